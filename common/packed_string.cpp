@@ -1,6 +1,7 @@
 #include "common/packed_string.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -16,6 +17,7 @@ constexpr int N_CHAR = 256 - THRESHOLD + F; // 256 literals and the match length
 constexpr int T = N_CHAR * 2 - 1;          // nodes of the Huffman tree
 constexpr int R = T - 1;                   // its root
 constexpr unsigned MAX_FREQ = 0x8000;      // root frequency that triggers a rebuild
+static_assert(std::endian::native == std::endian::little, "the match compare reads bytes as little-endian words");
 
 // Fixed prefix code for the upper 6 bits of a match position: 1 code of 3 bits, 3 of 4,
 // 8 of 5, 12 of 6, 24 of 7 and 16 of 8, assigned in canonical order. The lower 6 bits
@@ -189,7 +191,9 @@ private:
 
 struct Packer {
     Huffman huff;
-    unsigned char text[N + F - 1]; // ring plus a copy of its first F-1 bytes at the end
+    // Ring plus a copy of its first F-1 bytes at the end, plus room for the last 8-byte
+    // compare.
+    unsigned char text[N + F - 1 + 8];
     int lson[N + 1];
     int rson[N + 257];             // N+1..N+256: roots of the trees per first byte
     int dad[N + 1];
@@ -227,11 +231,22 @@ struct Packer {
                     return;
                 }
             }
+            // First differing byte of the two strings, eight bytes at a time (little-endian:
+            // the lowest set bit belongs to the first byte).
             int i = 1;
-            for (; i < F; ++i) {
-                cmp = static_cast<int>(key[i]) - static_cast<int>(text[p + i]);
-                if (cmp != 0) break;
+            for (; i < F; i += 8) {
+                std::uint64_t a, b;
+                std::memcpy(&a, key + i, 8);
+                std::memcpy(&b, &text[p + i], 8);
+                if (const std::uint64_t x = a ^ b) {
+                    i += std::countr_zero(x) / 8;
+                    break;
+                }
             }
+            if (i >= F)
+                i = F;
+            else
+                cmp = static_cast<int>(key[i]) - static_cast<int>(text[p + i]);
             if (i > THRESHOLD) {
                 const int abstand = ((r - p) & (N - 1)) - 1;
                 if (i > matchLaenge) {
