@@ -1,0 +1,189 @@
+#include "common/packed_string.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+
+using namespace ofenix;
+
+namespace {
+
+std::string Bytes(std::initializer_list<int> b) {
+    std::string s;
+    for (int c : b) s.push_back(static_cast<char>(c));
+    return s;
+}
+
+// Something like a stored project: names, tags, length fields, doubles (some undefined)
+// and free text.
+std::string ProjektAehnlich(std::size_t groesse) {
+    std::mt19937 zufall(4711);
+    const char* namen[] = {"Hoehe", "Durchmesser", "Abgastemperatur", "Waermeleistung", "Bezeichnung",
+                           "Querschnitt", "Rauhigkeit", "Waermedurchlass", "Strasse", "Ort"};
+    const char* texte[] = {"Schornstein aus Formstein", "Edelstahl doppelwandig", "M\xFCller Heizungsbau GmbH",
+                           "Verbindungsst\xFC" "ck 90\xB0 Bogen", "Gas-Brennwertkessel"};
+    std::string s;
+    while (s.size() < groesse) {
+        const std::string name = namen[zufall() % 10];
+        const std::uint32_t laenge = static_cast<std::uint32_t>(name.size() + 18);
+        for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(laenge >> (8 * i)));
+        s += name;
+        s += "TR";
+        double wert;
+        const unsigned art = zufall() % 4;
+        if (art == 0) {
+            const std::uint64_t u = 0xFFF8000000000000ULL;
+            std::memcpy(&wert, &u, 8);
+        } else {
+            wert = static_cast<double>(zufall() % 100000) / 100.0;
+        }
+        char b[8];
+        std::memcpy(b, &wert, 8);
+        s.append(b, 8);
+        s.push_back(static_cast<char>(zufall() % 4));
+        if (zufall() % 5 == 0) s += texte[zufall() % 5];
+    }
+    s.resize(groesse);
+    return s;
+}
+
+std::string AlleBytes(int mal) {
+    std::string s;
+    for (int m = 0; m < mal; ++m)
+        for (int c = 0; c < 256; ++c) s.push_back(static_cast<char>(c));
+    return s;
+}
+
+std::string Zufall(std::size_t n, unsigned saat) {
+    std::mt19937 zufall(saat);
+    std::string s(n, '\0');
+    for (auto& c : s) c = static_cast<char>(zufall());
+    return s;
+}
+
+} // namespace
+
+// Worked by hand from the initial tree (symbol c at node c, parent of node k at
+// 314 + k / 2): the code of a literal is the parity of the nodes on its path, root first.
+TEST(Gepackt, FirstCodesFollowTheInitialTree) {
+    // "A": nodes 625 623 619 610 592 557 487 346 65 -> 111001101, padded with zeros.
+    EXPECT_EQ(f_TextGepackt("A"), "//LZP//" + Bytes({1, 0, 0, 0, 0xE6, 0x80}));
+    // Empty input still sends the (zero) byte at the start of the look-ahead: 110001100.
+    EXPECT_EQ(f_TextGepackt(""), "//LZP//" + Bytes({0, 0, 0, 0, 0xC6, 0x00}));
+}
+
+TEST(Gepackt, RoundTrips) {
+    const std::string projekt = ProjektAehnlich(200 * 1024);
+    struct Fall {
+        const char* name;
+        std::string text;
+    } faelle[] = {
+        {"empty", ""},
+        {"one byte", "A"},
+        {"10000 blanks", std::string(10000, ' ')},
+        {"bytes 0..255", AlleBytes(1)},
+        {"bytes 0..255 repeated", AlleBytes(300)},
+        {"zero bytes", std::string(5000, '\0')},
+        {"project-like 200 KB", projekt},
+        {"random 100 KB", Zufall(100 * 1024, 1)},
+        {"marker inside", "//LZP//" + projekt.substr(0, 5000)},
+        {"exactly the look-ahead", std::string(60, 'x')},
+        {"window wrap", projekt.substr(0, 4096 + 61)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string gepackt = f_TextGepackt(f.text);
+        ASSERT_EQ(gepackt.substr(0, 7), "//LZP//");
+        EXPECT_EQ(f_LaengeAusBytes(gepackt.substr(7)), f.text.size());
+        const auto zurueck = f_TextEntpackt(gepackt);
+        ASSERT_TRUE(zurueck.has_value());
+        EXPECT_TRUE(*zurueck == f.text);
+    }
+}
+
+TEST(Gepackt, Compresses) {
+    EXPECT_LT(f_TextGepackt(std::string(10000, ' ')).size(), 1000u);
+    const std::string projekt = ProjektAehnlich(200 * 1024);
+    EXPECT_LT(f_TextGepackt(projekt).size(), projekt.size() / 2);
+}
+
+TEST(Gepackt, UnpackedTextPassesThrough) {
+    for (const std::string& s : {std::string(), std::string("Projekt"), std::string("//LZP/"), std::string("//lzp//xxxx"),
+                                 AlleBytes(1)}) {
+        const auto r = f_TextEntpackt(s);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_TRUE(*r == s);
+    }
+}
+
+TEST(Gepackt, DamageIsReportedNotDecoded) {
+    const std::string projekt = ProjektAehnlich(20000);
+    const std::string gepackt = f_TextGepackt(projekt);
+    const std::string strom = gepackt.substr(11);
+    auto mitLaenge = [&](std::uint32_t n) { return "//LZP//" + f_LaengeAlsBytes(n) + strom; };
+    struct Fall {
+        const char* name;
+        std::string text;
+    } faelle[] = {
+        {"marker only", "//LZP//"},
+        {"short length", "//LZP//" + Bytes({1, 0, 0})},
+        {"no stream", "//LZP//" + Bytes({5, 0, 0, 0})},
+        {"truncated to half", gepackt.substr(0, gepackt.size() / 2)},
+        {"last byte missing", gepackt.substr(0, gepackt.size() - 1)},
+        {"length beyond the data", mitLaenge(static_cast<std::uint32_t>(projekt.size() * 3))},
+        {"huge length", mitLaenge(0xFFFFFFFFu)},
+        {"just above the cap", mitLaenge(MaxEntpackteLaenge + 1)},
+    };
+    for (const auto& f : faelle) EXPECT_FALSE(f_TextEntpackt(f.text).has_value()) << f.name;
+
+    std::string ergebnis = "alt";
+    EXPECT_FALSE(P_LzhTextWandeln(TLzhRichtung::Entpacken, gepackt.substr(7, gepackt.size() / 2), ergebnis));
+    EXPECT_TRUE(ergebnis.empty());
+}
+
+// Damaged streams of every kind: the reader either refuses them or gives exactly the stored
+// number of bytes; it never runs past its input (an address-sanitizer build checks that).
+TEST(Gepackt, DamagedStreamsNeverOverrun) {
+    const std::string projekt = ProjektAehnlich(8000);
+    const std::string gepackt = f_TextGepackt(projekt);
+    std::mt19937 zufall(99);
+    int abgelehnt = 0;
+    for (int i = 0; i < 300; ++i) {
+        std::string kaputt = gepackt;
+        switch (i % 3) {
+        case 0: // flipped bytes in the stream
+            for (int k = 0; k < 3; ++k) kaputt[11 + zufall() % (kaputt.size() - 11)] ^= static_cast<char>(1 + zufall() % 255);
+            break;
+        case 1: // cut anywhere after the marker
+            kaputt.resize(7 + zufall() % (kaputt.size() - 7));
+            break;
+        default: // random stream with a plausible length
+            kaputt = "//LZP//" + f_LaengeAlsBytes(zufall() % 50000) + Zufall(zufall() % 2000, zufall());
+        }
+        const auto r = f_TextEntpackt(kaputt);
+        if (!r) {
+            ++abgelehnt;
+            continue;
+        }
+        EXPECT_EQ(r->size(), f_LaengeAusBytes(kaputt.substr(7)));
+    }
+    EXPECT_GT(abgelehnt, 0);
+}
+
+TEST(Gepackt, WorkerAndLengthBytes) {
+    EXPECT_EQ(f_LaengeAlsBytes(0x04030201u), Bytes({1, 2, 3, 4}));
+    EXPECT_EQ(f_LaengeAusBytes(Bytes({1, 2, 3, 4, 9})), 0x04030201u);
+    EXPECT_EQ(f_LaengeAusBytes(f_LaengeAlsBytes(0xFFFFFFFFu)), 0xFFFFFFFFu);
+    EXPECT_EQ(f_LaengeAusBytes("abc"), 0u);
+
+    std::string strom;
+    ASSERT_TRUE(P_LzhTextWandeln(TLzhRichtung::Packen, "Abgasanlage", strom));
+    EXPECT_EQ(strom.substr(0, 4), f_LaengeAlsBytes(11));
+    EXPECT_EQ("//LZP//" + strom, f_TextGepackt("Abgasanlage"));
+    std::string text;
+    ASSERT_TRUE(P_LzhTextWandeln(TLzhRichtung::Entpacken, strom, text));
+    EXPECT_EQ(text, "Abgasanlage");
+}
