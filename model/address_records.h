@@ -8,10 +8,13 @@
 
 namespace ofenix {
 
+// clang-format off
+
 // One address; also the record of an address file.
 struct TAdresse {
     TAuswahl Id;
-    rtl::Array<TString, 1, 20> Item; // lines 1-3 name, 4 street, 5 postcode and town, 11 phone, 12 fax, 15 e-mail
+    // lines 1-3 name, 4 street, 5 postcode and town, 11 phone, 12 fax, 15 e-mail
+    rtl::Array<TString, 1, 20> Item;
     TNotiz Notiz;
 };
 OFENIX_RECORD(TAdresse,
@@ -25,7 +28,8 @@ struct TAdrE {
     TAuswahl Tagesdatum;
     TString Bemerkung;
     TCheckWert xxx;
-    rtl::Array<TAdresse, 1, 4> SubAdresse; // 1 addressee, 2 operator, 3 district chimney sweep, 4 executing firm
+    // 1 addressee, 2 operator, 3 district chimney sweep, 4 executing firm
+    rtl::Array<TAdresse, 1, 4> SubAdresse;
     TAuswahl xBetreiberBez;
     TString Sachbearbeiter;
     rtl::Array<TAuswahl, 1, 3> Termin;
@@ -73,5 +77,6 @@ struct TNL {
 OFENIX_RECORD(TNL,
               OFENIX_FELD(T),
               OFENIX_FELD(H2oRel))
+// clang-format on
 
 } // namespace ofenix

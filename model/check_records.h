@@ -9,6 +9,8 @@
 
 namespace ofenix {
 
+// clang-format off
+
 // Material layer of the soot-fire check.
 struct TLayerE {
     TAuswahl Mat;
@@ -177,5 +179,6 @@ OFENIX_RECORD(TObTE,
               OFENIX_FELD(alfi),
               OFENIX_FELD(alfa),
               OFENIX_FELD(TObf))
+// clang-format on
 
 } // namespace ofenix

@@ -8,6 +8,8 @@
 
 namespace ofenix {
 
+// clang-format off
+
 // Outlet position, as yes/no answers (TC) or as the dimensions mue...
 struct TMuendung {
     TCheckWert H_GE_40;
@@ -274,5 +276,6 @@ OFENIX_RECORD(TKonzepE,
               OFENIX_FELD(ASD),
               OFENIX_FELD(NLVVorh),
               OFENIX_FELD(NLV))
+// clang-format on
 
 } // namespace ofenix

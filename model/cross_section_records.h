@@ -8,6 +8,8 @@
 
 namespace ofenix {
 
+// clang-format off
+
 // One cross-section of a flue, duct, opening, heat exchanger or heating-gas pass.
 struct TQuerschnittE {
     TAuswahl AlterXY;
@@ -91,5 +93,6 @@ OFENIX_RECORD(TMantelE,
               OFENIX_FELD(Bez),
               OFENIX_FELD(Dicke),
               OFENIX_FELD(Wdw))
+// clang-format on
 
 } // namespace ofenix

@@ -9,6 +9,8 @@
 
 namespace ofenix {
 
+// clang-format off
+
 // Construction of a flue section.
 struct TAKManE {
     TCheckWert Vorh;
@@ -173,5 +175,6 @@ struct TTempAKMan {
 OFENIX_RECORD(TTempAKMan,
               OFENIX_FELD(AKManH),
               OFENIX_FELD(AKManE))
+// clang-format on
 
 } // namespace ofenix

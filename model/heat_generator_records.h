@@ -9,6 +9,8 @@
 
 namespace ofenix {
 
+// clang-format off
+
 // Characteristic curves of an appliance: per stage the coefficients of a power series in the
 // load ratio (the index is the power).
 struct TKennlinie {
@@ -368,5 +370,6 @@ struct TTempWerz {
 OFENIX_RECORD(TTempWerz,
               OFENIX_FELD(WerzH),
               OFENIX_FELD(WerzE))
+// clang-format on
 
 } // namespace ofenix

@@ -156,8 +156,8 @@ struct TPlan {
     const TTypInfo* Typ = nullptr;
     std::string_view TypElement; // stored type item of a value
     struct Schritt {
-        const TFeld* Feld;  // nullptr: stored field without a match
-        const TPlan* Plan;  // nullptr: skipped
+        const TFeld* Feld; // nullptr: stored field without a match
+        const TPlan* Plan; // nullptr: skipped
     };
     std::vector<Schritt> Felder; // one per stored field
     int Dims = 0;
@@ -200,8 +200,8 @@ class TLeser {
         case TPlan::Art::Array: {
             const std::int64_t n1 = p.Hi1 >= p.Lo1 ? p.Hi1 - p.Lo1 + 1 : 0;
             const std::int64_t n2 = p.Dims == 2 ? (p.Hi2 >= p.Lo2 ? p.Hi2 - p.Lo2 + 1 : 0) : 1;
-            // Every element takes at least four bytes: refuse counts the item cannot hold
-            // before looping over them.
+            // Every element takes at least four bytes: refuse counts the item cannot hold,
+            // also a long run of empty rows, before looping over them.
             const auto platz = static_cast<std::int64_t>((wert.size() - 4) / 4);
             if (n1 > platz || n2 > platz || n1 * n2 > platz) return false;
             std::size_t pos = 4;
@@ -246,7 +246,8 @@ class TLeser {
     }
 
     const TPlan* PlaneWert(const TTypInfo& eigen, std::string_view typ) {
-        const bool passt = HatTag(typ, f_TagText(eigen.Tag)) || (eigen.Tag == TWertTag::TA && HatTag(typ, "TC"));
+        const bool passt =
+            HatTag(typ, f_TagText(eigen.Tag)) || (eigen.Tag == TWertTag::TA && HatTag(typ, "TC"));
         if (!passt) return nullptr;
         TPlan& p = Neu(eigen, TPlan::Art::Wert);
         p.TypElement = typ;
@@ -538,7 +539,8 @@ void SchreibeWerte(std::string& out, const TTypInfo& typ, const void* wert) {
         const std::int32_t lo2 = typ.Dims == 2 ? typ.Lo2 : 0;
         const std::int32_t hi2 = typ.Dims == 2 ? typ.Hi2 : 0;
         for (std::int32_t i = typ.Lo1; i <= typ.Hi1; ++i)
-            for (std::int32_t j = lo2; j <= hi2; ++j) SchreibeWerte(out, *typ.Element, typ.ElementOrt(w, i, j));
+            for (std::int32_t j = lo2; j <= hi2; ++j)
+                SchreibeWerte(out, *typ.Element, typ.ElementOrt(w, i, j));
         Schliesse(out, start);
         return;
     }

@@ -35,9 +35,9 @@ enum class TTypArt : std::uint8_t { Wert, Record, Array };
 // How one stored type is laid out in memory.
 struct TTypInfo {
     TTypArt Art = TTypArt::Wert;
-    TWertTag Tag = TWertTag::TR;                 // Wert
-    const TRecordInfo& (*Record)() = nullptr;   // Record
-    int Dims = 0;                                // Array: 1 or 2
+    TWertTag Tag = TWertTag::TR;              // Wert
+    const TRecordInfo& (*Record)() = nullptr; // Record
+    int Dims = 0;                             // Array: 1 or 2
     std::int32_t Lo1 = 0, Hi1 = 0, Lo2 = 0, Hi2 = 0;
     const TTypInfo* Element = nullptr;
     // Element [i] (one dimension) or [i][j]; the indices are within the bounds.

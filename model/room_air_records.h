@@ -9,6 +9,8 @@
 
 namespace ofenix {
 
+// clang-format off
+
 // One section of a supply-air duct.
 struct TLKanE {
     TAuswahl Hersteller;
@@ -233,5 +235,6 @@ OFENIX_RECORD(TLvbE,
               OFENIX_FELD(LGeblE),
               OFENIX_FELD(RaumE),
               OFENIX_FELD(dPLBasis))
+// clang-format on
 
 } // namespace ofenix

@@ -19,7 +19,8 @@ inline void Fuelle(const TTypInfo& typ, void* ort, std::int32_t& k) {
     switch (typ.Art) {
     case TTypArt::Wert: {
         ++k;
-        const std::string text = "t" + std::to_string(k) + "\xE4|" + std::string(static_cast<std::size_t>(k % 5), 'x');
+        const std::string text =
+            "t" + std::to_string(k) + "\xE4|" + std::string(static_cast<std::size_t>(k % 5), 'x');
         switch (typ.Tag) {
         case TWertTag::TR: {
             auto& r = *static_cast<TRealWert*>(ort);
@@ -53,7 +54,8 @@ void Fuelle(R& r, std::int32_t start) {
 }
 
 // Path of the first leaf that differs, empty when none does.
-inline std::string ErsterUnterschied(const TTypInfo& typ, const void* a, const void* b, const std::string& pfad) {
+inline std::string ErsterUnterschied(const TTypInfo& typ, const void* a, const void* b,
+                                     const std::string& pfad) {
     auto* x = const_cast<void*>(a);
     auto* y = const_cast<void*>(b);
     switch (typ.Art) {
@@ -62,7 +64,8 @@ inline std::string ErsterUnterschied(const TTypInfo& typ, const void* a, const v
         switch (typ.Tag) {
         case TWertTag::TR: {
             const auto &r = *static_cast<const TRealWert*>(a), &s = *static_cast<const TRealWert*>(b);
-            gleich = r.Art == s.Art && r.Status == s.Status && r.Gruppe == s.Gruppe && r.Einheit == s.Einheit &&
+            gleich = r.Art == s.Art && r.Status == s.Status && r.Gruppe == s.Gruppe &&
+                     r.Einheit == s.Einheit &&
                      std::bit_cast<std::uint64_t>(r.Wert) == std::bit_cast<std::uint64_t>(s.Wert);
             break;
         }
@@ -91,7 +94,9 @@ inline std::string ErsterUnterschied(const TTypInfo& typ, const void* a, const v
             gleich = r.Art == s.Art && r.Status == s.Status && r.Text == s.Text;
             break;
         }
-        case TWertTag::IN: gleich = *static_cast<const std::int32_t*>(a) == *static_cast<const std::int32_t*>(b); break;
+        case TWertTag::IN:
+            gleich = *static_cast<const std::int32_t*>(a) == *static_cast<const std::int32_t*>(b);
+            break;
         }
         return gleich ? std::string() : pfad;
     }
@@ -105,7 +110,8 @@ inline std::string ErsterUnterschied(const TTypInfo& typ, const void* a, const v
         const std::int32_t lo2 = typ.Dims == 2 ? typ.Lo2 : 0, hi2 = typ.Dims == 2 ? typ.Hi2 : 0;
         for (std::int32_t i = typ.Lo1; i <= typ.Hi1; ++i)
             for (std::int32_t j = lo2; j <= hi2; ++j) {
-                std::string p = pfad + "[" + std::to_string(i) + (typ.Dims == 2 ? "," + std::to_string(j) : "") + "]";
+                std::string p = pfad + "[" + std::to_string(i);
+                p += (typ.Dims == 2 ? "," + std::to_string(j) : std::string()) + "]";
                 auto u = ErsterUnterschied(*typ.Element, typ.ElementOrt(x, i, j), typ.ElementOrt(y, i, j), p);
                 if (!u.empty()) return u;
             }

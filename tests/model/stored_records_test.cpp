@@ -31,15 +31,24 @@ class GespeicherterRecord : public testing::Test {};
 
 // Field counts as the schemas must state them.
 using AlleRecords = testing::Types<
-    Fall<TQuerschnittE, 18>, Fall<TWidE, 8>, Fall<TSchichtE, 3>, Fall<TMantelE, 3>, Fall<TAdresse, 3>,
-    Fall<TAdrE, 8>, Fall<TUmgE, 10>, Fall<TNL, 2>, Fall<TKonzepE, 27>, Fall<TMuendung, 20>, Fall<TDuese, 4>,
-    Fall<TSKV, 21>, Fall<TASD, 21>, Fall<TASDErweiterung, 6>, Fall<TNLV, 17>, Fall<TWerzE, 68>,
-    Fall<TKennlinie, 6>, Fall<TGO, 20>, Fall<TWT, 24>, Fall<TWAKE, 8>, Fall<TRSS, 12>, Fall<THGZE, 14>,
-    Fall<THGZE1, 3>, Fall<TTempWerz, 2>, Fall<TAKManE, 50>, Fall<TAKGeoE, 11>, Fall<TKnoE, 3>, Fall<THoStE, 4>,
-    Fall<TTempAKMan, 2>, Fall<TLvbE, 14>, Fall<TRaumE, 20>, Fall<TLKanE, 17>, Fall<TOeffE, 5>, Fall<TGeblE, 3>,
-    Fall<TZusFeuE, 19>, Fall<TZusAblE, 4>, Fall<TOeffBerE, 4>, Fall<TKippFenE, 4>, Fall<TRuBE, 33>,
-    Fall<TLayerE, 7>, Fall<TObTE, 9>, Fall<TObTBasisE, 5>, Fall<TObTAKE, 5>, Fall<TObTDaemmE, 4>,
-    Fall<TObTWandE, 4>>;
+    // cross-sections, fittings, walls
+    Fall<TQuerschnittE, 18>, Fall<TWidE, 8>, Fall<TSchichtE, 3>, Fall<TMantelE, 3>,
+    // addresses and surroundings
+    Fall<TAdresse, 3>, Fall<TAdrE, 8>, Fall<TUmgE, 10>, Fall<TNL, 2>,
+    // system concept
+    Fall<TKonzepE, 27>, Fall<TMuendung, 20>, Fall<TDuese, 4>, Fall<TSKV, 21>, Fall<TASD, 21>,
+    Fall<TASDErweiterung, 6>, Fall<TNLV, 17>,
+    // heat generators
+    Fall<TWerzE, 68>, Fall<TKennlinie, 6>, Fall<TGO, 20>, Fall<TWT, 24>, Fall<TWAKE, 8>, Fall<TRSS, 12>,
+    Fall<THGZE, 14>, Fall<THGZE1, 3>, Fall<TTempWerz, 2>,
+    // flue sections
+    Fall<TAKManE, 50>, Fall<TAKGeoE, 11>, Fall<TKnoE, 3>, Fall<THoStE, 4>, Fall<TTempAKMan, 2>,
+    // combustion air
+    Fall<TLvbE, 14>, Fall<TRaumE, 20>, Fall<TLKanE, 17>, Fall<TOeffE, 5>, Fall<TGeblE, 3>, Fall<TZusFeuE, 19>,
+    Fall<TZusAblE, 4>, Fall<TOeffBerE, 4>, Fall<TKippFenE, 4>,
+    // special checks
+    Fall<TRuBE, 33>, Fall<TLayerE, 7>, Fall<TObTE, 9>, Fall<TObTBasisE, 5>, Fall<TObTAKE, 5>,
+    Fall<TObTDaemmE, 4>, Fall<TObTWandE, 4>>;
 TYPED_TEST_SUITE(GespeicherterRecord, AlleRecords);
 
 // The table covers every member exactly once, under names the reader can tell apart.
@@ -110,11 +119,13 @@ TEST(GespeicherteArrays, KennlinieAlsVierArraysStufeFuerStufe) {
 TEST(GespeicherteArrays, ZweiDimensionenZeileFuerZeile) {
     auto man = std::make_unique<TAKManE>();
     Fuelle(*man, 0);
-    const auto schichten = Kinder(FeldWert(f_WerteTAKManE(*man), 8));
+    const std::string werteMan = f_WerteTAKManE(*man);
+    const auto schichten = Kinder(FeldWert(werteMan, 8));
     ASSERT_EQ(schichten.size(), 12u);
     for (std::size_t e = 0; e < 12; ++e) {
         const auto mat = FeldWert(schichten[e], 0);
-        EXPECT_EQ(StatusVon(mat), man->Schicht[1 + static_cast<long>(e) / 6][1 + static_cast<long>(e) % 6].Mat.Status);
+        const long i = 1 + static_cast<long>(e) / 6, j = 1 + static_cast<long>(e) % 6;
+        EXPECT_EQ(StatusVon(mat), man->Schicht[i][j].Mat.Status);
     }
 
     auto lvb = std::make_unique<TLvbE>();
