@@ -252,8 +252,10 @@ void ActivateForm(TForm* f) {
     }
     if (LayerAccess::ActiveForm() != f) return;
     QWidget* w = PeerOf(f);
-    w->raise();
-    w->activateWindow();
+    if (!Offscreen()) {
+        w->raise();
+        w->activateWindow();
+    }
     if (ac && f->ActiveControl() == ac) PeerOf(ac)->setFocus(Qt::ActiveWindowFocusReason);
     f->Activate();
 }

@@ -312,7 +312,7 @@ void TForm::Show() {
 
 void TForm::BringToFront() {
     if (!Visible()) return;
-    priv::PeerOf(this)->raise();
+    if (!priv::Offscreen()) priv::PeerOf(this)->raise();
     if (Screen->ActiveForm() != this) priv::ActivateForm(this);
 }
 
@@ -395,9 +395,10 @@ TModalResult TForm::ShowModal() {
     priv::PeerOf(this)->setWindowModality(Qt::ApplicationModal);
     Show();
     priv::RunModalLoop(this);
-    priv::PeerOf(this)->setWindowModality(Qt::NonModal);
     modal_ = false;
     if (Visible()) SetVisible(false);
+    // Only after hiding: Qt forgets a modal window when it is hidden as one.
+    priv::PeerOf(this)->setWindowModality(Qt::NonModal);
     return modalResult_;
 }
 
