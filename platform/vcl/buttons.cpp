@@ -34,6 +34,12 @@ void TSpeedButton::SetDown(bool v) {
     if (v) UpdateExclusive();
 }
 
+void TSpeedButton::SetAllowAllUp(bool v) {
+    if (v == allowAllUp_) return;
+    allowAllUp_ = v;
+    UpdateExclusive();
+}
+
 void TSpeedButton::UpdateExclusive() {
     if (groupIndex_ == 0 || !Parent()) return;
     for (int i = 0; i < Parent()->ControlCount(); ++i) {
@@ -87,6 +93,14 @@ void TSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
         Invalidate();
     }
     if (doClick) Click();
+    // The hot look follows where the mouse is now.
+    if (flat_ && Enabled()) {
+        const bool over = MouseInControl();
+        if (over != mouseIn_) {
+            mouseIn_ = over;
+            Invalidate();
+        }
+    }
 }
 
 void TSpeedButton::CMMouseEnter(TMessage& m) {

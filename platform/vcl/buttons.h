@@ -38,7 +38,7 @@ public:
     bool Down() const { return down_; }
     void SetDown(bool v);
     bool AllowAllUp() const { return allowAllUp_; }
-    void SetAllowAllUp(bool v) { allowAllUp_ = v; }
+    void SetAllowAllUp(bool v);
     TButtonState State() const { return state_; }
     // The flat hot look is on (the mouse is over the button).
     bool Hot() const { return mouseIn_; }

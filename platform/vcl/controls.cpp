@@ -505,6 +505,10 @@ bool RouteMouse(PeerLink& link, QMouseEvent* me) {
         HideHint();
         TForm* f = GetParentForm(c);
         if (f && f != Screen->ActiveForm() && f->Visible()) ActivateForm(f);
+        // Native controls take the focus when clicked, before the press is reported.
+        if (link.native && target == c && f && f != static_cast<TControl*>(c) && c->CanFocus() &&
+            f->ActiveControl() != c && link.Widget()->focusPolicy() != Qt::NoFocus)
+            f->SetActiveControl(c);
         if (link.native) link.NativeMouse(me);
         g_captured = target;
         g_clicked = (btn == mbLeft && target->ControlStyle().Contains(csClickEvents)) ? target : nullptr;

@@ -169,6 +169,11 @@ bool GrabPng(TForm* form, const std::string& fileName) {
     return w->grab().save(QString::fromStdString(fileName), "PNG");
 }
 
+void GrabBitmap(TWinControl* control, TBitmap& into) {
+    QWidget* w = priv::PeerOf(control);
+    priv::ImageOf(into) = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 void DestroyAllForms() {
     priv::HideHint();
     std::vector<TForm*> forms;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/bitmap.h"
 
 namespace vcl::testing {
 
@@ -50,6 +51,9 @@ TControl* FindControlByCaption(TWinControl* root, const std::string& caption);
 
 // Renders the form and saves it as PNG; false when it cannot be written.
 bool GrabPng(TForm* form, const std::string& fileName);
+
+// Renders a windowed control into a bitmap (its pixels for tests).
+void GrabBitmap(TWinControl* control, TBitmap& into);
 
 // Frees every form the application owns (between tests).
 void DestroyAllForms();
