@@ -335,18 +335,18 @@ void TMemoLines::Insert(int index, const std::string& s) {
     std::string t = memo_.Text();
     const auto lines = EditLines(t);
     int at = LineIndex(lines, index);
-    std::string piece;
+    std::string inserted;
     if (at >= 0) {
-        piece = s + "\r\n";
+        inserted = s + "\r\n";
     } else {
         at = LineIndex(lines, index - 1);
         if (at < 0) return;
         const int len = static_cast<int>(lines[static_cast<size_t>(index - 1)].size());
         if (len == 0) return;
         at += len;
-        piece = "\r\n" + s;
+        inserted = "\r\n" + s;
     }
-    t.insert(static_cast<size_t>(at), piece);
+    t.insert(static_cast<size_t>(at), inserted);
     memo_.SetText(t);
 }
 
