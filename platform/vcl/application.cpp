@@ -1,0 +1,529 @@
+#include "platform/vcl/application.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyleFactory>
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <unordered_map>
+#include <unistd.h>
+
+#include "platform/rtl/strings.h"
+#include "platform/vcl/qt_private.h"
+#include "platform/vcl/testing.h"
+
+namespace vcl {
+
+TApplication* const Application = new TApplication;
+TScreen* const Screen = new TScreen;
+TMouse* const Mouse = new TMouse;
+
+namespace priv {
+
+bool g_holdDrain = false;
+
+namespace {
+
+struct QueueItem {
+    TControl* target = nullptr;
+    unsigned msg = 0;
+    intptr_t wParam = 0;
+    intptr_t lParam = 0;
+    std::unique_ptr<QKeyEvent> key;
+};
+
+std::deque<QueueItem> g_queue;
+int g_loopDepth = 0;
+int g_drainDepth = -1;
+TControl* g_dispatchTarget = nullptr; // cleared when the target goes away mid-dispatch
+TControl* g_mouseControl = nullptr;
+QPoint g_cursor(-1, -1);
+bool g_cursorKnown = false;
+std::vector<TForm*> g_activation; // most recent last
+std::unordered_map<TForm*, TWinControl*> g_entered;
+bool g_keyDown[256] = {};
+Qt::KeyboardModifiers g_mods;
+testing::ModalResponder g_responder;
+
+// Wakes the loop for posted messages.
+class Dispatcher : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) {
+            pending = false;
+            DrainQueue();
+            return true;
+        }
+        return QObject::event(e);
+    }
+    bool pending = false;
+};
+Dispatcher* g_dispatcher = nullptr;
+
+void WakeDispatcher() {
+    EnsureApp();
+    if (!g_dispatcher) g_dispatcher = new Dispatcher;
+    if (!g_dispatcher->pending) {
+        g_dispatcher->pending = true;
+        QCoreApplication::postEvent(g_dispatcher, new QEvent(QEvent::User));
+    }
+}
+
+bool Alive() { return g_dispatchTarget != nullptr; }
+
+void DeliverKey(TWinControl* c, QueueItem& item) {
+    QKeyEvent* e = item.key.get();
+    PeerLink* link = PeerLinkOf(c);
+    const TShiftState shift = ShiftOf(e->modifiers());
+    g_mods = e->modifiers();
+    uint16_t vk = static_cast<uint16_t>(item.wParam);
+    TForm* f = GetParentForm(c);
+    const bool preview = f && f != static_cast<TControl*>(c) && f->KeyPreview();
+    if (e->type() == QEvent::KeyRelease) {
+        g_keyDown[vk & 0xFF] = false;
+        uint16_t key = vk;
+        if (preview) f->KeyUp(key, shift);
+        if (!Alive()) return;
+        if (key != 0) c->KeyUp(key, shift);
+        if (!Alive()) return;
+        if (key != 0 && link && link->native) link->NativeKeyRelease(e);
+        return;
+    }
+    g_keyDown[vk & 0xFF] = true;
+    // Tab, arrows, Enter and Esc are dialog keys unless the control claims them.
+    int mask = 0;
+    if (vk == VK_TAB) mask = DLGC_WANTTAB;
+    else if (vk >= VK_LEFT && vk <= VK_DOWN) mask = DLGC_WANTARROWS;
+    else if (vk == VK_RETURN || vk == VK_ESCAPE) mask = DLGC_WANTALLKEYS;
+    if (mask && !(c->GetDlgCode() & mask) && f && f->DialogKey(vk, shift)) return;
+    if (!Alive()) return;
+    uint16_t key = vk;
+    if (preview) f->KeyDown(key, shift);
+    if (!Alive()) return;
+    if (key != 0) c->KeyDown(key, shift);
+    if (!Alive()) return;
+    const bool downConsumed = key == 0;
+    const char original = CharOf(*e);
+    char ch = original;
+    bool charConsumed = false;
+    if (ch) {
+        TMsg m{c, WM_CHAR, static_cast<unsigned char>(ch), 0};
+        bool handled = false;
+        if (Application->OnMessage) Application->OnMessage(m, handled);
+        if (!Alive()) return;
+        if (handled) {
+            charConsumed = true;
+        } else {
+            if (preview) f->KeyPress(ch);
+            if (!Alive()) return;
+            if (ch) c->KeyPress(ch);
+            if (!Alive()) return;
+            charConsumed = ch == 0;
+        }
+    }
+    if (!link || !link->native) return;
+    const bool controlChar = original == '\r' || original == '\t' || original == '\x1b' || original == '\b';
+    if (controlChar) {
+        if (!charConsumed) link->NativeKeyPress(e);
+    } else if (original) {
+        if (charConsumed) return;
+        if (ch != original) {
+            auto changed = MakeKeyEvent(QEvent::KeyPress, 0, {}, ch);
+            QKeyEvent ev(QEvent::KeyPress, e->key(), e->modifiers(), changed->text());
+            link->NativeKeyPress(&ev);
+        } else {
+            link->NativeKeyPress(e);
+        }
+    } else if (!downConsumed) {
+        link->NativeKeyPress(e);
+    }
+}
+
+void Deliver(QueueItem& item) {
+    g_dispatchTarget = item.target;
+    TMsg m{item.target, item.msg, item.wParam, item.lParam};
+    bool handled = false;
+    if (Application->OnMessage) Application->OnMessage(m, handled);
+    if (!handled && Alive()) {
+        if (item.key) {
+            DeliverKey(static_cast<TWinControl*>(item.target), item);
+        } else if (item.msg == CM_RELEASE) {
+            delete item.target;
+        } else {
+            item.target->Perform(item.msg, item.wParam, item.lParam);
+        }
+    }
+    g_dispatchTarget = nullptr;
+}
+
+} // namespace
+
+void EnsureApp() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char arg0[] = "mivo";
+    static char* argv[] = {arg0, nullptr};
+    auto* app = new QApplication(argc, argv);
+    if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(s);
+    QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+    QApplication::setFont(ToQFont(TFont()));
+    (void)app;
+}
+
+bool Offscreen() {
+    EnsureApp();
+    return QGuiApplication::platformName() == QLatin1String("offscreen") ||
+           QGuiApplication::platformName() == QLatin1String("minimal");
+}
+
+void QueueKeyEvent(TWinControl* target, const QKeyEvent& e) {
+    if (!target) return;
+    QueueItem item;
+    item.target = target;
+    item.msg = e.type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
+    item.wParam = VirtualKeyOf(e);
+    item.key.reset(static_cast<QKeyEvent*>(e.clone()));
+    g_queue.push_back(std::move(item));
+    if (!g_holdDrain) DrainQueue();
+}
+
+void DrainQueue() {
+    if (g_drainDepth == g_loopDepth) return; // a drain at this level picks it up
+    const int saved = g_drainDepth;
+    g_drainDepth = g_loopDepth;
+    while (!g_queue.empty()) {
+        QueueItem item = std::move(g_queue.front());
+        g_queue.pop_front();
+        Deliver(item);
+    }
+    g_drainDepth = saved;
+}
+
+void ControlDestroyed(TControl* c) {
+    for (auto it = g_queue.begin(); it != g_queue.end();)
+        it = it->target == c ? g_queue.erase(it) : it + 1;
+    if (g_dispatchTarget == c) g_dispatchTarget = nullptr;
+    if (g_mouseControl == c) g_mouseControl = nullptr;
+    ForgetMouseTargets(c);
+    for (auto it = g_entered.begin(); it != g_entered.end();)
+        it = (it->first == c || it->second == c) ? g_entered.erase(it) : std::next(it);
+    g_activation.erase(std::remove(g_activation.begin(), g_activation.end(), c), g_activation.end());
+    if (LayerAccess::ActiveForm() == c) LayerAccess::ActiveForm() = nullptr;
+    for (TForm* f : LayerAccess::Forms())
+        if (f != c && LayerAccess::FormActiveControl(f) == c) LayerAccess::FormActiveControl(f) = nullptr;
+}
+
+void FocusControl(TForm* f, TWinControl* c) {
+    TWinControl* old = LayerAccess::FormActiveControl(f);
+    LayerAccess::FormActiveControl(f) = c;
+    if (f == Screen->ActiveForm()) {
+        TWinControl* entered = g_entered.count(f) ? g_entered[f] : nullptr;
+        if (entered != c) {
+            g_entered[f] = c;
+            if (old && old == entered) old->DoExit();
+            if (c && LayerAccess::FormActiveControl(f) == c) c->DoEnter();
+        }
+    }
+    if (c && LayerAccess::FormActiveControl(f) == c) PeerOf(c)->setFocus(Qt::OtherFocusReason);
+    else if (!c) PeerOf(f)->setFocus(Qt::OtherFocusReason);
+}
+
+void ActivateForm(TForm* f) {
+    if (!f || LayerAccess::ActiveForm() == f) return;
+    TForm* old = LayerAccess::ActiveForm();
+    LayerAccess::ActiveForm() = f;
+    g_activation.erase(std::remove(g_activation.begin(), g_activation.end(), f), g_activation.end());
+    g_activation.push_back(f);
+    if (old) old->Deactivate();
+    if (LayerAccess::ActiveForm() != f) return;
+    // The first control that takes the tab becomes the active one, as on the platform.
+    if (!f->ActiveControl()) f->SelectNext(nullptr, true, true);
+    TWinControl* ac = f->ActiveControl();
+    TWinControl* entered = g_entered.count(f) ? g_entered[f] : nullptr;
+    if (ac && entered != ac) {
+        g_entered[f] = ac;
+        ac->DoEnter();
+    }
+    if (LayerAccess::ActiveForm() != f) return;
+    QWidget* w = PeerOf(f);
+    if (!Offscreen()) {
+        w->raise();
+        w->activateWindow();
+    }
+    if (ac && f->ActiveControl() == ac) PeerOf(ac)->setFocus(Qt::ActiveWindowFocusReason);
+    f->Activate();
+}
+
+void FormHidden(TForm* f) {
+    g_activation.erase(std::remove(g_activation.begin(), g_activation.end(), f), g_activation.end());
+    if (LayerAccess::ActiveForm() != f) return;
+    LayerAccess::ActiveForm() = nullptr;
+    f->Deactivate();
+    // The window system hands activation to the window used before.
+    for (auto it = g_activation.rbegin(); it != g_activation.rend(); ++it) {
+        if ((*it)->Visible()) {
+            ActivateForm(*it);
+            return;
+        }
+    }
+}
+
+void SetMouseControl(TControl* c) {
+    if (c == g_mouseControl) return;
+    TControl* old = g_mouseControl;
+    g_mouseControl = c;
+    if (old) old->Perform(CM_MOUSELEAVE);
+    if (c && g_mouseControl == c) c->Perform(CM_MOUSEENTER);
+}
+
+TControl* MouseControl() { return g_mouseControl; }
+
+void NoteCursorPos(QPoint global) {
+    g_cursor = global;
+    g_cursorKnown = true;
+}
+
+void RunModalLoop(TForm* f) {
+    ++g_loopDepth;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer tick; // wakes the loop so ModalResult is seen without other events
+    tick.start(20);
+    bool asked = false;
+    for (;;) {
+        if (!asked && g_responder) {
+            asked = true;
+            g_responder(*f);
+        }
+        if (f->ModalResult() == mrNone) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            DrainQueue();
+        }
+        if (Application->Terminated()) f->SetModalResult(mrCancel);
+        if (f->ModalResult() != mrNone) {
+            bool close = f->CloseQuery();
+            TCloseAction action = caNone;
+            if (close) {
+                action = caHide;
+                f->DoClose(action);
+            }
+            if (action == caNone) {
+                f->SetModalResult(mrNone);
+            } else {
+                if (action == caFree) f->Release();
+                break;
+            }
+        }
+        if (!g_responder && Offscreen() && clock.elapsed() > 5000) {
+            std::fprintf(stderr, "vcl: modal window without an answer closed with mrCancel\n");
+            f->SetModalResult(mrCancel);
+            break;
+        }
+        Application->Idle();
+    }
+    --g_loopDepth;
+}
+
+void HideHint() {
+    if (THintWindow* h = Application->HintWindow()) h->ReleaseHandle();
+}
+
+void ShowHintFor(TControl*, QPoint globalPos) { Application->ActivateHint({globalPos.x(), globalPos.y()}); }
+
+} // namespace priv
+
+// ---- TApplication ----------------------------------------------------------
+
+TApplication::TApplication() : TComponent(nullptr) {}
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {
+    priv::EnsureApp();
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n > 0) exeName_.assign(buf, static_cast<size_t>(n));
+}
+
+void TApplication::FormCreated(TForm* form) {
+    if (!mainForm_) mainForm_ = form;
+}
+
+void TApplication::Notification(TComponent* c, TOperation op) {
+    if (op == opRemove) {
+        if (c == mainForm_) mainForm_ = nullptr;
+        if (c == hintWindow_) hintWindow_ = nullptr;
+    }
+}
+
+void TApplication::SetTitle(const std::string& t) {
+    title_ = t;
+    priv::EnsureApp();
+    QCoreApplication::setApplicationName(priv::ToQ(t));
+}
+
+void TApplication::Run() {
+    priv::EnsureApp();
+    if (mainForm_ && showMainForm_) mainForm_->Show();
+    while (!terminated_) HandleMessage();
+}
+
+void TApplication::ProcessMessages() {
+    priv::EnsureApp();
+    ++priv::g_loopDepth;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    priv::DrainQueue();
+    --priv::g_loopDepth;
+}
+
+void TApplication::HandleMessage() {
+    priv::EnsureApp();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    priv::DrainQueue();
+    if (terminated_) return;
+    if (Idle()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        priv::DrainQueue();
+    }
+}
+
+bool TApplication::Idle() {
+    bool done = true;
+    if (OnIdle) OnIdle(this, done);
+    return done;
+}
+
+void TApplication::SetShowHint(bool v) {
+    if (v == showHint_) return;
+    showHint_ = v;
+    if (!v) {
+        delete hintWindow_;
+        hintWindow_ = nullptr;
+    }
+}
+
+void TApplication::ActivateHint(TPoint p) {
+    if (!showHint_) return;
+    TControl* c = FindDragTarget(p, true);
+    std::string hint;
+    for (TControl* x = c; x; x = x->Parent())
+        if (!x->Hint().empty()) {
+            hint = x->Hint();
+            break;
+        }
+    if (!c || !c->ShowHint() || hint.empty()) {
+        CancelHint();
+        return;
+    }
+    const int bar = rtl::Pos("|", hint);
+    if (bar > 0) hint = rtl::Copy(hint, 1, bar - 1);
+    if (hint.empty()) return;
+    if (!hintWindow_) {
+        hintWindow_ = hintWindowClass_ ? hintWindowClass_(this) : new THintWindow(this);
+    }
+    TRect r = hintWindow_->CalcHintRect(Screen->Width(), hint);
+    const int w = r.Width(), h = r.Height();
+    r = Bounds(p.X, p.Y + 16, w, h);
+    hintWindow_->ActivateHint(r, hint);
+}
+
+void TApplication::CancelHint() { priv::HideHint(); }
+
+// ---- TScreen and TMouse ---------------------------------------------------------
+
+TScreen::TScreen() : TComponent(nullptr) {
+    hintFont_.SetName("Tahoma");
+    hintFont_.SetSize(8);
+    hintFont_.SetColor(clInfoText);
+}
+
+int TScreen::Width() const {
+    priv::EnsureApp();
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 1024;
+}
+
+int TScreen::Height() const {
+    priv::EnsureApp();
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 768;
+}
+
+TRect TScreen::WorkAreaRect() const {
+    priv::EnsureApp();
+    QScreen* s = QGuiApplication::primaryScreen();
+    const QRect r = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    return Rect(r.x(), r.y(), r.x() + r.width(), r.y() + r.height());
+}
+
+void TScreen::SetCursor(TCursor c) {
+    if (c == cursor_) return;
+    priv::EnsureApp();
+    if (cursor_ != crDefault) QApplication::restoreOverrideCursor();
+    cursor_ = c;
+    if (c == crHourGlass) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (c != crDefault) QApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+TWinControl* TScreen::ActiveControl() const { return activeForm_ ? activeForm_->ActiveControl() : nullptr; }
+
+TPoint TMouse::CursorPos() const {
+    if (!priv::g_cursorKnown) {
+        priv::EnsureApp();
+        const QPoint p = QCursor::pos();
+        return {p.x(), p.y()};
+    }
+    return {priv::g_cursor.x(), priv::g_cursor.y()};
+}
+
+void TMouse::SetCursorPos(TPoint p) {
+    priv::EnsureApp();
+    QCursor::setPos(p.X, p.Y);
+    priv::NoteCursorPos(QPoint(p.X, p.Y));
+}
+
+// ---- messages --------------------------------------------------------------------
+
+bool PostMessage(TControl* target, unsigned msg, intptr_t wParam, intptr_t lParam) {
+    if (!target) return false;
+    priv::QueueItem item;
+    item.target = target;
+    item.msg = msg;
+    item.wParam = wParam;
+    item.lParam = lParam;
+    priv::g_queue.push_back(std::move(item));
+    priv::WakeDispatcher();
+    return true;
+}
+
+bool PeekMessage(TMsg& msg, TControl* target, unsigned lo, unsigned hi, unsigned remove) {
+    for (auto it = priv::g_queue.begin(); it != priv::g_queue.end(); ++it) {
+        if (target && it->target != target) continue;
+        if ((lo || hi) && (it->msg < lo || it->msg > hi)) continue;
+        msg = TMsg{it->target, it->msg, it->wParam, it->lParam};
+        if (remove & PM_REMOVE) priv::g_queue.erase(it);
+        return true;
+    }
+    return false;
+}
+
+short GetKeyState(int vk) {
+    bool down = false;
+    if (vk == VK_SHIFT) down = priv::g_mods & Qt::ShiftModifier;
+    else if (vk == VK_CONTROL) down = priv::g_mods & Qt::ControlModifier;
+    else if (vk == VK_MENU) down = priv::g_mods & Qt::AltModifier;
+    else if (vk >= 0 && vk < 256) down = priv::g_keyDown[vk];
+    return down ? static_cast<short>(0x8000) : 0;
+}
+
+namespace testing {
+void SetModalResponder(ModalResponder responder) { priv::g_responder = std::move(responder); }
+} // namespace testing
+
+} // namespace vcl

@@ -1,0 +1,126 @@
+// Application, Screen and Mouse, and the layer's own message queue: PostMessage puts a
+// message behind the event being handled; ProcessMessages (re-entrant) and the loops
+// deliver it. Application.OnMessage sees key and posted messages before they arrive.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/forms.h"
+
+namespace vcl {
+
+using TMessageEvent = std::function<void(TMsg& Msg, bool& Handled)>;
+using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    void Initialize();
+    template <typename T>
+    void CreateForm(T*& reference) {
+        reference = new T(this);
+        FormCreated(reference);
+    }
+    void Run();
+    void Terminate() { terminated_ = true; }
+    bool Terminated() const { return terminated_; }
+    // Handles every pending event and queued message, then returns; may be re-entered.
+    void ProcessMessages();
+    // One turn of the main loop: pending work, else the idle handlers and a wait.
+    void HandleMessage();
+    // Runs the idle handlers once (what the loop does when nothing is pending).
+    bool Idle();
+
+    TForm* MainForm() const { return mainForm_; }
+    const std::string& Title() const { return title_; }
+    void SetTitle(const std::string& t);
+    const std::string& ExeName() const { return exeName_; }
+    bool ShowMainForm() const { return showMainForm_; }
+    void SetShowMainForm(bool v) { showMainForm_ = v; }
+
+    bool ShowHint() const { return showHint_; }
+    // Switching off drops the hint window; switching on makes it anew from the class.
+    void SetShowHint(bool v);
+    const THintWindowClass& HintWindowClass() const { return hintWindowClass_; }
+    void SetHintWindowClass(THintWindowClass c) { hintWindowClass_ = std::move(c); }
+    THintWindow* HintWindow() const { return hintWindow_; }
+    // Shows the hint of the control at a screen point, as a hover would.
+    void ActivateHint(TPoint screenPos);
+    void CancelHint();
+    int HintPause() const { return hintPause_; }
+    void SetHintPause(int ms) { hintPause_ = ms; }
+
+    TMessageEvent OnMessage;
+    TIdleEvent OnIdle;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+    void FormCreated(TForm* form);
+    bool terminated_ = false;
+    TForm* mainForm_ = nullptr;
+    std::string title_;
+    std::string exeName_;
+    bool showMainForm_ = true;
+    bool showHint_ = true;
+    THintWindowClass hintWindowClass_;
+    THintWindow* hintWindow_ = nullptr;
+    int hintPause_ = 500;
+};
+
+class TScreen : public TComponent {
+public:
+    TScreen();
+    int Width() const;
+    int Height() const;
+    // The desktop without the task bar.
+    TRect WorkAreaRect() const;
+    int WorkAreaLeft() const { return WorkAreaRect().Left; }
+    int WorkAreaTop() const { return WorkAreaRect().Top; }
+    int WorkAreaWidth() const { return WorkAreaRect().Width(); }
+    int WorkAreaHeight() const { return WorkAreaRect().Height(); }
+    int DesktopWidth() const { return Width(); }
+    int DesktopHeight() const { return Height(); }
+    // Fixed at 96, so layouts and font sizes do not depend on the machine.
+    int PixelsPerInch() const { return 96; }
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor c);
+    TForm* ActiveForm() const { return activeForm_; }
+    TWinControl* ActiveControl() const;
+    int FormCount() const { return static_cast<int>(forms_.size()); }
+    TForm* Forms(int index) const { return forms_.at(static_cast<size_t>(index)); }
+    TFont& HintFont() { return hintFont_; }
+
+private:
+    friend struct LayerAccess;
+    TCursor cursor_ = crDefault;
+    TForm* activeForm_ = nullptr;
+    std::vector<TForm*> forms_; // in creation order
+    TFont hintFont_;
+};
+
+class TMouse {
+public:
+    TPoint CursorPos() const;
+    void SetCursorPos(TPoint p);
+};
+
+extern TApplication* const Application;
+extern TScreen* const Screen;
+extern TMouse* const Mouse;
+
+// Queues a message for a control; it is delivered after the event being handled.
+bool PostMessage(TControl* target, unsigned msg, intptr_t wParam = 0, intptr_t lParam = 0);
+// Looks at the queue (PM_NOREMOVE or PM_REMOVE) for a message in [filterMin, filterMax]
+// (0, 0 = any) for target (nullptr = any).
+bool PeekMessage(TMsg& msg, TControl* target, unsigned filterMin, unsigned filterMax, unsigned removeMsg);
+// Windows GetKeyState: high bit set while the key is down.
+short GetKeyState(int vk);
+
+} // namespace vcl

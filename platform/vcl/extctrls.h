@@ -1,0 +1,135 @@
+// TPanel, TImage, TShape, TBevel and TTimer.
+#pragma once
+
+#include <memory>
+
+#include "platform/vcl/controls.h"
+#include "platform/vcl/picture.h"
+
+namespace vcl {
+
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+
+class TPanel : public TCustomControl {
+public:
+    explicit TPanel(TComponent* AOwner);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment a) { alignment_ = a; Invalidate(); }
+    TBevelCut BevelInner() const { return bevelInner_; }
+    void SetBevelInner(TBevelCut b) { bevelInner_ = b; Invalidate(); }
+    TBevelCut BevelOuter() const { return bevelOuter_; }
+    void SetBevelOuter(TBevelCut b) { bevelOuter_ = b; Invalidate(); }
+    int BevelWidth() const { return bevelWidth_; }
+    void SetBevelWidth(int w) { bevelWidth_ = w < 1 ? 1 : w; Invalidate(); }
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int w) { borderWidth_ = w < 0 ? 0 : w; Invalidate(); }
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle s) { borderStyle_ = s; Invalidate(); }
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool v) { autoSize_ = v; }
+    bool Ctl3D() const { return ctl3D_; }
+    void SetCtl3D(bool v) { ctl3D_ = v; Invalidate(); }
+    void Paint() override;
+
+protected:
+    void TextChanged() override { Invalidate(); }
+
+private:
+    TAlignment alignment_ = taCenter;
+    TBevelCut bevelInner_ = bvNone;
+    TBevelCut bevelOuter_ = bvRaised;
+    int bevelWidth_ = 1;
+    int borderWidth_ = 0;
+    TBorderStyle borderStyle_ = bsNone;
+    bool autoSize_ = false;
+    bool ctl3D_ = true;
+};
+
+class TImage : public TGraphicControl {
+public:
+    explicit TImage(TComponent* AOwner);
+    ~TImage() override;
+    TPicture& Picture() { return *picture_; }
+    void SetPicture(const TPicture& p) { picture_->Assign(&p); }
+    // Drawing into the image's bitmap; an empty image gets a bitmap of its own size.
+    // Raises EInvalidOperation when the picture holds something other than a bitmap.
+    TCanvas& Canvas();
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool v);
+    bool Center() const { return center_; }
+    void SetCenter(bool v) { center_ = v; Invalidate(); }
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool v) { stretch_ = v; Invalidate(); }
+    bool Proportional() const { return proportional_; }
+    void SetProportional(bool v) { proportional_ = v; Invalidate(); }
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool v);
+    void Paint() override;
+
+private:
+    void PictureChanged();
+    TRect DestRect() const;
+    std::unique_ptr<TPicture> picture_;
+    bool autoSize_ = false;
+    bool center_ = false;
+    bool stretch_ = false;
+    bool proportional_ = false;
+    bool transparent_ = false;
+};
+
+enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
+
+class TShape : public TGraphicControl {
+public:
+    explicit TShape(TComponent* AOwner);
+    TShapeType Shape() const { return shape_; }
+    void SetShape(TShapeType s) { shape_ = s; Invalidate(); }
+    TPen& Pen() { return pen_; }
+    TBrush& Brush() { return brush_; }
+    void Paint() override;
+
+private:
+    TShapeType shape_ = stRectangle;
+    TPen pen_;
+    TBrush brush_;
+};
+
+enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+enum TBevelStyle { bsLowered, bsRaised };
+
+class TBevel : public TGraphicControl {
+public:
+    explicit TBevel(TComponent* AOwner);
+    TBevelShape Shape() const { return shape_; }
+    void SetShape(TBevelShape s) { shape_ = s; Invalidate(); }
+    TBevelStyle Style() const { return style_; }
+    void SetStyle(TBevelStyle s) { style_ = s; Invalidate(); }
+    void Paint() override;
+
+private:
+    TBevelShape shape_ = bsBox;
+    TBevelStyle style_ = bsLowered;
+};
+
+// Fires OnTimer every Interval ms while enabled, also inside modal loops.
+class TTimer : public TComponent {
+public:
+    explicit TTimer(TComponent* AOwner);
+    ~TTimer() override;
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool v);
+    unsigned Interval() const { return interval_; }
+    void SetInterval(unsigned ms);
+    TNotifyEvent OnTimer;
+    // Sets OnTimer and restarts the timer, as assigning the handler does.
+    void SetOnTimer(TNotifyEvent handler);
+
+private:
+    void Update();
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+    bool enabled_ = true;
+    unsigned interval_ = 1000;
+};
+
+} // namespace vcl

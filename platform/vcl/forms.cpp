@@ -1,0 +1,492 @@
+#include "platform/vcl/forms.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QScrollBar>
+#include <algorithm>
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/qt_private.h"
+#include "platform/vcl/stdctrls.h"
+
+namespace vcl {
+
+namespace priv {
+
+bool g_syncFromPeer = false;
+
+// Top-level window of a form: follows moves and resizes by the window system and
+// turns the close box into Close.
+class FormPeer : public Peer<QWidget> {
+public:
+    explicit FormPeer(TForm* f) : Peer<QWidget>(f, false) {}
+    QScrollBar* hbar = nullptr;
+    QScrollBar* vbar = nullptr;
+
+protected:
+    bool event(QEvent* e) override {
+        auto* f = static_cast<TForm*>(ctl);
+        if (f) {
+            switch (e->type()) {
+            case QEvent::Close:
+                e->ignore();
+                if (!LayerAccess::FormClosing(f)) f->Close();
+                return true;
+            case QEvent::Resize:
+            case QEvent::Move:
+                if (e->spontaneous() && isVisible()) {
+                    const QRect fr = frameGeometry();
+                    g_syncFromPeer = true;
+                    f->SetBounds(fr.x(), fr.y(), fr.width(), fr.height());
+                    g_syncFromPeer = false;
+                }
+                break;
+            case QEvent::WindowActivate:
+                if (!Offscreen() && f->Visible() && Screen->ActiveForm() != f) ActivateForm(f);
+                break;
+            default: break;
+            }
+        }
+        return Peer<QWidget>::event(e);
+    }
+};
+
+FormPeer* FormPeerOf(TForm* f) { return static_cast<FormPeer*>(PeerLinkOf(f)); }
+
+} // namespace priv
+
+namespace {
+bool g_scrolling = false;
+}
+
+// ---- scroll bars ----------------------------------------------------------
+
+void TControlScrollBar::SetVisible(bool v) { visible_ = v; form_.UpdateScrollBars(); }
+void TControlScrollBar::SetRange(int r) { range_ = std::max(0, r); form_.UpdateScrollBars(); }
+void TControlScrollBar::SetSize(int s) { size_ = s > 0 ? s : 16; form_.UpdateScrollBars(); }
+
+bool TControlScrollBar::IsScrollBarVisible() const {
+    if (!visible_) return false;
+    if (kind_ == sbVertical) return range_ > form_.Height() - form_.FrameHeight();
+    const int vbar = form_.VertScrollBar().IsScrollBarVisible() ? form_.VertScrollBar().Size() : 0;
+    return range_ > form_.Width() - form_.FrameWidth() - vbar;
+}
+
+void TControlScrollBar::SetPosition(int p) {
+    const int extent = kind_ == sbVertical ? form_.ClientHeight() : form_.ClientWidth();
+    p = std::clamp(p, 0, std::max(0, range_ - extent));
+    if (!IsScrollBarVisible()) p = 0;
+    if (p == position_) return;
+    const int delta = position_ - p;
+    position_ = p;
+    if (kind_ == sbVertical) form_.ScrollBy(0, delta);
+    else form_.ScrollBy(delta, 0);
+    form_.UpdateScrollBars();
+}
+
+// ---- TForm ---------------------------------------------------------------
+
+TForm::TForm(TComponent* AOwner)
+    : TCustomControl(AOwner), hScroll_(*this, sbHorizontal), vScroll_(*this, sbVertical) {
+    priv::EnsureApp();
+    LayerAccess::SetVisibleRaw(this, false);
+    auto* peer = new priv::FormPeer(this);
+    priv::AttachPeer(this, peer);
+    peer->setAttribute(Qt::WA_DeleteOnClose, false);
+    SetParentFont(false);
+    LayerAccess::Forms().push_back(this);
+    ApplyWindowFlags();
+    SetBounds(0, 0, 320, 240);
+}
+
+TForm::~TForm() {
+    auto& forms = LayerAccess::Forms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    priv::ControlDestroyed(this);
+}
+
+void TForm::Notification(TComponent* c, TOperation op) {
+    if (op == opRemove && c == activeControl_) activeControl_ = nullptr;
+    TCustomControl::Notification(c, op);
+}
+
+int TForm::FrameWidth() const {
+    auto* link = priv::PeerLinkOf(this);
+    if (!link || !link->Widget()->isVisible()) return 0;
+    return link->Widget()->frameGeometry().width() - link->Widget()->width();
+}
+
+int TForm::FrameHeight() const {
+    auto* link = priv::PeerLinkOf(this);
+    if (!link || !link->Widget()->isVisible()) return 0;
+    return link->Widget()->frameGeometry().height() - link->Widget()->height();
+}
+
+int TForm::ClientWidth() const {
+    return Width() - FrameWidth() - (vScroll_.IsScrollBarVisible() ? vScroll_.Size() : 0);
+}
+
+int TForm::ClientHeight() const {
+    return Height() - FrameHeight() - (hScroll_.IsScrollBarVisible() ? hScroll_.Size() : 0);
+}
+
+TPoint TForm::ClientOrigin() const {
+    auto* link = priv::PeerLinkOf(this);
+    if (link && link->Widget()->isVisible()) {
+        const QPoint p = link->Widget()->mapToGlobal(QPoint(0, 0));
+        return {p.x(), p.y()};
+    }
+    return {Left(), Top()};
+}
+
+void TForm::BoundsChanged(bool moved, bool sized) {
+    if (!priv::g_syncFromPeer) {
+        QWidget* w = priv::PeerOf(this);
+        if (moved) w->move(Left(), Top());
+        if (sized) w->resize(std::max(0, Width() - FrameWidth()), std::max(0, Height() - FrameHeight()));
+    }
+    if (sized) {
+        UpdateScrollBars();
+        AlignControls();
+        Resize();
+    }
+    if (moved) Perform(WM_MOVE, 0, 0);
+}
+
+void TForm::TextChanged() { priv::PeerOf(this)->setWindowTitle(priv::ToQ(Caption())); }
+
+void TForm::AlignControls() { TWinControl::AlignControls(); }
+
+void TForm::ApplyWindowFlags() {
+    QWidget* w = priv::PeerOf(this);
+    Qt::WindowFlags fl = Qt::Window;
+    switch (borderStyle_) {
+    case bsNone: fl |= Qt::FramelessWindowHint; break;
+    case bsDialog: fl = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint; break;
+    case bsToolWindow:
+    case bsSizeToolWin: fl = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint; break;
+    default: fl |= Qt::CustomizeWindowHint | Qt::WindowTitleHint; break;
+    }
+    if (borderStyle_ != bsNone) {
+        if (borderIcons_.Contains(biSystemMenu)) fl |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (borderIcons_.Contains(biMinimize) && borderStyle_ != bsDialog) fl |= Qt::WindowMinimizeButtonHint;
+        if (borderIcons_.Contains(biMaximize) && borderStyle_ != bsDialog) fl |= Qt::WindowMaximizeButtonHint;
+    }
+    if (formStyle_ == fsStayOnTop) fl |= Qt::WindowStaysOnTopHint;
+    if (w->windowFlags() != fl) {
+        const bool vis = w->isVisible();
+        w->setWindowFlags(fl);
+        if (vis) w->show();
+    }
+}
+
+void TForm::SetBorderStyle(TBorderStyle s) { borderStyle_ = s; ApplyWindowFlags(); }
+void TForm::SetBorderIcons(TBorderIcons i) { borderIcons_ = i; ApplyWindowFlags(); }
+void TForm::SetFormStyle(TFormStyle s) { formStyle_ = s; ApplyWindowFlags(); }
+
+void TForm::SetWindowState(TWindowState s) {
+    windowState_ = s;
+    QWidget* w = priv::PeerOf(this);
+    if (!w->isVisible()) return;
+    if (s == wsMaximized) w->showMaximized();
+    else if (s == wsMinimized) w->showMinimized();
+    else w->showNormal();
+}
+
+void TForm::SetAutoScroll(bool v) { autoScroll_ = v; UpdateScrollBars(); }
+
+void TForm::UpdateScrollBars() {
+    if (g_scrolling) return;
+    auto* peer = priv::FormPeerOf(this);
+    if (!peer) return;
+    if (autoScroll_) {
+        int bottom = 0, right = 0;
+        for (TControl* c : controls_) {
+            if (!c->Visible() || c->Align() != alNone) continue;
+            bottom = std::max(bottom, c->Top() + c->Height());
+            right = std::max(right, c->Left() + c->Width());
+        }
+        vScroll_.range_ = bottom + vScroll_.position_;
+        hScroll_.range_ = right + hScroll_.position_;
+    }
+    const bool vShown = vScroll_.IsScrollBarVisible();
+    const bool hShown = hScroll_.IsScrollBarVisible();
+    const int cw = Width() - FrameWidth(), ch = Height() - FrameHeight();
+    auto setup = [&](QScrollBar*& bar, Qt::Orientation o, TControlScrollBar& sb, bool shown) {
+        if (!shown) {
+            if (bar) bar->hide();
+            if (sb.position_ != 0) {
+                const int d = sb.position_;
+                sb.position_ = 0;
+                if (o == Qt::Vertical) ScrollBy(0, d);
+                else ScrollBy(d, 0);
+            }
+            return;
+        }
+        if (!bar) {
+            bar = new QScrollBar(o, peer);
+            QObject::connect(bar, &QScrollBar::valueChanged, bar, [&sb](int v) {
+                if (v != sb.Position()) sb.SetPosition(v);
+            });
+        }
+        const int extent = o == Qt::Vertical ? ClientHeight() : ClientWidth();
+        const QSignalBlocker block(bar);
+        bar->setRange(0, std::max(0, sb.range_ - extent));
+        bar->setPageStep(std::max(1, extent));
+        bar->setSingleStep(sb.increment_);
+        bar->setValue(sb.position_);
+        if (o == Qt::Vertical) bar->setGeometry(cw - sb.size_, 0, sb.size_, ch - (hShown ? hScroll_.size_ : 0));
+        else bar->setGeometry(0, ch - sb.size_, cw - (vShown ? vScroll_.size_ : 0), sb.size_);
+        bar->show();
+        bar->raise();
+    };
+    setup(peer->vbar, Qt::Vertical, vScroll_, vShown);
+    setup(peer->hbar, Qt::Horizontal, hScroll_, hShown);
+}
+
+void TForm::ScrollBy(int dx, int dy) {
+    if (dx == 0 && dy == 0) return;
+    g_scrolling = true;
+    for (TControl* c : std::vector<TControl*>(controls_))
+        c->SetBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());
+    g_scrolling = false;
+    Invalidate();
+}
+
+bool TForm::Showing() const { return Visible(); }
+
+void TForm::PlaceForShow() {
+    int l = Left(), t = Top();
+    TForm* mf = Application->MainForm();
+    QScreen* scr = QGuiApplication::primaryScreen();
+    const QRect sg = scr ? scr->geometry() : QRect(0, 0, 1024, 768);
+    switch (position_) {
+    case poScreenCenter:
+    case poDesktopCenter:
+        l = sg.x() + (sg.width() - Width()) / 2;
+        t = sg.y() + (sg.height() - Height()) / 2;
+        break;
+    case poMainFormCenter:
+    case poOwnerFormCenter: {
+        TForm* ref = position_ == poOwnerFormCenter ? dynamic_cast<TForm*>(Owner()) : mf;
+        if (ref && ref != this && ref->Visible()) {
+            l = ref->Left() + (ref->Width() - Width()) / 2;
+            t = ref->Top() + (ref->Height() - Height()) / 2;
+        } else {
+            l = sg.x() + (sg.width() - Width()) / 2;
+            t = sg.y() + (sg.height() - Height()) / 2;
+        }
+        break;
+    }
+    default: break;
+    }
+    SetBounds(l, t, Width(), Height());
+}
+
+void TForm::SetVisible(bool v) {
+    if (v == Visible()) return;
+    QWidget* w = priv::PeerOf(this);
+    if (v) {
+        LayerAccess::SetVisibleRaw(this, true);
+        PlaceForShow();
+        DoShow();
+        ApplyWindowFlags();
+        w->move(Left(), Top());
+        w->resize(std::max(0, Width() - FrameWidth()), std::max(0, Height() - FrameHeight()));
+        if (windowState_ == wsMaximized) w->showMaximized();
+        else w->show();
+        UpdateScrollBars();
+        priv::ActivateForm(this);
+    } else {
+        DoHide();
+        LayerAccess::SetVisibleRaw(this, false);
+        w->hide();
+        priv::FormHidden(this);
+    }
+}
+
+void TForm::Show() {
+    SetVisible(true);
+    BringToFront();
+}
+
+void TForm::BringToFront() {
+    if (!Visible()) return;
+    if (!priv::Offscreen()) priv::PeerOf(this)->raise();
+    if (Screen->ActiveForm() != this) priv::ActivateForm(this);
+}
+
+bool TForm::Active() const { return Screen->ActiveForm() == this; }
+
+void TForm::SetActiveControl(TWinControl* c) {
+    if (c == activeControl_) return;
+    if (c && (GetParentForm(c) != this || c == this || !c->CanFocus()))
+        throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    if (Active()) priv::FocusControl(this, c);
+    else activeControl_ = c;
+}
+
+namespace {
+void TabList(TWinControl* parent, std::vector<TWinControl*>& out) {
+    std::vector<TWinControl*> kids;
+    for (TControl* c : LayerAccess::Children(parent))
+        if (c->IsWindowed()) kids.push_back(static_cast<TWinControl*>(c));
+    std::stable_sort(kids.begin(), kids.end(), [](TWinControl* a, TWinControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (TWinControl* k : kids) {
+        out.push_back(k);
+        TabList(k, out);
+    }
+}
+} // namespace
+
+void TForm::SelectNext(TWinControl* current, bool goForward, bool checkTabStop) {
+    std::vector<TWinControl*> list;
+    TWinControl* scope = (current && !checkTabStop && current->Parent()) ? current->Parent() : this;
+    TabList(scope, list);
+    if (list.empty()) return;
+    auto it = std::find(list.begin(), list.end(), current);
+    const int n = static_cast<int>(list.size());
+    int i = it == list.end() ? (goForward ? -1 : n) : static_cast<int>(it - list.begin());
+    for (int step = 0; step < n; ++step) {
+        i = goForward ? (i + 1) % n : (i - 1 + n) % n;
+        TWinControl* c = list[static_cast<size_t>(i)];
+        if (c == current) break;
+        if (c->CanFocus() && (!checkTabStop || c->TabStop())) {
+            SetActiveControl(c);
+            return;
+        }
+    }
+}
+
+bool TForm::DialogKey(uint16_t key, TShiftState shift) {
+    if (shift.Contains(ssAlt)) return false;
+    if (key == VK_TAB) {
+        if (shift.Contains(ssCtrl)) return false;
+        SelectNext(activeControl_, !shift.Contains(ssShift), true);
+        return true;
+    }
+    if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) {
+        if (!activeControl_) return false;
+        SelectNext(activeControl_, key == VK_RIGHT || key == VK_DOWN, false);
+        return true;
+    }
+    if ((key == VK_RETURN || key == VK_ESCAPE) && shift.Empty()) {
+        // Enter goes to the focused button, else to the default one; Esc to the cancel one.
+        std::vector<TWinControl*> list;
+        TabList(this, list);
+        auto* focusedButton = dynamic_cast<TButton*>(activeControl_);
+        for (TWinControl* c : list) {
+            auto* b = dynamic_cast<TButton*>(c);
+            if (!b || !b->CanFocus()) continue;
+            const bool active = focusedButton ? b == focusedButton : b->Default();
+            if ((key == VK_RETURN && active) || (key == VK_ESCAPE && b->Cancel())) {
+                b->Click();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TModalResult TForm::ShowModal() {
+    if (Visible() || !Enabled() || modal_) throw EInvalidOperation("Cannot make a visible window modal");
+    modal_ = true;
+    modalResult_ = mrNone;
+    priv::PeerOf(this)->setWindowModality(Qt::ApplicationModal);
+    Show();
+    priv::RunModalLoop(this);
+    modal_ = false;
+    if (Visible()) SetVisible(false);
+    // Only after hiding: Qt forgets a modal window when it is hidden as one.
+    priv::PeerOf(this)->setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void TForm::Close() {
+    if (modal_) {
+        modalResult_ = mrCancel;
+        return;
+    }
+    if (closing_) return;
+    if (!CloseQuery()) return;
+    closing_ = true;
+    TCloseAction action = caHide;
+    DoClose(action);
+    closing_ = false;
+    if (action == caNone) return;
+    if (Application->MainForm() == this) {
+        Application->Terminate();
+        SetVisible(false);
+    } else if (action == caHide) {
+        SetVisible(false);
+    } else if (action == caMinimize) {
+        SetWindowState(wsMinimized);
+    } else {
+        Release();
+    }
+}
+
+void TForm::Release() { PostMessage(this, CM_RELEASE); }
+
+bool TForm::CloseQuery() {
+    bool can = true;
+    if (OnCloseQuery) OnCloseQuery(this, can);
+    return can;
+}
+
+void TForm::Activate() { if (OnActivate) OnActivate(this); }
+void TForm::Deactivate() { if (OnDeactivate) OnDeactivate(this); }
+void TForm::DoClose(TCloseAction& a) { if (OnClose) OnClose(this, a); }
+void TForm::DoShow() { if (OnShow) OnShow(this); }
+void TForm::DoHide() { if (OnHide) OnHide(this); }
+void TForm::Paint() { if (OnPaint) OnPaint(this); }
+
+// ---- THintWindow ---------------------------------------------------------
+
+THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner) {
+    priv::EnsureApp();
+    LayerAccess::SetVisibleRaw(this, false);
+    auto* peer = new priv::Peer<QWidget>(this, false);
+    peer->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    peer->setAttribute(Qt::WA_ShowWithoutActivating);
+    priv::AttachPeer(this, peer);
+    SetParentFont(false);
+    Font().Assign(Screen->HintFont());
+    SetColor(clInfoBk);
+}
+
+TRect THintWindow::CalcHintRect(int maxWidth, const std::string& hint) {
+    TRect r = Rect(0, 0, maxWidth, 0);
+    Canvas().Font().Assign(Font());
+    Canvas().DrawText(hint, r, DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    r.Right += 6;
+    r.Bottom += 2;
+    return r;
+}
+
+void THintWindow::ActivateHint(TRect rect, const std::string& hint) {
+    SetCaption(hint);
+    SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
+    QWidget* w = priv::PeerOf(this);
+    w->setGeometry(rect.Left, rect.Top, rect.Width(), rect.Height());
+    LayerAccess::SetVisibleRaw(this, true);
+    w->show();
+    w->raise();
+    w->update();
+}
+
+void THintWindow::ReleaseHandle() {
+    LayerAccess::SetVisibleRaw(this, false);
+    if (PeerHandle()) priv::PeerOf(this)->hide();
+}
+
+void THintWindow::Paint() {
+    TRect r = ClientRect();
+    r.Left += 2;
+    r.Top += 2;
+    Canvas().Font().SetColor(Screen->HintFont().Color());
+    Canvas().Brush().SetStyle(bsClear);
+    Canvas().DrawText(Caption(), r, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK);
+}
+
+} // namespace vcl

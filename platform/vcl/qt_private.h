@@ -1,0 +1,150 @@
+// Private to the layer: the Qt side. Peers are Qt widgets that hand their events to the
+// control they belong to; no header outside platform/vcl includes this.
+#pragma once
+
+#include <QtGui/QColor>
+#include <QtGui/QFont>
+#include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+#include <string>
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/bitmap.h"
+#include "platform/vcl/canvas.h"
+#include "platform/vcl/stdctrls.h"
+
+namespace vcl {
+
+// Reaches the private parts of the layer's classes from its .cpp files.
+struct LayerAccess {
+    static void*& Peer(TWinControl* c) { return c->peer_; }
+    static std::vector<TControl*>& Children(TWinControl* c) { return c->controls_; }
+    static TForm*& ActiveForm() { return Screen->activeForm_; }
+    static std::vector<TForm*>& Forms() { return Screen->forms_; }
+    static TWinControl*& FormActiveControl(TForm* f) { return f->activeControl_; }
+    static void UpdateScrollBars(TForm* f) { f->UpdateScrollBars(); }
+    static void ApplyWindowFlags(TForm* f) { f->ApplyWindowFlags(); }
+    static bool& FormClosing(TForm* f) { return f->closing_; }
+    static void SetBoundsRaw(TControl* c, int l, int t, int w, int h) {
+        c->left_ = l; c->top_ = t; c->width_ = w; c->height_ = h;
+    }
+    static void BoundsChanged(TControl* c, bool moved, bool sized) { c->BoundsChanged(moved, sized); }
+    static void SetVisibleRaw(TControl* c, bool v) { c->visible_ = v; }
+    static void CheckToggled(TCheckBox* c, TCheckBoxState s) { c->Toggled(s); }
+};
+
+namespace priv {
+
+void EnsureApp();
+bool Offscreen();
+
+QString ToQ(const std::string& cp1252);
+std::string FromQ(const QString& s);
+QColor ToQColor(TColor c);
+QFont ToQFont(const TFont& f);
+QRect ToQRect(const TRect& r); // end-exclusive rectangle to QRect
+
+// The pixels of a bitmap (any open painter on them is ended first).
+QImage& ImageOf(const TBitmap& b);
+// The picture of any graphic as an image, transparency applied when asked for.
+QImage GraphicImage(const TGraphic& g, bool applyTransparency);
+
+// Binds a canvas to a painter for the time of a paint (nullptr unbinds).
+void BindCanvas(TCanvas& canvas, QPainter* painter);
+// Makes a bitmap's canvas draw into its pixels.
+void BindCanvasToBitmap(TCanvas& canvas, TBitmap* bitmap);
+// Ends the canvas's own painter (before its bitmap is read or resized).
+void EndCanvasPainter(TCanvas& canvas);
+
+class PeerLink {
+public:
+    virtual ~PeerLink() = default;
+    virtual QWidget* Widget() = 0;
+    virtual void NativeKeyPress(QKeyEvent* e) = 0;
+    virtual void NativeKeyRelease(QKeyEvent* e) = 0;
+    virtual void NativeMouse(QMouseEvent* e) = 0;
+    virtual void NativeWheel(QWheelEvent*) {}
+    TWinControl* ctl = nullptr;
+    bool native = false; // the Qt widget draws itself and handles its input
+};
+
+// Routes one Qt event of a peer into the control; true when it was used up.
+bool PeerEvent(PeerLink& link, QEvent* e);
+
+template <typename Base>
+class Peer : public Base, public PeerLink {
+public:
+    template <typename... A>
+    explicit Peer(TWinControl* control, bool isNative, A&&... args) : Base(std::forward<A>(args)...) {
+        ctl = control;
+        native = isNative;
+        Base::setMouseTracking(true);
+        Base::setFocusPolicy(isNative ? Qt::ClickFocus : Qt::NoFocus);
+        if (!isNative) Base::setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    QWidget* Widget() override { return this; }
+    void NativeKeyPress(QKeyEvent* e) override { Base::keyPressEvent(e); }
+    void NativeKeyRelease(QKeyEvent* e) override { Base::keyReleaseEvent(e); }
+    void NativeMouse(QMouseEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: Base::mousePressEvent(e); break;
+        case QEvent::MouseButtonRelease: Base::mouseReleaseEvent(e); break;
+        case QEvent::MouseButtonDblClick: Base::mouseDoubleClickEvent(e); break;
+        case QEvent::MouseMove: Base::mouseMoveEvent(e); break;
+        default: break;
+        }
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        if (ctl && PeerEvent(*this, e)) return true;
+        return Base::event(e);
+    }
+};
+
+PeerLink* LinkOf(QWidget* w);
+// The peer widget of a control, a plain one made on first use.
+QWidget* PeerOf(TWinControl* c);
+PeerLink* PeerLinkOf(const TWinControl* c);
+// Installs a peer made by a descendant's constructor.
+void AttachPeer(TWinControl* c, PeerLink* link);
+// Parents, places and shows a peer as its control says.
+void SyncPeer(TWinControl* c);
+
+// Keys: Qt key event <-> Windows virtual key and character.
+uint16_t VirtualKeyOf(const QKeyEvent& e);
+TShiftState ShiftOf(Qt::KeyboardModifiers m);
+TShiftState ShiftOf(Qt::KeyboardModifiers m, Qt::MouseButtons b);
+// Code page 1252 character a key press types, or 0.
+char CharOf(const QKeyEvent& e);
+// A Qt key event for a virtual key (test support).
+std::unique_ptr<QKeyEvent> MakeKeyEvent(QEvent::Type type, uint16_t vk, TShiftState shift, char ch);
+
+// Message queue internals (application.cpp).
+void QueueKeyEvent(TWinControl* target, const QKeyEvent& e);
+void DrainQueue();
+void ControlDestroyed(TControl* c);
+void ActivateForm(TForm* f);
+void FormHidden(TForm* f);
+void FocusControl(TForm* f, TWinControl* c);
+// The control currently under the mouse (CM_MOUSEENTER / CM_MOUSELEAVE tracking).
+void SetMouseControl(TControl* c);
+TControl* MouseControl();
+void NoteCursorPos(QPoint global);
+void RunModalLoop(TForm* f);
+void HideHint();
+void ShowHintFor(TControl* c, QPoint globalPos);
+
+// Drops the mouse capture and click state held for a control going away.
+void ForgetMouseTargets(TControl* c);
+extern bool g_holdDrain;
+
+// Paints a windowed control (background, Paint, graphic children).
+void PaintControl(TWinControl* c, QPainter& p, const QRect& area);
+
+} // namespace priv
+} // namespace vcl

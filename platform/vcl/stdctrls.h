@@ -1,0 +1,225 @@
+// Standard controls: TLabel, TEdit, TMemo, TCheckBox, TButton. Programmatic changes
+// fire the events the user's changes fire (OnChange on Text, OnClick on Checked).
+#pragma once
+
+#include <string>
+
+#include "platform/vcl/controls.h"
+
+namespace vcl {
+
+class TLabel : public TGraphicControl {
+public:
+    explicit TLabel(TComponent* AOwner);
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool v);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment a);
+    TTextLayout Layout() const { return layout_; }
+    void SetLayout(TTextLayout l) { layout_ = l; Invalidate(); }
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool v) { transparent_ = v; Invalidate(); }
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool v);
+    bool ShowAccelChar() const { return showAccelChar_; }
+    void SetShowAccelChar(bool v);
+    void Paint() override;
+
+protected:
+    void TextChanged() override;
+    void FontChanged() override;
+    void AdjustBounds();
+    unsigned DrawFlags() const;
+
+private:
+    bool autoSize_ = true;
+    TAlignment alignment_ = taLeftJustify;
+    TTextLayout layout_ = tlTop;
+    bool transparent_ = false;
+    bool wordWrap_ = false;
+    bool showAccelChar_ = true;
+};
+
+class TEdit : public TWinControl {
+public:
+    explicit TEdit(TComponent* AOwner);
+    int SelStart() const;
+    void SetSelStart(int p);
+    int SelLength() const;
+    void SetSelLength(int n);
+    std::string SelText() const;
+    void SetSelText(const std::string& s);
+    void SelectAll();
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v);
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int n);
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle s);
+    bool Ctl3D() const { return ctl3D_; }
+    void SetCtl3D(bool v);
+    bool AutoSelect() const { return autoSelect_; }
+    void SetAutoSelect(bool v) { autoSelect_ = v; }
+    bool Modified() const { return modified_; }
+    void SetModified(bool v) { modified_ = v; }
+    int GetDlgCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+    virtual void Change();
+    void CutToClipboard();
+    void CopyToClipboard();
+    void PasteFromClipboard();
+    void Clear() { SetText(""); }
+
+    TNotifyEvent OnChange;
+
+protected:
+    std::string GetText() const override;
+    void DoSetText(const std::string& s) override;
+    void ColorChanged() override;
+
+private:
+    friend struct LayerAccess;
+    bool readOnly_ = false;
+    int maxLength_ = 0;
+    TBorderStyle borderStyle_ = bsSingle;
+    bool ctl3D_ = true;
+    bool autoSelect_ = true;
+    bool modified_ = false;
+};
+
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+class TMemo;
+
+// Lines of a memo. A final line break starts no further line.
+class TMemoLines {
+public:
+    explicit TMemoLines(TMemo& memo) : memo_(memo) {}
+    int Count() const;
+    std::string Strings(int index) const;
+    void SetStrings(int index, const std::string& s);
+    void Add(const std::string& s);
+    void Insert(int index, const std::string& s);
+    void Delete(int index);
+    void Clear();
+    std::string Text() const;
+    void SetText(const std::string& s);
+
+private:
+    TMemo& memo_;
+};
+
+class TMemo : public TWinControl {
+public:
+    explicit TMemo(TComponent* AOwner);
+    TMemoLines& Lines() { return lines_; }
+    int SelStart() const;
+    void SetSelStart(int p);
+    int SelLength() const;
+    void SetSelLength(int n);
+    std::string SelText() const;
+    void SetSelText(const std::string& s);
+    // Line (Y) and column (X) of the caret, from 0.
+    TPoint CaretPos() const;
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool v);
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool v);
+    bool WantReturns() const { return wantReturns_; }
+    void SetWantReturns(bool v) { wantReturns_ = v; }
+    bool WantTabs() const { return wantTabs_; }
+    void SetWantTabs(bool v) { wantTabs_ = v; }
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle s);
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle s);
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool v) { hideSelection_ = v; }
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment a) { alignment_ = a; }
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int n) { maxLength_ = n; }
+    bool Modified() const { return modified_; }
+    void SetModified(bool v) { modified_ = v; }
+    int GetDlgCode() const override;
+    // Enter types nothing without WantReturns.
+    void KeyPress(char& Key) override;
+    virtual void Change();
+    void PasteFromClipboard();
+    void CopyToClipboard();
+    void CutToClipboard();
+    void Clear() { SetText(""); }
+
+    TNotifyEvent OnChange;
+
+protected:
+    // Text with CR LF line breaks.
+    std::string GetText() const override;
+    void DoSetText(const std::string& s) override;
+    void ColorChanged() override;
+
+private:
+    friend struct LayerAccess;
+    TMemoLines lines_;
+    bool readOnly_ = false;
+    bool wordWrap_ = true;
+    bool wantReturns_ = true;
+    bool wantTabs_ = false;
+    TScrollStyle scrollBars_ = ssNone;
+    TBorderStyle borderStyle_ = bsSingle;
+    bool hideSelection_ = true;
+    TAlignment alignment_ = taLeftJustify;
+    int maxLength_ = 0;
+    bool modified_ = false;
+};
+
+enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+
+class TCheckBox : public TWinControl {
+public:
+    explicit TCheckBox(TComponent* AOwner);
+    bool Checked() const { return state_ == cbChecked; }
+    // Fires OnClick when the state changes, as a click by the user does.
+    void SetChecked(bool v) { SetState(v ? cbChecked : cbUnchecked); }
+    TCheckBoxState State() const { return state_; }
+    void SetState(TCheckBoxState s);
+    bool AllowGrayed() const { return allowGrayed_; }
+    void SetAllowGrayed(bool v) { allowGrayed_ = v; }
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment a) { alignment_ = a; }
+
+protected:
+    void TextChanged() override;
+    void ColorChanged() override;
+
+private:
+    friend struct LayerAccess;
+    void Toggled(TCheckBoxState s);
+    TCheckBoxState state_ = cbUnchecked;
+    bool allowGrayed_ = false;
+    TAlignment alignment_ = taRightJustify;
+};
+
+class TButton : public TWinControl {
+public:
+    explicit TButton(TComponent* AOwner);
+    // Esc clicks a Cancel button; Enter clicks the Default button when no other button
+    // has the focus.
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool v) { cancel_ = v; }
+    bool Default() const { return default_; }
+    void SetDefault(bool v) { default_ = v; }
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult r) { modalResult_ = r; }
+    // Sets the form's ModalResult from the button's, then OnClick.
+    void Click() override;
+
+protected:
+    void TextChanged() override;
+
+private:
+    bool cancel_ = false;
+    bool default_ = false;
+    TModalResult modalResult_ = mrNone;
+};
+
+} // namespace vcl

@@ -1,0 +1,185 @@
+#include "platform/vcl/testing.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QWheelEvent>
+
+#include "platform/rtl/strings.h"
+#include "platform/vcl/qt_private.h"
+
+namespace vcl::testing {
+
+namespace {
+
+TWinControl* KeyTarget(TWinControl* target) {
+    if (target) return target;
+    if (TWinControl* c = Screen->ActiveControl()) return c;
+    return Screen->ActiveForm();
+}
+
+void SendKeyEvent(TWinControl* target, QEvent::Type type, uint16_t vk, TShiftState shift, char ch) {
+    if (!target) return;
+    auto e = priv::MakeKeyEvent(type, vk, shift, ch);
+    QCoreApplication::sendEvent(priv::PeerOf(target), e.get());
+}
+
+// The peer that receives mouse input for a control, and the point in its coordinates.
+QWidget* MouseHost(TControl* c, int& x, int& y) {
+    if (auto* w = dynamic_cast<TWinControl*>(c)) return priv::PeerOf(w);
+    if (!c->Parent()) return nullptr;
+    x += c->Left();
+    y += c->Top();
+    return priv::PeerOf(c->Parent());
+}
+
+Qt::MouseButton QtButton(TMouseButton b) {
+    return b == mbRight ? Qt::RightButton : b == mbMiddle ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+Qt::KeyboardModifiers QtMods(TShiftState s) {
+    Qt::KeyboardModifiers m;
+    if (s.Contains(ssShift)) m |= Qt::ShiftModifier;
+    if (s.Contains(ssCtrl)) m |= Qt::ControlModifier;
+    if (s.Contains(ssAlt)) m |= Qt::AltModifier;
+    return m;
+}
+
+void SendMouse(QEvent::Type type, TControl* c, int x, int y, TMouseButton button, TShiftState shift) {
+    QWidget* host = MouseHost(c, x, y);
+    if (!host) return;
+    const QPointF local(x, y);
+    const QPointF global = host->mapToGlobal(local.toPoint());
+    const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : QtButton(button);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : b;
+    QMouseEvent e(type, local, local, global, b, held, QtMods(shift));
+    QCoreApplication::sendEvent(host, &e);
+}
+
+void Centre(TControl* c, int& x, int& y) {
+    if (x < 0) x = c->Width() / 2;
+    if (y < 0) y = c->Height() / 2;
+}
+
+} // namespace
+
+void SendKey(uint16_t vk, TShiftState shift, TWinControl* target) {
+    SendKeyEvent(KeyTarget(target), QEvent::KeyPress, vk, shift, 0);
+    // The release goes where the focus is now, as on the platform.
+    SendKeyEvent(KeyTarget(target), QEvent::KeyRelease, vk, shift, 0);
+}
+
+void SendKeyBurst(const std::vector<KeyStroke>& strokes, TWinControl* target) {
+    priv::g_holdDrain = true;
+    for (const KeyStroke& k : strokes)
+        SendKeyEvent(KeyTarget(target), k.release ? QEvent::KeyRelease : QEvent::KeyPress, k.vk, k.shift, 0);
+    priv::g_holdDrain = false;
+    priv::DrainQueue();
+}
+
+void TypeText(const std::string& text, TWinControl* target) {
+    for (char ch : text) {
+        uint16_t vk = 0;
+        TShiftState shift;
+        const char up = rtl::AnsiUpperChar(ch);
+        if (up >= 'A' && up <= 'Z') {
+            vk = static_cast<uint16_t>(up);
+            if (ch == up) shift.Include(ssShift);
+        } else if (ch >= '0' && ch <= '9') {
+            vk = static_cast<uint16_t>(ch);
+        } else if (ch == ' ') {
+            vk = VK_SPACE;
+        }
+        SendKeyEvent(KeyTarget(target), QEvent::KeyPress, vk, shift, ch);
+        SendKeyEvent(KeyTarget(target), QEvent::KeyRelease, vk, shift, ch);
+    }
+}
+
+void MouseDown(TControl* c, int x, int y, TMouseButton b, TShiftState s) { SendMouse(QEvent::MouseButtonPress, c, x, y, b, s); }
+void MouseUp(TControl* c, int x, int y, TMouseButton b, TShiftState s) { SendMouse(QEvent::MouseButtonRelease, c, x, y, b, s); }
+void MouseMove(TControl* c, int x, int y, TShiftState s) { SendMouse(QEvent::MouseMove, c, x, y, mbLeft, s); }
+
+void Click(TControl* c, int x, int y) {
+    Centre(c, x, y);
+    MouseMove(c, x, y);
+    MouseDown(c, x, y);
+    MouseUp(c, x, y);
+}
+
+void DoubleClick(TControl* c, int x, int y) {
+    Centre(c, x, y);
+    MouseMove(c, x, y);
+    MouseDown(c, x, y);
+    MouseUp(c, x, y);
+    SendMouse(QEvent::MouseButtonDblClick, c, x, y, mbLeft, {});
+    MouseUp(c, x, y);
+}
+
+void Wheel(TControl* c, int delta, TShiftState shift) {
+    int x = c->Width() / 2, y = c->Height() / 2;
+    QWidget* host = MouseHost(c, x, y);
+    if (!host) return;
+    const QPointF local(x, y);
+    QWheelEvent e(local, host->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, QtMods(shift),
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(host, &e);
+}
+
+void MouseLeaveAll() { priv::SetMouseControl(nullptr); }
+
+void Pump(int ms) {
+    priv::EnsureApp();
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    priv::DrainQueue();
+}
+
+namespace {
+TControl* Find(TComponent* root, const std::function<bool(TControl*)>& match) {
+    if (!root) return nullptr;
+    for (int i = 0; i < root->ComponentCount(); ++i) {
+        TComponent* c = root->Components(i);
+        if (auto* ctl = dynamic_cast<TControl*>(c); ctl && match(ctl)) return ctl;
+        if (TControl* hit = Find(c, match)) return hit;
+    }
+    if (auto* w = dynamic_cast<TWinControl*>(root)) {
+        for (int i = 0; i < w->ControlCount(); ++i) {
+            TControl* c = w->Controls(i);
+            if (match(c)) return c;
+            if (TControl* hit = Find(c, match)) return hit;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+TControl* FindControl(TWinControl* root, const std::string& name) {
+    return Find(root, [&](TControl* c) { return rtl::AnsiSameText(c->Name(), name); });
+}
+
+TControl* FindControlByCaption(TWinControl* root, const std::string& caption) {
+    return Find(root, [&](TControl* c) { return c->Caption() == caption; });
+}
+
+bool GrabPng(TForm* form, const std::string& fileName) {
+    if (!form) return false;
+    QWidget* w = priv::PeerOf(form);
+    return w->grab().save(QString::fromStdString(fileName), "PNG");
+}
+
+void GrabBitmap(TWinControl* control, TBitmap& into) {
+    QWidget* w = priv::PeerOf(control);
+    priv::ImageOf(into) = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void DestroyAllForms() {
+    priv::HideHint();
+    std::vector<TForm*> forms;
+    for (int i = 0; i < Screen->FormCount(); ++i) forms.push_back(Screen->Forms(i));
+    for (TForm* f : forms) delete f;
+    SetModalResponder(nullptr);
+}
+
+} // namespace vcl::testing

@@ -1,0 +1,122 @@
+// Standard controls: label auto-size, panel and bevel drawing, progress bar, idle hook.
+#include <gtest/gtest.h>
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/testing.h"
+
+using namespace vcl;
+namespace vt = vcl::testing;
+
+namespace {
+class Controls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = new TForm(Application);
+        form->SetBounds(0, 0, 300, 200);
+        form->SetColor(clWhite);
+    }
+    void TearDown() override {
+        Application->OnIdle = nullptr;
+        vt::DestroyAllForms();
+    }
+    TForm* form = nullptr;
+};
+} // namespace
+
+TEST_F(Controls, LabelAutoSizeGrowsWithTextAndKeepsTheRightEdgeWhenRightJustified) {
+    auto* l = new TLabel(form);
+    l->SetParent(form);
+    l->Font().SetName("Arial");
+    l->Font().SetSize(9);
+    l->SetCaption("A");
+    const int oneLine = l->Height();
+    const int narrow = l->Width();
+    l->SetCaption("A much longer caption");
+    EXPECT_GT(l->Width(), narrow);
+    l->SetCaption("two\r\nlines");
+    EXPECT_EQ(l->Height(), 2 * oneLine);
+    l->SetAlignment(taRightJustify);
+    l->SetBounds(100, 10, 50, oneLine);
+    l->SetCaption("right edge stays");
+    EXPECT_EQ(l->Left() + l->Width(), 150);
+    // "&&" is one ampersand, so it measures like "&".
+    l->SetAlignment(taLeftJustify);
+    l->SetCaption("a&&b");
+    const int doubled = l->Width();
+    l->SetShowAccelChar(false);
+    l->SetCaption("a&b");
+    EXPECT_EQ(l->Width(), doubled);
+}
+
+TEST_F(Controls, PanelBevelAndShapeDrawTheirFrames) {
+    auto* p = new TPanel(form);
+    p->SetParent(form);
+    p->SetBounds(10, 10, 60, 30);
+    p->SetColor(clYellow);
+    p->SetBevelOuter(bvLowered);
+    auto* b = new TBevel(form);
+    b->SetParent(form);
+    b->SetBounds(100, 10, 40, 20);
+    b->SetShape(bsTopLine);
+    auto* s = new TShape(form);
+    s->SetParent(form);
+    s->SetBounds(200, 10, 20, 20);
+    s->Brush().SetColor(clBlue);
+    s->Pen().SetStyle(psClear);
+    form->Show();
+    TBitmap shot;
+    vt::GrabBitmap(form, shot);
+    EXPECT_EQ(shot.Pixel(10, 10), ColorToRGB(clBtnShadow));    // lowered: dark top-left
+    EXPECT_EQ(shot.Pixel(69, 39), ColorToRGB(clBtnHighlight)); // light bottom-right
+    EXPECT_EQ(shot.Pixel(30, 15), clYellow);
+    EXPECT_EQ(shot.Pixel(120, 10), ColorToRGB(clBtnShadow));
+    EXPECT_EQ(shot.Pixel(120, 11), ColorToRGB(clBtnHighlight));
+    EXPECT_EQ(shot.Pixel(120, 12), clWhite);
+    EXPECT_EQ(shot.Pixel(205, 15), clBlue);
+    EXPECT_EQ(shot.Pixel(219, 29), clWhite); // no pen: one pixel short each way
+}
+
+TEST_F(Controls, ProgressBarClampsAndSteps) {
+    auto* bar = new TProgressBar(form);
+    bar->SetParent(form);
+    bar->SetMax(10);
+    bar->SetStep(4);
+    bar->StepIt();
+    bar->StepIt();
+    EXPECT_EQ(bar->Position(), 8);
+    bar->StepIt();
+    EXPECT_EQ(bar->Position(), 10);
+    bar->SetPosition(-5);
+    EXPECT_EQ(bar->Position(), 0);
+}
+
+TEST_F(Controls, IdleHandlerRunsWhenTheLoopIsIdle) {
+    int calls = 0;
+    Application->OnIdle = [&](TObject*, bool& done) {
+        ++calls;
+        done = calls >= 2;
+    };
+    EXPECT_FALSE(Application->Idle());
+    EXPECT_TRUE(Application->Idle());
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Controls, OwnerFreesOwnedAndParentFreesItsChildren) {
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    auto* owner = new TComponent(nullptr);
+    auto* edit = new TEdit(owner); // owned elsewhere, parented on the panel
+    edit->SetParent(panel);
+    edit->SetName("Feld");
+    EXPECT_EQ(vt::FindControl(form, "feld"), edit);
+    delete panel; // the parent takes its windowed children with it
+    EXPECT_EQ(owner->ComponentCount(), 0);
+    delete owner;
+    auto* l = new TLabel(form);
+    EXPECT_EQ(form->FindComponent(""), nullptr);
+    l->SetName("Lbl");
+    EXPECT_EQ(form->FindComponent("LBL"), l);
+}

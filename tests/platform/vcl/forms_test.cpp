@@ -1,0 +1,312 @@
+// Forms: activation inside Show, closing, resize while hidden, modal loops with timers,
+// posted messages, scrolling and hints.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/testing.h"
+
+using namespace vcl;
+namespace vt = vcl::testing;
+
+namespace {
+
+class Forms : public ::testing::Test {
+protected:
+    void TearDown() override { vt::DestroyAllForms(); }
+};
+
+constexpr unsigned WM_PRIVATE = WM_APP + 0x111;
+
+// Records the virtuals in the order they run.
+class LogForm : public TForm {
+public:
+    LogForm(TComponent* owner, std::vector<std::string>& log, std::string name) : TForm(owner), log_(log), n_(std::move(name)) {}
+    void Activate() override { log_.push_back(n_ + ".Activate"); TForm::Activate(); }
+    void Deactivate() override { log_.push_back(n_ + ".Deactivate"); TForm::Deactivate(); }
+    void DoShow() override { log_.push_back(n_ + ".Show"); TForm::DoShow(); }
+    void Resize() override { log_.push_back(n_ + ".Resize"); TForm::Resize(); }
+    void DoClose(TCloseAction& a) override { log_.push_back(n_ + ".DoClose"); TForm::DoClose(a); }
+    void WndProc(TMessage& m) override {
+        if (m.Msg == WM_PRIVATE) log_.push_back(n_ + ".Private" + std::to_string(m.WParam));
+        TForm::WndProc(m);
+    }
+
+private:
+    std::vector<std::string>& log_;
+    std::string n_;
+};
+
+using Log = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(Forms, ShowActivatesSynchronouslyAfterOnShow) {
+    Log log;
+    auto* a = new LogForm(Application, log, "A");
+    auto* b = new LogForm(Application, log, "B");
+    a->Show();
+    log.push_back("after A.Show");
+    b->Show();
+    const Log want = {"A.Show", "A.Activate", "after A.Show", "B.Show", "A.Deactivate", "B.Activate"};
+    EXPECT_EQ(log, want);
+    EXPECT_EQ(Screen->ActiveForm(), b);
+    EXPECT_TRUE(b->Active());
+    // Showing a visible form again brings it back to the top and activates it.
+    log.clear();
+    a->Show();
+    EXPECT_EQ(log, (Log{"B.Deactivate", "A.Activate"}));
+    // Hiding the active form hands activation to the one used before.
+    log.clear();
+    a->Hide();
+    EXPECT_EQ(log, (Log{"A.Deactivate", "B.Activate"}));
+}
+
+TEST_F(Forms, ResizeRunsAtOnceAlsoWhileHidden) {
+    Log log;
+    auto* f = new LogForm(Application, log, "F");
+    log.clear();
+    f->SetClientWidth(400);
+    f->SetClientHeight(300);
+    EXPECT_EQ(log, (Log{"F.Resize", "F.Resize"}));
+    EXPECT_EQ(f->ClientWidth(), 400);
+    EXPECT_EQ(f->Width() - f->ClientWidth(), f->FrameWidth());
+    log.clear();
+    f->SetBounds(-30, 10, f->Width(), f->Height()); // a move only
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(f->Left(), -30);
+}
+
+TEST_F(Forms, CloseAsksCloseQueryThenDoCloseAndHidesWithoutFreeing) {
+    Log log;
+    auto* f = new LogForm(Application, log, "F");
+    auto* main = new TForm(Application); // keep f from being the main form
+    (void)main;
+    bool allow = false;
+    f->OnCloseQuery = [&](TObject*, bool& can) { can = allow; };
+    f->Show();
+    log.clear();
+    f->Close();
+    EXPECT_TRUE(f->Visible());
+    EXPECT_TRUE(log.empty());
+    allow = true;
+    f->Close();
+    EXPECT_EQ(log.front(), "F.DoClose");
+    EXPECT_FALSE(f->Visible());
+    EXPECT_EQ(Screen->FormCount(), 2); // still there
+    // caNone keeps it open.
+    f->Show();
+    f->OnClose = [](TObject*, TCloseAction& a) { a = caNone; };
+    f->Close();
+    EXPECT_TRUE(f->Visible());
+}
+
+TEST_F(Forms, ApplicationKeepsFormsInCreationOrder) {
+    Log log;
+    auto* a = new LogForm(Application, log, "A");
+    auto* b = new LogForm(Application, log, "B");
+    ASSERT_GE(Application->ComponentCount(), 2);
+    EXPECT_EQ(Application->Components(Application->ComponentCount() - 2), a);
+    EXPECT_EQ(Application->Components(Application->ComponentCount() - 1), b);
+    EXPECT_EQ(Screen->Forms(0), a);
+    delete a;
+    EXPECT_EQ(Screen->FormCount(), 1);
+    EXPECT_EQ(Screen->Forms(0), b);
+}
+
+TEST_F(Forms, PostedMessageArrivesAfterTheCurrentEvent) {
+    Log log;
+    auto* f = new LogForm(Application, log, "F");
+    auto* b = new TButton(f);
+    b->SetParent(f);
+    b->OnClick = [&](TObject*) {
+        PostMessage(f, WM_PRIVATE, 1);
+        log.push_back("click done");
+    };
+    f->Show();
+    log.clear();
+    Application->OnMessage = [&](TMsg& m, bool&) {
+        if (m.message == WM_PRIVATE) log.push_back("OnMessage");
+    };
+    vt::Click(b);
+    Application->ProcessMessages();
+    Application->OnMessage = nullptr;
+    EXPECT_EQ(log, (Log{"click done", "OnMessage", "F.Private1"}));
+}
+
+TEST_F(Forms, QueuedMessagesCanBePeekedAndDieWithTheirTarget) {
+    Log log;
+    auto* f = new LogForm(Application, log, "F");
+    auto* g = new LogForm(Application, log, "G");
+    PostMessage(g, WM_PRIVATE, 7);
+    PostMessage(f, WM_PRIVATE, 8);
+    TMsg m;
+    ASSERT_TRUE(PeekMessage(m, f, WM_PRIVATE, WM_PRIVATE, PM_NOREMOVE));
+    EXPECT_EQ(m.wParam, 8);
+    EXPECT_FALSE(PeekMessage(m, f, WM_KEYUP, WM_KEYUP, PM_NOREMOVE));
+    delete g;
+    Application->ProcessMessages();
+    EXPECT_EQ(log, (Log{"F.Private8"}));
+}
+
+TEST_F(Forms, ProcessMessagesIsReentrant) {
+    // A long operation pumps messages; a click on its abort button arrives inside it.
+    auto* f = new TForm(Application);
+    auto* abortButton = new TButton(f);
+    abortButton->SetParent(f);
+    auto* run = new TButton(f);
+    run->SetParent(f);
+    run->SetTop(40);
+    bool aborted = false;
+    int steps = 0;
+    abortButton->OnClick = [&](TObject*) { aborted = true; };
+    run->OnClick = [&](TObject*) {
+        PostMessage(abortButton, WM_PRIVATE);
+        while (!aborted && steps < 100) {
+            ++steps;
+            if (steps == 3) vt::Click(abortButton);
+            Application->ProcessMessages();
+        }
+    };
+    f->Show();
+    vt::Click(run);
+    EXPECT_TRUE(aborted);
+    EXPECT_EQ(steps, 3);
+}
+
+TEST_F(Forms, ModalLoopKeepsTimersRunningAndReturnsTheButtonsResult) {
+    auto* main = new TForm(Application);
+    main->Show();
+    auto* dlg = new TForm(Application);
+    auto* ok = new TButton(dlg);
+    ok->SetParent(dlg);
+    ok->SetModalResult(mrOk);
+    auto* timer = new TTimer(dlg);
+    timer->SetInterval(10);
+    int ticks = 0;
+    timer->OnTimer = [&](TObject*) {
+        if (++ticks == 3) vt::Click(ok);
+    };
+    bool activeInside = false;
+    vt::SetModalResponder([&](TForm& f) { activeInside = f.Active() && f.Modal(); });
+    EXPECT_EQ(dlg->ShowModal(), mrOk);
+    EXPECT_TRUE(activeInside);
+    EXPECT_GE(ticks, 3);
+    EXPECT_FALSE(dlg->Visible());
+    EXPECT_EQ(Screen->ActiveForm(), main);
+    EXPECT_THROW({ dlg->Show(); dlg->ShowModal(); }, EInvalidOperation);
+}
+
+TEST_F(Forms, EscClicksTheCancelButtonAndCloseAnswersCancel) {
+    auto* dlg = new TForm(Application);
+    auto* yes = new TButton(dlg);
+    yes->SetParent(dlg);
+    yes->SetModalResult(mrYes);
+    yes->SetDefault(true);
+    auto* no = new TButton(dlg);
+    no->SetParent(dlg);
+    no->SetLeft(100);
+    no->SetModalResult(mrNo);
+    no->SetCancel(true);
+    int noClicks = 0;
+    no->OnClick = [&](TObject*) { ++noClicks; };
+    vt::SetModalResponder([](TForm&) { vt::SendKey(VK_ESCAPE); });
+    EXPECT_EQ(dlg->ShowModal(), mrNo);
+    EXPECT_EQ(noClicks, 1);
+    // Enter goes to the default button when no other button has the focus.
+    vt::SetModalResponder([&](TForm& f) {
+        f.SetActiveControl(nullptr);
+        vt::SendKey(VK_RETURN);
+    });
+    EXPECT_EQ(dlg->ShowModal(), mrYes);
+    // Closing the window (its close box) answers cancel.
+    vt::SetModalResponder([](TForm& f) { f.Close(); });
+    EXPECT_EQ(dlg->ShowModal(), mrCancel);
+}
+
+TEST_F(Forms, VerticalScrollingMovesTheControls) {
+    auto* f = new TForm(Application);
+    f->SetAutoScroll(false);
+    f->SetClientHeight(200);
+    auto* p = new TPanel(f);
+    p->SetParent(f);
+    p->SetTop(150);
+    f->VertScrollBar().SetRange(500);
+    EXPECT_TRUE(f->VertScrollBar().IsScrollBarVisible());
+    EXPECT_EQ(f->ClientWidth(), f->Width() - f->FrameWidth() - 16);
+    f->VertScrollBar().SetPosition(100);
+    EXPECT_EQ(p->Top(), 50);
+    f->VertScrollBar().SetPosition(10000); // clamped to range - client height
+    EXPECT_EQ(f->VertScrollBar().Position(), 300);
+    EXPECT_EQ(p->Top(), -150);
+    f->VertScrollBar().SetPosition(0);
+    EXPECT_EQ(p->Top(), 150);
+    f->VertScrollBar().SetVisible(false);
+    EXPECT_FALSE(f->VertScrollBar().IsScrollBarVisible());
+    EXPECT_EQ(f->ClientWidth(), f->Width() - f->FrameWidth());
+}
+
+namespace {
+struct HintLog {
+    std::vector<std::string> hints;
+    int created = 0;
+};
+HintLog g_hints;
+
+class PrefixHint : public THintWindow {
+public:
+    explicit PrefixHint(TComponent* o) : THintWindow(o) { ++g_hints.created; }
+    void ActivateHint(TRect r, const std::string& hint) override {
+        g_hints.hints.push_back(hint);
+        if (hint.size() <= 3) return;
+        THintWindow::ActivateHint(r, hint);
+    }
+};
+} // namespace
+
+TEST_F(Forms, HintWindowClassCanBeSwappedAndGetsTheShortHint) {
+    Application->SetShowHint(false);
+    Application->SetHintWindowClass(HintWindowClassOf<PrefixHint>());
+    Application->SetShowHint(true);
+    auto* f = new TForm(Application);
+    f->SetBounds(100, 100, 300, 200);
+    auto* l = new TLabel(f);
+    l->SetParent(f);
+    l->SetCaption("Name");
+    l->SetBounds(10, 10, 80, 20);
+    l->SetHint("#B0Short|long part");
+    l->SetShowHint(true);
+    auto* quiet = new TPanel(f);
+    quiet->SetParent(f);
+    quiet->SetBounds(10, 50, 80, 40);
+    quiet->SetHint("no show");
+    f->Show();
+    Application->ActivateHint(l->ClientToScreen({5, 5}));
+    ASSERT_EQ(g_hints.hints.size(), 1u);
+    EXPECT_EQ(g_hints.hints[0], "#B0Short");
+    EXPECT_EQ(g_hints.created, 1);
+    ASSERT_NE(dynamic_cast<PrefixHint*>(Application->HintWindow()), nullptr);
+    EXPECT_TRUE(Application->HintWindow()->Visible());
+    Application->ActivateHint(quiet->ClientToScreen({5, 5})); // ShowHint off there
+    EXPECT_EQ(g_hints.hints.size(), 1u);
+    Application->SetShowHint(false);
+    Application->SetHintWindowClass(nullptr);
+    Application->SetShowHint(true);
+}
+
+TEST_F(Forms, GrabWritesAPicture) {
+    auto* f = new TForm(Application);
+    f->SetColor(clRed);
+    f->SetClientWidth(50);
+    f->SetClientHeight(30);
+    f->Show();
+    const std::string file = std::string(std::getenv("MIVO_ROOT")) + "/form.png";
+    ASSERT_TRUE(vt::GrabPng(f, file));
+    EXPECT_GT(std::filesystem::file_size(file), 50u);
+}

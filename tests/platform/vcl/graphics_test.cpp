@@ -1,0 +1,298 @@
+// Canvas drawing compared on pixels, colours, bitmaps and JPEG round trips.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/vcl/bitmap.h"
+#include "platform/vcl/canvas.h"
+#include "platform/vcl/jpeg.h"
+#include "platform/vcl/picture.h"
+
+using namespace vcl;
+
+namespace {
+
+TBitmap* WhiteBitmap(int w, int h) {
+    auto* b = new TBitmap;
+    b->SetSize(w, h);
+    b->Canvas().Brush().SetColor(clWhite);
+    b->Canvas().FillRect(Rect(0, 0, w, h));
+    return b;
+}
+
+std::string Root() { return std::getenv("MIVO_ROOT") ? std::getenv("MIVO_ROOT") : "/tmp"; }
+
+} // namespace
+
+TEST(Colors, SystemColoursComeFromTheFixedClassicTable) {
+    EXPECT_EQ(ColorToRGB(clBtnFace), RGB(212, 208, 200));
+    EXPECT_EQ(ColorToRGB(clWindow), RGB(255, 255, 255));
+    EXPECT_EQ(ColorToRGB(clInfoBk), RGB(255, 255, 225));
+    EXPECT_EQ(ColorToRGB(clHighlight), RGB(10, 36, 106));
+    EXPECT_EQ(ColorToRGB(clRed), RGB(255, 0, 0));
+    EXPECT_EQ(GetRValue(RGB(1, 2, 3)), 1);
+    EXPECT_EQ(GetBValue(RGB(1, 2, 3)), 3);
+}
+
+TEST(Font, SizeAndHeightFollowPixelsPerInch) {
+    TFont f;
+    f.SetSize(9);
+    EXPECT_EQ(f.Height(), -12);
+    EXPECT_EQ(f.Size(), 9);
+    TFont printer;
+    printer.SetPixelsPerInch(600);
+    printer.Assign(f); // a screen font onto a printer keeps its point size
+    EXPECT_EQ(printer.Size(), 9);
+    EXPECT_EQ(printer.Height(), -75);
+    EXPECT_EQ(FontFamilyFor("arial"), "Liberation Sans");
+    EXPECT_EQ(FontFamilyFor("Courier New"), "Liberation Mono");
+    EXPECT_EQ(FontFamilyFor("Times New Roman"), "Liberation Serif");
+    EXPECT_EQ(FontFamilyFor("Tahoma"), "Liberation Sans");
+}
+
+TEST(Canvas, LineToLeavesOutTheEndPixel) {
+    std::unique_ptr<TBitmap> b(WhiteBitmap(20, 20));
+    TCanvas& c = b->Canvas();
+    c.Pen().SetColor(clBlack);
+    c.MoveTo(2, 5);
+    c.LineTo(10, 5);
+    EXPECT_EQ(b->Pixel(2, 5), clBlack);
+    EXPECT_EQ(b->Pixel(9, 5), clBlack);
+    EXPECT_EQ(b->Pixel(10, 5), clWhite);
+    EXPECT_EQ(c.PenPos(), Point(10, 5));
+    // A diagonal also stops one short.
+    c.MoveTo(0, 10);
+    c.LineTo(5, 15);
+    EXPECT_EQ(b->Pixel(4, 14), clBlack);
+    EXPECT_EQ(b->Pixel(5, 15), clWhite);
+}
+
+TEST(Canvas, RectangleAndFillRectAreEndExclusive) {
+    std::unique_ptr<TBitmap> b(WhiteBitmap(20, 20));
+    TCanvas& c = b->Canvas();
+    c.Pen().SetColor(clBlue);
+    c.Brush().SetColor(clRed);
+    c.Rectangle(2, 2, 8, 8);
+    EXPECT_EQ(b->Pixel(2, 2), clBlue);
+    EXPECT_EQ(b->Pixel(7, 7), clBlue);
+    EXPECT_EQ(b->Pixel(8, 8), clWhite);
+    EXPECT_EQ(b->Pixel(5, 5), clRed);
+    c.Brush().SetColor(clLime);
+    c.FillRect(Rect(10, 10, 12, 12));
+    EXPECT_EQ(b->Pixel(11, 11), clLime);
+    EXPECT_EQ(b->Pixel(12, 11), clWhite);
+    EXPECT_EQ(b->Pixel(11, 12), clWhite);
+    // Without a pen the filled area is one pixel smaller each way.
+    c.Pen().SetStyle(psClear);
+    c.Brush().SetColor(clBlack);
+    c.Rectangle(14, 14, 18, 18);
+    EXPECT_EQ(b->Pixel(16, 16), clBlack);
+    EXPECT_EQ(b->Pixel(17, 17), clWhite);
+    // A clear brush fills nothing.
+    c.Brush().SetStyle(bsClear);
+    c.FillRect(Rect(0, 0, 20, 20));
+    EXPECT_EQ(b->Pixel(0, 0), clWhite);
+}
+
+TEST(Canvas, TextOutFillsItsBackgroundUnlessTheBrushIsClear) {
+    std::unique_ptr<TBitmap> b(WhiteBitmap(120, 40));
+    TCanvas& c = b->Canvas();
+    c.Font().SetName("Arial");
+    c.Font().SetSize(10);
+    c.Brush().SetColor(clYellow);
+    const int w = c.TextWidth("Wx");
+    const int h = c.TextHeight("Wx");
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 10);
+    c.TextOut(2, 2, "Wx");
+    EXPECT_EQ(b->Pixel(2, 2), clYellow);                 // top-left of the text cell
+    EXPECT_EQ(b->Pixel(2 + w - 1, 2 + h - 1), clYellow);  // its far corner
+    EXPECT_EQ(b->Pixel(2 + w, 2), clWhite);
+    EXPECT_EQ(c.PenPos(), Point(2 + w, 2));
+    c.Brush().SetStyle(bsClear);
+    c.TextOut(60, 2, "Wx");
+    EXPECT_EQ(b->Pixel(60, 2), clWhite);
+    bool ink = false;
+    for (int y = 2; y < 2 + h; ++y)
+        for (int x = 60; x < 60 + w; ++x) ink = ink || b->Pixel(x, y) != clWhite;
+    EXPECT_TRUE(ink);
+}
+
+TEST(Canvas, EllipsePolygonAndClipRect) {
+    std::unique_ptr<TBitmap> b(WhiteBitmap(40, 40));
+    TCanvas& c = b->Canvas();
+    c.Pen().SetColor(clBlack);
+    c.Brush().SetColor(clRed);
+    c.Ellipse(0, 0, 20, 20);
+    EXPECT_EQ(b->Pixel(10, 10), clRed);
+    EXPECT_EQ(b->Pixel(1, 1), clWhite); // corner outside the ellipse
+    c.Polygon({{20, 20}, {39, 20}, {20, 39}});
+    EXPECT_EQ(b->Pixel(24, 24), clRed);
+    EXPECT_EQ(b->Pixel(36, 36), clWhite);
+    c.SetClipRect(Rect(0, 30, 10, 40));
+    c.Brush().SetColor(clBlue);
+    c.FillRect(Rect(0, 25, 15, 40));
+    EXPECT_EQ(b->Pixel(5, 35), clBlue);
+    EXPECT_EQ(b->Pixel(5, 27), clWhite);
+    EXPECT_EQ(b->Pixel(12, 35), clWhite);
+    c.RemoveClipRect();
+    c.FillRect(Rect(12, 35, 13, 36));
+    EXPECT_EQ(b->Pixel(12, 35), clBlue);
+}
+
+TEST(Canvas, DrawKeepsTheTransparentColourOut) {
+    std::unique_ptr<TBitmap> glyph(WhiteBitmap(4, 4));
+    glyph->Canvas().Brush().SetColor(clFuchsia);
+    glyph->Canvas().FillRect(Rect(0, 0, 4, 4));
+    glyph->SetPixel(1, 1, clBlack);
+    EXPECT_EQ(glyph->TransparentColor(), clFuchsia); // bottom-left pixel
+    glyph->SetTransparent(true);
+    std::unique_ptr<TBitmap> b(WhiteBitmap(10, 10));
+    b->Canvas().Draw(2, 2, glyph.get());
+    EXPECT_EQ(b->Pixel(3, 3), clBlack);
+    EXPECT_EQ(b->Pixel(2, 2), clWhite);
+    glyph->SetTransparent(false);
+    b->Canvas().Draw(2, 2, glyph.get());
+    EXPECT_EQ(b->Pixel(2, 2), clFuchsia);
+}
+
+TEST(Canvas, DrawTextWrapsAndMeasures) {
+    std::unique_ptr<TBitmap> b(WhiteBitmap(10, 10));
+    TCanvas& c = b->Canvas();
+    c.Font().SetName("Arial");
+    c.Font().SetSize(9);
+    TRect one = Rect(0, 0, 60, 0);
+    c.DrawText("alpha", one, DT_CALCRECT | DT_WORDBREAK);
+    TRect three = Rect(0, 0, 60, 0);
+    c.DrawText("alpha beta gamma delta epsilon", three, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_GE(three.Height(), 3 * one.Height());
+    TRect lines = Rect(0, 0, 0, 0);
+    c.DrawText("a\r\nb", lines, DT_CALCRECT);
+    EXPECT_EQ(lines.Height(), 2 * one.Height());
+    EXPECT_EQ(StripHotkey("&Datei && mehr"), "Datei & mehr");
+}
+
+TEST(Bitmap, BmpRoundTripKeepsPixelsAndFormat) {
+    for (TPixelFormat pf : {pf24bit, pf32bit, pf8bit}) {
+        std::unique_ptr<TBitmap> b(WhiteBitmap(5, 3));
+        b->SetPixel(0, 0, clRed);
+        b->SetPixel(4, 2, clBlue);
+        b->SetPixelFormat(pf);
+        TMemoryStream m;
+        b->SaveToStream(m);
+        EXPECT_EQ(BmpImageLength(reinterpret_cast<const unsigned char*>(m.Bytes().data()), m.Bytes().size()),
+                  m.Bytes().size());
+        m.SetPosition(0);
+        TBitmap back;
+        back.LoadFromStream(m);
+        EXPECT_EQ(back.Width(), 5);
+        EXPECT_EQ(back.Height(), 3);
+        EXPECT_EQ(back.PixelFormat(), pf);
+        EXPECT_EQ(back.Pixel(0, 0), clRed) << pf;
+        EXPECT_EQ(back.Pixel(4, 2), clBlue) << pf;
+        EXPECT_EQ(back.Pixel(2, 1), clWhite) << pf;
+    }
+}
+
+TEST(Bitmap, ReadsOneImageFromAStreamOfSeveral) {
+    TMemoryStream m;
+    for (TColor c : {clRed, clLime}) {
+        std::unique_ptr<TBitmap> b(WhiteBitmap(3 + (c == clLime), 2));
+        b->SetPixel(0, 1, c);
+        b->SetPixelFormat(pf24bit);
+        b->SaveToStream(m);
+        m.WriteBuffer("NEXT", 4);
+    }
+    m.SetPosition(0);
+    TBitmap first, second;
+    first.LoadFromStream(m);
+    char tag[4];
+    m.ReadBuffer(tag, 4);
+    EXPECT_EQ(std::string(tag, 4), "NEXT");
+    second.LoadFromStream(m);
+    EXPECT_EQ(first.Width(), 3);
+    EXPECT_EQ(first.Pixel(0, 1), clRed);
+    EXPECT_EQ(second.Width(), 4);
+    EXPECT_EQ(second.Pixel(0, 1), clLime);
+}
+
+TEST(Bitmap, BrokenImagesRaiseAndLeaveNothingHalfRead) {
+    std::unique_ptr<TBitmap> b(WhiteBitmap(8, 8));
+    TMemoryStream good;
+    b->SaveToStream(good);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::string full = good.Bytes();
+    std::string huge = full;
+    huge[18] = static_cast<char>(0xFF); // width far beyond any real picture
+    huge[19] = static_cast<char>(0xFF);
+    huge[20] = static_cast<char>(0xFF);
+    huge[21] = 0x0F;
+    const Case cases[] = {
+        {"not a bitmap", "GIF89a............................................"},
+        {"cut inside the pixels", full.substr(0, full.size() - 5)},
+        {"cut inside the header", full.substr(0, 20)},
+        {"absurd size", huge},
+    };
+    for (const Case& c : cases) {
+        TMemoryStream m(c.bytes);
+        TBitmap target;
+        EXPECT_THROW(target.LoadFromStream(m), EInvalidGraphic) << c.what;
+        EXPECT_EQ(target.Width(), 0) << c.what;
+    }
+}
+
+TEST(Jpeg, EncodesDecodesAndReadsAtAnOffset) {
+    std::unique_ptr<TBitmap> b(WhiteBitmap(32, 16));
+    b->Canvas().Brush().SetColor(clRed);
+    b->Canvas().FillRect(Rect(0, 0, 16, 16));
+    TJPEGImage j;
+    j.Assign(*b);
+    j.SetCompressionQuality(95);
+    TMemoryStream m;
+    m.WriteBuffer("HEAD", 4);
+    j.SaveToStream(m);
+    const int64_t end = m.Position();
+    m.WriteBuffer("TAIL", 4);
+    m.SetPosition(4);
+    TJPEGImage back;
+    back.LoadFromStream(m);
+    EXPECT_EQ(m.Position(), end); // left right after the picture
+    EXPECT_EQ(back.Width(), 32);
+    EXPECT_EQ(back.Height(), 16);
+    const TColor left = back.Bitmap().Pixel(4, 8), right = back.Bitmap().Pixel(28, 8);
+    EXPECT_GT(GetRValue(left), 230);
+    EXPECT_LT(GetGValue(left), 30);
+    EXPECT_GT(GetGValue(right), 230);
+    // An unchanged picture is written back byte for byte.
+    TMemoryStream again;
+    back.SaveToStream(again);
+    EXPECT_EQ(again.Bytes(), m.Bytes().substr(4, static_cast<size_t>(end - 4)));
+    TMemoryStream junk(std::string("\xFF\xD8garbage", 9));
+    EXPECT_THROW(back.LoadFromStream(junk), EInvalidGraphic);
+}
+
+TEST(Picture, LoadsByExtensionAndRefusesOthers) {
+    const std::string dir = Root();
+    std::unique_ptr<TBitmap> b(WhiteBitmap(6, 4));
+    b->SaveToFile(dir + "/p.bmp");
+    TJPEGImage j;
+    j.Assign(*b);
+    j.SaveToFile(dir + "/p.JPG");
+    TPicture p;
+    int changes = 0;
+    p.OnChange = [&] { ++changes; };
+    p.LoadFromFile(dir + "/p.bmp");
+    EXPECT_NE(dynamic_cast<TBitmap*>(p.Graphic()), nullptr);
+    p.LoadFromFile(dir + "/p.JPG");
+    EXPECT_NE(dynamic_cast<TJPEGImage*>(p.Graphic()), nullptr);
+    EXPECT_EQ(p.Width(), 6);
+    EXPECT_GE(changes, 2);
+    EXPECT_THROW(p.LoadFromFile(dir + "/p.gif"), EInvalidGraphic);
+    EXPECT_THROW(p.LoadFromFile(dir + "/missing.bmp"), EFOpenError);
+    // Asking for the bitmap of a JPEG picture replaces it with an empty bitmap.
+    EXPECT_EQ(p.Bitmap().Width(), 0);
+}
