@@ -413,18 +413,22 @@ bool ReadFileBytes(const std::string& path, std::string& out) {
     if (!fd.ok() || !TryLock(fd.get(), LOCK_SH)) return false;
     struct stat st;
     if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    // Read the size the file has, then on to the end in case it grew meanwhile.
     std::string data;
     data.resize(static_cast<std::size_t>(st.st_size));
     std::size_t done = 0;
+    char tail[4096];
     for (;;) {
-        if (done == data.size()) data.resize(data.size() + 64 * 1024);
-        const ssize_t n = ::read(fd.get(), data.data() + done, data.size() - done);
+        const bool inPlace = done < data.size();
+        const ssize_t n = inPlace ? ::read(fd.get(), data.data() + done, data.size() - done)
+                                  : ::read(fd.get(), tail, sizeof tail);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
         if (n == 0) break;
-        done += static_cast<std::size_t>(n);
+        if (inPlace) done += static_cast<std::size_t>(n);
+        else data.append(tail, static_cast<std::size_t>(n)), done = data.size();
     }
     data.resize(done);
     out = std::move(data);
