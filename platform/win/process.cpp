@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <system_error>
 #include <thread>
 
 extern char** environ;
@@ -211,11 +212,15 @@ TProcess::WaitResult TProcess::Wait(std::optional<std::chrono::milliseconds> lim
 void TProcess::Detach() {
     if (pid_ > 0 && !ended_) {
         const pid_t pid = pid_;
-        std::thread([pid] {
-            int status = 0;
-            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
-        }).detach();
+        try {
+            std::thread([pid] {
+                int status = 0;
+                while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+                }
+            }).detach();
+        } catch (const std::system_error&) {
+            // No thread to spare: the ended program stays a zombie until this one ends.
+        }
     }
     pid_ = -1;
     ended_ = false;
