@@ -1,0 +1,163 @@
+#include "platform/win/shell.h"
+
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/strings.h"
+#include "platform/win/outside_programs.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <fstream>
+
+namespace win {
+
+namespace {
+
+// "http://x", "mailto:a@b": a scheme of two or more characters ("c:\x" is a drive).
+bool IsAddress(std::string_view s) {
+    const auto colon = s.find(':');
+    if (colon == std::string_view::npos || colon < 2 || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
+    for (std::size_t i = 1; i < colon; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+    }
+    return true;
+}
+
+// A file the system can run itself: a binary or a script with its interpreter line. A
+// document that merely carries the execute bit goes to the opener.
+bool IsRunnable(const std::string& path) {
+    const std::string os = rtl::OsName(path);
+    struct stat st;
+    if (::stat(os.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::access(os.c_str(), X_OK) != 0) return false;
+    char head[4] = {};
+    std::ifstream in(os, std::ios::binary);
+    in.read(head, sizeof head);
+    const std::string_view h(head, static_cast<std::size_t>(in.gcount()));
+    return h == std::string_view("\x7f" "ELF", 4) || h.substr(0, 2) == "#!";
+}
+
+bool Launch(const std::string& program, std::vector<std::string> args, const std::string& folder, int show) {
+    TStartInfo info;
+    info.Program = program;
+    info.Arguments = std::move(args);
+    info.WorkingFolder = folder;
+    info.ShowState = show;
+    return StartProgram(info);
+}
+
+void PercentEncode(std::string_view cp1252, std::string_view keep, std::string& out) {
+    static const char* hex = "0123456789ABCDEF";
+    for (char ch : rtl::ToUtf8(cp1252)) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || keep.find(ch) != std::string_view::npos) {
+            out += ch;
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+}
+
+std::string CrLf(std::string_view text) {
+    std::string r;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            r += "\r\n";
+        } else if (text[i] == '\n') {
+            r += "\r\n";
+        } else {
+            r += text[i];
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+int ShellExecute(std::string_view verb, const std::string& file, const std::vector<std::string>& parameters,
+                 const std::string& folder, int showState) {
+    const bool open = verb.empty() || rtl::SameText(verb, "open");
+    const bool print = rtl::SameText(verb, "print");
+    if (!open && !print) return SE_ERR_NOASSOC;
+    if (file.empty()) return SE_ERR_FNF;
+
+    std::string workFolder;
+    if (!folder.empty()) {
+        workFolder = rtl::ResolvePath(folder);
+        if (!rtl::DirectoryExists(workFolder)) return SE_ERR_PNF;
+    }
+    const std::string opener = LoadOutsidePrograms().Opener;
+    if (IsAddress(file)) {
+        if (!open) return SE_ERR_NOASSOC;
+        return Launch(opener, {file}, workFolder, showState) ? SE_OK : SE_ERR_NOASSOC;
+    }
+
+    std::string path = rtl::ResolvePath(file);
+    if (!rtl::FileExists(path) && !rtl::DirectoryExists(path)) {
+        path = FindProgram(file); // "Quillon\Fetchora.exe" is "Quillon/fetchora" here
+        if (path.empty()) return SE_ERR_FNF;
+    }
+    if (IsRunnable(path)) {
+        if (!open) return SE_ERR_NOASSOC;
+        return Launch(path, parameters, workFolder, showState) ? SE_OK : SE_ERR_NOASSOC;
+    }
+    const std::string absolute = rtl::ExpandFileName(path);
+    if (print) {
+        if (rtl::DirectoryExists(path)) return SE_ERR_NOASSOC;
+        return Launch("lp", {absolute}, workFolder, showState) ? SE_OK : SE_ERR_NOASSOC;
+    }
+    return Launch(opener, {absolute}, workFolder, showState) ? SE_OK : SE_ERR_NOASSOC;
+}
+
+std::string MailtoUrl(std::string_view to, std::string_view subject, std::string_view body) {
+    std::string url = "mailto:";
+    PercentEncode(to, "@,", url);
+    char separator = '?';
+    if (!subject.empty()) {
+        url += separator;
+        url += "subject=";
+        PercentEncode(subject, "", url);
+        separator = '&';
+    }
+    if (!body.empty()) {
+        url += separator;
+        url += "body=";
+        PercentEncode(CrLf(body), "", url);
+    }
+    return url;
+}
+
+bool OpenMailClient(std::string_view to, std::string_view subject, std::string_view body) {
+    return ShellExecute("open", MailtoUrl(to, subject, body)) > 32;
+}
+
+bool SendMail(const TMailMessage& mail) {
+    std::vector<std::string> args;
+    if (!mail.Attachment.empty()) {
+        const std::string attachment = rtl::ResolvePath(mail.Attachment);
+        if (!rtl::FileExists(attachment)) return false;
+        args = {"--attach", rtl::ExpandFileName(attachment)};
+    }
+    args.push_back(MailtoUrl(mail.RecipientAddress, mail.Subject, mail.Body));
+    TStartInfo info;
+    info.Program = LoadOutsidePrograms().Mailer;
+    info.Arguments = std::move(args);
+    TProcess mailer;
+    if (!mailer.Start(info)) return false;
+    // The mailer normally hands over and ends at once; one that stays has taken the mail.
+    switch (mailer.Wait(std::chrono::seconds(5))) {
+    case TProcess::WaitResult::Ended: return mailer.ExitCode() == 0;
+    case TProcess::WaitResult::TimedOut: return true;
+    case TProcess::WaitResult::NotStarted: return false;
+    }
+    return false;
+}
+
+} // namespace win

@@ -1,0 +1,47 @@
+// The shell: opening documents, folders and addresses with their handler (the opener of
+// the outside programs, win/outside_programs.h), starting programs, and the mail hand-off.
+#pragma once
+
+#include "platform/win/process.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace win {
+
+// Results as the Windows shell gives them: above 32 means success.
+inline constexpr int SE_ERR_FNF = 2;      // file not found
+inline constexpr int SE_ERR_PNF = 3;      // working folder not found
+inline constexpr int SE_ERR_NOASSOC = 31; // nothing can handle it (or the handler failed to start)
+inline constexpr int SE_OK = 42;
+
+// Verb "open" (or empty): a program starts with the parameters, a document, folder or
+// address ("http:", "mailto:" ...) goes to the opener. Verb "print": a document goes to the
+// print spooler ("lp"). The file may be written the Windows way; parameters are arguments,
+// never shell text. Nothing is waited for.
+int ShellExecute(std::string_view verb, const std::string& file, const std::vector<std::string>& parameters = {},
+                 const std::string& folder = std::string(), int showState = SW_SHOWNORMAL);
+
+// "mailto:" address with subject and body, every part percent-encoded as UTF-8 (RFC 6068):
+// only letters, digits and "-._~" stay (and "@" and "," in the address); line breaks of the
+// body become %0D%0A. Empty parts are left out.
+std::string MailtoUrl(std::string_view to, std::string_view subject, std::string_view body);
+
+// Opens the mail program with a prepared mail.
+bool OpenMailClient(std::string_view to, std::string_view subject, std::string_view body);
+
+struct TMailMessage {
+    std::string RecipientName; // kept for the caller; a mailto address carries no name
+    std::string RecipientAddress;
+    std::string Subject;
+    std::string Body;
+    std::string Attachment; // empty for none
+};
+
+// Hands the mail with its attachment to the mailer (xdg-email), where the user sends it.
+// False when the attachment is missing, the mailer cannot be started or reports failure
+// within the time it gets.
+bool SendMail(const TMailMessage& mail);
+
+} // namespace win

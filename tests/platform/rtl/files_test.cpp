@@ -1,0 +1,288 @@
+#include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+using namespace rtl;
+
+namespace {
+
+// A fresh folder per test inside the process's machine root.
+class RtlFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::string(std::getenv("MIVO_ROOT")) + "/" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(dir_);
+        ASSERT_TRUE(ForceDirectories(dir_));
+    }
+    void TearDown() override { SetWriteFaultHook(nullptr); }
+
+    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+    static std::string Content(const std::string& path) {
+        std::string s;
+        EXPECT_TRUE(ReadFileBytes(path, s)) << path;
+        return s;
+    }
+    int EntryCount() const {
+        int n = 0;
+        for ([[maybe_unused]] auto& e : std::filesystem::directory_iterator(dir_)) ++n;
+        return n;
+    }
+
+    std::string dir_;
+};
+
+TEST_F(RtlFiles, SafeWriteReplacesWholeFileAndKeepsOldOneWhenTheWriteFails) {
+    const std::string f = Path("ofe_USR.cfg");
+    ASSERT_TRUE(SafeWriteFile(f, "old content"));
+    ::chmod(f.c_str(), 0640);
+
+    // A full disk half way through: old file untouched, no temporary left behind.
+    SetWriteFaultHook([&](const std::string& p) { return p == f; });
+    EXPECT_FALSE(SafeWriteFile(f, std::string(100000, 'x')));
+    EXPECT_EQ(Content(f), "old content");
+    EXPECT_EQ(EntryCount(), 1);
+    EXPECT_TRUE(WriteFileBytes(Path("other"), "abc")) << "the hook hits f only";
+    SetWriteFaultHook(nullptr);
+
+    const std::string binary("a\0b\r\n\xff", 6);
+    ASSERT_TRUE(SafeWriteFile(f, binary));
+    EXPECT_EQ(Content(f), binary);
+    struct stat st;
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "permissions of the replaced file are kept";
+
+    EXPECT_TRUE(SafeWriteFile(f, ""));
+    EXPECT_EQ(FileSize(f), 0);
+    EXPECT_EQ(EntryCount(), 2); // f and "other"
+}
+
+TEST_F(RtlFiles, SafeWriteFailsIntoMissingFolderAndOntoFolder) {
+    EXPECT_FALSE(SafeWriteFile(Path("missing/x.txt"), "x"));
+    ASSERT_TRUE(ForceDirectories(Path("sub")));
+    EXPECT_FALSE(SafeWriteFile(Path("sub"), "x"));
+    EXPECT_TRUE(DirectoryExists(Path("sub")));
+}
+
+TEST_F(RtlFiles, SafeWriteThroughLinkKeepsTheLink) {
+    ASSERT_TRUE(SafeWriteFile(Path("real.ini"), "1"));
+    std::filesystem::create_symlink(Path("real.ini"), Path("link.ini"));
+    ASSERT_TRUE(SafeWriteFile(Path("link.ini"), "2"));
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.ini")));
+    EXPECT_EQ(Content(Path("real.ini")), "2");
+}
+
+TEST_F(RtlFiles, NamesAreCodePage1252AndUtf8OnDisk) {
+    const std::string name = Path("Z\xE4hl_liste.txt"); // Zähl_liste
+    ASSERT_TRUE(SafeWriteFile(name, "x"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir_) / "Z\xC3\xA4hl_liste.txt"));
+    EXPECT_TRUE(FileExists(name));
+    const auto names = FindFiles(dir_, "z\xC4HL*");
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0], "Z\xE4hl_liste.txt");
+}
+
+TEST_F(RtlFiles, CopyFileHonoursFailIfExists) {
+    const std::string src = Path("src.dat"), dst = Path("dst.dat");
+    ASSERT_TRUE(SafeWriteFile(src, "new"));
+    ::chmod(src.c_str(), 0600);
+    ASSERT_TRUE(FileSetDate(src, 43968.5));
+
+    EXPECT_TRUE(CopyFile(src, dst, true)) << "missing destination";
+    EXPECT_EQ(Content(dst), "new");
+    TDateTime age = 0;
+    ASSERT_TRUE(FileAge(dst, age));
+    EXPECT_NEAR(age, 43968.5, 1e-8) << "modification time copied";
+    struct stat st;
+    ASSERT_EQ(::stat(dst.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    ASSERT_TRUE(SafeWriteFile(dst, "old"));
+    EXPECT_FALSE(CopyFile(src, dst, true));
+    EXPECT_EQ(Content(dst), "old");
+    EXPECT_TRUE(CopyFile(src, dst, false));
+    EXPECT_EQ(Content(dst), "new");
+
+    ASSERT_TRUE(SafeWriteFile(dst, "old"));
+    SetWriteFaultHook([&](const std::string& p) { return p == dst; });
+    EXPECT_FALSE(CopyFile(src, dst, false));
+    EXPECT_EQ(Content(dst), "old");
+    SetWriteFaultHook(nullptr);
+
+    EXPECT_FALSE(CopyFile(Path("none"), dst, false));
+    EXPECT_FALSE(CopyFile(dst, dst, false)) << "a file copied onto itself is in use";
+    EXPECT_EQ(Content(dst), "old");
+    EXPECT_EQ(EntryCount(), 2);
+}
+
+TEST_F(RtlFiles, LocksStandInForShareModes) {
+    const std::string f = Path("ofe_FLG.jps");
+    ASSERT_TRUE(SafeWriteFile(f, "pictures"));
+    std::string s;
+    {
+        FileLock reader;
+        ASSERT_TRUE(reader.Acquire(f, FileLock::ShareDenyWrite));
+        EXPECT_TRUE(FileInUse(f));
+        EXPECT_TRUE(ReadFileBytes(f, s)) << "other readers get in";
+        EXPECT_FALSE(SafeWriteFile(f, "changed"));
+        EXPECT_FALSE(WriteFileBytes(f, "changed"));
+        EXPECT_FALSE(DeleteFile(f));
+        FileLock second;
+        EXPECT_TRUE(second.Acquire(f, FileLock::ShareDenyWrite));
+        EXPECT_FALSE(FileLock().Acquire(f, FileLock::Exclusive));
+    }
+    {
+        FileLock writer;
+        ASSERT_TRUE(writer.Acquire(f, FileLock::Exclusive));
+        EXPECT_FALSE(ReadFileBytes(f, s));
+        FileLock moved = std::move(writer);
+        EXPECT_FALSE(writer.Held());
+        EXPECT_TRUE(moved.Held());
+        EXPECT_TRUE(FileInUse(f));
+    }
+    EXPECT_FALSE(FileInUse(f));
+    EXPECT_TRUE(SafeWriteFile(f, "changed"));
+    EXPECT_EQ(Content(f), "changed");
+    EXPECT_FALSE(FileLock().Acquire(Path("missing"), FileLock::ShareDenyWrite));
+}
+
+TEST_F(RtlFiles, WholeFileReadAndInPlaceWrite) {
+    const std::string f = Path("a.bin");
+    std::string s = "unchanged";
+    EXPECT_FALSE(ReadFileBytes(f, s));
+    EXPECT_EQ(s, "unchanged");
+    ASSERT_TRUE(WriteFileBytes(f, "longer content"));
+    ASSERT_TRUE(WriteFileBytes(f, "short"));
+    EXPECT_EQ(Content(f), "short");
+    const std::string big(300000, '\x7f');
+    ASSERT_TRUE(WriteFileBytes(f, big));
+    EXPECT_EQ(Content(f), big);
+    EXPECT_EQ(FileSize(f), 300000);
+    EXPECT_EQ(FileSize(dir_), -1);
+    EXPECT_FALSE(ReadFileBytes(dir_, s));
+}
+
+TEST_F(RtlFiles, FolderAndFileOperations) {
+    const std::string deep = Path("a/b/c");
+    EXPECT_TRUE(ForceDirectories(deep));
+    EXPECT_TRUE(ForceDirectories(deep)) << "existing folder";
+    EXPECT_FALSE(ForceDirectories(""));
+    EXPECT_TRUE(DirectoryExists(deep));
+    EXPECT_FALSE(FileExists(deep));
+    EXPECT_FALSE(RemoveDir(Path("a/b"))) << "not empty";
+    EXPECT_TRUE(RemoveDir(deep));
+
+    ASSERT_TRUE(SafeWriteFile(Path("x"), "1"));
+    ASSERT_TRUE(SafeWriteFile(Path("y"), "2"));
+    EXPECT_FALSE(RenameFile(Path("x"), Path("y"))) << "target exists";
+    EXPECT_EQ(Content(Path("y")), "2");
+    EXPECT_TRUE(RenameFile(Path("x"), Path("z")));
+    EXPECT_FALSE(FileExists(Path("x")));
+    EXPECT_TRUE(DeleteFile(Path("z")));
+    EXPECT_FALSE(DeleteFile(Path("z")));
+    EXPECT_FALSE(DeleteFile(Path("a"))) << "a folder is no file";
+}
+
+TEST_F(RtlFiles, CurrentFolder) {
+    const std::string before = GetCurrentDir();
+    ASSERT_TRUE(SetCurrentDir(dir_));
+    EXPECT_EQ(GetCurrentDir(), std::filesystem::canonical(dir_).string());
+    ASSERT_TRUE(WriteFileBytes("rel.txt", "r"));
+    EXPECT_TRUE(FileExists(Path("rel.txt")));
+    EXPECT_FALSE(SetCurrentDir(Path("missing")));
+    ASSERT_TRUE(SetCurrentDir(before));
+}
+
+TEST_F(RtlFiles, FileDatesAreLocalTimeDaysSince1899) {
+    const char* oldTz = std::getenv("TZ");
+    const std::string saved = oldTz ? oldTz : "";
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+
+    const std::string f = Path("d.txt");
+    ASSERT_TRUE(SafeWriteFile(f, "d"));
+    const struct {
+        time_t epoch;
+        TDateTime expected;
+    } cases[] = {
+        {0, 25569.0},
+        {1589723130, 43968.0 + (13 * 3600 + 45 * 60 + 30) / 86400.0},
+    };
+    for (const auto& c : cases) {
+        const timespec times[2] = {{0, UTIME_OMIT}, {c.epoch, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), times, 0), 0);
+        TDateTime age = -1;
+        ASSERT_TRUE(FileAge(f, age));
+        EXPECT_NEAR(age, c.expected, 1e-9) << c.epoch;
+        ASSERT_TRUE(FileSetDate(f, c.expected));
+        struct stat st;
+        ASSERT_EQ(::stat(f.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mtim.tv_sec, c.epoch);
+    }
+    // Local time, not UTC: one hour east moves the same instant one hour on.
+    ::setenv("TZ", "UTC-1", 1);
+    ::tzset();
+    TDateTime age = 0;
+    ASSERT_TRUE(FileAge(f, age));
+    EXPECT_NEAR(age, cases[1].expected + 1.0 / 24, 1e-9);
+
+    TDateTime untouched = 7;
+    EXPECT_FALSE(FileAge(Path("missing"), untouched));
+    EXPECT_EQ(untouched, 7);
+    EXPECT_FALSE(FileSetDate(f, std::numeric_limits<double>::quiet_NaN()));
+
+    if (oldTz) ::setenv("TZ", saved.c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+}
+
+TEST(RtlWildcards, WindowsMatchingRules) {
+    const struct {
+        const char* name;
+        const char* mask;
+        bool match;
+    } cases[] = {
+        {"ofe_autoimp.txt", "ofe_autoimp*.txt", true},
+        {"OFE_AUTOIMP_2.TXT", "ofe_autoimp*.txt", true},
+        {"ofe_autoimp.txt.bak", "ofe_autoimp*.txt", false},
+        {"README", "*.*", true},
+        {"README", "*", true},
+        {"a.b.c", "*.c", true},
+        {"abc", "abc.*", true},
+        {"abc.d", "abc.*", true},
+        {"abcd", "abc.*", false},
+        {"Makefile", "*.", true},
+        {"a.txt", "*.", false},
+        {"a1.txt", "a?.txt", true},
+        {"a.txt", "a?.txt", false},
+        {"a12.txt", "a?.txt", false},
+        {"\xC4rger.ini", "\xE4*.INI", true}, // Ärger.ini, ä*.INI
+        {"x", "", false},
+        {"aXbXc", "a*b*c", true},
+        {"aXbXd", "a*b*c", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileNameMatches(c.name, c.mask), c.match) << c.name << " ~ " << c.mask;
+}
+
+TEST_F(RtlFiles, FindFilesListsByAttributesAndSortsWithoutCase) {
+    for (const char* n : {"b.TXT", "A.txt", "c.dat", ".hidden.txt"}) ASSERT_TRUE(SafeWriteFile(Path(n), n));
+    ASSERT_TRUE(ForceDirectories(Path("Sub.txt")));
+    EXPECT_EQ(FindFiles(dir_, "*.txt"), (std::vector<std::string>{"A.txt", "b.TXT"}));
+    EXPECT_EQ(FindFiles(dir_, "*.txt", faDirectory), (std::vector<std::string>{"A.txt", "b.TXT", "Sub.txt"}));
+    EXPECT_EQ(FindFiles(dir_, "*.txt", faAnyFile),
+              (std::vector<std::string>{".hidden.txt", "A.txt", "b.TXT", "Sub.txt"}));
+    EXPECT_TRUE(FindFiles(dir_, "*.xyz").empty());
+    EXPECT_TRUE(FindFiles(Path("missing"), "*").empty());
+}
+
+} // namespace

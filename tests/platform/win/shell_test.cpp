@@ -1,0 +1,186 @@
+#include "platform/rtl/files.h"
+#include "platform/rtl/locale.h"
+#include "platform/win/locale_settings.h"
+#include "platform/win/machine.h"
+#include "platform/win/outside_programs.h"
+#include "platform/win/registry.h"
+#include "platform/win/shell.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+
+using namespace win;
+using namespace std::chrono_literals;
+
+namespace {
+
+TEST(WinMail, MailtoPartsArePercentEncoded) {
+    const struct {
+        const char* to;
+        const char* subject;
+        const char* body;
+        const char* url;
+    } cases[] = {
+        {"support@mivo.example", "Frage", "Hallo", "mailto:support@mivo.example?subject=Frage&body=Hallo"},
+        {"a@b.example", "Q & A = 100%", "", "mailto:a@b.example?subject=Q%20%26%20A%20%3D%20100%25"},
+        {"a@b.example", "", "Zeile 1\r\nZeile 2\nZeile 3", "mailto:a@b.example?body=Zeile%201%0D%0AZeile%202%0D%0AZeile%203"},
+        {"a@b.example", "\xDC" "berpr\xFC" "fung", "#?/+", // Überprüfung as UTF-8
+         "mailto:a@b.example?subject=%C3%9Cberpr%C3%BCfung&body=%23%3F%2F%2B"},
+        {"x?y@b.example", "", "", "mailto:x%3Fy@b.example"},
+        {"a@b.example,c@d.example", "", "", "mailto:a@b.example,c@d.example"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MailtoUrl(c.to, c.subject, c.body), c.url) << c.subject;
+}
+
+// Outside programs replaced by scripts that record how they were called.
+class WinShell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = MachineRoot() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        ASSERT_TRUE(rtl::ForceDirectories(dir_));
+        log_ = dir_ + "/calls.txt";
+        TOutsidePrograms programs;
+        programs.Opener = Recorder("opener", 0);
+        programs.Mailer = Recorder("mailer", 0);
+        ASSERT_TRUE(SaveOutsidePrograms(programs));
+    }
+
+    std::string Recorder(const std::string& name, int exitCode) {
+        const std::string path = dir_ + "/" + name;
+        EXPECT_TRUE(rtl::SafeWriteFile(path, "#!/bin/sh\nprintf '" + name + "' >> '" + log_ +
+                                                 "'\nprintf ' [%s]' \"$@\" >> '" + log_ + "'\necho >> '" + log_ +
+                                                 "'\nexit " + std::to_string(exitCode) + "\n"));
+        ::chmod(path.c_str(), 0755);
+        return path;
+    }
+    // Waits until the log holds the given number of lines (the shell does not wait).
+    std::string Calls(std::size_t lines) const {
+        std::string s;
+        for (int i = 0; i < 500; ++i) {
+            s.clear();
+            rtl::ReadFileBytes(log_, s);
+            if (static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')) >= lines) break;
+            std::this_thread::sleep_for(10ms);
+        }
+        return s;
+    }
+
+    std::string dir_, log_;
+};
+
+TEST_F(WinShell, DocumentsFoldersAndAddressesGoToTheOpener) {
+    ASSERT_TRUE(rtl::ForceDirectories(dir_ + "/Fachkatalog"));
+    ASSERT_TRUE(rtl::SafeWriteFile(dir_ + "/Fachkatalog/Handbuch.PDF", "%PDF"));
+    EXPECT_EQ(ShellExecute("open", "http://www.mivo.example/index_deu.html?a=1&b=2"), SE_OK);
+    EXPECT_EQ(Calls(1), "opener [http://www.mivo.example/index_deu.html?a=1&b=2]\n");
+    EXPECT_EQ(ShellExecute("", dir_ + "\\fachkatalog\\HANDBUCH.pdf"), SE_OK);
+    Calls(2); // one call after the other, so the log keeps their order
+    EXPECT_EQ(ShellExecute("Open", dir_ + "/Fachkatalog"), SE_OK);
+    EXPECT_EQ(Calls(3), "opener [http://www.mivo.example/index_deu.html?a=1&b=2]\n"
+                        "opener [" + dir_ + "/Fachkatalog/Handbuch.PDF]\n"
+                        "opener [" + dir_ + "/Fachkatalog]\n");
+}
+
+TEST_F(WinShell, ProgramsStartWithTheirParametersAndFailuresAreNumbered) {
+    ASSERT_TRUE(rtl::ForceDirectories(dir_ + "/Quillon"));
+    const std::string updater = Recorder("Quillon/fetchora", 0);
+    EXPECT_EQ(ShellExecute("open", dir_ + "\\Quillon\\Fetchora.exe", {"/POK1", "/L1", "/F/opt/mivo dir/ofenix"},
+                           dir_ + "\\quillon"),
+              SE_OK);
+    EXPECT_EQ(Calls(1), "Quillon/fetchora [/POK1] [/L1] [/F/opt/mivo dir/ofenix]\n");
+
+    // A document that merely carries the execute bit is opened, not run.
+    ASSERT_TRUE(rtl::SafeWriteFile(dir_ + "/copied.doc", "DOC"));
+    ::chmod((dir_ + "/copied.doc").c_str(), 0755);
+    EXPECT_EQ(ShellExecute("open", dir_ + "/copied.doc", {"ignored"}), SE_OK);
+    EXPECT_EQ(Calls(2), "Quillon/fetchora [/POK1] [/L1] [/F/opt/mivo dir/ofenix]\nopener [" + dir_ + "/copied.doc]\n");
+
+    EXPECT_EQ(ShellExecute("open", dir_ + "/missing.pdf"), SE_ERR_FNF);
+    EXPECT_EQ(ShellExecute("open", dir_ + "/copied.doc", {}, dir_ + "/no folder"), SE_ERR_PNF);
+    EXPECT_EQ(ShellExecute("edit", dir_ + "/copied.doc"), SE_ERR_NOASSOC);
+    EXPECT_EQ(ShellExecute("print", "http://www.mivo.example"), SE_ERR_NOASSOC);
+    EXPECT_EQ(ShellExecute("print", updater), SE_ERR_NOASSOC);
+
+    TOutsidePrograms broken;
+    broken.Opener = dir_ + "/no-opener";
+    ASSERT_TRUE(SaveOutsidePrograms(broken));
+    EXPECT_EQ(ShellExecute("open", dir_ + "/copied.doc"), SE_ERR_NOASSOC);
+}
+
+TEST_F(WinShell, MailHandOffWithAttachment) {
+    ASSERT_TRUE(rtl::SafeWriteFile(dir_ + "/ofe_ERR.txt", "log"));
+    TMailMessage mail{"Mivo", "support@mivo.example", "Fehler & Frage", "Zeile 1\r\nZeile 2", dir_ + "\\OFE_err.TXT"};
+    EXPECT_TRUE(SendMail(mail));
+    EXPECT_EQ(Calls(1), "mailer [--attach] [" + dir_ + "/ofe_ERR.txt] "
+                        "[mailto:support@mivo.example?subject=Fehler%20%26%20Frage&body=Zeile%201%0D%0AZeile%202]\n");
+
+    mail.Attachment = dir_ + "/missing.ofp";
+    EXPECT_FALSE(SendMail(mail));
+    mail.Attachment.clear();
+    TOutsidePrograms failing = LoadOutsidePrograms();
+    failing.Mailer = Recorder("failing-mailer", 3);
+    ASSERT_TRUE(SaveOutsidePrograms(failing));
+    EXPECT_FALSE(SendMail(mail)) << "the mailer reported failure";
+    EXPECT_EQ(Calls(2), "mailer [--attach] [" + dir_ + "/ofe_ERR.txt] "
+                        "[mailto:support@mivo.example?subject=Fehler%20%26%20Frage&body=Zeile%201%0D%0AZeile%202]\n"
+                        "failing-mailer [mailto:support@mivo.example?subject=Fehler%20%26%20Frage&body=Zeile%201%0D%0AZeile%202]\n");
+
+    EXPECT_TRUE(OpenMailClient("a@b.example", "s", ""));
+    EXPECT_NE(Calls(3).find("opener [mailto:a@b.example?subject=s]\n"), std::string::npos);
+}
+
+TEST(WinOutsidePrograms, DefaultsAndStoredValues) {
+    rtl::DeleteFile(OutsideProgramsFileName());
+    const TOutsidePrograms defaults = LoadOutsidePrograms();
+    for (const std::string* p : {&defaults.Opener, &defaults.TextEditor, &defaults.Paint, &defaults.Spreadsheet,
+                                 &defaults.PdfReader, &defaults.Browser})
+        EXPECT_EQ(*p, "xdg-open");
+    EXPECT_EQ(defaults.Mailer, "xdg-email");
+
+    TOutsidePrograms p;
+    p.TextEditor = "/usr/bin/my editor";
+    p.Spreadsheet = "";
+    ASSERT_TRUE(SaveOutsidePrograms(p));
+    const TOutsidePrograms back = LoadOutsidePrograms();
+    EXPECT_EQ(back.TextEditor, "/usr/bin/my editor");
+    EXPECT_EQ(back.Spreadsheet, "xdg-open") << "empty falls back to the default";
+
+    p.Paint = "paint\nrm -rf /";
+    EXPECT_FALSE(SaveOutsidePrograms(p));
+    EXPECT_EQ(LoadOutsidePrograms().Paint, "xdg-open");
+}
+
+TEST(WinLocale, MachineValuesReplaceGermanDefaults) {
+    TRegistry reg(HKEY_CURRENT_USER);
+    reg.DeleteKey("\\Control Panel\\International");
+    rtl::FormatSettings().DecimalSeparator = '#';
+    LoadLocaleSettings();
+    EXPECT_EQ(rtl::FormatSettings().DecimalSeparator, ',');
+    EXPECT_EQ(rtl::FormatSettings().ThousandSeparator, '.');
+    EXPECT_EQ(rtl::FormatSettings().ShortDateFormat, "dd.mm.yyyy");
+
+    ASSERT_TRUE(reg.OpenKey("\\Control Panel\\International", true));
+    reg.WriteString("sDecimal", ".");
+    reg.WriteString("sThousand", "'");
+    reg.WriteString("sShortDate", "MM/dd/yyyy");
+    reg.WriteString("sDate", "/");
+    reg.WriteString("sTime", "");        // empty: default kept
+    reg.WriteInteger("sLongDate", 5);    // wrong type: default kept
+    LoadLocaleSettings();
+    const rtl::TFormatSettings& fs = rtl::FormatSettings();
+    EXPECT_EQ(fs.DecimalSeparator, '.');
+    EXPECT_EQ(fs.ThousandSeparator, '\'');
+    EXPECT_EQ(fs.ShortDateFormat, "MM/dd/yyyy");
+    EXPECT_EQ(fs.DateSeparator, '/');
+    EXPECT_EQ(fs.TimeSeparator, ':');
+    EXPECT_EQ(fs.LongDateFormat, rtl::TFormatSettings{}.LongDateFormat);
+    rtl::ResetFormatSettings();
+}
+
+} // namespace
