@@ -1,12 +1,7 @@
 #include "platform/rtl/stringlist.h"
 
+#include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
-
-#include <atomic>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace rtl {
 
@@ -319,61 +314,13 @@ std::string TStringList::ValueFromIndex(int index) const {
 }
 
 void TStringList::LoadFromFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw EFOpenError("Cannot open file \"" + path + "\"");
     std::string bytes;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        const ssize_t r = ::read(fd, buf, sizeof buf);
-        if (r == 0) break;
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            throw EFOpenError("Cannot read file \"" + path + "\"");
-        }
-        bytes.append(buf, static_cast<std::size_t>(r));
-    }
-    ::close(fd);
+    if (!ReadFileBytes(path, bytes)) throw EFOpenError("Cannot read file \"" + path + "\"");
     SetText(bytes);
 }
 
-namespace {
-
-// Writes bytes to a new file beside path and renames it over path once it is complete
-// and on disk; on any failure the old file is untouched and the new one removed.
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
-    static std::atomic<unsigned> counter{0};
-    std::string tmp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        tmp = path + ".~" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    bool ok = true;
-    struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) ok = false;
-        else done += static_cast<std::size_t>(w);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
-}
-
-} // namespace
-
 void TStringList::SaveToFile(const std::string& path) const {
-    if (!ReplaceFile(path, Text())) throw EFCreateError("Cannot create file \"" + path + "\"");
+    if (!SafeWriteFile(path, Text())) throw EFCreateError("Cannot create file \"" + path + "\"");
 }
 
 } // namespace rtl
