@@ -7,6 +7,10 @@
 #include "model/heat_generator_records.h"
 #include "model/room_air_records.h"
 #include "model/stored_records.h"
+#include "model/common_data.h"
+#include "model/printer_records.h"
+#include "model/project_record.h"
+#include "model/user_config.h"
 #include "platform/rtl/strings.h"
 #include "tests/model/record_walk.h"
 
@@ -48,7 +52,12 @@ using AlleRecords = testing::Types<
     Fall<TZusAblE, 4>, Fall<TOeffBerE, 4>, Fall<TKippFenE, 4>,
     // special checks
     Fall<TRuBE, 33>, Fall<TLayerE, 7>, Fall<TObTE, 9>, Fall<TObTBasisE, 5>, Fall<TObTAKE, 5>,
-    Fall<TObTDaemmE, 4>, Fall<TObTWandE, 4>>;
+    Fall<TObTDaemmE, 4>, Fall<TObTWandE, 4>,
+    // common options, printer, dialog and filter records, the user configuration
+    Fall<TCommonData0, 18>, Fall<TCommonData1, 19>, Fall<TCommonData2, 6>, Fall<TCommonData3, 20>,
+    Fall<TDrucker, 46>, Fall<TLastDialog, 2>, Fall<TFilter, 5>, Fall<TUserCfg, 118>,
+    // the project record
+    Fall<TE2B, 16>, Fall<TEDaten, 47>>;
 TYPED_TEST_SUITE(GespeicherterRecord, AlleRecords);
 
 // The table covers every member exactly once, under names the reader can tell apart.

@@ -1,0 +1,15 @@
+#include "model/project_record.h"
+
+namespace ofenix {
+
+namespace {
+TEDaten Projekt;
+} // namespace
+
+TEDaten* const EDaten = &Projekt;
+
+std::string f_ProjektDaten(const TEDaten& r) { return f_Daten(r); }
+
+bool P_ProjektAusDaten(TEDaten& r, std::string_view daten) { return f_AusDaten(r, daten); }
+
+} // namespace ofenix

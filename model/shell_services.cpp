@@ -1,0 +1,36 @@
+#include "model/shell_services.h"
+
+namespace ofenix {
+
+namespace {
+
+TShellServices Standard() {
+    TShellServices s;
+    s.Kundenversion = [] { return 0; };
+    s.MausAktionenSetzen = [](std::int32_t, std::int32_t) {};
+    s.AlleErgebnisseVerwerfen = [] {};
+    s.TabellenText = [](int) { return std::string(); };
+    return s;
+}
+
+} // namespace
+
+TShellServices& ShellServices() {
+    static TShellServices dienste = Standard();
+    return dienste;
+}
+
+void P_ShellServicesStandard() { ShellServices() = Standard(); }
+
+bool f_IstStandardversion() { return ShellServices().Kundenversion() == 0; }
+bool f_IstKundenversion10() { return ShellServices().Kundenversion() == 10; }
+bool f_IstKundenversion11() { return ShellServices().Kundenversion() == 11; }
+
+bool f_HausIndustrieMoeglich() {
+    const int k = ShellServices().Kundenversion();
+    return k != 90 && k != 31 && k != 70;
+}
+
+std::int32_t f_AuswahlListe8634b() { return ShellServices().Kundenversion() == 90 ? 38634 : 8634; }
+
+} // namespace ofenix
