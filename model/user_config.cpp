@@ -3,16 +3,11 @@
 #include "model/common_data_copies.h"
 #include "model/set_vars.h"
 #include "model/shell_services.h"
-#include "platform/rtl/codepage.h"
+#include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
 
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace ofenix {
 
@@ -26,61 +21,6 @@ constexpr std::int32_t VomProgramm = 129;
 constexpr std::array<std::string_view, 19> SprachCodes = {
     "DEU", "ENG", "FRA", "ITA", "SPA", "POR", "NLD", "DAN", "SVE", "NOR",
     "FIN", "UNG", "POL", "TUR", "RUS", "SLK", "SLO", "CZE", "EUR"};
-
-// Whole-file access for the configuration file. Names are code page 1252 like every text;
-// the system takes UTF-8.
-std::string OsName(const std::string& pfad) { return rtl::ToUtf8(pfad); }
-
-bool DateiVorhanden(const std::string& pfad) {
-    struct stat st {};
-    return ::stat(OsName(pfad).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool LiesDatei(const std::string& pfad, std::string& inhalt) {
-    const int fd = ::open(OsName(pfad).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    std::string daten;
-    char puffer[65536];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
-        if (n > 0) {
-            daten.append(puffer, static_cast<std::size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            ok = false;
-            break;
-        }
-    }
-    ::close(fd);
-    if (ok) inhalt = std::move(daten);
-    return ok;
-}
-
-// A temporary file in the target's folder is written, flushed and renamed over the target,
-// so a failed save leaves the old file as it was.
-bool SchreibeSicher(const std::string& pfad, std::string_view daten) {
-    const std::string ziel = OsName(pfad);
-    std::string temp = ziel + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, 0644) == 0;
-    for (std::size_t ab = 0; ok && ab < daten.size();) {
-        const ssize_t n = ::write(fd, daten.data() + ab, daten.size() - ab);
-        if (n > 0)
-            ab += static_cast<std::size_t>(n);
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else
-            ok = false;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), ziel.c_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
-}
 
 void P_DruckerVorgaben(TDrucker& d) {
     P_SetzeA(d.Typ, {}, 0, "?", 0);
@@ -296,7 +236,7 @@ bool P_UserCfgAusDaten(TUserCfg& r, std::string_view daten) { return f_AusDaten(
 
 bool f_UserCfgLaden(const std::string& pfad) {
     std::string daten;
-    if (!LiesDatei(pfad, daten)) return false;
+    if (!rtl::ReadFileBytes(pfad, daten)) return false;
     if (!P_UserCfgAusDaten(UserCfg, daten)) return false;
     UserCfg.ComData0.DispGrafikTree.Wert = Nein;
     P_CommonData0AusUserCfg();
@@ -307,11 +247,11 @@ bool f_UserCfgLaden(const std::string& pfad) {
 
 bool f_UserCfgSpeichern(const std::string& pfad) {
     P_CommonData0InUserCfg();
-    return SchreibeSicher(pfad, f_UserCfgDaten(UserCfg));
+    return rtl::SafeWriteFile(pfad, f_UserCfgDaten(UserCfg));
 }
 
 bool f_UserCfgAnlegen(const std::string& pfad) {
-    if (DateiVorhanden(pfad)) return true;
+    if (rtl::FileExists(pfad)) return true;
     P_UserCfgVorgaben();
     return f_UserCfgSpeichern(pfad);
 }
@@ -329,8 +269,8 @@ void P_SpracheDialektVorgeben(std::int32_t sprache, std::int32_t dialekt) {
 
 bool f_SprachDateiAnwenden(const std::string& pfad, bool loeschen) {
     std::string inhalt;
-    if (!LiesDatei(pfad, inhalt)) return false;
-    if (loeschen) ::unlink(OsName(pfad).c_str());
+    if (!rtl::ReadFileBytes(pfad, inhalt)) return false;
+    if (loeschen) rtl::DeleteFile(pfad);
     const std::string code = rtl::UpperCase(inhalt.substr(0, inhalt.find_first_of("\r\n")).substr(0, 3));
     for (std::size_t i = 0; i < SprachCodes.size(); ++i) {
         if (code == SprachCodes[i]) {
