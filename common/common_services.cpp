@@ -20,7 +20,9 @@ void ToStderr(const std::string& text) {
 
 TCommonServices Standard() {
     TCommonServices s;
-    s.SystemMeldung = [](const std::string& text, const std::string& caption) { ToStderr(caption + ": " + text); };
+    s.SystemMeldung = [](const std::string& text, const std::string& caption) {
+        ToStderr(caption + ": " + text);
+    };
     s.ProzessBeenden = [](int exitCode) { std::exit(exitCode); };
     s.HauptFormSchliessen = [] { return false; };
     s.OrdnerFehlerDialog = [](const std::string& text) { ToStderr(text); };
@@ -49,6 +51,8 @@ TCommonServices& CommonServices() {
     return dienste;
 }
 
-void P_CommonServicesStandard() { CommonServices() = Standard(); }
+void P_CommonServicesStandard() {
+    CommonServices() = Standard();
+}
 
 } // namespace ofenix

@@ -45,7 +45,8 @@ struct TCommonServices {
 
     // Prepares a numbered message (`P_MeldungNrVorbereiten`): number, kind, caption and
     // its one parameter. Default: a line on stderr while `MeldungenAktiv` is on.
-    std::function<void(int nr, int art, const std::string& titel, const std::string& parameter)> MeldungNrVorbereiten;
+    std::function<void(int nr, int art, const std::string& titel, const std::string& parameter)>
+        MeldungNrVorbereiten;
     // Replaces the "$" macros of a text by text-table entries (`P_TextMakrosErsetzen`):
     // text, part (1 singular, 2 plural), term flag. Default: the text stays.
     std::function<void(std::string& text, int teil, bool begriffe)> TextMakrosErsetzen;

@@ -38,14 +38,17 @@ std::string OhneFeldLeerzeichen(std::string_view zeile) {
     std::size_t anfang = 0;
     for (;;) {
         const std::size_t ende = zeile.find(';', anfang);
-        std::string_view f = zeile.substr(anfang, ende == std::string_view::npos ? std::string_view::npos : ende - anfang);
+        std::string_view f =
+            zeile.substr(anfang, ende == std::string_view::npos ? std::string_view::npos : ende - anfang);
         if (feld != 3)
-            while (!f.empty() && f.front() == ' ') f.remove_prefix(1);
+            while (!f.empty() && f.front() == ' ')
+                f.remove_prefix(1);
         if (ende == std::string_view::npos) {
             aus += f;
             return aus;
         }
-        while (!f.empty() && f.back() == ' ') f.remove_suffix(1);
+        while (!f.empty() && f.back() == ' ')
+            f.remove_suffix(1);
         aus += f;
         aus += ';';
         anfang = ende + 1;
@@ -65,7 +68,8 @@ void IndexZeile(std::string& index, std::int64_t satz, std::int64_t start, std::
 // Record number after the marker's first "#": leading non-digits dropped, then the digits.
 bool MarkenNummer(std::string_view nachMarke, std::int64_t& nr) {
     std::size_t i = 0;
-    while (i < nachMarke.size() && (nachMarke[i] < '0' || nachMarke[i] > '9')) ++i;
+    while (i < nachMarke.size() && (nachMarke[i] < '0' || nachMarke[i] > '9'))
+        ++i;
     if (i == nachMarke.size()) return false;
     nr = 0;
     for (; i < nachMarke.size() && nachMarke[i] >= '0' && nachMarke[i] <= '9'; ++i) {
@@ -76,7 +80,8 @@ bool MarkenNummer(std::string_view nachMarke, std::int64_t& nr) {
 }
 
 // Rows 1..11: records separated by marker lines, with an index of their byte ranges.
-bool BaueMitIndex(int zeile, const std::vector<std::string_view>& quelle, std::string& daten, std::string& index) {
+bool BaueMitIndex(int zeile, const std::vector<std::string_view>& quelle, std::string& daten,
+                  std::string& index) {
     const bool rtf = DatenDateiTabelle[zeile].Quelle == ".RTF";
     const bool katalog = zeile >= 3;
     std::int64_t r = 0, p = 0, s = 0;
@@ -139,9 +144,11 @@ void BaueOhneIndex(int zeile, const std::vector<std::string_view>& quelle, std::
             if (TexteNummerieren) {
                 if (sprache < 0) {
                     sprache = f_SprachIndex(z);
-                    fuellung = sprache >= 3 ? std::string(static_cast<std::size_t>(sprache - 2), ';') : std::string();
+                    fuellung = sprache >= 3 ? std::string(static_cast<std::size_t>(sprache - 2), ';')
+                                            : std::string();
                 }
-                if (zeile == 16 || (i != 1 && z.find("ZZZ") == std::string::npos)) z = std::to_string(i) + " " + z;
+                if (zeile == 16 || (i != 1 && z.find("ZZZ") == std::string::npos))
+                    z = std::to_string(i) + " " + z;
             }
             z = zeile == 15 ? f1 + ";" + f2 + ";" + f6 + fuellung + ";" + z
                             : f1 + ";" + f2 + ";" + f3 + ";" + f5 + fuellung + ";" + z;
@@ -165,7 +172,8 @@ bool P_BaueDatenDatei(int zeile, std::string_view basisName, std::string_view qu
     const std::string basis(basisName);
     const std::string quelle = f_PfadVerbinden(quellOrdner, basis + std::string(art.Quelle));
     const std::string daten = f_PfadVerbinden(zielOrdner, basis + std::string(art.Daten));
-    const std::string index = art.Index.empty() ? std::string() : f_PfadVerbinden(zielOrdner, basis + std::string(art.Index));
+    const std::string index =
+        art.Index.empty() ? std::string() : f_PfadVerbinden(zielOrdner, basis + std::string(art.Index));
 
     // The source may come in another letter case than the table's name.
     const std::string quelleAufPlatte = rtl::ResolvePath(quelle);

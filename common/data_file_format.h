@@ -50,12 +50,14 @@ inline constexpr rtl::Array<std::string_view, 1, SprachAnzahl> SprachCodes{{{
     "FIN", "UNG", "POL", "TUR", "RUS", "SLK", "SLO", "CZE", "EUR",
 }}};
 inline constexpr rtl::Array<std::string_view, 1, SprachAnzahl> SprachFlaggen{{{
-    "flag_d0", "flag_gb", "flag_f", "flag_i", "flag_e", "flag_p", "flag_nl", "flag_dk", "flag_s", "flag_n",
-    "flag_fin", "flag_h", "flag_pl", "flag_tr", "flag_rus", "flag_slk", "flag_slo", "flag_cz", "flag_eu",
+    "flag_d0",  "flag_gb",  "flag_f",   "flag_i",   "flag_e",  "flag_p",  "flag_nl",
+    "flag_dk",  "flag_s",   "flag_n",   "flag_fin", "flag_h",  "flag_pl", "flag_tr",
+    "flag_rus", "flag_slk", "flag_slo", "flag_cz",  "flag_eu",
 }}};
 
 // Languages of the first document variant of the service documents.
-inline constexpr std::string_view ErsteDokumentSprachen = "/DEU//ENG//FRA//ITA//SPA//POR//NLD//DAN//SVE//NOR//FIN/";
+inline constexpr std::string_view ErsteDokumentSprachen =
+    "/DEU//ENG//FRA//ITA//SPA//POR//NLD//DAN//SVE//NOR//FIN/";
 
 // The code of a language number; "DEU" for a number outside 1..19.
 std::string_view f_SprachCode(int sprache);

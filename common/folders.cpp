@@ -22,7 +22,9 @@ std::string ProgrammOrdner;
 
 namespace {
 
-bool IstTrenner(char c) { return c == '/' || c == '\\'; }
+bool IstTrenner(char c) {
+    return c == '/' || c == '\\';
+}
 
 struct TMakro {
     std::string_view Name;
@@ -97,7 +99,8 @@ bool OemLaeuft = false;
 } // namespace
 
 std::string f_OhneEndBackslash(std::string_view s) {
-    while (!s.empty() && IstTrenner(s.back())) s.remove_suffix(1);
+    while (!s.empty() && IstTrenner(s.back()))
+        s.remove_suffix(1);
     return std::string(s);
 }
 
@@ -115,16 +118,22 @@ std::string f_PfadVerbinden(std::string_view ordner, std::string_view name) {
     return f_OhneEndBackslash(pfad);
 }
 
-void P_SetzeProgrammOrdner() { ProgrammOrdner = rtl::IncludeTrailingPathDelimiter(win::ProgramFolder()); }
+void P_SetzeProgrammOrdner() {
+    ProgrammOrdner = rtl::IncludeTrailingPathDelimiter(win::ProgramFolder());
+}
 
 std::string f_ProgrammPfad(std::string_view name) {
     if (ProgrammOrdner.empty()) P_SetzeProgrammOrdner();
     return f_PfadVerbinden(ProgrammOrdner, name);
 }
 
-std::string f_UpdateOrdnerPfad(std::string_view name) { return f_PfadVerbinden(f_ProgrammPfad("Quillon"), name); }
+std::string f_UpdateOrdnerPfad(std::string_view name) {
+    return f_PfadVerbinden(f_ProgrammPfad("Quillon"), name);
+}
 
-std::string f_OemDateiPfad(std::string_view name) { return f_DateiInOrdner(f_ProgrammPfad("ofenix OEM"), name); }
+std::string f_OemDateiPfad(std::string_view name) {
+    return f_DateiInOrdner(f_ProgrammPfad("ofenix OEM"), name);
+}
 
 std::string f_PfadMakrosErsetzen(std::string_view text) {
     std::string s(text);
@@ -139,7 +148,8 @@ std::string f_PfadMakrosErsetzen(std::string_view text) {
         return f_OhneEndBackslash(ProgrammOrdner);
     });
     ersetze("$$DATEN$$", DatenName);
-    for (const TMakro& m : UnterordnerMakros) ersetze(m.Name, [&m] { return CommonServices().TextEinzahl(m.Text); });
+    for (const TMakro& m : UnterordnerMakros)
+        ersetze(m.Name, [&m] { return CommonServices().TextEinzahl(m.Text); });
     return s;
 }
 
@@ -178,16 +188,24 @@ bool f_StandardUnterordnerAnlegen(std::string_view ordner) {
     return angelegt;
 }
 
-std::string f_KonfigDateiPfad(std::string_view name) { return OrdnerDateiPfad(KonfigOrdner, name, false); }
-std::string f_DatenDateiPfad(std::string_view name) { return OrdnerDateiPfad(DatenOrdner, name, true); }
-std::string f_BenutzerDateiPfad(std::string_view name) { return OrdnerDateiPfad(BenutzerOrdner, name, false); }
+std::string f_KonfigDateiPfad(std::string_view name) {
+    return OrdnerDateiPfad(KonfigOrdner, name, false);
+}
+std::string f_DatenDateiPfad(std::string_view name) {
+    return OrdnerDateiPfad(DatenOrdner, name, true);
+}
+std::string f_BenutzerDateiPfad(std::string_view name) {
+    return OrdnerDateiPfad(BenutzerOrdner, name, false);
+}
 
 std::string f_NutzerDateiPfad(std::string_view name) {
     const std::string eigener = f_BenutzerDateiPfad("User_" + std::to_string(std::max(AktuellerBenutzer, 0)));
     return f_DateiInOrdner(eigener, name);
 }
 
-std::string f_FirmenDateiPfad(std::string_view name) { return f_DateiInOrdner(f_DatenDateiPfad("$$FIRMA$$"), name); }
+std::string f_FirmenDateiPfad(std::string_view name) {
+    return f_DateiInOrdner(f_DatenDateiPfad("$$FIRMA$$"), name);
+}
 
 std::string f_NummerierteProjektDatei(int n) {
     std::string name = CommonServices().TextEinzahl(768);
@@ -200,7 +218,9 @@ std::string f_AdressImportDatei() {
     return f_PfadVerbinden(CommonServices().AdressImportOrdner(), CommonServices().AdressImportName());
 }
 
-std::string f_TestCsvPfad() { return f_BenutzerDateiPfad("ofe_test.csv"); }
+std::string f_TestCsvPfad() {
+    return f_BenutzerDateiPfad("ofe_test.csv");
+}
 
 bool f_OrdnerBeschreibbar(std::string_view ordner) {
     if (rtl::Trim(ordner).empty()) return false;
@@ -220,12 +240,13 @@ void P_OrdnerFehler(std::string_view pfad, std::string_view ordner, std::string_
         const std::string n(name);
         const std::string z = "\r\n";
         const std::string text =
-            std::string(ordner) + z + std::string(44, '_') + z + z + t + " kann diesen Ordner nicht anlegen bzw." + z +
-            "die Datei " + n + " nicht dort speichern." + z +
+            std::string(ordner) + z + std::string(44, '_') + z + z + t +
+            " kann diesen Ordner nicht anlegen bzw." + z + "die Datei " + n + " nicht dort speichern." + z +
             rtl::FromUtf8("Bitte überprüfen Sie, ob Sie über ausreichende Rechte", 1252) + z +
             rtl::FromUtf8("verfügen und setzen Sie sich gegebenenfalls mit Ihrem", 1252) + z +
             "System-Administrator in Verbindung." + z + z + t + " cannot create this directory or" + z +
-            "cannot save the file " + n + " there." + z + "Please check if you have permission to create the" + z +
+            "cannot save the file " + n + " there." + z +
+            "Please check if you have permission to create the" + z +
             "directory and contact your system administrator.";
         dienste.OrdnerFehlerDialog(text);
     }
@@ -265,7 +286,8 @@ void P_OemDateienVerteilen() {
         int gefunden = -1;
         for (int k = 0; k < protokoll.Count() && gefunden < 0; ++k)
             if (rtl::AnsiSameText(f_CsvFeld(protokoll.Strings(k), 1), ziel)) gefunden = k;
-        const int verteilt = gefunden < 0 ? 0 : rtl::StrToIntDef(rtl::Trim(f_CsvFeld(protokoll.Strings(gefunden), 2)), 0);
+        const int verteilt =
+            gefunden < 0 ? 0 : rtl::StrToIntDef(rtl::Trim(f_CsvFeld(protokoll.Strings(gefunden), 2)), 0);
 
         const std::string zielAufPlatte = rtl::ResolvePath(ziel);
         if (!(verteilt < version || !rtl::FileExists(zielAufPlatte))) continue;
@@ -277,7 +299,8 @@ void P_OemDateienVerteilen() {
         protokoll.Add(ziel + ";" + std::to_string(version));
     }
 
-    if (protokoll.Count() > 0 && !protokollDatei.empty()) rtl::SafeWriteFile(protokollDatei, protokoll.Text());
+    if (protokoll.Count() > 0 && !protokollDatei.empty())
+        rtl::SafeWriteFile(protokollDatei, protokoll.Text());
 }
 
 void P_Warten(std::uint64_t ms) {

@@ -22,7 +22,9 @@ std::string f_PfadVerbinden(std::string_view ordner, std::string_view name);
 
 void P_SetzeProgrammOrdner();
 std::string f_ProgrammPfad(std::string_view name);
-inline std::string f_ProgrammUnterordner(std::string_view name) { return f_ProgrammPfad(name); }
+inline std::string f_ProgrammUnterordner(std::string_view name) {
+    return f_ProgrammPfad(name);
+}
 std::string f_UpdateOrdnerPfad(std::string_view name);
 std::string f_OemDateiPfad(std::string_view name);
 

@@ -15,7 +15,9 @@ namespace ofenix {
 
 namespace {
 
-std::string JetztText() { return rtl::DateTimeToStr(rtl::Now()); }
+std::string JetztText() {
+    return rtl::DateTimeToStr(rtl::Now());
+}
 
 // The texts are kept in UTF-8 here for readability and turned into code page 1252 on use.
 const char* FehlerVorlage(int nr) {
@@ -28,36 +30,42 @@ const char* FehlerVorlage(int nr) {
                "zurückgesetzt.////This registry key is not valid and is reset to its default value.";
     case 13:
         return "CommonUser = %%//Dieser Registrierungseintrag ist ungültig und wird auf den Standardwert "
-               "zurückgesetzt.//Eventuell werden dadurch Benutzereinstellungen gelöscht!////This registry key "
-               "is not valid and is reset to its default value.//Maybe user data is also reset to default values!";
+               "zurückgesetzt.//Eventuell werden dadurch Benutzereinstellungen gelöscht!////"
+               "This registry key is not valid and is reset to its default value.//"
+               "Maybe user data is also reset to default values!";
     case 21:
         return "Der zuletzt ausgewählte Benutzer kann nicht registriert werden.//Der Eintrag %% in die "
                "Registrierung ist fehlgeschlagen.";
     case 31:
         return "Der Download nach %% kann nicht durchgeführt werden.//Der angegebene Ordner existiert nicht "
                "und kann auch nicht erzeugt werden.";
-    case 32: return "Im Ordner %% können keine Daten gespeichert werden.";
+    case 32:
+        return "Im Ordner %% können keine Daten gespeichert werden.";
     case 33:
         return "Ordner %%//In diesem Ordner können keine Daten gespeichert werden.//Daher können die "
                "Benutzereinstellungen nicht gesichert werden!";
     case 34:
         return "Parameter /U%%////Der User, der als Parameter in /U übergeben wurde, ist ungültig!//The User "
                "specified by parameter /U is not valid.!";
-    case 41: return "Datei %% fehlt.////Missing file %%.";
+    case 41:
+        return "Datei %% fehlt.////Missing file %%.";
     case 100:
-        return "Die verwendete Sprachtabelle passt nicht zur aktuellen Programmversion.////The current language "
-               "table does not match the actual programme version.";
-    default: return "Unbekannter Fehler.";
+        return "Die verwendete Sprachtabelle passt nicht zur aktuellen Programmversion.////"
+               "The current language table does not match the actual programme version.";
+    default:
+        return "Unbekannter Fehler.";
     }
 }
 
 std::string Fehler40(const std::string& t) {
     return "Datei %% fehlt.////Unter Windows Vista ben\xF6tigt " + t + " diese Datei.//" +
-           "Um den Fehler zu beheben, gehen Sie bitte folgenderma\xDF" "en vor://" +
+           "Um den Fehler zu beheben, gehen Sie bitte folgenderma\xDF"
+           "en vor://" +
            "Bitte de-installieren Sie zuerst das Programm " + t + "//" +
            "und installieren danach die Version 2.1.7 oder h\xF6her!////" + "Missing file %%.////" +
            "This file is required for " + t + " with Windows Vista.//" + "To solve this problem://" +
-           "Please un-install the " + t + " program first,//" + "and then install version 2.1.7 or higher!////";
+           "Please un-install the " + t + " program first,//" +
+           "and then install version 2.1.7 or higher!////";
 }
 
 bool Gueltig(HKEY root, const std::string& key, const std::string& name) {
@@ -77,7 +85,8 @@ std::string f_RegistryLesen(HKEY root, const std::string& key, const std::string
     return reg.ReadString(name);
 }
 
-bool f_RegistrySchreiben(HKEY root, const std::string& key, const std::string& name, const std::string& text) {
+bool f_RegistrySchreiben(HKEY root, const std::string& key, const std::string& name,
+                         const std::string& text) {
     if (!Gueltig(root, key, name)) return false;
     {
         win::TRegistry reg(root);
@@ -87,9 +96,13 @@ bool f_RegistrySchreiben(HKEY root, const std::string& key, const std::string& n
     return f_RegistryLesen(root, key, name) == text;
 }
 
-bool f_AbWindowsVista() { return win::IsWindowsVistaOrLater(); }
+bool f_AbWindowsVista() {
+    return win::IsWindowsVistaOrLater();
+}
 
-std::string f_WindowsOrdner() { return win::WindowsFolder(); }
+std::string f_WindowsOrdner() {
+    return win::WindowsFolder();
+}
 
 std::string f_GemeinsameIniDatei() {
     const std::string eintrag = f_RegistryLesen(win::HKEY_LOCAL_MACHINE, MivoSchluessel, "MivoIni");
@@ -134,11 +147,13 @@ std::string f_EinstellungLesen(HKEY root, const std::string& key, const std::str
     if (wert.empty()) wert = standard;
     // A value that came from the file is there already; writing it back would only cost a
     // rewrite of the file on every read.
-    if (!wert.empty() && !datei.empty() && !ausIni) win::TIniFile(datei).WriteString(IniAbschnitt, name, wert);
+    if (!wert.empty() && !datei.empty() && !ausIni)
+        win::TIniFile(datei).WriteString(IniAbschnitt, name, wert);
     return wert;
 }
 
-bool f_EinstellungSchreiben(HKEY root, const std::string& key, const std::string& name, const std::string& text) {
+bool f_EinstellungSchreiben(HKEY root, const std::string& key, const std::string& name,
+                            const std::string& text) {
     if (!Gueltig(root, key, name)) return false;
     if (f_IniStattRegistry(root, key) && f_IniSchreiben(IniAbschnitt, name, text)) return true;
     return f_RegistrySchreiben(root, key, name, text);
@@ -164,10 +179,13 @@ bool f_RegistrySchreibbar(HKEY root) {
     }
 }
 
-bool f_BenutzerRegistrySchreibbar() { return f_RegistrySchreibbar(win::HKEY_CURRENT_USER); }
+bool f_BenutzerRegistrySchreibbar() {
+    return f_RegistrySchreibbar(win::HKEY_CURRENT_USER);
+}
 
 std::string f_FehlerMeldungText(int nr, const std::string& parameter) {
-    std::string text = nr == 40 ? Fehler40(CommonServices().ProgrammTitel()) : rtl::FromUtf8(FehlerVorlage(nr), 1252);
+    std::string text =
+        nr == 40 ? Fehler40(CommonServices().ProgrammTitel()) : rtl::FromUtf8(FehlerVorlage(nr), 1252);
     text = rtl::StringReplace(text, "//", "   \r\n   ", rtl::rfReplaceAll);
     text = rtl::StringReplace(text, "%%", parameter, rtl::rfReplaceAll);
     return "   " + text + "   ";
@@ -179,6 +197,8 @@ void P_FehlerMelden(int art, int nr, const std::string& parameter) {
     if (art == 4) CommonServices().SystemMeldung(text, "FEHLER / PROGRAMMABBRUCH");
 }
 
-bool f_AdressplatzErlaubt(int) { return true; }
+bool f_AdressplatzErlaubt(int) {
+    return true;
+}
 
 } // namespace ofenix

@@ -19,7 +19,8 @@ inline constexpr const char* IniAbschnitt = "ofenix";
 // non-empty result is copied into section "ofenix" of the shared ini file.
 std::string f_EinstellungLesen(HKEY root, const std::string& key, const std::string& name,
                                const std::string& standard);
-bool f_EinstellungSchreiben(HKEY root, const std::string& key, const std::string& name, const std::string& text);
+bool f_EinstellungSchreiben(HKEY root, const std::string& key, const std::string& name,
+                            const std::string& text);
 
 std::string f_IniLesen(const std::string& abschnitt, const std::string& name, const std::string& standard);
 // False when there is no shared ini file.

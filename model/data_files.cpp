@@ -36,8 +36,7 @@ struct TDateiIndex {
 };
 rtl::Array<TDateiIndex, 1, 11> Indizes;
 
-template <typename T>
-bool Ganzzahl(std::string_view s, T& wert) {
+template <typename T> bool Ganzzahl(std::string_view s, T& wert) {
     const auto [ende, fehler] = std::from_chars(s.data(), s.data() + s.size(), wert);
     return fehler == std::errc() && ende == s.data() + s.size();
 }
@@ -61,8 +60,7 @@ void IndexLesen(const rtl::TStringList& zeilen, TDateiIndex& index) {
     }
 }
 
-template <typename F>
-void JedeZeile(std::string_view text, F&& f) {
+template <typename F> void JedeZeile(std::string_view text, F&& f) {
     std::size_t anfang = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -74,7 +72,9 @@ void JedeZeile(std::string_view text, F&& f) {
     if (anfang < text.size()) f(text.substr(anfang));
 }
 
-bool Fehlt(std::string_view text) { return text.empty() || text == "#NV" || text == "0"; }
+bool Fehlt(std::string_view text) {
+    return text.empty() || text == "#NV" || text == "0";
+}
 
 std::string DatenDateiName(int n) {
     std::string name(DatenDateiTabelle[n].Name);
@@ -128,7 +128,8 @@ bool f_DatenDateiOeffnen(int n) {
 
 bool f_DatenDateienOeffnen() {
     bool alle = true;
-    for (int n = 1; n <= IndexDateiZeilen; ++n) alle = f_DatenDateiOeffnen(n) && alle;
+    for (int n = 1; n <= IndexDateiZeilen; ++n)
+        alle = f_DatenDateiOeffnen(n) && alle;
     return alle;
 }
 
@@ -142,7 +143,8 @@ bool f_DatenDateiSchliessen(int n) {
 
 bool f_DatenDateienAbmelden() {
     bool alle = true;
-    for (int n = 1; n <= IndexDateiZeilen; ++n) alle = f_DatenDateiSchliessen(n) && alle;
+    for (int n = 1; n <= IndexDateiZeilen; ++n)
+        alle = f_DatenDateiSchliessen(n) && alle;
     return alle;
 }
 
@@ -155,7 +157,8 @@ bool f_DatenSatzLesen(int n, std::int32_t satz, std::string& text) {
     const TSatzLage& lage = it->second;
     if (lage.Laenge == 0) return true;
     // A damaged index must not read outside the data file.
-    if (lage.Start < 0 || lage.Laenge < 0 || lage.Start > index.Groesse || lage.Laenge > index.Groesse - lage.Start)
+    if (lage.Start < 0 || lage.Laenge < 0 || lage.Start > index.Groesse ||
+        lage.Laenge > index.Groesse - lage.Start)
         return false;
     std::ifstream& datei = DatenDateien[n].Datei;
     datei.clear();

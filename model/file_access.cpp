@@ -96,7 +96,9 @@ bool f_DateiLesbar(const std::string& name) {
     return false;
 }
 
-bool f_DateiKopieren(const std::string& quelle, const std::string& ziel) { return rtl::CopyFile(quelle, ziel, false); }
+bool f_DateiKopieren(const std::string& quelle, const std::string& ziel) {
+    return rtl::CopyFile(quelle, ziel, false);
+}
 
 void P_Dateiendung(std::string_view name, std::string& endung) {
     endung.clear();
@@ -127,7 +129,7 @@ bool f_WechselLaufwerk(const std::string& name) {
     struct stat st;
     if (name.empty() || ::stat(rtl::OsName(name).c_str(), &st) != 0) return false;
     const unsigned haupt = major(st.st_dev), neben = minor(st.st_dev);
-    if (haupt == 1) return true; // RAM disk
+    if (haupt == 1) return true;  // RAM disk
     if (haupt == 0) return false; // no block device
     const std::string geraet = "/sys/dev/block/" + std::to_string(haupt) + ":" + std::to_string(neben);
     if (SysText(geraet + "/removable") == "1") return true;
@@ -144,6 +146,8 @@ void P_ErsteDatei(std::string_view ordner, std::string_view muster, std::string&
     if (!namen.empty()) aus = pfad + namen.front();
 }
 
-bool f_MapDateiVorhanden() { return rtl::FileExists(f_ProgrammPfad("ofenix.map")); }
+bool f_MapDateiVorhanden() {
+    return rtl::FileExists(f_ProgrammPfad("ofenix.map"));
+}
 
 } // namespace ofenix

@@ -17,9 +17,15 @@ namespace {
 
 TEST(Verschleierung, RoundTripsEveryLineWithASaltFrom133To255) {
     std::string alleBytes;
-    for (int c = 0; c < 256; ++c) alleBytes += static_cast<char>(c);
-    const std::vector<std::string> zeilen = {
-        "100;a;b", "\tTab;\x01Steuer\x1F", "Gr\xF6\xDF" "e \xE4\xFC\xDF \xA7\xFF", alleBytes, std::string(300, 'x'), "#"};
+    for (int c = 0; c < 256; ++c)
+        alleBytes += static_cast<char>(c);
+    const std::vector<std::string> zeilen = {"100;a;b",
+                                             "\tTab;\x01Steuer\x1F",
+                                             "Gr\xF6\xDF"
+                                             "e \xE4\xFC\xDF \xA7\xFF",
+                                             alleBytes,
+                                             std::string(300, 'x'),
+                                             "#"};
     for (const std::string& zeile : zeilen) {
         for (int wiederholung = 0; wiederholung < 20; ++wiederholung) {
             const std::string v = f_Verschleiert(zeile);
@@ -28,7 +34,8 @@ TEST(Verschleierung, RoundTripsEveryLineWithASaltFrom133To255) {
             EXPECT_GE(salz, 133);
             // Characters below 32 pass unchanged, all others stay at 32 or above.
             for (std::size_t i = 0; i < zeile.size(); ++i) {
-                const auto vor = static_cast<unsigned char>(zeile[i]), nach = static_cast<unsigned char>(v[i + 1]);
+                const auto vor = static_cast<unsigned char>(zeile[i]),
+                           nach = static_cast<unsigned char>(v[i + 1]);
                 if (vor < 32) {
                     EXPECT_EQ(nach, vor);
                 } else {
@@ -81,8 +88,10 @@ TEST(Sprachen, CodesAndLanguageIndexOfALine) {
     struct Fall {
         const char* zeile;
         int index;
-    } faelle[] = {{"eng;x", 2}, {"XYZ;ENG", 0}, {"DEU", 1}, {"Eur;;", 19}, {"", 0}, {"EN;G", 0}, {" ENG;x", 0}};
-    for (const Fall& f : faelle) EXPECT_EQ(f_SprachIndex(f.zeile), f.index) << f.zeile;
+    } faelle[] = {{"eng;x", 2}, {"XYZ;ENG", 0}, {"DEU", 1},   {"Eur;;", 19},
+                  {"", 0},      {"EN;G", 0},    {" ENG;x", 0}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(f_SprachIndex(f.zeile), f.index) << f.zeile;
     EXPECT_EQ(f_SprachCode(13), "POL");
     EXPECT_EQ(f_SprachCode(0), "DEU");
     EXPECT_EQ(SprachFlaggen[19], "flag_eu");
@@ -91,7 +100,7 @@ TEST(Sprachen, CodesAndLanguageIndexOfALine) {
 }
 
 class Builder : public OfenixTest {
-protected:
+  protected:
     void SetUp() override {
         OfenixTest::SetUp();
         quelle = root + "/quelle";
@@ -108,7 +117,8 @@ protected:
         rtl::TStringList l;
         l.SetText(Read(ziel + "/" + basis + ".TX$"));
         std::vector<std::string> z;
-        for (int i = 0; i < l.Count(); ++i) z.push_back(entschleiern ? f_Entschleiert(l.Strings(i)) : l.Strings(i));
+        for (int i = 0; i < l.Count(); ++i)
+            z.push_back(entschleiern ? f_Entschleiert(l.Strings(i)) : l.Strings(i));
         return z;
     }
     std::string quelle, ziel, meldung;
@@ -137,15 +147,15 @@ TEST_F(Builder, HeatGeneratorMarkersAreStoredInTheirRecord) {
 
 TEST_F(Builder, CatalogueLinesLoseCommentsAndBlanksAroundFields) {
     ASSERT_TRUE(Baue(6, "ofe_WTS", ".CSV",
-                     "Typ;Hersteller\n"  // comment
-                     "Ohne Semikolon\n"  // comment
+                     "Typ;Hersteller\n" // comment
+                     "Ohne Semikolon\n" // comment
                      "#1\n"
-                     ";5;x\n"            // empty first field: kept without it
+                     ";5;x\n" // empty first field: kept without it
                      "12 ; a ;  b ; c \n"
                      "-1 ;x\n"
                      "+2;  y\n"
                      "\n"
-                     "\"\"\n"));         // empty after unquoting
+                     "\"\"\n")); // empty after unquoting
     EXPECT_EQ(Daten("ofe_WTS"), (Zeilen{"5;x", "12;a;  b;c ", "-1;x", "+2;y"}));
     EXPECT_EQ(Read(ziel + "/ofe_WTS.IDX"), "0;0;0\r\n1;0;34\r\n");
 }
@@ -153,10 +163,10 @@ TEST_F(Builder, CatalogueLinesLoseCommentsAndBlanksAroundFields) {
 TEST_F(Builder, RichTextRecordsAndJoinedMarkerLines) {
     const std::string rtf = "{\\rtf1\\ansi\r\n"
                             "\r\n"
-                            "\\par \\b0 ##12\r\n"   // marker at the end: joined with the next line
+                            "\\par \\b0 ##12\r\n" // marker at the end: joined with the next line
                             "\\plain Titel von Satz 12\r\n"
                             "Inhalt 12\r\n"
-                            "##13\r\n"              // short: not joined
+                            "##13\r\n" // short: not joined
                             "Inhalt 13\r\n";
     ASSERT_TRUE(Baue(2, "ofe_UPD", ".RTF", rtf));
     EXPECT_EQ(Daten("ofe_UPD", false), (Zeilen{"{\\rtf1\\ansi", "", "Inhalt 12", "Inhalt 13"}));
@@ -185,8 +195,10 @@ TEST_F(Builder, TextAndMessageTablesWithAndWithoutNumbering) {
     ASSERT_TRUE(Baue(15, "ofe_LNG", ".CSV", ";k;3;4;5;6;FRA;ITA\r\n;a;3;4;5;6;b;c\r\n"));
     EXPECT_EQ(Daten("ofe_LNG"), (Zeilen{";k;6;;FRA;ITA", ";a;6;;2 b;c"}));
 
-    ASSERT_TRUE(Baue(16, "ofe_MLD", ".CSV", ";20040;7,8;x;Datei fehlt;ENG\r\n  ;20050;;x;nicht gespeichert;not saved  \r\n"));
-    EXPECT_EQ(Daten("ofe_MLD"), (Zeilen{";20040;7,8;Datei fehlt;1 ENG", ";20050;;nicht gespeichert;2 not saved"}));
+    ASSERT_TRUE(Baue(16, "ofe_MLD", ".CSV",
+                     ";20040;7,8;x;Datei fehlt;ENG\r\n  ;20050;;x;nicht gespeichert;not saved  \r\n"));
+    EXPECT_EQ(Daten("ofe_MLD"),
+              (Zeilen{";20040;7,8;Datei fehlt;1 ENG", ";20050;;nicht gespeichert;2 not saved"}));
     TexteNummerieren = false;
     ASSERT_TRUE(Baue(16, "ofe_MLD", ".CSV", ";20040;7,8;x;Datei fehlt;ENG\r\n"));
     EXPECT_EQ(Daten("ofe_MLD"), (Zeilen{";20040;7,8;Datei fehlt;ENG"}));

@@ -18,12 +18,13 @@ namespace {
 
 // German names of the data folder and its standard sub-folders.
 const std::map<int, std::string> OrdnerTexte = {
-    {528, "Daten"},  {529, "Firma"},     {530, "Notizen"},   {531, "Projekte"}, {532, "Schornsteine"},
-    {533, "Rubrik"}, {534, "Textbausteine"}, {535, "Verbindungsstuecke"}, {536, "Waermeerzeuger"}, {768, "Projekt"},
+    {528, "Daten"},          {529, "Firma"},   {530, "Notizen"},       {531, "Projekte"},
+    {532, "Schornsteine"},   {533, "Rubrik"},  {534, "Textbausteine"}, {535, "Verbindungsstuecke"},
+    {536, "Waermeerzeuger"}, {768, "Projekt"},
 };
 
 class Ordner : public OfenixTest {
-protected:
+  protected:
     void SetUp() override {
         OfenixTest::SetUp();
         texte = OrdnerTexte;
@@ -48,10 +49,11 @@ TEST(Pfade, JoiningAndTrailingSeparators) {
         {"/home/a/Daten", "", "/home/a/Daten"},
         {"C:\\Daten\\\\ ", "a.txt", "/Daten/a.txt"}, // a Windows name: no drive here, "\" becomes "/"
         {"Daten", "sub\\b.txt\\", "Daten/sub/b.txt"},
-        {"", "a.txt", "a.txt"},                      // no folder: the name stays relative
+        {"", "a.txt", "a.txt"}, // no folder: the name stays relative
         {"/", "", "/"},
     };
-    for (const Fall& f : faelle) EXPECT_EQ(f_PfadVerbinden(f.ordner, f.name), f.pfad) << f.ordner << " + " << f.name;
+    for (const Fall& f : faelle)
+        EXPECT_EQ(f_PfadVerbinden(f.ordner, f.name), f.pfad) << f.ordner << " + " << f.name;
 
     EXPECT_EQ(f_MitEndBackslash(""), "");
     EXPECT_EQ(f_MitEndBackslash("/a//"), "/a/");
@@ -61,8 +63,10 @@ TEST(Pfade, JoiningAndTrailingSeparators) {
 
 TEST_F(Ordner, MacrosReplaceTheirFirstOccurrenceInAnyLetterCase) {
     EXPECT_EQ(f_PfadMakrosErsetzen("$$prog$$\\x\\$$PROG$$"), prog + "\\x\\$$PROG$$");
-    EXPECT_EQ(f_PfadMakrosErsetzen("$$Daten$$/$$FIRMA$$/$$notiz$$/$$PROJEKT$$/$$SCHORN$$/$$TEXT$$/$$VERBST$$/$$WERZ$$/$$RUB$$"),
-              "Daten/Firma/Notizen/Projekte/Schornsteine/Textbausteine/Verbindungsstuecke/Waermeerzeuger/Rubrik");
+    EXPECT_EQ(
+        f_PfadMakrosErsetzen(
+            "$$Daten$$/$$FIRMA$$/$$notiz$$/$$PROJEKT$$/$$SCHORN$$/$$TEXT$$/$$VERBST$$/$$WERZ$$/$$RUB$$"),
+        "Daten/Firma/Notizen/Projekte/Schornsteine/Textbausteine/Verbindungsstuecke/Waermeerzeuger/Rubrik");
     EXPECT_EQ(f_PfadMakrosErsetzen("ohne"), "ohne");
     texte.erase(528);
     EXPECT_EQ(f_PfadMakrosErsetzen("ofenix $$DATEN$$"), "ofenix DATA");
@@ -114,8 +118,9 @@ TEST_F(Ordner, AConfigurationFolderThatCannotBeCreatedEndsTheProgram) {
     EXPECT_EQ(f_KonfigDateiPfad("ofe_USR.cfg"), "");
     ASSERT_EQ(dialoge.size(), 1u);
     EXPECT_EQ(dialoge[0].substr(0, dialoge[0].find("\r\n")), prog + "/ofenix User");
-    EXPECT_NE(dialoge[0].find("Mivo Ofenix kann diesen Ordner nicht anlegen bzw.\r\ndie Datei ofe_USR.cfg nicht dort "
-                              "speichern."),
+    EXPECT_NE(dialoge[0].find(
+                  "Mivo Ofenix kann diesen Ordner nicht anlegen bzw.\r\ndie Datei ofe_USR.cfg nicht dort "
+                  "speichern."),
               std::string::npos);
     EXPECT_NE(dialoge[0].find("cannot save the file ofe_USR.cfg there."), std::string::npos);
     EXPECT_EQ(beendet, std::vector<int>{1});
@@ -196,7 +201,7 @@ TEST_F(Ordner, WaitingCountsTicksAcrossTheWrapOfTheCounter) {
 }
 
 class Oem : public Ordner {
-protected:
+  protected:
     void SetUp() override {
         Ordner::SetUp();
         oem = prog + "/ofenix OEM";
@@ -209,7 +214,8 @@ protected:
     }
     void Liste(std::initializer_list<const char*> zeilen) {
         OemDateiListe.Clear();
-        for (const char* z : zeilen) OemDateiListe.Add(z);
+        for (const char* z : zeilen)
+            OemDateiListe.Add(z);
     }
     std::string oem, daten, protokoll, ziel;
 };
@@ -262,17 +268,18 @@ TEST_F(Oem, LanguagesAndEditionsChooseWhatIsDeployed) {
         bool varo;
         bool verteilt;
     } faelle[] = {
-        {"/ALL", "/STD/VARO", 1, false, false, true},  {"/ALL", "/STD/VARO", 1, true, false, false},
-        {"/ALL", "/std", 1, false, false, true},       {"/ALL", "/STD", 1, false, true, false},
-        {"/ALL", "/VARO", 1, false, true, true},       {"/ALL", "/DVN", 1, true, true, true},
-        {"/eng", "/STD", 2, false, false, true},       {"/ENG", "/STD", 1, false, false, false},
-        {"/DEU/ENG", "/STD", 3, false, false, false},  {"/DEU/ENG", "/STD", 1, false, false, true},
+        {"/ALL", "/STD/VARO", 1, false, false, true}, {"/ALL", "/STD/VARO", 1, true, false, false},
+        {"/ALL", "/std", 1, false, false, true},      {"/ALL", "/STD", 1, false, true, false},
+        {"/ALL", "/VARO", 1, false, true, true},      {"/ALL", "/DVN", 1, true, true, true},
+        {"/eng", "/STD", 2, false, false, true},      {"/ENG", "/STD", 1, false, false, false},
+        {"/DEU/ENG", "/STD", 3, false, false, false}, {"/DEU/ENG", "/STD", 1, false, false, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.sprachen) + " " + f.ausgaben + " language " + std::to_string(f.sprache));
         rtl::DeleteFile(ziel);
         rtl::DeleteFile(protokoll);
-        const std::string zeile = std::string(";logo.bmp;$$FIRMA$$\\logo.bmp;") + f.sprachen + ";" + f.ausgaben + ";;;3";
+        const std::string zeile =
+            std::string(";logo.bmp;$$FIRMA$$\\logo.bmp;") + f.sprachen + ";" + f.ausgaben + ";;;3";
         OemDateiListe.Clear();
         OemDateiListe.Add(zeile);
         CommonServices().SprachNummer = [&f] { return f.sprache; };

@@ -16,8 +16,10 @@ using win::HKEY_LOCAL_MACHINE;
 namespace {
 
 class Einstellungen : public OfenixTest {
-protected:
-    std::string Ini(const std::string& name) { return win::TIniFile(iniFile).ReadString(IniAbschnitt, name, "<fehlt>"); }
+  protected:
+    std::string Ini(const std::string& name) {
+        return win::TIniFile(iniFile).ReadString(IniAbschnitt, name, "<fehlt>");
+    }
     void SetIni(const std::string& name, const std::string& wert) {
         ASSERT_TRUE(win::TIniFile(iniFile).WriteString(IniAbschnitt, name, wert));
     }
@@ -37,21 +39,28 @@ TEST_F(Einstellungen, ReadRuleIniFirstForOwnKeysThenRegistryThenDefaultAndCopyIn
         HKEY root;
         const char* key;
         const char* name;
-        const char* ini;   // nullptr: not in the ini file
-        const char* reg;   // nullptr: not in the registry
+        const char* ini; // nullptr: not in the ini file
+        const char* reg; // nullptr: not in the registry
         const char* standard;
         const char* ergebnis;
         const char* iniDanach;
     } faelle[] = {
         {"own key: ini wins", HKEY_LOCAL_MACHINE, OfenixSchluessel, "A", "ini", "reg", "std", "ini", "ini"},
-        {"own key: registry copied", HKEY_LOCAL_MACHINE, OfenixSchluessel, "B", nullptr, "reg", "std", "reg", "reg"},
-        {"own key: empty ini value", HKEY_LOCAL_MACHINE, OfenixSchluessel, "C", "", "reg", "std", "reg", "reg"},
-        {"own key: default copied", HKEY_LOCAL_MACHINE, OfenixSchluessel, "D", nullptr, nullptr, "std", "std", "std"},
-        {"own key: nothing at all", HKEY_LOCAL_MACHINE, OfenixSchluessel, "E", nullptr, nullptr, "", "", "<fehlt>"},
-        {"bill of materials key", HKEY_LOCAL_MACHINE, StuecklistenSchluessel, "F", "ini", "reg", "", "ini", "ini"},
-        {"key compared exactly", HKEY_LOCAL_MACHINE, "SOFTWARE\\Mivo\\OFENIX", "G", "ini", "reg", "", "reg", "reg"},
+        {"own key: registry copied", HKEY_LOCAL_MACHINE, OfenixSchluessel, "B", nullptr, "reg", "std", "reg",
+         "reg"},
+        {"own key: empty ini value", HKEY_LOCAL_MACHINE, OfenixSchluessel, "C", "", "reg", "std", "reg",
+         "reg"},
+        {"own key: default copied", HKEY_LOCAL_MACHINE, OfenixSchluessel, "D", nullptr, nullptr, "std", "std",
+         "std"},
+        {"own key: nothing at all", HKEY_LOCAL_MACHINE, OfenixSchluessel, "E", nullptr, nullptr, "", "",
+         "<fehlt>"},
+        {"bill of materials key", HKEY_LOCAL_MACHINE, StuecklistenSchluessel, "F", "ini", "reg", "", "ini",
+         "ini"},
+        {"key compared exactly", HKEY_LOCAL_MACHINE, "SOFTWARE\\Mivo\\OFENIX", "G", "ini", "reg", "", "reg",
+         "reg"},
         {"current user: registry", HKEY_CURRENT_USER, OfenixSchluessel, "H", "ini", "reg", "", "reg", "reg"},
-        {"current user: default", HKEY_CURRENT_USER, OfenixSchluessel, "I", "ini", nullptr, "std", "std", "std"},
+        {"current user: default", HKEY_CURRENT_USER, OfenixSchluessel, "I", "ini", nullptr, "std", "std",
+         "std"},
         {"current user: nothing", HKEY_CURRENT_USER, OfenixSchluessel, "J", "ini", nullptr, "", "", "ini"},
         {"no root", 0, OfenixSchluessel, "K", "ini", nullptr, "std", "", "ini"},
         {"no name", HKEY_LOCAL_MACHINE, OfenixSchluessel, "", nullptr, nullptr, "std", "", "<fehlt>"},
@@ -96,7 +105,8 @@ TEST_F(Einstellungen, WriteRuleOwnKeysIntoTheIniOthersIntoTheRegistry) {
     EXPECT_FALSE(f_EinstellungSchreiben(HKEY_LOCAL_MACHINE, OfenixSchluessel, "", "x"));
     EXPECT_FALSE(f_EinstellungSchreiben(0, OfenixSchluessel, "Name", "x"));
     EXPECT_FALSE(f_EinstellungSchreiben(HKEY_CURRENT_USER, "", "Name", "x"));
-    EXPECT_EQ(win::TIniFile(iniFile).ReadSection(IniAbschnitt), (std::vector<std::string>{"Create", "Quillon"}));
+    EXPECT_EQ(win::TIniFile(iniFile).ReadSection(IniAbschnitt),
+              (std::vector<std::string>{"Create", "Quillon"}));
 }
 
 TEST_F(Einstellungen, TheSharedIniFileIsCreatedWhenTheRegistryNamesAMissingOne) {
@@ -136,7 +146,7 @@ TEST_F(Einstellungen, RegistryReadsAndVerifiedWrites) {
 }
 
 class Fehlermeldungen : public OfenixTest {
-protected:
+  protected:
     void SetUp() override {
         OfenixTest::SetUp();
         CommonServices().SystemMeldung = [this](const std::string& text, const std::string& caption) {
@@ -155,22 +165,27 @@ TEST_F(Fehlermeldungen, OnlyKind4IsShownAndOnlyWhileMessagesAreOn) {
     EXPECT_TRUE(gezeigt.empty());
     P_FehlerMelden(4, 33, "/daten");
     ASSERT_EQ(gezeigt.size(), 1u);
-    EXPECT_EQ(gezeigt[0], "FEHLER / PROGRAMMABBRUCH|   Ordner /daten   \r\n   In diesem Ordner k\xF6nnen keine Daten "
-                          "gespeichert werden.   \r\n   Daher k\xF6nnen die Benutzereinstellungen nicht gesichert "
-                          "werden!   ");
+    EXPECT_EQ(gezeigt[0],
+              "FEHLER / PROGRAMMABBRUCH|   Ordner /daten   \r\n   In diesem Ordner k\xF6nnen keine Daten "
+              "gespeichert werden.   \r\n   Daher k\xF6nnen die Benutzereinstellungen nicht gesichert "
+              "werden!   ");
 }
 
 TEST_F(Fehlermeldungen, TextsWithLineBreaksParameterAndMargins) {
-    EXPECT_EQ(f_FehlerMeldungText(41, "MIVO.INI"), "   Datei MIVO.INI fehlt.   \r\n      \r\n   Missing file MIVO.INI.   ");
+    EXPECT_EQ(f_FehlerMeldungText(41, "MIVO.INI"),
+              "   Datei MIVO.INI fehlt.   \r\n      \r\n   Missing file MIVO.INI.   ");
     EXPECT_EQ(f_FehlerMeldungText(7, "x"), "   Unbekannter Fehler.   ");
     // The parameter goes in after the line breaks, so its own "//" stays.
-    EXPECT_EQ(f_FehlerMeldungText(32, "//srv/d"), "   Im Ordner //srv/d k\xF6nnen keine Daten gespeichert werden.   ");
+    EXPECT_EQ(f_FehlerMeldungText(32, "//srv/d"),
+              "   Im Ordner //srv/d k\xF6nnen keine Daten gespeichert werden.   ");
     EXPECT_EQ(f_FehlerMeldungText(11, "c").substr(0, 21), "   CommonCfg = c   \r\n");
 
     CommonServices().ProgrammTitel = [] { return std::string("Mivo Ofenix"); };
     const std::string t40 = f_FehlerMeldungText(40, "MIVO.INI");
     EXPECT_NE(t40.find("Unter Windows Vista ben\xF6tigt Mivo Ofenix diese Datei."), std::string::npos);
-    EXPECT_NE(t40.find("folgenderma\xDF" "en vor:"), std::string::npos);
+    EXPECT_NE(t40.find("folgenderma\xDF"
+                       "en vor:"),
+              std::string::npos);
     EXPECT_NE(t40.find("Please un-install the Mivo Ofenix program first,"), std::string::npos);
     EXPECT_EQ(t40.find("%%"), std::string::npos);
 }

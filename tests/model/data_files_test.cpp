@@ -21,12 +21,13 @@ std::vector<std::string> Zeilen(const std::string& satz) {
     rtl::TStringList l;
     l.SetText(satz);
     std::vector<std::string> z;
-    for (int i = 0; i < l.Count(); ++i) z.push_back(f_Entschleiert(l.Strings(i)));
+    for (int i = 0; i < l.Count(); ++i)
+        z.push_back(f_Entschleiert(l.Strings(i)));
     return z;
 }
 
 class DatenDateienTest : public OfenixTest {
-protected:
+  protected:
     void SetUp() override {
         OfenixTest::SetUp();
         quelle = root + "/quelle";
@@ -37,7 +38,8 @@ protected:
         OfenixTest::TearDown();
     }
     void Baue(int zeile, const std::string& basis, const std::string& text) {
-        ASSERT_TRUE(rtl::SafeWriteFile(quelle + "/" + basis + std::string(DatenDateiTabelle[zeile].Quelle), text));
+        ASSERT_TRUE(
+            rtl::SafeWriteFile(quelle + "/" + basis + std::string(DatenDateiTabelle[zeile].Quelle), text));
         std::string meldung;
         ASSERT_TRUE(P_BaueDatenDatei(zeile, basis, quelle, prog, meldung)) << meldung;
     }
@@ -99,14 +101,18 @@ TEST_F(DatenDateienTest, ADamagedIndexFailsCleanly) {
                                                           "400100;0;9\r\n"
                                                           "400100;9;9\r\n"
                                                           "400200;9;9\r\n"
-                                                          "400300;" + groesse + ";1\r\n"
-                                                          "400400;4;" + groesse + "\r\n"
-                                                          "400500;-4;4\r\n"
-                                                          "400600;9999999999999999999;1\r\n"
-                                                          "x;0;8\r\n"
-                                                          "400700;0\r\n"
-                                                          "400800;0;8 \r\n"
-                                                          "400900;0;99999999999999\r\n"));
+                                                          "400300;" +
+                                                              groesse +
+                                                              ";1\r\n"
+                                                              "400400;4;" +
+                                                              groesse +
+                                                              "\r\n"
+                                                              "400500;-4;4\r\n"
+                                                              "400600;9999999999999999999;1\r\n"
+                                                              "x;0;8\r\n"
+                                                              "400700;0\r\n"
+                                                              "400800;0;8 \r\n"
+                                                              "400900;0;99999999999999\r\n"));
     ASSERT_TRUE(f_DatenDateiOeffnen(6));
     std::string satz;
     ASSERT_TRUE(f_DatenSatzLesen(6, 400100, satz));
@@ -170,8 +176,8 @@ TEST_F(DatenDateienTest, AnOpenFileKeepsReadingItsOwnDataWhenRebuilt) {
 
 TEST_F(DatenDateienTest, TextFilesUnscrambledAndWithMacros) {
     const std::string datei = root + "/liste.txt";
-    ASSERT_TRUE(rtl::SafeWriteFile(datei, f_Verschleiert("$Haus eins") + "\r\n" + f_Verschleiert("") + "\r\n" +
-                                              f_Verschleiert("zwei") + "\r\n"));
+    ASSERT_TRUE(rtl::SafeWriteFile(datei, f_Verschleiert("$Haus eins") + "\r\n" + f_Verschleiert("") +
+                                              "\r\n" + f_Verschleiert("zwei") + "\r\n"));
     std::vector<std::string> aufrufe;
     CommonServices().TextMakrosErsetzen = [&](std::string& text, int teil, bool begriffe) {
         aufrufe.push_back(text + "/" + std::to_string(teil) + "/" + (begriffe ? "B" : "-"));
@@ -207,7 +213,8 @@ TEST_F(DatenDateienTest, LanguageListsPickTheUserLanguageWithFallbacks) {
         "",
     };
     std::string text;
-    for (const std::string& z : zeilen) text += f_Verschleiert(z) + "\r\n";
+    for (const std::string& z : zeilen)
+        text += f_Verschleiert(z) + "\r\n";
     ASSERT_TRUE(rtl::SafeWriteFile(datei, text));
 
     struct Fall {
@@ -224,7 +231,8 @@ TEST_F(DatenDateienTest, LanguageListsPickTheUserLanguageWithFallbacks) {
         rtl::TStringList liste;
         ASSERT_TRUE(f_SprachListeLaden(datei, &liste, true));
         std::vector<std::string> ist;
-        for (int i = 0; i < liste.Count(); ++i) ist.push_back(liste.Strings(i));
+        for (int i = 0; i < liste.Count(); ++i)
+            ist.push_back(liste.Strings(i));
         EXPECT_EQ(ist, f.liste) << "language " << f.sprache;
     }
     rtl::TStringList liste;
@@ -253,8 +261,9 @@ TEST_F(DatenDateienTest, TheBuiltCatalogueSamplesReadBack) {
 
     ASSERT_TRUE(f_DatenDateiOeffnen(5));
     ASSERT_TRUE(f_DatenSatzLesen(5, 300100, satz));
-    EXPECT_EQ(Zeilen(satz), (std::vector<std::string>{"1;AK 130;00;;;;Thermische Abgasklappe DN 130;;;;130",
-                                                      "2;AK 150;00;;;;Thermische Abgasklappe DN 150;;;;150"}));
+    EXPECT_EQ(Zeilen(satz),
+              (std::vector<std::string>{"1;AK 130;00;;;;Thermische Abgasklappe DN 130;;;;130",
+                                        "2;AK 150;00;;;;Thermische Abgasklappe DN 150;;;;150"}));
 }
 
 } // namespace

@@ -13,14 +13,15 @@ using ofenix::testing::OfenixTest;
 namespace {
 
 class Dateien : public OfenixTest {
-protected:
+  protected:
     void SetUp() override {
         OfenixTest::SetUp();
         ordner = root + "/dateien";
         rtl::ForceDirectories(ordner);
         CommonServices().MeldungNrVorbereiten = [this](int nr, int art, const std::string& titel,
                                                        const std::string& parameter) {
-            meldungen.push_back(std::to_string(nr) + "/" + std::to_string(art) + "/" + titel + "/" + parameter);
+            meldungen.push_back(std::to_string(nr) + "/" + std::to_string(art) + "/" + titel + "/" +
+                                parameter);
         };
     }
     std::string ordner;

@@ -35,12 +35,13 @@ struct FakeClock {
 };
 
 class OfenixTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         static const std::string base = std::getenv("MIVO_ROOT");
         baseRoot_ = base;
-        std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
-                           "." + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string name =
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "." +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
         for (char& c : name)
             if (c == '/') c = '_';
         root = base + "/" + name;
@@ -83,7 +84,7 @@ protected:
     std::string iniFile;
     FakeClock clock;
 
-private:
+  private:
     std::string baseRoot_;
 };
 

@@ -29,7 +29,8 @@ int ErsteFremdeZeile(const std::string& utf8) {
     std::size_t anfang = 0;
     while (anfang <= utf8.size()) {
         const std::size_t ende = utf8.find('\n', anfang);
-        const std::string zeile = utf8.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
+        const std::string zeile =
+            utf8.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
         if (rtl::ToUtf8(rtl::FromUtf8(zeile, 1252), 1252) != zeile) return nr;
         if (ende == std::string::npos) break;
         anfang = ende + 1;
