@@ -1,0 +1,60 @@
+// Services the base layer calls in higher layers (messages, windows, text table, user
+// configuration, edition), installed by them at start-up. The defaults serve a headless
+// program and the tests.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace ofenix {
+
+struct TCommonServices {
+    // The system's message box with one OK button. Default: the text on stderr.
+    std::function<void(const std::string& text, const std::string& caption)> SystemMeldung;
+    // Ends the process at once. Default: std::exit.
+    std::function<void(int exitCode)> ProzessBeenden;
+    // Closes the main window, which ends the program; false when there is none yet.
+    std::function<bool()> HauptFormSchliessen;
+    // The folder error dialog of the interactive modes. Default: the text on stderr.
+    std::function<void(const std::string& text)> OrdnerFehlerDialog;
+    // Lets pending window messages through. Default: nothing.
+    std::function<void()> NachrichtenVerarbeiten;
+    // The millisecond tick counter (wraps at 32 bits) and a pause of the calling thread;
+    // tests install a clock that only moves when paused.
+    std::function<std::uint32_t()> Ticks;
+    std::function<void(std::uint32_t ms)> Ruhen;
+
+    // Program title of the customer edition (`f_ProgrammTitel`).
+    std::function<std::string()> ProgrammTitel;
+    // Singular part of a text-table entry with its terms resolved (`f_TextEinzahl`).
+    // Default: empty, as for a text the language files leave empty.
+    std::function<std::string(int index)> TextEinzahl;
+    // Language number 1..19 of the user configuration (`Sprache.Nr`). Default: 1.
+    std::function<int()> SprachNummer;
+    // Edition tests (`f_IstKundenversion40`, `f_IstVaroVersion`). Default: false.
+    std::function<bool()> IstKundenversion40;
+    std::function<bool()> IstVaroVersion;
+    // The user configuration asks for the standard sub-folders in a new data folder
+    // (`ForceDatSubDirs.Wert` = 2). Default: false.
+    std::function<bool()> DatenUnterordnerErzwingen;
+    // Folder and file name of an outside program's address file (`AdrUeNaPfad.Text`,
+    // `AdrUeNaFile.Text` of the user configuration). Default: empty.
+    std::function<std::string()> AdressImportOrdner;
+    std::function<std::string()> AdressImportName;
+
+    // Prepares a numbered message (`P_MeldungNrVorbereiten`): number, kind, caption and
+    // its one parameter. Default: a line on stderr while `MeldungenAktiv` is on.
+    std::function<void(int nr, int art, const std::string& titel, const std::string& parameter)>
+        MeldungNrVorbereiten;
+    // Replaces the "$" macros of a text by text-table entries (`P_TextMakrosErsetzen`):
+    // text, part (1 singular, 2 plural), term flag. Default: the text stays.
+    std::function<void(std::string& text, int teil, bool begriffe)> TextMakrosErsetzen;
+};
+
+// The installed services; replace members to install real ones.
+TCommonServices& CommonServices();
+// Puts the headless defaults back.
+void P_CommonServicesStandard();
+
+} // namespace ofenix

@@ -1,0 +1,12 @@
+#include "common/program_state.h"
+
+namespace ofenix {
+
+bool InteraktiverModus = false;
+bool ProgrammOrdnerBeschreibbar = false;
+bool TexteNummerieren = false;
+bool MeldungenAktiv = false;
+int AktuellerBenutzer = 0;
+rtl::TStringList OemDateiListe;
+
+} // namespace ofenix

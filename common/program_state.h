@@ -1,0 +1,22 @@
+// State of the run that the start-up sets and the base services read. Like the globals of
+// the original units they start zeroed.
+#pragma once
+
+#include "platform/rtl/stringlist.h"
+
+namespace ofenix {
+
+// The program runs with its windows (not in the automatic modes 2, 3 and 9).
+extern bool InteraktiverModus;
+// The program folder passed the write test at start.
+extern bool ProgrammOrdnerBeschreibbar;
+// Rows 15 and 16 of the data-file table are built with line numbers and language filler.
+extern bool TexteNummerieren;
+// Numbered messages and start-up errors are shown only while this is on.
+extern bool MeldungenAktiv;
+// Number of the user chosen at start.
+extern int AktuellerBenutzer;
+// Lines of "OEM_FileList.csv", read at start in the interactive modes.
+extern rtl::TStringList OemDateiListe;
+
+} // namespace ofenix
