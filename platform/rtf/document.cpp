@@ -329,7 +329,7 @@ Fragment Flatten(const Fragment& frag) {
                     if (c > 0 || k > 0) {
                         Inline sep;
                         sep.format = paras[k].mark;
-                        sep.text = k == 0 ? "\t" : " ";
+                        sep.text.assign(1, k == 0 ? '\t' : ' ');
                         line.items.push_back(std::move(sep));
                     }
                     line.items.insert(line.items.end(), paras[k].items.begin(), paras[k].items.end());

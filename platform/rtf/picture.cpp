@@ -110,6 +110,7 @@ std::optional<DibLayout> ReadDib(std::string_view d) {
     layout.info.kind = PictureKind::Bmp;
     std::uint64_t colors = 0, entry = 4, masks = 0;
     std::uint32_t bpp = 0;
+    std::uint32_t compression = 0;
     if (hdr == 12) {
         layout.info.width = static_cast<int>(U16LE(d, 4));
         layout.info.height = static_cast<int>(U16LE(d, 6));
@@ -123,7 +124,7 @@ std::optional<DibLayout> ReadDib(std::string_view d) {
         layout.info.width = w;
         layout.info.height = h < 0 ? -h : h;
         bpp = U16LE(d, 14);
-        const std::uint32_t compression = U32LE(d, 16);
+        compression = U32LE(d, 16);
         const std::uint32_t used = U32LE(d, 32);
         colors = used ? used : (bpp <= 8 ? (1u << bpp) : 0);
         if (hdr == 40 && compression == 3) masks = 12;
@@ -139,6 +140,11 @@ std::optional<DibLayout> ReadDib(std::string_view d) {
         return std::nullopt;
     const std::uint64_t offset = hdr + masks + colors * entry;
     if (offset > d.size()) return std::nullopt;
+    // Uncompressed bits must all be there; a header claiming more is damaged.
+    if (compression == 0 || compression == 3 || compression == 6) {
+        const std::uint64_t rowBytes = (static_cast<std::uint64_t>(layout.info.width) * bpp + 31) / 32 * 4;
+        if (offset + rowBytes * static_cast<std::uint64_t>(layout.info.height) > d.size()) return std::nullopt;
+    }
     layout.bitsOffset = static_cast<std::size_t>(offset);
     return layout;
 }
@@ -163,8 +169,7 @@ std::shared_ptr<const Picture> MakePicture(std::string bytes) {
     pic->width = info->width;
     pic->height = info->height;
     const auto twips = [](int px, int dpi) {
-        const long long t = static_cast<long long>(px) * 1440 / dpi;
-        return static_cast<int>(std::min<long long>(t, std::numeric_limits<int>::max()));
+        return static_cast<int>(std::min<long long>(static_cast<long long>(px) * 1440 / dpi, kMaxPictureTwips));
     };
     pic->goalWidth = twips(info->width, info->dpiX);
     pic->goalHeight = twips(info->height, info->dpiY);

@@ -22,6 +22,9 @@ struct ImageInfo {
 // The kind and size of a PNG, JPEG or BMP file; nothing for other or damaged data.
 std::optional<ImageInfo> ProbeImage(std::string_view bytes);
 
+// The largest shown size a picture gets (about 4.4 m), whatever a file claims.
+constexpr int kMaxPictureTwips = 253440;
+
 // A picture of a PNG, JPEG or BMP file, shown at its stated resolution; null when the
 // data is not such a file.
 std::shared_ptr<const Picture> MakePicture(std::string bytes);

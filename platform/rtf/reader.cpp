@@ -36,6 +36,8 @@ struct CharProps {
     int color = 0;
 };
 
+class StoryBuilder;
+
 struct GroupState {
     Dest dest = Dest::Body;
     CharProps chr;
@@ -48,7 +50,7 @@ struct GroupState {
     Dest uprOuter = Dest::Body;
     bool ownsField = false;
     bool ownsPict = false;
-    bool ownsStory = false;
+    StoryBuilder* ownedStory = nullptr; // a header or footer this group holds
     bool ownsFontTable = false;
 };
 
@@ -157,7 +159,7 @@ public:
                 c.rightEdge = d.rightEdge;
                 c.borderTop = d.top, c.borderLeft = d.left, c.borderBottom = d.bottom, c.borderRight = d.right;
             } else {
-                c.rightEdge = edge + 1440; // more cells than the row defines
+                c.rightEdge = std::min(edge + 1440, kMaxTwips); // more cells than the row defines
             }
             edge = c.rightEdge;
         }
@@ -357,7 +359,8 @@ private:
             return;
         }
         GroupState s = State();
-        s.ownsField = s.ownsPict = s.ownsStory = s.ownsFontTable = false;
+        s.ownsField = s.ownsPict = s.ownsFontTable = false;
+        s.ownedStory = nullptr;
         states_.push_back(std::move(s));
         firstInGroup_ = true;
         starred_ = false;
@@ -377,7 +380,7 @@ private:
         if (s.ownsFontTable) FinishFont();
         if (s.ownsPict) FinishPict();
         if (s.ownsField) FinishField(s);
-        if (s.ownsStory) Builder(s.dest)->Finish(s.para, Format(s.chr), rowDefs_);
+        if (s.ownedStory) s.ownedStory->Finish(s.para, Format(s.chr), rowDefs_);
         // The document ends with the group that began it.
         if (states_.size() == 1) {
             body_.Finish(s.para, Format(s.chr), rowDefs_);
@@ -638,10 +641,10 @@ private:
             if (pict_ && s.dest == Dest::Pict) pict_->kind = PictState::Kind::Other;
             break;
         case Kw::PicWGoal:
-            if (pict_) pict_->goalW = Clamp(param, 0, kMaxTwips * 4);
+            if (pict_) pict_->goalW = Clamp(param, 0, kMaxPictureTwips);
             break;
         case Kw::PicHGoal:
-            if (pict_) pict_->goalH = Clamp(param, 0, kMaxTwips * 4);
+            if (pict_) pict_->goalH = Clamp(param, 0, kMaxPictureTwips);
             break;
         case Kw::PicScaleX:
             if (pict_) pict_->scaleX = Clamp(param, 1, 10000);
@@ -685,7 +688,7 @@ private:
             } else {
                 seen = true;
                 s.dest = header ? Dest::Header : Dest::Footer;
-                s.ownsStory = true;
+                s.ownedStory = Builder(s.dest);
             }
             break;
         }
@@ -714,6 +717,7 @@ private:
             if (s.dest == Dest::Upr) s.dest = s.uprOuter;
             break;
         case Kw::U: {
+            if (!hasParam) break;
             const int u = param < 0 ? param + 65536 : param;
             skip_ = s.uc;
             EmitCodeUnit(u);
@@ -864,7 +868,9 @@ private:
     void FinishFont() {
         if (!fontOpen_) return;
         fontOpen_ = false;
-        std::string name = font_.name;
+        std::string name;
+        for (char c : font_.name)
+            if (static_cast<unsigned char>(c) >= 0x20 && c != ';') name += c;
         while (!name.empty() && (name.back() == ' ' || name.back() == ';')) name.pop_back();
         std::size_t lead = 0;
         while (lead < name.size() && name[lead] == ' ') ++lead;

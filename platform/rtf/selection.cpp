@@ -326,7 +326,7 @@ void Selection::InsertField(FieldKind kind) {
     in.kind = Inline::Kind::Field;
     in.field = kind;
     in.format = TypingFormat();
-    in.text = "1"; // until a layout counts the pages
+    in.text.assign(1, '1'); // until a layout counts the pages
     Replace(OneItem(std::move(in)));
 }
 

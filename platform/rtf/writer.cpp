@@ -246,21 +246,19 @@ private:
         needDelim_ = false;
     }
 
+    // The format goes on the field's group, so that an empty result keeps it too.
     void WriteField(const Inline& in) {
         out_ += "{";
         Word("field");
+        WriteGroupFormat(in.format);
         out_ += "{\\*";
         Word("fldinst");
-        out_ += "{";
-        WriteGroupFormat(in.format);
         Delimit();
         out_ += in.field == FieldKind::Page ? "PAGE" : "NUMPAGES";
-        out_ += "}}{";
+        out_ += "}{";
         Word("fldrslt");
-        out_ += "{";
-        WriteGroupFormat(in.format);
         WriteText(in.text, CodePageOf(in.format.charset));
-        out_ += "}}}";
+        out_ += "}}";
         needDelim_ = false;
     }
 

@@ -1,9 +1,55 @@
 #include "tests/platform/rtf/rtf_test_util.h"
 
+#include "platform/rtf/picture.h"
+
 #include <fstream>
 #include <sstream>
 
 namespace rtf::test {
+
+Inline R(std::string text, CharFormat format) {
+    Inline in;
+    in.text = std::move(text);
+    in.format = std::move(format);
+    return in;
+}
+
+Inline Pic(std::string bytes) {
+    Inline in;
+    in.kind = Inline::Kind::Picture;
+    in.picture = MakePicture(std::move(bytes));
+    return in;
+}
+
+Inline Field(FieldKind kind, std::string shown) {
+    Inline in;
+    in.kind = Inline::Kind::Field;
+    in.field = kind;
+    in.text = std::move(shown);
+    return in;
+}
+
+Paragraph P(std::vector<Inline> items, ParaFormat format, CharFormat mark) {
+    Paragraph p;
+    p.items = std::move(items);
+    p.format = std::move(format);
+    p.mark = std::move(mark);
+    return p;
+}
+
+CharFormat Font(std::string name, int charset) {
+    CharFormat f;
+    f.fontName = std::move(name);
+    f.charset = charset;
+    return f;
+}
+
+Cell C(std::vector<Paragraph> paragraphs, int edge) {
+    Cell c;
+    c.paragraphs = std::move(paragraphs);
+    c.rightEdge = edge;
+    return c;
+}
 
 Document Doc(std::string_view body) {
     auto doc = ReadRtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}" + std::string(body) + "}");
@@ -46,7 +92,9 @@ void Compare(const Paragraph& a, const Paragraph& b, const std::string& where) {
         ASSERT_EQ(x.kind, y.kind) << w;
         EXPECT_EQ(x.text, y.text) << w;
         Compare(x.format, y.format, w);
-        if (x.kind == Inline::Kind::Field) EXPECT_EQ(x.field, y.field) << w;
+        if (x.kind == Inline::Kind::Field) {
+            EXPECT_EQ(x.field, y.field) << w;
+        }
         if (x.kind == Inline::Kind::Picture) {
             ASSERT_TRUE(x.picture && y.picture) << w;
             EXPECT_EQ(x.picture->kind, y.picture->kind) << w;

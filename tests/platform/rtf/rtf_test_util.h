@@ -12,6 +12,14 @@
 
 namespace rtf::test {
 
+// Building blocks of documents.
+Inline R(std::string text, CharFormat format = {});
+Inline Pic(std::string bytes);
+Inline Field(FieldKind kind, std::string shown);
+Paragraph P(std::vector<Inline> items, ParaFormat format = {}, CharFormat mark = {});
+CharFormat Font(std::string name, int charset = 0);
+Cell C(std::vector<Paragraph> paragraphs, int edge);
+
 // Reads "{\rtf1\ansi\deff0{\fonttbl{\f0 Arial;}}" + body + "}".
 Document Doc(std::string_view body);
 
