@@ -389,16 +389,13 @@ int StoryLength(const Story& story) {
 }
 
 Location Locate(const Story& story, int pos) {
-    const int total = StoryLength(story);
-    pos = std::clamp(pos, 0, std::max(0, total - 1));
+    pos = std::max(pos, 0);
     Location found;
     ForEachParagraph(story, [&](const Paragraph& p, int start, Location loc) {
-        if (pos <= start + p.Length()) {
-            found = loc;
-            found.offset = pos - start;
-            return false;
-        }
-        return true;
+        const int len = p.Length();
+        found = loc;
+        found.offset = std::min(pos - start, len); // past the story: the end of its last paragraph
+        return pos > start + len;
     });
     return found;
 }

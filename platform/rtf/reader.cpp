@@ -18,7 +18,8 @@ namespace {
 constexpr int kMaxDepth = 128;
 constexpr std::size_t kMaxTabs = 64;
 constexpr std::size_t kMaxCells = 64;
-constexpr std::size_t kMaxItems = 1000000; // paragraphs, runs and objects together
+constexpr std::size_t kMaxItems = 250000; // paragraphs, runs and objects together
+constexpr std::size_t kMaxTableEntries = 4096; // fonts, colours
 constexpr std::size_t kMaxPictureBytes = 32u << 20;
 constexpr int kMaxTwips = 31680 * 2;
 
@@ -340,7 +341,7 @@ private:
             return;
         }
         if (d == Dest::ColorTable) {
-            if (c == ';') {
+            if (c == ';' && colors_.size() < kMaxTableEntries) {
                 colors_.push_back(colorSeen_ ? Rgb(red_, green_, blue_) : kAutoColor);
                 red_ = green_ = blue_ = 0;
                 colorSeen_ = false;
@@ -500,6 +501,9 @@ private:
             if (info.kw != Kw::FldInst && info.kw != Kw::ShpPict && info.kw != Kw::Pn && info.kw != Kw::Ud) return;
             s.dest = starOuter_;
         }
+        // Nothing in a skipped group may reach the document's state (row definitions,
+        // page set-up, code page).
+        if (s.dest == Dest::Skip) return;
         if (skip_ > 0 && info.kw != Kw::U) {
             --skip_;
             return;
@@ -875,7 +879,7 @@ private:
         std::size_t lead = 0;
         while (lead < name.size() && name[lead] == ' ') ++lead;
         font_.name = name.substr(lead);
-        fonts_[fontNumber_] = font_;
+        if (fonts_.size() < kMaxTableEntries || fonts_.count(fontNumber_)) fonts_[fontNumber_] = font_;
     }
 
     // --- pictures ---------------------------------------------------------------------------

@@ -144,6 +144,24 @@ TEST(RtfMalformed, DeepNestingIsCutOffNotFollowed) {
     EXPECT_EQ(Dump(*open), "x\n");
 }
 
+TEST(RtfMalformed, FloodsStopAtTheReadersLimits) {
+    std::string fonts = "{\\rtf1{\\fonttbl";
+    for (int i = 1; i <= 5000; ++i) fonts += "{\\f" + std::to_string(i) + " F" + std::to_string(i) + ";}";
+    fonts += "}{\\colortbl;" + Repeat("\\red1;", 5000) + "}\\f100\\cf100 a\\f4999\\cf4999 b}";
+    const auto doc = ReadRtf(fonts);
+    ASSERT_TRUE(doc);
+    const Paragraph& p = std::get<Paragraph>(doc->body.at(0));
+    ASSERT_EQ(p.items.size(), 2u);
+    EXPECT_EQ(p.items[0].format.fontName, "F100");
+    EXPECT_EQ(p.items[0].format.color, Rgb(1, 0, 0));
+    EXPECT_EQ(p.items[1].format.fontName, "Arial"); // past the font table's limit
+    EXPECT_EQ(p.items[1].format.color, kAutoColor);
+    const auto flood = ReadRtf("{\\rtf1 " + Repeat("x\\par ", 300000) + "}");
+    ASSERT_TRUE(flood);
+    EXPECT_LT(flood->body.size(), 300000u);
+    EXPECT_GT(flood->body.size(), 100000u);
+}
+
 TEST(RtfMalformed, OversizedInputIsRefused) {
     std::string big = "{\\rtf1 ";
     big.resize(kMaxRtfInput + 1, 'a');

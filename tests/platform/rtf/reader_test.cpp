@@ -179,6 +179,9 @@ TEST(RtfReader, TablesInTheStylesOfSeveralWriters) {
         {"\\row alone", "\\row x", "x\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(Dump(Doc(c.body)), c.dump) << c.name;
+    // The nested row's definition in a skipped group does not replace the outer one.
+    const Document nested = Doc(cases[6].body);
+    EXPECT_EQ(std::get<Table>(nested.body.at(0)).rows.at(0).cells.at(0).rightEdge, 3000);
 }
 
 TEST(RtfReader, CellEdgesAndBorders) {
