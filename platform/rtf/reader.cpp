@@ -202,7 +202,7 @@ enum class Kw {
     F, Fs, B, I, Ul, UlNone, Strike, Cf, Plain, Par, Pard, Line, Tab, Page, Sect, Tx, Tqr, Tqc, Tqdec,
     Li, Fi, Ri, Ql, Qc, Qr, Qj, Sb, Sa, Intbl, Itap, Cell, NestCell, Row, Trowd, Cellx, Trgaph, Trleft,
     ClBrdrT, ClBrdrL, ClBrdrB, ClBrdrR, BrdrStyle, BrdrNone, BrdrW, OtherBorder, Pict, PngBlip, JpegBlip,
-    DiBitmap, OtherPict, PicWGoal, PicHGoal, PicScaleX, PicScaleY, Bin, ShpPict, Field, FldInst, FldRslt,
+    DiBitmap, OtherPict, PicWGoal, PicHGoal, PicScaleX, PicScaleY, ShpPict, Field, FldInst, FldRslt,
     Header, Footer, PaperW, PaperH, MargL, MargR, MargT, MargB, HeaderY, FooterY, Pn, PnLvlBlt, Upr, Ud,
     U, Uc, SkipDest, Char, ChPgn
 };
@@ -241,7 +241,7 @@ const std::unordered_map<std::string_view, KwInfo>& Keywords() {
             {"dibitmap", Kw::DiBitmap}, {"wbitmap", Kw::OtherPict}, {"wmetafile", Kw::OtherPict},
             {"emfblip", Kw::OtherPict}, {"macpict", Kw::OtherPict}, {"pmmetafile", Kw::OtherPict},
             {"picwgoal", Kw::PicWGoal}, {"pichgoal", Kw::PicHGoal}, {"picscalex", Kw::PicScaleX},
-            {"picscaley", Kw::PicScaleY}, {"bin", Kw::Bin}, {"shppict", Kw::ShpPict}, {"field", Kw::Field},
+            {"picscaley", Kw::PicScaleY}, {"shppict", Kw::ShpPict}, {"field", Kw::Field},
             {"fldinst", Kw::FldInst}, {"fldrslt", Kw::FldRslt}, {"header", Kw::Header}, {"headerr", Kw::Header},
             {"footer", Kw::Footer}, {"footerr", Kw::Footer}, {"paperw", Kw::PaperW}, {"paperh", Kw::PaperH},
             {"margl", Kw::MargL}, {"margr", Kw::MargR}, {"margt", Kw::MargT}, {"margb", Kw::MargB},
@@ -656,7 +656,6 @@ private:
         case Kw::PicScaleY:
             if (pict_) pict_->scaleY = Clamp(param, 1, 10000);
             break;
-        case Kw::Bin: break;
         case Kw::Field:
             if (fields_.size() < 10000) {
                 FieldState f;

@@ -9,6 +9,8 @@
 
 #include "platform/rtf/document.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -192,7 +192,7 @@ TEST(RtfMalformed, MutatedDocuments) {
                             "\\dibitmap0 ", "{\\fonttbl ", "{\\colortbl ;", "\\nestcell ", "{\\upr ", "\\ud ",
                             "\\itap0 ", "{\\*\\shppict{\\pict\\pngblip ", "\\'e4", "\\line ", "\\page "};
     std::mt19937 rng(20240611);
-    const int iterations = Iterations(3000);
+    const int iterations = Iterations(20000);
     const char* keep = std::getenv("MIVO_RTF_FUZZ_KEEP");
     for (int i = 0; i < iterations; ++i) {
         std::string s = corpus[rng() % corpus.size()];
@@ -223,7 +223,7 @@ TEST(RtfMalformed, RandomEditing) {
     const auto base = ReadRtf(ReadFixture("word_template.rtf"));
     ASSERT_TRUE(base);
     std::mt19937 rng(7);
-    const int iterations = Iterations(3000) / 10;
+    const int iterations = Iterations(20000) / 10;
     for (int i = 0; i < iterations; ++i) {
         Document doc = *base;
         Selection sel(doc);

@@ -67,6 +67,16 @@ TEST(RtfReader, CharacterFormattingWithFontAndColourTables) {
     EXPECT_EQ(p.items[4].format.fontName, "Arial");
 }
 
+// The text form of tender files writes its texts as such fragments, entries without groups.
+TEST(RtfReader, AFontTableWithoutEntryGroups) {
+    const auto doc = ReadRtf("{\\rtf1\\ansi\\deff0{\\fonttbl\\f0\\fmodern Courier New;\\f1\\fswiss Arial;}\r\n"
+                             "Stck\\par\r\n\\f1 Stck\\par}[end]");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(Dump(*doc), "Stck\nStck\n");
+    EXPECT_EQ(Para(*doc, 0).items.at(0).format.fontName, "Courier New");
+    EXPECT_EQ(Para(*doc, 1).items.at(0).format.fontName, "Arial");
+}
+
 TEST(RtfReader, HexBytesAreDecodedByTheFontsCodePage) {
     struct Case {
         const char* header;
