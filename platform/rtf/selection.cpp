@@ -93,8 +93,12 @@ Fragment OneItem(Inline in) {
 
 } // namespace
 
-Selection::Selection(Document& doc, StoryKind story) : doc_(doc), kind_(story) {
-    if (this->story().empty()) this->story().emplace_back(Paragraph{});
+Selection::Selection(Document& doc, StoryKind story) : doc_(doc), kind_(story) { this->story(); }
+
+Story& Selection::story() {
+    Story& s = doc_.StoryOf(kind_);
+    if (s.empty()) s.emplace_back(Paragraph{});
+    return s;
 }
 
 void Selection::SetRange(int anchor, int active) {

@@ -85,7 +85,8 @@ public:
     void AddTabStop(int position, TabAlign align);
 
 private:
-    Story& story() { return doc_.StoryOf(kind_); }
+    // Never empty, even when the caller emptied it.
+    Story& story();
     const Story& story() const { return doc_.StoryOf(kind_); }
     void Collapse(int pos);
     void Replace(const Fragment& fragment);

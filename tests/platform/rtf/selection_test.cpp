@@ -157,6 +157,12 @@ TEST(RtfSelection, MovingDownByLinesWhereALineIsAParagraphOrARow) {
     EXPECT_EQ(sel.Start(), 6);
     sel.GoToLine(1);
     EXPECT_EQ(sel.Start(), 0);
+    // A body emptied behind the selection's back gets its paragraph again.
+    doc.body.clear();
+    sel.GoToLine(2);
+    EXPECT_EQ(sel.MoveDown(1, false), 0);
+    sel.TypeText("x");
+    EXPECT_EQ(Dump(doc), "x\n");
 }
 
 TEST(RtfSelection, CopyingABlockOfLinesOncePerSection) {
