@@ -517,7 +517,7 @@ private:
         case Kw::Rtf:
         case Kw::ShpPict: break;
         case Kw::Ansi: docCodePage_ = 1252; break;
-        case Kw::Mac: docCodePage_ = 1252; break;
+        case Kw::Mac: docCodePage_ = 1252; break; // no Mac Roman table; its ASCII part reads right
         case Kw::Pc: docCodePage_ = 437; break;
         case Kw::Pca: docCodePage_ = 850; break;
         case Kw::AnsiCpg:
