@@ -62,6 +62,9 @@ void BindCanvas(TCanvas& canvas, QPainter* painter) {
 }
 void BindCanvasToBitmap(TCanvas& canvas, TBitmap* bitmap) { canvas.impl().bitmap = bitmap; }
 void EndCanvasPainter(TCanvas& canvas) { canvas.impl().End(); }
+void ShiftCanvas(TCanvas& canvas, int dx, int dy) {
+    if (QPainter* p = canvas.impl().Require()) p->translate(dx, dy);
+}
 } // namespace priv
 
 TCanvas::TCanvas() : d_(std::make_unique<Impl>()) { priv::EnsureApp(); }
@@ -198,6 +201,28 @@ void TCanvas::FrameRect(const TRect& r0) {
     p->fillRect(QRect(r.Left, r.Bottom - 1, r.Width(), 1), b);
     p->fillRect(QRect(r.Left, r.Top, 1, r.Height()), b);
     p->fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), b);
+}
+
+void TCanvas::DrawFocusRect(const TRect& r0) {
+    QPainter* p = d_->Require();
+    if (!p) return;
+    const TRect r = Ordered(r0.Left, r0.Top, r0.Right, r0.Bottom);
+    if (r.Width() <= 0 || r.Height() <= 0) return;
+    QVector<QPoint> pts;
+    // Every other pixel along the frame, as the platform's dotted pattern.
+    for (int x = r.Left; x < r.Right; x += 2) {
+        pts.append(QPoint(x, r.Top));
+        if (r.Height() > 1) pts.append(QPoint(x, r.Bottom - 1));
+    }
+    for (int y = r.Top + 2; y < r.Bottom - 1; y += 2) {
+        pts.append(QPoint(r.Left, y));
+        if (r.Width() > 1) pts.append(QPoint(r.Right - 1, y));
+    }
+    p->save();
+    p->setPen(QPen(Qt::white, 1));
+    p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p->drawPoints(pts.constData(), static_cast<int>(pts.size()));
+    p->restore();
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {

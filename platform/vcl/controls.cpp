@@ -497,7 +497,7 @@ bool RouteMouse(PeerLink& link, QMouseEvent* me) {
     case QEvent::MouseMove: {
         TControl* under = c->ControlAtPos(pt, true);
         SetMouseControl(under ? under : c);
-        if (link.native) link.NativeMouse(me);
+        if (link.TakesInput()) link.NativeMouse(me);
         target->MouseMove(shift, x, y);
         return true;
     }
@@ -506,17 +506,17 @@ bool RouteMouse(PeerLink& link, QMouseEvent* me) {
         TForm* f = GetParentForm(c);
         if (f && f != Screen->ActiveForm() && f->Visible()) ActivateForm(f);
         // Native controls take the focus when clicked, before the press is reported.
-        if (link.native && target == c && f && f != static_cast<TControl*>(c) && c->CanFocus() &&
+        if (link.TakesInput() && target == c && f && f != static_cast<TControl*>(c) && c->CanFocus() &&
             f->ActiveControl() != c && link.Widget()->focusPolicy() != Qt::NoFocus)
             f->SetActiveControl(c);
-        if (link.native) link.NativeMouse(me);
+        if (link.TakesInput()) link.NativeMouse(me);
         g_captured = target;
         g_clicked = (btn == mbLeft && target->ControlStyle().Contains(csClickEvents)) ? target : nullptr;
         target->MouseDown(btn, shift, x, y);
         return true;
     }
     case QEvent::MouseButtonDblClick: {
-        if (link.native) link.NativeMouse(me);
+        if (link.TakesInput()) link.NativeMouse(me);
         g_captured = target;
         g_clicked = nullptr;
         if (target->ControlStyle().Contains(csDoubleClicks)) target->DblClick();
@@ -524,7 +524,7 @@ bool RouteMouse(PeerLink& link, QMouseEvent* me) {
         return true;
     }
     case QEvent::MouseButtonRelease: {
-        if (link.native) link.NativeMouse(me);
+        if (link.TakesInput()) link.NativeMouse(me);
         TControl* t = target;
         g_captured = nullptr;
         const bool click = g_clicked == t && btn == mbLeft && t->ClientRect().Contains({x, y});
@@ -551,7 +551,7 @@ bool RouteWheel(PeerLink& link, QWheelEvent* we) {
         TControl* t = f ? (f->ActiveControl() ? static_cast<TControl*>(f->ActiveControl()) : f) : link.ctl;
         bool handled = false;
         for (TControl* x = t; x && !handled; x = x->Parent()) handled = x->DoMouseWheel(shift, delta, {gp.x(), gp.y()});
-        if (!handled && link.native && t == link.ctl) link.NativeWheel(we);
+        if (!handled && link.TakesInput() && t == link.ctl) link.NativeWheel(we);
     }
     return true;
 }

@@ -59,6 +59,8 @@ void BindCanvas(TCanvas& canvas, QPainter* painter);
 void BindCanvasToBitmap(TCanvas& canvas, TBitmap* bitmap);
 // Ends the canvas's own painter (before its bitmap is read or resized).
 void EndCanvasPainter(TCanvas& canvas);
+// Moves the origin of a bound canvas (client coordinates inside a frame).
+void ShiftCanvas(TCanvas& canvas, int dx, int dy);
 
 class PeerLink {
 public:
@@ -69,7 +71,9 @@ public:
     virtual void NativeMouse(QMouseEvent* e) = 0;
     virtual void NativeWheel(QWheelEvent*) {}
     TWinControl* ctl = nullptr;
-    bool native = false; // the Qt widget draws itself and handles its input
+    bool native = false;   // the Qt widget draws itself and handles its input
+    bool ownInput = false; // drawn by the layer, but handles keys and clicks itself first
+    bool TakesInput() const { return native || ownInput; }
 };
 
 // Routes one Qt event of a peer into the control; true when it was used up.
