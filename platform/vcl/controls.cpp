@@ -193,7 +193,7 @@ void TControl::Invalidate() {
     if (auto* w = dynamic_cast<TWinControl*>(this)) {
         if (w->PeerHandle()) priv::PeerOf(w)->update();
     } else if (parent_ && parent_->PeerHandle()) {
-        priv::PeerOf(parent_)->update(left_, top_, width_, height_);
+        priv::PeerOf(parent_)->update(left_, top_ + priv::ClientOffsetY(parent_), width_, height_);
     }
 }
 
@@ -201,7 +201,7 @@ void TControl::Repaint() {
     if (auto* w = dynamic_cast<TWinControl*>(this)) {
         if (w->PeerHandle() && Showing()) priv::PeerOf(w)->repaint();
     } else if (parent_ && parent_->PeerHandle() && Showing()) {
-        priv::PeerOf(parent_)->repaint(left_, top_, width_, height_);
+        priv::PeerOf(parent_)->repaint(left_, top_ + priv::ClientOffsetY(parent_), width_, height_);
     }
 }
 
@@ -473,13 +473,14 @@ namespace priv {
 namespace {
 TControl* g_captured = nullptr;
 TControl* g_clicked = nullptr;
+TControl* g_menuTarget = nullptr;
 int g_wheelRest = 0;
 
 QColor Background(TWinControl* c) { return ToQColor(c->Color()); }
 
 bool RouteMouse(PeerLink& link, QMouseEvent* me) {
     TWinControl* c = link.ctl;
-    const QPoint pos = me->position().toPoint();
+    const QPoint pos = me->position().toPoint() - QPoint(0, ClientOffsetY(c));
     NoteCursorPos(me->globalPosition().toPoint());
     const TShiftState shift = ShiftOf(me->modifiers(), me->buttons());
     const TMouseButton btn = me->button() == Qt::RightButton ? mbRight : me->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
@@ -531,7 +532,14 @@ bool RouteMouse(PeerLink& link, QMouseEvent* me) {
         g_clicked = nullptr;
         // The class library clicks before it reports the button release.
         if (click) t->Click();
+        g_menuTarget = btn == mbRight ? t : nullptr;
         t->MouseUp(btn, ShiftOf(me->modifiers(), me->buttons()), x, y);
+        // Then the right button's release asks for the context menu.
+        if (g_menuTarget) {
+            TControl* mt = g_menuTarget;
+            g_menuTarget = nullptr;
+            ContextPopup(mt, me->globalPosition().toPoint());
+        }
         return true;
     }
     default: return false;
@@ -560,10 +568,18 @@ bool RouteWheel(PeerLink& link, QWheelEvent* we) {
 void ForgetMouseTargets(TControl* c) {
     if (g_captured == c) g_captured = nullptr;
     if (g_clicked == c) g_clicked = nullptr;
+    if (g_menuTarget == c) g_menuTarget = nullptr;
+    PopupMenusForget(c);
 }
 
-void PaintControl(TWinControl* c, QPainter& p, const QRect& area) {
+void PaintControl(TWinControl* c, QPainter& p, const QRect& whole) {
     p.setRenderHint(QPainter::Antialiasing, false);
+    QRect area = whole;
+    if (const int off = ClientOffsetY(c)) {
+        // A form's client area starts below its menu bar.
+        p.translate(0, off);
+        area.translate(0, -off);
+    }
     if (auto* cc = dynamic_cast<TCustomControl*>(c)) {
         if (c->Color() != clNone) p.fillRect(area, Background(c));
         TCanvas& cv = cc->Canvas();
@@ -627,7 +643,7 @@ void SyncPeer(TWinControl* c) {
     QWidget* w = PeerOf(c);
     QWidget* pw = c->Parent() ? PeerOf(c->Parent()) : nullptr;
     if (w->parentWidget() != pw) w->setParent(pw);
-    w->setGeometry(c->Left(), c->Top(), c->Width(), c->Height());
+    w->setGeometry(c->Left(), c->Top() + (c->Parent() ? ClientOffsetY(c->Parent()) : 0), c->Width(), c->Height());
     w->setEnabled(c->Enabled());
     const bool show = c->Visible() && pw;
     if (w->isVisibleTo(pw) != show || (pw && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))) w->setVisible(show);

@@ -19,6 +19,8 @@
 
 namespace vcl {
 
+class TMainMenu;
+
 // Reaches the private parts of the layer's classes from its .cpp files.
 struct LayerAccess {
     static void*& Peer(TWinControl* c) { return c->peer_; }
@@ -146,6 +148,17 @@ void ShowHintFor(TControl* c, QPoint globalPos);
 // Drops the mouse capture and click state held for a control going away.
 void ForgetMouseTargets(TControl* c);
 extern bool g_holdDrain;
+
+// Forms: the menu bar widget (nullptr without a menu), and how far the client area of a
+// control starts below the top of its peer widget (the menu bar's height on a form).
+QWidget* FormMenuBar(TForm* f);
+int ClientOffsetY(const TWinControl* c);
+
+// Menus (menus.cpp): fills a form's bar from its main menu; opens the popup menu a right
+// click over target asks for (true when one opened); forgets a control going away.
+void FillMenuBar(TMainMenu* menu);
+bool ContextPopup(TControl* target, QPoint global);
+void PopupMenusForget(TControl* c);
 
 // Paints a windowed control (background, Paint, graphic children).
 void PaintControl(TWinControl* c, QPainter& p, const QRect& area);

@@ -27,10 +27,13 @@ void SendKeyEvent(TWinControl* target, QEvent::Type type, uint16_t vk, TShiftSta
 
 // The peer that receives mouse input for a control, and the point in its coordinates.
 QWidget* MouseHost(TControl* c, int& x, int& y) {
-    if (auto* w = dynamic_cast<TWinControl*>(c)) return priv::PeerOf(w);
+    if (auto* w = dynamic_cast<TWinControl*>(c)) {
+        y += priv::ClientOffsetY(w);
+        return priv::PeerOf(w);
+    }
     if (!c->Parent()) return nullptr;
     x += c->Left();
-    y += c->Top();
+    y += c->Top() + priv::ClientOffsetY(c->Parent());
     return priv::PeerOf(c->Parent());
 }
 
@@ -180,6 +183,7 @@ void DestroyAllForms() {
     for (int i = 0; i < Screen->FormCount(); ++i) forms.push_back(Screen->Forms(i));
     for (TForm* f : forms) delete f;
     SetModalResponder(nullptr);
+    SetPopupResponder(nullptr);
 }
 
 } // namespace vcl::testing

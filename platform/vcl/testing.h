@@ -11,6 +11,11 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/bitmap.h"
 
+namespace vcl {
+class TMenuItem;
+class TPopupMenu;
+} // namespace vcl
+
 namespace vcl::testing {
 
 // Called inside every ShowModal once the window is shown; it may click buttons, type,
@@ -23,6 +28,14 @@ struct KeyStroke {
     TShiftState shift;
     bool release = false; // a key-up only
 };
+
+// Answers popup menus in place of the user: called after DoPopup, returns the item to
+// choose (nullptr: none). Without it an offscreen popup shows nothing and chooses nothing.
+using PopupResponder = std::function<TMenuItem*(TPopupMenu& menu)>;
+void SetPopupResponder(PopupResponder responder);
+// Opens the drop-down of a menu item as a user would (it fires what opening fires, such
+// as WM_INITMENU for a main menu), then closes it again.
+void OpenSubMenu(TMenuItem* item);
 
 // Presses and releases a key on the focused control of the active form (or on target).
 void SendKey(uint16_t vk, TShiftState shift = {}, TWinControl* target = nullptr);
@@ -55,7 +68,7 @@ bool GrabPng(TForm* form, const std::string& fileName);
 // Renders a windowed control into a bitmap (its pixels for tests).
 void GrabBitmap(TWinControl* control, TBitmap& into);
 
-// Frees every form the application owns (between tests).
+// Frees every form the application owns and drops every responder (between tests).
 void DestroyAllForms();
 
 } // namespace vcl::testing
