@@ -62,6 +62,9 @@ void BindCanvas(TCanvas& canvas, QPainter* painter) {
 }
 void BindCanvasToBitmap(TCanvas& canvas, TBitmap* bitmap) { canvas.impl().bitmap = bitmap; }
 void EndCanvasPainter(TCanvas& canvas) { canvas.impl().End(); }
+void DrawImage(TCanvas& canvas, int x, int y, const QImage& image) {
+    if (QPainter* p = canvas.impl().Require()) p->drawImage(QPoint(x, y), image);
+}
 void ShiftCanvas(TCanvas& canvas, int dx, int dy) {
     if (QPainter* p = canvas.impl().Require()) p->translate(dx, dy);
 }

@@ -75,6 +75,7 @@ void TControl::SetBounds(int l, int t, int w, int h) {
 void TControl::BoundsChanged(bool, bool sized) {
     Invalidate();
     if (sized) Resize();
+    if (parent_) parent_->ControlChange(this);
     if (parent_ && align_ != alNone) parent_->AlignControls();
     if (auto* f = dynamic_cast<TForm*>(parent_); f && f->AutoScroll()) LayerAccess::UpdateScrollBars(f);
 }
@@ -106,6 +107,7 @@ void TControl::SetVisible(bool v) {
 
 void TControl::VisibleChanged() {
     if (parent_) {
+        parent_->ControlChange(this);
         parent_->Invalidate();
         if (align_ != alNone) parent_->AlignControls();
         if (auto* f = dynamic_cast<TForm*>(parent_); f && f->AutoScroll()) LayerAccess::UpdateScrollBars(f);
@@ -332,10 +334,12 @@ void TWinControl::InsertControl(TControl* c) {
         }
     }
     controls_.push_back(c);
+    ControlChange(c);
 }
 
 void TWinControl::RemoveControl(TControl* c) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+    ControlChange(c);
     if (TForm* f = GetParentForm(this)) {
         if (auto* w = dynamic_cast<TWinControl*>(c); w && w->ContainsControl(f->ActiveControl()))
             LayerAccess::FormActiveControl(f) = nullptr;

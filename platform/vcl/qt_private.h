@@ -20,6 +20,7 @@
 namespace vcl {
 
 class TMainMenu;
+class TImageList;
 
 // Reaches the private parts of the layer's classes from its .cpp files.
 struct LayerAccess {
@@ -61,6 +62,10 @@ void BindCanvas(TCanvas& canvas, QPainter* painter);
 void BindCanvasToBitmap(TCanvas& canvas, TBitmap* bitmap);
 // Ends the canvas's own painter (before its bitmap is read or resized).
 void EndCanvasPainter(TCanvas& canvas);
+// Image index of a list with its transparency.
+QImage ImageListImage(const TImageList& list, int index);
+// Draws an image with its alpha onto a canvas's device.
+void DrawImage(TCanvas& canvas, int x, int y, const QImage& image);
 // Moves the origin of a bound canvas (client coordinates inside a frame).
 void ShiftCanvas(TCanvas& canvas, int dx, int dy);
 
@@ -72,6 +77,9 @@ public:
     virtual void NativeKeyRelease(QKeyEvent* e) = 0;
     virtual void NativeMouse(QMouseEvent* e) = 0;
     virtual void NativeWheel(QWheelEvent*) {}
+    // The inner Qt widget a click at a point of a composite native control lands on
+    // (nullptr: the peer itself). Test input uses it to click where a user would.
+    virtual QWidget* InputPart(QPoint) { return nullptr; }
     TWinControl* ctl = nullptr;
     bool native = false;   // the Qt widget draws itself and handles its input
     bool ownInput = false; // drawn by the layer, but handles keys and clicks itself first

@@ -52,7 +52,13 @@ Qt::KeyboardModifiers QtMods(TShiftState s) {
 void SendMouse(QEvent::Type type, TControl* c, int x, int y, TMouseButton button, TShiftState shift) {
     QWidget* host = MouseHost(c, x, y);
     if (!host) return;
-    const QPointF local(x, y);
+    QPointF local(x, y);
+    if (auto* link = priv::LinkOf(host)) {
+        if (QWidget* part = link->InputPart(local.toPoint())) {
+            local = part->mapFrom(host, local.toPoint());
+            host = part;
+        }
+    }
     const QPointF global = host->mapToGlobal(local.toPoint());
     const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : QtButton(button);
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : b;
