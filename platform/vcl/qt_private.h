@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/bitmap.h"
@@ -58,6 +59,10 @@ QImage GraphicImage(const TGraphic& g, bool applyTransparency);
 
 // Binds a canvas to a painter for the time of a paint (nullptr unbinds).
 void BindCanvas(TCanvas& canvas, QPainter* painter);
+// Makes every drawing operation of a canvas add a line to log (nullptr stops it).
+void SetCanvasLog(TCanvas& canvas, std::vector<std::string>* log);
+// Adds a line to a canvas's log, when it keeps one.
+void LogCanvas(TCanvas& canvas, const std::string& line);
 // Makes a bitmap's canvas draw into its pixels.
 void BindCanvasToBitmap(TCanvas& canvas, TBitmap* bitmap);
 // Ends the canvas's own painter (before its bitmap is read or resized).

@@ -190,6 +190,7 @@ void DestroyAllForms() {
     for (TForm* f : forms) delete f;
     SetModalResponder(nullptr);
     SetPopupResponder(nullptr);
+    SetDialogResponder(nullptr);
 }
 
 } // namespace vcl::testing

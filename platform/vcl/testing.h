@@ -12,6 +12,7 @@
 #include "platform/vcl/bitmap.h"
 
 namespace vcl {
+class TCommonDialog;
 class TMenuItem;
 class TPopupMenu;
 } // namespace vcl
@@ -28,6 +29,27 @@ struct KeyStroke {
     TShiftState shift;
     bool release = false; // a key-up only
 };
+
+// Answers common dialogs (open, save, folder, font, colour, print, printer set-up) in
+// place of the user: it may set the dialog's fields (FileName, Directory, Font ...) and
+// returns true for OK. An answer the dialog refuses (an open dialog naming a missing
+// file) makes the dialog ask again. nullptr removes it.
+using DialogResponder = std::function<bool(TCommonDialog& dialog)>;
+void SetDialogResponder(DialogResponder responder);
+
+// Printers for tests: replaces the print system's printers by recording printers (A4,
+// at dpi, with the given physical offsets) that log each job and each drawing
+// operation of the printer canvas; the PDF printer stays. Lasts for the process.
+struct RecordingPrinter {
+    std::string name;
+    int dpi = 600;
+    int offsetX = 0;
+    int offsetY = 0;
+};
+void UseRecordingPrinters(std::vector<RecordingPrinter> printers, const std::string& defaultName);
+// The log: "BeginDoc ...", drawing operations, "NewPage", "EndDoc" or "Abort".
+const std::vector<std::string>& PrinterLog();
+void ClearPrinterLog();
 
 // Answers popup menus in place of the user: called after DoPopup, returns the item to
 // choose (nullptr: none). Without it an offscreen popup shows nothing and chooses nothing.
