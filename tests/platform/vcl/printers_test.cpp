@@ -134,7 +134,9 @@ TEST_F(Printers, PdfPrinterWritesOnePagePerPageAndKeepsTheOldFileOnAbort) {
     EXPECT_EQ(p->PageWidth(), p->DeviceCaps(PHYSICALWIDTH));
     EXPECT_THROW(p->Handle(), EPrinter); // no file name yet
     EXPECT_THROW(p->BeginDoc(), EPrinter);
-    const std::string file = Root() + "/ausdruck.pdf";
+    const std::string dir = Root() + "/pdf";
+    fs::create_directories(dir);
+    const std::string file = dir + "/ausdruck.pdf";
     p->SetFileName(file);
     EXPECT_NE(p->Handle(), 0u);
     p->BeginDoc();
@@ -150,7 +152,8 @@ TEST_F(Printers, PdfPrinterWritesOnePagePerPageAndKeepsTheOldFileOnAbort) {
     p->Canvas().TextOut(500, 500, "verworfen");
     p->Abort();
     EXPECT_EQ(PdfPages(file), 3);
-    for (const auto& e : fs::directory_iterator(Root())) EXPECT_EQ(e.path().extension(), ".pdf") << e.path();
+    // No half-written file is left behind.
+    for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path(), fs::path(file));
 }
 
 TEST_F(Printers, WindowImageIsTheClientAreaAndPrintsFittedToThePage) {
