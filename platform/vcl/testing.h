@@ -51,6 +51,10 @@ void UseRecordingPrinters(std::vector<RecordingPrinter> printers, const std::str
 const std::vector<std::string>& PrinterLog();
 void ClearPrinterLog();
 
+// Sound for tests: plays with program (leading arguments, then the file) in place of the
+// desktop's player; an empty program restores the desktop's.
+void SetSoundPlayer(const std::string& program, std::vector<std::string> leadingArgs = {});
+
 // Answers popup menus in place of the user: called after DoPopup, returns the item to
 // choose (nullptr: none). Without it an offscreen popup shows nothing and chooses nothing.
 using PopupResponder = std::function<TMenuItem*(TPopupMenu& menu)>;
