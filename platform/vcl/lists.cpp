@@ -212,9 +212,11 @@ TListBox::~TListBox() = default;
 
 void TListBox::SetStyle(TListBoxStyle s) {
     style_ = s;
+    tops_.clear();
     for (size_t i = 0; i < heights_.size(); ++i) heights_[i] = ItemHeight();
     if (s == lbOwnerDrawVariable)
         for (int i = 0; i < items_.Count(); ++i) MeasureItem(i, heights_[static_cast<size_t>(i)]);
+    tops_.clear();
     UpdateScrollBar();
     Invalidate();
 }
@@ -228,6 +230,7 @@ int TListBox::ItemHeight() const {
 void TListBox::SetItemHeight(int h) {
     if (h < 1) return;
     itemHeight_ = h;
+    tops_.clear();
     if (style_ != lbOwnerDrawVariable) std::fill(heights_.begin(), heights_.end(), h);
     UpdateScrollBar();
     Invalidate();
@@ -240,9 +243,13 @@ int TListBox::RowHeight(int index) const {
 
 int TListBox::RowTop(int index) const {
     if (style_ != lbOwnerDrawVariable) return index * ItemHeight();
-    int y = 0;
-    for (int i = 0; i < index && i < static_cast<int>(heights_.size()); ++i) y += heights_[static_cast<size_t>(i)];
-    return y;
+    // Tops of variable rows from a running sum, rebuilt after the rows changed.
+    if (tops_.size() != heights_.size() + 1) {
+        tops_.assign(heights_.size() + 1, 0);
+        for (size_t i = 0; i < heights_.size(); ++i) tops_[i + 1] = tops_[i] + heights_[i];
+    }
+    index = std::clamp(index, 0, static_cast<int>(heights_.size()));
+    return tops_[static_cast<size_t>(index)];
 }
 
 int TListBox::TotalHeight() const { return RowTop(items_.Count()); }
@@ -339,11 +346,11 @@ void TListBox::EnsureVisible(int index) {
         SetTopIndex(index);
         return;
     }
+    // Scroll down just far enough for the whole row: the lowest top it still fits under.
     const int h = ClientHeight();
-    // Scroll down just far enough for the whole row.
-    int t = top_;
-    while (t < index && RowTop(index) + RowHeight(index) - RowTop(t) > h) ++t;
-    if (t != top_) SetTopIndex(t);
+    int t = index, sum = RowHeight(index);
+    while (t > top_ && sum + RowHeight(t - 1) <= h) sum += RowHeight(--t);
+    if (t > top_) SetTopIndex(t);
 }
 
 void TListBox::SetTopIndex(int index) {
@@ -420,6 +427,7 @@ void TListBox::MeasureItem(int index, int& height) {
 }
 
 void TListBox::ItemInserted(int index) {
+    tops_.clear();
     int h = ItemHeight();
     heights_.insert(heights_.begin() + index, h);
     marks_.insert(marks_.begin() + index, 0);
@@ -427,6 +435,7 @@ void TListBox::ItemInserted(int index) {
     if (style_ == lbOwnerDrawVariable) {
         MeasureItem(index, h);
         heights_[static_cast<size_t>(index)] = std::max(0, h);
+        tops_.clear();
     }
     if (selected_ >= index) ++selected_;
     if (caret_ >= index) ++caret_;
@@ -436,6 +445,7 @@ void TListBox::ItemInserted(int index) {
 }
 
 void TListBox::ItemDeleted(int index) {
+    tops_.clear();
     heights_.erase(heights_.begin() + index);
     marks_.erase(marks_.begin() + index);
     auto fix = [index](int& v) {
@@ -451,6 +461,7 @@ void TListBox::ItemDeleted(int index) {
 }
 
 void TListBox::ItemsCleared() {
+    tops_.clear();
     heights_.clear();
     marks_.clear();
     selected_ = caret_ = anchor_ = -1;
@@ -462,6 +473,7 @@ void TListBox::ItemsCleared() {
 void TListBox::ItemChanged(int) { Invalidate(); }
 
 void TListBox::FontChanged() {
+    tops_.clear();
     if (style_ == lbStandard) std::fill(heights_.begin(), heights_.end(), ItemHeight());
     UpdateScrollBar();
     TCustomControl::FontChanged();

@@ -169,6 +169,7 @@ private:
     TListBoxStyle style_ = lbStandard;
     int itemHeight_ = 16;
     std::vector<int> heights_;
+    mutable std::vector<int> tops_; // running sum of heights_, empty when out of date
     std::vector<char> marks_;
     int selected_ = -1; // single select
     int caret_ = -1;    // multi select

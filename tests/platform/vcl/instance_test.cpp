@@ -67,6 +67,11 @@ TEST(SingleInstance, ASecondCopyHandsItsParametersOverAndTheFirstComesToTheFront
     EXPECT_EQ(main->texts.size(), 1u);
     EXPECT_EQ(handled.size(), 1u);
 
+    // A text longer than the platform's 255 characters arrives whole.
+    const std::string longPath = "/daten/" + std::string(300, 'p') + ".klx";
+    EXPECT_EQ(helper::Run({"instance-second", "tarifo", longPath}), 0);
+    EXPECT_EQ(main->texts.back(), longPath + " ");
+
     // Another program is not counted: its copy finds no other and would start.
     EXPECT_EQ(helper::Run({"instance-second", "preisliste"}), 3);
     SetInstanceHandOverHandler(nullptr);
