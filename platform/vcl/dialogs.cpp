@@ -182,17 +182,14 @@ std::string WindowsNameFor(const QString& family) {
 } // namespace
 
 bool TFontDialog::Execute() {
-    return Run([this] {
-        bool ok = false;
+    const bool ok = Run([this] {
+        bool chosen = false;
         QFont initial = priv::ToQFont(font_);
         initial.setPointSize(std::max(1, font_.Size()));
-        const QFont f = QFontDialog::getFont(&ok, initial, nullptr, priv::ToQ(Title()));
-        if (!ok) return false;
-        int size = f.pointSize() > 0 ? f.pointSize() : font_.Size();
-        if (minSize_ > 0 && size < minSize_) size = minSize_;
-        if (maxSize_ > 0 && size > maxSize_) size = maxSize_;
+        const QFont f = QFontDialog::getFont(&chosen, initial, nullptr, priv::ToQ(Title()));
+        if (!chosen) return false;
         font_.SetName(WindowsNameFor(f.family()));
-        font_.SetSize(size);
+        if (f.pointSize() > 0) font_.SetSize(f.pointSize());
         TFontStyles st;
         if (f.bold()) st.Include(fsBold);
         if (f.italic()) st.Include(fsItalic);
@@ -201,6 +198,10 @@ bool TFontDialog::Execute() {
         font_.SetStyle(st);
         return true;
     });
+    // The size limits hold for any answer.
+    if (ok && minSize_ > 0 && font_.Size() < minSize_) font_.SetSize(minSize_);
+    if (ok && maxSize_ > 0 && font_.Size() > maxSize_) font_.SetSize(maxSize_);
+    return ok;
 }
 
 bool TColorDialog::Execute() {

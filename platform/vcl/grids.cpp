@@ -360,7 +360,7 @@ bool TCustomGrid::SelectCell(int c, int r) {
     return can;
 }
 
-void TCustomGrid::FocusCell(int c, int r, bool byUser) {
+void TCustomGrid::FocusCell(int c, int r) {
     c = std::clamp(c, fixedCols_, ColCount() - 1);
     r = std::clamp(r, fixedRows_, RowCount() - 1);
     if (c == col_ && r == row_) {
@@ -374,7 +374,6 @@ void TCustomGrid::FocusCell(int c, int r, bool byUser) {
     EnsureVisible(c, r);
     Invalidate();
     if (options_.Contains(goAlwaysShowEditor) && options_.Contains(goEditing) && Focused()) ShowEditor();
-    (void)byUser;
     Click();
 }
 
@@ -457,10 +456,6 @@ void TCustomGrid::HideEditor(bool) {
     Invalidate();
 }
 
-void TCustomGrid::DoExit() {
-    TCustomControl::DoExit();
-}
-
 int TCustomGrid::GetDlgCode() const {
     int code = DLGC_WANTARROWS;
     if (options_.Contains(goTabs)) code |= DLGC_WANTTAB;
@@ -515,7 +510,7 @@ void TCustomGrid::NavigateKey(uint16_t vk, TShiftState shift) {
         return;
     default: return;
     }
-    FocusCell(c, r, true);
+    FocusCell(c, r);
 }
 
 void TCustomGrid::PressAt(TPoint p) {
@@ -526,7 +521,7 @@ void TCustomGrid::PressAt(TPoint p) {
         if (options_.Contains(goEditing)) ShowEditor();
         return;
     }
-    FocusCell(c, r, true);
+    FocusCell(c, r);
 }
 
 // ---- drawing ------------------------------------------------------------------------

@@ -114,7 +114,6 @@ public:
 
 protected:
     void BoundsChanged(bool moved, bool sized) override;
-    void DoExit() override;
 
 private:
     friend struct GridAccess;
@@ -122,7 +121,7 @@ private:
     // x of a column's left edge in client coordinates (scrolled), or -1 when hidden.
     int ColLeft(int col) const;
     int RowTop(int row) const;
-    void FocusCell(int c, int r, bool byUser = false);
+    void FocusCell(int c, int r);
     void EnsureVisible(int c, int r);
     void UpdateScrollBars();
     void ClampTopLeft();

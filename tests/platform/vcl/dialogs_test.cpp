@@ -99,6 +99,25 @@ TEST_F(Dialogs, FolderChooserStaysBelowItsRootAndKeepsTheFolderWhenCancelled) {
     EXPECT_EQ(dir, root + "/Projekte/alt");
 }
 
+TEST_F(Dialogs, FontDialogAnswerKeepsWithinTheSizeLimits) {
+    TFontDialog d(nullptr);
+    d.Font().SetName("Arial");
+    d.Font().SetSize(10);
+    d.SetMaxFontSize(24);
+    vt::SetDialogResponder([](TCommonDialog& dlg) {
+        auto& fd = dynamic_cast<TFontDialog&>(dlg);
+        EXPECT_EQ(fd.Font().Size(), 10);
+        fd.Font().SetName("Courier New");
+        fd.Font().SetSize(72);
+        fd.Font().SetStyle({fsItalic});
+        return true;
+    });
+    ASSERT_TRUE(d.Execute());
+    EXPECT_EQ(d.Font().Name(), "Courier New");
+    EXPECT_EQ(d.Font().Size(), 24);
+    EXPECT_TRUE(d.Font().Style().Contains(fsItalic));
+}
+
 TEST_F(Dialogs, PrintDialogSelectsTheChosenPrinterAndCopies) {
     vt::UseRecordingPrinters({{"Tobit Fax", 300, 0, 0}, {"HP LaserJet", 600, 0, 0}}, "HP LaserJet");
     TPrintDialog d(nullptr);
