@@ -230,13 +230,13 @@ std::vector<std::string> g_log;
 
 class RecordingDevice : public Device {
 public:
-    explicit RecordingDevice(testing::RecordingPrinter spec) : spec_(std::move(spec)) {}
-    Metrics Geometry(bool landscape) override { return A4(spec_.dpi, spec_.offsetX, spec_.offsetY, landscape); }
+    explicit RecordingDevice(testing::RecordingPrinter setup) : setup_(std::move(setup)) {}
+    Metrics Geometry(bool landscape) override { return A4(setup_.dpi, setup_.offsetX, setup_.offsetY, landscape); }
     bool Ready(const Job&, std::string&) override { return true; }
     QPaintDevice* Begin(const Job& job) override {
         surface_ = std::make_unique<Surface>();
         surface_->m = Geometry(job.landscape);
-        g_log.push_back("BeginDoc \"" + job.title + "\" printer \"" + spec_.name + "\" copies " +
+        g_log.push_back("BeginDoc \"" + job.title + "\" printer \"" + setup_.name + "\" copies " +
                         std::to_string(job.copies) + (job.landscape ? " landscape" : ""));
         return surface_.get();
     }
@@ -255,7 +255,7 @@ public:
     }
 
 private:
-    testing::RecordingPrinter spec_;
+    testing::RecordingPrinter setup_;
     std::unique_ptr<Surface> surface_;
 };
 
