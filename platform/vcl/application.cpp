@@ -92,7 +92,7 @@ void DeliverKey(TWinControl* c, QueueItem& item) {
         if (!Alive()) return;
         if (key != 0) c->KeyUp(key, shift);
         if (!Alive()) return;
-        if (key != 0 && link && link->native) link->NativeKeyRelease(e);
+        if (key != 0 && link && link->TakesInput()) link->NativeKeyRelease(e);
         return;
     }
     g_keyDown[vk & 0xFF] = true;
@@ -127,7 +127,7 @@ void DeliverKey(TWinControl* c, QueueItem& item) {
             charConsumed = ch == 0;
         }
     }
-    if (!link || !link->native) return;
+    if (!link || !link->TakesInput()) return;
     const bool controlChar = original == '\r' || original == '\t' || original == '\x1b' || original == '\b';
     if (controlChar) {
         if (!charConsumed) link->NativeKeyPress(e);

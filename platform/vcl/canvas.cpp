@@ -12,6 +12,11 @@
 namespace vcl {
 
 struct TCanvas::Impl {
+    std::vector<std::string>* log = nullptr; // the recording device's operation log
+    int quiet = 0;                           // inside an operation already logged
+    void Log(std::string line) {
+        if (log && quiet == 0) log->push_back(std::move(line));
+    }
     QPainter* painter = nullptr;
     std::unique_ptr<QPainter> owned;
     TBitmap* bitmap = nullptr;
@@ -61,7 +66,17 @@ void BindCanvas(TCanvas& canvas, QPainter* painter) {
     }
 }
 void BindCanvasToBitmap(TCanvas& canvas, TBitmap* bitmap) { canvas.impl().bitmap = bitmap; }
+void SetCanvasLog(TCanvas& canvas, std::vector<std::string>* log) { canvas.impl().log = log; }
+void LogCanvas(TCanvas& canvas, const std::string& line) { canvas.impl().Log(line); }
 void EndCanvasPainter(TCanvas& canvas) { canvas.impl().End(); }
+void DrawImage(TCanvas& canvas, int x, int y, const QImage& image) {
+    canvas.impl().Log("DrawImage " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(image.width()) +
+                      "x" + std::to_string(image.height()));
+    if (QPainter* p = canvas.impl().Require()) p->drawImage(QPoint(x, y), image);
+}
+void ShiftCanvas(TCanvas& canvas, int dx, int dy) {
+    if (QPainter* p = canvas.impl().Require()) p->translate(dx, dy);
+}
 } // namespace priv
 
 TCanvas::TCanvas() : d_(std::make_unique<Impl>()) { priv::EnsureApp(); }
@@ -70,6 +85,46 @@ TCanvas::~TCanvas() { d_->End(); }
 bool TCanvas::HasDevice() { return d_->Require() != nullptr; }
 
 namespace {
+
+// ---- operation log text ----------------------------------------------------------
+
+std::string Hex(TColor c) {
+    static const char* digits = "0123456789ABCDEF";
+    const TColor rgb = ColorToRGB(c);
+    const int v[3] = {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
+    std::string s = "#";
+    for (int x : v) {
+        s += digits[x >> 4];
+        s += digits[x & 15];
+    }
+    return s;
+}
+
+std::string Pt(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+std::string Box(const TRect& r) { return Pt(r.Left, r.Top) + " " + Pt(r.Right, r.Bottom); }
+
+std::string PenText(TPen& p) {
+    if (p.Style() == psClear) return "pen none";
+    static const char* const kStyles[] = {"", " dash", " dot", " dashdot", " dashdotdot", "", " inside"};
+    return "pen " + Hex(p.Color()) + " w" + std::to_string(p.Width()) + kStyles[p.Style()];
+}
+
+std::string BrushText(TBrush& b) {
+    if (b.Style() == bsClear) return "brush none";
+    if (b.Style() == bsSolid) return "brush " + Hex(b.Color());
+    return "brush " + Hex(b.Color()) + " hatch" + std::to_string(static_cast<int>(b.Style()));
+}
+
+std::string FontText(TFont& f) {
+    std::string s = "font \"" + f.Name() + "\" " + std::to_string(f.Size()) + "pt";
+    if (f.Style().Contains(fsBold)) s += " bold";
+    if (f.Style().Contains(fsItalic)) s += " italic";
+    if (f.Style().Contains(fsUnderline)) s += " underline";
+    if (f.Style().Contains(fsStrikeOut)) s += " strikeout";
+    return s + " " + Hex(f.Color());
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 Qt::PenStyle QtPenStyle(TPenStyle s) {
     switch (s) {
@@ -149,6 +204,7 @@ void ThinLine(QPainter* p, int x0, int y0, int x1, int y1) {
 
 void TCanvas::LineTo(int x, int y) {
     const TPoint from = penPos_;
+    d_->Log("LineTo " + Pt(from.X, from.Y) + " " + Pt(x, y) + " " + PenText(pen_));
     penPos_ = {x, y};
     QPainter* p = d_->Require();
     if (!p || pen_.Style() == psClear) return;
@@ -162,6 +218,7 @@ void TCanvas::LineTo(int x, int y) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    d_->Log("Rectangle " + Box({x1, y1, x2, y2}) + " " + PenText(pen_) + " " + BrushText(brush_));
     QPainter* p = d_->Require();
     if (!p) return;
     const TRect r = Ordered(x1, y1, x2, y2);
@@ -182,6 +239,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::FillRect(const TRect& r0) {
+    d_->Log("FillRect " + Box(r0) + " " + BrushText(brush_));
     QPainter* p = d_->Require();
     if (!p || brush_.Style() == bsClear) return;
     const TRect r = Ordered(r0.Left, r0.Top, r0.Right, r0.Bottom);
@@ -189,6 +247,7 @@ void TCanvas::FillRect(const TRect& r0) {
 }
 
 void TCanvas::FrameRect(const TRect& r0) {
+    d_->Log("FrameRect " + Box(r0) + " " + BrushText(brush_));
     QPainter* p = d_->Require();
     if (!p || brush_.Style() == bsClear) return;
     const TRect r = Ordered(r0.Left, r0.Top, r0.Right, r0.Bottom);
@@ -200,7 +259,31 @@ void TCanvas::FrameRect(const TRect& r0) {
     p->fillRect(QRect(r.Right - 1, r.Top, 1, r.Height()), b);
 }
 
+void TCanvas::DrawFocusRect(const TRect& r0) {
+    d_->Log("DrawFocusRect " + Box(r0));
+    QPainter* p = d_->Require();
+    if (!p) return;
+    const TRect r = Ordered(r0.Left, r0.Top, r0.Right, r0.Bottom);
+    if (r.Width() <= 0 || r.Height() <= 0) return;
+    QVector<QPoint> pts;
+    // Every other pixel along the frame, as the platform's dotted pattern.
+    for (int x = r.Left; x < r.Right; x += 2) {
+        pts.append(QPoint(x, r.Top));
+        if (r.Height() > 1) pts.append(QPoint(x, r.Bottom - 1));
+    }
+    for (int y = r.Top + 2; y < r.Bottom - 1; y += 2) {
+        pts.append(QPoint(r.Left, y));
+        if (r.Width() > 1) pts.append(QPoint(r.Right - 1, y));
+    }
+    p->save();
+    p->setPen(QPen(Qt::white, 1));
+    p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p->drawPoints(pts.constData(), static_cast<int>(pts.size()));
+    p->restore();
+}
+
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    d_->Log("Ellipse " + Box({x1, y1, x2, y2}) + " " + PenText(pen_) + " " + BrushText(brush_));
     QPainter* p = d_->Require();
     if (!p) return;
     const TRect r = Ordered(x1, y1, x2, y2);
@@ -211,6 +294,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
+    d_->Log("RoundRect " + Box({x1, y1, x2, y2}) + " " + Pt(x3, y3) + " " + PenText(pen_) + " " + BrushText(brush_));
     QPainter* p = d_->Require();
     if (!p) return;
     const TRect r = Ordered(x1, y1, x2, y2);
@@ -221,6 +305,11 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
 }
 
 void TCanvas::Polygon(const std::vector<TPoint>& pts) {
+    if (d_->log) {
+        std::string s = "Polygon";
+        for (const TPoint& t : pts) s += " " + Pt(t.X, t.Y);
+        d_->Log(s + " " + PenText(pen_) + " " + BrushText(brush_));
+    }
     QPainter* p = d_->Require();
     if (!p || pts.size() < 2) return;
     QPolygon poly;
@@ -233,11 +322,18 @@ void TCanvas::Polygon(const std::vector<TPoint>& pts) {
 
 void TCanvas::Polyline(const std::vector<TPoint>& pts) {
     if (pts.empty()) return;
+    if (d_->log) {
+        std::string s = "Polyline";
+        for (const TPoint& t : pts) s += " " + Pt(t.X, t.Y);
+        d_->Log(s + " " + PenText(pen_));
+    }
     QPainter* p = d_->Require();
     if (!p) return;
     if (pen_.Width() <= 1 && pen_.Style() == psSolid) {
+        ++d_->quiet;
         MoveTo(pts[0].X, pts[0].Y);
         for (size_t i = 1; i < pts.size(); ++i) LineTo(pts[i].X, pts[i].Y);
+        --d_->quiet;
         return;
     }
     QPolygon poly;
@@ -258,6 +354,7 @@ TSize TCanvas::TextExtent(const std::string& text) {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
+    d_->Log("TextOut " + Pt(x, y) + " " + Quoted(text) + " " + FontText(font_) + " " + BrushText(brush_));
     QPainter* p = d_->Require();
     const TSize ext = TextExtent(text);
     if (p) {
@@ -270,6 +367,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
+    d_->Log("TextRect " + Box(r) + " " + Pt(x, y) + " " + Quoted(text) + " " + FontText(font_) + " " + BrushText(brush_));
     QPainter* p = d_->Require();
     if (!p) return;
     p->save();
@@ -310,6 +408,8 @@ int TCanvas::DrawText(const std::string& text, TRect& r, unsigned flags) {
         r.Bottom = r.Top + br.height();
         return br.height();
     }
+    d_->Log("DrawText " + Box(r) + " flags " + std::to_string(flags) + " " + Quoted(text) + " " + FontText(font_) + " " +
+            BrushText(brush_));
     QPainter* p = d_->Require();
     if (!p) return 0;
     p->setFont(f);
@@ -326,6 +426,8 @@ int TCanvas::DrawText(const std::string& text, TRect& r, unsigned flags) {
 
 void TCanvas::Draw(int x, int y, TGraphic* g) {
     if (!g || g->Empty()) return;
+    d_->Log("Draw " + Pt(x, y) + " " + std::to_string(g->Width()) + "x" + std::to_string(g->Height()) +
+            (g->Transparent() ? " transparent" : ""));
     QPainter* p = d_->Require();
     if (!p) return;
     p->drawImage(QPoint(x, y), priv::GraphicImage(*g, g->Transparent()));
@@ -333,12 +435,15 @@ void TCanvas::Draw(int x, int y, TGraphic* g) {
 
 void TCanvas::StretchDraw(const TRect& r, TGraphic* g) {
     if (!g || g->Empty()) return;
+    d_->Log("StretchDraw " + Box(r) + " " + std::to_string(g->Width()) + "x" + std::to_string(g->Height()) +
+            (g->Transparent() ? " transparent" : ""));
     QPainter* p = d_->Require();
     if (!p) return;
     p->drawImage(priv::ToQRect(r), priv::GraphicImage(*g, g->Transparent()));
 }
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas& source, const TRect& src) {
+    d_->Log("CopyRect " + Box(dest) + " from " + Box(src));
     QPainter* p = d_->Require();
     if (!p || !source.d_->bitmap || &source == this) return;
     source.d_->End();
@@ -363,6 +468,7 @@ TColor TCanvas::Pixels(int x, int y) {
 }
 
 void TCanvas::SetPixels(int x, int y, TColor c) {
+    d_->Log("SetPixel " + Pt(x, y) + " " + Hex(c));
     if (d_->bitmap && !d_->owned) {
         d_->bitmap->SetPixel(x, y, c);
         return;
@@ -382,6 +488,7 @@ TRect TCanvas::ClipRect() {
 }
 
 void TCanvas::SetClipRect(const TRect& r) {
+    d_->Log("ClipRect " + Box(r));
     QPainter* p = d_->Require();
     if (!p) return;
     if (d_->baseHasClip) {
@@ -394,6 +501,7 @@ void TCanvas::SetClipRect(const TRect& r) {
 }
 
 void TCanvas::RemoveClipRect() {
+    d_->Log("RemoveClipRect");
     QPainter* p = d_->painter;
     if (!p || !d_->clipSet) return;
     if (d_->baseHasClip) p->setClipRegion(d_->baseClip);

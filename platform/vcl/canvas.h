@@ -44,6 +44,8 @@ public:
     void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
     void FillRect(const TRect& r);
     void FrameRect(const TRect& r);
+    // The dotted focus frame, drawn by inverting pixels (drawing it twice removes it).
+    void DrawFocusRect(const TRect& r);
     void Ellipse(int x1, int y1, int x2, int y2);
     void RoundRect(int x1, int y1, int x2, int y2, int x3, int y3);
     void Polygon(const std::vector<TPoint>& points);

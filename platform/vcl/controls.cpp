@@ -75,6 +75,7 @@ void TControl::SetBounds(int l, int t, int w, int h) {
 void TControl::BoundsChanged(bool, bool sized) {
     Invalidate();
     if (sized) Resize();
+    if (parent_) parent_->ControlChange(this);
     if (parent_ && align_ != alNone) parent_->AlignControls();
     if (auto* f = dynamic_cast<TForm*>(parent_); f && f->AutoScroll()) LayerAccess::UpdateScrollBars(f);
 }
@@ -106,6 +107,7 @@ void TControl::SetVisible(bool v) {
 
 void TControl::VisibleChanged() {
     if (parent_) {
+        parent_->ControlChange(this);
         parent_->Invalidate();
         if (align_ != alNone) parent_->AlignControls();
         if (auto* f = dynamic_cast<TForm*>(parent_); f && f->AutoScroll()) LayerAccess::UpdateScrollBars(f);
@@ -193,7 +195,7 @@ void TControl::Invalidate() {
     if (auto* w = dynamic_cast<TWinControl*>(this)) {
         if (w->PeerHandle()) priv::PeerOf(w)->update();
     } else if (parent_ && parent_->PeerHandle()) {
-        priv::PeerOf(parent_)->update(left_, top_, width_, height_);
+        priv::PeerOf(parent_)->update(left_, top_ + priv::ClientOffsetY(parent_), width_, height_);
     }
 }
 
@@ -201,7 +203,7 @@ void TControl::Repaint() {
     if (auto* w = dynamic_cast<TWinControl*>(this)) {
         if (w->PeerHandle() && Showing()) priv::PeerOf(w)->repaint();
     } else if (parent_ && parent_->PeerHandle() && Showing()) {
-        priv::PeerOf(parent_)->repaint(left_, top_, width_, height_);
+        priv::PeerOf(parent_)->repaint(left_, top_ + priv::ClientOffsetY(parent_), width_, height_);
     }
 }
 
@@ -332,10 +334,12 @@ void TWinControl::InsertControl(TControl* c) {
         }
     }
     controls_.push_back(c);
+    ControlChange(c);
 }
 
 void TWinControl::RemoveControl(TControl* c) {
     controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+    ControlChange(c);
     if (TForm* f = GetParentForm(this)) {
         if (auto* w = dynamic_cast<TWinControl*>(c); w && w->ContainsControl(f->ActiveControl()))
             LayerAccess::FormActiveControl(f) = nullptr;
@@ -473,13 +477,14 @@ namespace priv {
 namespace {
 TControl* g_captured = nullptr;
 TControl* g_clicked = nullptr;
+TControl* g_menuTarget = nullptr;
 int g_wheelRest = 0;
 
 QColor Background(TWinControl* c) { return ToQColor(c->Color()); }
 
 bool RouteMouse(PeerLink& link, QMouseEvent* me) {
     TWinControl* c = link.ctl;
-    const QPoint pos = me->position().toPoint();
+    const QPoint pos = me->position().toPoint() - QPoint(0, ClientOffsetY(c));
     NoteCursorPos(me->globalPosition().toPoint());
     const TShiftState shift = ShiftOf(me->modifiers(), me->buttons());
     const TMouseButton btn = me->button() == Qt::RightButton ? mbRight : me->button() == Qt::MiddleButton ? mbMiddle : mbLeft;
@@ -497,7 +502,7 @@ bool RouteMouse(PeerLink& link, QMouseEvent* me) {
     case QEvent::MouseMove: {
         TControl* under = c->ControlAtPos(pt, true);
         SetMouseControl(under ? under : c);
-        if (link.native) link.NativeMouse(me);
+        if (link.TakesInput()) link.NativeMouse(me);
         target->MouseMove(shift, x, y);
         return true;
     }
@@ -506,17 +511,17 @@ bool RouteMouse(PeerLink& link, QMouseEvent* me) {
         TForm* f = GetParentForm(c);
         if (f && f != Screen->ActiveForm() && f->Visible()) ActivateForm(f);
         // Native controls take the focus when clicked, before the press is reported.
-        if (link.native && target == c && f && f != static_cast<TControl*>(c) && c->CanFocus() &&
+        if (link.TakesInput() && target == c && f && f != static_cast<TControl*>(c) && c->CanFocus() &&
             f->ActiveControl() != c && link.Widget()->focusPolicy() != Qt::NoFocus)
             f->SetActiveControl(c);
-        if (link.native) link.NativeMouse(me);
+        if (link.TakesInput()) link.NativeMouse(me);
         g_captured = target;
         g_clicked = (btn == mbLeft && target->ControlStyle().Contains(csClickEvents)) ? target : nullptr;
         target->MouseDown(btn, shift, x, y);
         return true;
     }
     case QEvent::MouseButtonDblClick: {
-        if (link.native) link.NativeMouse(me);
+        if (link.TakesInput()) link.NativeMouse(me);
         g_captured = target;
         g_clicked = nullptr;
         if (target->ControlStyle().Contains(csDoubleClicks)) target->DblClick();
@@ -524,14 +529,21 @@ bool RouteMouse(PeerLink& link, QMouseEvent* me) {
         return true;
     }
     case QEvent::MouseButtonRelease: {
-        if (link.native) link.NativeMouse(me);
+        if (link.TakesInput()) link.NativeMouse(me);
         TControl* t = target;
         g_captured = nullptr;
         const bool click = g_clicked == t && btn == mbLeft && t->ClientRect().Contains({x, y});
         g_clicked = nullptr;
         // The class library clicks before it reports the button release.
         if (click) t->Click();
+        g_menuTarget = btn == mbRight ? t : nullptr;
         t->MouseUp(btn, ShiftOf(me->modifiers(), me->buttons()), x, y);
+        // Then the right button's release asks for the context menu.
+        if (g_menuTarget) {
+            TControl* mt = g_menuTarget;
+            g_menuTarget = nullptr;
+            ContextPopup(mt, me->globalPosition().toPoint());
+        }
         return true;
     }
     default: return false;
@@ -551,7 +563,7 @@ bool RouteWheel(PeerLink& link, QWheelEvent* we) {
         TControl* t = f ? (f->ActiveControl() ? static_cast<TControl*>(f->ActiveControl()) : f) : link.ctl;
         bool handled = false;
         for (TControl* x = t; x && !handled; x = x->Parent()) handled = x->DoMouseWheel(shift, delta, {gp.x(), gp.y()});
-        if (!handled && link.native && t == link.ctl) link.NativeWheel(we);
+        if (!handled && link.TakesInput() && t == link.ctl) link.NativeWheel(we);
     }
     return true;
 }
@@ -560,10 +572,18 @@ bool RouteWheel(PeerLink& link, QWheelEvent* we) {
 void ForgetMouseTargets(TControl* c) {
     if (g_captured == c) g_captured = nullptr;
     if (g_clicked == c) g_clicked = nullptr;
+    if (g_menuTarget == c) g_menuTarget = nullptr;
+    PopupMenusForget(c);
 }
 
-void PaintControl(TWinControl* c, QPainter& p, const QRect& area) {
+void PaintControl(TWinControl* c, QPainter& p, const QRect& whole) {
     p.setRenderHint(QPainter::Antialiasing, false);
+    QRect area = whole;
+    if (const int off = ClientOffsetY(c)) {
+        // A form's client area starts below its menu bar.
+        p.translate(0, off);
+        area.translate(0, -off);
+    }
     if (auto* cc = dynamic_cast<TCustomControl*>(c)) {
         if (c->Color() != clNone) p.fillRect(area, Background(c));
         TCanvas& cv = cc->Canvas();
@@ -627,7 +647,7 @@ void SyncPeer(TWinControl* c) {
     QWidget* w = PeerOf(c);
     QWidget* pw = c->Parent() ? PeerOf(c->Parent()) : nullptr;
     if (w->parentWidget() != pw) w->setParent(pw);
-    w->setGeometry(c->Left(), c->Top(), c->Width(), c->Height());
+    w->setGeometry(c->Left(), c->Top() + (c->Parent() ? ClientOffsetY(c->Parent()) : 0), c->Width(), c->Height());
     w->setEnabled(c->Enabled());
     const bool show = c->Visible() && pw;
     if (w->isVisibleTo(pw) != show || (pw && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))) w->setVisible(show);

@@ -233,6 +233,8 @@ protected:
     void RemoveControl(TControl* c);
     // Lays out children with Align other than alNone.
     virtual void AlignControls();
+    // A child came or went, or changed its size or visibility.
+    virtual void ControlChange(TControl*) {}
     void BoundsChanged(bool moved, bool sized) override;
     void VisibleChanged() override;
     void EnabledChanged() override;

@@ -1,8 +1,12 @@
 #include "platform/vcl/extctrls.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QCursor>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QSystemTrayIcon>
 #include <algorithm>
 
+#include "platform/vcl/menus.h"
 #include "platform/vcl/qt_private.h"
 
 namespace vcl {
@@ -211,6 +215,53 @@ void TTimer::SetOnTimer(TNotifyEvent handler) { OnTimer = std::move(handler); Up
 void TTimer::Update() {
     d_->timer.stop();
     if (enabled_ && interval_ > 0) d_->timer.start(static_cast<int>(interval_));
+}
+
+// ---- TTrayIcon ----------------------------------------------------------------------
+
+struct TTrayIcon::Impl {
+    std::unique_ptr<QSystemTrayIcon> icon;
+};
+
+TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner), d_(std::make_unique<Impl>()) {
+    priv::EnsureApp();
+    d_->icon = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
+    QObject::connect(d_->icon.get(), &QSystemTrayIcon::activated, d_->icon.get(),
+                     [this](QSystemTrayIcon::ActivationReason r) {
+                         if (r == QSystemTrayIcon::Trigger && OnClick) OnClick(this);
+                         else if (r == QSystemTrayIcon::DoubleClick && OnDblClick) OnDblClick(this);
+                         else if (r == QSystemTrayIcon::Context && popupMenu_) {
+                             const QPoint p = QCursor::pos();
+                             popupMenu_->SetPopupComponent(this);
+                             popupMenu_->Popup(p.x(), p.y());
+                         }
+                     });
+}
+
+TTrayIcon::~TTrayIcon() = default;
+
+bool TTrayIcon::Available() {
+    priv::EnsureApp();
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TTrayIcon::SetVisible(bool v) {
+    visible_ = v;
+    if (Available()) d_->icon->setVisible(v);
+}
+
+void TTrayIcon::SetHint(const std::string& h) {
+    hint_ = h;
+    d_->icon->setToolTip(priv::ToQ(h));
+}
+
+void TTrayIcon::ShowBalloonHint() {
+    if (!visible_ || !Available() || !QSystemTrayIcon::supportsMessages()) return;
+    const QSystemTrayIcon::MessageIcon kind = balloonFlags_ == bfInfo      ? QSystemTrayIcon::Information
+                                              : balloonFlags_ == bfWarning ? QSystemTrayIcon::Warning
+                                              : balloonFlags_ == bfError   ? QSystemTrayIcon::Critical
+                                                                           : QSystemTrayIcon::NoIcon;
+    d_->icon->showMessage(priv::ToQ(balloonTitle_), priv::ToQ(balloonHint_), kind, balloonTimeout_);
 }
 
 } // namespace vcl

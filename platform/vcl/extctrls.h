@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/vcl/controls.h"
 #include "platform/vcl/picture.h"
@@ -130,6 +131,47 @@ private:
     std::unique_ptr<Impl> d_;
     bool enabled_ = true;
     unsigned interval_ = 1000;
+};
+
+class TPopupMenu;
+
+enum TBalloonFlags { bfNone, bfInfo, bfWarning, bfError };
+
+// The notification-area icon, where the desktop offers one; elsewhere it keeps its
+// settings and shows nothing.
+class TTrayIcon : public TComponent {
+public:
+    explicit TTrayIcon(TComponent* AOwner);
+    ~TTrayIcon() override;
+    static bool Available();
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& h);
+    const std::string& BalloonHint() const { return balloonHint_; }
+    void SetBalloonHint(const std::string& h) { balloonHint_ = h; }
+    const std::string& BalloonTitle() const { return balloonTitle_; }
+    void SetBalloonTitle(const std::string& t) { balloonTitle_ = t; }
+    TBalloonFlags BalloonFlags() const { return balloonFlags_; }
+    void SetBalloonFlags(TBalloonFlags f) { balloonFlags_ = f; }
+    int BalloonTimeout() const { return balloonTimeout_; }
+    void SetBalloonTimeout(int ms) { balloonTimeout_ = ms; }
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* m) { popupMenu_ = m; }
+    void ShowBalloonHint();
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+    bool visible_ = false;
+    std::string hint_;
+    std::string balloonHint_;
+    std::string balloonTitle_;
+    TBalloonFlags balloonFlags_ = bfNone;
+    int balloonTimeout_ = 10000;
+    TPopupMenu* popupMenu_ = nullptr;
 };
 
 } // namespace vcl

@@ -2,10 +2,13 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/qt_private.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -22,6 +25,8 @@ public:
     explicit FormPeer(TForm* f) : Peer<QWidget>(f, false) {}
     QScrollBar* hbar = nullptr;
     QScrollBar* vbar = nullptr;
+    QMenuBar* menuBar = nullptr;
+    int menuBarHeight = 0; // fixed when the bar is made, whatever its items
 
 protected:
     bool event(QEvent* e) override {
@@ -52,6 +57,18 @@ protected:
 };
 
 FormPeer* FormPeerOf(TForm* f) { return static_cast<FormPeer*>(PeerLinkOf(f)); }
+
+QWidget* FormMenuBar(TForm* f) {
+    FormPeer* p = FormPeerOf(f);
+    return p ? p->menuBar : nullptr;
+}
+
+int ClientOffsetY(const TWinControl* c) {
+    auto* f = dynamic_cast<const TForm*>(c);
+    if (!f) return 0;
+    FormPeer* p = FormPeerOf(const_cast<TForm*>(f));
+    return p && p->menuBar ? p->menuBarHeight : 0;
+}
 
 } // namespace priv
 
@@ -100,6 +117,7 @@ TForm::TForm(TComponent* AOwner)
 }
 
 TForm::~TForm() {
+    if (menu_) menu_->form_ = nullptr;
     auto& forms = LayerAccess::Forms();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     priv::ControlDestroyed(this);
@@ -117,9 +135,10 @@ int TForm::FrameWidth() const {
 }
 
 int TForm::FrameHeight() const {
+    const int bar = priv::ClientOffsetY(this);
     auto* link = priv::PeerLinkOf(this);
-    if (!link || !link->Widget()->isVisible()) return 0;
-    return link->Widget()->frameGeometry().height() - link->Widget()->height();
+    if (!link || !link->Widget()->isVisible()) return bar;
+    return link->Widget()->frameGeometry().height() - link->Widget()->height() + bar;
 }
 
 int TForm::ClientWidth() const {
@@ -133,19 +152,21 @@ int TForm::ClientHeight() const {
 TPoint TForm::ClientOrigin() const {
     auto* link = priv::PeerLinkOf(this);
     if (link && link->Widget()->isVisible()) {
-        const QPoint p = link->Widget()->mapToGlobal(QPoint(0, 0));
+        const QPoint p = link->Widget()->mapToGlobal(QPoint(0, priv::ClientOffsetY(this)));
         return {p.x(), p.y()};
     }
-    return {Left(), Top()};
+    return {Left(), Top() + priv::ClientOffsetY(this)};
 }
 
 void TForm::BoundsChanged(bool moved, bool sized) {
     if (!priv::g_syncFromPeer) {
         QWidget* w = priv::PeerOf(this);
         if (moved) w->move(Left(), Top());
-        if (sized) w->resize(std::max(0, Width() - FrameWidth()), std::max(0, Height() - FrameHeight()));
+        if (sized)
+            w->resize(std::max(0, Width() - FrameWidth()), std::max(0, Height() - FrameHeight() + priv::ClientOffsetY(this)));
     }
     if (sized) {
+        PlaceMenuBar();
         UpdateScrollBars();
         AlignControls();
         Resize();
@@ -180,6 +201,45 @@ void TForm::ApplyWindowFlags() {
     }
 }
 
+void TForm::PlaceMenuBar() {
+    auto* peer = priv::FormPeerOf(this);
+    if (!peer || !peer->menuBar) return;
+    peer->menuBar->setGeometry(0, 0, std::max(0, Width() - FrameWidth()), peer->menuBarHeight);
+}
+
+void TForm::SetMenu(TMainMenu* m) {
+    if (m == menu_) return;
+    if (m && m->form_ && m->form_ != this) m->form_->SetMenu(nullptr);
+    if (menu_) menu_->form_ = nullptr;
+    menu_ = m;
+    auto* peer = priv::FormPeerOf(this);
+    if (m) {
+        m->form_ = this;
+        if (!peer->menuBar) {
+            peer->menuBar = new QMenuBar(peer);
+            peer->menuBar->setNativeMenuBar(false);
+            // The height of a bar with one entry, so it does not change with the items.
+            QAction probe(QStringLiteral("X"));
+            peer->menuBar->addAction(&probe);
+            peer->menuBarHeight = peer->menuBar->sizeHint().height();
+            peer->menuBar->removeAction(&probe);
+        }
+        priv::FillMenuBar(m);
+        PlaceMenuBar();
+        peer->menuBar->show();
+    } else if (peer->menuBar) {
+        delete peer->menuBar;
+        peer->menuBar = nullptr;
+    }
+    // The window keeps its outer size; the client area gives room to the bar.
+    peer->resize(std::max(0, Width() - FrameWidth()), std::max(0, Height() - FrameHeight() + priv::ClientOffsetY(this)));
+    for (TControl* c : controls_)
+        if (auto* w = dynamic_cast<TWinControl*>(c)) priv::SyncPeer(w);
+    UpdateScrollBars();
+    AlignControls();
+    Invalidate();
+}
+
 void TForm::SetBorderStyle(TBorderStyle s) { borderStyle_ = s; ApplyWindowFlags(); }
 void TForm::SetBorderIcons(TBorderIcons i) { borderIcons_ = i; ApplyWindowFlags(); }
 void TForm::SetFormStyle(TFormStyle s) { formStyle_ = s; ApplyWindowFlags(); }
@@ -212,6 +272,7 @@ void TForm::UpdateScrollBars() {
     const bool vShown = vScroll_.IsScrollBarVisible();
     const bool hShown = hScroll_.IsScrollBarVisible();
     const int cw = Width() - FrameWidth(), ch = Height() - FrameHeight();
+    const int top = priv::ClientOffsetY(this);
     auto setup = [&](QScrollBar*& bar, Qt::Orientation o, TControlScrollBar& sb, bool shown) {
         if (!shown) {
             if (bar) bar->hide();
@@ -235,8 +296,8 @@ void TForm::UpdateScrollBars() {
         bar->setPageStep(std::max(1, extent));
         bar->setSingleStep(sb.increment_);
         bar->setValue(sb.position_);
-        if (o == Qt::Vertical) bar->setGeometry(cw - sb.size_, 0, sb.size_, ch - (hShown ? hScroll_.size_ : 0));
-        else bar->setGeometry(0, ch - sb.size_, cw - (vShown ? vScroll_.size_ : 0), sb.size_);
+        if (o == Qt::Vertical) bar->setGeometry(cw - sb.size_, top, sb.size_, ch - (hShown ? hScroll_.size_ : 0));
+        else bar->setGeometry(0, top + ch - sb.size_, cw - (vShown ? vScroll_.size_ : 0), sb.size_);
         bar->show();
         bar->raise();
     };
@@ -292,7 +353,8 @@ void TForm::SetVisible(bool v) {
         DoShow();
         ApplyWindowFlags();
         w->move(Left(), Top());
-        w->resize(std::max(0, Width() - FrameWidth()), std::max(0, Height() - FrameHeight()));
+        w->resize(std::max(0, Width() - FrameWidth()), std::max(0, Height() - FrameHeight() + priv::ClientOffsetY(this)));
+        PlaceMenuBar();
         if (windowState_ == wsMaximized) w->showMaximized();
         else w->show();
         UpdateScrollBars();

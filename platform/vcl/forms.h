@@ -11,6 +11,7 @@
 namespace vcl {
 
 class TForm;
+class TMainMenu;
 
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = Set<TBorderIcon>;
@@ -108,6 +109,9 @@ public:
     TControlScrollBar& HorzScrollBar() { return hScroll_; }
     TControlScrollBar& VertScrollBar() { return vScroll_; }
     void ScrollBy(int dx, int dy);
+    // The menu bar above the client area (it counts to the frame, as on the platform).
+    TMainMenu* Menu() const { return menu_; }
+    void SetMenu(TMainMenu* m);
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult r) { modalResult_ = r; }
     bool Modal() const { return modal_; }
@@ -148,10 +152,12 @@ private:
     friend class TControlScrollBar;
     friend struct LayerAccess;
     void UpdateScrollBars();
+    void PlaceMenuBar();
     void ApplyWindowFlags();
     void PlaceForShow();
 
     TWinControl* activeControl_ = nullptr;
+    TMainMenu* menu_ = nullptr;
     TBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
     int borderWidth_ = 0;

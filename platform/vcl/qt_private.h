@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/bitmap.h"
@@ -18,6 +19,9 @@
 #include "platform/vcl/stdctrls.h"
 
 namespace vcl {
+
+class TMainMenu;
+class TImageList;
 
 // Reaches the private parts of the layer's classes from its .cpp files.
 struct LayerAccess {
@@ -55,10 +59,20 @@ QImage GraphicImage(const TGraphic& g, bool applyTransparency);
 
 // Binds a canvas to a painter for the time of a paint (nullptr unbinds).
 void BindCanvas(TCanvas& canvas, QPainter* painter);
+// Makes every drawing operation of a canvas add a line to log (nullptr stops it).
+void SetCanvasLog(TCanvas& canvas, std::vector<std::string>* log);
+// Adds a line to a canvas's log, when it keeps one.
+void LogCanvas(TCanvas& canvas, const std::string& line);
 // Makes a bitmap's canvas draw into its pixels.
 void BindCanvasToBitmap(TCanvas& canvas, TBitmap* bitmap);
 // Ends the canvas's own painter (before its bitmap is read or resized).
 void EndCanvasPainter(TCanvas& canvas);
+// Image index of a list with its transparency.
+QImage ImageListImage(const TImageList& list, int index);
+// Draws an image with its alpha onto a canvas's device.
+void DrawImage(TCanvas& canvas, int x, int y, const QImage& image);
+// Moves the origin of a bound canvas (client coordinates inside a frame).
+void ShiftCanvas(TCanvas& canvas, int dx, int dy);
 
 class PeerLink {
 public:
@@ -68,8 +82,13 @@ public:
     virtual void NativeKeyRelease(QKeyEvent* e) = 0;
     virtual void NativeMouse(QMouseEvent* e) = 0;
     virtual void NativeWheel(QWheelEvent*) {}
+    // The inner Qt widget a click at a point of a composite native control lands on
+    // (nullptr: the peer itself). Test input uses it to click where a user would.
+    virtual QWidget* InputPart(QPoint) { return nullptr; }
     TWinControl* ctl = nullptr;
-    bool native = false; // the Qt widget draws itself and handles its input
+    bool native = false;   // the Qt widget draws itself and handles its input
+    bool ownInput = false; // drawn by the layer, but handles keys and clicks itself first
+    bool TakesInput() const { return native || ownInput; }
 };
 
 // Routes one Qt event of a peer into the control; true when it was used up.
@@ -142,6 +161,17 @@ void ShowHintFor(TControl* c, QPoint globalPos);
 // Drops the mouse capture and click state held for a control going away.
 void ForgetMouseTargets(TControl* c);
 extern bool g_holdDrain;
+
+// Forms: the menu bar widget (nullptr without a menu), and how far the client area of a
+// control starts below the top of its peer widget (the menu bar's height on a form).
+QWidget* FormMenuBar(TForm* f);
+int ClientOffsetY(const TWinControl* c);
+
+// Menus (menus.cpp): fills a form's bar from its main menu; opens the popup menu a right
+// click over target asks for (true when one opened); forgets a control going away.
+void FillMenuBar(TMainMenu* menu);
+bool ContextPopup(TControl* target, QPoint global);
+void PopupMenusForget(TControl* c);
 
 // Paints a windowed control (background, Paint, graphic children).
 void PaintControl(TWinControl* c, QPainter& p, const QRect& area);

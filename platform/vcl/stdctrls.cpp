@@ -4,6 +4,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtGui/QTextBlock>
 #include <QtGui/QWheelEvent>
 
@@ -427,5 +428,76 @@ void TButton::Click() {
 }
 
 void TButton::TextChanged() { static_cast<ButtonPeer*>(priv::PeerLinkOf(this))->setText(priv::ToQ(text_)); }
+
+// ---- TRadioButton -----------------------------------------------------------------
+
+namespace {
+using RadioPeer = priv::Peer<QRadioButton>;
+}
+
+TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner) {
+    priv::EnsureApp();
+    auto* peer = new RadioPeer(this, true);
+    priv::AttachPeer(this, peer);
+    peer->setAutoExclusive(false); // the layer keeps the group, so code changes click too
+    SetControlStyle(ControlStyle() - TControlStyle{csClickEvents});
+    QObject::connect(peer, &QRadioButton::clicked, peer, [this, peer](bool) {
+        if (checked_) {
+            const QSignalBlocker block(peer);
+            peer->setChecked(true);
+            return;
+        }
+        SetChecked(true);
+    });
+    SetBounds(0, 0, 113, 17);
+    FontChanged();
+}
+
+void TRadioButton::SetChecked(bool v) {
+    auto* peer = static_cast<RadioPeer*>(priv::PeerLinkOf(this));
+    {
+        const QSignalBlocker block(peer);
+        peer->setChecked(v);
+    }
+    if (v == checked_) return;
+    checked_ = v;
+    SetTabStop(v);
+    if (!v) return;
+    if (TWinControl* p = Parent())
+        for (int i = 0; i < p->ControlCount(); ++i)
+            if (auto* r = dynamic_cast<TRadioButton*>(p->Controls(i)); r && r != this && r->checked_) r->SetChecked(false);
+    Click();
+}
+
+void TRadioButton::TextChanged() { static_cast<RadioPeer*>(priv::PeerLinkOf(this))->setText(priv::ToQ(text_)); }
+
+void TRadioButton::ColorChanged() {
+    QWidget* w = priv::PeerOf(this);
+    SetBaseColor(w, Color());
+    w->setAutoFillBackground(true);
+    TWinControl::ColorChanged();
+}
+
+// ---- TGroupBox --------------------------------------------------------------------
+
+TGroupBox::TGroupBox(TComponent* AOwner) : TCustomControl(AOwner) {
+    SetControlStyle(ControlStyle() + TControlStyle{csAcceptsControls});
+    SetBounds(0, 0, 185, 105);
+}
+
+void TGroupBox::Paint() {
+    TCanvas& c = Canvas();
+    c.Font().Assign(Font());
+    const int h = c.TextHeight("0");
+    TRect r = Rect(0, h / 2 - 1, Width(), Height());
+    Frame3D(c, r, clBtnShadow, clBtnHighlight, 1);
+    Frame3D(c, r, clBtnHighlight, clBtnShadow, 1);
+    if (Caption().empty()) return;
+    c.Brush().SetColor(Color());
+    TRect t = Rect(8, 0, 0, 0);
+    c.DrawText(Caption(), t, DT_SINGLELINE | DT_CALCRECT);
+    t.Right += 2;
+    c.DrawText(Caption(), t, DT_SINGLELINE);
+}
 
 } // namespace vcl

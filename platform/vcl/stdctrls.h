@@ -222,4 +222,34 @@ private:
     TModalResult modalResult_ = mrNone;
 };
 
+// A radio button. Checking one (by the user or in code) unchecks the radio buttons of the
+// same parent and fires OnClick; a click on the checked one changes nothing.
+class TRadioButton : public TWinControl {
+public:
+    explicit TRadioButton(TComponent* AOwner);
+    bool Checked() const { return checked_; }
+    void SetChecked(bool v);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment a) { alignment_ = a; }
+
+protected:
+    void TextChanged() override;
+    void ColorChanged() override;
+
+private:
+    friend struct LayerAccess;
+    bool checked_ = false;
+    TAlignment alignment_ = taRightJustify;
+};
+
+// A frame with a caption that holds other controls.
+class TGroupBox : public TCustomControl {
+public:
+    explicit TGroupBox(TComponent* AOwner);
+    void Paint() override;
+
+protected:
+    void TextChanged() override { Invalidate(); }
+};
+
 } // namespace vcl

@@ -27,10 +27,13 @@ void SendKeyEvent(TWinControl* target, QEvent::Type type, uint16_t vk, TShiftSta
 
 // The peer that receives mouse input for a control, and the point in its coordinates.
 QWidget* MouseHost(TControl* c, int& x, int& y) {
-    if (auto* w = dynamic_cast<TWinControl*>(c)) return priv::PeerOf(w);
+    if (auto* w = dynamic_cast<TWinControl*>(c)) {
+        y += priv::ClientOffsetY(w);
+        return priv::PeerOf(w);
+    }
     if (!c->Parent()) return nullptr;
     x += c->Left();
-    y += c->Top();
+    y += c->Top() + priv::ClientOffsetY(c->Parent());
     return priv::PeerOf(c->Parent());
 }
 
@@ -49,7 +52,13 @@ Qt::KeyboardModifiers QtMods(TShiftState s) {
 void SendMouse(QEvent::Type type, TControl* c, int x, int y, TMouseButton button, TShiftState shift) {
     QWidget* host = MouseHost(c, x, y);
     if (!host) return;
-    const QPointF local(x, y);
+    QPointF local(x, y);
+    if (auto* link = priv::LinkOf(host)) {
+        if (QWidget* part = link->InputPart(local.toPoint())) {
+            local = part->mapFrom(host, local.toPoint());
+            host = part;
+        }
+    }
     const QPointF global = host->mapToGlobal(local.toPoint());
     const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : QtButton(button);
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : b;
@@ -180,6 +189,8 @@ void DestroyAllForms() {
     for (int i = 0; i < Screen->FormCount(); ++i) forms.push_back(Screen->Forms(i));
     for (TForm* f : forms) delete f;
     SetModalResponder(nullptr);
+    SetPopupResponder(nullptr);
+    SetDialogResponder(nullptr);
 }
 
 } // namespace vcl::testing

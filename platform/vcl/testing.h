@@ -11,6 +11,12 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/bitmap.h"
 
+namespace vcl {
+class TCommonDialog;
+class TMenuItem;
+class TPopupMenu;
+} // namespace vcl
+
 namespace vcl::testing {
 
 // Called inside every ShowModal once the window is shown; it may click buttons, type,
@@ -23,6 +29,39 @@ struct KeyStroke {
     TShiftState shift;
     bool release = false; // a key-up only
 };
+
+// Answers common dialogs (open, save, folder, font, colour, print, printer set-up) in
+// place of the user: it may set the dialog's fields (FileName, Directory, Font ...) and
+// returns true for OK. An answer the dialog refuses (an open dialog naming a missing
+// file) makes the dialog ask again. nullptr removes it.
+using DialogResponder = std::function<bool(TCommonDialog& dialog)>;
+void SetDialogResponder(DialogResponder responder);
+
+// Printers for tests: replaces the print system's printers by recording printers (A4,
+// at dpi, with the given physical offsets) that log each job and each drawing
+// operation of the printer canvas; the PDF printer stays. Lasts for the process.
+struct RecordingPrinter {
+    std::string name;
+    int dpi = 600;
+    int offsetX = 0;
+    int offsetY = 0;
+};
+void UseRecordingPrinters(std::vector<RecordingPrinter> printers, const std::string& defaultName);
+// The log: "BeginDoc ...", drawing operations, "NewPage", "EndDoc" or "Abort".
+const std::vector<std::string>& PrinterLog();
+void ClearPrinterLog();
+
+// Sound for tests: plays with program (leading arguments, then the file) in place of the
+// desktop's player; an empty program restores the desktop's.
+void SetSoundPlayer(const std::string& program, std::vector<std::string> leadingArgs = {});
+
+// Answers popup menus in place of the user: called after DoPopup, returns the item to
+// choose (nullptr: none). Without it an offscreen popup shows nothing and chooses nothing.
+using PopupResponder = std::function<TMenuItem*(TPopupMenu& menu)>;
+void SetPopupResponder(PopupResponder responder);
+// Opens the drop-down of a menu item as a user would (it fires what opening fires, such
+// as WM_INITMENU for a main menu), then closes it again.
+void OpenSubMenu(TMenuItem* item);
 
 // Presses and releases a key on the focused control of the active form (or on target).
 void SendKey(uint16_t vk, TShiftState shift = {}, TWinControl* target = nullptr);
@@ -55,7 +94,7 @@ bool GrabPng(TForm* form, const std::string& fileName);
 // Renders a windowed control into a bitmap (its pixels for tests).
 void GrabBitmap(TWinControl* control, TBitmap& into);
 
-// Frees every form the application owns (between tests).
+// Frees every form the application owns and drops every responder (between tests).
 void DestroyAllForms();
 
 } // namespace vcl::testing

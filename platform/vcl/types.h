@@ -111,6 +111,7 @@ constexpr unsigned WM_MOVE = 0x0003;
 constexpr unsigned WM_SIZE = 0x0005;
 constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_GETDLGCODE = 0x0087;
+constexpr unsigned WM_INITMENU = 0x0116;
 constexpr unsigned WM_KEYFIRST = 0x0100;
 constexpr unsigned WM_KEYDOWN = 0x0100;
 constexpr unsigned WM_KEYUP = 0x0101;

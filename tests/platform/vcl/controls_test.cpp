@@ -1,6 +1,8 @@
 // Standard controls: label auto-size, panel and bevel drawing, progress bar, idle hook.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/vcl/application.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
@@ -119,4 +121,31 @@ TEST_F(Controls, OwnerFreesOwnedAndParentFreesItsChildren) {
     EXPECT_EQ(form->FindComponent(""), nullptr);
     l->SetName("Lbl");
     EXPECT_EQ(form->FindComponent("LBL"), l);
+}
+
+TEST_F(Controls, RadioButtonsOfOneParentExcludeEachOtherAndClickWhenChecked) {
+    auto* group = new TGroupBox(form);
+    group->SetParent(form);
+    TRadioButton* r[3];
+    std::vector<int> clicks;
+    for (int i = 0; i < 3; ++i) {
+        r[i] = new TRadioButton(form);
+        r[i]->SetParent(i < 2 ? static_cast<TWinControl*>(group) : form);
+        r[i]->SetBounds(5, 20 + 20 * i, 100, 17);
+        r[i]->SetCaption(std::string(1, static_cast<char>('A' + i)));
+        r[i]->OnClick = [&clicks, i](TObject*) { clicks.push_back(i); };
+    }
+    r[0]->SetChecked(true);
+    r[2]->SetChecked(true); // another parent: both stay checked
+    EXPECT_TRUE(r[0]->Checked());
+    EXPECT_EQ(clicks, (std::vector<int>{0, 2}));
+    form->Show();
+    vt::Click(r[1], 6, 8); // on the button's circle
+    EXPECT_TRUE(r[1]->Checked());
+    EXPECT_FALSE(r[0]->Checked());
+    vt::Click(r[1], 6, 8); // already checked: no change, no click
+    EXPECT_TRUE(r[1]->Checked());
+    EXPECT_EQ(clicks, (std::vector<int>{0, 2, 1}));
+    r[1]->SetChecked(false); // unchecking in code fires nothing
+    EXPECT_EQ(clicks.size(), 3u);
 }

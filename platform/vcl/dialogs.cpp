@@ -1,0 +1,329 @@
+#include "platform/vcl/dialogs.h"
+
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QFontDialog>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/strings.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/qt_private.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/testing.h"
+
+namespace vcl {
+
+namespace fs = std::filesystem;
+
+namespace {
+testing::DialogResponder g_dialogResponder;
+
+QString Path(const std::string& utf8) { return QString::fromStdString(utf8); }
+std::string Path(const QString& q) { return q.toStdString(); }
+
+// "Text (*.a)|*.a;*.b" -> "Text (*.a) (*.a *.b)" as Qt wants its name filters.
+QString QtFilter(const std::string& desc, const std::string& patterns) {
+    QString p = QString::fromStdString(patterns);
+    p.replace(QChar(';'), QChar(' '));
+    return priv::ToQ(desc) + QStringLiteral(" (") + p + QStringLiteral(")");
+}
+} // namespace
+
+namespace testing {
+void SetDialogResponder(DialogResponder responder) { g_dialogResponder = std::move(responder); }
+} // namespace testing
+
+bool TCommonDialog::Run(const std::function<bool()>& desktop) {
+    priv::EnsureApp();
+    if (g_dialogResponder) return g_dialogResponder(*this);
+    if (priv::Offscreen()) {
+        std::fprintf(stderr, "vcl: dialog without an answer counts as cancelled\n");
+        return false;
+    }
+    return desktop();
+}
+
+// ---- open and save ----------------------------------------------------------------------
+
+TOpenDialog::TOpenDialog(TComponent* AOwner) : TCommonDialog(AOwner) {}
+
+std::vector<std::pair<std::string, std::string>> TOpenDialog::FilterPairs() const {
+    std::vector<std::pair<std::string, std::string>> out;
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t bar = filter_.find('|', start);
+        parts.push_back(filter_.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) out.emplace_back(parts[i], parts[i + 1]);
+    return out;
+}
+
+bool TOpenDialog::Accept() {
+    if (fileName_.empty()) return false;
+    fs::path p(fileName_);
+    if (p.is_relative() && !initialDir_.empty()) p = fs::path(initialDir_) / p;
+    if (!p.has_extension() && !defaultExt_.empty()) {
+        std::string ext = defaultExt_;
+        if (ext[0] != '.') ext = "." + ext;
+        p += ext;
+    }
+    std::error_code ec;
+    if (!IsSaveDialog() || options_.Contains(ofFileMustExist)) {
+        if (!fs::is_regular_file(p, ec)) return false;
+    }
+    if (options_.Contains(ofPathMustExist) || IsSaveDialog()) {
+        const fs::path dir = p.has_parent_path() ? p.parent_path() : fs::current_path(ec);
+        if (!fs::is_directory(dir, ec)) return false;
+    }
+    fileName_ = p.string();
+    if (files_.empty() || !options_.Contains(ofAllowMultiSelect)) files_ = {fileName_};
+    return true;
+}
+
+bool TOpenDialog::Execute() {
+    priv::EnsureApp();
+    if (g_dialogResponder) {
+        // A name the dialog refuses keeps it open: the responder is asked again.
+        for (int tries = 0; tries < 16; ++tries) {
+            if (!g_dialogResponder(*this)) return false;
+            if (Accept()) return true;
+        }
+        return false;
+    }
+    return Run([this] {
+        QFileDialog d(nullptr, priv::ToQ(Title()), Path(initialDir_));
+        d.setAcceptMode(IsSaveDialog() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        d.setFileMode(IsSaveDialog()                              ? QFileDialog::AnyFile
+                      : options_.Contains(ofAllowMultiSelect)     ? QFileDialog::ExistingFiles
+                                                                  : QFileDialog::ExistingFile);
+        if (!options_.Contains(ofOverwritePrompt)) d.setOption(QFileDialog::DontConfirmOverwrite);
+        QStringList filters;
+        for (const auto& [desc, pat] : FilterPairs()) filters << QtFilter(desc, pat);
+        if (!filters.isEmpty()) {
+            d.setNameFilters(filters);
+            if (filterIndex_ >= 1 && filterIndex_ <= filters.size()) d.selectNameFilter(filters[filterIndex_ - 1]);
+        }
+        std::string ext = defaultExt_;
+        if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
+        if (!ext.empty()) d.setDefaultSuffix(QString::fromStdString(ext));
+        if (!fileName_.empty()) d.selectFile(Path(fileName_));
+        while (d.exec() == QDialog::Accepted) {
+            const QStringList chosen = d.selectedFiles();
+            if (chosen.isEmpty()) return false;
+            fileName_ = Path(chosen.front());
+            files_.clear();
+            for (const QString& f : chosen) files_.push_back(Path(f));
+            filterIndex_ = static_cast<int>(filters.indexOf(d.selectedNameFilter())) + 1;
+            if (Accept()) return true;
+        }
+        return false;
+    });
+}
+
+// ---- folder ---------------------------------------------------------------------------
+
+bool TFolderDialog::Execute() {
+    auto inside = [this](const std::string& dir) {
+        std::error_code ec;
+        if (!fs::is_directory(dir, ec)) return false;
+        if (root_.empty()) return true;
+        const fs::path r = fs::weakly_canonical(root_, ec), d = fs::weakly_canonical(dir, ec);
+        auto [a, b] = std::mismatch(r.begin(), r.end(), d.begin(), d.end());
+        return a == r.end();
+    };
+    const std::string start = directory_;
+    if (g_dialogResponder) {
+        for (int tries = 0; tries < 16; ++tries) {
+            if (!g_dialogResponder(*this)) {
+                directory_ = start;
+                return false;
+            }
+            if (inside(directory_)) return true;
+        }
+        directory_ = start;
+        return false;
+    }
+    return Run([&] {
+        const QString chosen = QFileDialog::getExistingDirectory(
+            nullptr, priv::ToQ(Title().empty() ? prompt_ : Title()), Path(directory_.empty() ? root_ : directory_));
+        if (chosen.isEmpty() || !inside(Path(chosen))) return false;
+        directory_ = Path(chosen);
+        return true;
+    });
+}
+
+bool SelectDirectory(const std::string& Caption, const std::string& Root, std::string& Directory) {
+    TFolderDialog d(nullptr);
+    d.SetTitle(Caption);
+    d.SetPrompt(Caption);
+    d.SetRoot(Root);
+    d.SetDirectory(Directory);
+    if (!d.Execute()) return false;
+    Directory = d.Directory();
+    return true;
+}
+
+// ---- font and colour --------------------------------------------------------------------
+
+namespace {
+// The name a stored font keeps for the family the desktop draws it with.
+std::string WindowsNameFor(const QString& family) {
+    if (family == QLatin1String("Liberation Sans")) return "Arial";
+    if (family == QLatin1String("Liberation Serif")) return "Times New Roman";
+    if (family == QLatin1String("Liberation Mono")) return "Courier New";
+    return priv::FromQ(family);
+}
+} // namespace
+
+bool TFontDialog::Execute() {
+    const bool ok = Run([this] {
+        bool chosen = false;
+        QFont initial = priv::ToQFont(font_);
+        initial.setPointSize(std::max(1, font_.Size()));
+        const QFont f = QFontDialog::getFont(&chosen, initial, nullptr, priv::ToQ(Title()));
+        if (!chosen) return false;
+        font_.SetName(WindowsNameFor(f.family()));
+        if (f.pointSize() > 0) font_.SetSize(f.pointSize());
+        TFontStyles st;
+        if (f.bold()) st.Include(fsBold);
+        if (f.italic()) st.Include(fsItalic);
+        if (f.underline()) st.Include(fsUnderline);
+        if (f.strikeOut()) st.Include(fsStrikeOut);
+        font_.SetStyle(st);
+        return true;
+    });
+    // The size limits hold for any answer.
+    if (ok && minSize_ > 0 && font_.Size() < minSize_) font_.SetSize(minSize_);
+    if (ok && maxSize_ > 0 && font_.Size() > maxSize_) font_.SetSize(maxSize_);
+    return ok;
+}
+
+bool TColorDialog::Execute() {
+    return Run([this] {
+        const QColor c = QColorDialog::getColor(priv::ToQColor(color_), nullptr, priv::ToQ(Title()));
+        if (!c.isValid()) return false;
+        color_ = RGB(c.red(), c.green(), c.blue());
+        return true;
+    });
+}
+
+// ---- input query and message box ----------------------------------------------------------
+
+bool InputQuery(const std::string& Caption, const std::string& Prompt, std::string& Value) {
+    auto form = std::make_unique<TForm>(Application);
+    form->SetBorderStyle(bsDialog);
+    form->SetBorderIcons({biSystemMenu});
+    form->SetPosition(poScreenCenter);
+    form->SetCaption(Caption);
+    form->SetClientWidth(270);
+    form->SetClientHeight(102);
+    auto* prompt = new TLabel(form.get());
+    prompt->SetName("Prompt");
+    prompt->SetParent(form.get());
+    prompt->SetBounds(12, 12, 246, 13);
+    prompt->SetCaption(Prompt);
+    auto* edit = new TEdit(form.get());
+    edit->SetName("Edit");
+    edit->SetParent(form.get());
+    edit->SetBounds(12, 30, 246, 21);
+    edit->SetMaxLength(255);
+    edit->SetText(Value);
+    edit->SelectAll();
+    auto* ok = new TButton(form.get());
+    ok->SetName("OK");
+    ok->SetParent(form.get());
+    ok->SetCaption("OK");
+    ok->SetBounds(51, 66, 82, 25);
+    ok->SetModalResult(mrOk);
+    ok->SetDefault(true);
+    auto* cancel = new TButton(form.get());
+    cancel->SetName("Cancel");
+    cancel->SetParent(form.get());
+    cancel->SetCaption("Abbrechen");
+    cancel->SetBounds(141, 66, 82, 25);
+    cancel->SetModalResult(mrCancel);
+    cancel->SetCancel(true);
+    form->SetActiveControl(edit);
+    if (form->ShowModal() != mrOk) return false;
+    Value = edit->Text();
+    return true;
+}
+
+std::string InputBox(const std::string& Caption, const std::string& Prompt, const std::string& Default) {
+    std::string v = Default;
+    InputQuery(Caption, Prompt, v);
+    return v;
+}
+
+int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int) {
+    static const char* const kTitles[] = {"Warnung", "Fehler", "Information", "Bestätigen", ""};
+    struct Btn {
+        TMsgDlgBtn id;
+        const char* name;
+        const char* caption;
+        TModalResult result;
+    };
+    static const Btn kButtons[] = {
+        {mbYes, "Yes", "&Ja", mrYes},         {mbNo, "No", "&Nein", mrNo},
+        {mbOK, "OK", "OK", mrOk},             {mbCancel, "Cancel", "Abbrechen", mrCancel},
+        {mbAbort, "Abort", "&Abbrechen", mrAbort}, {mbRetry, "Retry", "&Wiederholen", mrRetry},
+        {mbIgnore, "Ignore", "&Ignorieren", mrIgnore}, {mbAll, "All", "&Alle", mrAll},
+        {mbNoToAll, "NoToAll", "N&ein für alle", mrNoToAll}, {mbYesToAll, "YesToAll", "Ja für &alle", mrYesToAll},
+        {mbHelp, "Help", "&Hilfe", mrNone},
+    };
+    auto form = std::make_unique<TForm>(Application);
+    form->SetBorderStyle(bsDialog);
+    form->SetBorderIcons({biSystemMenu});
+    form->SetPosition(poScreenCenter);
+    form->SetCaption(DlgType == mtCustom ? Application->Title() : rtl::FromUtf8(kTitles[DlgType], 1252));
+    auto* text = new TLabel(form.get());
+    text->SetName("Message");
+    text->SetParent(form.get());
+    text->SetWordWrap(true);
+    text->SetAutoSize(false);
+    // Broken at half the screen's width, as the platform's box does.
+    TRect r = Rect(0, 0, std::max(200, Screen->Width() / 2), 0);
+    text->Canvas().Font().Assign(text->Font());
+    text->Canvas().DrawText(Msg, r, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    text->SetShowAccelChar(false);
+    text->SetBounds(12, 12, r.Width() + 2, r.Height());
+    text->SetCaption(Msg);
+    std::vector<TButton*> buttons;
+    const bool hasCancel = Buttons.Contains(mbCancel);
+    for (const Btn& b : kButtons) {
+        if (!Buttons.Contains(b.id)) continue;
+        auto* btn = new TButton(form.get());
+        btn->SetName(b.name);
+        btn->SetParent(form.get());
+        btn->SetCaption(rtl::FromUtf8(b.caption, 1252));
+        btn->SetModalResult(b.result);
+        btn->SetDefault(b.id == mbOK || (b.id == mbYes && !Buttons.Contains(mbOK)));
+        btn->SetCancel(b.id == mbCancel || (b.id == mbNo && !hasCancel));
+        buttons.push_back(btn);
+    }
+    const int bw = 75, bh = 25, gap = 8;
+    const int row = static_cast<int>(buttons.size()) * bw + (buttons.empty() ? 0 : (static_cast<int>(buttons.size()) - 1) * gap);
+    const int cw = std::max(text->Width() + 24, row + 24);
+    int x = (cw - row) / 2;
+    const int y = 12 + text->Height() + 16;
+    for (TButton* b : buttons) {
+        b->SetBounds(x, y, bw, bh);
+        x += bw + gap;
+    }
+    form->SetClientWidth(cw);
+    form->SetClientHeight(y + (buttons.empty() ? 0 : bh) + 12);
+    for (TButton* b : buttons)
+        if (b->Default()) form->SetActiveControl(b);
+    const TModalResult r2 = form->ShowModal();
+    return r2 == mrNone ? mrCancel : r2;
+}
+
+void ShowMessage(const std::string& Msg) { MessageDlg(Msg, mtCustom, {mbOK}); }
+
+} // namespace vcl

@@ -1,0 +1,241 @@
+#include "platform/vcl/menus.h"
+
+#include <QtCore/QMetaObject>
+#include <QtGui/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/qt_private.h"
+#include "platform/vcl/testing.h"
+
+namespace vcl {
+
+struct TMenuItem::Impl {
+    std::unique_ptr<QAction> action;
+    std::unique_ptr<QMenu> menu; // made when the item gets sub-items
+};
+
+namespace {
+std::unordered_set<const TMenuItem*> g_liveItems;
+std::unordered_set<TPopupMenu*> g_livePopups;
+testing::PopupResponder g_popupResponder;
+
+// Clicks an item from the message loop, once the menu has closed.
+void QueueClick(TMenuItem* item) {
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [item] {
+            if (g_liveItems.count(item)) item->Click();
+        },
+        Qt::QueuedConnection);
+}
+
+// The widget that shows an item's sub-items: the bar of a form's main menu, else the
+// item's own menu.
+QWidget* Container(const TMenuItem* item) {
+    if (auto* mm = dynamic_cast<TMainMenu*>(item->GetParentMenu()); mm && &mm->Items() == item && mm->Form())
+        return priv::FormMenuBar(mm->Form());
+    return item->impl().menu.get();
+}
+
+void FillContainer(const TMenuItem* item) {
+    QWidget* w = Container(item);
+    if (!w) return;
+    for (QAction* a : w->actions()) w->removeAction(a);
+    for (int i = 0; i < item->Count(); ++i) w->addAction(item->Items(i)->impl().action.get());
+}
+
+void InitMenuOf(TMenuItem* item) {
+    // Opening a menu of the bar tells the form first, so it can refresh the items.
+    TMenuItem* p = item->Parent();
+    if (!p) return;
+    auto* mm = dynamic_cast<TMainMenu*>(p->GetParentMenu());
+    if (mm && &mm->Items() == p && mm->Form()) mm->Form()->Perform(WM_INITMENU, reinterpret_cast<intptr_t>(mm), 0);
+}
+} // namespace
+
+namespace priv {
+void FillMenuBar(TMainMenu* menu) { FillContainer(&menu->Items()); }
+void PopupMenusForget(TControl* c) {
+    for (TPopupMenu* m : g_livePopups)
+        if (m->PopupComponent() == c) m->SetPopupComponent(nullptr);
+}
+bool ContextPopup(TControl* target, QPoint global) {
+    for (TControl* c = target; c; c = c->Parent()) {
+        TPopupMenu* m = c->PopupMenu();
+        if (!m || !g_livePopups.count(m)) continue;
+        if (!m->AutoPopup()) return false;
+        m->SetPopupComponent(c);
+        m->Popup(global.x(), global.y());
+        return true;
+    }
+    return false;
+}
+} // namespace priv
+
+// ---- TMenuItem -------------------------------------------------------------------
+
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), d_(std::make_unique<Impl>()) {
+    priv::EnsureApp();
+    d_->action = std::make_unique<QAction>();
+    QObject::connect(d_->action.get(), &QAction::triggered, d_->action.get(), [this] { QueueClick(this); });
+    g_liveItems.insert(this);
+}
+
+TMenuItem::~TMenuItem() {
+    g_liveItems.erase(this);
+    while (!items_.empty()) delete items_.front();
+    if (parent_) parent_->Remove(this);
+}
+
+void TMenuItem::Changed() {
+    QAction* a = d_->action.get();
+    a->setSeparator(IsLine());
+    a->setText(priv::ToQ(caption_));
+    a->setVisible(visible_);
+    a->setEnabled(enabled_);
+    a->setCheckable(checked_);
+    a->setChecked(checked_);
+}
+
+void TMenuItem::SetCaption(const std::string& c) { caption_ = c; Changed(); }
+void TMenuItem::SetVisible(bool v) { visible_ = v; Changed(); }
+void TMenuItem::SetEnabled(bool v) { enabled_ = v; Changed(); }
+void TMenuItem::SetChecked(bool v) {
+    checked_ = v;
+    // A checked radio item unchecks its neighbours.
+    if (v && radioItem_ && parent_)
+        for (TMenuItem* s : parent_->items_)
+            if (s != this && s->radioItem_ && s->checked_) {
+                s->checked_ = false;
+                s->Changed();
+            }
+    Changed();
+}
+void TMenuItem::SetRadioItem(bool v) { radioItem_ = v; Changed(); }
+
+TMenuItem* TMenuItem::Items(int index) const {
+    if (index < 0 || index >= Count()) throw EInvalidOperation("Menu index out of range");
+    return items_[static_cast<size_t>(index)];
+}
+
+int TMenuItem::IndexOf(const TMenuItem* item) const {
+    auto it = std::find(items_.begin(), items_.end(), item);
+    return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+}
+
+void TMenuItem::Add(TMenuItem* item) { Insert(Count(), item); }
+
+void TMenuItem::Insert(int index, TMenuItem* item) {
+    if (!item) return;
+    if (item->parent_) throw EInvalidOperation("Menu inserted twice");
+    if (index < 0 || index > Count()) throw EInvalidOperation("Menu index out of range");
+    if (!d_->menu) {
+        d_->menu = std::make_unique<QMenu>();
+        d_->action->setMenu(d_->menu.get());
+        QObject::connect(d_->menu.get(), &QMenu::aboutToShow, d_->menu.get(), [this] { InitMenuOf(this); });
+    }
+    items_.insert(items_.begin() + index, item);
+    item->parent_ = this;
+    item->Changed();
+    FillContainer(this);
+}
+
+void TMenuItem::Delete(int index) {
+    TMenuItem* item = Items(index);
+    items_.erase(items_.begin() + index);
+    item->parent_ = nullptr;
+    if (QWidget* w = Container(this)) w->removeAction(item->d_->action.get());
+}
+
+void TMenuItem::Remove(TMenuItem* item) {
+    const int i = IndexOf(item);
+    if (i >= 0) Delete(i);
+}
+
+void TMenuItem::Clear() {
+    while (!items_.empty()) delete items_.back();
+}
+
+TMenu* TMenuItem::GetParentMenu() const {
+    const TMenuItem* i = this;
+    while (i->parent_) i = i->parent_;
+    return i->menu_;
+}
+
+void TMenuItem::Click() {
+    if (enabled_ && OnClick) OnClick(this);
+}
+
+// ---- TMenu, TMainMenu, TPopupMenu --------------------------------------------------
+
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), items_(new TMenuItem(this)) { items_->menu_ = this; }
+
+TMenu::~TMenu() = default; // the root item is an owned component
+
+TMainMenu::TMainMenu(TComponent* AOwner) : TMenu(AOwner) {
+    if (auto* f = dynamic_cast<TForm*>(AOwner); f && !f->Menu()) f->SetMenu(this);
+}
+
+TMainMenu::~TMainMenu() {
+    if (form_) form_->SetMenu(nullptr);
+}
+
+TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) { g_livePopups.insert(this); }
+
+TPopupMenu::~TPopupMenu() {
+    g_livePopups.erase(this);
+    // Controls that name the menu forget it.
+    std::function<void(TWinControl*)> walk = [&](TWinControl* w) {
+        if (w->PopupMenu() == this) w->SetPopupMenu(nullptr);
+        for (int i = 0; i < w->ControlCount(); ++i) {
+            TControl* c = w->Controls(i);
+            if (c->PopupMenu() == this) c->SetPopupMenu(nullptr);
+            if (auto* cw = dynamic_cast<TWinControl*>(c)) walk(cw);
+        }
+    };
+    for (int i = 0; i < Screen->FormCount(); ++i) walk(Screen->Forms(i));
+}
+
+void TPopupMenu::DoPopup(TObject* Sender) {
+    if (OnPopup) OnPopup(Sender);
+}
+
+void TPopupMenu::Popup(int X, int Y) {
+    popupPoint_ = {X, Y};
+    priv::HideHint();
+    DoPopup(this);
+    if (g_popupResponder) {
+        if (TMenuItem* chosen = g_popupResponder(*this); chosen && chosen->Enabled() && chosen->Visible())
+            QueueClick(chosen);
+        return;
+    }
+    bool any = false;
+    for (int i = 0; i < Items().Count(); ++i) any = any || Items().Items(i)->Visible();
+    QMenu* m = Items().impl().menu.get();
+    if (!any || !m || priv::Offscreen()) return;
+    QPoint at(X, Y);
+    if (alignment_ != paLeft) {
+        const int w = m->sizeHint().width();
+        at.rx() -= alignment_ == paRight ? w : w / 2;
+    }
+    m->exec(at);
+}
+
+namespace testing {
+void SetPopupResponder(PopupResponder responder) { g_popupResponder = std::move(responder); }
+
+void OpenSubMenu(TMenuItem* item) {
+    QMenu* m = item ? item->impl().menu.get() : nullptr;
+    if (!m) return;
+    m->popup(QPoint(0, 0));
+    m->hide();
+}
+} // namespace testing
+
+} // namespace vcl

@@ -1,0 +1,577 @@
+#include "platform/vcl/printers.h"
+
+#include <QtCore/QFile>
+#include <QtGui/QPageLayout>
+#include <QtGui/QPageSize>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPdfWriter>
+#include <QtPrintSupport/QPageSetupDialog>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+#include <QtPrintSupport/QPrinterInfo>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <unistd.h>
+
+#include "platform/rtl/strings.h"
+#include "platform/vcl/bitmap.h"
+#include "platform/vcl/controls.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/qt_private.h"
+#include "platform/vcl/testing.h"
+
+namespace vcl {
+
+const char* const PdfPrinterName = "PDF";
+
+namespace {
+
+// Device geometry in device units.
+struct Metrics {
+    int dpiX = 600;
+    int dpiY = 600;
+    int paperW = 0;
+    int paperH = 0;
+    int offX = 0;
+    int offY = 0;
+    int pageW = 0;
+    int pageH = 0;
+};
+
+// A4 at a resolution, without margins.
+Metrics A4(int dpi, int offX, int offY, bool landscape) {
+    Metrics m;
+    m.dpiX = m.dpiY = dpi;
+    m.paperW = static_cast<int>(std::lround(210.0 / 25.4 * dpi));
+    m.paperH = static_cast<int>(std::lround(297.0 / 25.4 * dpi));
+    if (landscape) std::swap(m.paperW, m.paperH);
+    m.offX = offX;
+    m.offY = offY;
+    m.pageW = m.paperW - 2 * offX;
+    m.pageH = m.paperH - 2 * offY;
+    return m;
+}
+
+struct Job {
+    std::string title;
+    std::string fileName;
+    int copies = 1;
+    bool landscape = false;
+};
+
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual Metrics Geometry(bool landscape) = 0;
+    // Whether a job could start now; the reason when not.
+    virtual bool Ready(const Job& job, std::string& why) = 0;
+    // The surface of a new document, nullptr when it cannot start.
+    virtual QPaintDevice* Begin(const Job& job) = 0;
+    virtual bool NewPage() = 0;
+    // After the painter has ended.
+    virtual bool End() = 0;
+    virtual void Abort() = 0;
+};
+
+// ---- a printer of the print system ----------------------------------------------
+
+class SystemPrinter : public Device {
+public:
+    explicit SystemPrinter(std::string name) : name_(std::move(name)) {}
+    Metrics Geometry(bool landscape) override {
+        QPrinter p(QPrinterInfo::printerInfo(QString::fromStdString(name_)), QPrinter::HighResolution);
+        p.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        return FromPrinter(p);
+    }
+    bool Ready(const Job&, std::string& why) override {
+        if (QPrinterInfo::printerInfo(QString::fromStdString(name_)).isNull()) {
+            why = "The printer \"" + name_ + "\" is not available";
+            return false;
+        }
+        return true;
+    }
+    QPaintDevice* Begin(const Job& job) override {
+        printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(QString::fromStdString(name_)),
+                                              QPrinter::HighResolution);
+        printer_->setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        printer_->setDocName(priv::ToQ(job.title));
+        printer_->setCopyCount(job.copies);
+        return printer_->isValid() ? printer_.get() : nullptr;
+    }
+    bool NewPage() override { return printer_ && printer_->newPage(); }
+    bool End() override {
+        const bool ok = printer_ && printer_->printerState() != QPrinter::Error;
+        printer_.reset();
+        return ok;
+    }
+    void Abort() override {
+        if (printer_) printer_->abort();
+        printer_.reset();
+    }
+    static Metrics FromPrinter(QPrinter& p) {
+        Metrics m;
+        m.dpiX = m.dpiY = p.resolution();
+        const QRect full = p.pageLayout().fullRectPixels(p.resolution());
+        const QRect paint = p.pageLayout().paintRectPixels(p.resolution());
+        m.paperW = full.width();
+        m.paperH = full.height();
+        m.offX = paint.x();
+        m.offY = paint.y();
+        m.pageW = paint.width();
+        m.pageH = paint.height();
+        return m;
+    }
+
+private:
+    std::string name_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+// ---- PDF files --------------------------------------------------------------------
+
+class PdfDevice : public Device {
+public:
+    static constexpr int kDpi = 600;
+    Metrics Geometry(bool landscape) override { return A4(kDpi, 0, 0, landscape); }
+    bool Ready(const Job& job, std::string& why) override {
+        if (job.fileName.empty()) {
+            why = "No file name for the PDF output";
+            return false;
+        }
+        return true;
+    }
+    QPaintDevice* Begin(const Job& job) override {
+        target_ = job.fileName;
+        // Written beside the target and renamed over it when complete.
+        temp_ = target_ + ".tmp" + std::to_string(::getpid());
+        writer_ = std::make_unique<QPdfWriter>(QString::fromStdString(temp_));
+        writer_->setResolution(kDpi);
+        writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                           job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                           QMarginsF(0, 0, 0, 0)));
+        writer_->setTitle(priv::ToQ(job.title));
+        writer_->setCreator(QStringLiteral("mivo"));
+        return writer_.get();
+    }
+    bool NewPage() override { return writer_ && writer_->newPage(); }
+    bool End() override {
+        writer_.reset();
+        std::error_code ec;
+        if (!std::filesystem::exists(temp_, ec)) return false;
+        std::filesystem::rename(temp_, target_, ec);
+        if (ec) std::filesystem::remove(temp_, ec);
+        return !ec;
+    }
+    void Abort() override {
+        writer_.reset();
+        std::error_code ec;
+        std::filesystem::remove(temp_, ec);
+    }
+
+private:
+    std::unique_ptr<QPdfWriter> writer_;
+    std::string target_;
+    std::string temp_;
+};
+
+// ---- recording printers -----------------------------------------------------------
+
+// Draws nowhere; the canvas logs what is drawn.
+class NullEngine : public QPaintEngine {
+public:
+    NullEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawLines(const QLine*, int) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawRects(const QRect*, int) override {}
+    void drawPoints(const QPointF*, int) override {}
+    void drawPoints(const QPoint*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawTextItem(const QPointF&, const QTextItem&) override {}
+    Type type() const override { return QPaintEngine::User; }
+};
+
+class Surface : public QPaintDevice {
+public:
+    Metrics m;
+    int metric(PaintDeviceMetric which) const override {
+        switch (which) {
+        case PdmWidth: return m.pageW;
+        case PdmHeight: return m.pageH;
+        case PdmWidthMM: return static_cast<int>(std::lround(m.pageW * 25.4 / m.dpiX));
+        case PdmHeightMM: return static_cast<int>(std::lround(m.pageH * 25.4 / m.dpiY));
+        case PdmDpiX:
+        case PdmPhysicalDpiX: return m.dpiX;
+        case PdmDpiY:
+        case PdmPhysicalDpiY: return m.dpiY;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+private:
+    mutable NullEngine engine_;
+};
+
+std::vector<std::string> g_log;
+
+class RecordingDevice : public Device {
+public:
+    explicit RecordingDevice(testing::RecordingPrinter setup) : setup_(std::move(setup)) {}
+    Metrics Geometry(bool landscape) override { return A4(setup_.dpi, setup_.offsetX, setup_.offsetY, landscape); }
+    bool Ready(const Job&, std::string&) override { return true; }
+    QPaintDevice* Begin(const Job& job) override {
+        surface_ = std::make_unique<Surface>();
+        surface_->m = Geometry(job.landscape);
+        g_log.push_back("BeginDoc \"" + job.title + "\" printer \"" + setup_.name + "\" copies " +
+                        std::to_string(job.copies) + (job.landscape ? " landscape" : ""));
+        return surface_.get();
+    }
+    bool NewPage() override {
+        g_log.push_back("NewPage");
+        return true;
+    }
+    bool End() override {
+        g_log.push_back("EndDoc");
+        surface_.reset();
+        return true;
+    }
+    void Abort() override {
+        g_log.push_back("Abort");
+        surface_.reset();
+    }
+
+private:
+    testing::RecordingPrinter setup_;
+    std::unique_ptr<Surface> surface_;
+};
+
+struct Entry {
+    std::string name;
+    std::unique_ptr<Device> device;
+};
+
+bool g_useRecording = false;
+std::vector<testing::RecordingPrinter> g_recording;
+std::string g_recordingDefault;
+
+} // namespace
+
+struct TPrinter::Impl {
+    std::vector<Entry> entries;
+    std::vector<std::string> names;
+    bool read = false;
+    int index = -1; // -1: not chosen yet, the default
+    int defaultIndex = 0;
+    std::unique_ptr<QPainter> painter;
+    Device* active = nullptr;
+
+    void Read() {
+        entries.clear();
+        names.clear();
+        std::string def;
+        if (g_useRecording) {
+            for (const auto& r : g_recording) entries.push_back({r.name, std::make_unique<RecordingDevice>(r)});
+            def = g_recordingDefault;
+        } else {
+            // Without a print server this is an empty list, quickly.
+            for (const QString& n : QPrinterInfo::availablePrinterNames())
+                entries.push_back({n.toStdString(), std::make_unique<SystemPrinter>(n.toStdString())});
+            def = QPrinterInfo::defaultPrinterName().toStdString();
+        }
+        entries.push_back({PdfPrinterName, std::make_unique<PdfDevice>()});
+        for (const Entry& e : entries) names.push_back(e.name);
+        defaultIndex = 0;
+        for (size_t i = 0; i < names.size(); ++i)
+            if (!def.empty() && names[i] == def) defaultIndex = static_cast<int>(i);
+        index = -1;
+        read = true;
+    }
+    void Ensure() {
+        if (!read) Read();
+    }
+    int Current() {
+        Ensure();
+        return index < 0 ? defaultIndex : index;
+    }
+    Device& Dev() { return *entries[static_cast<size_t>(Current())].device; }
+};
+
+TPrinter::TPrinter() : d_(std::make_unique<Impl>()), canvas_(std::make_unique<TCanvas>()) {}
+TPrinter::~TPrinter() {
+    if (printing_) {
+        priv::BindCanvas(*canvas_, nullptr);
+        d_->painter.reset();
+        if (d_->active) d_->active->Abort();
+    }
+}
+
+TPrinter* Printer() {
+    static TPrinter printer;
+    return &printer;
+}
+
+void TPrinter::CheckPrinting(bool wanted) const {
+    if (printing_ != wanted) throw EPrinter(wanted ? "Printer is not currently printing" : "Printing in progress");
+}
+
+const std::vector<std::string>& TPrinter::Printers() {
+    d_->Ensure();
+    return d_->names;
+}
+
+void TPrinter::Refresh() {
+    CheckPrinting(false);
+    d_->Read();
+}
+
+int TPrinter::PrinterIndex() { return d_->Current(); }
+
+void TPrinter::SetPrinterIndex(int index) {
+    CheckPrinting(false);
+    d_->Ensure();
+    if (index < -1 || index >= static_cast<int>(d_->names.size())) throw EPrinter("Printer selected is not valid");
+    d_->index = index;
+    // The canvas font keeps its point size at the new resolution.
+    const int size = canvas_->Font().Size();
+    canvas_->Font().SetPixelsPerInch(DeviceCaps(LOGPIXELSY));
+    canvas_->Font().SetSize(size);
+}
+
+std::string TPrinter::PrinterName() { return d_->names[static_cast<size_t>(d_->Current())]; }
+
+std::string TPrinter::DefaultPrinterName() {
+    d_->Ensure();
+    return d_->names[static_cast<size_t>(d_->defaultIndex)];
+}
+
+bool TPrinter::SetPrinterByName(const std::string& name) {
+    d_->Ensure();
+    for (size_t i = 0; i < d_->names.size(); ++i)
+        if (rtl::AnsiSameText(d_->names[i], name)) {
+            SetPrinterIndex(static_cast<int>(i));
+            return true;
+        }
+    SetPrinterIndex(-1);
+    return false;
+}
+
+void TPrinter::SetOrientation(TPrinterOrientation o) {
+    CheckPrinting(false);
+    orientation_ = o;
+}
+
+uintptr_t TPrinter::Handle() {
+    std::string why;
+    Job job{title_, fileName_, copies_, orientation_ == poLandscape};
+    if (!d_->Dev().Ready(job, why)) throw EPrinter(why);
+    return static_cast<uintptr_t>(d_->Current()) + 1;
+}
+
+void TPrinter::BeginDoc() {
+    CheckPrinting(false);
+    Device& dev = d_->Dev();
+    const Job job{title_, fileName_, copies_, orientation_ == poLandscape};
+    std::string why;
+    if (!dev.Ready(job, why)) throw EPrinter(why);
+    QPaintDevice* surface = dev.Begin(job);
+    if (!surface) throw EPrinter("The printer \"" + PrinterName() + "\" cannot start a document");
+    d_->painter = std::make_unique<QPainter>();
+    if (!d_->painter->begin(surface)) {
+        d_->painter.reset();
+        dev.Abort();
+        throw EPrinter("The printer \"" + PrinterName() + "\" cannot start a document");
+    }
+    d_->active = &dev;
+    if (dynamic_cast<RecordingDevice*>(&dev)) priv::SetCanvasLog(*canvas_, &g_log);
+    priv::BindCanvas(*canvas_, d_->painter.get());
+    const int size = canvas_->Font().Size();
+    canvas_->Font().SetPixelsPerInch(DeviceCaps(LOGPIXELSY));
+    canvas_->Font().SetSize(size);
+    printing_ = true;
+    aborted_ = false;
+    pageNumber_ = 1;
+}
+
+void TPrinter::NewPage() {
+    CheckPrinting(true);
+    if (!d_->active->NewPage()) throw EPrinter("The printer cannot start a new page");
+    ++pageNumber_;
+}
+
+void TPrinter::EndDoc() {
+    CheckPrinting(true);
+    priv::BindCanvas(*canvas_, nullptr);
+    priv::SetCanvasLog(*canvas_, nullptr);
+    const bool painted = d_->painter->end();
+    d_->painter.reset();
+    Device* dev = d_->active;
+    d_->active = nullptr;
+    printing_ = false;
+    pageNumber_ = 0;
+    const bool ended = dev->End();
+    if (!painted || !ended) throw EPrinter("The document could not be completed");
+}
+
+void TPrinter::Abort() {
+    CheckPrinting(true);
+    priv::BindCanvas(*canvas_, nullptr);
+    priv::SetCanvasLog(*canvas_, nullptr);
+    d_->painter->end();
+    d_->painter.reset();
+    d_->active->Abort();
+    d_->active = nullptr;
+    printing_ = false;
+    aborted_ = true;
+    pageNumber_ = 0;
+}
+
+int TPrinter::PageWidth() { return DeviceCaps(HORZRES); }
+int TPrinter::PageHeight() { return DeviceCaps(VERTRES); }
+
+int TPrinter::DeviceCaps(int index) {
+    const Metrics m = d_->Dev().Geometry(orientation_ == poLandscape);
+    switch (index) {
+    case HORZSIZE: return static_cast<int>(std::lround(m.pageW * 25.4 / m.dpiX));
+    case VERTSIZE: return static_cast<int>(std::lround(m.pageH * 25.4 / m.dpiY));
+    case HORZRES: return m.pageW;
+    case VERTRES: return m.pageH;
+    case LOGPIXELSX: return m.dpiX;
+    case LOGPIXELSY: return m.dpiY;
+    case PHYSICALWIDTH: return m.paperW;
+    case PHYSICALHEIGHT: return m.paperH;
+    case PHYSICALOFFSETX: return m.offX;
+    case PHYSICALOFFSETY: return m.offY;
+    default: return 0;
+    }
+}
+
+// ---- window images ----------------------------------------------------------------------
+
+void GetControlImage(TWinControl* control, TBitmap& into) {
+    QWidget* w = priv::PeerOf(control);
+    const int top = priv::ClientOffsetY(control);
+    const QRect client(0, top, control->ClientWidth(), control->ClientHeight());
+    priv::ImageOf(into) = w->grab(client).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void PrintImageFitted(TGraphic& image, const std::string& title) {
+    if (image.Empty()) return;
+    TPrinter* p = Printer();
+    p->SetTitle(title);
+    p->BeginDoc();
+    try {
+        const double sx = static_cast<double>(p->PageWidth()) / image.Width();
+        const double sy = static_cast<double>(p->PageHeight()) / image.Height();
+        const double s = std::min(sx, sy);
+        const int w = static_cast<int>(std::floor(image.Width() * s));
+        const int h = static_cast<int>(std::floor(image.Height() * s));
+        p->Canvas().StretchDraw(Rect(0, 0, w, h), &image);
+    } catch (...) {
+        p->Abort();
+        throw;
+    }
+    p->EndDoc();
+}
+
+// ---- print dialogs --------------------------------------------------------------------
+
+bool TPrintDialog::Execute() {
+    TPrinter* pr = Printer();
+    if (printerName_.empty()) printerName_ = pr->PrinterName();
+    if (fileName_.empty()) fileName_ = pr->FileName();
+    const bool ok = Run([this, pr] {
+        QPrinter qp(QPrinter::HighResolution);
+        if (printerName_ == PdfPrinterName || pr->PrinterName() == PdfPrinterName) {
+            qp.setOutputFormat(QPrinter::PdfFormat);
+            qp.setOutputFileName(QString::fromStdString(fileName_));
+        } else {
+            qp.setPrinterName(QString::fromStdString(printerName_));
+        }
+        qp.setCopyCount(copies_);
+        qp.setCollateCopies(collate_);
+        QPrintDialog d(&qp);
+        d.setWindowTitle(priv::ToQ(Title()));
+        QAbstractPrintDialog::PrintDialogOptions o = QAbstractPrintDialog::PrintShowPageSize;
+        if (Options().Contains(poPageNums)) o |= QAbstractPrintDialog::PrintPageRange;
+        if (Options().Contains(poSelection)) o |= QAbstractPrintDialog::PrintSelection;
+        if (!Options().Contains(poDisablePrintToFile)) o |= QAbstractPrintDialog::PrintToFile;
+        o |= QAbstractPrintDialog::PrintCollateCopies;
+        d.setOptions(o);
+        if (maxPage_ >= minPage_ && maxPage_ > 0) d.setMinMax(minPage_, maxPage_);
+        if (fromPage_ > 0 && toPage_ >= fromPage_) qp.setFromTo(fromPage_, toPage_);
+        d.setPrintRange(printRange_ == prPageNums   ? QAbstractPrintDialog::PageRange
+                        : printRange_ == prSelection ? QAbstractPrintDialog::Selection
+                                                     : QAbstractPrintDialog::AllPages);
+        if (d.exec() != QDialog::Accepted) return false;
+        if (qp.outputFormat() == QPrinter::PdfFormat) {
+            printerName_ = PdfPrinterName;
+            fileName_ = qp.outputFileName().toStdString();
+            printToFile_ = true;
+        } else {
+            printerName_ = qp.printerName().toStdString();
+            printToFile_ = false;
+        }
+        copies_ = qp.copyCount();
+        collate_ = qp.collateCopies();
+        fromPage_ = qp.fromPage();
+        toPage_ = qp.toPage();
+        printRange_ = d.printRange() == QAbstractPrintDialog::PageRange   ? prPageNums
+                      : d.printRange() == QAbstractPrintDialog::Selection ? prSelection
+                                                                          : prAllPages;
+        return true;
+    });
+    if (!ok) return false;
+    if (!pr->Printing()) {
+        pr->SetPrinterByName(printerName_);
+        pr->SetCopies(copies_);
+        if (pr->PrinterName() == PdfPrinterName && !fileName_.empty()) pr->SetFileName(fileName_);
+    }
+    return true;
+}
+
+bool TPrinterSetupDialog::Execute() {
+    TPrinter* pr = Printer();
+    if (printerName_.empty()) printerName_ = pr->PrinterName();
+    landscape_ = pr->Orientation() == poLandscape;
+    const bool ok = Run([this] {
+        QPrinter qp(QPrinter::HighResolution);
+        if (printerName_ == PdfPrinterName) qp.setOutputFormat(QPrinter::PdfFormat);
+        else qp.setPrinterName(QString::fromStdString(printerName_));
+        qp.setPageOrientation(landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QPageSetupDialog d(&qp);
+        if (d.exec() != QDialog::Accepted) return false;
+        landscape_ = qp.pageLayout().orientation() == QPageLayout::Landscape;
+        return true;
+    });
+    if (!ok || pr->Printing()) return ok;
+    pr->SetPrinterByName(printerName_);
+    pr->SetOrientation(landscape_ ? poLandscape : poPortrait);
+    return true;
+}
+
+namespace testing {
+void UseRecordingPrinters(std::vector<RecordingPrinter> printers, const std::string& defaultName) {
+    g_useRecording = true;
+    g_recording = std::move(printers);
+    g_recordingDefault = defaultName;
+    Printer()->Refresh();
+}
+const std::vector<std::string>& PrinterLog() { return g_log; }
+void ClearPrinterLog() { g_log.clear(); }
+} // namespace testing
+
+} // namespace vcl

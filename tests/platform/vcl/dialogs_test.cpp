@@ -1,0 +1,216 @@
+// Common dialogs answered by the dialog responder (with the dialog's own checks applied),
+// the input query and message box answered through the modal responder, and the
+// clipboard's text and rich-text flavours.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/clipboard.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/printers.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/testing.h"
+
+using namespace vcl;
+namespace vt = vcl::testing;
+namespace fs = std::filesystem;
+
+namespace {
+class Dialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::getenv("MIVO_ROOT");
+        fs::create_directories(root + "/Projekte/alt");
+        std::ofstream(root + "/Projekte/anlage.ofp") << "x";
+    }
+    void TearDown() override { vt::DestroyAllForms(); }
+    std::string root;
+};
+} // namespace
+
+TEST_F(Dialogs, OpenDialogAcceptsOnlyExistingFilesAndCompletesTheName) {
+    TOpenDialog d(nullptr);
+    d.SetFilter("Ofenix-Projekte (*.ofp)|*.ofp|Alle Dateien|*.*");
+    d.SetInitialDir(root + "/Projekte");
+    d.SetDefaultExt("ofp");
+    EXPECT_EQ(d.FilterPairs().size(), 2u);
+    EXPECT_EQ(d.FilterPairs()[0].second, "*.ofp");
+    std::vector<std::string> answers = {"fehlt", "anlage"}; // the first is refused, the dialog asks again
+    size_t asked = 0;
+    vt::SetDialogResponder([&](TCommonDialog& dlg) {
+        auto& od = dynamic_cast<TOpenDialog&>(dlg);
+        EXPECT_EQ(od.InitialDir(), root + "/Projekte");
+        od.SetFileName(answers.at(asked++));
+        return true;
+    });
+    ASSERT_TRUE(d.Execute());
+    EXPECT_EQ(asked, 2u);
+    EXPECT_EQ(d.FileName(), root + "/Projekte/anlage.ofp");
+    // A save dialog takes a new name, but not in a folder that does not exist.
+    TSaveDialog s(nullptr);
+    s.SetInitialDir(root + "/Projekte");
+    s.SetDefaultExt(".ofp");
+    answers = {"neu"};
+    asked = 0;
+    ASSERT_TRUE(s.Execute());
+    EXPECT_EQ(s.FileName(), root + "/Projekte/neu.ofp");
+    answers = {"kein/ordner/neu.ofp", "kein/ordner/neu.ofp"};
+    asked = 0;
+    vt::SetDialogResponder([&](TCommonDialog& dlg) {
+        if (asked >= answers.size()) return false; // the user gives up
+        dynamic_cast<TOpenDialog&>(dlg).SetFileName(answers[asked++]);
+        return true;
+    });
+    EXPECT_FALSE(s.Execute());
+    EXPECT_EQ(asked, 2u);
+}
+
+TEST_F(Dialogs, WithoutAnAnswerOffscreenDialogsCountAsCancelled) {
+    TOpenDialog d(nullptr);
+    d.SetFileName("bleibt");
+    EXPECT_FALSE(d.Execute());
+    EXPECT_EQ(d.FileName(), "bleibt");
+    TFontDialog f(nullptr);
+    EXPECT_FALSE(f.Execute());
+}
+
+TEST_F(Dialogs, FolderChooserStaysBelowItsRootAndKeepsTheFolderWhenCancelled) {
+    std::string dir = root + "/Projekte";
+    std::vector<std::string> answers = {"/", root + "/Projekte/alt"};
+    size_t asked = 0;
+    vt::SetDialogResponder([&](TCommonDialog& dlg) {
+        auto& fd = dynamic_cast<TFolderDialog&>(dlg);
+        EXPECT_EQ(fd.Title(), "Ordner w\xE4hlen");
+        fd.SetDirectory(answers.at(asked++));
+        return true;
+    });
+    ASSERT_TRUE(SelectDirectory("Ordner w\xE4hlen", root, dir));
+    EXPECT_EQ(dir, root + "/Projekte/alt");
+    vt::SetDialogResponder([](TCommonDialog& dlg) {
+        dynamic_cast<TFolderDialog&>(dlg).SetDirectory("/tmp");
+        return false;
+    });
+    EXPECT_FALSE(SelectDirectory("x", "", dir));
+    EXPECT_EQ(dir, root + "/Projekte/alt");
+}
+
+TEST_F(Dialogs, FontDialogAnswerKeepsWithinTheSizeLimits) {
+    TFontDialog d(nullptr);
+    d.Font().SetName("Arial");
+    d.Font().SetSize(10);
+    d.SetMaxFontSize(24);
+    vt::SetDialogResponder([](TCommonDialog& dlg) {
+        auto& fd = dynamic_cast<TFontDialog&>(dlg);
+        EXPECT_EQ(fd.Font().Size(), 10);
+        fd.Font().SetName("Courier New");
+        fd.Font().SetSize(72);
+        fd.Font().SetStyle({fsItalic});
+        return true;
+    });
+    ASSERT_TRUE(d.Execute());
+    EXPECT_EQ(d.Font().Name(), "Courier New");
+    EXPECT_EQ(d.Font().Size(), 24);
+    EXPECT_TRUE(d.Font().Style().Contains(fsItalic));
+}
+
+TEST_F(Dialogs, PrintDialogSelectsTheChosenPrinterAndCopies) {
+    vt::UseRecordingPrinters({{"Tobit Fax", 300, 0, 0}, {"HP LaserJet", 600, 0, 0}}, "HP LaserJet");
+    TPrintDialog d(nullptr);
+    d.SetMinPage(1);
+    d.SetMaxPage(999);
+    vt::SetDialogResponder([](TCommonDialog& dlg) {
+        auto& pd = dynamic_cast<TPrintDialog&>(dlg);
+        EXPECT_EQ(pd.PrinterName(), "HP LaserJet"); // starts on the current printer
+        pd.SetPrinterName("Tobit Fax");
+        pd.SetCopies(3);
+        pd.SetPrintRange(prPageNums);
+        pd.SetFromPage(2);
+        pd.SetToPage(5);
+        return true;
+    });
+    ASSERT_TRUE(d.Execute());
+    EXPECT_EQ(Printer()->PrinterName(), "Tobit Fax");
+    EXPECT_EQ(Printer()->Copies(), 3);
+    EXPECT_EQ(d.FromPage(), 2);
+    // Cancelling changes nothing.
+    vt::SetDialogResponder([](TCommonDialog& dlg) {
+        dynamic_cast<TPrintDialog&>(dlg).SetCopies(9);
+        return false;
+    });
+    EXPECT_FALSE(d.Execute());
+    EXPECT_EQ(Printer()->Copies(), 3);
+    Printer()->SetCopies(1);
+    Printer()->SetPrinterIndex(-1);
+}
+
+TEST_F(Dialogs, InputQueryTakesTheTextOnlyOnOk) {
+    vt::SetModalResponder([](TForm& f) {
+        auto* edit = dynamic_cast<TEdit*>(vt::FindControl(&f, "Edit"));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->Text(), "0,00");
+        EXPECT_EQ(edit->MaxLength(), 255);
+        edit->SetText("12,5");
+        vt::Click(vt::FindControl(&f, "OK"));
+    });
+    std::string v = "0,00";
+    EXPECT_TRUE(InputQuery("Legierungszuschlag", "[EUR/t]", v));
+    EXPECT_EQ(v, "12,5");
+    vt::SetModalResponder([](TForm& f) {
+        static_cast<TEdit*>(vt::FindControl(&f, "Edit"))->SetText("changed");
+        vt::SendKey(VK_ESCAPE);
+    });
+    EXPECT_FALSE(InputQuery("Legierungszuschlag", "[EUR/t]", v));
+    EXPECT_EQ(v, "12,5");
+}
+
+TEST_F(Dialogs, MessageBoxAnswersWithThePressedButtonAndHelpDoesNotClose) {
+    std::vector<std::string> seen;
+    vt::SetModalResponder([&](TForm& f) {
+        for (const char* n : {"Yes", "No", "Cancel", "OK", "Help"})
+            if (vt::FindControl(&f, n)) seen.push_back(n);
+        vt::Click(vt::FindControl(&f, "Help"));
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        vt::Click(vt::FindControl(&f, "No"));
+    });
+    EXPECT_EQ(MessageDlg("Projekt speichern?", mtConfirmation, {mbYes, mbNo, mbCancel, mbHelp}), mrNo);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Yes", "No", "Cancel", "Help"}));
+    // Esc answers with the cancel button, or with No when there is none.
+    vt::SetModalResponder([](TForm&) { vt::SendKey(VK_ESCAPE); });
+    EXPECT_EQ(MessageDlg("?", mtConfirmation, {mbYes, mbNo, mbCancel}), mrCancel);
+    EXPECT_EQ(MessageDlg("?", mtConfirmation, {mbYes, mbNo}), mrNo);
+    vt::SetModalResponder([](TForm&) { vt::SendKey(VK_RETURN); });
+    EXPECT_EQ(MessageDlg("?", mtInformation, {mbOK}), mrOk);
+}
+
+TEST(ClipboardTest, TextAndRichTextTravelTogetherAndLineEndsComeBackAsCrLf) {
+    TClipboard* c = Clipboard();
+    c->SetAsText("Stra\xDF" "e\r\nH\xF6he");
+    EXPECT_TRUE(c->HasFormat(CF_TEXT));
+    EXPECT_FALSE(c->HasFormat(CF_RTF));
+    EXPECT_EQ(c->AsText(), "Stra\xDF" "e\r\nH\xF6he");
+    const std::string rtf = "{\\rtf1\\ansi {\\b fett}\\par}";
+    c->SetTextAndRtf("fett", rtf);
+    EXPECT_TRUE(c->HasFormat(CF_RTF));
+    EXPECT_EQ(c->AsRtf(), rtf);
+    EXPECT_EQ(c->AsText(), "fett");
+    // Between Open and Close the formats collect instead of replacing each other.
+    TBitmap b;
+    b.SetSize(3, 2);
+    c->Open();
+    c->SetAsText("mit Bild");
+    c->SetBitmap(b);
+    c->Close();
+    EXPECT_EQ(c->AsText(), "mit Bild");
+    TBitmap back;
+    ASSERT_TRUE(c->GetBitmap(back));
+    EXPECT_EQ(back.Width(), 3);
+    EXPECT_FALSE(c->HasFormat(CF_RTF));
+    c->Clear();
+    EXPECT_FALSE(c->HasFormat(CF_TEXT));
+    EXPECT_EQ(c->AsText(), "");
+}

@@ -1,0 +1,43 @@
+// A second process for the window layer's tests: a later copy of a single-instance
+// program, a first copy that holds the guard for a while, or a sound player that notes
+// what it was given to play.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/vcl/instance.h"
+#include "platform/vcl/media.h"
+#include "platform/vcl/testing.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    const std::string mode = argv[1];
+    const char* root = std::getenv("MIVO_ROOT");
+    if (!root) return 2;
+    if (mode == "instance-second" && argc >= 3) {
+        if (vcl::AcquireInstanceGuard(argv[2])) return 3; // no other copy runs
+        const std::vector<std::string> params(argv + 3, argv + argc);
+        return vcl::HandOverToFirstInstance(argv[2], vcl::InstanceParameterText(params)) ? 0 : 4;
+    }
+    if (mode == "instance-first" && argc == 4) {
+        if (!vcl::AcquireInstanceGuard(argv[2])) return 3;
+        std::ofstream(std::string(root) + "/" + argv[2] + ".ready") << "ready";
+        vcl::testing::Pump(std::atoi(argv[3]) * 1000);
+        return 0;
+    }
+    if (mode == "play" && argc == 3) {
+        std::ifstream in(argv[2], std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        std::ofstream(std::string(root) + "/played.log", std::ios::app)
+            << vcl::WavLength(ss.str()) << " " << ss.str().size() << "\n";
+        return 0;
+    }
+    return 2;
+}

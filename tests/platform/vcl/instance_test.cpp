@@ -1,0 +1,93 @@
+// The single-instance guard: parameter text, hand-over from a second process to this
+// one, copies of other programs, and a guard left by a copy that ended.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/instance.h"
+#include "platform/vcl/testing.h"
+#include "tests/platform/vcl/helper_process.h"
+
+using namespace vcl;
+namespace vt = vcl::testing;
+
+TEST(SingleInstance, ParameterTextRestartsAfterAProgramName) {
+    struct Case {
+        std::vector<std::string> params;
+        std::string text;
+    } cases[] = {
+        {{}, ""},
+        {{"/daten/Projekt 1.klx"}, "/daten/Projekt 1.klx "},
+        {{"/a", "tarifo.EXE", "/b", "/c"}, "/b /c "},
+        {{"x.exe"}, ""},
+        {{"/pfad/Setup.Exe/", "p"}, "p "}, // ".EXE" anywhere in the text so far
+        {{"a", "b"}, "a b "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(InstanceParameterText(c.params), c.text);
+}
+
+namespace {
+// The first copy's main window; notes the hand-over messages it gets.
+class MainWindow : public TForm {
+public:
+    using TForm::TForm;
+    void WndProc(TMessage& m) override {
+        if (m.Msg == WM_INSTANCEPARAMS) texts.push_back(reinterpret_cast<const char*>(m.WParam));
+        TForm::WndProc(m);
+    }
+    std::vector<std::string> texts;
+};
+} // namespace
+
+TEST(SingleInstance, ASecondCopyHandsItsParametersOverAndTheFirstComesToTheFront) {
+    MainWindow* main = nullptr;
+    Application->CreateForm(main);
+    ASSERT_EQ(Application->MainForm(), main);
+    main->Show();
+    main->SetWindowState(wsMinimized);
+    std::vector<std::string> handled;
+    SetInstanceHandOverHandler([&](const std::string& t) { handled.push_back(t); });
+
+    ASSERT_TRUE(AcquireInstanceGuard("tarifo"));
+    EXPECT_TRUE(AcquireInstanceGuard("tarifo")); // this copy holds it already
+
+    EXPECT_EQ(helper::Run({"instance-second", "tarifo", "/opt/varo/tarifo.exe", "/daten/Projekt 1.klx"}), 0);
+    EXPECT_EQ(main->texts, (std::vector<std::string>{"/daten/Projekt 1.klx "}));
+    EXPECT_EQ(handled, main->texts);
+    EXPECT_EQ(main->WindowState(), wsNormal); // restored
+    EXPECT_TRUE(main->Active());
+
+    // Without parameters nothing is handed over, but the second copy still ends.
+    EXPECT_EQ(helper::Run({"instance-second", "tarifo"}), 0);
+    EXPECT_EQ(main->texts.size(), 1u);
+    EXPECT_EQ(handled.size(), 1u);
+
+    // A text longer than the platform's 255 characters arrives whole.
+    const std::string longPath = "/daten/" + std::string(300, 'p') + ".klx";
+    EXPECT_EQ(helper::Run({"instance-second", "tarifo", longPath}), 0);
+    EXPECT_EQ(main->texts.back(), longPath + " ");
+
+    // Another program is not counted: its copy finds no other and would start.
+    EXPECT_EQ(helper::Run({"instance-second", "preisliste"}), 3);
+    SetInstanceHandOverHandler(nullptr);
+    vt::DestroyAllForms();
+}
+
+TEST(SingleInstance, AGuardLeftByACopyThatEndedIsFreeAgain) {
+    const std::string ready = std::string(std::getenv("MIVO_ROOT")) + "/zazez.ready";
+    const pid_t first = helper::Start({"instance-first", "zazez", "30"});
+    ASSERT_GT(first, 0);
+    for (int i = 0; i < 1000 && !std::filesystem::exists(ready); ++i) vt::Pump(10);
+    ASSERT_TRUE(std::filesystem::exists(ready));
+    EXPECT_FALSE(AcquireInstanceGuard("zazez"));
+    EXPECT_TRUE(HandOverToFirstInstance("zazez", "/x ", 5000));
+    kill(first, SIGKILL); // dies without cleaning up: its socket file stays
+    EXPECT_EQ(helper::Wait(first), -1);
+    EXPECT_TRUE(AcquireInstanceGuard("zazez"));
+    EXPECT_FALSE(HandOverToFirstInstance("nobody", "/x ", 300)); // no first copy: gives up in time
+}

@@ -1,0 +1,177 @@
+// Printer selection and geometry, the recording printer's log, PDF output, window images.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/printers.h"
+#include "platform/vcl/testing.h"
+
+using namespace vcl;
+namespace vt = vcl::testing;
+namespace fs = std::filesystem;
+
+namespace {
+class Printers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vt::UseRecordingPrinters({{"Tobit Fax", 300, 25, 30}, {"HP LaserJet", 600, 0, 0}}, "HP LaserJet");
+        vt::ClearPrinterLog();
+        p = Printer();
+        p->SetOrientation(poPortrait);
+        p->SetCopies(1);
+        p->SetFileName("");
+        p->Canvas().Font().SetName("Arial");
+    }
+    void TearDown() override {
+        if (p->Printing()) p->Abort();
+        vt::DestroyAllForms();
+    }
+    static std::string Root() { return std::getenv("MIVO_ROOT"); }
+    static int PdfPages(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const std::string s = ss.str();
+        static const std::regex page(R"(/Type\s*/Page[^s])");
+        return static_cast<int>(std::distance(std::sregex_iterator(s.begin(), s.end(), page), std::sregex_iterator()));
+    }
+    TPrinter* p = nullptr;
+};
+} // namespace
+
+TEST_F(Printers, ChoosingByNameFallsBackToTheDefaultAndGeometryFollowsTheDevice) {
+    EXPECT_EQ(p->Printers(), (std::vector<std::string>{"Tobit Fax", "HP LaserJet", "PDF"}));
+    EXPECT_EQ(p->PrinterName(), "HP LaserJet");
+    EXPECT_TRUE(p->SetPrinterByName("tobit fax"));
+    EXPECT_EQ(p->PrinterIndex(), 0);
+    // A4 at 300 dpi: 2480 x 3508 units of paper, printable area inside the offsets.
+    EXPECT_EQ(p->DeviceCaps(LOGPIXELSY), 300);
+    EXPECT_EQ(p->DeviceCaps(PHYSICALWIDTH), 2480);
+    EXPECT_EQ(p->DeviceCaps(PHYSICALHEIGHT), 3508);
+    EXPECT_EQ(p->DeviceCaps(PHYSICALOFFSETX), 25);
+    EXPECT_EQ(p->DeviceCaps(PHYSICALOFFSETY), 30);
+    EXPECT_EQ(p->PageWidth(), 2480 - 50);
+    EXPECT_EQ(p->PageHeight(), 3508 - 60);
+    EXPECT_EQ(p->DeviceCaps(HORZSIZE), 206);
+    p->SetOrientation(poLandscape);
+    EXPECT_EQ(p->DeviceCaps(PHYSICALWIDTH), 3508);
+    p->SetOrientation(poPortrait);
+    // The canvas font keeps its point size at the printer's resolution.
+    p->Canvas().Font().SetSize(10);
+    EXPECT_EQ(p->Canvas().Font().Height(), -42);
+    EXPECT_FALSE(p->SetPrinterByName("Gone Printer"));
+    EXPECT_EQ(p->PrinterName(), "HP LaserJet");
+    EXPECT_EQ(p->Canvas().Font().Size(), 10);
+    EXPECT_EQ(p->Canvas().Font().Height(), -83);
+    EXPECT_THROW(p->SetPrinterIndex(3), EPrinter);
+}
+
+TEST_F(Printers, RecordingPrinterLogsAJobOperationByOperation) {
+    p->SetPrinterByName("Tobit Fax");
+    p->SetTitle("Ofenix - Test");
+    p->SetCopies(2);
+    p->BeginDoc();
+    EXPECT_TRUE(p->Printing());
+    EXPECT_EQ(p->PageNumber(), 1);
+    TCanvas& c = p->Canvas();
+    c.Font().SetSize(10);
+    c.Font().SetStyle({fsBold});
+    c.Brush().SetStyle(bsClear);
+    c.TextOut(100, 200, "Schornstein \xC4" "u\xDF" "eres");
+    c.Pen().SetWidth(3);
+    c.Brush().SetColor(clSilver);
+    c.Rectangle(10, 20, 110, 70);
+    p->NewPage();
+    EXPECT_EQ(p->PageNumber(), 2);
+    c.Pen().SetWidth(1);
+    c.MoveTo(0, 5);
+    c.LineTo(300, 5);
+    p->EndDoc();
+    EXPECT_FALSE(p->Printing());
+    const std::vector<std::string> expected = {
+        "BeginDoc \"Ofenix - Test\" printer \"Tobit Fax\" copies 2",
+        "TextOut 100,200 \"Schornstein \xC4u\xDF" "eres\" font \"Arial\" 10pt bold #000000 brush none",
+        "Rectangle 10,20 110,70 pen #000000 w3 brush #C0C0C0",
+        "NewPage",
+        "LineTo 0,5 300,5 pen #000000 w1",
+        "EndDoc",
+    };
+    EXPECT_EQ(vt::PrinterLog(), expected);
+}
+
+TEST_F(Printers, JobStateIsCheckedAndAbortEndsWithoutOutput) {
+    EXPECT_THROW(p->EndDoc(), EPrinter);
+    EXPECT_THROW(p->NewPage(), EPrinter);
+    p->BeginDoc();
+    EXPECT_THROW(p->BeginDoc(), EPrinter);
+    EXPECT_THROW(p->SetPrinterIndex(0), EPrinter);
+    p->Canvas().FillRect(Rect(0, 0, 10, 10));
+    p->Abort();
+    EXPECT_FALSE(p->Printing());
+    EXPECT_TRUE(p->Aborted());
+    EXPECT_EQ(vt::PrinterLog().back(), "Abort");
+    p->BeginDoc();
+    EXPECT_FALSE(p->Aborted());
+    p->EndDoc();
+    // Outside a job the canvas logs nothing.
+    const size_t n = vt::PrinterLog().size();
+    p->Canvas().FillRect(Rect(0, 0, 10, 10));
+    EXPECT_EQ(vt::PrinterLog().size(), n);
+}
+
+TEST_F(Printers, PdfPrinterWritesOnePagePerPageAndKeepsTheOldFileOnAbort) {
+    ASSERT_TRUE(p->SetPrinterByName(PdfPrinterName));
+    EXPECT_EQ(p->DeviceCaps(LOGPIXELSX), 600);
+    EXPECT_EQ(p->DeviceCaps(PHYSICALOFFSETX), 0);
+    EXPECT_EQ(p->PageWidth(), p->DeviceCaps(PHYSICALWIDTH));
+    EXPECT_THROW(p->Handle(), EPrinter); // no file name yet
+    EXPECT_THROW(p->BeginDoc(), EPrinter);
+    const std::string dir = Root() + "/pdf";
+    fs::create_directories(dir);
+    const std::string file = dir + "/ausdruck.pdf";
+    p->SetFileName(file);
+    EXPECT_NE(p->Handle(), 0u);
+    p->BeginDoc();
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1) p->NewPage();
+        p->Canvas().TextOut(500, 500, "Seite " + std::to_string(page));
+    }
+    EXPECT_FALSE(fs::exists(file)); // only complete documents replace the file
+    p->EndDoc();
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(PdfPages(file), 3);
+    p->BeginDoc();
+    p->Canvas().TextOut(500, 500, "verworfen");
+    p->Abort();
+    EXPECT_EQ(PdfPages(file), 3);
+    // No half-written file is left behind.
+    for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path(), fs::path(file));
+}
+
+TEST_F(Printers, WindowImageIsTheClientAreaAndPrintsFittedToThePage) {
+    auto* form = new TForm(Application);
+    form->SetBounds(0, 0, 200, 150);
+    form->SetColor(clYellow);
+    new TMainMenu(form);
+    form->Show();
+    TBitmap shot;
+    GetControlImage(form, shot);
+    EXPECT_EQ(shot.Width(), form->ClientWidth());
+    EXPECT_EQ(shot.Height(), form->ClientHeight());
+    EXPECT_EQ(shot.Pixel(0, 0), clYellow); // no menu bar in the picture
+    p->SetPrinterByName("Tobit Fax");
+    TBitmap wide;
+    wide.SetSize(200, 100);
+    PrintImageFitted(wide, "Bild");
+    const auto& log = vt::PrinterLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1], "StretchDraw 0,0 2430,1215 200x100"); // the page's width decides
+}
