@@ -17,7 +17,7 @@ int Feuerstaetten() {
     return std::min(f_AnzahlFeuerstaetten(), 30);
 }
 
-// Position of the first junction on appliance n's flue-gas path; 0 when there is none.
+// Position of the first junction ('D' or 'T') on a path; 0 when there is none.
 int ErsteVerzweigung(const TWegFolge& weg) {
     for (int p = 1; p <= MaxWegPositionen; ++p) {
         const char art = weg.KnotenArt[p];
@@ -86,8 +86,9 @@ void P_NlvKnotenEinfuegen(int& i, TWegFolge& weg) {
     weg.Art[neu] = weg.Art[i];
     weg.Knoten[neu] = 1;
     weg.KnotenArt[neu] = 'N';
-    // The element before the device now ends at the device's node. The new position's own
-    // end is set by the builder when it writes the next element or closes the path.
+    // The part before the device ends at the device's node; without that link the network
+    // would give it the segments after the device as well. The new position's own end
+    // stays the device's node until the builder writes the next element or closes the path.
     weg.FolgeKnoten[i] = 1;
     weg.FolgeKnotenArt[i] = 'N';
     weg.FolgeKnoten[neu] = 1;
