@@ -40,6 +40,7 @@ TCommonServices Standard() {
     s.MeldungNrVorbereiten = [](int nr, int, const std::string& titel, const std::string& parameter) {
         if (MeldungenAktiv) ToStderr("Meldung " + std::to_string(nr) + " (" + titel + "): " + parameter);
     };
+    s.MeldungAnhaengen = [] {};
     s.TextMakrosErsetzen = [](std::string&, int, bool) {};
     return s;
 }

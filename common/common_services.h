@@ -47,6 +47,9 @@ struct TCommonServices {
     // its one parameter. Default: a line on stderr while `MeldungenAktiv` is on.
     std::function<void(int nr, int art, const std::string& titel, const std::string& parameter)>
         MeldungNrVorbereiten;
+    // Sets the append switch (`Anhaengen`): the next prepared message is added to the one
+    // already prepared instead of being dropped. Default: nothing.
+    std::function<void()> MeldungAnhaengen;
     // Replaces the "$" macros of a text by text-table entries (`P_TextMakrosErsetzen`):
     // text, part (1 singular, 2 plural), term flag. Default: the text stays.
     std::function<void(std::string& text, int teil, bool begriffe)> TextMakrosErsetzen;

@@ -6,6 +6,7 @@ bool InteraktiverModus = false;
 bool ProgrammOrdnerBeschreibbar = false;
 bool TexteNummerieren = false;
 bool MeldungenAktiv = false;
+bool AutomatikModus = false;
 int AktuellerBenutzer = 0;
 rtl::TStringList OemDateiListe;
 

@@ -14,6 +14,8 @@ extern bool ProgrammOrdnerBeschreibbar;
 extern bool TexteNummerieren;
 // Numbered messages and start-up errors are shown only while this is on.
 extern bool MeldungenAktiv;
+// The automatic mode is processing jobs.
+extern bool AutomatikModus;
 // Number of the user chosen at start.
 extern int AktuellerBenutzer;
 // Lines of "OEM_FileList.csv", read at start in the interactive modes.

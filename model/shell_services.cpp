@@ -10,6 +10,14 @@ TShellServices Standard() {
     s.MausAktionenSetzen = [](std::int32_t, std::int32_t) {};
     s.AlleErgebnisseVerwerfen = [] {};
     s.TabellenText = [](int) { return std::string(); };
+    s.SeiteAufE2BForm = [](int seite) {
+        for (int p : {46, 57, 78, 80, 88, 94, 96, 105})
+            if (p == seite) return true;
+        return false;
+    };
+    s.SeitenEltern = [](int) { return 0; };
+    s.AktuelleSeite = [] { return 0; };
+    s.E2BFenster = [] { return TE2BFensterStand{}; };
     return s;
 }
 
@@ -25,6 +33,7 @@ void P_ShellServicesStandard() { ShellServices() = Standard(); }
 bool f_IstStandardversion() { return ShellServices().Kundenversion() == 0; }
 bool f_IstKundenversion10() { return ShellServices().Kundenversion() == 10; }
 bool f_IstKundenversion11() { return ShellServices().Kundenversion() == 11; }
+bool f_IstKundenversion90() { return ShellServices().Kundenversion() == 90; }
 
 bool f_HausIndustrieMoeglich() {
     const int k = ShellServices().Kundenversion();

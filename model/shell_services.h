@@ -6,8 +6,26 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ofenix {
+
+// One shown field of the element-list window: the element string of its value record.
+struct TE2BFeldStand {
+    std::string Text;
+    std::int32_t Status = 0;
+};
+
+// What the element lists read of the element-list window.
+struct TE2BFensterStand {
+    bool Vorhanden = false; // created yet
+    bool Sichtbar = false;
+    int Seite = 0;                     // the page it shows
+    bool FokusFeld = false;            // that page has a focused field
+    int FokusSatz = 0;                 // record number of the focused field
+    int LetzterSatz = 0;               // record number of the last used field
+    std::vector<TE2BFeldStand> Felder; // the shown fields, in pool order
+};
 
 struct TShellServices {
     // Customer-edition code of the program information record; 0 is the standard edition.
@@ -21,6 +39,16 @@ struct TShellServices {
     // Entry `index` of the text table with its terms resolved. Default: empty, as no text
     // table is loaded.
     std::function<std::string(int index)> TabellenText;
+
+    // Page table: page p is built on the element-list window. Default: the eight element-list
+    // pages, as the page table hosts them.
+    std::function<bool(int seite)> SeiteAufE2BForm;
+    // Page table: parent page of p. Default: 0.
+    std::function<int(int seite)> SeitenEltern;
+    // Page shown on the current form (`f_AktuelleSeite`). Default: 0.
+    std::function<int()> AktuelleSeite;
+    // State of the element-list window. Default: not created.
+    std::function<TE2BFensterStand()> E2BFenster;
 };
 
 // The installed services; replace members to install real ones.
@@ -32,6 +60,7 @@ void P_ShellServicesStandard();
 bool f_IstStandardversion();
 bool f_IstKundenversion10();
 bool f_IstKundenversion11();
+bool f_IstKundenversion90();
 // False in the editions 90, 31 and 70, which build domestic systems only.
 bool f_HausIndustrieMoeglich();
 // List of the transition-piece resistances: 38634 in edition 90, else 8634.
