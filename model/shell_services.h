@@ -18,8 +18,8 @@ struct TShellServices {
     // Marks every calculation result as no longer current (`P_AlleErgebnisseVerwerfen`).
     // Default: nothing, as no results exist.
     std::function<void()> AlleErgebnisseVerwerfen;
-    // Entry `index` of the text table with its terms resolved. Default: empty, as no text
-    // table is loaded.
+    // Entry `index` of the text table with its terms resolved. Default: the loaded text
+    // table.
     std::function<std::string(int index)> TabellenText;
 };
 
