@@ -32,8 +32,8 @@ template <typename F> void JedeDatenZeile(const std::string& pfad, F&& f) {
     std::string zeile;
     std::size_t anfang = 0;
     while (anfang < text.size()) {
-        std::size_t ende = text.find_first_of("\r\n", anfang);
-        if (ende == std::string_view::npos) ende = text.size();
+        std::size_t ende = anfang;
+        while (ende < text.size() && text[ende] != '\r' && text[ende] != '\n') ++ende;
         zeile.assign(text.substr(anfang, ende - anfang));
         if (ende < text.size() && text[ende] == '\r' && ende + 1 < text.size() && text[ende + 1] == '\n') ++ende;
         anfang = ende + 1;
