@@ -218,6 +218,28 @@ TEST_F(Meldungen, FensterAufbau) {
     EXPECT_EQ(h.Bild, "MELD_VARO");
 }
 
+TEST_F(Meldungen, ArtenWaehlenTitelUndBild) {
+    Tst[99] = "Achtung";
+    Tst[2204] = "Warnung";
+    Tst[716] = "Fehler|Fehlermeldung";
+    const struct {
+        std::int32_t art;
+        const char* fensterTitel;
+        const char* bild;
+    } faelle[] = {
+        {MeldungOK, " Hinweis", "MELD_OK"},           {MeldungAchtung, " Achtung", "MELD_ACHTUNG"},
+        {MeldungWarnung, " Warnung", "MELD_WARNUNG"}, {MeldungFehler, " Fehler", "MELD_FEHLER"},
+        {MeldungWarten, " Bitte warten", "MELD_WARTEN"}, {MeldungHersteller, "", "MELD_VARO"},
+    };
+    for (const auto& f : faelle) {
+        f_MeldungNrZeigen(f.art, "", 305);
+        ASSERT_FALSE(gezeigt.empty());
+        EXPECT_TRUE(gezeigt.back().FensterTitelSetzen) << f.art;
+        EXPECT_EQ(gezeigt.back().FensterTitel, f.fensterTitel) << f.art;
+        EXPECT_EQ(gezeigt.back().Bild, f.bild) << f.art;
+    }
+}
+
 TEST_F(Meldungen, VorbereiteteMeldungMitOk) {
     P_MeldungNrVorbereiten(MeldungOK, "", 305);
     EXPECT_FALSE(f_ZeigeMeldungOK());

@@ -15,7 +15,8 @@ English, parameters, used for, own choice.
 
     T  wording of a text-table index
     K  wording of the text-table line with that key; a key the table does not hold yet
-       takes the first index that still carries its placeholder (reported)
+       takes the first index that still carries its placeholder and that no T row
+       names (reported)
     M  wording of a message; a number in sub adds to the message number (the
        explanation lines that follow a message)
     D  a dialect term: German holds the terms of dialects 1, 2 and 3 separated by "|",
@@ -135,56 +136,61 @@ def main(args):
                 return row
         return None
 
+    # Keyed texts last, so that a key only ever takes an index that no row names, even one
+    # still waiting for its wording ("?").
+    rows = [row for path in files for row in read_tsv(path)]
+    rows.sort(key=lambda r: r[1][0].strip().upper() == "K")
+    named = {int(r[1]) for _, r in rows if r[0].strip().upper() == "T" and r[1].strip().isdigit()}
+
     def free_index():
         for i, row in enumerate(texts):
-            if row[LNG_KEY] == "" and row[LNG_GERMAN] == placeholder(i):
+            if i not in named and row[LNG_KEY] == "" and row[LNG_GERMAN] == placeholder(i):
                 return row
         return None
 
     counts = {"T": 0, "K": 0, "M": 0, "D": 0}
-    for path in files:
-        for where, (kind, ident, sub, german, english, _params, used, _own) in read_tsv(path):
-            kind = kind.strip().upper()
-            german = german.strip()
-            if kind not in counts or german in ("", "?"):
-                continue
-            if kind in ("T", "K", "M"):
-                german, english = clean(german, where), clean(english, where)
-            if kind == "T":
-                index = int(ident)
-                if not 0 <= index < LAST_TEXT:
-                    sys.exit("%s: index %d outside 0..%d" % (where, index, LAST_TEXT - 1))
-                row = texts[index]
-            elif kind == "K":
-                row = by_key(ident.strip())
+    for where, (kind, ident, sub, german, english, _params, used, _own) in rows:
+        kind = kind.strip().upper()
+        german = german.strip()
+        if kind not in counts or german in ("", "?"):
+            continue
+        if kind in ("T", "K", "M"):
+            german, english = clean(german, where), clean(english, where)
+        if kind == "T":
+            index = int(ident)
+            if not 0 <= index < LAST_TEXT:
+                sys.exit("%s: index %d outside 0..%d" % (where, index, LAST_TEXT - 1))
+            row = texts[index]
+        elif kind == "K":
+            row = by_key(ident.strip())
+            if row is None:
+                row = free_index()
                 if row is None:
-                    row = free_index()
-                    if row is None:
-                        sys.exit("%s: no free index left for key %s" % (where, ident))
-                    row[LNG_KEY] = clean(ident, where)
-                    print("%s: key %s placed at index %s" % (where, ident.strip(), row[LNG_INDEX]))
-            elif kind == "M":
-                number = int(ident) + (int(sub) if sub.strip().isdigit() else 0)
-                row = messages.setdefault(number, padded(["", str(number)], MLD_GERMAN + 2))
-                row[MLD_NOTE] = note(used)
-                row[MLD_GERMAN], row[MLD_GERMAN + 1] = german, english
-                counts[kind] += 1
-                continue
-            else:
-                parts = [clean(p, where) for p in german.split("|")]
-                parts = (parts * 3)[:3] if len(parts) == 1 else padded(parts, 3)[:3]
-                key = clean(ident, where)
-                for term in terms:
-                    if term[1].upper() == key.upper():
-                        term[2:5] = parts
-                        break
-                else:
-                    terms.append(["", key] + parts)
-                counts[kind] += 1
-                continue
-            row[LNG_NOTE] = note(used)
-            row[LNG_GERMAN], row[LNG_GERMAN + 1] = german, english
+                    sys.exit("%s: no free index left for key %s" % (where, ident))
+                row[LNG_KEY] = clean(ident, where)
+                print("%s: key %s placed at index %s" % (where, ident.strip(), row[LNG_INDEX]))
+        elif kind == "M":
+            number = int(ident) + (int(sub) if sub.strip().isdigit() else 0)
+            row = messages.setdefault(number, padded(["", str(number)], MLD_GERMAN + 2))
+            row[MLD_NOTE] = note(used)
+            row[MLD_GERMAN], row[MLD_GERMAN + 1] = german, english
             counts[kind] += 1
+            continue
+        else:
+            parts = [clean(p, where) for p in german.split("|")]
+            parts = (parts * 3)[:3] if len(parts) == 1 else padded(parts, 3)[:3]
+            key = clean(ident, where)
+            for term in terms:
+                if term[1].upper() == key.upper():
+                    term[2:5] = parts
+                    break
+            else:
+                terms.append(["", key] + parts)
+            counts[kind] += 1
+            continue
+        row[LNG_NOTE] = note(used)
+        row[LNG_GERMAN], row[LNG_GERMAN + 1] = german, english
+        counts[kind] += 1
 
     if len(terms) > MAX_TERMS:
         sys.exit("%d dialect terms, at most %d are read" % (len(terms), MAX_TERMS))
