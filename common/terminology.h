@@ -14,8 +14,8 @@ extern int BegriffGeschlecht;
 
 // Copy of the text with every placeholder resolved; a "|" stays.
 std::string f_TextMitBegriffen(std::string_view text);
-// Part 1: before the first "|"; part 2: everything after it; a text without "|" (or any other
-// part number) whole. With aufloesen the placeholders are resolved afterwards.
+// teil 1: before the first "|"; teil 2: everything after it; a text without "|" (or any other
+// value of teil) whole. With aufloesen the placeholders are resolved afterwards.
 std::string f_TextTeil(std::string_view text, int teil, bool aufloesen);
 std::string f_TextEinzahl(std::string_view text);
 std::string f_TextMehrzahl(std::string_view text);
