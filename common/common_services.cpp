@@ -1,7 +1,12 @@
 #include "common/common_services.h"
 
+#include "common/messages.h"
 #include "common/program_state.h"
+#include "common/terminology.h"
+#include "common/text_preparation.h"
+#include "common/text_table.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/strings.h"
 #include "platform/win/system.h"
 
 #include <chrono>
@@ -30,18 +35,35 @@ TCommonServices Standard() {
     s.Ticks = [] { return win::GetTickCount(); };
     s.Ruhen = [](std::uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
     s.ProgrammTitel = [] { return std::string("Ofenix"); };
-    s.TextEinzahl = [](int) { return std::string(); };
+    s.TextEinzahl = [](int index) { return f_TextEinzahl(Tst[index]); };
     s.SprachNummer = [] { return 1; };
+    s.DialektNummer = [] { return 1; };
+    s.NormOption2Gewaehlt = [] { return false; };
+    s.WerzKat100Vorhanden = [] { return false; };
+    s.FestbrennstoffWerzVorhanden = [] { return false; };
     s.IstKundenversion40 = [] { return false; };
     s.IstVaroVersion = [] { return false; };
     s.DatenUnterordnerErzwingen = [] { return false; };
     s.AdressImportOrdner = [] { return std::string(); };
     s.AdressImportName = [] { return std::string(); };
-    s.MeldungNrVorbereiten = [](int nr, int, const std::string& titel, const std::string& parameter) {
-        if (MeldungenAktiv) ToStderr("Meldung " + std::to_string(nr) + " (" + titel + "): " + parameter);
+    s.MeldungNrVorbereiten = [](int nr, int art, const std::string& titel, const std::string& parameter) {
+        P_MeldungNrVorbereiten(art, titel, nr, {parameter});
     };
-    s.MeldungAnhaengen = [] {};
-    s.TextMakrosErsetzen = [](std::string&, int, bool) {};
+    s.MeldungAnhaengen = [] { MeldRec.Anhaengen = true; };
+    s.TextMakrosErsetzen = [](std::string& text, int teil, bool begriffe) {
+        P_TextMakrosErsetzen(text, teil, begriffe);
+    };
+    s.MeldFensterMasse = [](const std::string&) { return TMeldFensterMasse{}; };
+    s.MeldungZeigen = [](const TMeldLayout& l) {
+        const int codePage = f_SprachCodePage(CommonServices().SprachNummer());
+        std::string zeile = rtl::Trim(l.FensterTitel);
+        if (!l.Titel.empty()) zeile += (zeile.empty() ? "" : ": ") + l.Titel;
+        if (!l.Text.empty()) zeile += (zeile.empty() ? "" : "\n") + l.Text;
+        std::fprintf(stderr, "%s\n", rtl::ToUtf8(zeile, codePage).c_str());
+        return false;
+    };
+    s.SprachausgabeAktiv = [] { return false; };
+    s.MeldungenAutoClose = [] { return false; };
     return s;
 }
 

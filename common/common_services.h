@@ -3,6 +3,8 @@
 // program and the tests.
 #pragma once
 
+#include "common/message_layout.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,10 +30,19 @@ struct TCommonServices {
     // Program title of the customer edition (`f_ProgrammTitel`).
     std::function<std::string()> ProgrammTitel;
     // Singular part of a text-table entry with its terms resolved (`f_TextEinzahl`).
-    // Default: empty, as for a text the language files leave empty.
+    // Default: the loaded text table.
     std::function<std::string(int index)> TextEinzahl;
     // Language number 1..19 of the user configuration (`Sprache.Nr`). Default: 1.
     std::function<int()> SprachNummer;
+    // Dialect number 1..3 of the user configuration (`Dialekt.Nr`). Default: 1.
+    std::function<int()> DialektNummer;
+    // Project queries that choose the term variants: the second standard option is chosen
+    // (`f_NormOption2Gewaehlt`), a heat generator of category 100 exists
+    // (`f_WerzKat100Vorhanden`), one burns solid fuel or is an open fireplace
+    // (`f_FestbrennstoffWerzVorhanden`). Default: false, as in an empty project.
+    std::function<bool()> NormOption2Gewaehlt;
+    std::function<bool()> WerzKat100Vorhanden;
+    std::function<bool()> FestbrennstoffWerzVorhanden;
     // Edition tests (`f_IstKundenversion40`, `f_IstVaroVersion`). Default: false.
     std::function<bool()> IstKundenversion40;
     std::function<bool()> IstVaroVersion;
@@ -44,15 +55,29 @@ struct TCommonServices {
     std::function<std::string()> AdressImportName;
 
     // Prepares a numbered message (`P_MeldungNrVorbereiten`): number, kind, caption and
-    // its one parameter. Default: a line on stderr while `MeldungenAktiv` is on.
+    // its one parameter. Default: the message service of the base layer.
     std::function<void(int nr, int art, const std::string& titel, const std::string& parameter)>
         MeldungNrVorbereiten;
     // Sets the append switch (`Anhaengen`): the next prepared message is added to the one
     // already prepared instead of being dropped. Default: nothing.
     std::function<void()> MeldungAnhaengen;
     // Replaces the "$" macros of a text by text-table entries (`P_TextMakrosErsetzen`):
-    // text, part (1 singular, 2 plural), term flag. Default: the text stays.
+    // text, part (1 singular, 2 plural), term flag. Default: the loaded text table.
     std::function<void(std::string& text, int teil, bool begriffe)> TextMakrosErsetzen;
+
+    // The message window. MeldFensterMasse gives its sizes once the named picture is set
+    // (default: the sizes it is built with). MeldungZeigen shows a laid-out message, plays
+    // its sound and speaks its clips, and returns the answer: true for the left button.
+    // Default, without windows: the message on stderr and false, as for a window closed
+    // without a button.
+    std::function<TMeldFensterMasse(const std::string& bild)> MeldFensterMasse;
+    std::function<bool(const TMeldLayout& layout)> MeldungZeigen;
+    // Message texts are spoken (`f_SprachausgabeAktiv`), so the window plays no sound.
+    // Default: false.
+    std::function<bool()> SprachausgabeAktiv;
+    // Prepared messages are shown without waiting (`MeldungenAutoClose` of the user
+    // configuration). Default: false.
+    std::function<bool()> MeldungenAutoClose;
 };
 
 // The installed services; replace members to install real ones.

@@ -1,5 +1,7 @@
 #include "model/element_assignment.h"
 
+#include "common/text_assembly.h"
+
 #include "common/common_services.h"
 #include "common/numbers.h"
 #include "common/program_state.h"
@@ -72,34 +74,6 @@ std::string Normalisiert(const std::string& text, const TZeichenMenge& alle) {
 // Sort key of a record: its last character; an empty record sorts after every other.
 unsigned Schluessel(const TE2BVar& v) {
     return v.Text.empty() ? 0u : static_cast<unsigned char>(v.Text.back());
-}
-
-// Readable list of element numbers: runs of three or more shortened to first...last, the
-// last item joined with the word for "and".
-std::string NummernListe(const std::string& c) {
-    if (c.empty()) return {};
-    auto folgt = [](char vor, char nach) {
-        const int a = f_ZeichenZahl(vor), b = f_ZeichenZahl(nach);
-        return a >= 0 && b == a + 1;
-    };
-    std::string d = c;
-    for (std::size_t k = 1; k < c.size(); ++k)
-        if (k >= 2 && folgt(c[k - 1], c[k]) && folgt(c[k - 2], c[k - 1])) d[k - 1] = '.';
-    while (d.find("..") != std::string::npos)
-        d = rtl::StringReplace(d, "..", ".", rtl::rfReplaceAll);
-    std::string und = CommonServices().TextEinzahl(2080);
-    if (!und.empty()) und[0] = rtl::AnsiLowerChar(und[0]);
-    std::string out(1, d[0]);
-    for (std::size_t k = 1; k < d.size(); ++k) {
-        const char x = d[k];
-        if (out.back() == '.' || x == '.')
-            out += x;
-        else if (k + 1 < d.size())
-            out += std::string(", ") + x;
-        else
-            out += " " + und + " " + x;
-    }
-    return rtl::StringReplace(out, ".", "...", rtl::rfReplaceAll);
 }
 
 void MeldungVorbereiten(int nr, int art, const std::string& parameter) {
@@ -590,7 +564,7 @@ void P_RaumZuordnungPruefen(int i, bool melden) {
         const std::string ebene = P_AlleFeuerDerEbene(f_EbeneDesFeuers(f_ZeichenZahl(a)));
         const bool unvollstaendig = std::any_of(ebene.begin(), ebene.end(),
                                                 [&](char w) { return satz.find(w) == std::string::npos; });
-        if (unvollstaendig && melden) MeldungVorbereiten(20060, 1, NummernListe(ebene));
+        if (unvollstaendig && melden) MeldungVorbereiten(20060, 1, f_NummernListeText(ebene));
         t += ebene;
     }
     t = Normalisiert(t, inAlle);

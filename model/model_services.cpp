@@ -1,5 +1,7 @@
 #include "model/model_services.h"
 
+#include "common/terminology.h"
+
 namespace ofenix {
 
 namespace {
@@ -7,10 +9,7 @@ namespace {
 TModelServices Standard() {
     TModelServices s;
     s.AuswahlText = [](const TAuswahl& wert, std::span<const std::int32_t>) { return wert.Text; };
-    s.TextMehrzahl = [](std::string_view text) {
-        const auto bar = text.find('|');
-        return std::string(bar == std::string_view::npos ? text : text.substr(bar + 1));
-    };
+    s.TextMehrzahl = [](std::string_view text) { return f_TextMehrzahl(text); };
     return s;
 }
 

@@ -16,8 +16,7 @@ struct TModelServices {
     // Display text of a selection value through the given value lists (`f_AuswahlText`).
     // Default: the value's previous text.
     std::function<std::string(const TAuswahl& wert, std::span<const std::int32_t> listen)> AuswahlText;
-    // Plural part of a text with its terms resolved (`f_TextMehrzahl`). Default: the part
-    // after the first "|", terms left as they are.
+    // Plural part of a text with its terms resolved (`f_TextMehrzahl`).
     std::function<std::string(std::string_view text)> TextMehrzahl;
 };
 

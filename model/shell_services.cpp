@@ -1,5 +1,8 @@
 #include "model/shell_services.h"
 
+#include "common/terminology.h"
+#include "common/text_table.h"
+
 namespace ofenix {
 
 namespace {
@@ -9,7 +12,7 @@ TShellServices Standard() {
     s.Kundenversion = [] { return 0; };
     s.MausAktionenSetzen = [](std::int32_t, std::int32_t) {};
     s.AlleErgebnisseVerwerfen = [] {};
-    s.TabellenText = [](int) { return std::string(); };
+    s.TabellenText = [](int index) { return f_TextMitBegriffen(Tst[index]); };
     s.SeiteAufE2BForm = [](int seite) {
         for (int p : {46, 57, 78, 80, 88, 94, 96, 105})
             if (p == seite) return true;

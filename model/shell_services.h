@@ -36,8 +36,8 @@ struct TShellServices {
     // Marks every calculation result as no longer current (`P_AlleErgebnisseVerwerfen`).
     // Default: nothing, as no results exist.
     std::function<void()> AlleErgebnisseVerwerfen;
-    // Entry `index` of the text table with its terms resolved. Default: empty, as no text
-    // table is loaded.
+    // Entry `index` of the text table with its terms resolved. Default: the loaded text
+    // table.
     std::function<std::string(int index)> TabellenText;
 
     // Page table: page p is built on the element-list window. Default: the eight element-list

@@ -2,6 +2,7 @@
 // moves, the exact quicksort, the eight lists of the project, lookups, rooms, the room and
 // node checks and the element-list window.
 #include "common/common_services.h"
+#include "common/text_table.h"
 #include "common/program_state.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
@@ -197,12 +198,11 @@ class Zuordnung : public GlobaleDaten {
             meldungen.push_back(std::to_string(nr) + "/" + std::to_string(art) + ":" + parameter);
         };
         CommonServices().MeldungAnhaengen = [this] { meldungen.push_back("+"); };
-        CommonServices().TextEinzahl = [](int index) {
-            return index == 2080 ? std::string("Und") : std::string();
-        };
+        Tst[2080] = "Und";
         P_Beispielanlage();
     }
     void TearDown() override {
+        Tst[2080].clear();
         P_CommonServicesStandard();
         AutomatikModus = false;
         GlobaleDaten::TearDown();

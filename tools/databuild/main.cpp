@@ -1,18 +1,23 @@
 // databuild <source folder> <staging folder> <program folder>
 //
-// Turns the UTF-8 data sources of Ofenix into code page 1252 (in the staging folder) and
-// builds from them, with the program's own builder, the data files and their indexes in
-// the program folder. Text numbering stays off. A table row without a source is skipped;
-// a source that cannot be converted or built fails the build.
+// Turns the UTF-8 data sources of Ofenix into the code pages the program reads (in the
+// staging folder) and builds from them, with the program's own builder, the data files and
+// their indexes in the program folder. Sources are code page 1252, except the columns of
+// the language lists (selection lists, texts, messages) whose heading names a language: each
+// of those takes its language's code page. Text numbering stays off. A table row without a
+// source is skipped; a source that cannot be converted or built fails the build.
 #include "common/data_file_builder.h"
 #include "common/data_file_format.h"
 #include "common/program_state.h"
+#include "common/text_preparation.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 
 #include <cstdio>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -23,20 +28,61 @@ void Ausgabe(std::FILE* wohin, const std::string& text1252) {
     std::fprintf(wohin, "databuild: %s\n", rtl::ToUtf8(text1252, 1252).c_str());
 }
 
-// Line number (from 1) of the first line that code page 1252 cannot hold; 0 when all can.
-int ErsteFremdeZeile(const std::string& utf8) {
-    int nr = 1;
+// Rows of the data-file table whose sources hold one column per language.
+bool IstSprachListe(int zeile) { return zeile == 12 || zeile == 15 || zeile == 16; }
+
+std::vector<std::string_view> Felder(std::string_view zeile) {
+    std::vector<std::string_view> felder;
     std::size_t anfang = 0;
-    while (anfang <= utf8.size()) {
-        const std::size_t ende = utf8.find('\n', anfang);
-        const std::string zeile =
-            utf8.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
-        if (rtl::ToUtf8(rtl::FromUtf8(zeile, 1252), 1252) != zeile) return nr;
-        if (ende == std::string::npos) break;
-        anfang = ende + 1;
-        ++nr;
+    while (true) {
+        const std::size_t p = zeile.find(';', anfang);
+        felder.push_back(zeile.substr(anfang, p == std::string_view::npos ? std::string_view::npos : p - anfang));
+        if (p == std::string_view::npos) return felder;
+        anfang = p + 1;
     }
-    return 0;
+}
+
+// Code page of each column whose heading (first line) is a language code.
+std::map<std::size_t, int> SpaltenCodePages(std::string_view kopf) {
+    std::map<std::size_t, int> codePages;
+    const std::vector<std::string_view> felder = Felder(kopf);
+    for (std::size_t k = 0; k < felder.size(); ++k)
+        if (const int sprache = f_SprachIndex(felder[k]); sprache > 0 && f_SprachCode(sprache).size() == felder[k].size())
+            codePages[k] = f_SprachCodePage(sprache);
+    return codePages;
+}
+
+// The UTF-8 text in its code pages; false with the place of the first character that its
+// code page cannot hold.
+bool Umwandeln(const std::string& utf8, bool sprachListe, std::string& ergebnis, std::string& fehler) {
+    ergebnis.clear();
+    std::map<std::size_t, int> codePages;
+    int nr = 0;
+    std::size_t anfang = 0;
+    while (anfang < utf8.size()) {
+        std::size_t ende = utf8.find('\n', anfang);
+        if (ende == std::string::npos) ende = utf8.size();
+        const std::string_view zeile(utf8.data() + anfang, ende - anfang);
+        ++nr;
+        if (nr == 1 && sprachListe) codePages = SpaltenCodePages(zeile);
+        const std::vector<std::string_view> felder =
+            codePages.empty() ? std::vector<std::string_view>{zeile} : Felder(zeile);
+        for (std::size_t k = 0; k < felder.size(); ++k) {
+            const auto it = codePages.find(k);
+            const int codePage = it == codePages.end() ? 1252 : it->second;
+            const std::string bytes = rtl::FromUtf8(felder[k], codePage);
+            if (rtl::ToUtf8(bytes, codePage) != felder[k]) {
+                fehler = std::to_string(nr) + ": character outside code page " + std::to_string(codePage);
+                if (!codePages.empty()) fehler += " in column " + std::to_string(k + 1);
+                return false;
+            }
+            if (k > 0) ergebnis += ';';
+            ergebnis += bytes;
+        }
+        if (ende < utf8.size()) ergebnis += '\n';
+        anfang = ende + 1;
+    }
+    return true;
 }
 
 std::vector<std::string> Namen(std::string_view basis) {
@@ -82,12 +128,13 @@ int main(int argc, char** argv) {
                 continue;
             }
             if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
-            if (const int nr = ErsteFremdeZeile(text)) {
-                Ausgabe(stderr, quelle + ":" + std::to_string(nr) + ": character outside code page 1252");
+            std::string bytes, wo;
+            if (!Umwandeln(text, IstSprachListe(zeile), bytes, wo)) {
+                Ausgabe(stderr, quelle + ":" + wo);
                 ++fehler;
                 continue;
             }
-            if (!rtl::SafeWriteFile(zwischen + "/" + datei, rtl::FromUtf8(text, 1252))) {
+            if (!rtl::SafeWriteFile(zwischen + "/" + datei, bytes)) {
                 Ausgabe(stderr, zwischen + "/" + datei + " cannot be written");
                 ++fehler;
                 continue;

@@ -1,0 +1,133 @@
+// The language files as the build installs them, and the build step that turns their UTF-8
+// sources into each language's code page.
+#include "common/common_services.h"
+#include "common/messages.h"
+#include "common/terminology.h"
+#include "common/text_assembly.h"
+#include "common/text_table.h"
+#include "model/data_files.h"
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/files.h"
+#include "platform/win/process.h"
+#include "tests/common/text_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace ofenix;
+using ofenix::testing::TextTest;
+
+namespace {
+
+class Sprachdateien : public TextTest {
+  protected:
+    void Installierte() {
+        for (const char* name : {"ofe_LNG.TX$", "ofe_DLK.TX$", "ofe_MLD.TX$"})
+            ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false)) << name;
+    }
+
+    // Every text and message in every term variant: no unknown term key, no open dialect term.
+    void AllesAufloesbar() {
+        for (bool option2 : {false, true})
+            for (bool kat100 : {false, true}) {
+                CommonServices().NormOption2Gewaehlt = [option2] { return option2; };
+                CommonServices().WerzKat100Vorhanden = [kat100] { return kat100; };
+                for (int i = 0; i <= TextTabelleLetzter; ++i) {
+                    const std::string t = f_TextMitBegriffen(Tst[i]);
+                    EXPECT_EQ(t.find("***"), std::string::npos) << i << ": " << Tst[i];
+                    EXPECT_EQ(t.find("[["), std::string::npos) << i << ": " << Tst[i];
+                }
+                for (int k = 0; k < MeldungsListe.Count(); ++k) {
+                    const std::string& zeile = MeldungsListe.Strings(k);
+                    const std::string t = f_MeldungsText(std::stoll(zeile.substr(0, zeile.find(';'))));
+                    EXPECT_FALSE(t.empty()) << zeile;
+                    EXPECT_EQ(t.find("***"), std::string::npos) << zeile;
+                }
+            }
+        CommonServices().NormOption2Gewaehlt = [] { return false; };
+        CommonServices().WerzKat100Vorhanden = [] { return false; };
+    }
+};
+
+TEST_F(Sprachdateien, InstallierteDateienInJederSprache) {
+    Installierte();
+    for (sprache = 1; sprache <= 19; ++sprache) {
+        EXPECT_TRUE(f_TextTabelleLaden()) << "language " << sprache;
+        EXPECT_FALSE(Tst[1021].empty());
+        EXPECT_NE(Tst[1021], Tst[1415]);
+    }
+    sprache = 1;
+    ASSERT_TRUE(f_TextTabelleLaden());
+    EXPECT_EQ(f_TextJa(), "Ja");
+    EXPECT_EQ(f_TextNein(), "Nein");
+    sprache = 2;
+    ASSERT_TRUE(f_TextTabelleLaden());
+    EXPECT_EQ(f_TextJa(), "Yes");
+    EXPECT_EQ(f_TextNein(), "No");
+}
+
+TEST_F(Sprachdateien, BegriffeUndMeldungenDerInstalliertenDateien) {
+    Installierte();
+    for (dialekt = 1; dialekt <= 3; ++dialekt) {
+        ASSERT_TRUE(f_TextTabelleLaden());
+        ASSERT_TRUE(f_SprachListeLaden(f_ProgrammPfad("ofe_MLD.TX$"), &MeldungsListe, true));
+        EXPECT_GT(DialektBegriffAnzahl, 0);
+        EXPECT_GT(MeldungsListe.Count(), 0);
+        AllesAufloesbar();
+    }
+    dialekt = 2;
+    ASSERT_TRUE(f_TextTabelleLaden());
+    EXPECT_EQ(f_TextEinzahl(f_TextAbgasanlage(3)), "Rauchfang");
+    dialekt = 3;
+    ASSERT_TRUE(f_TextTabelleLaden());
+    EXPECT_EQ(f_TextEinzahl(f_TextAbgasanlage(3)), "Kamin");
+}
+
+TEST_F(Sprachdateien, SpaltenInDerCodePageIhrerSprache) {
+    // UTF-8 sources with a column per language; the build converts each by its language.
+    const std::string quellen = root + "/quellen";
+    rtl::ForceDirectories(quellen);
+    const std::string kopf = "Text;Schluessel;Index;Verwendung;-;DEU;ENG;FRA;ITA;SPA;POR;NLD;DAN;SVE;NOR;FIN;UNG;"
+                             "POL;TUR;RUS;SLK;SLO;CZE;EUR\r\n";
+    const std::string zeile = ";K;0;;;Schornstein;Chimney;Chemin\xC3\xA9" "e;;;;;;;;;"
+                              "K\xC3\xA9m\xC3\xA9ny \xC5\x91;Komin \xC4\x85;Baca \xC5\x9F;"
+                              "\xD0\x94\xD1\x8B\xD0\xBC\xD0\xBE\xD1\x85\xD0\xBE\xD0\xB4;"
+                              "Kom\xC3\xADn \xC4\xBE;Dimnik \xC4\x8D;Kom\xC3\xADn \xC5\x99;\r\n";
+    ASSERT_TRUE(rtl::SafeWriteFile(quellen + "/ofe_LNG.CSV", kopf + zeile));
+    const auto bauen = [&] {
+        return win::RunAndWait(win::TStartInfo(MIVO_DATABUILD, {quellen, root + "/zwischen", prog})).ExitCode;
+    };
+    ASSERT_EQ(bauen(), 0);
+
+    struct Fall {
+        int sprache;
+        int codePage;
+        const char* utf8;
+    };
+    const Fall faelle[] = {
+        {3, 1252, "Chemin\xC3\xA9" "e"},
+        {12, 1250, "K\xC3\xA9m\xC3\xA9ny \xC5\x91"},
+        {13, 1250, "Komin \xC4\x85"},
+        {14, 1254, "Baca \xC5\x9F"},
+        {15, 1251, "\xD0\x94\xD1\x8B\xD0\xBC\xD0\xBE\xD1\x85\xD0\xBE\xD0\xB4"},
+        {16, 1250, "Kom\xC3\xADn \xC4\xBE"},
+        {17, 1250, "Dimnik \xC4\x8D"},
+        {18, 1250, "Kom\xC3\xADn \xC5\x99"},
+    };
+    for (const Fall& f : faelle) {
+        sprache = f.sprache;
+        f_TextTabelleLaden();
+        EXPECT_EQ(Tst[0], rtl::FromUtf8(f.utf8, f.codePage)) << f.sprache;
+        EXPECT_EQ(rtl::ToUtf8(Tst[0], f.codePage), f.utf8) << f.sprache;
+    }
+
+    // A letter the column's code page cannot hold fails the build and keeps the old file.
+    const std::string vorher = Read(prog + "/ofe_LNG.TX$");
+    ASSERT_TRUE(rtl::SafeWriteFile(quellen + "/ofe_LNG.CSV", kopf + ";K;0;;;Schornstein;Chimney;Chemin\xC4\x85\r\n"));
+    EXPECT_EQ(bauen(), 1);
+    EXPECT_EQ(Read(prog + "/ofe_LNG.TX$"), vorher);
+}
+
+} // namespace
