@@ -5,6 +5,7 @@
 #include "common/terminology.h"
 #include "common/text_preparation.h"
 #include "common/text_table.h"
+#include "common/undefined.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/strings.h"
 #include "platform/win/system.h"
@@ -64,6 +65,15 @@ TCommonServices Standard() {
     };
     s.SprachausgabeAktiv = [] { return false; };
     s.MeldungenAutoClose = [] { return false; };
+    s.TextBreite = [](std::string_view text) { return 7 * static_cast<int>(text.size()); };
+    s.EinzelWerzUeberdruck = [] { return false; };
+    s.EinzelWerzOhneUeberdruck = [] { return false; };
+    s.ErgebnisWertA = [](int) { return Undefiniert; };
+    s.ErgebnisWertB = [](int) { return Undefiniert; };
+    s.IstUeberdruckBetrieb = [] { return false; };
+    s.IstFeuchtBetrieb = [] { return false; };
+    s.ZusatzSchichtVorhanden = [](int) { return false; };
+    s.FormelZeichen = [](int, int) { return std::string(); };
     return s;
 }
 

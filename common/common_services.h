@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace ofenix {
 
@@ -78,6 +79,32 @@ struct TCommonServices {
     // Prepared messages are shown without waiting (`MeldungenAutoClose` of the user
     // configuration). Default: false.
     std::function<bool()> MeldungenAutoClose;
+
+    // Width in pixels of a text on the window's canvas. Default: 7 pixels a character, the
+    // width the message window wraps by.
+    std::function<int(std::string_view text)> TextBreite;
+
+    // Questions to the component models and results of the calculation that the value and
+    // category texts show. Defaults: as in a project that was never calculated.
+    // The one-appliance method applies and heat generator 1 needs positive pressure
+    // (`f_EinzelWerzUeberdruck`), or no heat generator works with it
+    // (`f_EinzelWerzOhneUeberdruck`). Default: false.
+    std::function<bool()> EinzelWerzUeberdruck;
+    std::function<bool()> EinzelWerzOhneUeberdruck;
+    // Result values A and B of result block `system` of the calculation data. Default:
+    // undefined.
+    std::function<double(int system)> ErgebnisWertA;
+    std::function<double(int system)> ErgebnisWertB;
+    // Overpressure operation (`f_IstUeberdruckBetrieb`) and wet operation
+    // (`f_IstFeuchtBetrieb`) of the flue system. Default: false.
+    std::function<bool()> IstUeberdruckBetrieb;
+    std::function<bool()> IstFeuchtBetrieb;
+    // Additional outside layer part 1 or 2 of the chimney is present
+    // (`f_ZusatzSchichtVorhanden`). Default: false.
+    std::function<bool(int teil)> ZusatzSchichtVorhanden;
+    // Formula symbol of a quantity code with its output markup for output kind `option`
+    // (`f_FormelZeichen`). Default: empty, as for a code without a symbol.
+    std::function<std::string(int code, int option)> FormelZeichen;
 };
 
 // The installed services; replace members to install real ones.

@@ -9,5 +9,6 @@ bool MeldungenAktiv = false;
 bool AutomatikModus = false;
 int AktuellerBenutzer = 0;
 rtl::TStringList OemDateiListe;
+bool ProgrammKonfigFlag = false;
 
 } // namespace ofenix

@@ -20,5 +20,8 @@ extern bool AutomatikModus;
 extern int AktuellerBenutzer;
 // Lines of "OEM_FileList.csv", read at start in the interactive modes.
 extern rtl::TStringList OemDateiListe;
+// Program-configuration flag of the program information record, set by the edition set-up
+// of the customer editions 31 and 90.
+extern bool ProgrammKonfigFlag;
 
 } // namespace ofenix

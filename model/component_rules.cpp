@@ -1,5 +1,8 @@
 #include "model/component_rules.h"
 
+#include "common/numbers.h"
+#include "common/program_state.h"
+#include "model/common_data.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
@@ -66,6 +69,86 @@ bool f_NlvAnAbschnitt(int a) {
     if (art == 0 || nlv.EinbauOrt.Nr % 10 != art) return false;
     const int nrInArt = art == 1 ? f_VerbNrAusAKIndex(a) : f_SchoNrAusAKIndex(a);
     return nlv.EinbauAbsNr.Nr == nrInArt;
+}
+
+namespace {
+
+const TWerzE& WerzSatz(const rtl::Array<TWerzE, 1, 30>& liste, int r) {
+    static const TWerzE leer{};
+    return liste.InRange(r) ? liste[r] : leer;
+}
+
+} // namespace
+
+bool f_IstOffenerKamin(int r) {
+    return WerzSatz(EDaten->WerzE, r).Kategorie.Nr == 80;
+}
+
+bool f_WerzMitKleinsterLeistung(int r) {
+    const TWerzE& w = WerzSatz(EDaten->WerzE, r);
+    const std::int32_t k = w.Kategorie.Nr;
+    return k != 80 && k != 91 && w.QNminAngegeben.Wert > 1;
+}
+
+bool f_WerzQNAnzeigen(int r) {
+    const TWerzE& w = WerzSatz(EDaten->WerzE, r);
+    if (w.xDispQN.Wert != 2 || w.Kategorie.Nr == 100) return false;
+    if (w.Hersteller.Nr >= 1 && w.Typ.Nr >= 1) {
+        const double qn = WerzSatz(EDaten->WerzH, r).QN[2].Wert;
+        if (f_Undefiniert(qn) || f_KleinerGleich(qn, 0)) return false;
+    }
+    return true;
+}
+
+double f_QuerschnittHilfsmass(std::int32_t seiten, std::int32_t form, double a, double b) {
+    double h = 0;
+    if (form == 4) {
+        switch (seiten) {
+        case 1:
+            h = a;
+            break;
+        case 2:
+            h = a + b;
+            break;
+        case 3:
+            h = a + 2 * b;
+            break;
+        case 4:
+            h = 2 * (a + b);
+            break;
+        default:
+            break;
+        }
+    } else if (form == 2) {
+        switch (seiten) {
+        case 1:
+            h = a;
+            break;
+        case 2:
+            h = f_EllipsenUmfang(2 * a, 2 * b) / 4;
+            break;
+        case 3:
+            h = f_EllipsenUmfang(a, 2 * b) / 2;
+            break;
+        case 4:
+            h = f_EllipsenUmfang(a, b);
+            break;
+        default:
+            break;
+        }
+    }
+    return f_Gerundet(3, h);
+}
+
+bool f_AnlagenNormGewaehlt() {
+    const auto& norm = AktComData2.UseAnlagenNorm;
+    return (f_IstHausanlage() && norm[1].Wert == 2) || (f_IstIndustrieanlage() && norm[2].Wert == 2);
+}
+
+bool f_WdwGruppenwertVerwenden(int index) {
+    const auto& gruppenWert = AktComData3.WdwGruppenWert;
+    if (!gruppenWert.InRange(index) || ProgrammKonfigFlag) return false;
+    return f_AnlagenNormGewaehlt() && gruppenWert[index].Wert == 2;
 }
 
 } // namespace ofenix

@@ -1,5 +1,6 @@
-// Rules of the component models that the element assignment and the flow paths need:
-// small, pure questions about fittings and the secondary-air device.
+// Rules of the component models that the element assignment, the flow paths and the value
+// and category texts need: small, pure questions about fittings, the secondary-air device,
+// heat generators and the plant standard.
 #pragma once
 
 #include <cstdint>
@@ -23,5 +24,23 @@ bool f_KategoriePasstZurTemperaturKennung(int n, std::int32_t art);
 bool f_NLVVorhanden();
 // The secondary-air device sits at section index a.
 bool f_NlvAnAbschnitt(int a);
+
+// Heat-generator record r (1..30; any other number reads as an empty record).
+bool f_IstOffenerKamin(int r);
+// A smallest output is stated; never for open fireplaces and tiled stoves.
+bool f_WerzMitKleinsterLeistung(int r);
+// The outputs of the record are shown: asked for and not category 100, unless the chosen
+// catalogue product has no positive nominal output.
+bool f_WerzQNAnzeigen(int r);
+// Developed width of an open fireplace's opening (3 decimals) from the number of open sides,
+// the base form (2 elliptic, 4 rectangular) and the base dimensions; 0 for other forms or
+// side counts.
+double f_QuerschnittHilfsmass(std::int32_t seiten, std::int32_t form, double a, double b);
+
+// The plant standard is chosen for the kind of plant (working common data).
+bool f_AnlagenNormGewaehlt();
+// Class values replace the thermal resistance of option entry `index` (1..2): plant
+// standard in use, not switched off by the edition, and that entry's group value set.
+bool f_WdwGruppenwertVerwenden(int index);
 
 } // namespace ofenix

@@ -2,6 +2,7 @@
 
 #include "common/terminology.h"
 #include "common/text_table.h"
+#include "model/element_numbering.h"
 
 namespace ofenix {
 
@@ -44,5 +45,10 @@ bool f_HausIndustrieMoeglich() {
 }
 
 std::int32_t f_AuswahlListe8634b() { return ShellServices().Kundenversion() == 90 ? 38634 : 8634; }
+
+std::int32_t f_AuswahlListe8014() {
+    if (f_IstKundenversion90()) return 38014;
+    return f_IstIndustrieanlage() ? 8016 : 8014;
+}
 
 } // namespace ofenix

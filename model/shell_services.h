@@ -65,5 +65,8 @@ bool f_IstKundenversion90();
 bool f_HausIndustrieMoeglich();
 // List of the transition-piece resistances: 38634 in edition 90, else 8634.
 std::int32_t f_AuswahlListe8634b();
+// List of the chimney categories: 38014 in edition 90, 8016 for an industrial plant, else
+// 8014.
+std::int32_t f_AuswahlListe8014();
 
 } // namespace ofenix

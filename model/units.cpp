@@ -87,4 +87,11 @@ double f_AusAnzeigeEinheit(int g, int u, double x) {
     return g == EinheitTemperatur ? x - e->Faktor : x / e->Faktor;
 }
 
+const std::string& f_EinheitZeichen(int g, int u) {
+    static const std::string leer;
+    if (g < 0 || g >= EinheitGruppen) return leer;
+    const TEinheitRec* e = Eintrag(g, u);
+    return e ? e->Zeichen : Einheitentabelle[g * 3].Zeichen;
+}
+
 } // namespace ofenix

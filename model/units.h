@@ -26,5 +26,7 @@ extern const rtl::Array<TEinheitRec, 0, 3 * EinheitGruppen - 1> Einheitentabelle
 double f_InAnzeigeEinheit(int g, int u, double x);
 // The inverse: display unit g/u back to the base unit.
 double f_AusAnzeigeEinheit(int g, int u, double x);
+// Symbol of the entry the conversions use for g/u; empty for a group outside the table.
+const std::string& f_EinheitZeichen(int g, int u);
 
 } // namespace ofenix

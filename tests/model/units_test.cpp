@@ -94,4 +94,27 @@ TEST(Anzeigeeinheit, UndefiniertUndUngueltigeEinheiten) {
     }
 }
 
+// The symbol belongs to the entry the conversion used, so a value never shows the symbol of
+// a neighbouring group.
+TEST(Anzeigeeinheit, ZeichenDerUmrechnung) {
+    struct Fall {
+        int g, u;
+        const char* zeichen;
+    };
+    const Fall faelle[] = {
+        {1, 3, "mm"},
+        {12, 2,
+         "\xB0"
+         "C"},
+        {2, 0, "m\xB2"}, // unit 0 (never set) counts as 1, not as unit 3 of group 1
+        {2, 3, "m\xB2"}, // empty slot: unit 1
+        {14, 4, "Pa"},
+        {13, 1, ""},
+        {40, 1, ""},
+        {-1, 2, ""},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(f_EinheitZeichen(f.g, f.u), f.zeichen) << f.g << "/" << f.u;
+}
+
 } // namespace

@@ -49,7 +49,8 @@ class OfenixTest : public ::testing::Test {
         setenv("MIVO_ROOT", root.c_str(), 1);
 
         P_CommonServicesStandard();
-        InteraktiverModus = ProgrammOrdnerBeschreibbar = TexteNummerieren = MeldungenAktiv = false;
+        InteraktiverModus = ProgrammOrdnerBeschreibbar = TexteNummerieren = MeldungenAktiv =
+            ProgrammKonfigFlag = false;
         AktuellerBenutzer = 0;
         OemDateiListe.Clear();
 
