@@ -3,11 +3,38 @@
 #include "common/numbers.h"
 #include "model/project_record.h"
 
-#include <memory>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <new>
+#include <type_traits>
 
 namespace ofenix {
 
 namespace {
+
+// A block is plain data whose zero state is all zero bytes, so it can live in zero pages
+// that the system maps only when a run first touches them: a run writes a few of the 951
+// segments of a block, and clearing a block hands its pages back instead of writing 1.4 MB.
+static_assert(std::is_aggregate_v<TBSystem> && std::is_trivially_copyable_v<TBSystem> &&
+              std::is_trivially_destructible_v<TBSystem>);
+
+std::size_t BlockBytes() {
+    static const std::size_t seite = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return (sizeof(TBSystem) + seite - 1) / seite * seite;
+}
+
+TBSystem* BlockAnlegen() {
+    void* p = mmap(nullptr, BlockBytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    return std::launder(static_cast<TBSystem*>(p));
+}
+
+void BlockNullen(TBSystem* b) {
+    // Private anonymous pages read as zeros again once dropped.
+    if (madvise(b, BlockBytes(), MADV_DONTNEED) != 0) std::memset(static_cast<void*>(b), 0, sizeof(TBSystem));
+}
 
 TBDaten Daten;
 
@@ -15,9 +42,9 @@ void BlockPruefen(long V) {
     if (V < 0 || V > SystemeMax) rtl::ArrayIndexFault(V, 0, SystemeMax);
 }
 
-// Seen by readers of a block no run has written.
+// Seen by readers of a block no run has written; its pages are never written.
 const TBSystem& LeererBlock() {
-    static const auto leer = std::make_unique<const TBSystem>();
+    static const TBSystem* const leer = BlockAnlegen();
     return *leer;
 }
 
@@ -27,10 +54,14 @@ TBDaten* const BDaten = &Daten;
 TKnotentabellen Knotentabellen;
 rtl::Array<TVerlaufPunkt, 1, 101> Verlauf;
 
+void TBBloecke::Freigabe::operator()(TBSystem* b) const noexcept {
+    munmap(b, BlockBytes());
+}
+
 TBSystem& TBBloecke::operator[](long V) {
     BlockPruefen(V);
     auto& b = Bloecke[static_cast<std::size_t>(V)];
-    if (!b) b = std::make_unique<TBSystem>();
+    if (!b) b.reset(BlockAnlegen());
     return *b;
 }
 
@@ -53,12 +84,8 @@ int TBBloecke::AnzahlBelegt() const {
 }
 
 void TBBloecke::Leeren() {
-    // In place: a block is too large for a temporary on the stack.
     for (auto& b : Bloecke)
-        if (b) {
-            std::destroy_at(b.get());
-            std::construct_at(b.get());
-        }
+        if (b) BlockNullen(b.get());
 }
 
 void TBBloecke::Freigeben() {

@@ -364,7 +364,10 @@ class TBBloecke {
     void Freigeben(); // releases every block
 
   private:
-    std::array<std::unique_ptr<TBSystem>, SystemeMax + 1> Bloecke;
+    struct Freigabe {
+        void operator()(TBSystem* b) const noexcept;
+    };
+    std::array<std::unique_ptr<TBSystem, Freigabe>, SystemeMax + 1> Bloecke;
 };
 
 // Per-heat-generator summary of a several-appliance run, per stage [1..2].

@@ -28,7 +28,7 @@ std::string DetailVarianten;
 std::vector<double> ErgebnisSpalten;
 std::int32_t ErgebnisSpaltenAnzahl = 0;
 
-rtl::Array<rtl::Array<rtl::TStringList, 0, 1>, 0, 40> ErgebnisListen;
+rtl::Array<TErgebnisListen, 0, 40> ErgebnisListen;
 rtl::Array<std::int32_t, 0, 40> ErgebnisZustand;
 
 rtl::TStringList PruefMeldungen;
@@ -109,9 +109,10 @@ void P_RechenZustandZuruecksetzen() {
     DetailVarianten.clear();
     ErgebnisSpalten.clear();
     ErgebnisSpaltenAnzahl = 0;
-    for (auto& paar : ErgebnisListen)
-        for (rtl::TStringList& l : paar)
-            l.Clear();
+    for (TErgebnisListen& paar : ErgebnisListen) {
+        paar.Zusammenfassung.Clear();
+        paar.Detail.Clear();
+    }
     ErgebnisZustand = {};
 
     PruefMeldungen.Clear();

@@ -50,9 +50,16 @@ extern std::string DetailVarianten;
 extern std::vector<double> ErgebnisSpalten;
 extern std::int32_t ErgebnisSpaltenAnzahl; // columns the several-appliance script left
 
-// Result scripts: per result kind 0..40 the summary [0] and the detail script [1], and
-// the verdict of the kind.
-extern rtl::Array<rtl::Array<rtl::TStringList, 0, 1>, 0, 40> ErgebnisListen;
+// Result scripts: per result kind 0..40 the summary and the detail script, and the
+// verdict of the kind.
+struct TErgebnisListen {
+    rtl::TStringList Zusammenfassung;
+    rtl::TStringList Detail;
+    // 0 the summary, 1 the detail script.
+    rtl::TStringList& operator[](int i) { return i == 0 ? Zusammenfassung : Detail; }
+    const rtl::TStringList& operator[](int i) const { return i == 0 ? Zusammenfassung : Detail; }
+};
+extern rtl::Array<TErgebnisListen, 0, 40> ErgebnisListen;
 extern rtl::Array<std::int32_t, 0, 40> ErgebnisZustand;
 
 // Check messages.

@@ -19,7 +19,8 @@ void StartwertePruefen() {
     EXPECT_EQ(ErgebnisArtVormerkung, -1);
     EXPECT_EQ(ErgebnisArtenListe.Count(), 0);
     EXPECT_TRUE(ErgebnisSpalten.empty());
-    EXPECT_EQ(ErgebnisListen[40][1].Count(), 0);
+    EXPECT_EQ(ErgebnisListen[40].Detail.Count(), 0);
+    EXPECT_EQ(ErgebnisListen[0].Zusammenfassung.Count(), 0);
     EXPECT_EQ(PruefMeldungen.Count(), 0);
     EXPECT_EQ(ErsterFehlerNr, 0);
     EXPECT_EQ(Bemerkungen[0].Anzahl, 0);
@@ -61,6 +62,7 @@ void ZustandVerstellen() {
     ErgebnisArtenListe.Add("1000;;00;");
     ErgebnisSpalten.assign(40, 6.0);
     ErgebnisListen[40][1].Add("G;x;;");
+    ErgebnisListen[0][0].Add("KL0;y;;");
     PruefMeldungen.Add("300980;;00;Aw_Fehler;;;");
     ErsterFehlerNr = 50600;
     Bemerkungen[0].Anzahl = 1;
