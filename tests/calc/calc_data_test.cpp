@@ -156,11 +156,7 @@ TEST_F(Rechendaten, NebenluftBereichWirdBegrenzt) {
         double min, max, minDanach, maxDanach;
     };
     const Fall faelle[] = {
-        {15, 15, 10, 20},
-        {5, 30, 5, 30},
-        {10, 20, 10, 20},
-        {10.5, 19.5, 10, 20},
-        {-3, 0, -3, 20},
+        {15, 15, 10, 20}, {5, 30, 5, 30}, {10, 20, 10, 20}, {10.5, 19.5, 10, 20}, {-3, 0, -3, 20},
     };
     for (const Fall& f : faelle) {
         TNLV& nlv = EDaten->KonzepE.NLV;

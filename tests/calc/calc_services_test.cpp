@@ -47,11 +47,11 @@ TEST_F(Rechendienste, NaechsterListenIndex) {
         int erwartet;
     };
     const Fall faelle[] = {
-        {0.16, 0.1, 0.3, 3},  // 0.18
-        {0.19, 0.1, 0.3, 5},  // 0.2 twice: the later line
-        {0.15, 0.1, 0.3, 0},  // at the target itself
+        {0.16, 0.1, 0.3, 3},   // 0.18
+        {0.19, 0.1, 0.3, 5},   // 0.2 twice: the later line
+        {0.15, 0.1, 0.3, 0},   // at the target itself
         {0.21, 0.1, 0.22, -1}, // 0.25 lies above the upper bound
-        {0.1, 0.16, 0.3, 3},  // 0.15 lies below the lower bound
+        {0.1, 0.16, 0.3, 3},   // 0.15 lies below the lower bound
         {0.3, 0.0, 1.0, -1},
     };
     for (const Fall& f : faelle)
@@ -62,8 +62,14 @@ TEST_F(Rechendienste, NaechsterListenIndex) {
 
 TEST_F(Rechendienste, ErgebnisBildSchluessel) {
     const std::pair<const char*, const char*> faelle[] = {
-        {"#2", "Aw_ErgOK2"}, {"3", "Aw_ErgOK3"}, {"#-1", "Aw_ErgNOK1"}, {"-3", "Aw_ErgNOK3"},
-        {"#0", ""},          {"", ""},           {"#", ""},           {"x1", ""},
+        {"#2", "Aw_ErgOK2"},
+        {"3", "Aw_ErgOK3"},
+        {"#-1", "Aw_ErgNOK1"},
+        {"-3", "Aw_ErgNOK3"},
+        {"#0", ""},
+        {"", ""},
+        {"#", ""},
+        {"x1", ""},
     };
     for (const auto& [code, schluessel] : faelle)
         EXPECT_EQ(CalcServices().ErgebnisBildSchluessel(code), schluessel) << code;
@@ -75,7 +81,8 @@ TEST_F(Rechendienste, SonderZeilenAmEndeEntfernen) {
         liste.Add(z);
     CalcServices().SonderZeilenEntfernen(liste);
     std::vector<std::string> rest;
-    for (int i = 0; i < liste.Count(); ++i) rest.push_back(liste.Strings(i));
+    for (int i = 0; i < liste.Count(); ++i)
+        rest.push_back(liste.Strings(i));
     EXPECT_EQ(rest, (std::vector<std::string>{"-3;;00;;;;Kopf", "1000;;00;", "-2", "1001;;00;"}));
 
     rtl::TStringList nurTrenner;

@@ -117,7 +117,8 @@ TEST_F(Modulzustand, ErgebnisseVerwerfen) {
     const auto verstellen = [] {
         ErgebnisseGueltig = 1;
         OptimierungFertig = true;
-        for (int r = 1; r <= 30; ++r) LvbErgebnisStatus[r] = r % 2 ? 1 : -1;
+        for (int r = 1; r <= 30; ++r)
+            LvbErgebnisStatus[r] = r % 2 ? 1 : -1;
         RubErgebnis = {};
         RubErgebnis[1] = 1;
         RubErgebnis[3] = -1;
@@ -140,7 +141,8 @@ TEST_F(Modulzustand, ErgebnisseVerwerfen) {
     for (int alle : {0, -1, 31}) {
         verstellen();
         P_RaumErgebnisVerwerfen(alle);
-        for (int r = 1; r <= 30; ++r) EXPECT_EQ(LvbErgebnisStatus[r], 0) << alle << " room " << r;
+        for (int r = 1; r <= 30; ++r)
+            EXPECT_EQ(LvbErgebnisStatus[r], 0) << alle << " room " << r;
     }
 
     verstellen();

@@ -28,12 +28,9 @@ TEST_F(Editionen, VorgabenNachEdition) {
         int knotenArt, maxWerz;
     };
     const Fall faelle[] = {
-        {0, false, false, false, 46, -1},
-        {90, false, true, false, 47, 16},
-        {31, false, true, true, 46, 5},
-        {70, false, true, false, 46, -1},
-        {11, true, false, false, 46, 20},
-        {90, true, true, false, 47, 16}, // edition 90 comes first
+        {0, false, false, false, 46, -1}, {90, false, true, false, 47, 16},
+        {31, false, true, true, 46, 5},   {70, false, true, false, 46, -1},
+        {11, true, false, false, 46, 20}, {90, true, true, false, 47, 16}, // edition 90 comes first
     };
     for (const Fall& f : faelle) {
         Edition(f.code, f.varo);
