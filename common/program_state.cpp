@@ -7,6 +7,8 @@ bool ProgrammOrdnerBeschreibbar = false;
 bool TexteNummerieren = false;
 bool MeldungenAktiv = false;
 bool AutomatikModus = false;
+TAutomatikAuftrag AutomatikAuftrag;
+bool TestModus = false;
 int AktuellerBenutzer = 0;
 rtl::TStringList OemDateiListe;
 bool ProgrammKonfigFlag = false;

@@ -14,8 +14,22 @@ extern bool ProgrammOrdnerBeschreibbar;
 extern bool TexteNummerieren;
 // Numbered messages and start-up errors are shown only while this is on.
 extern bool MeldungenAktiv;
-// The automatic mode is processing jobs.
+// The automatic mode is processing jobs. The component models and the calculation know it
+// as `AutomatikLaeuft`: checks then count errors only and skip their interactive steps.
 extern bool AutomatikModus;
+inline bool& AutomatikLaeuft = AutomatikModus;
+// The job of the automatic mode: its mode number (9 takes the operating modes from an
+// imported job), whether that preset is in force, and the job's positive-pressure and wet
+// flags.
+struct TAutomatikAuftrag {
+    int Modus = 0;
+    bool VorgabeAktiv = false;
+    bool Ueberdruck = false;
+    bool Feucht = false;
+};
+extern TAutomatikAuftrag AutomatikAuftrag;
+// The start switch /T with the value 1: test mode with the calculation test log.
+extern bool TestModus;
 // Number of the user chosen at start.
 extern int AktuellerBenutzer;
 // Lines of "OEM_FileList.csv", read at start in the interactive modes.

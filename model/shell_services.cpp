@@ -1,5 +1,6 @@
 #include "model/shell_services.h"
 
+#include "common/common_services.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
 #include "model/element_numbering.h"
@@ -22,6 +23,16 @@ TShellServices Standard() {
     s.SeitenEltern = [](int) { return 0; };
     s.AktuelleSeite = [] { return 0; };
     s.E2BFenster = [] { return TE2BFensterStand{}; };
+    s.ErweiterterModus = [] { return false; };
+    s.IstTarifoSchnittstelle = [] { return false; };
+    s.HerstellerIdErste = [](char) { return std::int32_t{0}; };
+    s.KundenversionWerzVorgabe = [](TAuswahl&) {};
+    s.SchalterAktualisieren = [](int) {};
+    s.AktionAktivieren = [](int) {};
+    s.HilfeZeigen = [](const std::vector<int>&, const std::string&, const std::string&) {};
+    s.ExportErgebnisLeeren = [] {};
+    s.ExportErgebnisErmitteln = [] {};
+    s.ExportErgebnisGesamt = [] { return 0; };
     return s;
 }
 
@@ -38,6 +49,22 @@ bool f_IstStandardversion() { return ShellServices().Kundenversion() == 0; }
 bool f_IstKundenversion10() { return ShellServices().Kundenversion() == 10; }
 bool f_IstKundenversion11() { return ShellServices().Kundenversion() == 11; }
 bool f_IstKundenversion90() { return ShellServices().Kundenversion() == 90; }
+
+bool f_IstKundenversion31() { return ShellServices().Kundenversion() == 31; }
+
+bool f_IstSonderversion() {
+    const int k = ShellServices().Kundenversion();
+    return k == 90 || k == 31 || k == 70;
+}
+
+std::int32_t f_KnotenArtVorgabe() { return f_IstKundenversion90() ? 47 : 46; }
+
+int f_MaxWerzJeEbeneVorgabe() {
+    if (f_IstKundenversion90()) return 16;
+    if (CommonServices().IstVaroVersion()) return 20;
+    if (f_IstKundenversion31()) return 5;
+    return -1;
+}
 
 bool f_HausIndustrieMoeglich() {
     const int k = ShellServices().Kundenversion();

@@ -3,6 +3,8 @@
 // defaults serve a headless program of the standard edition.
 #pragma once
 
+#include "model/value_records.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -49,6 +51,33 @@ struct TShellServices {
     std::function<int()> AktuelleSeite;
     // State of the element-list window. Default: not created.
     std::function<TE2BFensterStand()> E2BFenster;
+
+    // What the component models and the calculation ask of the shell.
+    // Price-tool interface mode or the start switch /X above 0 (`f_ErweiterterModus`).
+    // Default: false.
+    std::function<bool()> ErweiterterModus;
+    // Started through the price-tool interface (`f_IstTarifoSchnittstelle`). Default: false.
+    std::function<bool()> IstTarifoSchnittstelle;
+    // First manufacturer id the edition presets for a product-kind letter
+    // (`f_HerstellerIdErste`). Default: 0, none.
+    std::function<std::int32_t(char art)> HerstellerIdErste;
+    // Applies the edition's preset of an appliance kind (`P_KundenversionWerzVorgabe`).
+    // Default: nothing, as the standard edition presets nothing.
+    std::function<void(TAuswahl& kategorieVorwahl)> KundenversionWerzVorgabe;
+    // Refreshes a toolbar group (`P_SchalterAktualisieren`). Default: nothing.
+    std::function<void(int gruppe)> SchalterAktualisieren;
+    // Runs an action of the dispatcher (`P_AktiviereAktion`). Default: nothing.
+    std::function<void(int aktion)> AktionAktivieren;
+    // The help window with help numbers, a title and a text (`P_HilfeZeigen`). Default:
+    // nothing.
+    std::function<void(const std::vector<int>& hilfeNummern, const std::string& titel, const std::string& text)>
+        HilfeZeigen;
+    // The exported result codes of the automatic modes: clear them, derive them from the
+    // calculated variants, and the overall code (above 0: the project passes). Defaults:
+    // nothing, nothing, 0.
+    std::function<void()> ExportErgebnisLeeren;
+    std::function<void()> ExportErgebnisErmitteln;
+    std::function<int()> ExportErgebnisGesamt;
 };
 
 // The installed services; replace members to install real ones.
@@ -61,6 +90,14 @@ bool f_IstStandardversion();
 bool f_IstKundenversion10();
 bool f_IstKundenversion11();
 bool f_IstKundenversion90();
+bool f_IstKundenversion31();
+// Editions 90, 31 and 70.
+bool f_IstSonderversion();
+// Default junction fitting kind: 47 in edition 90, else 46.
+std::int32_t f_KnotenArtVorgabe();
+// Appliances per level the edition presets: 16 in edition 90, 20 in the manufacturer
+// edition, 5 in edition 31, else -1 (none).
+int f_MaxWerzJeEbeneVorgabe();
 // False in the editions 90, 31 and 70, which build domestic systems only.
 bool f_HausIndustrieMoeglich();
 // List of the transition-piece resistances: 38634 in edition 90, else 8634.

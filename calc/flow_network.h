@@ -1,0 +1,60 @@
+// The flow paths of the heat generators (flue gas to the outlet, combustion air from the
+// inlet), the segment table of sections and air ducts, and the calculation network: per
+// heat generator the chains of segment numbers the iteration walks.
+#pragma once
+
+#include "model/flow_paths.h" // Stroemungswege, TWegFolge, TStroemungsweg, P_NlvKnotenEinfuegen
+#include "platform/rtl/array.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ofenix {
+
+inline constexpr int MaxNetzPositionen = 1360;
+
+// One entry of the segment table (section index 0..95 or air-duct number).
+struct TAbschnittEintrag {
+    char Art = ' ';             // 'S', 'V', 'L', blank when empty
+    std::uint8_t MitNLV = 0;    // the secondary-air device sits on it
+    std::int32_t AnzahlSeg = 0; // 1..10
+    std::int32_t AnzahlVorNLV = 0;
+    std::int32_t AnzahlNachNLV = 0;
+    rtl::Array<std::int32_t, 1, 10> Segment;
+    std::int32_t Luftraumart = 0;
+    std::int32_t Spaltart = 0; // 1 gap 520, 2 gap 530 or an air duct, -1 none
+    std::int32_t Kategorie = 0;
+};
+
+// One chain of the network: as TWegFolge, with segment numbers.
+struct TNetzFolge {
+    rtl::Array<std::int32_t, 1, MaxNetzPositionen> Segment;
+    rtl::Array<char, 1, MaxNetzPositionen> Art;
+    rtl::Array<std::int32_t, 1, MaxNetzPositionen> Knoten;
+    rtl::Array<char, 1, MaxNetzPositionen> KnotenArt;
+    rtl::Array<std::int32_t, 1, MaxNetzPositionen> FolgeKnoten;
+    rtl::Array<char, 1, MaxNetzPositionen> FolgeKnotenArt;
+};
+
+struct TNetzweg {
+    std::int32_t Ebene = 0;
+    TNetzFolge Abgas;
+    TNetzFolge Luft;
+};
+
+// Always in this order, once per run before any system.
+void P_StroemungswegeAufbauen();
+void P_AbschnittTabelleAufbauen();
+void P_RechenNetzAufbauen();
+// Their steps.
+void P_AbgaswegeAufbauen();
+void P_LuftwegeAufbauen();
+void P_AbgasNetzAufbauen();
+void P_LuftNetzAufbauen();
+
+// The connecting pieces of heat generator n's flue-gas path as number characters.
+void P_VerbImWerzWeg(int n, std::string& Verb);
+int f_NetzVorgaenger(int s, int t); // the other inflow into t, 0 when none
+int f_LetztesLuftwegElement(int n);
+
+} // namespace ofenix

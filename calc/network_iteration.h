@@ -1,0 +1,27 @@
+// The network iteration of one system: the recursive walk of every flue-gas and air chain,
+// mixing at junctions, the mass-flow and secondary-air secants and the convergence test.
+#pragma once
+
+#include <string_view>
+
+namespace ofenix {
+
+void P_NetzLoesen(int V);
+int f_NetzLaenge(int n); // positions of heat generator n's flue-gas chain
+void P_AbgasNetzGehen(int V, int n, int i);
+void P_LuftNetzGehen(int V, int n, int i);
+void P_SegmentBerechnen(int V, int Segment, std::string_view Schritt);
+void P_UebernahmeWerz(int V, int n, int c, std::string_view Schritt);
+void P_UebernahmeAbschnitt(int V, int b, int c, std::string_view Schritt);
+void P_MischungFolge(int V, int b, int c, std::string_view Schritt);
+void P_NebenluftMischen(int V, int b, int c, std::string_view Schritt);
+double f_MassenstromNeu(int V, int n, int e, bool Aktiv);
+bool f_Konvergiert(int V);
+double f_DruckResiduum(int V);
+double f_ZuluftResiduum(int V);
+bool f_FruehAbbruch(int V, int Schritt);
+void P_UeberdruckKorrektur(int V, double Erf, double Vorh);
+double f_ZetaNebenluft(double x, double y);
+double f_VerlustBisNLV(int V);
+
+} // namespace ofenix

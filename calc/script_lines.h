@@ -1,0 +1,44 @@
+// The vocabulary of the result scripts: ";"-separated lines whose first field is the line
+// kind, the row builders, and the fold of result codes into a kind's verdict.
+#pragma once
+
+#include "platform/rtl/array.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace ofenix {
+
+// Two values or codes: index 1 the nominal-load variant, 0 the smallest-output variant.
+using TWertPaar = rtl::Array<double, 0, 1>;
+using TCodePaar = rtl::Array<std::int32_t, 0, 1>;
+
+// -1 once any code failed, else the first non-zero code, 0 when all are 0.
+std::int32_t f_ErgebnisKombinieren(std::int32_t Zustand, std::int32_t Code);
+std::string P_ErgebnisZeileKopf(std::string_view Caption, std::string_view Symbol, std::string_view Einheit);
+// MitTeillast writes the smallest-output column.
+std::string P_BedingungsZeile(std::string_view Caption, std::string_view Symbol, std::string_view Einheit,
+                              const TWertPaar& Werte, const TCodePaar& Codes, bool MitTeillast,
+                              std::int32_t& Zustand);
+std::string P_WerteZeile(std::string_view Caption, std::string_view Symbol, std::string_view Einheit,
+                         const TWertPaar& Werte, bool MitTeillast);
+// Elemente: a kind letter ("W", "S", "E") and one code character per element; ErstesElement
+// is the element number of Codes' first entry.
+std::string P_ElementCodeZeile(std::string_view Caption, std::span<const std::int32_t> Codes,
+                               std::string_view Filter, std::int32_t& Zustand, std::string_view Elemente,
+                               int ErstesElement);
+std::string P_ElementWerteZeile(std::string_view Caption, bool Zeigen, std::span<const double> Werte,
+                                std::int32_t& Zustand, std::int32_t Code);
+std::string P_ElementTexteZeile(std::string_view Caption, bool Zeigen, std::span<const std::string> Texte,
+                                std::int32_t& Zustand, std::int32_t Code);
+// The expert-assessment lines of a kind's summary; MitNummer adds the "$T_" line.
+void P_GutachtenZeilen(int Art, bool MitNummer);
+void P_SKVHinweisMelden();
+// Caption texts; Teil as for f_TextTeil.
+std::string P_TextFallAlle(int Teil);
+std::string P_TextFallA(int Teil);
+std::string P_TextFallB(int Teil);
+
+} // namespace ofenix

@@ -1,0 +1,41 @@
+#include "components/component_services.h"
+
+namespace ofenix {
+
+namespace {
+
+TComponentServices Standard() {
+    TComponentServices s;
+    s.FeldAenderung = [] { return TFeldAenderung{}; };
+    s.AuswahlWertSetzen = [](TAuswahl&, std::int32_t) { return false; };
+    s.ZeigeSeite = [](int, int) {};
+    s.SeiteAktualisieren = [] {};
+    s.SeiteSichtbar = [](int) { return false; };
+    s.RaumFensterEintrag = [] { return 0; };
+    s.RaumFensterEintragWaehlen = [](int) {};
+    s.SchornsteinDatenAbleiten = [] {};
+    s.SchornsteinAktualisieren = [] {};
+    s.SchornsteinGeometrieAktualisieren = [](int) {};
+    s.VerbstGeometrieAktualisieren = [](int) {};
+    s.E2BZuordnungZuruecksetzen = [] {};
+    s.AbschnittBauartGeaendert = [](int) {};
+    s.AbschnittProduktGeaendert = [](int) {};
+    s.ProduktGeaendertZuruecksetzen = [] {};
+    s.NlvVorgabenPruefen = [] {};
+    s.AsdPruefenUndZuruecksetzen = [] {};
+    s.FormelZeichen = [](int, bool) { return std::string(); };
+    return s;
+}
+
+} // namespace
+
+TComponentServices& ComponentServices() {
+    static TComponentServices dienste = Standard();
+    return dienste;
+}
+
+void P_ComponentServicesStandard() {
+    ComponentServices() = Standard();
+}
+
+} // namespace ofenix

@@ -1,0 +1,67 @@
+// Services the component models call in the page framework, the input pages and the
+// output, installed by them at start-up. The defaults serve a headless program: no page
+// is shown, nothing needs refreshing, and the field engine reports no edit.
+#pragma once
+
+#include "model/value_records.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace ofenix {
+
+// The field last edited on a page: its old and new number and its index byte (the level
+// of an occupancy field).
+struct TFeldAenderung {
+    std::int32_t Alt = 0;
+    std::int32_t Neu = 0;
+    std::int32_t Index = 0;
+};
+
+struct TComponentServices {
+    // Page framework.
+    // Old and new value of the last edited field (`f_AktuellesFeld`). Default: no change.
+    std::function<TFeldAenderung()> FeldAenderung;
+    // Selects a number in the selection field bound to the record and applies it through
+    // the field's hooks (`f_AuswahlWertSetzen`). Default: false, no such field.
+    std::function<bool(TAuswahl& wert, std::int32_t nr)> AuswahlWertSetzen;
+    // Shows page p for an element, running its page builder (`P_ZeigeSeite`). Default:
+    // nothing.
+    std::function<void(int seite, int element)> ZeigeSeite;
+    // Rebuilds the current page keeping the focus (`P_SeiteAktualisieren`). Default:
+    // nothing.
+    std::function<void()> SeiteAktualisieren;
+    // Page p is shown in its visible host window. Default: false.
+    std::function<bool(int seite)> SeiteSichtbar;
+    // Number of the visible room window's active entry, 0 when none; and making entry r
+    // the active one. Defaults: 0, nothing.
+    std::function<int()> RaumFensterEintrag;
+    std::function<void(int raum)> RaumFensterEintragWaehlen;
+
+    // Input pages: derivations and refreshes after the models changed section data.
+    // Defaults: nothing.
+    std::function<void()> SchornsteinDatenAbleiten; // `P_SchornsteinDatenAbleiten`
+    std::function<void()> SchornsteinAktualisieren; // `P_SchornsteinAktualisieren`
+    std::function<void(int abs)> SchornsteinGeometrieAktualisieren;
+    std::function<void(int abs)> VerbstGeometrieAktualisieren;
+    std::function<void()> E2BZuordnungZuruecksetzen;       // `P_E2BZuordnungZuruecksetzen`
+    std::function<void(int abs)> AbschnittBauartGeaendert; // `P_AbschnittBauartGeaendert`
+    // Takes over the chosen product's catalogue data and raises the product-changed flag
+    // (`P_AbschnittProduktGeaendert`); and clears that flag.
+    std::function<void(int abs)> AbschnittProduktGeaendert;
+    std::function<void()> ProduktGeaendertZuruecksetzen;
+    std::function<void()> NlvVorgabenPruefen;         // `P_NlvVorgabenPruefen`
+    std::function<void()> AsdPruefenUndZuruecksetzen; // `P_AsdPruefenUndZuruecksetzen`
+
+    // Output: the formula symbol of a quantity code with subscript markup, with the flag
+    // followed by "|" and its description (`f_FormelZeichen`). Default: empty.
+    std::function<std::string(int code, bool mitBeschreibung)> FormelZeichen;
+};
+
+// The installed services; replace members to install real ones.
+TComponentServices& ComponentServices();
+// Puts the headless defaults back.
+void P_ComponentServicesStandard();
+
+} // namespace ofenix

@@ -1,0 +1,77 @@
+#include "components/component_state.h"
+
+#include "common/undefined.h"
+
+namespace ofenix {
+
+TSchichtT SchichtTabelle;
+int LvbSatzVorgabe = -1;
+int RaumNrVorgabe = -1;
+std::uint8_t KonzeptGeaendert = 0;
+TCheckWert KnotenArtSchalter{'C', 0, 1};
+std::int32_t KennlinienSystem = -1;
+rtl::Array<TAbsMeldung, 0, 95> AbsBezeichnungMeldung;
+TAuswahl BezeichnungsAuswahl{'A', 0, -1, {}};
+std::int32_t SonderEingabeModus = 0;
+bool KlassEingabeAktiv = true;
+
+rtl::Array<TRubLayer, 0, 6> RubEingabeSchichten;
+std::int32_t RubEingabeAnzahl = 0;
+std::vector<TRubLayer> RubKnoten;
+std::int32_t RubKnotenAnzahl = 0;
+TRubParameter RubParameter;
+rtl::Array<std::int32_t, 1, 3> RubErgebnis;
+bool RubEingabeUngueltig = false;
+std::int32_t RubSchrittZaehler = 0;
+bool RubLaeuft = true;
+rtl::Array<rtl::TStringList, 0, 1> RubErgebnisTabellen;
+TAuswahl RubPositionAuswahl{'A', 0, 1, {}};
+TAuswahl RubTabellenAuswahl{'A', 0, 10, {}};
+
+TModell TBQModellDaten;
+double TBQTemperatur = Undefiniert;
+std::string TBQTemperaturText;
+std::string TBQKlassenText;
+std::string TBQDruckText;
+std::string TBQKondensatText;
+std::string TBQChemieText;
+std::string TBQWerkstoffText;
+std::string TBQRussbrandText;
+std::string TBQRussbrandTemperaturText;
+std::string TBQBezeichnung;
+
+void P_KomponentenZustandZuruecksetzen() {
+    SchichtTabelle = {};
+    LvbSatzVorgabe = -1;
+    RaumNrVorgabe = -1;
+    KonzeptGeaendert = 0;
+    KnotenArtSchalter = {'C', 0, 1};
+    KennlinienSystem = -1;
+    AbsBezeichnungMeldung = {};
+    BezeichnungsAuswahl = {'A', 0, -1, {}};
+    SonderEingabeModus = 0;
+    KlassEingabeAktiv = true;
+
+    RubEingabeSchichten = {};
+    RubEingabeAnzahl = 0;
+    RubKnoten.clear();
+    RubKnotenAnzahl = 0;
+    RubParameter = {};
+    RubErgebnis = {};
+    RubEingabeUngueltig = false;
+    RubSchrittZaehler = 0;
+    RubLaeuft = true;
+    for (rtl::TStringList& t : RubErgebnisTabellen)
+        t.Clear();
+    RubPositionAuswahl = {'A', 0, 1, {}};
+    RubTabellenAuswahl = {'A', 0, 10, {}};
+
+    TBQModellDaten = {};
+    TBQTemperatur = Undefiniert;
+    for (std::string* t :
+         {&TBQTemperaturText, &TBQKlassenText, &TBQDruckText, &TBQKondensatText, &TBQChemieText,
+          &TBQWerkstoffText, &TBQRussbrandText, &TBQRussbrandTemperaturText, &TBQBezeichnung})
+        t->clear();
+}
+
+} // namespace ofenix

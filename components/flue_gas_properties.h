@@ -1,0 +1,71 @@
+// Fuels, flue gas and air: composition constants per fuel code, gas constants, specific
+// heat, water vapour and dew point, transport properties, friction coefficients, air
+// pressure and density, mass and volume flows. Temperatures in K (°C = K - 273), CO2 and
+// O2 as volume fractions, mass flows kg/s, volume flows m³/h. The undefined value passes
+// through every formula.
+#pragma once
+
+namespace ofenix {
+
+// c_p coefficients A0..A3 of a fuel.
+struct TAbgasKoeffizienten {
+    double A0 = 0;
+    double A1 = 0;
+    double A2 = 0;
+    double A3 = 0;
+};
+
+// Acid dew-point coefficients A and B of a fuel.
+struct TSaeuretaupunktBeiwerte {
+    double A = 0;
+    double B = 0;
+};
+
+double f_Heizwert(int Bst); // kWh per kg or m³
+double f_CO2Max(int Bst);
+double f_GaskonstantenBeiwert(int Bst);                           // fR1
+double f_GaskonstantenBeiwertKondens(int Bst);                    // fR2
+double f_WasserdampfBeiwert(int Bst);                             // fw
+double f_AbgasGaskonstante(int Bst, double CO2);                  // 288 (1 + fR1 CO2)
+double f_AbgasGaskonstanteKondens(int Bst, double CO2);           // 288 (1 + fR2 CO2)
+double f_WasserdampfAnteil(int Bst, double CO2);                  // volume fraction
+double f_SaettigungsDampfdruck(double T);                         // Pa
+double f_Wassergehalt(int Bst, double CO2, double T, double phi); // kg water per kg gas
+double f_WerzWassergehalt(int Werz, int Stufe);
+double f_TrockenGaskonstante(int Bst, double CO2);
+// Rest: share of the water vapour still in the gas (1 = nothing condensed).
+double f_FeuchtGaskonstante(int Bst, bool Kondens, double CO2, double phi, double Rest);
+void P_AbgasKoeffizienten(int Bst, TAbgasKoeffizienten& Koeff);                  // unlisted fuels keep Koeff
+double f_AbgasWaermekapazitaet(TAbgasKoeffizienten Koeff, double T, double CO2); // J/(kg K)
+double f_AbgasWaermekapazitaetBst(int Bst, double T, double CO2);
+double f_BrennstoffStandardWert(int Bst, int Teil); // A for Teil 1, B for Teil 2
+void P_BrennstoffStandardWerte(int Bst, TSaeuretaupunktBeiwerte& Beiwerte);
+// Acid dew-point increment in K; marks the calculation data when it applies one above 0.
+double f_SaeuretaupunktErhoehung(TSaeuretaupunktBeiwerte Beiwerte);
+double f_Taupunkt(TSaeuretaupunktBeiwerte Beiwerte, double x1, double x2); // K; x1 x2 the partial pressure
+double f_AbgasWaermeleitfaehigkeit(double T);                              // W/(m K)
+double f_AbgasViskositaet(double T);                                       // Pa s
+double f_ReibungsbeiwertGlatt(double Re);
+double f_Reibungsbeiwert(double Dh, double k, double Re);
+double f_ReibungsbeiwertNaeherung(double k, double Dh); // air ducts and openings
+double f_LuftTemperaturNachFall(int Fall);
+double f_AussenluftTemperatur(int V, int Bedingung);   // condition index 0 or 1
+double f_LuftdruckHoehe(double z, double T, double R); // Pa at altitude z
+double f_LuftdruckHoehe288(double T);                  // Pa at the site altitude
+double f_LuftDichte288(double p, double T);            // kg/m³
+double f_AbgasMassenstrom(int Kat, int Bst, double QF, double CO2);
+double f_O2AusCO2(int Bst, double CO2);
+double f_CO2AusO2(int Bst, double O2);
+bool f_KondensierenderBetrieb();
+double f_AbgasNormDichte(int Bst, double CO2, double phi); // at 273 K and 101300 Pa
+double f_VolumenstromAusMassenstrom(int Bst, double m, double CO2, double phi);
+double f_MassenstromAusVolumenstrom(int Bst, double V, double CO2, double phi);
+// Moist flue-gas state of a heat generator's stage; Schritt 0, 1 or 2 (2: after its heat
+// exchanger).
+void P_WerzFeuchteAbgasWerte(int Werz, int Stufe, int Schritt, double& R_tr, double& R, double& m_tr,
+                             double& m_D, double& m, double& x, double& x_D);
+// Moist flue-gas state for the solver.
+void P_FeuchteAbgasWerte(int Bst, double& R, double& m, double CO2, double T, double phi, double KondensGrad1,
+                         double KondensGrad2, double& x_D);
+
+} // namespace ofenix

@@ -1,0 +1,63 @@
+// Rules of the input pages that the component models and the calculation use: pure
+// questions and derivations over the project (silencer and secondary-air placement, air
+// openings of a room, steam output, fan curve, flow noise) and the diagram helpers.
+// Refreshes and reactions of the pages themselves are services (component_services.h).
+#pragma once
+
+#include "model/component_rules.h" // f_NLVVorhanden, f_NlvAnAbschnitt
+#include "model/diagram_record.h"
+#include "model/value_records.h"
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ofenix {
+
+// A value record of any kind, as the take-over lists hold them.
+using TWertVerweis = std::variant<TRealWert*, TAuswahl*, TCheckWert*, TString*>;
+
+// Sections and accessories.
+double f_AbschnittBemessungswert(int Abs, bool MitMeldung); // design area, m²
+bool f_AbsQuerschnitteErgaenzen(int Abs);                   // true when it completed a cross-section
+bool f_AsdAktiv();
+bool f_AsdDatenVollstaendig(int n);
+int f_AsdElementIndex(); // -1 when silencer 1 sits nowhere
+bool f_AsdEingeschaltet(int n);
+int f_AsdNummerFuerElement(int a); // -1 when none
+bool f_AsdImVerbindungsstueck(int n);
+bool f_IstMsd(int n);
+double f_NlvArbeitswert(bool AusErgebnis);
+bool f_NlvArt1Aktiv();
+bool f_NlvSeiteMoeglich();
+
+// Air openings of an installation room (record a) for appliance b or room b.
+bool f_OeffnungObenEinzeln(int a, int b);
+bool f_OeffnungObenGemeinsam(int a, int b);
+bool f_OeffnungObenVorhanden(int a, int b);
+bool f_OeffnungUntenVorhanden(int a, int b);
+bool f_WerzRaumKennungJa(int a, int b);
+bool f_ProjektLuftOptionArt();
+bool f_RaumObereOeffnungZaehlt(int r);
+bool f_RaumObereOeffnungAktiv(int r);
+std::string f_LuftTextSchluessel(int Luftfuehrung); // "Aw_Luft" + two digits
+
+// Physics.
+double f_DampfWaermeleistung(double N, double p, double T_SW); // kW from kg/h, bar, K
+double f_DruckWertBeiTemperatur(double Rho, double w, double T);
+double f_GeblaeseKennlinie(int n, double x); // Pa at volume flow x
+double f_Gesamtdruck(double pStat, double Rho, double w);
+double f_StroemungsSchallpegel(double w, double A); // dB from m/s and m²
+
+// Texts, keys and lists.
+std::string f_PruefSchluessel(bool Ok); // "CheckOk" or "CheckNOk"
+std::string f_SechsstelligeNummer(std::int64_t n);
+void P_WerzWerteListe(int Werz, std::vector<TWertVerweis>& Liste); // take-over order
+
+// Diagrams.
+void P_DiagrammKurvenVorbelegen(TDiagRec& Diagramm);
+void P_AchsenTeilung(double& AchsenEnde, std::string& Linien, double Maximum);
+void P_LinienText(double a, double b, std::string& Text);
+
+} // namespace ofenix

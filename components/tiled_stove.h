@@ -1,0 +1,62 @@
+// The firebox of a tiled stove (category 91): burn rate, burning and grate area, height,
+// mass flow, the proposal of its dimensions and the three checks with their sentences.
+#pragma once
+
+#include <string>
+
+namespace ofenix {
+
+// Derived values of one heat generator's firebox, kept in the calculation data and
+// rebuilt by every derivation (areas m², lengths m, kW, kg, h).
+struct TGOBerechnung {
+    double KFaktor = 0;       // type factor reduced by the cladding distance
+    double dTOberflaeche = 0; // K
+    double AFRSoll = 0;
+    double AFRMin = 0;
+    double AFRMax = 0;
+    double ARoSoll = 0;
+    double ARoMin = 0;
+    double ARoMax = 0;
+    double zFRSoll = 0;
+    double zFRMin = 0;
+    double zFRMax = 0;
+    double QFBezogen = 0; // heat input / KFaktor
+    double AGlasBer = 0;
+    double SFlaeche = 0; // required inner surface less the glass term
+    double mBSoll = 0;
+    double tFSoll = 0;
+    double Abbrandrate = 0; // kg/h
+};
+
+// Tables by construction type (10, 20, 30) and fuel; undefined for other codes.
+double f_GrundofenSpeicherdauer(int Bauart); // h
+double f_GrundofenTypFaktor(int Bauart, double AbstFRVerkl);
+double f_GrundofenTemperaturDifferenz(int Bauart); // K
+double f_GrundofenAbbranddauer(int Bst);           // h
+double f_GrundofenLuftfaktor(int Bst, int Luftzufuhr);
+// Formulas.
+double f_GrundofenBrennstoffmasse(double QN, double t_S, double Hu, double eta);
+double f_GrundofenHeizwert(int Bst);
+double f_GrundofenMassenstrom(int Bst, double L, double B);
+double f_GrundofenBrennflaeche(double B);
+double f_GrundofenRostflaeche(double B);
+double f_GrundofenOberflaeche(double B);
+double f_GrundofenSFlaeche(bool Glastuer, double B, double A_Glas);
+double f_GrundofenHoehe(bool Glastuer, double B, double x, double y, double A_Glas);
+// Recommended ranges in cm by construction type and kind 0..2.
+double f_GrundofenBereichUnten(int Bauart, int Art);
+double f_GrundofenBereichOben(int Bauart, int Art);
+void P_GrundofenBereichText(int Bauart, int Art, std::string& Text);
+
+void P_GrundofenVorschlagen(int Werz);
+
+// Checks against the bands of the heat generator's derived record.
+bool f_GrundofenBrennflaecheRichtig(int Werz);
+bool f_GrundofenHoeheRichtig(int Werz);
+bool f_GrundofenRostRichtig(int Werz);
+bool f_GrundofenFeuerraumRichtig(int Werz); // all three
+void P_GrundofenBrennflaecheText(int Werz, std::string& Text);
+void P_GrundofenHoeheText(int Werz, std::string& Text);
+void P_GrundofenFeuerraumText(int Werz, std::string& Text);
+
+} // namespace ofenix
