@@ -2,6 +2,8 @@
 // values of an open fireplace. Outputs kW, mass flows kg/s, temperatures K, pressures Pa.
 #pragma once
 
+#include "model/component_rules.h"
+
 namespace ofenix {
 
 double f_WerzWirkungsgradStandard(int Kat, int Bst, double Q); // fraction
@@ -15,7 +17,6 @@ double f_WerzBeta(int Werz);                             // combustion-air to fl
 double f_WerzVerbrennungsluftStrom(int Werz, int Stufe); // m³/h
 double f_CO2TeillastBeiwert(int Bst);
 // Opening width of an open fireplace from its open sides n and hearth shape (3 decimals).
-double f_QuerschnittHilfsmass(int n, int Form, double A, double B);
 // Opening area of an open fireplace (4 decimals).
 double f_QuerschnittFlaecheAusMassen(int n, int Form, int OeForm, double A, double B, double H);
 double f_OffenerKaminMassenstrom(int Werz); // 5 decimals

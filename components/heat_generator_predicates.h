@@ -21,7 +21,6 @@ using TZulBrennstoffe = rtl::Array<std::uint8_t, 1, 21>;
 // Category and product.
 bool f_WerzHerstellerGewaehlt(int Werz);
 bool f_WerzProduktGewaehlt(int Werz);
-bool f_IstOffenerKamin(int Werz); // 80
 bool f_IstGrundofen(int Werz);    // 91
 bool f_WerzIstMotor(int Werz, char Quelle);
 bool f_WerzMitGeblaese(int Werz, char Quelle);
@@ -46,7 +45,6 @@ bool f_NurFestbrennstoffWerz();
 bool f_GeblaeseUndNaturzugGemischt();
 bool f_AnschlussOhneVerbindungsstueck(int Werz);
 bool f_WerzMitCO2Teillast(int Werz);
-bool f_WerzQNAnzeigen(int Werz);
 bool f_WerzQFAnzeigen(int Werz);
 bool f_WTProduktGewaehlt(int Werz);
 bool f_WAKVorhanden(int Werz);

@@ -3,6 +3,8 @@
 // pressure values, condensate, heat exchanger and steam output.
 #pragma once
 
+#include "model/component_rules.h"
+
 #include "model/value_records.h"
 
 #include <string_view>
@@ -12,7 +14,6 @@ namespace ofenix {
 
 // Load stages.
 bool f_WerzMitHerstellerLaststufen(int Werz); // neither open fireplace nor tiled stove
-bool f_WerzMitKleinsterLeistung(int Werz);
 bool f_WerzHMitKleinsterLeistung(int Werz); // the same on the catalogue record
 int f_ErsteLaststufe(int Werz);             // 1 with a smallest-output stage, else 2
 int f_Laststufe(int Werz, int Stufe);

@@ -20,7 +20,6 @@ bool f_NormOption221();
 bool f_NormOption222();
 bool f_NormOption1Gewaehlt();
 bool f_NormOption2();
-bool f_AnlagenNormGewaehlt();
 bool f_AnlagenNormAktiv();
 
 // Modes and accessories.

@@ -4,6 +4,8 @@
 // 2 chimney section).
 #pragma once
 
+#include "model/component_rules.h"
+
 #include "components/section_lengths.h" // f_KennzifferZuWert
 #include "model/cross_section_records.h"
 #include "platform/rtl/array.h"
@@ -17,7 +19,6 @@ double f_WandWiderstandQuerschnitt(const TQuerschnittE& Querschnitt, int MArt, c
 double f_WandWiderstandAbs(int Abs, int Nr, bool NurErste);
 
 // Class values.
-bool f_WdwGruppenwertVerwenden(int Art);
 double f_WdwKlassenwert(int Art, double R);
 double f_WdwKlassenTabelle(int i);
 int f_WdwKlassenIndex(double R);

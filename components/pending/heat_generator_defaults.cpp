@@ -45,9 +45,6 @@ double f_CO2TeillastBeiwert(int) {
     P_NochNichtGebaut("f_CO2TeillastBeiwert");
 }
 
-double f_QuerschnittHilfsmass(int, int, double, double) {
-    P_NochNichtGebaut("f_QuerschnittHilfsmass");
-}
 
 double f_QuerschnittFlaecheAusMassen(int, int, int, double, double, double) {
     P_NochNichtGebaut("f_QuerschnittFlaecheAusMassen");

@@ -13,9 +13,6 @@ bool f_WerzProduktGewaehlt(int) {
     P_NochNichtGebaut("f_WerzProduktGewaehlt");
 }
 
-bool f_IstOffenerKamin(int) {
-    P_NochNichtGebaut("f_IstOffenerKamin");
-}
 
 bool f_IstGrundofen(int) {
     P_NochNichtGebaut("f_IstGrundofen");
@@ -113,9 +110,6 @@ bool f_WerzMitCO2Teillast(int) {
     P_NochNichtGebaut("f_WerzMitCO2Teillast");
 }
 
-bool f_WerzQNAnzeigen(int) {
-    P_NochNichtGebaut("f_WerzQNAnzeigen");
-}
 
 bool f_WerzQFAnzeigen(int) {
     P_NochNichtGebaut("f_WerzQFAnzeigen");

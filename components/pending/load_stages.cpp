@@ -9,9 +9,6 @@ bool f_WerzMitHerstellerLaststufen(int) {
     P_NochNichtGebaut("f_WerzMitHerstellerLaststufen");
 }
 
-bool f_WerzMitKleinsterLeistung(int) {
-    P_NochNichtGebaut("f_WerzMitKleinsterLeistung");
-}
 
 bool f_WerzHMitKleinsterLeistung(int) {
     P_NochNichtGebaut("f_WerzHMitKleinsterLeistung");

@@ -45,9 +45,6 @@ bool f_NormOption2() {
     P_NochNichtGebaut("f_NormOption2");
 }
 
-bool f_AnlagenNormGewaehlt() {
-    P_NochNichtGebaut("f_AnlagenNormGewaehlt");
-}
 
 bool f_AnlagenNormAktiv() {
     P_NochNichtGebaut("f_AnlagenNormAktiv");

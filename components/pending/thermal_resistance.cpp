@@ -22,9 +22,6 @@ double f_WandWiderstandAbs(int, int, bool) {
     P_NochNichtGebaut("f_WandWiderstandAbs");
 }
 
-bool f_WdwGruppenwertVerwenden(int) {
-    P_NochNichtGebaut("f_WdwGruppenwertVerwenden");
-}
 
 double f_WdwKlassenwert(int, double) {
     P_NochNichtGebaut("f_WdwKlassenwert");
