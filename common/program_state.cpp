@@ -10,5 +10,6 @@ bool AutomatikModus = false;
 int AktuellerBenutzer = 0;
 rtl::TStringList OemDateiListe;
 bool ProgrammKonfigFlag = false;
+std::string ProgrammVersionText;
 
 } // namespace ofenix

@@ -61,6 +61,9 @@ bool f_IstStandardversion();
 bool f_IstKundenversion10();
 bool f_IstKundenversion11();
 bool f_IstKundenversion90();
+bool f_IstKundenversion31();
+// The same test as f_IstKundenversion90, asked where texts differ in that edition.
+bool f_IstKundenversion90Text();
 // False in the editions 90, 31 and 70, which build domestic systems only.
 bool f_HausIndustrieMoeglich();
 // List of the transition-piece resistances: 38634 in edition 90, else 8634.
