@@ -255,13 +255,13 @@ std::string f_ListeGekuerzt(std::string_view liste, int maximum, std::string_vie
 }
 
 std::string f_SchichtMaterialText(int s, int n, int k) {
-    const auto schicht = [k, n](const rtl::Array<TAKManE, 0, 95>& liste, int s) -> const TSchichtE* {
+    const auto schicht = [s, n, k](const rtl::Array<TAKManE, 0, 95>& liste) -> const TSchichtE* {
         if (!liste.InRange(s) || !liste[s].Schicht.InRange(n) || !liste[s].Schicht[n].InRange(k)) return nullptr;
         return &liste[s].Schicht[n][k];
     };
-    const TSchichtE* eingabe = schicht(EDaten->AKManE, s);
+    const TSchichtE* eingabe = schicht(EDaten->AKManE);
     if (eingabe == nullptr) return {};
-    const TSchichtE* katalog = schicht(EDaten->AKManH, s);
+    const TSchichtE* katalog = schicht(EDaten->AKManH);
     if ((eingabe->Mat.Status & 1) != 0 && !katalog->Mat.Text.empty()) {
         std::string text = katalog->Mat.Text;
         P_TextAufbereiten(text, 1);

@@ -112,6 +112,7 @@ std::string f_ZweigText(int s, int zug, bool klammern) {
                 return f_TextEinzahl(f_Verkette({Tst[2119], " ", f_InKlammern(Tst[32], "(", ")")}));
             return Einzahl(Tst[50]);
         case 2:
+            // Without solid fuel and open fireplaces the chimney is a flue pipe.
             if (!CommonServices().FestbrennstoffWerzVorhanden()) return Einzahl(Tst[48]);
             return f_IstIndustrieanlage() ? Einzahl(Tst[50]) : Einzahl(Tst[634]);
         default:

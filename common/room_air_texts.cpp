@@ -277,6 +277,7 @@ std::string f_RaumLeistungText(int l, int r, bool mitEinheit) {
 double f_OeffnungsFlaeche(int richtung, int l, int r, int teil) {
     const TOeffnungsQuelle q = OeffnungsQuelle(richtung, l, r, teil);
     if (q.Querschnitt != nullptr) {
+        // On a copy: reading the area never rewrites the project's corner radius.
         TQuerschnittE kopie = *q.Querschnitt;
         return f_QuerschnittFlaeche(kopie, true);
     }
