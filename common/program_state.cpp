@@ -12,5 +12,6 @@ bool TestModus = false;
 int AktuellerBenutzer = 0;
 rtl::TStringList OemDateiListe;
 bool ProgrammKonfigFlag = false;
+std::string ProgrammVersionText;
 
 } // namespace ofenix

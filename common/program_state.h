@@ -4,6 +4,8 @@
 
 #include "platform/rtl/stringlist.h"
 
+#include <string>
+
 namespace ofenix {
 
 // The program runs with its windows (not in the automatic modes 2, 3 and 9).
@@ -37,5 +39,7 @@ extern rtl::TStringList OemDateiListe;
 // Program-configuration flag of the program information record, set by the edition set-up
 // of the customer editions 31 and 90.
 extern bool ProgrammKonfigFlag;
+// Version of the running program, "major.minor.release", set at start.
+extern std::string ProgrammVersionText;
 
 } // namespace ofenix

@@ -7,6 +7,7 @@ TEDaten Projekt;
 } // namespace
 
 TEDaten* const EDaten = &Projekt;
+TString ProjektBez;
 
 std::string f_ProjektDaten(const TEDaten& r) { return f_Daten(r); }
 

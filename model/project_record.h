@@ -165,6 +165,10 @@ OFENIX_RECORD(TEDaten,
 // The one project record of the process; the pointer never changes.
 extern TEDaten* const EDaten;
 
+// Designation of the open project as the main window's caption shows it; the file layer
+// sets it when a project is opened or saved.
+extern TString ProjektBez;
+
 // The stored form of a project: schema item, then value item.
 std::string f_ProjektDaten(const TEDaten& r);
 // Reads a stored project field by field; fields the data lacks keep their values. False,

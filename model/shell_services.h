@@ -98,6 +98,8 @@ std::int32_t f_KnotenArtVorgabe();
 // Appliances per level the edition presets: 16 in edition 90, 20 in the manufacturer
 // edition, 5 in edition 31, else -1 (none).
 int f_MaxWerzJeEbeneVorgabe();
+// The same test as f_IstKundenversion90, asked where texts differ in that edition.
+bool f_IstKundenversion90Text();
 // False in the editions 90, 31 and 70, which build domestic systems only.
 bool f_HausIndustrieMoeglich();
 // List of the transition-piece resistances: 38634 in edition 90, else 8634.
