@@ -29,7 +29,9 @@ void Ausgabe(std::FILE* wohin, const std::string& text1252) {
 }
 
 // Rows of the data-file table whose sources hold one column per language.
-bool IstSprachListe(int zeile) { return zeile == 12 || zeile == 15 || zeile == 16; }
+bool IstSprachListe(int zeile) { return zeile == 15 || zeile == 16; }
+// The selection lists hold one block per list and language.
+constexpr int AuswahlListenZeile = 12;
 
 std::vector<std::string_view> Felder(std::string_view zeile) {
     std::vector<std::string_view> felder;
@@ -52,11 +54,23 @@ std::map<std::size_t, int> SpaltenCodePages(std::string_view kopf) {
     return codePages;
 }
 
+// Code page of the block that a selection-list line "#;" number ";" code starts; 1252 for
+// a head without a known code.
+int BlockCodePage(std::string_view zeile) {
+    if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
+    const std::vector<std::string_view> felder = Felder(zeile);
+    if (felder.size() < 3) return 1252;
+    const int sprache = f_SprachIndex(felder[2]);
+    return sprache > 0 && f_SprachCode(sprache).size() == felder[2].size() ? f_SprachCodePage(sprache) : 1252;
+}
+
 // The UTF-8 text in its code pages; false with the place of the first character that its
 // code page cannot hold.
-bool Umwandeln(const std::string& utf8, bool sprachListe, std::string& ergebnis, std::string& fehler) {
+bool Umwandeln(const std::string& utf8, bool sprachListe, bool sprachBloecke, std::string& ergebnis,
+               std::string& fehler) {
     ergebnis.clear();
     std::map<std::size_t, int> codePages;
+    int blockCodePage = 1252;
     int nr = 0;
     std::size_t anfang = 0;
     while (anfang < utf8.size()) {
@@ -65,11 +79,12 @@ bool Umwandeln(const std::string& utf8, bool sprachListe, std::string& ergebnis,
         const std::string_view zeile(utf8.data() + anfang, ende - anfang);
         ++nr;
         if (nr == 1 && sprachListe) codePages = SpaltenCodePages(zeile);
+        if (sprachBloecke && zeile.substr(0, 2) == "#;") blockCodePage = BlockCodePage(zeile);
         const std::vector<std::string_view> felder =
             codePages.empty() ? std::vector<std::string_view>{zeile} : Felder(zeile);
         for (std::size_t k = 0; k < felder.size(); ++k) {
             const auto it = codePages.find(k);
-            const int codePage = it == codePages.end() ? 1252 : it->second;
+            const int codePage = it == codePages.end() ? blockCodePage : it->second;
             const std::string bytes = rtl::FromUtf8(felder[k], codePage);
             if (rtl::ToUtf8(bytes, codePage) != felder[k]) {
                 fehler = std::to_string(nr) + ": character outside code page " + std::to_string(codePage);
@@ -129,7 +144,7 @@ int main(int argc, char** argv) {
             }
             if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
             std::string bytes, wo;
-            if (!Umwandeln(text, IstSprachListe(zeile), bytes, wo)) {
+            if (!Umwandeln(text, IstSprachListe(zeile), zeile == AuswahlListenZeile, bytes, wo)) {
                 Ausgabe(stderr, quelle + ":" + wo);
                 ++fehler;
                 continue;
