@@ -537,12 +537,16 @@ DocumentBuilder::DocumentBuilder(QTextDocument& doc, const RichUnits& units, Bre
 }
 
 void DocumentBuilder::Add(const rtf::Block& block) {
+    // One edit: the layout hears of the block once, not of every cell of a table.
+    cursor_.beginEditBlock();
     if (const auto* p = std::get_if<rtf::Paragraph>(&block)) {
         AddParagraph(cursor_, fresh_, *p, list_);
         fresh_ = false;
-        return;
+    } else {
+        const auto& t = std::get<rtf::Table>(block);
+        AddTableRows(t, t.rows.size());
     }
-    AddTable(std::get<rtf::Table>(block));
+    cursor_.endEditBlock();
 }
 
 void DocumentBuilder::AddParagraph(QTextCursor& c, bool fresh, const rtf::Paragraph& p, QTextList*& list) {
@@ -618,8 +622,11 @@ void DocumentBuilder::AddInline(QTextCursor& c, const rtf::Inline& in) {
     }
 }
 
-void DocumentBuilder::AddTable(const rtf::Table& t) {
-    if (t.rows.empty()) return;
+QTextTable* DocumentBuilder::AddTableRows(const rtf::Table& t, size_t rows) {
+    grid_ = {};
+    rows = std::min(rows, t.rows.size());
+    if (rows == 0) return nullptr;
+    cursor_.beginEditBlock();
     if (fresh_) {
         QTextBlockFormat bf = cursor_.blockFormat();
         bf.setProperty(kFiller, true);
@@ -630,8 +637,7 @@ void DocumentBuilder::AddTable(const rtf::Table& t) {
     // One grid for all rows: the union of their cell edges, each cell spanning up to its
     // own edge and a row's last cell to the grid's end. Edges that do not grow are moved
     // on by a twip so that every cell keeps a column.
-    std::vector<std::vector<int>> rowEdges;
-    std::vector<int> edges;
+    grid_.model = &t;
     for (const rtf::Row& row : t.rows) {
         std::vector<int> e;
         int prev = row.left;
@@ -639,15 +645,15 @@ void DocumentBuilder::AddTable(const rtf::Table& t) {
             prev = std::max(c.rightEdge, prev + 1);
             e.push_back(prev);
         }
-        edges.insert(edges.end(), e.begin(), e.end());
-        rowEdges.push_back(std::move(e));
+        grid_.edges.insert(grid_.edges.end(), e.begin(), e.end());
+        grid_.rowEdges.push_back(std::move(e));
     }
-    std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::sort(grid_.edges.begin(), grid_.edges.end());
+    grid_.edges.erase(std::unique(grid_.edges.begin(), grid_.edges.end()), grid_.edges.end());
     const int left = t.rows.front().left;
     QList<QTextLength> widths;
     int prevEdge = left;
-    for (int e : edges) {
+    for (int e : grid_.edges) {
         widths.append(QTextLength(QTextLength::FixedLength, std::max(1, e - prevEdge) * units_.scaledPerTwip));
         prevEdge = e;
     }
@@ -659,15 +665,35 @@ void DocumentBuilder::AddTable(const rtf::Table& t) {
     tf.setMargin(0);
     tf.setLeftMargin(std::max(0, left) * units_.scaledPerTwip);
     tf.setColumnWidthConstraints(widths);
-    const int columns = static_cast<int>(edges.size());
-    QTextTable* table = cursor_.insertTable(static_cast<int>(t.rows.size()), columns, tf);
+    grid_.qt = cursor_.insertTable(static_cast<int>(rows), static_cast<int>(grid_.edges.size()), tf);
+    FillRows(0, rows);
+    cursor_.movePosition(QTextCursor::End);
+    cursor_.endEditBlock();
+    fresh_ = true;
+    return grid_.qt;
+}
 
-    for (size_t r = 0; r < t.rows.size(); ++r) {
-        const rtf::Row& row = t.rows[r];
+bool DocumentBuilder::AddMoreRows(size_t rows) {
+    if (!grid_.qt || !grid_.model || grid_.added >= grid_.model->rows.size()) return false;
+    const size_t to = std::min(grid_.model->rows.size(), grid_.added + rows);
+    cursor_.beginEditBlock();
+    grid_.qt->appendRows(static_cast<int>(to - grid_.added));
+    FillRows(grid_.added, to);
+    cursor_.movePosition(QTextCursor::End);
+    cursor_.endEditBlock();
+    return true;
+}
+
+void DocumentBuilder::FillRows(size_t from, size_t to) {
+    const int columns = static_cast<int>(grid_.edges.size());
+    QTextTable* table = grid_.qt;
+    for (size_t r = from; r < to; ++r) {
+        const rtf::Row& row = grid_.model->rows[r];
         int startCol = 0;
         for (size_t i = 0; i < row.cells.size() && startCol < columns; ++i) {
             const rtf::Cell& cell = row.cells[i];
-            int endCol = static_cast<int>(std::lower_bound(edges.begin(), edges.end(), rowEdges[r][i]) - edges.begin());
+            int endCol = static_cast<int>(std::lower_bound(grid_.edges.begin(), grid_.edges.end(), grid_.rowEdges[r][i]) -
+                                          grid_.edges.begin());
             if (i + 1 == row.cells.size()) endCol = columns - 1;
             endCol = std::clamp(endCol, startCol, columns - 1);
             if (endCol > startCol) table->mergeCells(static_cast<int>(r), startCol, 1, endCol - startCol + 1);
@@ -677,13 +703,12 @@ void DocumentBuilder::AddTable(const rtf::Table& t) {
             cf.setRightPadding(std::max(0, row.gap) * units_.scaledPerTwip);
             cf.setTopPadding(0);
             cf.setBottomPadding(0);
-            const QBrush black(Qt::black);
             cf.setTopBorder(std::max(0, cell.borderTop) * units_.scaledPerTwip);
             cf.setLeftBorder(std::max(0, cell.borderLeft) * units_.scaledPerTwip);
             cf.setBottomBorder(std::max(0, cell.borderBottom) * units_.scaledPerTwip);
             cf.setRightBorder(std::max(0, cell.borderRight) * units_.scaledPerTwip);
             cf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            cf.setBorderBrush(black);
+            cf.setBorderBrush(QBrush(Qt::black));
             cf.setProperty(kCellEdge, cell.rightEdge);
             cf.setProperty(kBorderTop, cell.borderTop);
             cf.setProperty(kBorderLeft, cell.borderLeft);
@@ -700,8 +725,7 @@ void DocumentBuilder::AddTable(const rtf::Table& t) {
             startCol = endCol + 1;
         }
     }
-    cursor_.movePosition(QTextCursor::End);
-    fresh_ = true;
+    grid_.added = to;
 }
 
 void BuildDocument(QTextDocument& doc, const rtf::Story& story, const RichUnits& units) {

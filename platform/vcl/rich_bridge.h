@@ -25,6 +25,7 @@
 class QMimeData;
 class QPaintDevice;
 class QTextList;
+class QTextTable;
 
 namespace vcl::priv {
 
@@ -60,11 +61,26 @@ public:
     void AddStory(const rtf::Story& story) {
         for (const rtf::Block& b : story) Add(b);
     }
+    // A table a few rows at a time (the layout of a page wants only what fits): the first
+    // rows, then more of the same table until it returns false. The table must live until
+    // the next block is added.
+    QTextTable* AddTableRows(const rtf::Table& table, size_t rows);
+    bool AddMoreRows(size_t rows);
 
 private:
     void AddParagraph(QTextCursor& cursor, bool fresh, const rtf::Paragraph& p, QTextList*& list);
-    void AddTable(const rtf::Table& table);
+    void FillRows(size_t from, size_t to);
     void AddInline(QTextCursor& cursor, const rtf::Inline& in);
+
+    // The table being added.
+    struct TableGrid {
+        const rtf::Table* model = nullptr;
+        QTextTable* qt = nullptr;
+        std::vector<int> edges;                  // every cell edge of the table, ascending
+        std::vector<std::vector<int>> rowEdges;  // each row's edges, made to grow
+        size_t added = 0;
+    };
+    TableGrid grid_;
 
     QTextDocument& doc_;
     RichUnits units_;

@@ -35,7 +35,6 @@ public:
         if (device) doc_.documentLayout()->setPaintDevice(device);
         doc_.setTextWidth(rect.Width());
         builder_.emplace(doc_, priv::RichUnits::ForDevice(device), priv::DocumentBuilder::Breaks::Blocks);
-        next_ = doc_.begin();
     }
 
     // Lays out the blocks of a range starting at model position start; returns the
@@ -43,13 +42,13 @@ public:
     int Run(const std::vector<rtf::Block>& blocks, bool openEnd, int start) {
         pos_ = start;
         for (size_t i = 0; i < blocks.size() && !stopped_; ++i) {
-            builder_->Add(blocks[i]);
-            if (std::holds_alternative<rtf::Paragraph>(blocks[i])) {
-                PlaceParagraph();
-                if (!stopped_ && openEnd && i + 1 == blocks.size()) --pos_; // its end is not in the range
-            } else {
-                PlaceTable();
+            if (const auto* t = std::get_if<rtf::Table>(&blocks[i])) {
+                PlaceTable(*t);
+                continue;
             }
+            builder_->Add(blocks[i]);
+            PlaceParagraph();
+            if (!stopped_ && openEnd && i + 1 == blocks.size()) --pos_; // its end is not in the range
         }
         return pos_;
     }
@@ -78,8 +77,11 @@ private:
         lines_.push_back({QPointF(box.left() + line.x(), box.top() + line.y()), text});
     }
 
+    // The first Qt block not yet placed (blocks are added after the walk reached its end).
+    QTextBlock Next() const { return last_.isValid() ? last_.next() : doc_.begin(); }
+
     void PlaceParagraph() {
-        for (QTextBlock b = next_; b.isValid(); b = b.next()) {
+        for (QTextBlock b = Next(); b.isValid(); b = b.next()) {
             // A page break ends the range; the character it stands for is used up.
             if (placed_ && priv::ContinuesParagraph(b)) {
                 stopped_ = true;
@@ -101,17 +103,18 @@ private:
                 Note(b, box, line);
             }
             pos_ += priv::ModelLength(text) + 1;
-            next_ = b.next();
+            last_ = b;
         }
     }
 
-    // Rows never split: a row that does not fit whole ends the range before it.
-    void PlaceTable() {
-        QTextBlock first = next_;
-        while (first.isValid() && priv::IsFillerBlock(first)) first = first.next();
-        QTextTable* table = first.isValid() ? QTextCursor(first).currentTable() : nullptr;
+    // Rows never split: a row that does not fit whole ends the range before it. Rows are
+    // added in doubling batches (Qt lays a table out whole on every change), so a long
+    // table costs a page about what the page holds.
+    void PlaceTable(const rtf::Table& model) {
+        QTextTable* table = builder_->AddTableRows(model, 8);
         if (!table) return;
-        for (int r = 0; r < table->rows(); ++r) {
+        for (int r = 0;; ++r) {
+            if (r >= table->rows() && !builder_->AddMoreRows(static_cast<size_t>(table->rows()))) break;
             std::vector<QTextBlock> blocks;
             for (int c = 0; c < table->columns(); ++c) {
                 const QTextTableCell cell = table->cellAt(r, c);
@@ -142,13 +145,13 @@ private:
             }
             pos_ += length;
         }
-        next_ = doc_.findBlock(table->lastPosition() + 1);
+        last_ = doc_.findBlock(table->lastPosition());
     }
 
     QTextDocument doc_;
     std::optional<priv::DocumentBuilder> builder_;
     double height_;
-    QTextBlock next_; // the first Qt block not yet placed
+    QTextBlock last_; // the last Qt block placed
     int pos_ = 0;
     bool placed_ = false;
     bool stopped_ = false;

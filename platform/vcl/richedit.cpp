@@ -150,6 +150,7 @@ struct TRichEdit::Impl {
     rtf::CharFormat defFormat;
     rtf::Document side; // header, footer and page set-up of what was put in
     mutable std::optional<rtf::Document> model;
+    mutable std::optional<std::vector<const rtf::Paragraph*>> lines; // the model's paragraphs
     mutable std::optional<std::u32string> chars;
     int loading = 0;
     int lastSelStart = -1;
@@ -160,8 +161,18 @@ struct TRichEdit::Impl {
 
     void Invalidate(int qtPosition) {
         map->Changed(qtPosition);
+        Forget();
+    }
+
+    void Forget() {
         model.reset();
+        lines.reset();
         chars.reset();
+    }
+
+    const std::vector<const rtf::Paragraph*>& Lines() {
+        if (!lines) lines = Paragraphs(Model().body);
+        return *lines;
     }
 
     const rtf::Document& Model() {
@@ -192,8 +203,7 @@ struct TRichEdit::Impl {
         side.footer = doc.footer;
         side.page = doc.page;
         map->Reset();
-        model.reset();
-        chars.reset();
+        Forget();
         edit->setTextCursor(QTextCursor(d));
         edit->setCurrentCharFormat(priv::QtCharFormat(rtf::FormatAt(doc.body, 0)));
         --loading;
@@ -813,14 +823,14 @@ void TParaAttributes::SetTab(int index, int points) {
 // ---- TRichEditLines -------------------------------------------------------------------------------
 
 int TRichEditLines::Count() const {
-    const auto paragraphs = Paragraphs(edit_.Document().body);
+    const auto& paragraphs = edit_.d_->Lines();
     const int n = static_cast<int>(paragraphs.size());
     return n > 0 && paragraphs.back()->items.empty() ? n - 1 : n;
 }
 
 std::string TRichEditLines::Strings(int index) const {
-    const auto paragraphs = Paragraphs(edit_.Document().body);
     if (index < 0 || index >= Count()) throw EInvalidOperation("List index out of bounds");
+    const auto& paragraphs = edit_.d_->Lines();
     std::string out;
     AppendPlain(out, *paragraphs[static_cast<size_t>(index)]);
     return out;
