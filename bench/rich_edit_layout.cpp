@@ -3,6 +3,7 @@
 #include "bench/bench_util.h"
 #include "platform/rtf/reader.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/forms.h"
 #include "platform/vcl/printers.h"
 #include "platform/vcl/richedit.h"
 #include "platform/vcl/testing.h"
@@ -32,7 +33,13 @@ int main() {
     setenv("MIVO_ROOT", "/tmp/mivo-bench-rich", 0);
     const std::string rtf = LongRtf(1200, 300);
     const rtf::Document doc = *rtf::ReadRtf(rtf);
-    auto* edit = new vcl::TRichEdit(vcl::Application);
+    // Shown, as the editors are: the control lays its text out too.
+    auto* form = new vcl::TForm(vcl::Application);
+    form->SetBounds(0, 0, 800, 600);
+    auto* edit = new vcl::TRichEdit(form);
+    edit->SetParent(form);
+    edit->SetBounds(0, 0, 780, 580);
+    form->Show();
 
     const double inNs = bench::NsPerCall(5, [&](long) { edit->SetDocument(doc); });
     bench::Report("document into the control", inNs / 1e6, "ms");
@@ -43,7 +50,8 @@ int main() {
     });
     bench::Report("document out of the control (after an edit)", outNs / 1e6, "ms");
 
-    // A printout of 3000 lines to the clipboard or a file: add, select, format, tab stops.
+    // A printout of 3000 lines written into a shown control: add, select, format, tab
+    // stops (the output control of a printout is hidden and lays out nothing meanwhile).
     const double linesNs = bench::NsPerCall(1, [&](long) {
         edit->Clear();
         for (int i = 0; i < 3000; ++i) {
@@ -76,6 +84,6 @@ int main() {
     });
     bench::Report("pages laid out", pages, "pages");
     bench::Report("layout per page at 600 dpi", layoutNs / 1e6 / pages, "ms");
-    delete edit;
+    delete form;
     return 0;
 }

@@ -147,8 +147,11 @@ QTextCharFormat PictureFormat(QTextDocument& doc, const rtf::Inline& in, const R
     f.merge(QtCharFormat(in.format));
     const QString name = NewPictureName();
     f.setName(name);
-    f.setWidth(pic.goalWidth * (pic.scaleX / 100.0) * units.scaledPerTwip);
-    f.setHeight(pic.goalHeight * (pic.scaleY / 100.0) * units.scaledPerTwip);
+    // Without a shown size the picture keeps its own.
+    if (pic.goalWidth > 0 && pic.goalHeight > 0 && pic.scaleX > 0 && pic.scaleY > 0) {
+        f.setWidth(pic.goalWidth * (pic.scaleX / 100.0) * units.scaledPerTwip);
+        f.setHeight(pic.goalHeight * (pic.scaleY / 100.0) * units.scaledPerTwip);
+    }
     const QByteArray bytes(pic.bytes.data(), static_cast<qsizetype>(pic.bytes.size()));
     f.setProperty(kPicKind, static_cast<int>(pic.kind));
     f.setProperty(kPicBytes, bytes);
@@ -730,8 +733,11 @@ void DocumentBuilder::FillRows(size_t from, size_t to) {
 
 void BuildDocument(QTextDocument& doc, const rtf::Story& story, const RichUnits& units) {
     doc.clear();
+    QTextCursor all(&doc);
+    all.beginEditBlock(); // one layout for the whole document
     DocumentBuilder b(doc, units);
     b.AddStory(story);
+    all.endEditBlock();
 }
 
 rtf::Story ReadStory(const QTextDocument& doc, const RichUnits& units) {

@@ -429,6 +429,17 @@ TEST_F(RichEdit, KeysReachTheOverridesTabsAsTheControlWantsThem) {
     EXPECT_EQ(e->Text(), "\tab");
     EXPECT_TRUE(next->Focused());
     EXPECT_EQ(log, Log{"exit"});
+    // The editor's own copy and paste keys use the control's flavours.
+    e->SetFocus();
+    e->SelectAll();
+    e->SelAttributes().SetStyle({fsBold});
+    vt::SendKey('C', {ssCtrl});
+    EXPECT_TRUE(Clipboard()->HasFormat(CF_RTF));
+    EXPECT_EQ(Clipboard()->AsText(), "\tab");
+    e->SetSelStart(1);
+    vt::SendKey('V', {ssCtrl});
+    EXPECT_EQ(e->Text(), "\t\tabab");
+    EXPECT_EQ(Runs(*e), "[\t\tabab:b]");
     // Read-only text takes no typing.
     next->SetText("fest");
     next->SetReadOnly(true);
