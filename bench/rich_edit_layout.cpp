@@ -15,7 +15,8 @@ namespace {
 
 // About 40 pages: formatted paragraphs with tabs and a table of positions.
 std::string LongRtf(int paragraphs, int rows) {
-    std::string s = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}{\\colortbl;\\red0\\green0\\blue255;}";
+    std::string s = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 "
+                    "Arial;}}{\\colortbl;\\red0\\green0\\blue255;}";
     for (int i = 0; i < paragraphs; ++i)
         s += "\\pard\\sa120\\tx1134\\tqr\\tx9000\\f0\\fs20 Position " + std::to_string(i) +
              ":\\tab {\\b Edelstahl-Schornstein} \\'f8 150 mm, Gr\\'fc\\'dfe, Wandst\\'e4rke 0,6 mm, doppelwandig"

@@ -111,14 +111,16 @@ public:
         if (format.objectType() == kBreakObject) return {0, fm.ascent()};
         return {fm.horizontalAdvance(format.stringProperty(kFieldText)), fm.ascent()};
     }
-    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int, const QTextFormat& format) override {
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* doc, int,
+                    const QTextFormat& format) override {
         if (format.objectType() == kBreakObject) return;
         const QFont font(Font(doc, format), painter->device());
         painter->save();
         painter->setFont(font);
         const QBrush fg = format.toCharFormat().foreground();
         painter->setPen(fg.style() == Qt::NoBrush ? QColor(Qt::black) : fg.color());
-        painter->drawText(QPointF(rect.left(), rect.top() + QFontMetricsF(font).ascent()), format.stringProperty(kFieldText));
+        painter->drawText(QPointF(rect.left(), rect.top() + QFontMetricsF(font).ascent()),
+                          format.stringProperty(kFieldText));
         painter->restore();
     }
 
@@ -279,8 +281,9 @@ rtf::Table ReadTable(QTextTable* t, const RichUnits& units) {
             if (!cell.isValid() || cell.row() != r || cell.column() != c) continue;
             const QTextTableCellFormat cf = cell.format().toTableCellFormat();
             if (first) {
-                row.gap = cf.hasProperty(kRowGap) ? cf.intProperty(kRowGap)
-                                                  : static_cast<int>(std::lround(cf.leftPadding() / units.scaledPerTwip));
+                row.gap = cf.hasProperty(kRowGap)
+                              ? cf.intProperty(kRowGap)
+                              : static_cast<int>(std::lround(cf.leftPadding() / units.scaledPerTwip));
                 row.left = cf.intProperty(kRowLeft);
                 first = false;
             }
@@ -382,7 +385,8 @@ QTextCharFormat QtCharFormat(const rtf::CharFormat& m) {
     f.setFontUnderline(m.underline);
     f.setFontStrikeOut(m.strikeOut);
     f.setFontKerning(false);
-    if (m.color != rtf::kAutoColor) f.setForeground(QColor(m.color & 0xFF, (m.color >> 8) & 0xFF, (m.color >> 16) & 0xFF));
+    if (m.color != rtf::kAutoColor)
+        f.setForeground(QColor(m.color & 0xFF, (m.color >> 8) & 0xFF, (m.color >> 16) & 0xFF));
     f.setProperty(kFontName, QString::fromUtf8(m.fontName.data(), static_cast<qsizetype>(m.fontName.size())));
     f.setProperty(kCharset, m.charset);
     f.setProperty(kPitch, m.pitch);
@@ -400,7 +404,8 @@ rtf::CharFormat ModelCharFormat(const QTextCharFormat& f) {
     m.charset = f.intProperty(kCharset);
     m.pitch = f.intProperty(kPitch);
     if (f.hasProperty(QTextFormat::FontPointSize)) m.halfPoints = std::max(1, qRound(f.fontPointSize() * 2));
-    else if (f.hasProperty(QTextFormat::FontPixelSize)) m.halfPoints = std::max(1, qRound(f.intProperty(QTextFormat::FontPixelSize) * 1.5));
+    else if (f.hasProperty(QTextFormat::FontPixelSize))
+        m.halfPoints = std::max(1, qRound(f.intProperty(QTextFormat::FontPixelSize) * 1.5));
     m.bold = f.fontWeight() >= QFont::DemiBold;
     m.italic = f.fontItalic();
     m.underline = f.fontUnderline();
@@ -449,7 +454,8 @@ void SetQtParaFormat(QTextBlockFormat& b, const rtf::ParaFormat& p, const RichUn
     for (const rtf::TabStop& t : p.tabs)
         if (t.position > base) stops.push_back(t);
     if (p.firstIndent < 0) stops.push_back({p.leftIndent, rtf::TabAlign::Left});
-    std::stable_sort(stops.begin(), stops.end(), [](const rtf::TabStop& a, const rtf::TabStop& b) { return a.position < b.position; });
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const rtf::TabStop& a, const rtf::TabStop& b) { return a.position < b.position; });
     QList<QTextOption::Tab> tabs;
     int last = base;
     for (const rtf::TabStop& t : stops) {
@@ -473,7 +479,8 @@ rtf::ParaFormat ModelParaFormat(const QTextBlock& block, const RichUnits& u) {
         const QList<int> positions = b.property(kTabPositions).value<QList<int>>();
         const QList<int> aligns = b.property(kTabAligns).value<QList<int>>();
         for (qsizetype i = 0; i < positions.size(); ++i)
-            p.tabs.push_back({positions[i], i < aligns.size() ? static_cast<rtf::TabAlign>(aligns[i]) : rtf::TabAlign::Left});
+            p.tabs.push_back({positions[i], i < aligns.size() ? static_cast<rtf::TabAlign>(aligns[i])
+                                                              : rtf::TabAlign::Left});
     } else {
         const Qt::Alignment a = b.alignment() & Qt::AlignHorizontal_Mask;
         p.alignment = a & Qt::AlignHCenter   ? rtf::Alignment::Center
@@ -486,8 +493,9 @@ rtf::ParaFormat ModelParaFormat(const QTextBlock& block, const RichUnits& u) {
         p.spaceBefore = static_cast<int>(std::lround(b.topMargin() / u.scaledPerTwip));
         p.spaceAfter = static_cast<int>(std::lround(b.bottomMargin() / u.scaledPerTwip));
         for (const QTextOption::Tab& t : b.tabPositions())
-            p.tabs.push_back({static_cast<int>(std::lround(t.position / u.scaledPerTwip)) + p.leftIndent + p.firstIndent,
-                              ModelTabAlign(t.type)});
+            p.tabs.push_back(
+                {static_cast<int>(std::lround(t.position / u.scaledPerTwip)) + p.leftIndent + p.firstIndent,
+                 ModelTabAlign(t.type)});
     }
     p.bullet = block.textList() != nullptr;
     return p;
@@ -558,7 +566,8 @@ void DocumentBuilder::AddParagraph(QTextCursor& c, bool fresh, const rtf::Paragr
     std::vector<std::vector<rtf::Inline>> pieces(1);
     std::vector<rtf::CharFormat> breaks;
     for (const rtf::Inline& in : p.items) {
-        if (breaks_ == Breaks::Objects || in.kind != rtf::Inline::Kind::Text || in.text.find('\f') == std::string::npos) {
+        if (breaks_ == Breaks::Objects || in.kind != rtf::Inline::Kind::Text ||
+            in.text.find('\f') == std::string::npos) {
             pieces.back().push_back(in);
             continue;
         }
@@ -695,8 +704,9 @@ void DocumentBuilder::FillRows(size_t from, size_t to) {
         int startCol = 0;
         for (size_t i = 0; i < row.cells.size() && startCol < columns; ++i) {
             const rtf::Cell& cell = row.cells[i];
-            int endCol = static_cast<int>(std::lower_bound(grid_.edges.begin(), grid_.edges.end(), grid_.rowEdges[r][i]) -
-                                          grid_.edges.begin());
+            int endCol = static_cast<int>(
+                std::lower_bound(grid_.edges.begin(), grid_.edges.end(), grid_.rowEdges[r][i]) -
+                grid_.edges.begin());
             if (i + 1 == row.cells.size()) endCol = columns - 1;
             endCol = std::clamp(endCol, startCol, columns - 1);
             if (endCol > startCol) table->mergeCells(static_cast<int>(r), startCol, 1, endCol - startCol + 1);
@@ -724,7 +734,8 @@ void DocumentBuilder::FillRows(size_t from, size_t to) {
             qc.setFormat(cf);
             QTextCursor cc = qc.firstCursorPosition();
             QTextList* cellList = nullptr;
-            for (size_t k = 0; k < cell.paragraphs.size(); ++k) AddParagraph(cc, k == 0, cell.paragraphs[k], cellList);
+            for (size_t k = 0; k < cell.paragraphs.size(); ++k)
+                AddParagraph(cc, k == 0, cell.paragraphs[k], cellList);
             startCol = endCol + 1;
         }
     }
@@ -776,7 +787,8 @@ int ModelOffset(const QString& text, int qtOffset) {
     const int n = std::min(qtOffset, static_cast<int>(text.size()));
     int m = 0;
     for (int i = 0; i < n; ++i, ++m) {
-        if (QChar::isHighSurrogate(text[i].unicode()) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+        if (QChar::isHighSurrogate(text[i].unicode()) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1].unicode())) {
             if (i + 1 >= n) break; // inside the pair: where it starts
             ++i;
         }
@@ -787,7 +799,9 @@ int ModelOffset(const QString& text, int qtOffset) {
 int QtOffset(const QString& text, int modelOffset) {
     int i = 0;
     for (int k = 0; k < modelOffset && i < text.size(); ++k) {
-        if (QChar::isHighSurrogate(text[i].unicode()) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) ++i;
+        if (QChar::isHighSurrogate(text[i].unicode()) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1].unicode()))
+            ++i;
         ++i;
     }
     return i;

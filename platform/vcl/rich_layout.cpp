@@ -161,7 +161,8 @@ private:
 
 } // namespace
 
-TFormatRange FormatRange(TCanvas& canvas, const rtf::Document& doc, const TRect& rect, int start, int end, bool render) {
+TFormatRange FormatRange(TCanvas& canvas, const rtf::Document& doc, const TRect& rect, int start, int end,
+                         bool render) {
     const rtf::Story& story = doc.body;
     const int total = rtf::StoryLength(story);
     start = std::clamp(start, 0, total);

@@ -506,8 +506,10 @@ void TRichEdit::SetReadOnly(bool v) {
 
 void TRichEdit::SetScrollBars(TScrollStyle s) {
     scrollBars_ = s;
-    d_->edit->setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    d_->edit->setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    d_->edit->setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAlwaysOff);
+    d_->edit->setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn
+                                                                            : Qt::ScrollBarAlwaysOff);
 }
 
 void TRichEdit::SetBorderStyle(TBorderStyle s) {
@@ -584,11 +586,16 @@ int TRichEdit::FindText(const std::string& SearchStr, int StartPos, int Length, 
     const std::u32string& text = d_->Chars();
     const int size = static_cast<int>(text.size());
     const int from = std::clamp(StartPos, 0, size);
-    const int to = Length < 0 ? size : static_cast<int>(std::min<long long>(size, static_cast<long long>(from) + Length));
+    const int to = Length < 0
+                       ? size
+                       : static_cast<int>(std::min<long long>(size, static_cast<long long>(from) + Length));
     const int n = static_cast<int>(key.size());
     if (n == 0) return -1;
     const bool matchCase = Options.Contains(stMatchCase);
-    auto word = [&](int i) { return i >= 0 && i < size && QChar::isLetterOrNumber(static_cast<char32_t>(text[static_cast<size_t>(i)])); };
+    auto word = [&](int i) {
+        return i >= 0 && i < size &&
+               QChar::isLetterOrNumber(static_cast<char32_t>(text[static_cast<size_t>(i)]));
+    };
     for (int p = from; p + n <= to; ++p) {
         int k = 0;
         for (; k < n; ++k) {
@@ -754,7 +761,9 @@ rtf::ParaFormat TParaAttributes::Get() const {
     return priv::ModelParaFormat(blocks.front(), edit_.d_->units);
 }
 
-void TParaAttributes::Change(const std::function<void(rtf::ParaFormat&)>& change) { edit_.d_->ChangeParagraphs(change); }
+void TParaAttributes::Change(const std::function<void(rtf::ParaFormat&)>& change) {
+    edit_.d_->ChangeParagraphs(change);
+}
 
 TAlignment TParaAttributes::Alignment() const {
     switch (Get().alignment) {
@@ -766,7 +775,9 @@ TAlignment TParaAttributes::Alignment() const {
 
 void TParaAttributes::SetAlignment(TAlignment a) {
     Change([&](rtf::ParaFormat& p) {
-        p.alignment = a == taCenter ? rtf::Alignment::Center : a == taRightJustify ? rtf::Alignment::Right : rtf::Alignment::Left;
+        p.alignment = a == taCenter         ? rtf::Alignment::Center
+                      : a == taRightJustify ? rtf::Alignment::Right
+                                            : rtf::Alignment::Left;
     });
 }
 
@@ -816,7 +827,8 @@ int TParaAttributes::Tab(int index) const {
 
 void TParaAttributes::SetTab(int index, int points) {
     Change([&](rtf::ParaFormat& p) {
-        if (index >= 0 && index < static_cast<int>(p.tabs.size())) p.tabs[static_cast<size_t>(index)].position = points * 20;
+        if (index >= 0 && index < static_cast<int>(p.tabs.size()))
+            p.tabs[static_cast<size_t>(index)].position = points * 20;
     });
 }
 

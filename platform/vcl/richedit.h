@@ -224,6 +224,7 @@ private:
 // that ends inside a table row takes the whole row. When not even the first line fits it
 // places nothing and returns start, so a caller breaking pages must not retry forever.
 // end < 0 means the end of the body. Measuring gives what rendering would.
-TFormatRange FormatRange(TCanvas& canvas, const rtf::Document& doc, const TRect& rect, int start, int end, bool render);
+TFormatRange FormatRange(TCanvas& canvas, const rtf::Document& doc, const TRect& rect, int start, int end,
+                         bool render);
 
 } // namespace vcl

@@ -49,7 +49,9 @@ rtf::Table Grid(std::vector<std::vector<std::vector<std::string>>> rows, int wid
         int edge = 0;
         for (auto& cell : r) {
             std::vector<rtf::Paragraph> ps;
-            for (auto& text : cell) ps.push_back(P(text.empty() ? std::vector<rtf::Inline>{} : std::vector<rtf::Inline>{R(text)}));
+            for (auto& text : cell)
+                ps.push_back(
+                    P(text.empty() ? std::vector<rtf::Inline>{} : std::vector<rtf::Inline>{R(text)}));
             edge += width;
             row.cells.push_back(C(std::move(ps), edge));
         }
@@ -89,7 +91,10 @@ rtf::Document Formatting() {
     hanging.spaceBefore = 120;
     hanging.spaceAfter = 240;
     hanging.alignment = rtf::Alignment::Justify;
-    hanging.tabs = {{200, rtf::TabAlign::Left}, {2880, rtf::TabAlign::Center}, {4320, rtf::TabAlign::Right}, {5000, rtf::TabAlign::Decimal}};
+    hanging.tabs = {{200, rtf::TabAlign::Left},
+                    {2880, rtf::TabAlign::Center},
+                    {4320, rtf::TabAlign::Right},
+                    {5000, rtf::TabAlign::Decimal}};
     rtf::ParaFormat centred;
     centred.alignment = rtf::Alignment::Center;
     rtf::ParaFormat right;
@@ -208,7 +213,8 @@ TEST_F(RichBridge, EveryModelPositionSelectsItsOwnCharacter) {
     // A range that leaves a cell, or enters one, takes whole rows.
     auto sameCell = [&](int a, int b) {
         const rtf::Location x = rtf::Locate(doc.body, a), y = rtf::Locate(doc.body, b);
-        return x.InTable() == y.InTable() && (!x.InTable() || (x.block == y.block && x.row == y.row && x.cell == y.cell));
+        return x.InTable() == y.InTable() &&
+               (!x.InTable() || (x.block == y.block && x.row == y.row && x.cell == y.cell));
     };
     for (int p = 0; p < total - 1; ++p) {
         SCOPED_TRACE("position " + std::to_string(p));

@@ -66,13 +66,16 @@ rtf::Document LongDocument() {
             rtf::Table t;
             for (int r = 0; r < 8; ++r) {
                 rtf::Row row;
-                row.cells = {C({P({R("Zeile " + std::to_string(r))})}, 2000),
-                             C({P({R(Words(100 * r, 3 + r % 4))}), P({R("zweiter Absatz " + std::to_string(r))})}, 6000)};
+                row.cells = {
+                    C({P({R("Zeile " + std::to_string(r))})}, 2000),
+                    C({P({R(Words(100 * r, 3 + r % 4))}), P({R("zweiter Absatz " + std::to_string(r))})},
+                      6000)};
                 t.rows.push_back(row);
             }
             blocks.push_back(t);
         }
-        std::vector<rtf::Inline> items = {R("Absatz " + std::to_string(i) + ": ", bold), R(Words(i, 5 + (i * 7) % 30))};
+        std::vector<rtf::Inline> items = {R("Absatz " + std::to_string(i) + ": ", bold),
+                                          R(Words(i, 5 + (i * 7) % 30))};
         if (i % 5 == 0) items.push_back(R("\tTab\vneue Zeile"));
         blocks.push_back(P(items));
     }
@@ -121,10 +124,12 @@ protected:
         ss << in.rdbuf();
         const std::string s = ss.str();
         static const std::regex page(R"(/Type\s*/Page[^s])");
-        return static_cast<int>(std::distance(std::sregex_iterator(s.begin(), s.end(), page), std::sregex_iterator()));
+        return static_cast<int>(
+            std::distance(std::sregex_iterator(s.begin(), s.end(), page), std::sregex_iterator()));
     }
     // Prints a document page by page as a printout does; returns the page count.
-    int PrintPages(const rtf::Document& doc, const TRect& rect, int fullness, std::vector<std::vector<Drawn>>* pages) {
+    int PrintPages(const rtf::Document& doc, const TRect& rect, int fullness,
+                   std::vector<std::vector<Drawn>>* pages) {
         const int total = rtf::StoryLength(doc.body);
         int pos = 0;
         int count = 0;

@@ -70,7 +70,8 @@ protected:
     // The runs of the first paragraph as "text:b" / "text:-" (bold or not).
     static std::string Runs(const TRichEdit& e, int paragraph = 0) {
         std::string out;
-        for (const rtf::Inline& in : std::get<rtf::Paragraph>(e.Document().body.at(static_cast<size_t>(paragraph))).items)
+        for (const rtf::Inline& in :
+             std::get<rtf::Paragraph>(e.Document().body.at(static_cast<size_t>(paragraph))).items)
             out += "[" + in.text + (in.format.bold ? ":b" : ":-") + "]";
         return out;
     }
@@ -324,7 +325,8 @@ TEST_F(RichEdit, FindTextIgnoresCaseAndCountsModelPositions) {
         {"fehlt", 0, 100, {}, -1},
         {"", 0, 100, {}, -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(edit->FindText(c.what, c.start, c.length, c.options), c.found) << c.what << " " << c.start;
+    for (const auto& c : cases)
+        EXPECT_EQ(edit->FindText(c.what, c.start, c.length, c.options), c.found) << c.what << " " << c.start;
     // A match found can be selected and replaced as such.
     edit->SetSelStart(edit->FindText("welt", 0, -1));
     edit->SetSelLength(4);
