@@ -241,10 +241,12 @@ struct TRichEdit::Impl {
         if (!Empty()) return;
         ++loading;
         const bool modified = Doc()->isModified();
-        const QTextCharFormat f = priv::QtCharFormat(defFormat);
+        const bool history = Doc()->isUndoAvailable(); // kept, at the price of one more step
+        if (!history) Doc()->setUndoRedoEnabled(false);
         QTextCursor c(Doc());
         c.setBlockCharFormat(priv::Reformatted(c.blockCharFormat(), defFormat));
-        edit->setCurrentCharFormat(f);
+        if (!history) Doc()->setUndoRedoEnabled(true);
+        edit->setCurrentCharFormat(priv::QtCharFormat(defFormat));
         Doc()->setModified(modified);
         --loading;
     }
@@ -265,28 +267,35 @@ struct TRichEdit::Impl {
             edit->setCurrentCharFormat(priv::QtCharFormat(f));
             return;
         }
+        // What to change is gathered first: changing formats splits and joins fragments.
+        struct Piece {
+            int from, to; // a run's characters, or (to < 0) the paragraph end of the block at from
+            QTextCharFormat format;
+        };
+        std::vector<Piece> pieces;
         const int s = c.selectionStart(), e = c.selectionEnd();
-        QTextCursor k(Doc());
-        k.beginEditBlock();
         for (QTextBlock b = Doc()->findBlock(s); b.isValid() && b.position() < e; b = b.next()) {
             for (QTextBlock::iterator it = b.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fr = it.fragment();
                 const int a = std::max(s, fr.position()), z = std::min(e, fr.position() + fr.length());
-                if (a >= z) continue;
-                rtf::CharFormat f = priv::ModelCharFormat(fr.charFormat());
-                change(f);
-                k.setPosition(a);
-                k.setPosition(z, QTextCursor::KeepAnchor);
-                k.setCharFormat(priv::Reformatted(fr.charFormat(), f));
+                if (a < z) pieces.push_back({a, z, fr.charFormat()});
             }
             // A selected paragraph end carries the format of the paragraph's mark.
             const int end = b.position() + b.length() - 1;
-            if (end >= s && end < e) {
-                rtf::CharFormat f = priv::ModelCharFormat(b.charFormat());
-                change(f);
-                QTextCursor m(b);
-                m.setBlockCharFormat(priv::Reformatted(b.charFormat(), f));
+            if (end >= s && end < e) pieces.push_back({b.position(), -1, b.charFormat()});
+        }
+        QTextCursor k(Doc());
+        k.beginEditBlock();
+        for (const Piece& p : pieces) {
+            rtf::CharFormat f = priv::ModelCharFormat(p.format);
+            change(f);
+            k.setPosition(p.from);
+            if (p.to < 0) {
+                k.setBlockCharFormat(priv::Reformatted(p.format, f));
+                continue;
             }
+            k.setPosition(p.to, QTextCursor::KeepAnchor);
+            k.setCharFormat(priv::Reformatted(p.format, f));
         }
         k.endEditBlock();
     }

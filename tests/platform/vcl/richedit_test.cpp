@@ -245,6 +245,8 @@ TEST_F(RichEdit, DefaultAttributesFormatPlainTextAndNameItsCodePage) {
     // Set on an empty control, the default formats what is typed.
     edit->Clear();
     edit->DefAttributes().SetStyle({fsBold});
+    EXPECT_FALSE(edit->CanUndo());
+    EXPECT_FALSE(edit->Modified());
     edit->SetSelText("fett");
     EXPECT_EQ(Runs(*edit), "[fett:b]");
     EXPECT_EQ(edit->Lines().Count(), 1);
