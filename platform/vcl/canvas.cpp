@@ -77,6 +77,7 @@ void DrawImage(TCanvas& canvas, int x, int y, const QImage& image) {
 void ShiftCanvas(TCanvas& canvas, int dx, int dy) {
     if (QPainter* p = canvas.impl().Require()) p->translate(dx, dy);
 }
+QPainter* CanvasPainter(TCanvas& canvas) { return canvas.impl().Require(); }
 } // namespace priv
 
 TCanvas::TCanvas() : d_(std::make_unique<Impl>()) { priv::EnsureApp(); }

@@ -71,7 +71,9 @@ public:
     std::string Caption() const { return GetText(); }
     void SetCaption(const std::string& s) { SetText(s); }
     std::string Text() const { return GetText(); }
-    void SetText(const std::string& s);
+    // Does nothing when the text is the same; a control whose text is not all it holds
+    // (formatted text) overrides that.
+    virtual void SetText(const std::string& s);
 
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& h) { hint_ = h; }

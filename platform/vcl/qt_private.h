@@ -73,6 +73,8 @@ QImage ImageListImage(const TImageList& list, int index);
 void DrawImage(TCanvas& canvas, int x, int y, const QImage& image);
 // Moves the origin of a bound canvas (client coordinates inside a frame).
 void ShiftCanvas(TCanvas& canvas, int dx, int dy);
+// The painter a canvas draws with now (its bitmap's made on demand); nullptr without a device.
+QPainter* CanvasPainter(TCanvas& canvas);
 
 class PeerLink {
 public:
