@@ -1,5 +1,7 @@
 #include "components/calculation_variants.h"
 
+#include "common/caption_texts.h"
+
 #include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "common/messages.h"
@@ -34,16 +36,6 @@ bool Teil1() {
 
 bool Ja(const TCheckWert& wert) {
     return wert.Wert == 2;
-}
-
-// The selection text of the standard option in use.
-std::string SonderModusText() {
-    const TCommonData2& d = AktComData2;
-    const bool haus = f_IstHausanlage();
-    const TAuswahl& wert = Teil1() ? d.NormEFB[haus ? 1 : 2] : d.NormMFB[haus ? 1 : 2];
-    const std::int32_t liste[1] = {Teil1() ? (haus ? 1311 : 1321) : (haus ? 1312 : 1322)};
-    const std::string text = ModelServices().AuswahlText(wert, liste);
-    return text.empty() ? std::string("?") : text;
 }
 
 } // namespace
@@ -277,7 +269,7 @@ void P_ErgebnisArt5Hinweis(std::string& Text) {
     const std::string symbol = ComponentServices().FormelZeichen(20044, false);
     const std::string laenge = f_AnzeigeWertMitEinheit(1, 1, 5);
     const std::string verweis =
-        f_TextEinzahl(Tst[1885]) + " " + SonderModusText() + " " + f_TextEinzahl(Tst[1972]) + " 6.";
+        f_TextEinzahl(Tst[1885]) + " " + f_SonderModusText() + " " + f_TextEinzahl(Tst[1972]) + " 6.";
     Text = f_MeldungsText(92320);
     const std::string teile[3] = {symbol, laenge, verweis};
     std::size_t ab = 0;
