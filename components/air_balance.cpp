@@ -82,12 +82,24 @@ void Summen(int n, TLvbB& b) {
                 }
             };
             auto bedarfVon = [k](const TRaumB& r) { return k == 1 ? r.LeistungBedarf : r.LeistungAlle; };
-            auto angebot = [k](TRaumB& r) -> auto& { return k == 1 ? r.Angebot1 : r.Angebot2; };
-            auto angebotGew = [k](TRaumB& r) -> auto& { return k == 1 ? r.AngebotGewichtet1 : r.AngebotGewichtet2; };
-            auto teile = [k](TRaumB& r) -> auto& { return k == 1 ? r.BedarfTeile1 : r.BedarfTeile2; };
-            auto teileGew = [k](TRaumB& r) -> auto& { return k == 1 ? r.BedarfGewichtet1 : r.BedarfGewichtet2; };
-            auto quelle = [k](TRaumB& r) -> auto& { return k == 1 ? r.QuelleAktiv1 : r.QuelleAktiv2; };
-            auto teil = [k](TRaumB& r) -> auto& { return k == 1 ? r.TeilAktiv1 : r.TeilAktiv2; };
+            auto angebot = [k](TRaumB & r) -> auto& {
+                return k == 1 ? r.Angebot1 : r.Angebot2;
+            };
+            auto angebotGew = [k](TRaumB & r) -> auto& {
+                return k == 1 ? r.AngebotGewichtet1 : r.AngebotGewichtet2;
+            };
+            auto teile = [k](TRaumB & r) -> auto& {
+                return k == 1 ? r.BedarfTeile1 : r.BedarfTeile2;
+            };
+            auto teileGew = [k](TRaumB & r) -> auto& {
+                return k == 1 ? r.BedarfGewichtet1 : r.BedarfGewichtet2;
+            };
+            auto quelle = [k](TRaumB & r) -> auto& {
+                return k == 1 ? r.QuelleAktiv1 : r.QuelleAktiv2;
+            };
+            auto teil = [k](TRaumB & r) -> auto& {
+                return k == 1 ? r.TeilAktiv1 : r.TeilAktiv2;
+            };
 
             double bedarf = 0;
             raeume([&](int, TRaumB& r) { bedarf += bedarfVon(r); });
@@ -238,8 +250,8 @@ void P_LvbRaumBilanz(int n, bool MitZuluft, bool MitAbluft) {
                 a(16) = f_LeistungAusOeffnungFlaeche(cat, true, 2 * af) * 0.5;
                 a(20) = f_LeistungAusOeffnungFlaeche(cat, false, af);
             } else if (zu == 3 && R.ZuRaum1 == 1) {
-                const double ak = f_KanalFlaeche(1, lvb.LKanE[1], 2, dp, lvb.LKSubAbs[1].Nr, b.KanalOeffErg[1],
-                                                 lvb.LKanOeffE[1], b.KanalErg[1]);
+                const double ak = f_KanalFlaeche(1, lvb.LKanE[1], 2, dp, lvb.LKSubAbs[1].Nr,
+                                                 b.KanalOeffErg[1], lvb.LKanOeffE[1], b.KanalErg[1]);
                 akf = f_KanalFlaecheMitGitter(lvb.LKanOeffE[1], ak);
                 R.ZuKanalFlaeche = ak;
                 R.ZuKanalFrei = akf;
@@ -264,10 +276,10 @@ void P_LvbRaumBilanz(int n, bool MitZuluft, bool MitAbluft) {
                 a(2) = abluftLeistung(bf);
                 a(9) = f_LeistungAusOeffnungFlaeche(cat, false, bf);
             } else if (ab == 3 && R.AbRaum1 == 1) {
-                const double bk1 = f_KanalFlaeche(2, lvb.LKanE[2], 1, dp, lvb.LKSubAbs[2].Nr, b.KanalOeffErg[2],
-                                                  lvb.LKanOeffE[2], b.KanalErg[2]);
-                const double bk2 = f_KanalFlaeche(2, lvb.LKanE[2], 2, dp, lvb.LKSubAbs[2].Nr, b.KanalOeffErg[2],
-                                                  lvb.LKanOeffE[2], b.KanalErg[2]);
+                const double bk1 = f_KanalFlaeche(2, lvb.LKanE[2], 1, dp, lvb.LKSubAbs[2].Nr,
+                                                  b.KanalOeffErg[2], lvb.LKanOeffE[2], b.KanalErg[2]);
+                const double bk2 = f_KanalFlaeche(2, lvb.LKanE[2], 2, dp, lvb.LKSubAbs[2].Nr,
+                                                  b.KanalOeffErg[2], lvb.LKanOeffE[2], b.KanalErg[2]);
                 const double bkf1 = f_KanalFlaecheMitGitter(lvb.LKanOeffE[2], bk1);
                 bkf2 = f_KanalFlaecheMitGitter(lvb.LKanOeffE[2], bk2);
                 R.AbKanalFlaeche1 = bk1;
@@ -311,7 +323,8 @@ void P_LvbRaumBilanz(int n, bool MitZuluft, bool MitAbluft) {
         // List 1: supply and exhaust counted as a pair of openings, where appliances of kind 4
         // (category 2: of every kind) take their air from the open connections.
         const int gruppe = f_LvbGruppeVonRaum(n, s);
-        const std::string_view gruppenRaeume = gruppe >= 1 ? std::string_view(b.Gruppen[1][gruppe]) : std::string_view();
+        const std::string_view gruppenRaeume =
+            gruppe >= 1 ? std::string_view(b.Gruppen[1][gruppe]) : std::string_view();
         if (kat2 || f_AnzahlWerzInRaeumen(n, gruppenRaeume, "4") > 0) {
             const double grund = f_OeffnungGrundFlaeche(cat);
             const std::string halbText = f_AnzeigeWertMitEinheit(2, 2, grund / 2);
@@ -473,7 +486,8 @@ void P_LvbVerbundBilanz(int n, bool Einmal) {
         const int gruppen = std::min(b.GruppenAnz[k], 10);
         for (int l = 1; l <= gruppen; ++l)
             if (f_Groesser(b.Bedarf[k][l], 0))
-                b.Ergebnis[k][l] = f_GroesserGleich(b.Angebot[k][l][0] - b.BedarfGewichtet[k][l][0], -Fehlbetrag) ? 1 : -1;
+                b.Ergebnis[k][l] =
+                    f_GroesserGleich(b.Angebot[k][l][0] - b.BedarfGewichtet[k][l][0], -Fehlbetrag) ? 1 : -1;
         b.ErgebnisListe[k] = 0;
         for (int l = 1; l <= gruppen; ++l) {
             if (b.Ergebnis[k][l] < 0) {

@@ -107,7 +107,8 @@ void P_LvbBezugsWerzSetzen(int n) {
     }
     const std::int32_t vorher = mit.Wert;
     mit.Wert = 2;
-    if (!(f_Groesser(f_LeistungBezugsWerz(n, AlleArten), 0) && f_AnzahlZusFeu(n, 1, AlleArten) == 0)) mit.Wert = vorher;
+    if (!(f_Groesser(f_LeistungBezugsWerz(n, AlleArten), 0) && f_AnzahlZusFeu(n, 1, AlleArten) == 0))
+        mit.Wert = vorher;
 }
 
 void P_LvbGruppenBemerkung(int n) {
@@ -163,8 +164,10 @@ void P_LvbOeffnungenAuslegen(int n) {
     if (cat != 1 && cat != 2) return;
 
     TRaumE& r1 = lvb.RaumE[1];
-    if (r1.RZulArtE.Nr == 3) lvb.LKanOeffE[1][1].OeffIdentKan.Wert = lvb.LKanOeffE[1][2].OeffIdentKan.Wert = 2;
-    if (r1.RAblArtE.Nr == 3) lvb.LKanOeffE[2][1].OeffIdentKan.Wert = lvb.LKanOeffE[2][2].OeffIdentKan.Wert = 2;
+    if (r1.RZulArtE.Nr == 3)
+        lvb.LKanOeffE[1][1].OeffIdentKan.Wert = lvb.LKanOeffE[1][2].OeffIdentKan.Wert = 2;
+    if (r1.RAblArtE.Nr == 3)
+        lvb.LKanOeffE[2][1].OeffIdentKan.Wert = lvb.LKanOeffE[2][2].OeffIdentKan.Wert = 2;
 
     const TLvbB& b = BDaten->LvbB[n];
     P_LvbRaumDaten(n);

@@ -14,7 +14,7 @@ namespace ofenix {
 
 namespace {
 
-constexpr double FlaecheProKW = 2e-4;   // m² of opening per kW above 50 kW
+constexpr double FlaecheProKW = 2e-4;       // m² of opening per kW above 50 kW
 constexpr double KWProVolumenstrom = 0.625; // kW per m³/h of air
 constexpr double VolumenstromProKW = 1.6;
 constexpr double Kippfaktor = 1.5;
@@ -174,7 +174,8 @@ double f_KippFensterFlaecheNr(int n, int r, int k) {
 double f_OeffnungFlaecheAusKippfenster(int n, int r, int k) {
     const TOeffBerE* f = FensterEingabe(n, r, k);
     if (!f) return 0;
-    const double v = f_KippFensterVolumenstrom1(f->KippFenBreite.Wert, f->KippFenHoehe.Wert, f->KippFenSpalt.Wert);
+    const double v =
+        f_KippFensterVolumenstrom1(f->KippFenBreite.Wert, f->KippFenHoehe.Wert, f->KippFenSpalt.Wert);
     // A window that lets no air through gives no opening, not the 0.005 m² the formula
     // would leave at zero flow.
     if (!f_Groesser(v, 0)) return 0;
@@ -196,7 +197,8 @@ bool f_OeffnungAusKippfenster(int n, int r, int k) {
         P_QuerschnittAbgleichen(q);
     }
     const std::int32_t status = setzen ? 129 : 0;
-    q.QForm.Status = q.QZ.Status = q.QA.Status = q.QSV.Status = q.QX.Status = q.QY.Status = q.Gitter.Status = status;
+    q.QForm.Status = q.QZ.Status = q.QA.Status = q.QSV.Status = q.QX.Status = q.QY.Status = q.Gitter.Status =
+        status;
     return setzen;
 }
 
@@ -239,8 +241,8 @@ void P_KanalAusBedarfSetzen(int n, int Leitung, int Art, double A) {
             abschnitte[i].QS.QA.Wert *= faktor;
             P_QuerschnittAusFlaeche(abschnitte[i].QS);
         }
-        a = f_LuftleitungWertMitGitter(Leitung, abschnitte, Art, f_ZulDruckdifferenzRaum(n), anzahl, oeffErgebnisse,
-                                       lvb.LKanOeffE[Leitung], ergebnisse);
+        a = f_LuftleitungWertMitGitter(Leitung, abschnitte, Art, f_ZulDruckdifferenzRaum(n), anzahl,
+                                       oeffErgebnisse, lvb.LKanOeffE[Leitung], ergebnisse);
         if (std::fabs(a - A) < 1e-6 || !f_Groesser(a, 0)) break;
     }
     for (int i = 1; i <= anzahl; ++i) {
@@ -322,9 +324,9 @@ void P_KanalQuerschnitteVorbereiten(TKanalAbschnitte& Abschnitte, int Anzahl, TK
     }
 }
 
-double f_KanalVolumenstromAusWerten(int Leitung, const TKanalAbschnitte& Abschnitte, int Art, double dp, int Anzahl,
-                                    const TKanalBeiwerte& Beiwerte, TOeffErgebnisse& OeffErgebnisse,
-                                    TKanalErgebnisse& Ergebnisse) {
+double f_KanalVolumenstromAusWerten(int Leitung, const TKanalAbschnitte& Abschnitte, int Art, double dp,
+                                    int Anzahl, const TKanalBeiwerte& Beiwerte,
+                                    TOeffErgebnisse& OeffErgebnisse, TKanalErgebnisse& Ergebnisse) {
     const int anzahl = AnzahlAbschnitte(Anzahl);
     const double aEin = OeffErgebnisse[1].A;
     const double aAus = OeffErgebnisse[2].A;
@@ -413,12 +415,15 @@ double f_KanalVolumenstrom(int Leitung, TKanalAbschnitte& Abschnitte, int Art, d
         beiwerte.ZetaEin = f_ZetaFormstueck(50, 1, Ergebnisse[1].A, OeffErgebnisse[1].A, 90);
         beiwerte.ZetaAus = f_ZetaFormstueck(50, 2, OeffErgebnisse[2].A, Ergebnisse[anzahl].A, 90);
     }
-    return f_KanalVolumenstromAusWerten(Leitung, Abschnitte, Art, dp, anzahl, beiwerte, OeffErgebnisse, Ergebnisse);
+    return f_KanalVolumenstromAusWerten(Leitung, Abschnitte, Art, dp, anzahl, beiwerte, OeffErgebnisse,
+                                        Ergebnisse);
 }
 
 double f_KanalFlaeche(int Leitung, TKanalAbschnitte& Abschnitte, int Art, double dp, int Anzahl,
-                      TOeffErgebnisse& OeffErgebnisse, TKanalOeffnungen& Oeffnungen, TKanalErgebnisse& Ergebnisse) {
-    const double v = f_KanalVolumenstrom(Leitung, Abschnitte, Art, dp, Anzahl, OeffErgebnisse, Oeffnungen, Ergebnisse);
+                      TOeffErgebnisse& OeffErgebnisse, TKanalOeffnungen& Oeffnungen,
+                      TKanalErgebnisse& Ergebnisse) {
+    const double v =
+        f_KanalVolumenstrom(Leitung, Abschnitte, Art, dp, Anzahl, OeffErgebnisse, Oeffnungen, Ergebnisse);
     const int anzahl = AnzahlAbschnitte(Anzahl);
     int engster = 0;
     double vMax = 0;
@@ -441,8 +446,8 @@ double f_KanalFlaecheMitGitter(const TKanalOeffnungen& Oeffnungen, double A) {
 double f_LuftleitungWertMitGitter(int Leitung, TKanalAbschnitte& Abschnitte, int Art, double dp, int Anzahl,
                                   TOeffErgebnisse& OeffErgebnisse, TKanalOeffnungen& Oeffnungen,
                                   TKanalErgebnisse& Ergebnisse) {
-    return f_KanalFlaecheMitGitter(
-        Oeffnungen, f_KanalFlaeche(Leitung, Abschnitte, Art, dp, Anzahl, OeffErgebnisse, Oeffnungen, Ergebnisse));
+    return f_KanalFlaecheMitGitter(Oeffnungen, f_KanalFlaeche(Leitung, Abschnitte, Art, dp, Anzahl,
+                                                              OeffErgebnisse, Oeffnungen, Ergebnisse));
 }
 
 double f_KanalMaxVolumenstrom(double A) {

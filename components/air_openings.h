@@ -108,8 +108,8 @@ struct TKanalBeiwerte {
 // The flow of a prepared duct line (m³/h): areas, hydraulic diameters, friction factors,
 // densities and summed ζ from the results, lengths and heights from the sections. Writes the
 // pressures of the results.
-double f_KanalVolumenstromAusWerten(int Leitung, const TKanalAbschnitte& Abschnitte, int Art, double dp, int Anzahl,
-                                    const TKanalBeiwerte& Beiwerte, TOeffErgebnisse& OeffErgebnisse,
-                                    TKanalErgebnisse& Ergebnisse);
+double f_KanalVolumenstromAusWerten(int Leitung, const TKanalAbschnitte& Abschnitte, int Art, double dp,
+                                    int Anzahl, const TKanalBeiwerte& Beiwerte,
+                                    TOeffErgebnisse& OeffErgebnisse, TKanalErgebnisse& Ergebnisse);
 
 } // namespace ofenix

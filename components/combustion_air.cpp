@@ -118,7 +118,8 @@ double LeistungZusFeuIntern(int n, int r, std::string_view arten, bool ohneKKK) 
     double summe = 0;
     for (const TZusFeuE& feu : raum.RZusFeuE) {
         const int kat = feu.Kategorie.Nr;
-        if (feu.Anzahl.Nr <= 0 || !InArtenMenge(kat, arten)) continue;
+        // As in the counts, a fireplace without category is none.
+        if (kat < 0 || feu.Anzahl.Nr <= 0 || !InArtenMenge(kat, arten)) continue;
         if (ohneKKK && (kat < 0 || IstKKK(kat))) continue;
         if (IstOffenerKaminArt(kat))
             summe += f_LuftvolumenProLeistung(anzahl, feu.OKOeAF.Wert) * feu.Anzahl.Nr * 0.625;
@@ -400,7 +401,8 @@ double f_LeistungZusFeu(int n, int r, std::string_view Arten) {
 
 double f_LeistungImRaum(int n, int r, std::string_view Arten) {
     if (!LvbGueltig(n) || !RaumVorhanden(EDaten->LvbE[n], r)) return 0;
-    return (r == 1 ? LeistungBezugsWerzIntern(n, Arten, false) : 0) + LeistungZusFeuIntern(n, r, Arten, false);
+    return (r == 1 ? LeistungBezugsWerzIntern(n, Arten, false) : 0) +
+           LeistungZusFeuIntern(n, r, Arten, false);
 }
 
 double f_LeistungImLvb(int n, std::string_view Arten) {
@@ -423,21 +425,24 @@ double f_LeistungFestbrennstoffLvb(int n) {
     for (int r = 1; r <= raeume; ++r) {
         if (!RaumVorhanden(lvb, r)) continue;
         for (const TZusFeuE& feu : lvb.RaumE[r].RZusFeuE)
-            if (feu.Anzahl.Nr > 0 && IstFestbrennstoff(feu.Kategorie.Nr)) summe += feu.Anzahl.Nr * feu.QN.Wert;
+            if (feu.Anzahl.Nr > 0 && IstFestbrennstoff(feu.Kategorie.Nr))
+                summe += feu.Anzahl.Nr * feu.QN.Wert;
     }
     return summe;
 }
 
 double f_LeistungOhneKKK(int n, int r) {
     if (!LvbGueltig(n) || !RaumVorhanden(EDaten->LvbE[n], r)) return 0;
-    return (r == 1 ? LeistungBezugsWerzIntern(n, AlleArten, true) : 0) + LeistungZusFeuIntern(n, r, AlleArten, true);
+    return (r == 1 ? LeistungBezugsWerzIntern(n, AlleArten, true) : 0) +
+           LeistungZusFeuIntern(n, r, AlleArten, true);
 }
 
 double f_FeuerraumOeffnungenRaum(int n, int r) {
     if (!LvbGueltig(n) || !RaumVorhanden(EDaten->LvbE[n], r)) return 0;
     auto flaeche = [](auto& feuer) {
-        feuer.OKOeAF.Wert = f_QuerschnittFlaecheAusMassen(feuer.OKSeiten.Nr, feuer.OKBoForm.Nr, feuer.OKOeForm.Nr,
-                                                          feuer.OKBoA.Wert, feuer.OKBoB.Wert, feuer.OKOeH.Wert);
+        feuer.OKOeAF.Wert =
+            f_QuerschnittFlaecheAusMassen(feuer.OKSeiten.Nr, feuer.OKBoForm.Nr, feuer.OKOeForm.Nr,
+                                          feuer.OKBoA.Wert, feuer.OKBoB.Wert, feuer.OKOeH.Wert);
         return feuer.OKOeAF.Wert;
     };
     double summe = 0;

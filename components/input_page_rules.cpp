@@ -84,13 +84,15 @@ double f_AbschnittBemessungswert(int Abs, bool MitMeldung) {
             const int r = f_WerzSatz(f_ZeichenZahl(f));
             const bool mitWT = EDaten->WTE.InRange(r) && EDaten->WTE[r].Vorh.Wert == 2;
             TQuerschnittE leer{};
-            const TQuerschnittE& q = mitWT ? EDaten->WTE[r].QS[1] : (EDaten->WerzE.InRange(r) ? EDaten->WerzE[r].QS[1] : leer);
-            const double flaeche = f_QuerschnittsFlaeche(q.QForm.Nr, MassGekappt(q.QX.Wert), MassGekappt(q.QY.Wert),
-                                                         q.EckenRadius.Wert, 1.0) *
+            const TQuerschnittE& q =
+                mitWT ? EDaten->WTE[r].QS[1] : (EDaten->WerzE.InRange(r) ? EDaten->WerzE[r].QS[1] : leer);
+            const double flaeche = f_QuerschnittsFlaeche(q.QForm.Nr, MassGekappt(q.QX.Wert),
+                                                         MassGekappt(q.QY.Wert), q.EckenRadius.Wert, 1.0) *
                                    q.QZ.Nr;
             if (!f_Groesser(flaeche, 0)) {
                 if (MitMeldung)
-                    P_MeldungNrVorbereiten(MeldungWarnung, f_TextEinzahl(Tst[1666]), 30006, {std::string(1, f)});
+                    P_MeldungNrVorbereiten(MeldungWarnung, f_TextEinzahl(Tst[1666]), 30006,
+                                           {std::string(1, f)});
                 return ergebnis;
             }
             groesster = f_Maximum(groesster, flaeche);
@@ -141,7 +143,8 @@ int f_AsdNummerFuerElement(int a) {
     const int art = f_AKArt2(a);
     int nummer = -1;
     for (int n = 1; n <= anzahl; ++n) {
-        if (art == 1 && f_AsdImVerbindungsstueck(1) && k.ASD[n].EinbauAbsNr.Nr == f_VerbNrAusAKIndex(a)) nummer = n;
+        if (art == 1 && f_AsdImVerbindungsstueck(1) && k.ASD[n].EinbauAbsNr.Nr == f_VerbNrAusAKIndex(a))
+            nummer = n;
         if (art == 2 && f_IstMsd(1) && a == f_SchornsteinAbsBis()) nummer = n;
     }
     return nummer;
@@ -274,9 +277,10 @@ void P_WerzWerteListe(int Werz, std::vector<TWertVerweis>& Liste) {
         Liste.insert(Liste.end(), {&w.QN[s], &w.Eta[s], &w.Co2W[s], &w.mW[s], &w.TW[s], &w.PW[s], &w.HGV[s]});
         if (s == 2) Liste.push_back(&w.QNminAngegeben);
     }
-    Liste.insert(Liste.end(), {&w.QSAuto, &w.QS[1].QForm, &w.QS[1].QX, &w.QS[1].QY, &w.WLALage, &w.QS[2].QForm,
-                               &w.QS[2].QX, &w.QS[2].QY, &w.OKSeiten, &w.OKOeForm, &w.OKBoForm, &w.OKBoA, &w.OKOeH,
-                               &w.OKBoB, &w.MitGeblaese, &w.PWGeregelt, &w.BetriebOffen, &w.RSSVorh});
+    Liste.insert(Liste.end(),
+                 {&w.QSAuto, &w.QS[1].QForm, &w.QS[1].QX, &w.QS[1].QY, &w.WLALage, &w.QS[2].QForm,
+                  &w.QS[2].QX, &w.QS[2].QY, &w.OKSeiten, &w.OKOeForm, &w.OKBoForm, &w.OKBoA, &w.OKOeH,
+                  &w.OKBoB, &w.MitGeblaese, &w.PWGeregelt, &w.BetriebOffen, &w.RSSVorh});
 }
 
 // ---- diagrams

@@ -30,9 +30,8 @@ std::string Gekuerzt(std::string s) {
 }
 
 std::string Sortiert(std::string s) {
-    std::sort(s.begin(), s.end(), [](char a, char b) {
-        return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
-    });
+    std::sort(s.begin(), s.end(),
+              [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
     return s;
 }
 
@@ -272,7 +271,8 @@ bool f_RaumWegSuchen(int n, int a, int Ziel, std::string& Verlassen, std::string
 
 std::string P_RaumWeg(int n, int b, int c, bool MitArten) {
     const TLvbB& lb = BDaten->LvbB[n];
-    if (!RaumNummer(b) || !RaumNummer(c) || lb.RaumB[b].Gruppe.empty() || lb.RaumB[c].Gruppe.empty()) return {};
+    if (!RaumNummer(b) || !RaumNummer(c) || lb.RaumB[b].Gruppe.empty() || lb.RaumB[c].Gruppe.empty())
+        return {};
     if (b == c) return std::string(1, f_ZahlZeichen(b));
     std::string verlassen, weg;
     if (!f_RaumWegSuchen(n, b, c, verlassen, weg)) return {};
@@ -354,8 +354,8 @@ int f_LvbMaxVerbundTiefe(int n) {
     // filling the network), a room's appliances and exhaust devices are what they will hold.
     auto mitBedarf = [&](int r) {
         const TRaumB& rb = b.RaumB[r];
-        return !rb.Gruppe.empty() &&
-               (f_Groesser(rb.BedarfTeile2[0], 0) || f_Groesser(rb.LeistungAlle, 0) || f_Groesser(rb.Abluft, 0));
+        return !rb.Gruppe.empty() && (f_Groesser(rb.BedarfTeile2[0], 0) || f_Groesser(rb.LeistungAlle, 0) ||
+                                      f_Groesser(rb.Abluft, 0));
     };
     int tiefe = 0;
     for (int i = 1; i <= 10; ++i) {
