@@ -28,14 +28,15 @@ struct TKanalErgebnis {
     double PDyn = 0;     // velocity pressure
 };
 
-// Results of one end opening of a duct line.
+// Results of one end opening of a duct line; the pressures are those of the line's last
+// section.
 struct TOeffErgebnis {
     double A = 0;
     double U = 0;
     double Dh = 0;
     double Formbeiwert = 0;
-    double PAuftrieb = 0;
     double PReibung = 0;
+    double PDyn = 0;
 };
 
 using TKanalAbschnitte = rtl::Array<TLKanE, 1, 3>;
@@ -97,5 +98,18 @@ double f_LuftleitungWertMitGitter(int Leitung, TKanalAbschnitte& Abschnitte, int
                                   TOeffErgebnisse& OeffErgebnisse, TKanalOeffnungen& Oeffnungen,
                                   TKanalErgebnisse& Ergebnisse);
 double f_KanalMaxVolumenstrom(double A);
+
+// The values of a duct flow that come from the air properties and the fitting coefficients.
+struct TKanalBeiwerte {
+    double Rho0 = 0;    // outside air at 273 K
+    double ZetaEin = 0; // fitting kind 50 from the inlet opening into the first section
+    double ZetaAus = 0; // fitting kind 50 from the last section into the outlet opening
+};
+// The flow of a prepared duct line (m³/h): areas, hydraulic diameters, friction factors,
+// densities and summed ζ from the results, lengths and heights from the sections. Writes the
+// pressures of the results.
+double f_KanalVolumenstromAusWerten(int Leitung, const TKanalAbschnitte& Abschnitte, int Art, double dp,
+                                    int Anzahl, const TKanalBeiwerte& Beiwerte,
+                                    TOeffErgebnisse& OeffErgebnisse, TKanalErgebnisse& Ergebnisse);
 
 } // namespace ofenix
