@@ -165,9 +165,8 @@ double f_WerzGeblaeseDruckStandard(int Werz, int Stufe) {
     return f_WKatGruppeA(kat) || w.MitGeblaese.Wert == 2 ? w.HGV[Stufe].Wert : 0.0;
 }
 
-double f_WerzStandardDruck(int Kat, int Bst, bool MitGeblaese, double QStufe, double QNenn) {
-    (void)Bst;
-    (void)MitGeblaese;
+// The fuel and the fan do not change the default.
+double f_WerzStandardDruck(int Kat, int, bool, double QStufe, double QNenn) {
     if (Kat % 10 == 6) return 50;
     if (Kat == 100) return 0;
     if (Kat == 91 || Kat == 80) return 1;
