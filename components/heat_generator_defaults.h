@@ -16,8 +16,8 @@ double f_WerzStandardDruck(int Kat, int Bst, bool MitGeblaese, double QStufe, do
 double f_WerzBeta(int Werz);                             // combustion-air to flue-gas mass flow
 double f_WerzVerbrennungsluftStrom(int Werz, int Stufe); // m³/h
 double f_CO2TeillastBeiwert(int Bst);
-// Opening width of an open fireplace from its open sides n and hearth shape (3 decimals).
-// Opening area of an open fireplace (4 decimals).
+// Opening area of an open fireplace (4 decimals) from its open sides n, hearth shape and
+// dimensions (the opening width is f_QuerschnittHilfsmass), opening shape and height H.
 double f_QuerschnittFlaecheAusMassen(int n, int Form, int OeForm, double A, double B, double H);
 double f_OffenerKaminMassenstrom(int Werz); // 5 decimals
 void P_OffenerKaminWerteSetzen(int Werz, bool Katalog);

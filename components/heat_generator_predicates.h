@@ -4,7 +4,6 @@
 // Quelle 'H' reads the catalogue record, any other letter the entered one.
 #pragma once
 
-#include "components/term_queries.h" // f_WerzKat100Vorhanden, f_FestbrennstoffWerzVorhanden
 #include "model/component_rules.h"   // f_MaxAnzahlB
 #include "model/value_records.h"
 #include "platform/rtl/array.h"
@@ -37,6 +36,11 @@ bool f_KategorieNicht100(int Code);
 bool f_KategorieIst100(int Code);
 bool f_WerzNichtKat100(int Werz);
 bool f_WerzKat100(int Werz);
+// Some heat generator in use has category 100.
+bool f_WerzKat100Vorhanden();
+// Some heat generator in use burns solid fuel (categories 50..59) or is an open fireplace
+// (80..89).
+bool f_FestbrennstoffWerzVorhanden();
 bool f_FestbrennstoffWerzVorhandenB();
 bool f_AbsFestbrennstoff(int Abs);
 bool f_KeinFestbrennstoff();

@@ -3,7 +3,6 @@
 // the accessories of the concept and a few result lookups.
 #pragma once
 
-#include "components/term_queries.h" // f_NormOption2Gewaehlt
 #include "model/component_rules.h"   // f_NLVVorhanden
 
 #include <string>
@@ -19,6 +18,8 @@ bool f_NormOption212();
 bool f_NormOption221();
 bool f_NormOption222();
 bool f_NormOption1Gewaehlt();
+// One of 211, 212, 221, 222 holds.
+bool f_NormOption2Gewaehlt();
 bool f_NormOption2();
 bool f_AnlagenNormAktiv();
 

@@ -48,6 +48,10 @@ double f_GrundofenBereichUnten(int Bauart, int Art);
 double f_GrundofenBereichOben(int Bauart, int Art);
 void P_GrundofenBereichText(int Bauart, int Art, std::string& Text);
 
+// The tiled-stove branch of P_WerzAbgasWerteAbleiten: stage-2 flue-gas values and the
+// derived record from the firebox data.
+void P_GrundofenWerteAbleiten(int Werz);
+// Proposes the firebox dimensions from the burn rate.
 void P_GrundofenVorschlagen(int Werz);
 
 // Checks against the bands of the heat generator's derived record.

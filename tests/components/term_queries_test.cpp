@@ -1,5 +1,6 @@
 #include "components/term_queries.h"
 
+#include "common/category_texts.h"
 #include "common/common_services.h"
 #include "common/terminology.h"
 #include "model/common_data.h"
@@ -102,6 +103,20 @@ TEST_F(BegriffsAbfragen, InstalliertWaehlenSieDieBegriffe) {
     EXPECT_EQ(f_TextMitBegriffen(text), "Feuerst\xE4tte, an der Abgasleitung");
     EDaten->WerzE[1].Kategorie.Nr = 100;
     EXPECT_EQ(f_TextMitBegriffen("((Werz2, , der))"), "des Ger\xE4ts");
+}
+
+// The category texts ask the operating modes of the project once installed.
+TEST_F(BegriffsAbfragen, InstalliertDieBetriebsweisen) {
+    Anlage(1, 1);
+    EDaten->KonzepE.Betriebsweise.Nr = 2;
+    EDaten->KonzepE.BetriebsweiseW.Nr = 2;
+    EXPECT_EQ(f_Richtungsfaktor(), 1);
+    EXPECT_FALSE(CommonServices().IstFeuchtBetrieb());
+    P_BegriffsAbfragenInstallieren();
+    EXPECT_EQ(f_Richtungsfaktor(), -1);
+    EXPECT_TRUE(CommonServices().IstFeuchtBetrieb());
+    EDaten->KonzepE.Betriebsweise.Nr = 1;
+    EXPECT_EQ(f_Richtungsfaktor(), 1);
 }
 
 } // namespace
