@@ -20,13 +20,16 @@ namespace ofenix {
 
 namespace {
 
-template <class A>
-std::span<TE2BVar> Spanne(A& a) {
+template <class A> std::span<TE2BVar> Spanne(A& a) {
     return {a.data(), A::Count};
 }
 
-TKonzepE& Konzept() { return EDaten->KonzepE; }
-int Luftfuehrung() { return Konzept().Luftfuehrung.Nr; }
+TKonzepE& Konzept() {
+    return EDaten->KonzepE;
+}
+int Luftfuehrung() {
+    return Konzept().Luftfuehrung.Nr;
+}
 
 bool Enthalten(std::string_view liste, int nr) {
     const std::string such = std::to_string(nr);
@@ -39,14 +42,22 @@ bool Enthalten(std::string_view liste, int nr) {
     return false;
 }
 
-int ErsteNummer(std::string_view liste) { return f_LiesGanzzahl(liste.substr(0, liste.find(';'))); }
+int ErsteNummer(std::string_view liste) {
+    return f_LiesGanzzahl(liste.substr(0, liste.find(';')));
+}
 
 // The record of junction 1, 0 when it has none.
-int Knoten1Satz() { return std::max(0, f_KnotenSatz(1)); }
+int Knoten1Satz() {
+    return std::max(0, f_KnotenSatz(1));
+}
 
-bool Ist5x(std::int32_t art) { return art / 10 == 5; }
+bool Ist5x(std::int32_t art) {
+    return art / 10 == 5;
+}
 
-void AllesVerwerfen() { ShellServices().AlleErgebnisseVerwerfen(); }
+void AllesVerwerfen() {
+    ShellServices().AlleErgebnisseVerwerfen();
+}
 
 } // namespace
 
@@ -281,7 +292,9 @@ void P_HausIndustrieGewaehlt() {
     KonzeptGeaendert = 1;
 }
 
-std::string f_LageVerlaufFilter() { return f_IstHausanlage() ? "H" : "I"; }
+std::string f_LageVerlaufFilter() {
+    return f_IstHausanlage() ? "H" : "I";
+}
 
 void P_VerbindungsstueckSperren() {
     TEDaten& d = *EDaten;

@@ -26,7 +26,9 @@ namespace ofenix {
 
 namespace {
 
-bool Varo() { return CommonServices().IstVaroVersion(); }
+bool Varo() {
+    return CommonServices().IstVaroVersion();
+}
 
 const TWerzE& Werz(int q) {
     static const TWerzE leer{};
@@ -46,7 +48,9 @@ struct TAnforderung {
     int p;
 };
 
-TAnforderung Start() { return {273, f_KorrosionsKlasseStart(), 2, 1, 10}; }
+TAnforderung Start() {
+    return {273, f_KorrosionsKlasseStart(), 2, 1, 10};
+}
 
 void Hinzunehmen(TAnforderung& a, int q) {
     a.T = f_Maximum(a.T, f_StandardTemperaturAusWerz(q));
@@ -56,7 +60,9 @@ void Hinzunehmen(TAnforderung& a, int q) {
     a.p = std::max(a.p, f_DruckklasseAusWerz(q));
 }
 
-bool KlassSpaltMaterial(std::int32_t mat) { return mat >= 510 && mat <= 539; }
+bool KlassSpaltMaterial(std::int32_t mat) {
+    return mat >= 510 && mat <= 539;
+}
 
 // Candidate sets are "/"-separated with "/" at both ends.
 void Hinzufuegen(std::string& menge, std::initializer_list<int> codes) {
@@ -78,14 +84,17 @@ void Entfernen(std::string& menge, std::initializer_list<int> codes) {
 
 // ---- modes
 
-int f_SonderEingabeModus() { return SonderEingabeModus; }
+int f_SonderEingabeModus() {
+    return SonderEingabeModus;
+}
 
 bool f_SonderModusErlaubt1(int n) {
     return SonderEingabeModus != 1 || Enthalten({21, 33, 58, 81, 97}, n);
 }
 
 bool f_SonderModusErlaubt2(int n) {
-    return SonderEingabeModus != 1 || Enthalten({38, 39, 54, 55, 56, 57, 58, 59, 81, 84, 102, 114, 117, 118}, n);
+    return SonderEingabeModus != 1 ||
+           Enthalten({38, 39, 54, 55, 56, 57, 58, 59, 81, 84, 102, 114, 117, 118}, n);
 }
 
 bool f_KlassModus(int a, int Schritt) {
@@ -94,23 +103,48 @@ bool f_KlassModus(int a, int Schritt) {
     case 0:
     case 3:
     case 4:
-    case 5: return SonderEingabeModus > 0 && !f_AbsProduktGewaehlt(a);
-    case 2: return SonderEingabeModus > 0;
-    default: return false;
+    case 5:
+        return SonderEingabeModus > 0 && !f_AbsProduktGewaehlt(a);
+    case 2:
+        return SonderEingabeModus > 0;
+    default:
+        return false;
     }
 }
 
-bool f_KlassModusAb6(int Schritt) { return Varo() || ((Schritt == 6 || Schritt == 7) && SonderEingabeModus > 0); }
-bool f_KlassBauhoeheModus() { return Varo() || SonderEingabeModus > 0; }
-bool f_KlassModus0(int a) { return f_KlassModus(a, 0); }
-bool f_KlassModus1(int a) { return f_KlassModus(a, 1); }
-bool f_KlassModus2(int a) { return f_KlassModus(a, 2); }
-bool f_KlassModus3(int a) { return f_KlassModus(a, 3); }
-bool f_KlassModus4(int a) { return f_KlassModus(a, 4); }
-bool f_KlassModus5(int a) { return f_KlassModus(a, 5); }
-bool f_KlassModus6() { return f_KlassModusAb6(6); }
-bool f_KlassModus7() { return f_KlassModusAb6(7); }
-bool f_KlassModus7B() { return f_KlassModus7(); }
+bool f_KlassModusAb6(int Schritt) {
+    return Varo() || ((Schritt == 6 || Schritt == 7) && SonderEingabeModus > 0);
+}
+bool f_KlassBauhoeheModus() {
+    return Varo() || SonderEingabeModus > 0;
+}
+bool f_KlassModus0(int a) {
+    return f_KlassModus(a, 0);
+}
+bool f_KlassModus1(int a) {
+    return f_KlassModus(a, 1);
+}
+bool f_KlassModus2(int a) {
+    return f_KlassModus(a, 2);
+}
+bool f_KlassModus3(int a) {
+    return f_KlassModus(a, 3);
+}
+bool f_KlassModus4(int a) {
+    return f_KlassModus(a, 4);
+}
+bool f_KlassModus5(int a) {
+    return f_KlassModus(a, 5);
+}
+bool f_KlassModus6() {
+    return f_KlassModusAb6(6);
+}
+bool f_KlassModus7() {
+    return f_KlassModusAb6(7);
+}
+bool f_KlassModus7B() {
+    return f_KlassModus7();
+}
 
 // ---- requirements of a heat generator
 
@@ -131,8 +165,12 @@ int f_BrennstoffGruppeKlassifizierung(int q) {
     return gruppe;
 }
 
-int f_FeuchteKlasseAusWerz(int q) { return f_BrennstoffGruppeKlassifizierung(q) == 3 ? 1 : 2; }
-int f_RussbrandKlasseAusWerz(int q) { return f_BrennstoffGruppe(q) == 3 ? 3 : 1; }
+int f_FeuchteKlasseAusWerz(int q) {
+    return f_BrennstoffGruppeKlassifizierung(q) == 3 ? 1 : 2;
+}
+int f_RussbrandKlasseAusWerz(int q) {
+    return f_BrennstoffGruppe(q) == 3 ? 3 : 1;
+}
 
 int f_DruckklasseAusWerz(int q) {
     const double pw = Werz(q).PW[2].Wert;
@@ -141,18 +179,23 @@ int f_DruckklasseAusWerz(int q) {
     return 10;
 }
 
-double f_StandardTemperaturAusWerz(int q) { return f_StandardTemperatur(Werz(q).TW[2].Wert - 273) + 273; }
+double f_StandardTemperaturAusWerz(int q) {
+    return f_StandardTemperatur(Werz(q).TW[2].Wert - 273) + 273;
+}
 
 double f_StandardTemperatur(double t) {
     static constexpr double varo[] = {200, 400, 600};
     static constexpr double sonst[] = {80, 100, 120, 140, 160, 200, 250, 300, 400, 450, 600};
-    const std::span<const double> tabelle = Varo() ? std::span<const double>(varo) : std::span<const double>(sonst);
+    const std::span<const double> tabelle =
+        Varo() ? std::span<const double>(varo) : std::span<const double>(sonst);
     for (double v : tabelle)
         if (f_KleinerGleich(t, v)) return v;
     return tabelle.back();
 }
 
-int f_KorrosionsKlasseStart() { return Varo() ? 2 : 1; }
+int f_KorrosionsKlasseStart() {
+    return Varo() ? 2 : 1;
+}
 
 // ---- steps
 
@@ -167,7 +210,8 @@ void P_KlassifizierungAusWerz() {
         for (char c : P_WerzSatzElemente(q)) {
             const int r = f_RaumSatzDesFeuers(f_ZeichenZahl(c));
             if (r < 1 || !d.LvbE.InRange(r)) continue;
-            if (!f_OeffnungObenVorhanden(r, 1) && !f_OeffnungUntenVorhanden(r, 1)) d.LvbE[r].RaumE[1].RZulArtE.Nr = 2;
+            if (!f_OeffnungObenVorhanden(r, 1) && !f_OeffnungUntenVorhanden(r, 1))
+                d.LvbE[r].RaumE[1].RZulArtE.Nr = 2;
         }
     }
 
@@ -260,8 +304,9 @@ std::string P_TypKandidaten(int a) {
 
     std::string menge = "/";
     auto regeln = [&](std::initializer_list<int> start, std::initializer_list<int> r400,
-                      std::initializer_list<int> r600, std::initializer_list<int> rP, std::initializer_list<int> rH,
-                      std::initializer_list<int> rW, std::initializer_list<int> rK3, std::initializer_list<int> rG) {
+                      std::initializer_list<int> r600, std::initializer_list<int> rP,
+                      std::initializer_list<int> rH, std::initializer_list<int> rW,
+                      std::initializer_list<int> rK3, std::initializer_list<int> rG) {
         Hinzufuegen(menge, start);
         if (t400) Entfernen(menge, r400);
         if (t600) Entfernen(menge, r600);
@@ -277,25 +322,27 @@ std::string P_TypKandidaten(int a) {
             regeln({10221, 10241, 10211, 10251, 10271}, {10211}, {10211, 10221, 10241}, {10221, 10241},
                    {10221, 10241, 10211}, {10221, 10251}, {10211, 10241, 10271}, {10211, 10241, 10271});
         else
-            regeln({10131, 10121, 10151, 10111}, {10121, 10111}, {10121, 10111, 10131, 10151}, {}, {}, {10131},
-                   {10121, 10151, 10111}, {10121, 10151, 10111});
+            regeln({10131, 10121, 10151, 10111}, {10121, 10111}, {10121, 10111, 10131, 10151}, {}, {},
+                   {10131}, {10121, 10151, 10111}, {10121, 10151, 10111});
     } else if (Enthalten({30002, 31002, 32002, 36002}, kategorie)) {
         if (druck != 'N')
-            regeln({205, 820, 823, 821, 822}, {820}, {820, 205, 822}, {205}, {205, 820}, {205, 821, 823}, {820, 822},
-                   {820, 822});
+            regeln({205, 820, 823, 821, 822}, {820}, {820, 205, 822}, {205}, {205, 820}, {205, 821, 823},
+                   {820, 822}, {820, 822});
         else
             regeln({201, 211, 811, 10111}, {811}, {811, 201, 211}, {}, {}, {201}, {211, 811}, {211, 811});
     } else if (kategorie == 38000) {
-        regeln({310, 311, 312}, {311, 312}, {311, 312, 310}, {310, 311, 312}, {310, 311, 312}, {310}, {311, 312},
-               {311, 312});
+        regeln({310, 311, 312}, {311, 312}, {311, 312, 310}, {310, 311, 312}, {310, 311, 312}, {310},
+               {311, 312}, {311, 312});
     }
     return menge == "/" ? std::string() : menge;
 }
 
 void P_AbsBauartAusKlassifizierung(int a, int Element) {
-    if (!f_KlassModus(a, 1) || f_AKArt(a) != 2 || !EDaten->AKManE.InRange(a) || f_AbsProduktGewaehlt(a)) return;
+    if (!f_KlassModus(a, 1) || f_AKArt(a) != 2 || !EDaten->AKManE.InRange(a) || f_AbsProduktGewaehlt(a))
+        return;
     TAKManE& man = EDaten->AKManE[a];
-    const bool hersteller = (Varo() && man.Hersteller.Nr <= 0) || man.Hersteller.Nr == ShellServices().HerstellerIdErste('S');
+    const bool hersteller =
+        (Varo() && man.Hersteller.Nr <= 0) || man.Hersteller.Nr == ShellServices().HerstellerIdErste('S');
     if (!hersteller) return;
 
     const std::string kandidaten = P_TypKandidaten(a);

@@ -32,13 +32,21 @@ std::string ListenText(const TAuswahl& wert, std::int32_t liste) {
 }
 
 // Codes from 1000 carry the number plus 1000.
-int OhneTausend(std::int32_t code) { return code >= 1000 ? code - 1000 : code; }
+int OhneTausend(std::int32_t code) {
+    return code >= 1000 ? code - 1000 : code;
+}
 
-std::string Ganzzahl(double x) { return f_ZahlText(f_Gerundet(0, x)); }
+std::string Ganzzahl(double x) {
+    return f_ZahlText(f_Gerundet(0, x));
+}
 
-std::string Aufgefuellt(std::string_view text, int breite) { return f_LinksAufgefuellt(text, breite, '0'); }
+std::string Aufgefuellt(std::string_view text, int breite) {
+    return f_LinksAufgefuellt(text, breite, '0');
+}
 
-bool Wandstandard(int s) { return s == 1 || s == 2 || s == 3; }
+bool Wandstandard(int s) {
+    return s == 1 || s == 2 || s == 3;
+}
 
 std::span<const int> KlassenTabelle(int s) {
     static constexpr int wand[] = {1, 2, 5, 6, 4, 8, 7};
@@ -50,24 +58,37 @@ std::span<const int> KlassenTabelle(int s) {
     case 1:
     case 2:
     case 3:
-    case -2: return wand;
-    case 10: return en1856;
-    case 11: return en13063;
-    case 12: return en14471;
-    case -3: return ohne;
-    default: return {};
+    case -2:
+        return wand;
+    case 10:
+        return en1856;
+    case 11:
+        return en13063;
+    case 12:
+        return en14471;
+    case -3:
+        return ohne;
+    default:
+        return {};
     }
 }
 
 std::string NormName(int s) {
     switch (s) {
-    case 1: return "EN 1443";
-    case 2: return "DIN V 18160-1";
-    case 3: return "EN 15287";
-    case 10: return "EN 1856";
-    case 11: return "EN 13063";
-    case 12: return "EN 14471";
-    default: return {};
+    case 1:
+        return "EN 1443";
+    case 2:
+        return "DIN V 18160-1";
+    case 3:
+        return "EN 15287";
+    case 10:
+        return "EN 1856";
+    case 11:
+        return "EN 13063";
+    case 12:
+        return "EN 14471";
+    default:
+        return {};
     }
 }
 
@@ -81,7 +102,9 @@ bool FeuerwiderstandsRegel(int a, int s) {
     return Wandstandard(s) && ZweiterZweigAktiv(a, 2) && f_AbsKlassifizGesamt(a);
 }
 
-bool SpaltMaterial(std::int32_t mat) { return mat >= 510 && mat <= 539; }
+bool SpaltMaterial(std::int32_t mat) {
+    return mat >= 510 && mat <= 539;
+}
 
 void AbsMeldung(int a, std::int32_t nr, std::int32_t nr2) {
     if (!AbsBezeichnungMeldung.InRange(a)) return;
@@ -105,17 +128,26 @@ std::string ZweiDezimalen(double R) {
 
 std::string f_DruckKlasse(int Code) {
     switch (Code) {
-    case 11: return "N2";
-    case 20: return "P1";
-    case 21: return "P2";
-    case 30: return "H1";
-    case 31: return "H2";
-    case 32: return "H0";
-    default: return "N1";
+    case 11:
+        return "N2";
+    case 20:
+        return "P1";
+    case 21:
+        return "P2";
+    case 30:
+        return "H1";
+    case 31:
+        return "H2";
+    case 32:
+        return "H0";
+    default:
+        return "N1";
     }
 }
 
-std::string f_KondensatKlasse(int Code) { return Code == 2 ? "W" : "D"; }
+std::string f_KondensatKlasse(int Code) {
+    return Code == 2 ? "W" : "D";
+}
 
 std::string f_KorrosionsKlasse(int Code) {
     if (Code == 1) return "1";
@@ -123,36 +155,54 @@ std::string f_KorrosionsKlasse(int Code) {
     return "2";
 }
 
-std::string f_RussbrandKlasse(int Code) { return Code == 2 || Code == 3 ? "G" : "O"; }
+std::string f_RussbrandKlasse(int Code) {
+    return Code == 2 || Code == 3 ? "G" : "O";
+}
 
 std::string f_EinbauLage(int Code) {
     switch (Code) {
-    case 1: return "I";
-    case 2: return "E";
-    case 3: return "B";
-    default: return {};
+    case 1:
+        return "I";
+    case 2:
+        return "E";
+    case 3:
+        return "B";
+    default:
+        return {};
     }
 }
 
 std::string f_BrandverhaltensKlasse(int Code) {
     switch (Code) {
-    case 11: return "A1";
-    case 12: return "A2";
-    case 20: return "B";
-    case 30: return "C";
-    case 40: return "D";
-    case 50: return "E";
-    case 60: return "F";
-    default: return {};
+    case 11:
+        return "A1";
+    case 12:
+        return "A2";
+    case 20:
+        return "B";
+    case 30:
+        return "C";
+    case 40:
+        return "D";
+    case 50:
+        return "E";
+    case 60:
+        return "F";
+    default:
+        return {};
     }
 }
 
 std::string f_LKlasse(int Code) {
     switch (Code) {
-    case 10: return "L0";
-    case 20: return "L";
-    case 30: return "L1";
-    default: return {};
+    case 10:
+        return "L0";
+    case 20:
+        return "L";
+    case 30:
+        return "L1";
+    default:
+        return {};
     }
 }
 
@@ -175,7 +225,9 @@ bool f_HatKlassenTabelle(int a) {
     return art >= 1 && AktComData0.AlterSystemKlass[art].Nr > 0;
 }
 
-bool f_BezeichnungMoeglich(int a) { return f_AnlagenNormGewaehlt() && f_AKArt(a) == 2 && f_HatKlassenTabelle(a); }
+bool f_BezeichnungMoeglich(int a) {
+    return f_AnlagenNormGewaehlt() && f_AKArt(a) == 2 && f_HatKlassenTabelle(a);
+}
 
 int f_KlassenTabelleNr(int a) {
     if (!f_HatKlassenTabelle(a)) return -3;
@@ -289,7 +341,9 @@ void P_BezeichnungTeil(int a, int s, int Teil, std::string& Praefix, std::string
     case 3:
         if (man.RussB.Nr >= 0) Praefix = f_RussbrandKlasse(man.RussB.Nr);
         break;
-    case 4: P_BezeichnungTeilRussbrand(a, s, Praefix, Wert); break;
+    case 4:
+        P_BezeichnungTeilRussbrand(a, s, Praefix, Wert);
+        break;
     case 5:
         if (man.FU.Nr >= 0) Praefix = ListenText(man.FU, 8152).substr(0, 1);
         break;
@@ -299,7 +353,9 @@ void P_BezeichnungTeil(int a, int s, int Teil, std::string& Praefix, std::string
             Wert = f_KorrosionsZiffer(man.Korr.Nr);
         }
         break;
-    case 7: P_BezeichnungTeilR(a, s, Praefix, Wert); break;
+    case 7:
+        P_BezeichnungTeilR(a, s, Praefix, Wert);
+        break;
     case 8: {
         int d = -1, L = -1;
         P_BezeichnungAbstaende(a, s, d, L);
@@ -319,7 +375,8 @@ void P_BezeichnungTeil(int a, int s, int Teil, std::string& Praefix, std::string
     case 12:
         if (man.XLMat.Nr >= 0 && man.XLDicke.Nr >= 0) {
             Praefix = "L";
-            Wert = Aufgefuellt(std::to_string(man.XLMat.Nr), 2) + Aufgefuellt(std::to_string(man.XLDicke.Nr), 3);
+            Wert =
+                Aufgefuellt(std::to_string(man.XLMat.Nr), 2) + Aufgefuellt(std::to_string(man.XLDicke.Nr), 3);
         }
         break;
     case 13:
@@ -331,7 +388,8 @@ void P_BezeichnungTeil(int a, int s, int Teil, std::string& Praefix, std::string
     case 15:
         if (man.XAussen.Nr >= 0) Praefix = f_LKlasse(man.XAussen.Nr);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -383,7 +441,9 @@ std::string P_ProduktBezeichnung(int a, int s) {
     return ergebnis;
 }
 
-std::string f_ProduktBezeichnung(int a) { return P_ProduktBezeichnung(a, -999); }
+std::string f_ProduktBezeichnung(int a) {
+    return P_ProduktBezeichnung(a, -999);
+}
 
 std::string f_ProduktBezeichnungNachModus(int a) {
     if (!f_BezeichnungMoeglich(a)) return {};

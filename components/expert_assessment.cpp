@@ -74,7 +74,8 @@ void P_GutachtenGruende(std::string& Liste) {
         if (EDaten->WerzE[q].Kategorie.Nr == 100) ++k;
     if (k > 0) Anfuegen(A, f_IstEFB() ? "100106" : "100107");
 
-    if (mehrfach && (f_NormOption212() || f_NormOption222()) && LuftfuehrungUeberAnlage()) Anfuegen(C, "100110");
+    if (mehrfach && (f_NormOption212() || f_NormOption222()) && LuftfuehrungUeberAnlage())
+        Anfuegen(C, "100110");
 
     if (!A.empty()) A = "100100," + M + ";" + A;
     if (!B.empty()) B = "100200," + M + ";" + B;
@@ -103,7 +104,8 @@ void P_GutachtenGruendeText(std::string& Text) {
             komma == std::string_view::npos ? std::string_view() : eintrag.substr(komma + 1);
 
         std::string meldung = f_MeldungsText(code);
-        for (std::size_t p = meldung.find("%%"); p != std::string::npos; p = meldung.find("%%", p + parameter.size()))
+        for (std::size_t p = meldung.find("%%"); p != std::string::npos;
+             p = meldung.find("%%", p + parameter.size()))
             meldung.replace(p, 2, parameter);
         if (meldung.empty()) continue;
         if (!Text.empty()) Text += "////";

@@ -22,7 +22,9 @@ constexpr TKoeffizienten Daemmstoffe[] = {
     {441, 0.036, 6.594e-5, 3.455e-7}, {442, 0.037, 5.458e-5, 3.061e-7},
 };
 
-bool NichtPositiv(double x) { return f_KleinerGleich(x, 0); }
+bool NichtPositiv(double x) {
+    return f_KleinerGleich(x, 0);
+}
 
 } // namespace
 
@@ -71,8 +73,9 @@ bool f_RussbrandSchichtTabelle() {
         s.xTmax1 = l.xTmax1.Wert;
         s.xTmax2 = l.xTmax2.Wert;
         // The conductivities are not tested: 0 selects the material's own.
-        if (NichtPositiv(s.Dicke) || NichtPositiv(s.xRho[0]) || NichtPositiv(s.xRho[1]) || NichtPositiv(s.xCp[0]) ||
-            NichtPositiv(s.xCp[1]) || NichtPositiv(s.xTmax1) || NichtPositiv(s.xTmax2))
+        if (NichtPositiv(s.Dicke) || NichtPositiv(s.xRho[0]) || NichtPositiv(s.xRho[1]) ||
+            NichtPositiv(s.xCp[0]) || NichtPositiv(s.xCp[1]) || NichtPositiv(s.xTmax1) ||
+            NichtPositiv(s.xTmax2))
             brauchbar = false;
     }
     if (RubEingabeAnzahl == 0 || RubEingabeSchichten[RubEingabeAnzahl].Gruppe == 5) brauchbar = false;

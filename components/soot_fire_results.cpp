@@ -18,12 +18,17 @@ namespace {
 
 const TRubLayer& Knoten(int k) {
     static const TRubLayer leer{};
-    return k >= 0 && static_cast<std::size_t>(k) < RubKnoten.size() ? RubKnoten[static_cast<std::size_t>(k)] : leer;
+    return k >= 0 && static_cast<std::size_t>(k) < RubKnoten.size() ? RubKnoten[static_cast<std::size_t>(k)]
+                                                                    : leer;
 }
 
-std::string Einzahl(int index) { return f_TextEinzahl(Tst[index]); }
+std::string Einzahl(int index) {
+    return f_TextEinzahl(Tst[index]);
+}
 
-std::string Ganzzahl(double x) { return f_ZahlAlsText(f_Gerundet(0, x)); }
+std::string Ganzzahl(double x) {
+    return f_ZahlAlsText(f_Gerundet(0, x));
+}
 
 void Ersetzen(std::string& text, std::string_view marke, std::string_view wert) {
     for (std::size_t p = text.find(marke); p != std::string::npos; p = text.find(marke, p + wert.size()))
@@ -31,7 +36,9 @@ void Ersetzen(std::string& text, std::string_view marke, std::string_view wert) 
 }
 
 // Delphi's RGB: red in the low byte.
-constexpr std::int32_t Farbe(int rot, int gruen, int blau) { return rot | (gruen << 8) | (blau << 16); }
+constexpr std::int32_t Farbe(int rot, int gruen, int blau) {
+    return rot | (gruen << 8) | (blau << 16);
+}
 
 std::vector<int> PositionsCodes() {
     std::vector<int> codes;
@@ -56,9 +63,13 @@ std::vector<int> PositionsCodes() {
     return codes;
 }
 
-std::string Seite(int code, int aussen, int innen) { return Einzahl(code % 10 == 1 ? aussen : innen); }
+std::string Seite(int code, int aussen, int innen) {
+    return Einzahl(code % 10 == 1 ? aussen : innen);
+}
 
-std::string ZahlSignifikant(double x) { return f_ZahlText(f_GerundetSignifikant(3, x)); }
+std::string ZahlSignifikant(double x) {
+    return f_ZahlText(f_GerundetSignifikant(3, x));
+}
 
 } // namespace
 
@@ -68,13 +79,26 @@ std::string P_RussbrandErgebnisText(int Art, int k) {
     const double kritisch = EDaten->RuBE.KriTempE.Wert - 273;
     std::int64_t nr = 0;
     switch (Art) {
-    case -1: nr = 40400; break;
-    case 0: nr = R < 0 ? 40410 : R > 0 ? 40414 : 0; break;
-    case 1: nr = R < 0 ? 40412 : R > 0 ? 40416 : 0; break;
-    case 2: nr = R < 0 ? 40420 : R > 0 ? 40430 : 0; break;
-    case 3: nr = 40440; break;
-    case 4: nr = 40442; break;
-    default: break;
+    case -1:
+        nr = 40400;
+        break;
+    case 0:
+        nr = R < 0 ? 40410 : R > 0 ? 40414 : 0;
+        break;
+    case 1:
+        nr = R < 0 ? 40412 : R > 0 ? 40416 : 0;
+        break;
+    case 2:
+        nr = R < 0 ? 40420 : R > 0 ? 40430 : 0;
+        break;
+    case 3:
+        nr = 40440;
+        break;
+    case 4:
+        nr = 40442;
+        break;
+    default:
+        break;
     }
     if (nr == 0) return {};
     std::string text = f_MeldungsText(nr);
@@ -149,8 +173,12 @@ double f_RubKurvenWert(int k, double t) {
     return 0;
 }
 
-double f_RubKurveSchicht(double t) { return f_RubKurvenWert(RubDiagrammKnoten, t); }
-double f_RubKurveGas(double t) { return f_RubKurvenWert(0, t); }
+double f_RubKurveSchicht(double t) {
+    return f_RubKurvenWert(RubDiagrammKnoten, t);
+}
+double f_RubKurveGas(double t) {
+    return f_RubKurvenWert(0, t);
+}
 
 std::string P_RubPositionsCodes() {
     std::string text;
@@ -164,8 +192,8 @@ std::string P_RubPositionsCodes() {
 void P_RussbrandTabellen() {
     const int n = RubKnotenAnzahl;
     const std::vector<int> codes = PositionsCodes();
-    const std::string kopf = "K;[@F+]" + Einzahl(1806) + " (" + Einzahl(1273) + ");;" + Einzahl(1002) + " / " +
-                             Einzahl(283);
+    const std::string kopf =
+        "K;[@F+]" + Einzahl(1806) + " (" + Einzahl(1273) + ");;" + Einzahl(1002) + " / " + Einzahl(283);
     auto randzeile = [](const TRubLayer& x) {
         return "G;" + x.Name + ";;;" + Ganzzahl(x.TStart - 273) + ";" + Ganzzahl(x.TMax - 273) + ";";
     };
@@ -173,7 +201,9 @@ void P_RussbrandTabellen() {
     rtl::TStringList& temperaturen = RubErgebnisTabellen[0];
     temperaturen.Clear();
     temperaturen.Add(kopf + ";" + Einzahl(386) + ";" + Einzahl(1290) + ";");
-    temperaturen.Add("KL0;;;;\xB0" "C;\xB0" "C;");
+    temperaturen.Add("KL0;;;;\xB0"
+                     "C;\xB0"
+                     "C;");
     temperaturen.Add(randzeile(Knoten(0)));
     for (int c : codes) {
         const TRubLayer& x = Knoten(c / 10);

@@ -103,8 +103,17 @@ int f_RussbrandStart(int Nr) {
     const TRuBE& r = EDaten->RuBE;
     TRubParameter& p = RubParameter;
     if (Nr == 1)
-        p = {r.UmgTempE.Wert, r.AbgTemp1E.Wert, r.AbgTemp2E.Wert, r.RubTempE.Wert, r.KriTempE.Wert,
-             r.AnstiegE.Wert, r.DauerE.Wert, r.AbfallE.Wert, 0, 0, 0};
+        p = {r.UmgTempE.Wert,
+             r.AbgTemp1E.Wert,
+             r.AbgTemp2E.Wert,
+             r.RubTempE.Wert,
+             r.KriTempE.Wert,
+             r.AnstiegE.Wert,
+             r.DauerE.Wert,
+             r.AbfallE.Wert,
+             0,
+             0,
+             0};
     else
         p = {293, 293, 293, 1273, 353, 10, 30, 0, 0, 0, 0};
     p.D = r.DurchmesserE.Wert;
@@ -156,7 +165,8 @@ void P_RubSchichtenTeilen(std::span<const TRubLayer> Schichten, int Anzahl, doub
                 scheibe(schicht.Dicke / 2);
             } else {
                 scheibe(Randschicht);
-                for (int i = 0; i < m; ++i) scheibe(rest / m);
+                for (int i = 0; i < m; ++i)
+                    scheibe(rest / m);
                 scheibe(Randschicht);
             }
         }
@@ -195,7 +205,8 @@ void P_RubAnfangszustand(std::span<TRubLayer> Knoten, int n, double TInnen, doub
     k(n + 1).Mat = -1;
 
     k(0).T = TInnen;
-    for (int i = 1; i <= n; ++i) k(i).T = (TInnen + TAussen) / 2;
+    for (int i = 1; i <= n; ++i)
+        k(i).T = (TInnen + TAussen) / 2;
     k(n + 1).T = TAussen;
     P_RubStoffwerte(Knoten, n);
 
@@ -204,7 +215,8 @@ void P_RubAnfangszustand(std::span<TRubLayer> Knoten, int n, double TInnen, doub
         summe += 1 / k(i).G;
         k(i).RSumme = summe;
     }
-    for (int i = 1; i <= n + 1; ++i) k(i).T = TInnen - k(i - 1).RSumme / k(n).RSumme * (TInnen - TAussen);
+    for (int i = 1; i <= n + 1; ++i)
+        k(i).T = TInnen - k(i - 1).RSumme / k(n).RSumme * (TInnen - TAussen);
 
     RubSchrittZaehler = 0;
     RubLaeuft = true;
@@ -215,12 +227,14 @@ void P_RubAnfangszustand(std::span<TRubLayer> Knoten, int n, double TInnen, doub
             RubLaeuft = false;
             break;
         }
-        for (int i = 1; i <= n; ++i) k(i).T += k(i).dT;
+        for (int i = 1; i <= n; ++i)
+            k(i).T += k(i).dT;
         t += dt;
         SchrittZaehlen();
     } while (!f_Groesser(t, Vorwaermzeit - dt / 2) && RubLaeuft);
 
-    for (int i = 1; i <= n; ++i) k(i).TStart = k(i).T;
+    for (int i = 1; i <= n; ++i)
+        k(i).TStart = k(i).T;
     k(n + 1).TStart = TAussen;
     if (RubLaeuft) k(0).TStart = TInnen;
 }

@@ -20,12 +20,14 @@ constexpr double AlphaI = 17;
 constexpr double AlphaA = 24;
 constexpr double AussenGrenze = 353; // the outermost layer's faces, whatever is entered
 constexpr int Durchgaenge = 6;
-constexpr const char* TemperaturFehlt = "??? \xB0" "C"; // code page 1252 degree sign
+constexpr const char* TemperaturFehlt = "??? \xB0"
+                                        "C"; // code page 1252 degree sign
 
 // Hydraulic diameter of the model's shape with both dimensions grown by z.
 double Dh(const TModell& m, double z) {
     const double a = m.A + z, b = m.B + z;
-    return f_HydraulischerDurchmesser(f_QuerschnittsFlaeche(m.Form, a, b, 0, 1), f_QuerschnittsUmfang(m.Form, a, b, 0));
+    return f_HydraulischerDurchmesser(f_QuerschnittsFlaeche(m.Form, a, b, 0, 1),
+                                      f_QuerschnittsUmfang(m.Form, a, b, 0));
 }
 
 double Kontakt(int mat1, int mat2) {
@@ -35,7 +37,9 @@ double Kontakt(int mat1, int mat2) {
     return 0.001;
 }
 
-bool NichtPositiv(double x) { return !f_Groesser(x, 0); }
+bool NichtPositiv(double x) {
+    return !f_Groesser(x, 0);
+}
 
 std::string Temperaturtext(double T) {
     return f_AnzeigeWertMitEinheit(EinheitTemperatur, 2, f_Gerundet(0, T));
@@ -70,7 +74,8 @@ void P_TBQModellAufbauen(double TInnen, double TAussen) {
         m.TMax1[n] = AussenGrenze;
         m.TMax2[n] = AussenGrenze;
     }
-    for (int i = 0; i <= n; ++i) m.T[i + 1] = f_Gerundet(1, TInnen - static_cast<double>(i) / (n + 1) * (TInnen - TAussen));
+    for (int i = 0; i <= n; ++i)
+        m.T[i + 1] = f_Gerundet(1, TInnen - static_cast<double>(i) / (n + 1) * (TInnen - TAussen));
     m.T[n + 2] = TAussen;
     m.T[0] = TInnen;
 }
@@ -179,10 +184,18 @@ void P_TBQKlassifizierung() {
     TBQKondensatText = innen == 14404 || innen == 14435 || innen == 14539 || innen == 14571 ? "W" : "D";
 
     switch (r.TBQChemischeBelastung.Nr) {
-    case 2: TBQChemieText = "M"; break;
-    case 3: TBQChemieText = "H"; break;
-    case 4: TBQChemieText = "V"; break;
-    default: TBQChemieText = "L"; break;
+    case 2:
+        TBQChemieText = "M";
+        break;
+    case 3:
+        TBQChemieText = "H";
+        break;
+    case 4:
+        TBQChemieText = "V";
+        break;
+    default:
+        TBQChemieText = "L";
+        break;
     }
     TBQChemieText += f_ZahlOderText(r.TBQEntwurfslebensdauer.Nr, "-");
 
@@ -196,11 +209,12 @@ void P_TBQKlassifizierung() {
         if (unbrauchbar || RubKnotenAnzahl < 1)
             TBQRussbrandTemperaturText = TemperaturFehlt;
         else
-            TBQRussbrandTemperaturText = Temperaturtext(RubKnoten[static_cast<std::size_t>(RubKnotenAnzahl)].TMax);
+            TBQRussbrandTemperaturText =
+                Temperaturtext(RubKnoten[static_cast<std::size_t>(RubKnotenAnzahl)].TMax);
     }
 
-    TBQBezeichnung = "DIN EN 13084-7 - " + TBQKlassenText + " " + TBQDruckText + " " + TBQKondensatText + " " +
-                     TBQChemieText + " " + TBQWerkstoffText + " " + TBQRussbrandText;
+    TBQBezeichnung = "DIN EN 13084-7 - " + TBQKlassenText + " " + TBQDruckText + " " + TBQKondensatText +
+                     " " + TBQChemieText + " " + TBQWerkstoffText + " " + TBQRussbrandText;
     if (TBQBezeichnung.find('?') == std::string::npos) RubErgebnis[3] = 1;
 }
 

@@ -22,37 +22,58 @@ namespace {
 
 constexpr int MeldungListeVoll = 20178;
 
-template <class A>
-std::span<TE2BVar> Spanne(A& a) {
+template <class A> std::span<TE2BVar> Spanne(A& a) {
     return {a.data(), A::Count};
 }
 
-TE2B& E() { return EDaten->E2B; }
-TKonzepE& Konzept() { return EDaten->KonzepE; }
+TE2B& E() {
+    return EDaten->E2B;
+}
+TKonzepE& Konzept() {
+    return EDaten->KonzepE;
+}
 
-int Anzahl(int code) { return code < 1 ? 0 : code % 100; }
+int Anzahl(int code) {
+    return code < 1 ? 0 : code % 100;
+}
 
 // Element numbers of a level as the element model counts them now. The model answers 0
 // where a level has no appliance or collecting section; removing or inserting 0 would
 // renumber every element, so these start where such elements would begin.
 int FeuerVorEbene(int e) {
     int summe = 0;
-    for (int i = 1; i < e; ++i) summe += f_AnzahlFeuerInEbene(i);
+    for (int i = 1; i < e; ++i)
+        summe += f_AnzahlFeuerInEbene(i);
     return summe;
 }
 int VerbVorEbene(int e) {
     int summe = 0;
-    for (int i = 1; i < e; ++i) summe += f_AnzahlVerbInEbene(i);
+    for (int i = 1; i < e; ++i)
+        summe += f_AnzahlVerbInEbene(i);
     return summe;
 }
-int HoechstesFeuer(int e) { return FeuerVorEbene(e) + std::max(1, f_AnzahlFeuerInEbene(e)); }
-int NiedrigstesFeuer(int e) { return FeuerVorEbene(e) + 1; }
-int HoechstesAnschlussVerb(int e) { return VerbVorEbene(e) + std::max(1, f_AnzahlFeuerInEbene(e)); }
-int NiedrigstesAnschlussVerb(int e) { return VerbVorEbene(e) + 1; }
-int NiedrigsteSammelVerb(int e) { return VerbVorEbene(e) + f_AnzahlFeuerInEbene(e) + 1; }
-int HoechsteSammelVerb(int e) { return NiedrigsteSammelVerb(e) + std::max(1, f_AnzahlSammelVerb(e)) - 1; }
+int HoechstesFeuer(int e) {
+    return FeuerVorEbene(e) + std::max(1, f_AnzahlFeuerInEbene(e));
+}
+int NiedrigstesFeuer(int e) {
+    return FeuerVorEbene(e) + 1;
+}
+int HoechstesAnschlussVerb(int e) {
+    return VerbVorEbene(e) + std::max(1, f_AnzahlFeuerInEbene(e));
+}
+int NiedrigstesAnschlussVerb(int e) {
+    return VerbVorEbene(e) + 1;
+}
+int NiedrigsteSammelVerb(int e) {
+    return VerbVorEbene(e) + f_AnzahlFeuerInEbene(e) + 1;
+}
+int HoechsteSammelVerb(int e) {
+    return NiedrigsteSammelVerb(e) + std::max(1, f_AnzahlSammelVerb(e)) - 1;
+}
 
-std::string Reihe(int start, int anzahl) { return f_ZeichenFolge(std::max(1, start), anzahl); }
+std::string Reihe(int start, int anzahl) {
+    return f_ZeichenFolge(std::max(1, start), anzahl);
+}
 
 void Meldung(int nr, int art, const std::string& parameter) {
     CommonServices().MeldungNrVorbereiten(nr, art, std::string(), parameter);
@@ -80,7 +101,9 @@ void VerbEntfernen(const std::string& nummern) {
 void KnotenEinfuegen(const std::string& nummern, bool neu) {
     P_ElementeEinfuegen(nummern, Spanne(E().KnoES), E().KnoEN, 0, neu, 60);
 }
-void KnotenEntfernen(const std::string& nummern) { P_ElementeEntfernen(nummern, Spanne(E().KnoES), E().KnoEN); }
+void KnotenEntfernen(const std::string& nummern) {
+    P_ElementeEntfernen(nummern, Spanne(E().KnoES), E().KnoEN);
+}
 
 std::string Aufsteigend(std::string s) {
     std::sort(s.begin(), s.end(), [](char a, char b) { return f_ZeichenZahl(a) < f_ZeichenZahl(b); });
@@ -116,7 +139,9 @@ void TeilabschnitteNachAenderung(bool geaendert) {
     ShellServices().AlleErgebnisseVerwerfen();
 }
 
-bool Knoten5x(std::int32_t art) { return art / 10 == 5; }
+bool Knoten5x(std::int32_t art) {
+    return art / 10 == 5;
+}
 
 } // namespace
 
@@ -197,9 +222,13 @@ int f_MaxFeuerstaetten() {
     return vorgabe < 1 ? 10 : std::min(vorgabe, 10);
 }
 
-int f_EbenenArtVorgabe() { return Konzept().Luftfuehrung.Nr == 24 ? 100 : 200; }
+int f_EbenenArtVorgabe() {
+    return Konzept().Luftfuehrung.Nr == 24 ? 100 : 200;
+}
 
-int f_AnzahlVerbindungsstueckeBis(int n) { return f_AnzahlVerbindungsstuecke(n); }
+int f_AnzahlVerbindungsstueckeBis(int n) {
+    return f_AnzahlVerbindungsstuecke(n);
+}
 
 // ---- levels
 
@@ -282,11 +311,13 @@ bool P_BelegungElementeAendern(int Ebene, int AltCode, int NeuCode) {
         FeuerEinfuegen(Reihe(NiedrigstesFeuer(e), f), 0, false);
         VerbEinfuegen(Reihe(NiedrigstesAnschlussVerb(e), f), 0, false);
         const std::string sammel(1, f_ZahlZeichen(NiedrigsteSammelVerb(e)));
-        for (int t = 0; t < f; ++t) VerbEinfuegen(sammel, 0, t == 0 && f_AnzahlSammelVerb(e) == f);
+        for (int t = 0; t < f; ++t)
+            VerbEinfuegen(sammel, 0, t == 0 && f_AnzahlSammelVerb(e) == f);
         // One junction node per added appliance; a further insertion would shift the
         // junction nodes of the levels above onto the records of their neighbours.
         const std::string knoten(1, f_ZahlZeichen(f_KnotenNr(e, 99)));
-        for (int t = 0; t < f; ++t) KnotenEinfuegen(knoten, t == 0 && f_AnzahlVerbKnotenInEbene(e) == f);
+        for (int t = 0; t < f; ++t)
+            KnotenEinfuegen(knoten, t == 0 && f_AnzahlVerbKnotenInEbene(e) == f);
         P_AlleE2BZuordnungenAufraeumen();
     } else if (n > 0 && AltCode / 100 != NeuCode / 100) {
         if (NeuCode / 100 == 1) {
@@ -344,7 +375,8 @@ void P_EbenenAnzahlGeaendert() {
         bool geaendert = false;
         for (int i = 1; i <= ebenen; ++i) {
             const int teile = std::min(k.VerbSubAbs[i].Nr, f_AnzahlSammelVerb(i));
-            for (int t = 2; t <= teile; ++t) weg += f_ZahlZeichen(f_SammelVerbNr(i, t));
+            for (int t = 2; t <= teile; ++t)
+                weg += f_ZahlZeichen(f_SammelVerbNr(i, t));
             if (k.VerbSubAbs[i].Nr != 1) geaendert = true;
         }
         for (int i = 1; i <= ebenen; ++i) {
