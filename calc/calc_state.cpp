@@ -1,5 +1,6 @@
 #include "calc/calc_state.h"
 
+#include "components/component_services.h"
 #include "components/soot_fire_inputs.h"
 #include "model/shell_services.h"
 
@@ -82,6 +83,7 @@ void P_AlleErgebnisseVerwerfen() {
 
 void P_ErgebnisVerwerfenInstallieren() {
     ShellServices().AlleErgebnisseVerwerfen = P_AlleErgebnisseVerwerfen;
+    ComponentServices().ErgebnisVerwerfen = P_ErgebnisVerwerfen;
 }
 
 void P_RechenZustandZuruecksetzen() {

@@ -107,7 +107,8 @@ extern rtl::Array<std::string, 1, 3> DimErgebnis;
 void P_ErgebnisVerwerfen();
 void P_RaumErgebnisVerwerfen(int n);
 void P_AlleErgebnisseVerwerfen();
-// Installs P_AlleErgebnisseVerwerfen as the shell service the project data calls.
+// Installs P_AlleErgebnisseVerwerfen as the shell service the project data calls, and
+// P_ErgebnisVerwerfen as the service the component models call.
 void P_ErgebnisVerwerfenInstallieren();
 
 void P_RechenZustandZuruecksetzen();

@@ -4,6 +4,8 @@
 // types into the sections.
 #pragma once
 
+#include <string>
+
 namespace ofenix {
 
 // Mode predicates; a is a section index.
@@ -38,6 +40,9 @@ void P_KlassifizierungAusWerz();
 // Corrosion k, condensate f, temperature T (K), soot-fire class s, pressure class p.
 void P_AbsKlassenSetzen(int a, int k, int f, double T, int s, int p);
 void P_AbsBauartAusKlassifizierung(int a, int Element);
+// The type codes that section a's category and classes leave, as "/c1/c2/.../"; empty
+// when none.
+std::string P_TypKandidaten(int a);
 void P_KlassKategorieAnpassen();
 void P_KlassQuerschnittsMasseLoeschen();
 void P_KlassRingspaltMaterial(int a);

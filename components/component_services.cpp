@@ -1,5 +1,7 @@
 #include "components/component_services.h"
 
+#include "model/project_record.h"
+
 namespace ofenix {
 
 namespace {
@@ -23,6 +25,13 @@ TComponentServices Standard() {
     s.ProduktGeaendertZuruecksetzen = [] {};
     s.NlvVorgabenPruefen = [] {};
     s.AsdPruefenUndZuruecksetzen = [] {};
+    s.TypUebernehmen = [](int abs, int, std::int32_t code) {
+        if (!EDaten->AKManE.InRange(abs)) return;
+        EDaten->AKManE[abs].Typ.Nr = code;
+        ComponentServices().AbschnittProduktGeaendert(abs);
+        ComponentServices().ProduktGeaendertZuruecksetzen();
+    };
+    s.ErgebnisVerwerfen = [] {};
     s.FormelZeichen = [](int, bool) { return std::string(); };
     return s;
 }

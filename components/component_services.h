@@ -53,6 +53,16 @@ struct TComponentServices {
     std::function<void()> ProduktGeaendertZuruecksetzen;
     std::function<void()> NlvVorgabenPruefen;         // `P_NlvVorgabenPruefen`
     std::function<void()> AsdPruefenUndZuruecksetzen; // `P_AsdPruefenUndZuruecksetzen`
+    // Applies type code `code` to chimney section `abs` as its construction page does for
+    // element `element`: the page is shown when it is not the current one, the code is
+    // selected in the type field, whose hooks take over the catalogue data, the
+    // product-changed flag is reset and the previous page comes back. Default, without
+    // pages: the code is written, the catalogue data taken over and the flag reset.
+    std::function<void(int abs, int element, std::int32_t code)> TypUebernehmen;
+
+    // Calculation: the flue-gas result is no longer current (`P_ErgebnisVerwerfen`).
+    // Default: nothing, as no result exists.
+    std::function<void()> ErgebnisVerwerfen;
 
     // Output: the formula symbol of a quantity code with subscript markup, with the flag
     // followed by "|" and its description (`f_FormelZeichen`). Default: empty.

@@ -27,6 +27,7 @@ bool RubLaeuft = true;
 rtl::Array<rtl::TStringList, 0, 1> RubErgebnisTabellen;
 TAuswahl RubPositionAuswahl{'A', 0, 1, {}};
 TAuswahl RubTabellenAuswahl{'A', 0, 10, {}};
+std::int32_t RubDiagrammKnoten = 0;
 
 TModell TBQModellDaten;
 double TBQTemperatur = Undefiniert;
@@ -65,6 +66,7 @@ void P_KomponentenZustandZuruecksetzen() {
         t.Clear();
     RubPositionAuswahl = {'A', 0, 1, {}};
     RubTabellenAuswahl = {'A', 0, 10, {}};
+    RubDiagrammKnoten = 0;
 
     TBQModellDaten = {};
     TBQTemperatur = Undefiniert;

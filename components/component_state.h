@@ -63,6 +63,8 @@ extern rtl::Array<rtl::TStringList, 0, 1> RubErgebnisTabellen;
 // page (code 10 at start; the table index is code mod 10).
 extern TAuswahl RubPositionAuswahl;
 extern TAuswahl RubTabellenAuswahl;
+// The node whose curve the temperature diagram draws.
+extern std::int32_t RubDiagrammKnoten;
 
 // EN 13084-7 classification: the wall model and the result texts.
 extern TModell TBQModellDaten;

@@ -28,6 +28,9 @@ bool f_BezeichnungMoeglich(int a);
 bool f_HatKlassenTabelle(int a);
 int f_KlassenTabelleNr(int a);
 bool f_KlasseErlaubt(int a, int Teil);
+// Part Teil of the designation of section a by standard s: prefix and value, both empty
+// when the part does not apply.
+void P_BezeichnungTeil(int a, int s, int Teil, std::string& Praefix, std::string& Wert);
 // The thermal-resistance and soot-fire parts of the designation: prefix and value.
 void P_BezeichnungTeilR(int a, int s, std::string& Praefix, std::string& Wert);
 void P_BezeichnungTeilRussbrand(int a, int s, std::string& Praefix, std::string& Wert);

@@ -7,6 +7,7 @@
 #include "platform/rtl/stringlist.h"
 
 #include <string>
+#include <vector>
 
 namespace ofenix {
 
@@ -20,6 +21,8 @@ std::string P_RubPositionsCodes();
 void P_RussbrandTabellen();
 // The position lines of the current node table into a selection list.
 void P_RubPositionsListe(rtl::TStringList& Liste);
-void P_RubTabellenSpalten(int LinkeSpalte, int Tabelle);
+// Column positions of the result grid (layout columns; 31 entries, the page passes the
+// grid's table) for table 0 (temperatures) or 1 (material values).
+void P_RubTabellenSpalten(int LinkeSpalte, int Tabelle, std::vector<double>& Spalten);
 
 } // namespace ofenix

@@ -28,6 +28,11 @@ int f_EbenenArtVorgabe(); // 100 or 200
 int f_AnzahlVerbindungsstueckeBis(int n);
 void P_GeschosseEinfuegen(int Alt, int Neu);
 void P_GeschossBelegungAendern(int Ebene, int AltCode, int NeuCode);
+// The renumbering steps of the two operations above, without the reactions that follow a
+// change: the lists of added and removed levels, tidied; and the lists of an occupancy
+// change, tidied, false when the change was refused (the level keeps AltCode).
+void P_GeschosseElementeAendern(int Alt, int Neu);
+bool P_BelegungElementeAendern(int Ebene, int AltCode, int NeuCode);
 // Art 'S' or 'V'; -1, -1 takes the counts from the field being edited.
 void P_TeilabschnitteEinfuegen(char Art, int Alt, int Neu);
 
