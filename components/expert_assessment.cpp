@@ -1,5 +1,7 @@
 #include "components/expert_assessment.h"
 
+#include "common/caption_texts.h"
+
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "components/combustion_air.h"
@@ -20,16 +22,6 @@ namespace ofenix {
 
 namespace {
 
-// Text of the standard option chosen for the project's method and kind of plant.
-std::string SonderModusText() {
-    const bool teil1 = f_RechneNachTeil1();
-    const int art = f_IstHausanlage() ? 1 : 2;
-    const TAuswahl& wahl = teil1 ? AktComData2.NormEFB[art] : AktComData2.NormMFB[art];
-    const std::int32_t liste = teil1 ? (art == 1 ? 1311 : 1321) : (art == 1 ? 1312 : 1322);
-    std::string text = ModelServices().AuswahlText(wahl, std::span<const std::int32_t>(&liste, 1));
-    return text.empty() ? "?" : text;
-}
-
 void Anfuegen(std::string& liste, std::string_view teil) {
     if (teil.empty()) return;
     if (!liste.empty()) liste += ';';
@@ -44,7 +36,7 @@ bool LuftfuehrungUeberAnlage() {
 } // namespace
 
 void P_GutachtenGruende(std::string& Liste) {
-    const std::string M = SonderModusText();
+    const std::string M = f_SonderModusText();
     std::string A, B, C;
 
     // The method test first: the options below hold only for the several-appliance method.
