@@ -10,7 +10,7 @@
 #include "components/combustion_air.h"
 #include "components/input_page_rules.h"
 #include "components/room_air_grouping.h"
-#include "components/room_air_texts.h"
+#include "common/room_air_texts.h"
 #include "model/model_services.h"
 #include "model/project_record.h"
 
@@ -108,7 +108,7 @@ int f_VerbrennungsluftPruefen(int Nr) {
                            &lvb.LvbKategorie, Nr, -1, 1);
     if (f_LvbKategorie1(Nr) && f_Groesser(b.Leistung1234679, 100) && !f_WerzRaumKennungJa(Nr, 1) &&
         raum1.RZulArtE.Nr == -1)
-        P_PruefWertFeld(Fehler, false, kategorieText, f_LvbRaumArtText(Nr, 1), 60130, LeistungsText(100), "",
+        P_PruefWertFeld(Fehler, false, kategorieText, f_RaumArtText(Nr, 1), 60130, LeistungsText(100), "",
                         120, &raum1.xRFenVorhE, Nr, -1, 1);
     if (f_LvbKategorie2(Nr) && raum1.RZulArtE.Nr == -1)
         P_PruefAuswahlFeld(Fehler, false, kategorieText, Tst[927], 60132, "", "", 123, &raum1.RZulArtE, Nr,

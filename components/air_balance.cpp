@@ -9,7 +9,7 @@
 #include "components/combustion_air.h"
 #include "components/heat_generator_predicates.h"
 #include "components/room_air_grouping.h"
-#include "components/room_air_texts.h"
+#include "common/room_air_texts.h"
 #include "model/common_data.h"
 #include "model/project_record.h"
 
@@ -194,7 +194,7 @@ void P_LvbRaumBilanz(int n, bool MitZuluft, bool MitAbluft) {
     for (int s = 1; s <= raeume; ++s) {
         TRaumB& R = b.RaumB[s];
         if (R.Gruppe.empty()) continue;
-        const std::string raumText = f_LvbRaumArtText(n, s);
+        const std::string raumText = f_RaumArtText(n, s);
 
         f_OeffnungAusKippfenster(n, s, 1);
         f_OeffnungAusKippfenster(n, s, 2);

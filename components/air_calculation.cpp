@@ -11,7 +11,7 @@
 #include "components/air_openings.h"
 #include "components/combustion_air.h"
 #include "components/room_air_grouping.h"
-#include "components/room_air_texts.h"
+#include "common/room_air_texts.h"
 #include "model/element_assignment.h"
 #include "model/project_record.h"
 
@@ -120,7 +120,7 @@ void P_LvbGruppenBemerkung(int n) {
         std::sort(gruppe.begin(), gruppe.end(), [](char x, char y) {
             return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
         });
-        const std::array<std::string, 1> p = {f_LvbRaumListeText(gruppe)};
+        const std::array<std::string, 1> p = {f_RaumListeText(gruppe)};
         P_LvbBemerkungHinzu(n, 1, 91000, p, 0);
         P_LvbBemerkungHinzu(n, 2, 91000, p, 0);
     }
@@ -147,7 +147,7 @@ void P_LvbBerechnen(int n) {
         const std::string& raeume = b.Gruppen[2][i];
         if (!b.AblOhneVerriegelung[i] || raeume.empty()) continue;
         const std::string wort = f_TextMitBegriffen(Tst[raeume.size() == 1 ? 1718 : 1715]);
-        Bemerkung(n, 91318, f_Verkette({wort, " ", f_LvbRaumListeText(raeume)}));
+        Bemerkung(n, 91318, f_Verkette({wort, " ", f_RaumListeText(raeume)}));
     }
 }
 

@@ -4,7 +4,7 @@
 #include "common/numbers.h"
 #include "components/combustion_air.h"
 #include "components/input_page_rules.h"
-#include "components/room_air_texts.h"
+#include "common/room_air_texts.h"
 #include "model/project_record.h"
 
 #include <algorithm>
@@ -159,7 +159,7 @@ void P_LvbRaumDaten(int n) {
         TRaumB& rb = b.RaumB[r];
         if (!rb.Gruppe.empty()) {
             rb.Name = lvb.RaumE[r].RBezE.Text;
-            if (rb.Gruppe.size() > 1) rb.Name += " (" + f_LvbRaumListeText(Sortiert(rb.Gruppe)) + ")";
+            if (rb.Gruppe.size() > 1) rb.Name += " (" + f_RaumListeText(Sortiert(rb.Gruppe)) + ")";
         } else if (RaumVorhanden(lvb, r)) {
             rb.Name = lvb.RaumE[r].RBezE.Text;
         }

@@ -2,7 +2,7 @@
 
 #include "components/component_services.h"
 #include "components/component_state.h"
-#include "components/room_air_texts.h"
+#include "common/room_air_texts.h"
 #include "model/common_data.h"
 #include "model/shell_services.h"
 #include "tests/components/air_fixture.h"
@@ -225,14 +225,14 @@ TEST_F(Verbrennungsluft, OffeneTueren) {
 }
 
 TEST_F(Verbrennungsluft, RaumlistenUndRaumArt) {
-    EXPECT_EQ(f_LvbRaumListeText(Zeichen({1, 2, 4})), "Aufstellraum, 1 und 3");
-    EXPECT_EQ(f_LvbRaumListeText(Zeichen({3})), "2");
-    EXPECT_EQ(f_LvbRaumListeText(""), "");
+    EXPECT_EQ(f_RaumListeText(Zeichen({1, 2, 4})), "Aufstellraum, 1 und 3");
+    EXPECT_EQ(f_RaumListeText(Zeichen({3})), "2");
+    EXPECT_EQ(f_RaumListeText(""), "");
     Aufstellraeume(1, 3);
     Raum(1, 3, "Diele", 10);
-    EXPECT_EQ(f_LvbRaumArtText(1, 3), "Raum 2 (Diele)");
+    EXPECT_EQ(f_RaumArtText(1, 3), "Raum 2 (Diele)");
     EDaten->LvbE[1].LvbKategorie.Nr = 2;
-    EXPECT_EQ(f_LvbRaumArtText(1, 3), "Heizraum");
+    EXPECT_EQ(f_RaumArtText(1, 3), "Heizraum");
 }
 
 TEST_F(Verbrennungsluft, AktuellerAufstellraumUndRaum) {
