@@ -1,6 +1,7 @@
 // Flow paths of flue gas and combustion air, and the calculation network built from them
 // over a segment table.
 #include "calc/flow_network.h"
+#include "calc/network_iteration.h"
 
 #include "calc/calc_data.h"
 #include "calc/calc_state.h"
@@ -268,7 +269,7 @@ TEST_F(Rechennetz_, AbgasketteMitNebenluftUndMehrerenSegmenten) {
                                        {6, 'S', 0, 'U', 0, 'U'},
                                        {7, 'S', 0, 'U', 0, 'U'},
                                        {8, 'S', 0, 'U', 0, 'F'}});
-    //NL EXPECT_EQ(f_NetzLaenge(1), 6);
+    EXPECT_EQ(f_NetzLaenge(1), 6);
 
     // Every result block gets the topology of the segments.
     for (int V : {0, 57, SystemeMax}) {
