@@ -17,9 +17,12 @@ namespace {
 
 std::string BildSchluessel(int klasse) {
     switch (klasse) {
-    case 3: return "Aw_Fehler";
-    case 2: return "Aw_Warnung";
-    default: return "Aw_OK";
+    case 3:
+        return "Aw_Fehler";
+    case 2:
+        return "Aw_Warnung";
+    default:
+        return "Aw_OK";
     }
 }
 
@@ -36,9 +39,10 @@ void Feld(std::string& zeile, std::string_view wert) {
 
 } // namespace
 
-void P_PruefMeldung(int Code, char FeldArt, const void* Wert, bool BedingungErfuellt, std::string_view Caption,
-                    int MeldungNr, std::string_view WertText, std::string_view ZusatzText, std::uint8_t Seite,
-                    int Nr1, int Nr2, int Nr3, std::string_view ErsatzText) {
+void P_PruefMeldung(int Code, char FeldArt, const void* Wert, bool BedingungErfuellt,
+                    std::string_view Caption, int MeldungNr, std::string_view WertText,
+                    std::string_view ZusatzText, std::uint8_t Seite, int Nr1, int Nr2, int Nr3,
+                    std::string_view ErsatzText) {
     if (AutomatikLaeuft && Code != PruefFehlerCode) return;
     std::string caption = f_TextEinzahl(Caption);
     const std::string zusatz = f_TextEinzahl(ZusatzText);
@@ -99,22 +103,23 @@ void P_PruefMeldung(int Code, char FeldArt, const void* Wert, bool BedingungErfu
 }
 
 void P_PruefRealFeld(int Code, bool BedingungErfuellt, std::string_view Caption, std::string_view ErsatzText,
-                     int MeldungNr, std::string_view WertText, std::string_view ZusatzText, std::uint8_t Seite,
-                     const TRealWert* Wert, int Nr1, int Nr2, int Nr3) {
+                     int MeldungNr, std::string_view WertText, std::string_view ZusatzText,
+                     std::uint8_t Seite, const TRealWert* Wert, int Nr1, int Nr2, int Nr3) {
     P_PruefMeldung(Code, Wert != nullptr ? Wert->Art : char(0), Wert, BedingungErfuellt, Caption, MeldungNr,
                    WertText, ZusatzText, Seite, Nr1, Nr2, Nr3, ErsatzText);
 }
 
-void P_PruefAuswahlFeld(int Code, bool BedingungErfuellt, std::string_view Caption, std::string_view ErsatzText,
-                        int MeldungNr, std::string_view WertText, std::string_view ZusatzText, std::uint8_t Seite,
-                        const TAuswahl* Wert, int Nr1, int Nr2, int Nr3) {
+void P_PruefAuswahlFeld(int Code, bool BedingungErfuellt, std::string_view Caption,
+                        std::string_view ErsatzText, int MeldungNr, std::string_view WertText,
+                        std::string_view ZusatzText, std::uint8_t Seite, const TAuswahl* Wert, int Nr1,
+                        int Nr2, int Nr3) {
     P_PruefMeldung(Code, Wert != nullptr ? Wert->Art : char(0), Wert, BedingungErfuellt, Caption, MeldungNr,
                    WertText, ZusatzText, Seite, Nr1, Nr2, Nr3, ErsatzText);
 }
 
 void P_PruefWertFeld(int Code, bool BedingungErfuellt, std::string_view Caption, std::string_view ErsatzText,
-                     int MeldungNr, std::string_view WertText, std::string_view ZusatzText, std::uint8_t Seite,
-                     const TCheckWert* Wert, int Nr1, int Nr2, int Nr3) {
+                     int MeldungNr, std::string_view WertText, std::string_view ZusatzText,
+                     std::uint8_t Seite, const TCheckWert* Wert, int Nr1, int Nr2, int Nr3) {
     P_PruefMeldung(Code, Wert != nullptr ? Wert->Art : char(0), Wert, BedingungErfuellt, Caption, MeldungNr,
                    WertText, ZusatzText, Seite, Nr1, Nr2, Nr3, ErsatzText);
 }

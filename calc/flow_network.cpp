@@ -210,7 +210,8 @@ void LuftwegAufbauen(int n) {
         luft.FolgeKnotenArt[p] = 'T';
         // The pieces behind the own junction, outwards.
         const std::string alle = P_SammelVerbDerEbene(ebene);
-        const int vorne = static_cast<int>(std::min(alle.size(), static_cast<std::size_t>(std::max(b + c - 1, 0))));
+        const int vorne =
+            static_cast<int>(std::min(alle.size(), static_cast<std::size_t>(std::max(b + c - 1, 0))));
         for (std::size_t i = static_cast<std::size_t>(vorne); i < alle.size() && p < MaxWegPositionen; ++i) {
             const int stueck = f_ZeichenZahl(alle[i]);
             ++p;
@@ -240,7 +241,8 @@ void LuftwegAufbauen(int n) {
         WegUmkehren(luft);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -279,8 +279,8 @@ void P_WandTemperaturen(int V) {
         } else {
             for (int j = 0; j <= 1; ++j) {
                 const double f = j == 0 ? sh : 1;
-                aussen.K[j] =
-                    1 / (1 / s.AlphaI + f * (geo.Dh / aussen.DhaDruck / aussen.AlphaADruck + aussen.RWandDruck));
+                aussen.K[j] = 1 / (1 / s.AlphaI +
+                                   f * (geo.Dh / aussen.DhaDruck / aussen.AlphaADruck + aussen.RWandDruck));
                 aussen.TOb[j] = s.TA[j];
                 aussen.TIob[j] = aussen.TOb[j] - aussen.K[j] / s.AlphaI * (aussen.TOb[j] - geo.Tu);
             }

@@ -67,7 +67,8 @@ void Mischen(const TGas& b, const TGas& c, TBSegment& ziel) {
     rtl::Array<double, 1, 4> koeff;
     for (int k = 1; k <= 4; ++k) {
         const double Kb = (*b.Koeff)[k], Kc = (*c.Koeff)[k];
-        koeff[k] = gleich ? (Zc * Kc + Zb * Kb) / (Zc + Zb) : (1 / co2) * (c.CO2 * Zc * Kc + b.CO2 * Zb * Kb) / (Zc + Zb);
+        koeff[k] = gleich ? (Zc * Kc + Zb * Kb) / (Zc + Zb)
+                          : (1 / co2) * (c.CO2 * Zc * Kc + b.CO2 * Zb * Kb) / (Zc + Zb);
     }
     ziel.R = R;
     ziel.H2O = h2o;
@@ -201,7 +202,8 @@ void P_AbgasNetzGehen(int V, int n, int i) {
                     const int e2 = andere.Segment[j - 1];
                     if (e2 == e) continue;
                     if (!Berechnet(e2)) P_AbgasNetzGehen(V, m, j - 1);
-                    if (IstAbgasAbschnitt(BDaten->Block[V].Lage[e2].Abschnitt)) P_MischungFolge(V, e2, c, "MischFolge");
+                    if (IstAbgasAbschnitt(BDaten->Block[V].Lage[e2].Abschnitt))
+                        P_MischungFolge(V, e2, c, "MischFolge");
                 }
             }
             break;
@@ -213,8 +215,11 @@ void P_AbgasNetzGehen(int V, int n, int i) {
             else
                 P_NebenluftMischen(V, e, c, "NL-Mischen");
             break;
-        case 'U': P_UebernahmeAbschnitt(V, e, c, "UebernaAbs"); break;
-        default: break;
+        case 'U':
+            P_UebernahmeAbschnitt(V, e, c, "UebernaAbs");
+            break;
+        default:
+            break;
         }
     } else if (K == 'W') {
         P_UebernahmeWerz(V, n, c, "UebernaWer");
@@ -228,7 +233,8 @@ void P_SegmentBerechnen(int V, int Segment, std::string_view Schritt) {
         Knotentabellen.Abgas[Segment].Berechnet = 1;
     } else {
         TCalcServices& dienste = CalcServices();
-        if (dienste.DetailwerteAktiv()) dienste.DetailZeileMitAbschnitt("FEHLER in: " + std::string(Schritt), Segment);
+        if (dienste.DetailwerteAktiv())
+            dienste.DetailZeileMitAbschnitt("FEHLER in: " + std::string(Schritt), Segment);
     }
 }
 
@@ -241,7 +247,8 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
     TBWerz& W = blk.Werz[n];
     const auto feuchte = [&](double T, double CO2) {
         double R = I.R, m = I.Massenstrom, x = I.H2O;
-        P_FeuchteAbgasWerte(W.Brennstoff, R, m, CO2, T, W.RelFeuchte[e], W.KondensGrad[e], W.WTKondensGrad[e], x);
+        P_FeuchteAbgasWerte(W.Brennstoff, R, m, CO2, T, W.RelFeuchte[e], W.KondensGrad[e], W.WTKondensGrad[e],
+                            x);
         I.R = R;
         I.Massenstrom = m;
         I.H2O = x;
@@ -355,7 +362,8 @@ void P_MischungFolge(int V, int b, int c, std::string_view) {
         for (int k = 1; k <= 2; ++k)
             sc.Brennstoffwerte[k] = (mc * alt.Brennstoffwerte[k] + mb * sb.Brennstoffwerte[k]) / (mc + mb);
         for (int j = 0; j <= 1; ++j)
-            sc.TE[j] = (mc * alt.Cp[j] * alt.TE[j] + mb * sb.Cp[j] * sb.TA[j]) / (mc * alt.Cp[j] + mb * sb.Cp[j]);
+            sc.TE[j] =
+                (mc * alt.Cp[j] * alt.TE[j] + mb * sb.Cp[j] * sb.TA[j]) / (mc * alt.Cp[j] + mb * sb.Cp[j]);
     }
     kc.Gemischt = 1;
 }
@@ -403,8 +411,8 @@ void P_NebenluftMischen(int V, int b, int c, std::string_view) {
         NLVLetzterPunkt = p0;
         t = f_Gleich(p1.DruckDifferenz, p0.DruckDifferenz)
                 ? 0
-                : p0.Massenstrom -
-                      p0.DruckDifferenz * (p1.Massenstrom - p0.Massenstrom) / (p1.DruckDifferenz - p0.DruckDifferenz);
+                : p0.Massenstrom - p0.DruckDifferenz * (p1.Massenstrom - p0.Massenstrom) /
+                                       (p1.DruckDifferenz - p0.DruckDifferenz);
         if (f_Kleiner(t, 0)) t = 0;
     }
     if (f_Kleiner(nlv.PZVorh, plRaum1)) t = 0;
@@ -420,8 +428,8 @@ void P_NebenluftMischen(int V, int b, int c, std::string_view) {
 
         const TNebenluftWerte& luft = BDaten->Nebenluft;
         const double Ta = EDaten->NL.T.Wert;
-        const double cpa = f_AbgasWaermekapazitaet({luft.Koeff[1], luft.Koeff[2], luft.Koeff[3], luft.Koeff[4]}, Ta,
-                                                   luft.CO2);
+        const double cpa = f_AbgasWaermekapazitaet(
+            {luft.Koeff[1], luft.Koeff[2], luft.Koeff[3], luft.Koeff[4]}, Ta, luft.CO2);
         const rtl::Array<double, 1, 2> brennstoffC = sc.Brennstoffwerte;
         Mischen({mb, sb.R, sb.H2O, sb.CO2, &sb.Koeff}, {t, luft.R, luft.H2O, luft.CO2, &luft.Koeff}, sc);
         sc.R = (288 * t + sb.R * mb) / (mb + t);
@@ -495,11 +503,11 @@ double f_MassenstromNeu(int V, int n, int e, bool Aktiv) {
     I.ResAlt = I.Res;
     I.X = I.Massenstrom;
     I.Res = r;
-    double x;
     if (Iterationsschritt == 2 || f_Kleiner(std::fabs(I.ResAlt - I.Res), 1))
-        x = f_Groesser(r, 0) ? I.X * 1.1 : I.X * 0.9;
-    else
-        x = (I.X * I.ResAlt - I.XAlt * I.Res) / (I.ResAlt - I.Res);
+        return f_Groesser(r, 0) ? I.X * 1.1 : I.X * 0.9;
+    double x = (I.X * I.ResAlt - I.XAlt * I.Res) / (I.ResAlt - I.Res);
+    // Only the secant step is bounded: in step 2 the previous step is nil, and bounding the
+    // 10 % step by it would keep every mass flow at its start value.
     if (!f_Undefiniert(x) && !f_Undefiniert(I.X) && !f_Undefiniert(I.XAlt)) {
         // Towards the previous iterate until the step is positive and at most three times
         // the previous step; bounded, so that an infinite value cannot hang the run.

@@ -237,10 +237,18 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
             rw.Volumenstrom = s.Massenstrom / s.RhoM[j];
             rw.Temperatur = s.TM[j];
             switch (rss.AlterZetaDP.Nr) {
-            case 1: rw.Druckverlust = s.WM[j] * s.WM[j] * SE * rss.Zeta.Wert * 0.5 * s.RhoM[j]; break;
-            case 2: rw.Druckverlust = rss.dP.Wert; break;
-            case 3: rw.Druckverlust = f_GeblaeseKennlinie(satz, rw.Volumenstrom); break;
-            default: rw.Druckverlust = 0; break;
+            case 1:
+                rw.Druckverlust = s.WM[j] * s.WM[j] * SE * rss.Zeta.Wert * 0.5 * s.RhoM[j];
+                break;
+            case 2:
+                rw.Druckverlust = rss.dP.Wert;
+                break;
+            case 3:
+                rw.Druckverlust = f_GeblaeseKennlinie(satz, rw.Volumenstrom);
+                break;
+            default:
+                rw.Druckverlust = 0;
+                break;
             }
             s.PRSSE = rw.Druckverlust;
         }
@@ -284,7 +292,8 @@ void LuftSegmentTerme(int V, int i, int j, double rho273) {
     s.PAuftrieb = (rho273 - s.RhoM[j]) * G * l.H;
     s.PGInnen = 0;
     s.PGZwischen = 0;
-    s.PGMittel = Dyn(s.WM[j], s.RhoM[j]) - (prev != 0 ? Dyn(blk.LuftSeg[prev].WM[j], blk.LuftSeg[prev].RhoM[j]) : 0);
+    s.PGMittel =
+        Dyn(s.WM[j], s.RhoM[j]) - (prev != 0 ? Dyn(blk.LuftSeg[prev].WM[j], blk.LuftSeg[prev].RhoM[j]) : 0);
     s.ZetaEintrittText.Setzen("");
     s.ZetaAustrittText.Setzen("");
 
@@ -308,7 +317,9 @@ void LuftSegmentTerme(int V, int i, int j, double rho273) {
         else
             zeta = 2.3;
         break;
-    case 'R': zeta = 2.3; break;
+    case 'R':
+        zeta = 2.3;
+        break;
     case 'T': {
         const TKnotenWid w = KnotenWid(l.Knoten);
         if (IstUebergangsArt(w.Art)) {
@@ -331,7 +342,8 @@ void LuftSegmentTerme(int V, int i, int j, double rho273) {
         s.ZetaEintrittText.Setzen("T32");
         break;
     }
-    default: break;
+    default:
+        break;
     }
     const TBSegment& bezug = vomVorgaenger && prev != 0 ? blk.LuftSeg[prev] : s;
     s.ZetaEintritt = zeta;
@@ -554,14 +566,16 @@ void P_ZuluftDruckSetzen(int V, int n) {
             break;
         case 3: {
             TLvbE& lvb = d.LvbE[r];
-            const double a = f_LuftleitungWertMitGitter(1, lvb.LKanE[1], 2, pzul, lvb.LKSubAbs[1].Nr, raum.KanalOeffErg[1],
-                                                        lvb.LKanOeffE[1], raum.KanalErg[1]);
+            const double a =
+                f_LuftleitungWertMitGitter(1, lvb.LKanE[1], 2, pzul, lvb.LKSubAbs[1].Nr, raum.KanalOeffErg[1],
+                                           lvb.LKanOeffE[1], raum.KanalErg[1]);
             h = f_DruckverlustAusVolumenstrom(a, q);
             fehlerKlein = 21;
             fehlerGross = 22;
             break;
         }
-        default: break;
+        default:
+            break;
         }
         if (fehlerKlein != 0 && BDaten->ZuluftFehler == 0) {
             if (f_Kleiner(h, 0))

@@ -58,7 +58,8 @@ std::string RemarkText(const THinweis& h, int i) {
         const std::size_t p = rest.find(';');
         const std::string_view teil = rest.substr(0, p);
         rest = p == std::string_view::npos ? std::string_view() : rest.substr(p + 1);
-        if (const std::size_t stelle = text.find("%%"); stelle != std::string::npos) text.replace(stelle, 2, teil);
+        if (const std::size_t stelle = text.find("%%"); stelle != std::string::npos)
+            text.replace(stelle, 2, teil);
     }
     return text;
 }
@@ -87,8 +88,8 @@ THinweis* LvbSlot(int nr, int teil) {
 
 } // namespace
 
-void P_BemerkungMelden(std::int64_t MeldungNr, std::span<const int> Komponenten, std::span<const std::string> Parameter,
-                       bool Neu, std::int64_t AusschlussNr) {
+void P_BemerkungMelden(std::int64_t MeldungNr, std::span<const int> Komponenten,
+                       std::span<const std::string> Parameter, bool Neu, std::int64_t AusschlussNr) {
     if (!Komponenten.empty() && Bemerkungen.InRange(Komponenten.front())) {
         for (int nr : Komponenten)
             if (Bemerkungen.InRange(nr)) P_BemerkungHinzu(nr, Parameter, MeldungNr, AusschlussNr);
@@ -164,7 +165,8 @@ void P_LvbBemerkungenLoeschen(int Nr, int Teil) {
     if (THinweis* h = LvbSlot(Nr, Teil)) Leeren(*h);
 }
 
-void P_AllgBemerkungHinzu(std::int32_t MeldungNr, std::span<const std::string> Parameter, std::int32_t AusschlussNr) {
+void P_AllgBemerkungHinzu(std::int32_t MeldungNr, std::span<const std::string> Parameter,
+                          std::int32_t AusschlussNr) {
     Hinzu(AllgBemerkungen, MeldungNr, Parameter, AusschlussNr, false, true);
 }
 

@@ -50,7 +50,8 @@ void Schlankheit(TBSystem& b) {
 
 } // namespace
 
-std::int32_t f_StufenCode(std::span<const double, 5> Schwellen, std::span<const std::int32_t, 6> Codes, double x) {
+std::int32_t f_StufenCode(std::span<const double, 5> Schwellen, std::span<const std::int32_t, 6> Codes,
+                          double x) {
     if (f_Undefiniert(x)) return Codes[0];
     for (std::size_t k = 0; k < 5; ++k)
         if (f_Kleiner(x, Schwellen[k])) return Codes[k];
@@ -139,7 +140,8 @@ void P_ErgebnisBewertung(int V) {
         if (!IstAbgasAbschnitt(e)) continue;
         b.ErgDruck[i] = f * (b.PZ[i] - b.PZe[i]);
         const bool imFreien = f_Gleich(b.Geo[i].Anteil[1], 1);
-        const bool mitSpalt = (e.Luftraumart == 1 || e.Luftraumart == 2) && (e.Spaltart == 1 || e.Spaltart == 2);
+        const bool mitSpalt =
+            (e.Luftraumart == 1 || e.Luftraumart == 2) && (e.Spaltart == 1 || e.Spaltart == 2);
         const int raum = f_RaumDesAKElements(i);
         b.PLAbschnitt[i] = imFreien || mitSpalt || !b.PLRaum.InRange(raum) ? 0 : b.PLRaum[raum];
         b.PLU[i] = b.PLAbschnitt[i];

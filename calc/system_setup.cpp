@@ -134,7 +134,8 @@ void P_AbschnittDatenSetzen(int V) {
             P_LuftkanalLaengenSetzen(V, i, r);
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     if (!f_MitVerbindungsstueck()) P_VerbGeometrieErsetzen(V);
@@ -195,9 +196,9 @@ void P_AbschnittGeometrieSetzen(int V, int Bauart, int Abs) {
 void P_VerbGeometrieErsetzen(int V) {
     TBSystem& b = BDaten->Block[V];
     const int s1 = f_AKIndexScho(1);
-    const TQuerschnittWerte abgas{b.Geo[s1].ZugZahl, b.Geo[s1].A,  b.Geo[s1].U,
+    const TQuerschnittWerte abgas{b.Geo[s1].ZugZahl, b.Geo[s1].A,           b.Geo[s1].U,
                                   b.Geo[s1].Dh,      b.Geo[s1].Formbeiwert, b.Geo[s1].Rauhigkeit};
-    const TQuerschnittWerte luft{b.LuftGeo[s1].ZugZahl, b.LuftGeo[s1].A,  b.LuftGeo[s1].U,
+    const TQuerschnittWerte luft{b.LuftGeo[s1].ZugZahl, b.LuftGeo[s1].A,           b.LuftGeo[s1].U,
                                  b.LuftGeo[s1].Dh,      b.LuftGeo[s1].Formbeiwert, b.LuftGeo[s1].Rauhigkeit};
     for (int i = 0; i <= LuftGeoMax; ++i) {
         if (Abschnitttabelle[i].Art != 'V') continue;
@@ -369,7 +370,8 @@ void P_LuftkanalLaengenSetzen(int V, int Index, int Raum) {
         const TWidE& wid = kanal.Wid[w];
         if (wid.Anz.Nr < 0) continue;
         // An entered coefficient is per piece here.
-        const double z = Automatisch(wid.Zeta) ? f_ZetaFormstueck(wid.Art.Nr, 1, 0, 0, wid.Win.Wert) : wid.Zeta.Wert;
+        const double z =
+            Automatisch(wid.Zeta) ? f_ZetaFormstueck(wid.Art.Nr, 1, 0, 0, wid.Win.Wert) : wid.Zeta.Wert;
         zeta += wid.Anz.Nr * z;
     }
     const TAbschnittEintrag& e = Abschnitttabelle[Index];
@@ -455,15 +457,17 @@ void P_WerzDatenSetzen(int V) {
                 bw.AAustritt = bw.AVerb;
                 bw.ZetaUebergang = 0;
             } else {
-                bw.ZetaUebergang = f_ZetaFormstueck(werz.UeWid.Art.Nr, 2, bw.AVerb, bw.AAustritt, werz.UeWid.Win.Wert);
+                bw.ZetaUebergang =
+                    f_ZetaFormstueck(werz.UeWid.Art.Nr, 2, bw.AVerb, bw.AAustritt, werz.UeWid.Win.Wert);
             }
             // An air duct has no flue-side record; its area is on the air side.
             const int luft = Stroemungswege[n].Luftweg.Element[1];
-            bw.ALuft = b.Geo.InRange(luft) ? b.Geo[luft].A : (b.LuftGeo.InRange(luft) ? b.LuftGeo[luft].A : 0);
+            bw.ALuft =
+                b.Geo.InRange(luft) ? b.Geo[luft].A : (b.LuftGeo.InRange(luft) ? b.LuftGeo[luft].A : 0);
             bw.ALuftAustritt = bw.ALuft;
-            bw.ZetaLuftUebergang = werz.QSAuto.Wert == 2
-                                       ? 0
-                                       : f_ZetaFormstueck(werz.UeWid.Art.Nr, 2, bw.ALuft, bw.ALuft, werz.UeWid.Win.Wert);
+            bw.ZetaLuftUebergang = werz.QSAuto.Wert == 2 ? 0
+                                                         : f_ZetaFormstueck(werz.UeWid.Art.Nr, 2, bw.ALuft,
+                                                                            bw.ALuft, werz.UeWid.Win.Wert);
 
             const int wake = f_WAKEDatensatz(n);
             bw.MitWAKE = d.WAKE.InRange(wake) && d.WAKE[wake].Vorh.Wert == 2 ? 1 : 0;

@@ -33,13 +33,14 @@ class Pruefmeldung : public Rechnung {
 
 TEST_F(Pruefmeldung, FehlerzeileUndErsterFehler) {
     TRealWert laenge;
-    P_PruefRealFeld(PruefFehlerCode, false, "Rauchrohr", "Ersatz", 50200, "12 m", "Zusatz|Zusätze", 42, &laenge, 3,
-                    -1, -1);
+    P_PruefRealFeld(PruefFehlerCode, false, "Rauchrohr", "Ersatz", 50200, "12 m", "Zusatz|Zusätze", 42,
+                    &laenge, 3, -1, -1);
     ASSERT_EQ(PruefMeldungen.Count(), 1);
     // Only the first "%%" takes the value text; the extra text keeps its singular part.
-    EXPECT_EQ(PruefMeldungen.Strings(0), "300980;;00;Aw_Fehler;;;Rauchrohr:;Die Länge 12 m ist zu groß %%;;Zusatz;42;3;"
-                                         "-1;-1;" +
-                                             Adresse(&laenge) + ";12 m;3;50201;Ersatz;");
+    EXPECT_EQ(PruefMeldungen.Strings(0),
+              "300980;;00;Aw_Fehler;;;Rauchrohr:;Die Länge 12 m ist zu groß %%;;Zusatz;42;3;"
+              "-1;-1;" +
+                  Adresse(&laenge) + ";12 m;3;50201;Ersatz;");
     EXPECT_EQ(PruefFehlerZahl, 1);
     EXPECT_EQ(PruefWarnungZahl, 0);
     EXPECT_EQ(ErsterFehlerNr, 50200);
@@ -60,8 +61,8 @@ TEST_F(Pruefmeldung, WarnungOhneTextUndOhneCaption) {
     hoehe.Wert = Undefiniert;
     P_PruefRealFeld(PruefWarnungCode, false, "", "Bitte prüfen", 12345, "", "", 9, &hoehe, 1, -1, -1);
     ASSERT_EQ(PruefMeldungen.Count(), 1);
-    EXPECT_EQ(PruefMeldungen.Strings(0),
-              "200981;;00;Aw_Warnung;;;Seite 9:;Bitte prüfen;;;9;1;-1;-1;" + Adresse(&hoehe) + ";?;2;12346;Bitte prüfen;");
+    EXPECT_EQ(PruefMeldungen.Strings(0), "200981;;00;Aw_Warnung;;;Seite 9:;Bitte prüfen;;;9;1;-1;-1;" +
+                                             Adresse(&hoehe) + ";?;2;12346;Bitte prüfen;");
     EXPECT_EQ(PruefWarnungZahl, 1);
     EXPECT_EQ(PruefFehlerZahl, 0);
     EXPECT_EQ(ErsterFehlerNr, 0);

@@ -107,8 +107,8 @@ TEST_F(Stroemungsweg, EinzelnesFeuerDurchZweiEbenen) {
     P_StroemungswegeAufbauen();
     EXPECT_EQ(Stroemungswege[1].Ebene, 1);
     WegPruefen(Stroemungswege[1].Abgasweg, {{V(1), 'V', 1, 'W', 1, 'T'}, //
-                                           {1, 'S', 1, 'T', 2, 'D'},
-                                           {2, 'S', 2, 'D', 0, 'F'}});
+                                            {1, 'S', 1, 'T', 2, 'D'},
+                                            {2, 'S', 2, 'D', 0, 'F'}});
     std::string verb;
     P_VerbImWerzWeg(1, verb);
     EXPECT_EQ(verb, E({1}));
@@ -121,9 +121,9 @@ TEST_F(Stroemungsweg, AbschnitteUeberDerObenstenEbeneUndVerlaengerung) {
     EDaten->KonzepE.Verlaengerung.Wert = 2;
     P_StroemungswegeAufbauen();
     WegPruefen(Stroemungswege[1].Abgasweg, {{V(1), 'V', 1, 'W', 1, 'T'},
-                                           {1, 'S', 1, 'T', 0, 'U'},
-                                           {2, 'S', 0, 'U', 0, 'U'},
-                                           {33, 'S', 0, 'U', 0, 'F'}});
+                                            {1, 'S', 1, 'T', 0, 'U'},
+                                            {2, 'S', 0, 'U', 0, 'U'},
+                                            {33, 'S', 0, 'U', 0, 'F'}});
 
     // SchoSubAbs 1 adds nothing above the top level.
     EDaten->KonzepE.SchoSubAbs.Nr = 1;
@@ -139,28 +139,28 @@ TEST_F(Stroemungsweg, SammelstueckeUndKaskade) {
     P_StroemungswegeAufbauen();
     // Appliance 1 (the farthest of level 1) passes collecting pieces 4, 5, 6.
     WegPruefen(Stroemungswege[1].Abgasweg, {{V(1), 'V', 1, 'W', 3, 'T'},
-                                           {V(4), 'V', 3, 'T', 4, 'D'},
-                                           {V(5), 'V', 4, 'D', 5, 'D'},
-                                           {V(6), 'V', 5, 'D', 1, 'T'},
-                                           {1, 'S', 1, 'T', 2, 'D'},
-                                           {2, 'S', 2, 'D', 0, 'U'},
-                                           {3, 'S', 0, 'U', 0, 'F'}});
+                                            {V(4), 'V', 3, 'T', 4, 'D'},
+                                            {V(5), 'V', 4, 'D', 5, 'D'},
+                                            {V(6), 'V', 5, 'D', 1, 'T'},
+                                            {1, 'S', 1, 'T', 2, 'D'},
+                                            {2, 'S', 2, 'D', 0, 'U'},
+                                            {3, 'S', 0, 'U', 0, 'F'}});
     WegPruefen(Stroemungswege[3].Abgasweg, {{V(3), 'V', 3, 'W', 5, 'T'},
-                                           {V(6), 'V', 5, 'T', 1, 'T'},
-                                           {1, 'S', 1, 'T', 2, 'D'},
-                                           {2, 'S', 2, 'D', 0, 'U'},
-                                           {3, 'S', 0, 'U', 0, 'F'}});
+                                            {V(6), 'V', 5, 'T', 1, 'T'},
+                                            {1, 'S', 1, 'T', 2, 'D'},
+                                            {2, 'S', 2, 'D', 0, 'U'},
+                                            {3, 'S', 0, 'U', 0, 'F'}});
     // The cascade: appliance 5 joins at node 6; appliance 4 at the far end passes it.
     WegPruefen(Stroemungswege[5].Abgasweg, {{V(8), 'V', 5, 'W', 6, 'T'},
-                                           {V(9), 'V', 6, 'T', 0, 'U'},
-                                           {V(10), 'V', 0, 'U', 2, 'T'},
-                                           {2, 'S', 2, 'T', 0, 'U'},
-                                           {3, 'S', 0, 'U', 0, 'F'}});
+                                            {V(9), 'V', 6, 'T', 0, 'U'},
+                                            {V(10), 'V', 0, 'U', 2, 'T'},
+                                            {2, 'S', 2, 'T', 0, 'U'},
+                                            {3, 'S', 0, 'U', 0, 'F'}});
     WegPruefen(Stroemungswege[4].Abgasweg, {{V(7), 'V', 4, 'W', 6, 'D'},
-                                           {V(9), 'V', 6, 'D', 0, 'U'},
-                                           {V(10), 'V', 0, 'U', 2, 'T'},
-                                           {2, 'S', 2, 'T', 0, 'U'},
-                                           {3, 'S', 0, 'U', 0, 'F'}});
+                                            {V(9), 'V', 6, 'D', 0, 'U'},
+                                            {V(10), 'V', 0, 'U', 2, 'T'},
+                                            {2, 'S', 2, 'T', 0, 'U'},
+                                            {3, 'S', 0, 'U', 0, 'F'}});
     EXPECT_EQ(Stroemungswege[4].Ebene, 2);
 }
 
@@ -169,8 +169,8 @@ TEST_F(Stroemungsweg, NebenluftvorrichtungTeiltDasElement) {
     Nlv(11, 1); // in connecting piece 1
     P_StroemungswegeAufbauen();
     WegPruefen(Stroemungswege[1].Abgasweg, {{V(1), 'V', 1, 'W', 1, 'N'}, //
-                                           {V(1), 'V', 1, 'N', 1, 'T'},
-                                           {1, 'S', 1, 'T', 0, 'F'}});
+                                            {V(1), 'V', 1, 'N', 1, 'T'},
+                                            {1, 'S', 1, 'T', 0, 'F'}});
 
     // At the chimney foot the first chimney entry is the device's node.
     Nlv(12, 0);
@@ -198,9 +198,8 @@ TEST_F(Luftweg, DurchDieVerbindungsstueckeZurueck) {
         SCOPED_TRACE(code);
         Fuehrung(code);
         P_StroemungswegeAufbauen();
-        WegPruefen(Stroemungswege[2].Luftweg, {{V(6), 'V', 0, start, 5, 'D'},
-                                              {V(5), 'V', 5, 'D', 4, 'T'},
-                                              {V(2), 'V', 4, 'T', 2, 'W'}});
+        WegPruefen(Stroemungswege[2].Luftweg,
+                   {{V(6), 'V', 0, start, 5, 'D'}, {V(5), 'V', 5, 'D', 4, 'T'}, {V(2), 'V', 4, 'T', 2, 'W'}});
         EXPECT_EQ(f_LetztesLuftwegElement(2), 3);
     }
 }
@@ -232,13 +231,12 @@ TEST_F(Luftweg, UeberDieDuctsUndDenSammlerZumFeuer) {
     // Appliance 2 joins at node 4; behind it lies collecting piece 4 (node 3), then the
     // room's ducts; the air flows from the ducts back along that way.
     WegPruefen(Stroemungswege[2].Luftweg, {{44, 'L', 0, 'F', 0, 'U'},
-                                          {45, 'L', 0, 'U', 3, 'D'},
-                                          {V(4), 'V', 3, 'D', 4, 'T'},
-                                          {V(2), 'V', 4, 'T', 2, 'W'}});
+                                           {45, 'L', 0, 'U', 3, 'D'},
+                                           {V(4), 'V', 3, 'D', 4, 'T'},
+                                           {V(2), 'V', 4, 'T', 2, 'W'}});
     // The farthest appliance has no piece behind its junction.
-    WegPruefen(Stroemungswege[1].Luftweg, {{44, 'L', 0, 'F', 0, 'U'},
-                                          {45, 'L', 0, 'U', 3, 'T'},
-                                          {V(1), 'V', 3, 'T', 1, 'W'}});
+    WegPruefen(Stroemungswege[1].Luftweg,
+               {{44, 'L', 0, 'F', 0, 'U'}, {45, 'L', 0, 'U', 3, 'T'}, {V(1), 'V', 3, 'T', 1, 'W'}});
 }
 
 TEST_F(Luftweg, AndereFuehrungOhneLuftweg) {
@@ -303,7 +301,8 @@ TEST_F(Rechennetz_, LuftketteImSpaltAbwaerts) {
     EXPECT_EQ(b.LuftLage[2].Spaltart, 2);
     EXPECT_EQ(b.LuftLage[2].FolgeKnoten, 1);
     // The flue side is unaffected by the air side's order.
-    KettePruefen(Rechennetz[1].Abgas, {{2, 'V', 1, 'W', 0, 'U'}, {3, 'V', 0, 'U', 1, 'T'}, {1, 'S', 1, 'T', 0, 'F'}});
+    KettePruefen(Rechennetz[1].Abgas,
+                 {{2, 'V', 1, 'W', 0, 'U'}, {3, 'V', 0, 'U', 1, 'T'}, {1, 'S', 1, 'T', 0, 'F'}});
 }
 
 TEST_F(Rechennetz_, AndererZuflussAmKnoten) {
