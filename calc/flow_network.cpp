@@ -349,10 +349,20 @@ int KettenLaenge(const TNetzFolge& folge) {
     return n;
 }
 
-// Topology of the chain just written, in every result block.
+// The highest system a run of this project can calculate: 15 by the single-appliance
+// method, 4 per appliance plus 3 by the several-appliance method. Blocks above it never
+// hold results, so they are not written: every block written is one a run keeps, and a run
+// of one appliance touches 16 blocks instead of 124.
+int LetztesSystem() {
+    if (f_RechneNachTeil1()) return 15;
+    return std::min(4 * Feuerstaetten() + 3, SystemeMax);
+}
+
+// Topology of the chain just written, in every result block a run can calculate.
 void TopologieSchreiben(const TNetzFolge& folge, bool luft) {
     const int n = KettenLaenge(folge);
-    for (int V = 0; V <= SystemeMax; ++V) {
+    const int bis = LetztesSystem();
+    for (int V = 0; V <= bis; ++V) {
         TBSystem& blk = BDaten->Block[V];
         auto& lage = luft ? blk.LuftLage : blk.Lage;
         for (int k = 1; k <= n; ++k) {

@@ -503,8 +503,10 @@ double f_MassenstromNeu(int V, int n, int e, bool Aktiv) {
     I.ResAlt = I.Res;
     I.X = I.Massenstrom;
     I.Res = r;
-    if (Iterationsschritt == 2 || f_Kleiner(std::fabs(I.ResAlt - I.Res), 1))
-        return f_Groesser(r, 0) ? I.X * 1.1 : I.X * 0.9;
+    // Without a slope (step 2, or equal residuals) a 10 % step in the residual's direction.
+    // A residual change below 1 Pa is no reason for it: near the solution every change is
+    // that small, and 10 % steps there would keep the flows from ever settling.
+    if (Iterationsschritt == 2 || f_Gleich(I.ResAlt, I.Res)) return f_Groesser(r, 0) ? I.X * 1.1 : I.X * 0.9;
     double x = (I.X * I.ResAlt - I.XAlt * I.Res) / (I.ResAlt - I.Res);
     // Only the secant step is bounded: in step 2 the previous step is nil, and bounding the
     // 10 % step by it would keep every mass flow at its start value.
@@ -524,10 +526,14 @@ bool f_Konvergiert(int V) {
     TBSystem& blk = BDaten->Block[V];
     double d = 0, e = 0;
     if (f_RechneNachTeil1()) {
-        if (blk.VarArt1) d = std::fabs(blk.NLVPZVorh - blk.NLVPZErf);
-        if (f_KleinerGleich(d, Konvergenzgrenze)) {
-            blk.NLVPZVorh = blk.NLVPZErf;
-            d = 0;
+        // Only the secondary-air device balances available against required draught; without
+        // it their difference is the pressure condition and must stay as computed.
+        if (blk.VarArt1) {
+            d = std::fabs(blk.NLVPZVorh - blk.NLVPZErf);
+            if (f_KleinerGleich(d, Konvergenzgrenze)) {
+                blk.NLVPZVorh = blk.NLVPZErf;
+                d = 0;
+            }
         }
     } else {
         d = f_DruckResiduum(V);

@@ -5,6 +5,7 @@
 
 #include "calc/calc_data.h"
 #include "calc/calc_state.h"
+#include "model/common_data.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
 #include "tests/calc/calc_fixture.h"
@@ -269,8 +270,9 @@ TEST_F(Rechennetz_, AbgasketteMitNebenluftUndMehrerenSegmenten) {
                                        {8, 'S', 0, 'U', 0, 'F'}});
     EXPECT_EQ(f_NetzLaenge(1), 6);
 
-    // Every result block gets the topology of the segments.
-    for (int V : {0, 57, SystemeMax}) {
+    // Every result block the run can calculate gets the topology of the segments: by the
+    // several-appliance method systems 0..7 for one appliance.
+    for (int V : {0, 7}) {
         SCOPED_TRACE(V);
         const TBSystem& b = BDaten->Block[V];
         EXPECT_EQ(b.Lage[3].Abschnitt, f_AKIndexVerb(1));
@@ -284,6 +286,14 @@ TEST_F(Rechennetz_, AbgasketteMitNebenluftUndMehrerenSegmenten) {
         EXPECT_EQ(b.Lage[8].FolgeKnotenArt, 'F');
         EXPECT_EQ(b.Lage[8].Spaltart, -1);
     }
+    EXPECT_FALSE(BDaten->Block.Belegt(8)) << "no run calculates system 8";
+
+    // By the single-appliance method systems 0..15.
+    AktComData3.BerEfbAlsEfb.Nr = 2;
+    P_BDatenFreigeben();
+    P_RechenNetzAufbauen();
+    EXPECT_EQ(BDaten->Block[15].Lage[6].Nachfolger, 7);
+    EXPECT_EQ(BDaten->Block.AnzahlBelegt(), 16);
 }
 
 TEST_F(Rechennetz_, LuftketteImSpaltAbwaerts) {
@@ -295,7 +305,7 @@ TEST_F(Rechennetz_, LuftketteImSpaltAbwaerts) {
     P_RechenNetzAufbauen();
     // The air runs down the gap: the section's segments in reverse order.
     KettePruefen(Rechennetz[1].Luft, {{3, 'V', 0, 'F', 0, 'U'}, {2, 'V', 0, 'U', 1, 'W'}});
-    const TBSystem& b = BDaten->Block[9];
+    const TBSystem& b = BDaten->Block[3];
     EXPECT_EQ(b.LuftLage[3].Nachfolger, 2);
     EXPECT_EQ(b.LuftLage[2].Vorgaenger, 3);
     EXPECT_EQ(b.LuftLage[2].Spaltart, 2);

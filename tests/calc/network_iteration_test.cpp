@@ -94,9 +94,11 @@ TEST_F(Massenstrom, SekanteMitBegrenzung) {
         {"halved to three times the previous step", 0.02, 10, 0.021, 9, 0.02325},
         // The secant gives -0.00667: halved towards the previous iterate until positive.
         {"non-positive result", 0.02, 4, 0.01, 2.5, 0.01 + (-0.02 / 3 - 0.01) / 2},
-        // Residuals closer than 1 Pa: the 10 % rule, as in step 2.
-        {"residuals too close", 0.02, 4.5, 0.021, 4, 0.021 * 1.1},
-        {"residuals too close after a nil step", 0.021, 4.5, 0.021, 4, 0.021 * 1.1},
+        // Equal residuals give no slope: the 10 % rule, as in step 2.
+        {"equal residuals", 0.02, 4, 0.021, 4, 0.021 * 1.1},
+        {"equal residuals below zero", 0.02, -4, 0.021, -4, 0.021 * 0.9},
+        // Residuals less than 1 Pa apart still take the secant (0.029, bounded to 0.023).
+        {"close residuals", 0.02, 4.5, 0.021, 4, 0.023},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Fall);
@@ -232,7 +234,9 @@ TEST_F(Konvergenz, EinFeuerNurDieNebenluftbilanz) {
     b.NLVPZVorh = 3;
     b.NLVPZErf = 9;
     EXPECT_TRUE(f_Konvergiert(V)) << "without the secondary-air iteration nothing is iterated";
-    EXPECT_EQ(b.NLVPZVorh, b.NLVPZErf);
+    // Their difference is the pressure condition at the chimney foot: it stays.
+    EXPECT_DOUBLE_EQ(b.NLVPZVorh, 3);
+    EXPECT_DOUBLE_EQ(b.NLVPZErf, 9);
 
     b.VarArt1 = 1;
     b.NLVPZVorh = 10.06;
