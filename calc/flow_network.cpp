@@ -56,6 +56,8 @@ class TWegSchreiber {
         P_NlvKnotenEinfuegen(p, Weg);
     }
 
+    int Position() const { return p; }
+
     void Abschliessen(char folgeArt) {
         if (p < 1) return;
         Weg.FolgeKnoten[p] = 0;
@@ -123,14 +125,12 @@ void AbgaswegAufbauen(int n) {
     // Towards the chimney: the pieces up to the own junction, then those before the first one.
     const bool kaskadenEnde = f_EbeneArtK(ebene) && b == f_AnzahlFeuerInEbene(ebene);
     const std::string bis = SammelStuecke(ebene, c, b + c - 1);
-    bool zweite = true;
     for (auto it = bis.rbegin(); it != bis.rend(); ++it) {
         const int stueck = f_ZeichenZahl(*it);
         const int knoten = f_KnotenAmSammelVerb(stueck);
         char art = 'U';
-        if (knoten != 0) art = zweite && !kaskadenEnde ? 'T' : 'D';
+        if (knoten != 0) art = w.Position() + 1 == 2 && !kaskadenEnde ? 'T' : 'D';
         w.Anhaengen(f_AKIndexVerb(stueck), 'V', knoten, art);
-        zweite = false;
     }
     if (c > 1) {
         const std::string vor = SammelStuecke(ebene, 1, c - 1);

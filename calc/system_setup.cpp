@@ -311,7 +311,7 @@ void P_AbschnittLaengenSetzen(int V, int Geometrie, int Abs) {
     rtl::Array<double, 1, 3> anteil;
     const double laenge = geo.L.Wert + s;
     if (f_AKArt2(Abs) == 1 || f_IstVerlaengerungsPos(Abs)) {
-        f_AbsZonenAbgleichen(Abs);
+        f_AbsZonenAbgleichen(Geometrie);
         for (int z = 1; z <= 3; ++z)
             anteil[z] = d.AKGeoE[Geometrie].AntFKW[z].Wert;
     } else if (f_KleinerGleich(laenge, 0)) {
