@@ -479,8 +479,10 @@ void P_LuftDruckTerme(int V) {
 
     const double tRef = f_LuftTemperaturRef();
     const double rhoRef = f_LuftDichteRef();
+    // Segments beyond the segment table's count are never used.
+    const int anzahl = std::min(AnzahlSegmente, SegmenteMax);
     bool mitStrom = false;
-    for (int i = 1; i <= SegmenteMax; ++i) {
+    for (int i = 1; i <= anzahl; ++i) {
         TBSegment& s = blk.LuftSeg[i];
         if (s.Massenstrom == 0) continue;
         mitStrom = true;
@@ -492,7 +494,7 @@ void P_LuftDruckTerme(int V) {
     if (!mitStrom) return;
 
     const double rho273 = f_LuftDichte288(f_LuftdruckHoehe288(273), 273);
-    for (int i = 1; i <= SegmenteMax; ++i)
+    for (int i = 1; i <= anzahl; ++i)
         if (blk.LuftSeg[i].Massenstrom != 0) LuftSegmentTerme(V, i, j, rho273);
 
     const int feuer = Feuerstaetten();
