@@ -32,6 +32,13 @@ namespace {
 
 constexpr double G = 9.81;
 
+// Sources of the start and end coefficients, in code page 1252 as the test log and the
+// detail values show them.
+constexpr const char* TextUebergang = "\xDC"
+                                      "berg";
+constexpr const char* TextMuendung = "M\xFC"
+                                     "ndg";
+
 // The coefficient of a node's fitting: kind code and angle of its node record.
 struct TKnotenWid {
     int Art = 0;
@@ -122,7 +129,7 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
         const char art = l.FolgeKnotenArt;
         if (l.FolgeKnoten == 0 || art == 'U') {
             zeta = f_ZetaFormstueck(uebergang, 2, An, A, 0);
-            s.ZetaAustrittText.Setzen("Überg");
+            s.ZetaAustrittText.Setzen(TextUebergang);
         } else if (art == 'D') {
             const int andere = f_NetzVorgaenger(i, next);
             const TKnotenWid w = KnotenWid(l.FolgeKnoten);
@@ -139,7 +146,7 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
                 const TKnotenWid w = KnotenWid(l.FolgeKnoten);
                 if (IstUebergangsArt(w.Art)) {
                     zeta = f_ZetaFormstueck(w.Art, 2, An, A, 0);
-                    s.ZetaAustrittText.Setzen("Überg");
+                    s.ZetaAustrittText.Setzen(TextUebergang);
                 } else {
                     zeta = f_ZetaKnoten(w.Art, w.Win, An, A, mn, s.Massenstrom);
                     s.ZetaAustrittText.Setzen("23");
@@ -156,7 +163,7 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
         s.PAustritt = Dyn(wn, rhon) * zeta;
     } else {
         // The outlet.
-        s.ZetaAustrittText.Setzen("Mündg");
+        s.ZetaAustrittText.Setzen(TextMuendung);
         TWidE& muendung = EDaten->KonzepE.MuendWid;
         if (f_FlagsGesetzt(muendung.Zeta.Status, 1))
             muendung.Zeta.Wert =
@@ -324,7 +331,7 @@ void LuftSegmentTerme(int V, int i, int j, double rho273) {
         const TKnotenWid w = KnotenWid(l.Knoten);
         if (IstUebergangsArt(w.Art)) {
             zeta = f_ZetaFormstueck(w.Art, 2, A, Ap, 0);
-            s.ZetaEintrittText.Setzen("Überg");
+            s.ZetaEintrittText.Setzen(TextUebergang);
         } else {
             zeta = f_ZetaKnotenWrapper(w.Win, A, Ap, m, mp);
             s.ZetaEintrittText.Setzen("T32");
@@ -334,7 +341,7 @@ void LuftSegmentTerme(int V, int i, int j, double rho273) {
     }
     case 'U':
         zeta = f_ZetaFormstueck(AktComData3.StdWidUebergang.Nr, 2, A, Ap, 0);
-        s.ZetaEintrittText.Setzen("Überg");
+        s.ZetaEintrittText.Setzen(TextUebergang);
         break;
     case 'X': {
         const TKnotenWid w = KnotenWid(blk.Lage[i].Knoten);

@@ -21,10 +21,11 @@ class Pruefmeldung : public Rechnung {
   protected:
     void SetUp() override {
         Rechnung::SetUp();
-        Meldung(50200, "Die Länge %% ist zu groß %%");
-        Meldung(50201, "Kürzen Sie den Abschnitt.");
-        Meldung(50300, "Die Höhe fehlt.");
-        Meldung(50301, "Geben Sie die Höhe an.");
+        Meldung(50200, "Die L\xE4nge %% ist zu gro\xDF %%");
+        Meldung(50201, "K\xFC"
+                       "rzen Sie den Abschnitt.");
+        Meldung(50300, "Die H\xF6he fehlt.");
+        Meldung(50301, "Geben Sie die H\xF6he an.");
         CalcServices().SeitenTitel = [](int seite) { return "Seite " + std::to_string(seite); };
     }
 
@@ -33,18 +34,19 @@ class Pruefmeldung : public Rechnung {
 
 TEST_F(Pruefmeldung, FehlerzeileUndErsterFehler) {
     TRealWert laenge;
-    P_PruefRealFeld(PruefFehlerCode, false, "Rauchrohr", "Ersatz", 50200, "12 m", "Zusatz|Zusätze", 42,
+    P_PruefRealFeld(PruefFehlerCode, false, "Rauchrohr", "Ersatz", 50200, "12 m", "Zusatz|Zus\xE4tze", 42,
                     &laenge, 3, -1, -1);
     ASSERT_EQ(PruefMeldungen.Count(), 1);
     // Only the first "%%" takes the value text; the extra text keeps its singular part.
     EXPECT_EQ(PruefMeldungen.Strings(0),
-              "300980;;00;Aw_Fehler;;;Rauchrohr:;Die Länge 12 m ist zu groß %%;;Zusatz;42;3;"
+              "300980;;00;Aw_Fehler;;;Rauchrohr:;Die L\xE4nge 12 m ist zu gro\xDF %%;;Zusatz;42;3;"
               "-1;-1;" +
                   Adresse(&laenge) + ";12 m;3;50201;Ersatz;");
     EXPECT_EQ(PruefFehlerZahl, 1);
     EXPECT_EQ(PruefWarnungZahl, 0);
     EXPECT_EQ(ErsterFehlerNr, 50200);
-    EXPECT_EQ(ErsterFehlerText, "Rauchrohr Die Länge 12 m ist zu groß %% 12 m - Kürzen Sie den Abschnitt.");
+    EXPECT_EQ(ErsterFehlerText, "Rauchrohr Die L\xE4nge 12 m ist zu gro\xDF %% 12 m - K\xFC"
+                                "rzen Sie den Abschnitt.");
 
     // A second error is counted and listed but is not the first.
     P_PruefMeldung(PruefFehlerCode, 'A', nullptr, false, "Schacht", 50300, "", "", 7, 1, 2, 3, "");
@@ -59,17 +61,23 @@ TEST_F(Pruefmeldung, WarnungOhneTextUndOhneCaption) {
     TRealWert hoehe;
     hoehe.Art = 'R';
     hoehe.Wert = Undefiniert;
-    P_PruefRealFeld(PruefWarnungCode, false, "", "Bitte prüfen", 12345, "", "", 9, &hoehe, 1, -1, -1);
+    P_PruefRealFeld(PruefWarnungCode, false, "",
+                    "Bitte pr\xFC"
+                    "fen",
+                    12345, "", "", 9, &hoehe, 1, -1, -1);
     ASSERT_EQ(PruefMeldungen.Count(), 1);
-    EXPECT_EQ(PruefMeldungen.Strings(0), "200981;;00;Aw_Warnung;;;Seite 9:;Bitte prüfen;;;9;1;-1;-1;" +
-                                             Adresse(&hoehe) + ";?;2;12346;Bitte prüfen;");
+    EXPECT_EQ(PruefMeldungen.Strings(0), "200981;;00;Aw_Warnung;;;Seite 9:;Bitte pr\xFC"
+                                         "fen;;;9;1;-1;-1;" +
+                                             Adresse(&hoehe) +
+                                             ";?;2;12346;Bitte pr\xFC"
+                                             "fen;");
     EXPECT_EQ(PruefWarnungZahl, 1);
     EXPECT_EQ(PruefFehlerZahl, 0);
     EXPECT_EQ(ErsterFehlerNr, 0);
 
     // An empty value text removes the "%%".
     P_PruefMeldung(PruefWarnungCode, 'C', nullptr, false, "X", 50200, "", "", 0, -1, -1, -1, "");
-    EXPECT_NE(PruefMeldungen.Strings(1).find(";X:;Die Länge  ist zu groß %%;"), std::string::npos)
+    EXPECT_NE(PruefMeldungen.Strings(1).find(";X:;Die L\xE4nge  ist zu gro\xDF %%;"), std::string::npos)
         << PruefMeldungen.Strings(1);
 }
 
