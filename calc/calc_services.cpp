@@ -77,6 +77,7 @@ TCalcServices Standard() {
     s.DetailListenLeeren = [] {};
     s.DetailwerteAusgeben = [](int) {};
     s.DetailZeileMitAbschnitt = [](const std::string&, int) {};
+    s.SeitenTitel = [](int) { return std::string(); };
     s.ErgebnisBildSchluessel = ErgebnisBildSchluessel;
     s.FensterRaster = [] { return 10; };
     s.SonderZeilenEntfernen = SonderZeilenEntfernen;

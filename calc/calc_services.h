@@ -33,6 +33,9 @@ struct TCalcServices {
     std::function<void(int V)> DetailwerteAusgeben; // `P_DetailwerteAusgeben`
     std::function<void(const std::string& text, int n)> DetailZeileMitAbschnitt;
 
+    // Title of page p in the page table, with its terms resolved. Default: empty.
+    std::function<std::string(int seite)> SeitenTitel;
+
     // Picture key of a result code text: "Aw_ErgOK" + n, "Aw_ErgNOK" + |n|, empty for 0
     // (`f_ErgebnisBildSchluessel`).
     std::function<std::string(const std::string& code)> ErgebnisBildSchluessel;

@@ -12,6 +12,8 @@
 namespace ofenix {
 
 inline constexpr int MaxNetzPositionen = 1360;
+// Remark when the system has more segments than the calculation data or a chain holds.
+inline constexpr std::int64_t NetzZuGrossMeldung = 92396;
 
 // One entry of the segment table (section index 0..95 or air-duct number).
 struct TAbschnittEintrag {
@@ -56,5 +58,8 @@ void P_LuftNetzAufbauen();
 void P_VerbImWerzWeg(int n, std::string& Verb);
 int f_NetzVorgaenger(int s, int t); // the other inflow into t, 0 when none
 int f_LetztesLuftwegElement(int n);
+// The gap around chimney section k is ventilated: an air space (kind 1 or 2) with gap
+// material 530.
+bool f_LuftspaltBelueftet(int k);
 
 } // namespace ofenix

@@ -11,5 +11,8 @@ void P_AussenWaermeSetzen(int V, int m, int g, int b);
 // area is not above 0.
 bool f_InnenWaermeBerechnen(int V, int Segment);
 void P_WandTemperaturen(int V);
+// Section b has no ventilated gap around its flue: false only for an annular gap (air
+// space kind 1) of gap kind 1 or 2.
+bool f_KeinLuftspalt(int b);
 
 } // namespace ofenix

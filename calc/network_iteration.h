@@ -2,9 +2,13 @@
 // mixing at junctions, the mass-flow and secondary-air secants and the convergence test.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace ofenix {
+
+// Remark for a system whose iteration did not converge within its steps.
+inline constexpr std::int64_t NichtKonvergiertMeldung = 92398;
 
 void P_NetzLoesen(int V);
 int f_NetzLaenge(int n); // positions of heat generator n's flue-gas chain

@@ -1,0 +1,292 @@
+#include "calc/heat_transfer.h"
+
+#include "calc/calc_data.h"
+#include "calc/calc_state.h"
+#include "calc/system_setup.h"
+#include "common/numbers.h"
+#include "components/cross_sections.h"
+#include "components/flue_gas_properties.h"
+#include "components/operating_modes.h"
+#include "components/section_lengths.h"
+#include "components/standard_options.h"
+#include "components/thermal_resistance.h"
+#include "components/term_queries.h"
+#include "model/common_data.h"
+#include "model/element_assignment.h"
+#include "model/element_numbering.h"
+#include "model/project_record.h"
+
+#include <cmath>
+
+namespace ofenix {
+
+namespace {
+
+constexpr double Exponent23 = 0.66666667;
+
+TAbgasKoeffizienten Koeffizienten(const TBSegment& s) {
+    return {s.Koeff[1], s.Koeff[2], s.Koeff[3], s.Koeff[4]};
+}
+
+// Layers of material 510, 520 or 530 of the additional outer layer in the open air.
+double LuftschichtDickeImFreien() {
+    double summe = 0;
+    for (const TSchichtE& schicht : EDaten->SZusSchicht[1]) {
+        const int mat = schicht.Mat.Nr;
+        if (mat == 510 || mat == 520 || mat == 530) summe += schicht.Dicke.Wert;
+    }
+    return summe;
+}
+
+} // namespace
+
+bool f_KeinLuftspalt(int b) {
+    const TAbschnittEintrag& e = Abschnitttabelle[b];
+    return !(e.Luftraumart == 1 && (e.Spaltart == 1 || e.Spaltart == 2));
+}
+
+void P_AussenWaermeAlle(int V) {
+    TVerbListe verb;
+    P_VerbListeFuellen(verb);
+    for (int v : verb)
+        if (v >= 0) P_AussenWaermeSetzen(V, f_VManSatz(v), f_VGeoSatz(v), f_AKIndexVerb(v));
+    TSchoListe scho;
+    P_SchoListeFuellen(scho);
+    for (int k : scho)
+        if (k >= 0) P_AussenWaermeSetzen(V, f_SManSatz(k), f_SGeoSatz(k), f_AKIndexScho(k));
+}
+
+void P_AussenWaermeSetzen(int V, int m, int g, int b) {
+    const int art = f_AKArt(b) & ~128;
+    if (art == 1 && !f_MitVerbindungsstueck()) return;
+    if (!EDaten->AKManE.InRange(m)) return;
+    const TEDaten& d = *EDaten;
+    TBSystem& blk = BDaten->Block[V];
+    TBGeometrie& geo = blk.Geo[b];
+    const TAbschnittEintrag& eintrag = Abschnitttabelle[b];
+    const double HD = f_HoehenDifferenzElement(V, b);
+
+    // Ambient temperature of the temperature case.
+    double T = 0;
+    for (int z = 1; z <= 3; ++z)
+        T += geo.Anteil[z] * blk.TuZone[z];
+    if (f_RechneNachTeil1()) {
+        if (f_Groesser(T, 288)) T = 288;
+        if (f_Kleiner(f_SchornsteinAnteilZone12(), 0.25)) T = 288;
+    }
+    if ((!blk.VarBit4 || art == 1) && f_KleinerGleich(f_SchornsteinLaengeZone12(), 5)) {
+        if (eintrag.Spaltart == 1) T = 288;
+        if (eintrag.Spaltart == 2) T = 273;
+    }
+    for (int k = 1; k <= eintrag.AnzahlSeg; ++k)
+        blk.Seg[eintrag.Segment[k]].Tu = T;
+
+    if (b == f_SchornsteinAbsBis()) {
+        geo.Tu = d.UmgE.Tuo.Wert;
+    } else {
+        const int z = f_ErsteZone(geo);
+        geo.Tu = z <= 3 ? blk.TuZone[z] : blk.TuV[0];
+    }
+
+    const double laenge = d.AKGeoE.InRange(g) ? d.AKGeoE[g].L.Wert : 0;
+    const double S = f_Groesser(laenge, 0) ? HD / laenge : 0;
+
+    const int Na = f_AussenQuerschnittNr(m);
+    const bool ohneSpalt = f_KeinLuftspalt(b);
+    double R = 0, Dha = 0, Dx = 0, Dh = 0;
+    P_AbsWaermeDaten(m, ohneSpalt, R, Dha, Dx, Dh, BerechnungLaeuft && blk.VarBit4);
+
+    rtl::Array<double, 1, 3> Rz;
+    double v = 0;
+    for (int z = 1; z <= 3; ++z) {
+        Rz[z] = f_ZusatzSchichtWiderstand(m, z);
+        v += geo.Anteil[z] * Rz[z];
+    }
+    if (AktComData3.WDWZusAnr.Wert == 2 && ohneSpalt) R = f_RingspaltWiderstandAddieren(ohneSpalt, Dx, v, R);
+
+    double alphaT = 8 + 15 * geo.Anteil[1];
+    double alphaP = f_KleinerGleich(geo.Anteil[1], 0) ? 8 : 23;
+    if (!ohneSpalt) {
+        if (art == 2) {
+            if (f_KleinerGleich(HD, 3 * Dh)) {
+                alphaT = alphaP = 8;
+            } else {
+                alphaT = 8 + 15 * S;
+                alphaP = 23;
+            }
+        } else if (art == 1) {
+            alphaP = 8;
+        }
+    } else if (d.xSZusSchichtVorh[1].Wert == 2) {
+        if (d.SZusSchichtImFreienBekannt.Wert != 2) {
+            alphaP = 8;
+        } else {
+            const double dicke = LuftschichtDickeImFreien();
+            if (f_GroesserGleich(dicke, 0.01) && f_KleinerGleich(dicke, 0.05)) alphaP = 8;
+        }
+    }
+
+    const double C = Dh / Dha / alphaT;
+    const double Rt = R + C;
+    const double rGesamt0 = d.UmgE.SH.Wert * Rt;
+
+    // Additional resistance of the dominant zone, for the wall temperature.
+    const int z = f_ErsteZone(geo);
+    double D = z <= 3 ? Rz[z] * Dh / Dx : 0;
+    const bool wdw01 = art == 2 && d.SZusSchichtImFreienWDW01.Wert == 2;
+    if (art == 2 && (f_NormOption111() || f_NormOption112())) {
+        if (f_KleinerGleich(d.SAntFKW[2].Wert, 0) || f_ZusatzSchichtVorhanden(2)) {
+            if (!f_IstFeuchtBetrieb(V)) D = f_Minimum(D, R);
+        } else {
+            D = f_Minimum(D, 0.1);
+        }
+    }
+    if (wdw01) D = 0.1;
+
+    TBAussen& aussen = blk.Aussen[b];
+    aussen.Dha = Dha;
+    aussen.RZusatz = D;
+    aussen.RWandDruck = f_RingspaltWiderstandAddieren(ohneSpalt, Dh, D, R);
+    aussen.AlphaADruck = alphaP;
+    aussen.DhaDruck = ohneSpalt ? f_HydraulischerDurchmesserAbs(m, Na, 2, z) : Dha;
+    if (wdw01) aussen.DhaDruck = Dha + 0.23;
+
+    for (int k = 1; k <= eintrag.AnzahlSeg; ++k) {
+        TBSegment& s = blk.Seg[eintrag.Segment[k]];
+        s.RWand = R;
+        s.AlphaA = alphaT;
+        s.RAussen = C;
+        s.RGesamt[0] = rGesamt0;
+        s.RGesamt[1] = Rt;
+    }
+}
+
+bool f_InnenWaermeBerechnen(int V, int Segment) {
+    TBSystem& blk = BDaten->Block[V];
+    TBSegment& s = blk.Seg[Segment];
+    const int f = blk.Lage[Segment].Abschnitt;
+    const TBGeometrie& geo = blk.Geo[f];
+    const double A = geo.A, U = geo.U, Dh = geo.Dh, rauh = geo.Rauhigkeit;
+    const double L = blk.Lage[Segment].L;
+    const double m = s.Massenstrom, R = s.R, co2 = s.CO2;
+    const TAbgasKoeffizienten koeff = Koeffizienten(s);
+
+    const auto stroemung = [&]() {
+        s.Lambda = f_AbgasWaermeleitfaehigkeit(s.TM[0]);
+        s.Eta = f_AbgasViskositaet(s.TM[0]);
+        s.Pr = s.Eta * s.Cp[0] / s.Lambda;
+        s.Re = s.WM[0] * Dh * s.RhoM[0] / s.Eta;
+        if (f_Kleiner(s.Re, 2300)) s.Re = 2300;
+        s.Psi = f_Reibungsbeiwert(Dh, rauh, s.Re);
+        s.PsiGlatt = f_ReibungsbeiwertGlatt(s.Re);
+    };
+
+    if (f_KleinerGleich(L, 0) || !f_AKElementVorhanden(f)) {
+        for (int j = 0; j <= 1; ++j) {
+            s.TM[j] = s.TA[j] = s.TE[j];
+            const double rho = blk.PL[j] / (R * s.TE[j]);
+            s.RhoM[j] = s.RhoE[j] = s.RhoA[j] = rho;
+            s.WM[j] = s.WE[j] = s.WA[j] = m / (A * rho);
+            s.Cp[j] = f_AbgasWaermekapazitaet(koeff, s.TE[j], co2);
+            s.K[j] = Undefiniert;
+            s.NTU[j] = Undefiniert;
+        }
+        stroemung();
+        s.Nu = Undefiniert;
+        s.AlphaI = Undefiniert;
+        return true;
+    }
+
+    // Mean state at the mean temperature, refined until the inner coefficient settles.
+    const auto mittel = [&](int j) {
+        if (f_KleinerGleich(s.TM[j], 0)) return false;
+        s.Cp[j] = f_AbgasWaermekapazitaet(koeff, s.TM[j], co2);
+        if (f_KleinerGleich(s.Cp[j], 0)) return false;
+        s.RhoM[j] = blk.PL[j] / (R * s.TM[j]);
+        if (f_KleinerGleich(s.RhoM[j], 0) || f_KleinerGleich(A, 0)) return false;
+        s.WM[j] = m / (A * s.RhoM[j]);
+        return true;
+    };
+
+    s.TM[0] = s.TE[0];
+    s.TM[1] = s.TE[1];
+    const bool option2 = f_NormOption2Gewaehlt();
+    double alphaAlt = -1;
+    for (int durchgang = 1;; ++durchgang) {
+        bool letzter = false;
+        for (int j = 0; j <= 1; ++j) {
+            const double t = j == 0 ? blk.TuD : s.Tu;
+            if (!mittel(j)) return false;
+            if (j == 0) {
+                stroemung();
+                if (f_KleinerGleich(Dh, 0) || f_KleinerGleich(L, 0)) {
+                    s.Nu = Undefiniert;
+                    s.AlphaI = Undefiniert;
+                    BDaten->Fehler = 1;
+                    letzter = true;
+                } else {
+                    double re = s.Re;
+                    if (option2) {
+                        re = s.RhoM[0] * Dh * f_Maximum(s.WM[0], 0.5) / s.Eta;
+                        if (f_Kleiner(re, 2300)) re = 2300;
+                    }
+                    s.Nu = std::pow(s.Psi / s.PsiGlatt, Exponent23) * 0.0214 * (std::pow(re, 0.8) - 100) *
+                           std::pow(s.Pr, 0.4) * (1 + std::pow(Dh / L, Exponent23));
+                    s.AlphaI = s.Lambda * s.Nu / Dh;
+                    letzter = durchgang > 3 || f_Kleiner(std::fabs(1 - s.AlphaI / alphaAlt), 0.01);
+                    alphaAlt = s.AlphaI;
+                }
+            }
+            s.K[j] = 1 / (1 / s.AlphaI + s.RGesamt[j]);
+            s.NTU[j] = f_KleinerGleich(m, 0) ? 0 : U * s.K[j] * L / (m * s.Cp[j]);
+            const double ntu = std::fabs(s.NTU[j]);
+            if (ntu == 0) {
+                s.TM[j] = s.TA[j] = s.TE[j];
+            } else if (ntu > 99) {
+                s.TM[j] = s.TA[j] = t;
+            } else {
+                const double e = std::exp(-s.NTU[j]);
+                s.TM[j] = t + (1 - e) * (s.TE[j] - t) / s.NTU[j];
+                s.TA[j] = t + e * (s.TE[j] - t);
+            }
+            s.RhoE[j] = blk.PL[j] / (R * s.TE[j]);
+            s.RhoA[j] = blk.PL[j] / (R * s.TA[j]);
+            s.WE[j] = m / (A * s.RhoE[j]);
+            s.WA[j] = m / (A * s.RhoA[j]);
+            if (letzter && !mittel(j)) return false;
+        }
+        if (letzter) return true;
+    }
+}
+
+void P_WandTemperaturen(int V) {
+    TBSystem& blk = BDaten->Block[V];
+    const double sh = EDaten->UmgE.SH.Wert;
+    for (int c = 0; c <= LuftGeoMax; ++c) {
+        const TAbschnittEintrag& e = Abschnitttabelle[c];
+        if ((e.Art != 'S' && e.Art != 'V') || e.AnzahlSeg < 1) continue;
+        const TBSegment& s = blk.Seg[e.Segment[e.AnzahlSeg]];
+        TBAussen& aussen = blk.Aussen[c];
+        const TBGeometrie& geo = blk.Geo[c];
+        if (f_KleinerGleich(s.AlphaI, 0) || f_KleinerGleich(aussen.DhaDruck, 0) ||
+            f_KleinerGleich(aussen.AlphaADruck, 0)) {
+            for (int j = 0; j <= 1; ++j) {
+                aussen.K[j] = Undefiniert;
+                aussen.TIob[j] = Undefiniert;
+                aussen.TOb[j] = s.TA[j];
+            }
+            BDaten->Fehler = 1;
+        } else {
+            for (int j = 0; j <= 1; ++j) {
+                const double f = j == 0 ? sh : 1;
+                aussen.K[j] = 1 / (1 / s.AlphaI +
+                                   f * (geo.Dh / aussen.DhaDruck / aussen.AlphaADruck + aussen.RWandDruck));
+                aussen.TOb[j] = s.TA[j];
+                aussen.TIob[j] = aussen.TOb[j] - aussen.K[j] / s.AlphaI * (aussen.TOb[j] - geo.Tu);
+            }
+        }
+        aussen.TP = f_Taupunkt({s.Brennstoffwerte[1], s.Brennstoffwerte[2]}, blk.PL[1], s.H2O);
+    }
+}
+
+} // namespace ofenix

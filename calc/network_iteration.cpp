@@ -1,0 +1,609 @@
+#include "calc/network_iteration.h"
+
+#include "calc/calc_data.h"
+#include "calc/calc_services.h"
+#include "calc/calc_state.h"
+#include "calc/heat_transfer.h"
+#include "calc/pressure_terms.h"
+#include "calc/remarks.h"
+#include "calc/system_results.h"
+#include "common/flag_words.h"
+#include "common/numbers.h"
+#include "components/air_openings.h"
+#include "components/calculation_variants.h"
+#include "components/flue_gas_properties.h"
+#include "components/heat_generator_defaults.h"
+#include "components/heat_generator_predicates.h"
+#include "components/outlet_and_fan.h"
+#include "components/standard_options.h"
+#include "model/element_assignment.h"
+#include "model/element_numbering.h"
+#include "model/project_record.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace ofenix {
+
+namespace {
+
+constexpr double Konvergenzgrenze = 1e-1 * 0.5; // Pa
+constexpr int SchritteMax = 100;                // one further step after these ends the loop
+
+int Feuerstaetten() {
+    return std::clamp(f_AnzahlFeuerstaetten(), 0, 30);
+}
+
+bool Berechnet(int s) {
+    return Knotentabellen.Abgas[s].Berechnet != 0;
+}
+
+bool IstAbgasAbschnitt(int index) {
+    if (!Abschnitttabelle.InRange(index)) return false;
+    const char art = Abschnitttabelle[index].Art;
+    return art == 'S' || art == 'V';
+}
+
+// The composition of b, with mass flow mb, mixed into c, with mass flow mc: gas constant,
+// water vapour, CO2 and heat-capacity coefficients.
+struct TGas {
+    double m;
+    double R;
+    double H2O;
+    double CO2;
+    const rtl::Array<double, 1, 4>* Koeff;
+};
+
+void Mischen(const TGas& b, const TGas& c, TBSegment& ziel) {
+    const double Db = b.m * b.R, Dc = c.m * c.R;
+    const double R = (Db + Dc) / (b.m + c.m);
+    const double h2o = (b.H2O * Db + c.H2O * Dc) / (Db + Dc);
+    const double Eb = (1 - b.H2O) * Db, Ec = (1 - c.H2O) * Dc;
+    const double co2 = (b.CO2 * Eb + c.CO2 * Ec) / (Eb + Ec);
+    const double Zb = b.m / (b.CO2 * (*b.Koeff)[4] + 1);
+    const double Zc = c.m / (c.CO2 * (*c.Koeff)[4] + 1);
+    const bool gleich = f_Gleich(b.CO2, c.CO2);
+    rtl::Array<double, 1, 4> koeff;
+    for (int k = 1; k <= 4; ++k) {
+        const double Kb = (*b.Koeff)[k], Kc = (*c.Koeff)[k];
+        koeff[k] = gleich ? (Zc * Kc + Zb * Kb) / (Zc + Zb)
+                          : (1 / co2) * (c.CO2 * Zc * Kc + b.CO2 * Zb * Kb) / (Zc + Zb);
+    }
+    ziel.R = R;
+    ziel.H2O = h2o;
+    ziel.CO2 = co2;
+    ziel.Koeff = koeff;
+}
+
+void ZustandUebernehmen(const TBSegment& b, TBSegment& c) {
+    c.CO2 = b.CO2;
+    c.H2O = b.H2O;
+    c.Massenstrom = b.Massenstrom;
+    c.Koeff = b.Koeff;
+    c.Cp = b.Cp;
+    c.Brennstoffwerte = b.Brennstoffwerte;
+    c.R = b.R;
+    c.TE[0] = b.TA[0];
+    c.TE[1] = b.TA[1];
+}
+
+void NichtKonvergiertMelden(int V) {
+    const std::string parameter[] = {std::to_string(V)};
+    if (f_RechneNachTeil1()) {
+        const int slot[] = {f_VarianteHaelfte(V)};
+        P_BemerkungMelden(NichtKonvergiertMeldung, slot, parameter, true, 0);
+    } else {
+        static const int alle[] = {99};
+        P_BemerkungMelden(NichtKonvergiertMeldung, alle, parameter, true, 0);
+    }
+}
+
+} // namespace
+
+int f_NetzLaenge(int n) {
+    if (!Rechennetz.InRange(n)) return 0;
+    const TNetzFolge& kette = Rechennetz[n].Abgas;
+    int laenge = 0;
+    while (laenge < MaxNetzPositionen && kette.Segment[laenge + 1] >= 1)
+        ++laenge;
+    return laenge;
+}
+
+void P_NetzLoesen(int V) {
+    TBSystem& blk = BDaten->Block[V];
+    Iterationsschritt = 0;
+    Verlauf = {};
+    const int N1 = f_NetzLaenge(1);
+    const bool teil1 = f_RechneNachTeil1();
+    const int fuehrung = EDaten->KonzepE.Luftfuehrung.Nr;
+    bool vorher = false;
+    bool fertig = false;
+    do {
+        Knotentabellen = {};
+        ++Iterationsschritt;
+        if (N1 >= 1) P_AbgasNetzGehen(V, 1, N1);
+
+        if (teil1) {
+            P_LuftNetzGehen(V, 1, 1);
+        } else if (fuehrung == 22) {
+            const int ebenen = f_AnzahlEbenen();
+            for (int e = 1; e <= ebenen; ++e)
+                P_LuftNetzGehen(V, f_FeuerNrInEbene(e, 99), 1);
+        } else if (fuehrung != 23) {
+            P_LuftNetzGehen(V, 1, 1);
+        }
+
+        P_LuftDruckTerme(V);
+        P_AbgasDruckTerme(V);
+
+        if (blk.VarArt1) {
+            Verlauf[Iterationsschritt].Massenstrom = blk.NLV.Massenstrom;
+            Verlauf[Iterationsschritt].DruckDifferenz = blk.NLVPZVorh - blk.NLVPZErf;
+            blk.NLV.Abbruch = f_FruehAbbruch(V, Iterationsschritt) ? 1 : 0;
+            if (blk.NLV.Abbruch) AbbruchVarianten += f_ZahlZeichen(V);
+        }
+        if (teil1) {
+            fertig = f_Konvergiert(V);
+        } else {
+            // Several heat generators: one more step after the first converged one.
+            fertig = vorher;
+            vorher = f_Konvergiert(V);
+        }
+    } while (!fertig && Iterationsschritt <= SchritteMax && !blk.NLV.Abbruch);
+
+    blk.Konvergiert = Iterationsschritt <= SchritteMax ? 1 : 0;
+    if (!blk.Konvergiert) NichtKonvergiertMelden(V);
+
+    if (f_SKVProduktGewaehlt2()) {
+        const TSKV& skv = EDaten->KonzepE.SKV;
+        const double vmin = f_SKVDrehzahlSkaliert(skv.Vmin0.Wert, skv.Drehzahl.Wert);
+        const double vmax = f_SKVDrehzahlSkaliert(skv.Vmax0.Wert, skv.Drehzahl.Wert);
+        double grenze = 0;
+        if (f_Kleiner(blk.SKVVolumenstrom, vmin)) {
+            BDaten->SKVBereich = 1;
+            grenze = vmin;
+        } else if (f_Groesser(blk.SKVVolumenstrom, vmax)) {
+            BDaten->SKVBereich = 2;
+            grenze = vmax;
+        }
+        if (grenze != 0 && V == f_ZusatzErgebnisArt()) {
+            BDaten->SKVText[1] = f_ZahlText(f_Gerundet(0, blk.SKVVolumenstrom));
+            BDaten->SKVText[2] = f_ZahlText(f_Gerundet(0, grenze));
+        }
+    }
+
+    P_WandTemperaturen(V);
+    P_StroemungsrauschenWerte(V);
+    P_UeberdruckKorrektur(V, blk.NLVPZErf, blk.NLVPZVorh);
+}
+
+void P_AbgasNetzGehen(int V, int n, int i) {
+    const TNetzFolge& kette = Rechennetz[n].Abgas;
+    const int c = kette.Segment[i];
+    const char K = kette.KnotenArt[i];
+    const int d = kette.Knoten[i];
+    if (i > 1) {
+        const int e = kette.Segment[i - 1];
+        if (!Berechnet(e)) P_AbgasNetzGehen(V, n, i - 1);
+        switch (K) {
+        case 'D':
+        case 'T': {
+            P_UebernahmeAbschnitt(V, e, c, "MischStart");
+            const int feuer = Feuerstaetten();
+            for (int m = 1; m <= feuer; ++m) {
+                if (m == n) continue;
+                const TNetzFolge& andere = Rechennetz[m].Abgas;
+                for (int j = 2; j <= MaxNetzPositionen && andere.Art[j] != 0; ++j) {
+                    // Only the junctions meet here: the device node of a secondary-air
+                    // position also carries the number 1.
+                    if (andere.Knoten[j] != d || (andere.KnotenArt[j] != 'D' && andere.KnotenArt[j] != 'T'))
+                        continue;
+                    const int e2 = andere.Segment[j - 1];
+                    if (e2 == e) continue;
+                    if (!Berechnet(e2)) P_AbgasNetzGehen(V, m, j - 1);
+                    if (IstAbgasAbschnitt(BDaten->Block[V].Lage[e2].Abschnitt))
+                        P_MischungFolge(V, e2, c, "MischFolge");
+                }
+            }
+            break;
+        }
+        case 'N':
+        case 'X':
+            if (!BDaten->Block[V].VarArt1 || BDaten->Block[V].Seg[e].Massenstrom == 0)
+                P_UebernahmeAbschnitt(V, e, c, "UeberNaAbs");
+            else
+                P_NebenluftMischen(V, e, c, "NL-Mischen");
+            break;
+        case 'U':
+            P_UebernahmeAbschnitt(V, e, c, "UebernaAbs");
+            break;
+        default:
+            break;
+        }
+    } else if (K == 'W') {
+        P_UebernahmeWerz(V, n, c, "UebernaWer");
+    }
+    P_SegmentBerechnen(V, c, "Berechnet ");
+}
+
+void P_SegmentBerechnen(int V, int Segment, std::string_view Schritt) {
+    if (Berechnet(Segment)) return;
+    if (f_InnenWaermeBerechnen(V, Segment)) {
+        Knotentabellen.Abgas[Segment].Berechnet = 1;
+    } else {
+        TCalcServices& dienste = CalcServices();
+        if (dienste.DetailwerteAktiv())
+            dienste.DetailZeileMitAbschnitt("FEHLER in: " + std::string(Schritt), Segment);
+    }
+}
+
+void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
+    if (Berechnet(c)) return;
+    TBSystem& blk = BDaten->Block[V];
+    const int e = blk.VarLaststufe;
+    const bool aktiv = f_WerzInVarianteBeteiligt(V, n);
+    TBIteration& I = blk.Iter[n];
+    TBWerz& W = blk.Werz[n];
+    const auto feuchte = [&](double T, double CO2) {
+        double R = I.R, m = I.Massenstrom, x = I.H2O;
+        P_FeuchteAbgasWerte(W.Brennstoff, R, m, CO2, T, W.RelFeuchte[e], W.KondensGrad[e], W.WTKondensGrad[e],
+                            x);
+        I.R = R;
+        I.Massenstrom = m;
+        I.H2O = x;
+    };
+    const auto brennstoffWerte = [&]() {
+        TAbgasKoeffizienten k{W.Koeff[1], W.Koeff[2], W.Koeff[3], W.Koeff[4]};
+        P_AbgasKoeffizienten(W.Brennstoff, k);
+        W.Koeff[1] = k.A0;
+        W.Koeff[2] = k.A1;
+        W.Koeff[3] = k.A2;
+        W.Koeff[4] = k.A3;
+        TSaeuretaupunktBeiwerte b{W.Brennstoffwerte[1], W.Brennstoffwerte[2]};
+        P_BrennstoffStandardWerte(W.Brennstoff, b);
+        W.Brennstoffwerte[1] = b.A;
+        W.Brennstoffwerte[2] = b.B;
+    };
+
+    if (!f_WerzAngeschlossen(n)) {
+        I.PZVorh = blk.Seg[c].PZVorh;
+        I.Massenstrom = 0;
+        I.Lastverhaeltnis = 1;
+        I.CO2 = 0;
+        I.T = 273;
+        I.PW = 0;
+        I.H2O = 0;
+        I.R = 288;
+    } else if (f_RechneNachTeil1()) {
+        I.Massenstrom = W.Massenstrom[e];
+        I.Lastverhaeltnis = 1;
+        I.CO2 = W.CO2[e];
+        I.T = W.T[e];
+        I.PW = W.Zugbedarf[e];
+        brennstoffWerte();
+        feuchte(I.T, I.CO2);
+    } else if (aktiv && f_WerzMitZugHilfePos(n)) {
+        if (Iterationsschritt == 1) {
+            I.PZVorh = 1e10;
+            I.PL = f_ZulDruckdifferenzRaum(-1);
+        } else {
+            I.PZVorh = blk.Seg[c].PZVorh;
+        }
+        I.PW = I.PZVorh - I.PL;
+        I.Massenstrom = W.Massenstrom[e];
+        I.CO2 = W.CO2[e];
+        I.T = W.T[e];
+        brennstoffWerte();
+        feuchte(I.T, I.CO2);
+        I.ZugMangel = f_Kleiner(I.PZVorh - I.PL, W.Zugbedarf[e]) ? 1 : 0;
+    } else {
+        I.PZVorh = Iterationsschritt == 1 ? 1e10 : blk.Seg[c].PZVorh;
+        I.Massenstrom = f_MassenstromNeu(V, n, e, aktiv);
+        if (f_KleinerGleich(I.Massenstrom, 0)) {
+            I.Massenstrom = 0;
+            I.Lastverhaeltnis = 0;
+        } else {
+            I.Lastverhaeltnis = I.Massenstrom / W.Massenstrom[e];
+        }
+        I.CO2 = f_WerzCO2Teillast(n, e, aktiv, I.Lastverhaeltnis);
+        I.T = f_WerzTemperaturKennlinie(n, e, aktiv, I.Lastverhaeltnis);
+        I.PW = f_WerzDruckKennlinie(n, e, aktiv, I.Lastverhaeltnis);
+        feuchte(I.T, I.CO2);
+    }
+
+    if (f_SKVProduktGewaehlt2()) {
+        I.Massenstrom = f_Begrenzt(I.Massenstrom, 0, 10 * W.Massenstrom[e]);
+        I.CO2 = f_Begrenzt(I.CO2, 0, f_CO2Max(W.Brennstoff));
+        I.T = f_Begrenzt(I.T, 273, 10 * W.T[e]);
+        feuchte(W.T[e], W.CO2[e]);
+    }
+
+    TBSegment& s = blk.Seg[c];
+    s.Massenstrom = I.Massenstrom;
+    s.CO2 = I.CO2;
+    s.TE[0] = s.TE[1] = I.T;
+    s.H2O = I.H2O;
+    s.R = I.R;
+    s.Koeff = W.Koeff;
+    s.Brennstoffwerte = W.Brennstoffwerte;
+    Knotentabellen.Abgas[c].Gemischt = 0;
+}
+
+void P_UebernahmeAbschnitt(int V, int b, int c, std::string_view) {
+    if (Berechnet(c) || !Berechnet(b)) return;
+    TBSystem& blk = BDaten->Block[V];
+    ZustandUebernehmen(blk.Seg[b], blk.Seg[c]);
+    Knotentabellen.Abgas[c].Gemischt = 0;
+    Knotentabellen.Abgas[c].Quelle = b;
+}
+
+void P_MischungFolge(int V, int b, int c, std::string_view) {
+    TKnotenEintrag& kc = Knotentabellen.Abgas[c];
+    if (kc.Berechnet || !Berechnet(b) || kc.Gemischt || kc.Quelle == b) return;
+    TBSystem& blk = BDaten->Block[V];
+    const TBSegment& sb = blk.Seg[b];
+    TBSegment& sc = blk.Seg[c];
+    const double mb = sb.Massenstrom, mc = sc.Massenstrom;
+    sc.Massenstrom = mb + mc;
+    if (mb == 0) {
+        // Nothing flows in.
+    } else if (mc == 0) {
+        sc.R = sb.R;
+        sc.H2O = sb.H2O;
+        sc.CO2 = sb.CO2;
+        sc.Koeff = sb.Koeff;
+        sc.Cp = sb.Cp;
+        sc.TE[0] = sb.TA[0];
+        sc.TE[1] = sb.TA[1];
+    } else {
+        const TBSegment alt = sc;
+        Mischen({mb, sb.R, sb.H2O, sb.CO2, &sb.Koeff}, {mc, alt.R, alt.H2O, alt.CO2, &alt.Koeff}, sc);
+        for (int k = 1; k <= 2; ++k)
+            sc.Brennstoffwerte[k] = (mc * alt.Brennstoffwerte[k] + mb * sb.Brennstoffwerte[k]) / (mc + mb);
+        for (int j = 0; j <= 1; ++j)
+            sc.TE[j] =
+                (mc * alt.Cp[j] * alt.TE[j] + mb * sb.Cp[j] * sb.TA[j]) / (mc * alt.Cp[j] + mb * sb.Cp[j]);
+    }
+    kc.Gemischt = 1;
+}
+
+void P_NebenluftMischen(int V, int b, int c, std::string_view) {
+    TKnotenEintrag& kc = Knotentabellen.Abgas[c];
+    TBSystem& blk = BDaten->Block[V];
+    const TBSegment& sb = blk.Seg[b];
+    TBSegment& sc = blk.Seg[c];
+    const double mb = sb.Massenstrom;
+    if (kc.Berechnet || !Berechnet(b) || kc.Gemischt || kc.Quelle == b || !f_Groesser(mb, 0)) return;
+    TBNebenluft& nlv = blk.NLV;
+    const TNLV& vorgabe = EDaten->KonzepE.NLV;
+    const double plRaum1 = BDaten->LvbB[1].PLSystem[V];
+
+    nlv.Segment = c;
+    nlv.PZVorh = sc.PZVorh;
+    nlv.PZErf = sc.PZErf;
+    nlv.MassenstromAbgas = mb;
+
+    double P;
+    if (f_RechneNachTeil1()) {
+        nlv.PVor = f_VerlustBisNLV(V);
+        P = nlv.PVor;
+        const double zug = blk.Werz[1].Zugbedarf[blk.VarLaststufe];
+        if (f_GroesserGleich(zug, 0)) P += zug;
+    } else {
+        P = nlv.PZErf - plRaum1;
+    }
+    if (f_Kleiner(P, vorgabe.PNL0.Wert)) P = vorgabe.PNL0.Wert;
+    if (!f_FlagsGesetzt(vorgabe.PNL.Status, 1)) P = vorgabe.PNL.Wert;
+    P = f_Gerundet(1, f_Begrenzt(P, vorgabe.PNLmin.Wert, vorgabe.PNLmax.Wert));
+    nlv.PNL = P;
+    nlv.a1 = vorgabe.a1.Wert;
+    nlv.a2 = vorgabe.a2.Wert;
+
+    // Secant over the history of the secondary-air mass flow and the pressure balance.
+    double t = 0;
+    if (Iterationsschritt == 2) {
+        NLVLetzterPunkt = Verlauf[1];
+        t = 1 / (2 * nlv.a2 * mb + nlv.a1);
+    } else if (Iterationsschritt > 2) {
+        const TVerlaufPunkt p1 = Verlauf[Iterationsschritt - 1];
+        const TVerlaufPunkt p0 = Verlauf[Iterationsschritt - 2];
+        NLVLetzterPunkt = p0;
+        t = f_Gleich(p1.DruckDifferenz, p0.DruckDifferenz)
+                ? 0
+                : p0.Massenstrom - p0.DruckDifferenz * (p1.Massenstrom - p0.Massenstrom) /
+                                       (p1.DruckDifferenz - p0.DruckDifferenz);
+        if (f_Kleiner(t, 0)) t = 0;
+    }
+    if (f_Kleiner(nlv.PZVorh, plRaum1)) t = 0;
+    nlv.Massenstrom = t;
+
+    nlv.SE = blk.SE;
+    nlv.PL = plRaum1;
+    if (f_Groesser(t, 0)) {
+        const int j = blk.VarBit8 ? 1 : 0;
+        nlv.Zeta = f_ZetaNebenluft(t, mb + t);
+        nlv.PZeta = sc.WM[j] * sc.WM[j] * ((nlv.Zeta + 1) * nlv.SE * 0.5 * sc.RhoM[j]);
+        nlv.PErf = nlv.a2 * t * t + nlv.a1 * t + P + nlv.PZeta;
+
+        const TNebenluftWerte& luft = BDaten->Nebenluft;
+        const double Ta = EDaten->NL.T.Wert;
+        const double cpa = f_AbgasWaermekapazitaet(
+            {luft.Koeff[1], luft.Koeff[2], luft.Koeff[3], luft.Koeff[4]}, Ta, luft.CO2);
+        const rtl::Array<double, 1, 2> brennstoffC = sc.Brennstoffwerte;
+        Mischen({mb, sb.R, sb.H2O, sb.CO2, &sb.Koeff}, {t, luft.R, luft.H2O, luft.CO2, &luft.Koeff}, sc);
+        sc.R = (288 * t + sb.R * mb) / (mb + t);
+        sc.Massenstrom = mb + t;
+        for (int k = 1; k <= 2; ++k)
+            sc.Brennstoffwerte[k] = (t * brennstoffC[k] + mb * sb.Brennstoffwerte[k]) / (t + mb);
+        for (int j2 = 0; j2 <= 1; ++j2)
+            sc.TE[j2] = (Ta * t * cpa + sb.TA[j2] * mb * sb.Cp[j2]) / (t * cpa + mb * sb.Cp[j2]);
+        kc.Gemischt = 1;
+    } else {
+        nlv.Zeta = 0;
+        nlv.PZeta = 0;
+        nlv.PErf = P;
+        ZustandUebernehmen(sb, sc);
+        kc.Gemischt = 0;
+        kc.Quelle = b;
+    }
+}
+
+void P_LuftNetzGehen(int V, int n, int i) {
+    if (!Rechennetz.InRange(n)) return;
+    const TNetzFolge& kette = Rechennetz[n].Luft;
+    const int a = kette.Segment[i];
+    if (a < 1) return;
+    TBSystem& blk = BDaten->Block[V];
+    const char K = kette.FolgeKnotenArt[i];
+    const int d = kette.FolgeKnoten[i];
+    if (K == 'W') {
+        blk.LuftSeg[a].Massenstrom = f_WerzBeta(f_WerzSatz(d)) * blk.Iter[n].Massenstrom;
+    } else if (i < MaxNetzPositionen) {
+        const int f = kette.Segment[i + 1];
+        if (f >= 1) {
+            if (!Knotentabellen.Luft[f].LuftGegangen) P_LuftNetzGehen(V, n, i + 1);
+            if (K == 'D' || K == 'T') {
+                blk.LuftSeg[a].Massenstrom = blk.LuftSeg[f].Massenstrom;
+                const int feuer = Feuerstaetten();
+                for (int m = 1; m <= feuer; ++m) {
+                    if (m == n) continue;
+                    const TNetzFolge& andere = Rechennetz[m].Luft;
+                    for (int j = 1; j < MaxNetzPositionen && andere.Segment[j] >= 1; ++j) {
+                        const char art = andere.FolgeKnotenArt[j];
+                        if ((art != 'D' && art != 'T') || andere.FolgeKnoten[j] != d) continue;
+                        const int g = andere.Segment[j + 1];
+                        if (g >= 1 && g != f) {
+                            if (!Knotentabellen.Luft[g].LuftGegangen) P_LuftNetzGehen(V, m, j + 1);
+                            blk.LuftSeg[a].Massenstrom += blk.LuftSeg[g].Massenstrom;
+                        }
+                        break;
+                    }
+                }
+            } else if (K == 'N' || K == 'U' || K == 'X') {
+                blk.LuftSeg[a].Massenstrom = blk.LuftSeg[f].Massenstrom;
+            }
+        }
+    }
+    Knotentabellen.Luft[a].LuftGegangen = 1;
+}
+
+double f_MassenstromNeu(int V, int n, int e, bool Aktiv) {
+    TBSystem& blk = BDaten->Block[V];
+    TBIteration& I = blk.Iter[n];
+    const double r = I.PZVorh - (I.PW + I.PL);
+    if (Iterationsschritt <= 1) {
+        const double x = blk.Werz[n].Massenstrom[e] * (Aktiv ? 1 : 0.1);
+        I.XAlt = I.ResAlt = 0;
+        I.X = x;
+        I.Res = 0;
+        return x;
+    }
+    I.XAlt = I.X;
+    I.ResAlt = I.Res;
+    I.X = I.Massenstrom;
+    I.Res = r;
+    // Without a slope (step 2, or equal residuals) a 10 % step in the residual's direction.
+    // A residual change below 1 Pa is no reason for it: near the solution every change is
+    // that small, and 10 % steps there would keep the flows from ever settling.
+    if (Iterationsschritt == 2 || f_Gleich(I.ResAlt, I.Res)) return f_Groesser(r, 0) ? I.X * 1.1 : I.X * 0.9;
+    double x = (I.X * I.ResAlt - I.XAlt * I.Res) / (I.ResAlt - I.Res);
+    // Only the secant step is bounded: in step 2 the previous step is nil, and bounding the
+    // 10 % step by it would keep every mass flow at its start value.
+    if (!f_Undefiniert(x) && !f_Undefiniert(I.X) && !f_Undefiniert(I.XAlt)) {
+        // Towards the previous iterate until the step is positive and at most three times
+        // the previous step; bounded, so that an infinite value cannot hang the run.
+        for (int k = 0; k < 2000; ++k) {
+            const bool unzulaessig = !f_Groesser(x, 0) && !f_Gleich(x, I.X);
+            if (!unzulaessig && !f_Groesser(std::fabs(x - I.X), 3 * std::fabs(I.XAlt - I.X))) break;
+            x = I.X + (x - I.X) / 2;
+        }
+    }
+    return x;
+}
+
+bool f_Konvergiert(int V) {
+    TBSystem& blk = BDaten->Block[V];
+    double d = 0, e = 0;
+    if (f_RechneNachTeil1()) {
+        // Only the secondary-air device balances available against required draught; without
+        // it their difference is the pressure condition and must stay as computed.
+        if (blk.VarArt1) {
+            d = std::fabs(blk.NLVPZVorh - blk.NLVPZErf);
+            if (f_KleinerGleich(d, Konvergenzgrenze)) {
+                blk.NLVPZVorh = blk.NLVPZErf;
+                d = 0;
+            }
+        }
+    } else {
+        d = f_DruckResiduum(V);
+        if (EDaten->KonzepE.Luftversorgung.Nr == 1) e = f_ZuluftResiduum(V);
+    }
+    if (d > blk.MaxResiduum) blk.MaxResiduum = d;
+    if (e > blk.MaxZuluftResiduum) blk.MaxZuluftResiduum = e;
+    return f_KleinerGleich(d, Konvergenzgrenze) && f_KleinerGleich(e, Konvergenzgrenze);
+}
+
+double f_DruckResiduum(int V) {
+    const TBSystem& blk = BDaten->Block[V];
+    double d = 0;
+    const int bis = std::min(AnzahlSegmente, SegmenteMax);
+    for (int s = 1; s <= bis; ++s) {
+        if (!IstAbgasAbschnitt(blk.Lage[s].Abschnitt)) continue;
+        const double r = std::fabs(blk.Seg[s].PZVorh - blk.Seg[s].PZErf);
+        if (r > d) d = r;
+    }
+    return d;
+}
+
+double f_ZuluftResiduum(int V) {
+    const TBSystem& blk = BDaten->Block[V];
+    rtl::Array<int, 0, 30> erstes{};
+    double d = 0;
+    const int feuer = Feuerstaetten();
+    for (int n = 1; n <= feuer; ++n) {
+        const int r = f_RaumDesFeuers(n);
+        if (!erstes.InRange(r) || r < 1) continue;
+        if (erstes[r] == 0) {
+            erstes[r] = n;
+            continue;
+        }
+        const double diff = std::fabs(blk.Iter[n].PL - blk.Iter[erstes[r]].PL);
+        if (diff > d) d = diff;
+    }
+    return d;
+}
+
+bool f_FruehAbbruch(int V, int Schritt) {
+    const TBSystem& blk = BDaten->Block[V];
+    return blk.VarArt1 && Schritt > 10 && f_KleinerGleich(blk.NLV.Massenstrom, 0);
+}
+
+void P_UeberdruckKorrektur(int V, double, double) {
+    TBSystem& blk = BDaten->Block[V];
+    const double b = f_Gerundet(1, blk.Iter[1].PW);
+    const double d = blk.NLVPZVorh - blk.NLVPZErf + b;
+    const double e = f_Minimum(f_Maximum(b, d), 0);
+    if (!blk.VarBit4 && !blk.VarArt1 && f_EinzelWerzUeberdruck()) blk.NLVPZErf = blk.NLVPZErf + e - b;
+    blk.Iter[1].PWKorr = f_Gerundet(1, e);
+    blk.Iter[1].PDiffKorr = f_Gerundet(1, d);
+}
+
+double f_ZetaNebenluft(double x, double y) {
+    const double anteil = f_KleinerGleich(y, 0) ? 0.1 : x / y;
+    return anteil * (2.84 - 0.72 * anteil) - 0.92;
+}
+
+double f_VerlustBisNLV(int V) {
+    const TBSystem& blk = BDaten->Block[V];
+    const TNetzFolge& kette = Rechennetz[1].Abgas;
+    double summe = 0;
+    for (int k = 1; k <= MaxNetzPositionen && kette.Segment[k] != 0; ++k) {
+        summe += blk.Seg[kette.Segment[k]].PNetto;
+        const char folge = kette.FolgeKnotenArt[k];
+        if (folge == 'N' || folge == 'X') break;
+    }
+    return summe;
+}
+
+} // namespace ofenix

@@ -1,0 +1,618 @@
+#include "calc/pressure_terms.h"
+
+#include "calc/calc_data.h"
+#include "calc/calc_state.h"
+#include "calc/flow_network.h"
+#include "common/cross_sections.h"
+#include "common/flag_words.h"
+#include "common/numbers.h"
+#include "components/air_openings.h"
+#include "components/calculation_variants.h"
+#include "components/combustion_air.h"
+#include "components/fitting_resistance.h"
+#include "components/flue_gas_properties.h"
+#include "components/heat_generator_predicates.h"
+#include "components/input_page_rules.h"
+#include "components/outlet_and_fan.h"
+#include "components/standard_options.h"
+#include "components/term_queries.h"
+#include "model/common_data.h"
+#include "model/element_assignment.h"
+#include "model/element_numbering.h"
+#include "model/project_record.h"
+#include "platform/rtl/sysutils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace ofenix {
+
+namespace {
+
+constexpr double G = 9.81;
+
+// Sources of the start and end coefficients, in code page 1252 as the test log and the
+// detail values show them.
+constexpr const char* TextUebergang = "\xDC"
+                                      "berg";
+constexpr const char* TextMuendung = "M\xFC"
+                                     "ndg";
+
+// The coefficient of a node's fitting: kind code and angle of its node record.
+struct TKnotenWid {
+    int Art = 0;
+    double Win = 0;
+};
+
+TKnotenWid KnotenWid(int knoten) {
+    const int k = f_KnotenSatz(knoten);
+    if (!EDaten->KnoE.InRange(k)) return {};
+    const TWidE& w = EDaten->KnoE[k].Wid;
+    return {w.Art.Nr, w.Win.Wert};
+}
+
+bool IstUebergangsArt(int art) {
+    return art >= 50 && art <= 59;
+}
+
+double Dyn(double w, double rho) {
+    return w * w * rho / 2;
+}
+
+// Calls fn(segment) for every segment of every flue section (kind S or V).
+template <class Fn> void FuerAbgasSegmente(Fn&& fn) {
+    for (const TAbschnittEintrag& e : Abschnitttabelle) {
+        if (e.Art != 'S' && e.Art != 'V') continue;
+        for (int k = 1; k <= e.AnzahlSeg; ++k)
+            fn(e.Segment[k]);
+    }
+}
+
+int Feuerstaetten() {
+    return std::clamp(f_AnzahlFeuerstaetten(), 0, 30);
+}
+
+// Flue-count change towards the next segment: the breeches piece of the system.
+double ZugZahlZeta(int wid, int eigen, int andere) {
+    if (eigen == andere) return 0;
+    const double zeta = f_ZetaFormstueck(wid, 1, 0, 0, 0);
+    return eigen < andere ? zeta / 2 : zeta;
+}
+
+void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
+    TBSystem& blk = BDaten->Block[V];
+    const TEDaten& d = *EDaten;
+    TBSegment& s = blk.Seg[i];
+    const TBLage& l = blk.Lage[i];
+    const double A = blk.Geo[l.Abschnitt].A;
+    const double Dh = blk.Geo[l.Abschnitt].Dh;
+    const int next = l.Nachfolger;
+    const int prev = l.Vorgaenger;
+    const double SE = blk.SE;
+
+    s.SE = SE;
+    s.S57 = s.S58 = s.S59 = s.S68 = s.S70 = 1;
+    s.PAuftrieb = s.PGInnen = s.PGZwischen = s.PGMittel = 0;
+    s.ZetaEintritt = s.ZetaAustritt = s.PEintritt = s.PAustritt = 0;
+    s.ZetaZusatz = s.PZusatz = s.ZetaZugZahl = s.PZugZahl = 0;
+    s.ZetaSumme = s.PReibung = s.PRSSE = s.PVerlust = s.PNetto = 0;
+    s.ZetaEintrittText.Setzen("");
+    s.ZetaAustrittText.Setzen("");
+
+    s.PAuftrieb = (blk.RhoL[j] - s.RhoM[j]) * l.H * G;
+    s.PGInnen = Dyn(s.WA[j], s.RhoA[j]) - Dyn(s.WE[j], s.RhoE[j]);
+    s.S58 = f_SicherheitFuerVerlust(s.PGInnen, SE);
+
+    double mn = s.Massenstrom, An = A, wn = s.WM[j], rhon = s.RhoM[j];
+    if (next != 0) {
+        const TBSegment& n = blk.Seg[next];
+        mn = n.Massenstrom;
+        An = blk.Geo[blk.Lage[next].Abschnitt].A;
+        wn = n.WM[j];
+        rhon = n.RhoM[j];
+    }
+
+    if (teil1) {
+        if (prev != 0) {
+            s.PGZwischen = Dyn(s.WE[j], s.RhoE[j]) - Dyn(blk.Seg[prev].WA[j], blk.Seg[prev].RhoA[j]);
+            s.S57 = f_SicherheitFuerVerlust(s.PGZwischen, SE);
+        }
+    } else {
+        s.PGMittel = Dyn(wn, rhon) - Dyn(s.WM[j], s.RhoM[j]);
+        s.S59 = f_SicherheitFuerVerlust(s.PGMittel, SE);
+    }
+
+    if (next != 0) {
+        const int uebergang = AktComData3.StdWidUebergang.Nr;
+        double zeta = 0;
+        const char art = l.FolgeKnotenArt;
+        if (l.FolgeKnoten == 0 || art == 'U') {
+            zeta = f_ZetaFormstueck(uebergang, 2, An, A, 0);
+            s.ZetaAustrittText.Setzen(TextUebergang);
+        } else if (art == 'D') {
+            const int andere = f_NetzVorgaenger(i, next);
+            const TKnotenWid w = KnotenWid(l.FolgeKnoten);
+            zeta = f_ZetaVereinigungDurchgang(w.Win, An, blk.Geo[blk.Lage[andere].Abschnitt].A, mn,
+                                              blk.Seg[andere].Massenstrom);
+            s.ZetaAustrittText.Setzen("13");
+        } else if (art == 'F' || art == 'R' || art == 'W') {
+            zeta = 0;
+        } else if (art == 'N') {
+            zeta = 0;
+            s.ZetaAustrittText.Setzen("NLV");
+        } else if (art == 'T') {
+            if (f_AKElementVorhanden(l.Abschnitt)) {
+                const TKnotenWid w = KnotenWid(l.FolgeKnoten);
+                if (IstUebergangsArt(w.Art)) {
+                    zeta = f_ZetaFormstueck(w.Art, 2, An, A, 0);
+                    s.ZetaAustrittText.Setzen(TextUebergang);
+                } else {
+                    zeta = f_ZetaKnoten(w.Art, w.Win, An, A, mn, s.Massenstrom);
+                    s.ZetaAustrittText.Setzen("23");
+                }
+            }
+        } else if (art == 'X') {
+            const TKnotenWid w = KnotenWid(l.FolgeKnoten);
+            zeta = f_ZetaKnoten(w.Art, w.Win, An, A, mn, s.Massenstrom);
+            s.ZetaAustrittText.Setzen("23");
+        } else {
+            zeta = f_ZetaFormstueck(56, 2, An, A, 0);
+        }
+        s.ZetaAustritt = zeta;
+        s.PAustritt = Dyn(wn, rhon) * zeta;
+    } else {
+        // The outlet.
+        s.ZetaAustrittText.Setzen(TextMuendung);
+        TWidE& muendung = EDaten->KonzepE.MuendWid;
+        if (f_FlagsGesetzt(muendung.Zeta.Status, 1))
+            muendung.Zeta.Wert =
+                f_MuendungZeta(muendung.Art.Nr, muendung.Win.Wert, std::sqrt(A * 1.2732395447351626862));
+        s.ZetaZusatz += muendung.Zeta.Wert;
+        if (f_DueseVorhanden()) {
+            TBDuese& du = blk.Duese;
+            du.Zeta = f_ZetaFormstueck(du.Art, 1, du.r2A, A, du.KonusWin);
+            du.wo = s.WA[j];
+            du.wD = f_Groesser(du.r2, 0) ? du.wo / du.r2 : du.wo;
+            du.Rho = s.RhoA[j];
+            du.P1 = Dyn(du.wo, du.Rho) * du.Zeta;
+            du.P2 = (du.wD * du.wD - du.wo * du.wo) * du.Rho / 2;
+            du.S1 = SE;
+            du.S2 = f_SicherheitFuerVerlust(du.P2, SE);
+            du.Verlust = du.S1 * du.P1 + du.S2 * du.P2;
+        }
+        if (f_SKVProduktGewaehlt2()) {
+            blk.SKVMassenstrom = s.Massenstrom;
+            blk.SKVDichte = s.RhoA[0];
+            blk.SKVVolumenstrom = s.Massenstrom * 3600 / blk.SKVDichte;
+            blk.SKVTemperatur = s.TA[j];
+            const double D = d.KonzepE.SKV.D.Wert;
+            blk.SKVFlaeche = f_QuerschnittsFlaeche(1, D, D, 0, 1);
+            blk.SKVZeta = f_ZetaFormstueck(50, 1, blk.SKVFlaeche, A, 0);
+            if (f_Kleiner(blk.SKVZeta, 0)) blk.SKVZeta = 0;
+            blk.SKVDruck = f_SKVDruck(V, blk.SKVVolumenstrom, d.KonzepE.SKV.Drehzahl.Wert);
+            s.PAuftrieb += blk.SKVDruck;
+            s.ZetaZusatz += blk.SKVZeta;
+        }
+    }
+
+    // Change of the number of parallel flues.
+    const int Zo = blk.Geo[l.Abschnitt].ZugZahl;
+    const int Zn = next != 0 ? blk.Geo[blk.Lage[next].Abschnitt].ZugZahl : Zo;
+    const int Zp = prev != 0 ? blk.Geo[blk.Lage[prev].Abschnitt].ZugZahl : Zo;
+    const THoStE& hose = d.SHoStE;
+    const int nextAbschnitt = next != 0 ? blk.Lage[next].Abschnitt : -1;
+    double zetaZug = 0;
+    bool hosenstueck = false;
+    if (f_EineEbene()) {
+        if ((l.Abschnitt != 1 || Zo == Zp) && nextAbschnitt == 1 && Zo != Zn && hose.Lage.Nr == 1) {
+            zetaZug = f_ZetaFormstueck(hose.Art.Nr, 1, 0, 0, 0);
+            if (Zo < Zn) zetaZug /= 2;
+            hosenstueck = true;
+        } else if (l.Abschnitt == 1 && Zo != Zp && hose.Lage.Nr == 2) {
+            zetaZug = f_ZetaFormstueck(hose.Art.Nr, 1, 0, 0, 0);
+            if (Zp < Zo) zetaZug /= 2;
+            hosenstueck = true;
+        }
+    }
+    if (!hosenstueck) zetaZug = ZugZahlZeta(AktComData3.StdWidHosenstueck.Nr, Zo, Zn);
+    s.ZetaZugZahl = zetaZug;
+    s.PZugZahl = Dyn(s.WM[j], s.RhoM[j]) * zetaZug;
+
+    s.ZetaSumme = l.Zeta;
+
+    if (l.KnotenArt == 'W' && blk.Werz.InRange(l.Knoten)) {
+        const int n = l.Knoten;
+        const TBWerz& w = blk.Werz[n];
+        const double ww = A / w.AAustritt * s.WE[j];
+        s.PGZwischen = Dyn(s.WM[j], s.RhoM[j]) - Dyn(ww, s.RhoE[j]);
+        s.S57 = f_SicherheitFuerVerlust(s.PGZwischen, SE);
+        s.ZetaEintritt = w.ZetaUebergang;
+        s.PEintritt = Dyn(s.WE[j], s.RhoE[j]) * s.ZetaEintritt;
+        TBIteration& it = blk.Iter[n];
+        it.PGUebergang = s.PGZwischen;
+        it.SUebergang = s.S57;
+        it.PUebergang = s.PEintritt;
+        if (w.MitWAKE) s.ZetaZusatz += f_WerzInVarianteBeteiligt(V, n) ? w.WAKEWert : w.WAKEZeta;
+        const int satz = f_WerzSatz(n);
+        if (d.RSSE.InRange(satz) && f_WerzMechanischerZugE(satz) && d.RSSE[satz].Vorh.Wert == 2 &&
+            d.RSSE[satz].ImWErz.Wert != 2) {
+            const TRSS& rss = d.RSSE[satz];
+            TBRSSEWerte& rw = blk.RSSEWerte[n];
+            rw.Massenstrom = s.Massenstrom;
+            rw.Dichte = s.RhoM[j];
+            rw.Volumenstrom = s.Massenstrom / s.RhoM[j];
+            rw.Temperatur = s.TM[j];
+            switch (rss.AlterZetaDP.Nr) {
+            case 1:
+                rw.Druckverlust = s.WM[j] * s.WM[j] * SE * rss.Zeta.Wert * 0.5 * s.RhoM[j];
+                break;
+            case 2:
+                rw.Druckverlust = rss.dP.Wert;
+                break;
+            case 3:
+                rw.Druckverlust = f_GeblaeseKennlinie(satz, rw.Volumenstrom);
+                break;
+            default:
+                rw.Druckverlust = 0;
+                break;
+            }
+            s.PRSSE = rw.Druckverlust;
+        }
+    }
+
+    s.ZetaZusatz += l.ZetaASD;
+    s.PZusatz = Dyn(s.WM[j], s.RhoM[j]) * s.ZetaZusatz;
+
+    if (f_KleinerGleich(Dh, 0)) {
+        s.PReibung = Undefiniert;
+        BDaten->Fehler = 1;
+    } else {
+        s.PReibung = s.WM[j] * s.WM[j] * (s.Psi * l.L / Dh + s.ZetaSumme) * s.RhoM[j] / 2;
+    }
+    s.S68 = f_SicherheitFuerVerlust(s.PEintritt, SE);
+    s.S70 = f_SicherheitFuerVerlust(s.PAustritt, SE);
+}
+
+std::string ZahlText(int stellen, double x) {
+    return rtl::FloatToStr(f_Gerundet(stellen, x));
+}
+
+void LuftSegmentTerme(int V, int i, int j, double rho273) {
+    TBSystem& blk = BDaten->Block[V];
+    TBSegment& s = blk.LuftSeg[i];
+    const TBLage& l = blk.LuftLage[i];
+    const TBGeometrie& geo = blk.LuftGeo[l.Abschnitt];
+    const double A = geo.A, Dh = geo.Dh;
+    const int prev = l.Vorgaenger;
+    const int next = l.Nachfolger;
+    const char art = Abschnitttabelle[l.Abschnitt].Art;
+
+    const double SE = f_NormOption2Gewaehlt() || art == 'S' || art == 'V' ? 1.2 : 1.0;
+    s.SE = SE;
+    s.S57 = s.S58 = s.S59 = s.S68 = s.S70 = 1;
+    s.Eta = f_AbgasViskositaet(s.TM[j]);
+    s.Re = s.WM[j] * Dh * s.RhoM[j] / s.Eta;
+    if (f_Kleiner(s.Re, 2300)) s.Re = 2300;
+    s.Psi = f_Reibungsbeiwert(Dh, geo.Rauhigkeit, s.Re);
+    s.R = 288;
+    s.PAuftrieb = (rho273 - s.RhoM[j]) * G * l.H;
+    s.PGInnen = 0;
+    s.PGZwischen = 0;
+    s.PGMittel =
+        Dyn(s.WM[j], s.RhoM[j]) - (prev != 0 ? Dyn(blk.LuftSeg[prev].WM[j], blk.LuftSeg[prev].RhoM[j]) : 0);
+    s.ZetaEintrittText.Setzen("");
+    s.ZetaAustrittText.Setzen("");
+
+    // Start coefficient and the dynamic pressure it refers to.
+    const double m = s.Massenstrom;
+    const double mp = prev != 0 ? blk.LuftSeg[prev].Massenstrom : 0;
+    const double Ap = prev != 0 ? blk.LuftGeo[blk.LuftLage[prev].Abschnitt].A : A;
+    double zeta = 0;
+    bool vomVorgaenger = false;
+    switch (l.KnotenArt) {
+    case 'D':
+        zeta = 0.35 * ((mp - m) / m) * ((mp - m) / m);
+        s.ZetaEintrittText.Setzen("31");
+        vomVorgaenger = true;
+        break;
+    case 'F':
+        if (art == 'L')
+            zeta = 0.7;
+        else if (art == 'S')
+            zeta = f_MuendungKennwert(EDaten->KonzepE.MuendWid.Art.Nr);
+        else
+            zeta = 2.3;
+        break;
+    case 'R':
+        zeta = 2.3;
+        break;
+    case 'T': {
+        const TKnotenWid w = KnotenWid(l.Knoten);
+        if (IstUebergangsArt(w.Art)) {
+            zeta = f_ZetaFormstueck(w.Art, 2, A, Ap, 0);
+            s.ZetaEintrittText.Setzen(TextUebergang);
+        } else {
+            zeta = f_ZetaKnotenWrapper(w.Win, A, Ap, m, mp);
+            s.ZetaEintrittText.Setzen("T32");
+            vomVorgaenger = true;
+        }
+        break;
+    }
+    case 'U':
+        zeta = f_ZetaFormstueck(AktComData3.StdWidUebergang.Nr, 2, A, Ap, 0);
+        s.ZetaEintrittText.Setzen(TextUebergang);
+        break;
+    case 'X': {
+        const TKnotenWid w = KnotenWid(blk.Lage[i].Knoten);
+        zeta = f_ZetaKnoten(w.Art, w.Win, A, Ap, m, mp);
+        s.ZetaEintrittText.Setzen("T32");
+        break;
+    }
+    default:
+        break;
+    }
+    const TBSegment& bezug = vomVorgaenger && prev != 0 ? blk.LuftSeg[prev] : s;
+    s.ZetaEintritt = zeta;
+    s.PEintritt = Dyn(bezug.WM[j], bezug.RhoM[j]) * zeta;
+
+    s.ZetaAustritt = l.FolgeKnotenArt == 'W' ? 1.0 : 0;
+    if (l.FolgeKnotenArt == 'W') s.ZetaAustrittText.Setzen("WLA");
+    s.PAustritt = Dyn(s.WM[j], s.RhoM[j]) * s.ZetaAustritt;
+
+    const int Zo = geo.ZugZahl;
+    const int Zn = next != 0 ? blk.LuftGeo[blk.LuftLage[next].Abschnitt].ZugZahl : Zo;
+    s.ZetaZugZahl = ZugZahlZeta(AktComData3.StdWidHosenstueck.Nr, Zo, Zn);
+    s.PZugZahl = Dyn(s.WM[j], s.RhoM[j]) * s.ZetaZugZahl;
+    s.ZetaZusatz = 0;
+    s.PZusatz = 0;
+    s.ZetaSumme = l.Zeta;
+    if (f_KleinerGleich(Dh, 0)) {
+        s.PReibung = Undefiniert;
+        BDaten->Fehler = 1;
+    } else {
+        s.PReibung = s.WM[j] * s.WM[j] * (s.Psi * l.L / Dh + s.ZetaSumme) * s.RhoM[j] / 2;
+    }
+    s.S57 = f_SicherheitFuerVerlust(s.PGZwischen, SE);
+    s.S58 = f_SicherheitFuerVerlust(s.PGInnen, SE);
+    s.S59 = f_SicherheitFuerVerlust(s.PGMittel, SE);
+    s.S68 = f_SicherheitFuerVerlust(s.PEintritt, SE);
+    s.S70 = f_SicherheitFuerVerlust(s.PAustritt, SE);
+
+    if (Rechenprotokoll && V == 1) {
+        std::string z = ";BAi;" + std::to_string(i);
+        z += ";K1;";
+        z += l.KnotenArt;
+        z += f_ZahlZeichen(l.Knoten);
+        z += ";Zeta1;" + ZahlText(2, s.ZetaEintritt);
+        z += ";SE1;" + ZahlText(1, s.S68);
+        z += ";PE1;" + ZahlText(1, s.PEintritt);
+        z += ";K2;";
+        z += l.FolgeKnotenArt;
+        z += f_ZahlZeichen(l.FolgeKnoten);
+        z += ";Zeta2;" + ZahlText(2, s.ZetaAustritt);
+        z += ";SE2;" + ZahlText(1, s.S70);
+        z += ";PE2;" + ZahlText(1, s.PAustritt);
+        Rechenprotokoll->Add(z);
+    }
+
+    s.PVerlust = s.S68 * s.PEintritt + SE * s.PReibung + s.S70 * s.PAustritt + s.S57 * s.PGZwischen +
+                 s.S58 * s.PGInnen + s.S59 * s.PGMittel + SE * s.PZusatz + SE * s.PZugZahl;
+    s.PNetto = s.PVerlust - s.PAuftrieb;
+}
+
+} // namespace
+
+double f_SicherheitFuerVerlust(double P, double S) {
+    return f_Kleiner(P, 0) ? 1 : S;
+}
+
+void P_AbgasDruckTerme(int V) {
+    TBSystem& blk = BDaten->Block[V];
+    const int j = blk.VarBit8 ? 1 : 0;
+    const bool teil1 = f_RechneNachTeil1();
+
+    FuerAbgasSegmente([&](int i) { AbgasSegmentTerme(V, i, j, teil1); });
+
+    // One heat generator: a segment's end loss belongs to the next segment's friction.
+    if (teil1) {
+        const TNetzFolge& kette = Rechennetz[1].Abgas;
+        for (int k = 2; k <= MaxNetzPositionen && kette.Segment[k] != 0; ++k) {
+            TBSegment& vor = blk.Seg[kette.Segment[k - 1]];
+            blk.Seg[kette.Segment[k]].PReibung += vor.PAustritt;
+            vor.PAustritt = 0;
+        }
+    }
+
+    FuerAbgasSegmente([&](int i) {
+        TBSegment& s = blk.Seg[i];
+        s.PVerlust = s.S68 * s.PEintritt + s.SE * s.PReibung + s.S70 * s.PAustritt + s.S57 * s.PGZwischen +
+                     s.S58 * s.PGInnen + s.S59 * s.PGMittel + s.SE * s.PZusatz + s.SE * s.PZugZahl + s.PRSSE +
+                     blk.Lage[i].PASD;
+        if (blk.Lage[i].Nachfolger == 0 && f_DueseVorhanden()) s.PVerlust += blk.Duese.Verlust;
+        s.PNetto = s.PVerlust - s.PAuftrieb;
+    });
+
+    const int feuer = Feuerstaetten();
+    for (int n = feuer; n >= 1; --n)
+        if (f_WerzAngeschlossen(n)) P_ZuluftDruckSetzen(V, n);
+
+    // Available and required draught at every segment inlet, from the last heat generator's
+    // chain to the first; a shared segment keeps the first values it gets.
+    const TKonzepE& konzept = EDaten->KonzepE;
+    const double abzug = -f_MuendungAbzug(konzept.MuendWid.Art.Nr, konzept.MuendungE.PL.Wert);
+    for (int n = feuer; n >= 1; --n) {
+        if (!f_WerzAngeschlossen(n)) continue;
+        const TNetzFolge& kette = Rechennetz[n].Abgas;
+        int laenge = 0;
+        double netto = 0, auftrieb = 0;
+        while (laenge < MaxNetzPositionen && kette.Segment[laenge + 1] != 0) {
+            ++laenge;
+            netto += blk.Seg[kette.Segment[laenge]].PNetto;
+            auftrieb += blk.Seg[kette.Segment[laenge]].PAuftrieb;
+        }
+        const TBIteration& it = blk.Iter[n];
+        double davor = 0;
+        for (int k = 1; k <= laenge; ++k) {
+            const int u = kette.Segment[k];
+            TBSegment& s = blk.Seg[u];
+            if (!Knotentabellen.Abgas[u].DruckFertig) {
+                s.PZVorh = abzug - netto;
+                s.PAuftriebSumme = auftrieb;
+                s.PZErf = davor + it.PW + it.PL;
+                Knotentabellen.Abgas[u].DruckFertig = 1;
+            }
+            davor += s.PNetto;
+            netto -= s.PNetto;
+            auftrieb -= s.PAuftrieb;
+        }
+    }
+
+    const TAbschnittEintrag& s1 = Abschnitttabelle[f_AKIndexScho(1)];
+    if (s1.AnzahlSeg >= 1) {
+        blk.NLVPZVorh = blk.Seg[s1.Segment[1]].PZVorh;
+        blk.NLVPZErf = blk.Seg[s1.Segment[1]].PZErf;
+    }
+    if (teil1 && blk.VarArt1 && f_Groesser(blk.NLV.Massenstrom, 0)) {
+        blk.NLVPZErf = blk.NLVPZErf - blk.Iter[1].PW - blk.NLV.PVor + blk.NLV.PErf;
+        blk.Iter[1].PW = blk.NLV.PErf - blk.NLV.PVor;
+    }
+}
+
+void P_LuftDruckTerme(int V) {
+    TBSystem& blk = BDaten->Block[V];
+    const int j = blk.VarBit8 ? 1 : 0;
+    if (Rechenprotokoll && V == 1) Rechenprotokoll->Clear();
+
+    const double tRef = f_LuftTemperaturRef();
+    const double rhoRef = f_LuftDichteRef();
+    // Segments beyond the segment table's count are never used.
+    const int anzahl = std::min(AnzahlSegmente, SegmenteMax);
+    bool mitStrom = false;
+    for (int i = 1; i <= anzahl; ++i) {
+        TBSegment& s = blk.LuftSeg[i];
+        if (s.Massenstrom == 0) continue;
+        mitStrom = true;
+        const double A = blk.LuftGeo[blk.LuftLage[i].Abschnitt].A;
+        s.TM[j] = s.TE[j] = s.TA[j] = tRef;
+        s.RhoM[j] = s.RhoE[j] = s.RhoA[j] = rhoRef;
+        s.WM[j] = s.WE[j] = s.WA[j] = s.Massenstrom / (A * rhoRef);
+    }
+    if (!mitStrom) return;
+
+    const double rho273 = f_LuftDichte288(f_LuftdruckHoehe288(273), 273);
+    for (int i = 1; i <= anzahl; ++i)
+        if (blk.LuftSeg[i].Massenstrom != 0) LuftSegmentTerme(V, i, j, rho273);
+
+    const int feuer = Feuerstaetten();
+    for (int n = feuer; n >= 1; --n) {
+        if (!f_WerzAngeschlossen(n)) continue;
+        const TNetzFolge& kette = Rechennetz[n].Luft;
+        double summe = 0;
+        for (int k = 1; k <= MaxNetzPositionen && kette.Segment[k] != 0; ++k) {
+            const int v = kette.Segment[k];
+            TBSegment& s = blk.LuftSeg[v];
+            if (s.Massenstrom != 0) summe += s.PNetto;
+            if (Knotentabellen.Luft[v].LuftDruckFertig) continue;
+            s.PZVorh = summe;
+            s.PZErf = 0;
+            Knotentabellen.Luft[v].LuftDruckFertig = 1;
+            if (kette.FolgeKnotenArt[k] == 'W') blk.Iter[n].PL = s.PZVorh;
+        }
+    }
+}
+
+void P_ZuluftDruckSetzen(int V, int n) {
+    if (!f_WerzAngeschlossen(n)) return;
+    TBSystem& blk = BDaten->Block[V];
+    TEDaten& d = *EDaten;
+    const int r = f_RaumDesFeuers(n);
+    if (!BDaten->LvbB.InRange(r)) return;
+    TLvbB& raum = BDaten->LvbB[r];
+    const int w = f_WerzSatz(n);
+    TBIteration& it = blk.Iter[n];
+
+    if (f_AnschlussOhneVerbindungsstueck(w)) {
+        raum.PL = 0;
+        raum.PLFaktor = 1;
+        raum.PLSystem[V] = 0;
+        return;
+    }
+    if (d.KonzepE.Luftversorgung.Nr == 2) {
+        raum.PL = f_ZulDruckdifferenzRaum(r);
+        raum.PLFaktor = f_LvbFaktorZuAbluft(r);
+        raum.PLSystem[V] = raum.PL;
+        return;
+    }
+
+    double mN = 0, mI = 0;
+    if (Iterationsschritt == 1) {
+        mN = blk.Werz[n].Massenstrom[2];
+        mI = it.Massenstrom;
+    } else {
+        const int satz = f_RaumSatzDesFeuers(n);
+        if (d.E2B.WARaumES.InRange(satz))
+            for (char c : d.E2B.WARaumES[satz].Text) {
+                const int h = f_ZeichenZahl(c);
+                if (!f_WerzAngeschlossen(h)) continue;
+                mN += blk.Werz[h].Massenstrom[2];
+                mI += blk.Iter[h].Massenstrom;
+            }
+    }
+    it.Luftverhaeltnis = f_KleinerGleich(mN, 0) ? 1 : mI / mN;
+    const double pzul = f_ZulDruckdifferenzRaum(r);
+    const double F = f_LvbFaktorZuAbluft(r);
+    if (f_RaumObereOeffnungAktiv(r)) {
+        const double beta = d.WerzE.InRange(w) ? d.WerzE[w].Beta.Wert : 0;
+        const double q = mI * beta / 1.2;
+        double h = 0;
+        int fehlerKlein = 0, fehlerGross = 0;
+        switch (d.LvbE[r].RaumE[1].RZulArtE.Nr % 10) {
+        case 2:
+            h = f_DruckverlustAusVolumenstrom(f_OeffnungFreieFlaeche(1, r), q);
+            fehlerKlein = 11;
+            fehlerGross = 12;
+            break;
+        case 3: {
+            TLvbE& lvb = d.LvbE[r];
+            const double a =
+                f_LuftleitungWertMitGitter(1, lvb.LKanE[1], 2, pzul, lvb.LKSubAbs[1].Nr, raum.KanalOeffErg[1],
+                                           lvb.LKanOeffE[1], raum.KanalErg[1]);
+            h = f_DruckverlustAusVolumenstrom(a, q);
+            fehlerKlein = 21;
+            fehlerGross = 22;
+            break;
+        }
+        default:
+            break;
+        }
+        if (fehlerKlein != 0 && BDaten->ZuluftFehler == 0) {
+            if (f_Kleiner(h, 0))
+                BDaten->ZuluftFehler = fehlerKlein;
+            else if (f_Groesser(h, pzul))
+                BDaten->ZuluftFehler = fehlerGross;
+        }
+        if (f_Kleiner(h, 0)) h = 0;
+        raum.PL = h;
+    } else {
+        raum.PL = pzul;
+    }
+    raum.PLFaktor = F;
+    raum.PLSystem[V] = f_ZulDruckdifferenzNachLast(V, mI, it.Luftverhaeltnis);
+
+    if (blk.VarArt == 1 && r == 1) {
+        const TBNebenluft& nlv = static_cast<const TBBloecke&>(BDaten->Block)[V & ~1].NLV;
+        const double t = nlv.Massenstrom, mb = nlv.MassenstromAbgas;
+        if (f_Groesser(t, 0) && f_Groesser(mb, 0))
+            raum.PLSystem[V] = raum.PLSystem[V] * std::pow(t / (0.9 * mb) + 1, raum.PLFaktor);
+    }
+
+    if (d.KonzepE.Luftfuehrung.Nr == 12)
+        it.PL += raum.PLSystem[V];
+    else if (f_WerzKat100Luft(w))
+        it.PL = 0;
+    else
+        it.PL = raum.PLSystem[V];
+}
+
+} // namespace ofenix

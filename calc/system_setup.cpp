@@ -1,0 +1,509 @@
+#include "calc/system_setup.h"
+
+#include "calc/calc_state.h"
+#include "common/cross_sections.h"
+#include "common/flag_words.h"
+#include "common/numbers.h"
+#include "components/calculation_variants.h"
+#include "components/cross_sections.h"
+#include "components/fitting_resistance.h"
+#include "components/flue_gas_properties.h"
+#include "components/heat_generator_predicates.h"
+#include "components/input_page_rules.h"
+#include "components/load_stages.h"
+#include "components/operating_modes.h"
+#include "components/section_lengths.h"
+#include "components/standard_options.h"
+#include "components/surroundings.h"
+#include "model/common_data.h"
+#include "model/element_assignment.h"
+#include "model/element_numbering.h"
+#include "model/project_record.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ofenix {
+
+namespace {
+
+bool Automatisch(const TRealWert& w) {
+    return f_FlagsGesetzt(w.Status, 1);
+}
+
+// The cross-section values of one geometry record, flue or air side.
+struct TQuerschnittWerte {
+    std::int32_t ZugZahl = 0;
+    double A = 0;
+    double U = 0;
+    double Dh = 0;
+    double Formbeiwert = 0;
+    double Rauhigkeit = 0;
+};
+
+void Uebernehmen(TBGeometrie& g, const TQuerschnittWerte& q) {
+    g.ZugZahl = q.ZugZahl;
+    g.A = q.A;
+    g.U = q.U;
+    g.Dh = q.Dh;
+    g.Formbeiwert = q.Formbeiwert;
+    g.Rauhigkeit = q.Rauhigkeit;
+}
+
+TQuerschnittWerte Querschnitt(int m, int n) {
+    const TAKManE& bau = EDaten->AKManE[m];
+    TQuerschnittWerte q;
+    q.ZugZahl = f_ZugZahl(m, n);
+    q.A = f_QuerschnittFlaecheAbs(m, n, 1, 0);
+    q.U = f_QuerschnittUmfangAbs(m, n, 1, 0);
+    q.Dh = f_HydraulischerDurchmesser(q.A, q.U);
+    q.Formbeiwert = f_FormBeiwert(bau.QS[n].QForm.Nr);
+    q.Rauhigkeit = bau.IWRauh[n].Wert;
+    return q;
+}
+
+template <class Fn> void FuerSegmente(int c, Fn&& fn) {
+    const TAbschnittEintrag& e = Abschnitttabelle[c];
+    for (int k = 1; k <= e.AnzahlSeg; ++k)
+        fn(k, e.Segment[k]);
+}
+
+// Installation room whose duct numbers hold segment-table index b; 0 when none.
+int RaumDesLuftkanals(int b) {
+    const int raeume = std::min(f_AnzahlAufstellraeume(), 30);
+    for (int r = 1; r <= raeume; ++r) {
+        const int kanaele = std::clamp(EDaten->LvbE[r].LKSubAbs[3].Nr, 0, 3);
+        if (b > LuftElementBasis[r] && b <= LuftElementBasis[r] + kanaele) return r;
+    }
+    return 0;
+}
+
+// Overlap of [von, bis] with [a, b], within 0..laenge.
+double Ueberlappung(double von, double bis, double a, double b, double laenge) {
+    const double u = std::min(bis, b) - std::max(von, a);
+    return std::clamp(u, 0.0, laenge);
+}
+
+} // namespace
+
+int f_ErsteZone(const TBGeometrie& Abschnitt) {
+    for (int z = 1; z <= 3; ++z)
+        if (f_Groesser(Abschnitt.Anteil[z], 0)) return z;
+    return 4;
+}
+
+void P_SystemArtSetzen(int V) {
+    TBSystem& b = BDaten->Block[V];
+    b.VarLaststufe = f_VarianteLaststufe(V);
+    b.VarArt = f_VarianteArt(V);
+    b.VarBit8 = f_VarianteMitBit8(V) ? 1 : 0;
+    b.VarArt1 = f_VarianteArt1(V) ? 1 : 0;
+    b.VarBit4 = f_VarianteMitBit4(V) ? 1 : 0;
+    b.UmgFall = f_UmgebungsTempFall();
+}
+
+void P_AbschnittDatenSetzen(int V) {
+    TBSystem& b = BDaten->Block[V];
+    b.SchoHoehe = f_SchornsteinHoeheGesamt(V);
+    b.SchoHoeheAlle = f_SchornsteinHoeheGesamt(-1);
+    b.SchoLaenge = f_SchornsteinLaengeGesamt(V);
+    b.SchoLaengeAlle = f_SchornsteinLaengeGesamt(-1);
+    P_ZonenAnteileAbgleichen(1, b.SchoLaengeAlle);
+
+    double verlHoehe = 0, verlLaenge = 0;
+    if (EDaten->KonzepE.Verlaengerung.Wert == 2) {
+        const int g = f_SGeoSatz(33);
+        verlHoehe = f_AbsHoehe(g);
+        verlLaenge = f_AbsLaenge(g);
+        P_ZonenAnteileAbgleichen(2, verlLaenge);
+    }
+    b.SchoHoeheMitVerl = b.SchoHoehe + verlHoehe;
+    b.SchoLaengeMitVerl = b.SchoLaenge + verlLaenge;
+
+    for (int i = 1; i <= LuftGeoMax; ++i) {
+        switch (Abschnitttabelle[i].Art) {
+        case 'S':
+        case 'V':
+            P_AbschnittGeometrieSetzen(V, f_BauartSatz(i), i);
+            P_AbschnittLaengenSetzen(V, f_GeometrieSatz(i), i);
+            break;
+        case 'L': {
+            const int r = RaumDesLuftkanals(i);
+            if (r < 1) break;
+            P_LuftkanalGeometrieSetzen(V, i, r);
+            P_LuftkanalLaengenSetzen(V, i, r);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (!f_MitVerbindungsstueck()) P_VerbGeometrieErsetzen(V);
+
+    b.DhMin = 1e10;
+    b.RauhMin = 1e10;
+    TSchoListe scho;
+    P_SchoListeFuellen(scho);
+    for (int k : scho) {
+        if (k < 0) continue;
+        const TBGeometrie& g = b.Geo[f_AKIndexScho(k)];
+        b.DhMin = std::min(b.DhMin, g.Dh);
+        b.RauhMin = std::min(b.RauhMin, g.Rauhigkeit);
+    }
+    if (f_Groesser(b.DhMin, 0)) {
+        b.SchlankheitWert = b.SchoHoeheMitVerl / b.DhMin;
+    } else {
+        b.SchlankheitWert = Undefiniert;
+        BDaten->Fehler = 1;
+    }
+    b.SchlankheitGrenze = f_IstUeberdruckBetrieb(0) ? 318 - 18750 * b.RauhMin : 212.5 - 12500 * b.RauhMin;
+    if (f_DueseVorhanden()) P_DuesenErgebnisWerte(V);
+}
+
+void P_AbschnittGeometrieSetzen(int V, int Bauart, int Abs) {
+    if (!EDaten->AKManE.InRange(Bauart)) return;
+    TBSystem& b = BDaten->Block[V];
+    const int m = Bauart;
+    if (b.VarBit4) {
+        const TQuerschnittWerte q = Querschnitt(m, f_AussenQuerschnittNr(m));
+        Uebernehmen(b.Geo[Abs], q);
+        Uebernehmen(b.LuftGeo[Abs], q);
+        return;
+    }
+    const int n = f_AbgasQuerschnittNr(m);
+    if (n < 1) return;
+    Uebernehmen(b.Geo[Abs], Querschnitt(m, n));
+
+    const int luftraum = Abschnitttabelle[Abs].Luftraumart;
+    const int nLuft = luftraum == 1 || luftraum == 2 ? 2 : n;
+    if (nLuft == n) {
+        Uebernehmen(b.LuftGeo[Abs], TQuerschnittWerte{});
+        return;
+    }
+    TQuerschnittWerte q = Querschnitt(m, 2);
+    if (luftraum == 1) {
+        // The annular gap around the flue pipe.
+        const double a1 = f_QuerschnittFlaecheAbs(m, n, 2, 0);
+        const double u1 = f_QuerschnittUmfangAbs(m, n, 2, 0);
+        q.A = q.A - a1;
+        q.U = q.U + u1;
+        q.Rauhigkeit = f_Maximum(q.Rauhigkeit, f_InnenRauhigkeitAbs(m, n, 2));
+        q.Dh = f_HydraulischerDurchmesser(q.A, q.U);
+    }
+    Uebernehmen(b.LuftGeo[Abs], q);
+}
+
+void P_VerbGeometrieErsetzen(int V) {
+    TBSystem& b = BDaten->Block[V];
+    const int s1 = f_AKIndexScho(1);
+    const TQuerschnittWerte abgas{b.Geo[s1].ZugZahl, b.Geo[s1].A,           b.Geo[s1].U,
+                                  b.Geo[s1].Dh,      b.Geo[s1].Formbeiwert, b.Geo[s1].Rauhigkeit};
+    const TQuerschnittWerte luft{b.LuftGeo[s1].ZugZahl, b.LuftGeo[s1].A,           b.LuftGeo[s1].U,
+                                 b.LuftGeo[s1].Dh,      b.LuftGeo[s1].Formbeiwert, b.LuftGeo[s1].Rauhigkeit};
+    for (int i = 0; i <= LuftGeoMax; ++i) {
+        if (Abschnitttabelle[i].Art != 'V') continue;
+        for (TBGeometrie* g : {&b.Geo[i], &b.LuftGeo[i]}) {
+            Uebernehmen(*g, g == &b.Geo[i] ? abgas : luft);
+            g->H = 0;
+            g->L = 0;
+            g->Zeta = 0;
+            g->Anteil[1] = 0;
+            g->Anteil[2] = 0;
+            g->Anteil[3] = 1;
+            g->Tu = 273;
+        }
+        // The piece does not exist: its segments neither cool nor lose pressure.
+        FuerSegmente(i, [&](int, int s) {
+            for (TBLage* l : {&b.Lage[s], &b.LuftLage[s]}) {
+                l->H = 0;
+                l->L = 0;
+                l->Zeta = 0;
+                l->Anteil[1] = 0;
+                l->Anteil[2] = 0;
+                l->Anteil[3] = 1;
+            }
+        });
+    }
+}
+
+void P_AbschnittLaengenSetzen(int V, int Geometrie, int Abs) {
+    if (!EDaten->AKGeoE.InRange(Geometrie)) return;
+    TBSystem& b = BDaten->Block[V];
+    const TEDaten& d = *EDaten;
+    const TAKGeoE& geo = d.AKGeoE[Geometrie];
+    const TAbschnittEintrag& eintrag = Abschnitttabelle[Abs];
+    const double s = f_HoehenDifferenzElement(V, Abs);
+
+    double zetaAlle = 0, zetaVor = 0, zetaNach = 0;
+    for (int w = 1; w <= 8; ++w) {
+        const TWidE& wid = geo.Wid[w];
+        if (wid.Anz.Nr <= 0) continue;
+        const double zeta = Automatisch(wid.Zeta) ? f_ZetaFormstueck(wid.Art.Nr, 1, 0, 0, wid.Win.Wert)
+                                                  : wid.Zeta.Wert / wid.Anz.Nr;
+        zetaAlle += wid.Anz.Nr * zeta;
+        if (wid.AnzVorNLV.Nr >= 0) zetaVor += wid.AnzVorNLV.Nr * zeta;
+        if (wid.AnzNachNLV.Nr >= 0) zetaNach += wid.AnzNachNLV.Nr * zeta;
+    }
+
+    // The flue-gas silencer of the section sits at its top or in its middle.
+    FuerSegmente(Abs, [&](int, int seg) {
+        b.Lage[seg].ASD = -1;
+        b.Lage[seg].ZetaASD = 0;
+        b.Lage[seg].PASD = 0;
+    });
+    const int asd = f_AsdNummerFuerElement(Abs);
+    if (asd >= 1 && d.KonzepE.ASD.InRange(asd) && eintrag.AnzahlSeg >= 1) {
+        const TASD& sd = d.KonzepE.ASD[asd];
+        const bool mitZeta = sd.AlterZetaDP.Nr == 1;
+        double wert = mitZeta ? sd.Zeta.Wert : sd.dP.Wert;
+        if (f_AsdEingeschaltet(1))
+            for (const TASDErweiterung& teil : sd.Erweiterung)
+                if (!teil.Typ.Text.empty()) wert += mitZeta ? teil.Zeta.Wert : teil.dP.Wert;
+        const int k = sd.EinbauOrt.Nr % 10 == 2 ? eintrag.AnzahlSeg : (eintrag.AnzahlSeg + 1) / 2;
+        TBLage& l = b.Lage[eintrag.Segment[k]];
+        l.ASD = asd;
+        l.ZetaASD = mitZeta ? wert : 0;
+        l.PASD = mitZeta ? 0 : wert;
+    }
+
+    const bool abwaerts = eintrag.Spaltart == 2;
+    FuerSegmente(Abs, [&](int k, int seg) {
+        double h, l, z;
+        int teilSegmente;
+        if (eintrag.MitNLV) {
+            const bool vor = k <= eintrag.AnzahlVorNLV;
+            if (vor) {
+                h = geo.HXFak.Nr * geo.HXvorNLV.Wert;
+                l = geo.LvorNLV.Wert;
+                z = zetaVor;
+                teilSegmente = eintrag.AnzahlVorNLV;
+            } else {
+                h = s + geo.HXFak.Nr * geo.HXnachNLV.Wert;
+                l = s + geo.LnachNLV.Wert;
+                z = zetaNach;
+                teilSegmente = eintrag.AnzahlNachNLV;
+            }
+        } else {
+            h = geo.H.Wert + s;
+            l = geo.L.Wert + s;
+            z = zetaAlle;
+            teilSegmente = eintrag.AnzahlSeg;
+        }
+        if (teilSegmente > 1) {
+            h /= teilSegmente;
+            l /= teilSegmente;
+            z /= teilSegmente;
+        }
+        b.Geo[Abs].H = h;
+        b.Geo[Abs].L = l;
+        b.Geo[Abs].Zeta = z;
+        b.LuftGeo[Abs].H = abwaerts ? -h : h;
+        b.LuftGeo[Abs].L = l;
+        b.LuftGeo[Abs].Zeta = z;
+        b.Lage[seg].H = h;
+        b.Lage[seg].L = l;
+        b.Lage[seg].Zeta = z;
+        b.LuftLage[seg].H = abwaerts ? -h : h;
+        b.LuftLage[seg].L = l;
+        b.LuftLage[seg].Zeta = z;
+    });
+
+    rtl::Array<double, 1, 3> anteil;
+    const double laenge = geo.L.Wert + s;
+    if (f_AKArt2(Abs) == 1 || f_IstVerlaengerungsPos(Abs)) {
+        f_AbsZonenAbgleichen(Geometrie);
+        for (int z = 1; z <= 3; ++z)
+            anteil[z] = d.AKGeoE[Geometrie].AntFKW[z].Wert;
+    } else if (f_KleinerGleich(laenge, 0)) {
+        anteil = {};
+        anteil[3] = 1;
+    } else {
+        // Where the section lies in the chimney, measured from the top.
+        double t = 0;
+        const int oben = f_AnzahlSchoAbschnitte();
+        for (int k = Abs + 1; k <= oben; ++k) {
+            const int g = f_SGeoSatz(k);
+            if (d.AKGeoE.InRange(g)) t += d.AKGeoE[g].L.Wert;
+            t += f_HoehenDifferenzElement(V, f_AKIndexScho(k));
+        }
+        const double z1 = d.SAntFKW[1].Wert * b.SchoLaengeAlle + s;
+        const double z2 = d.SAntFKW[2].Wert * b.SchoLaengeAlle;
+        const double z3 = d.SAntFKW[3].Wert * b.SchoLaengeAlle;
+        anteil[1] = Ueberlappung(t, t + laenge, 0, z1, laenge) / laenge;
+        anteil[2] = Ueberlappung(t, t + laenge, z1, z1 + z2, laenge) / laenge;
+        anteil[3] = Ueberlappung(t, t + laenge, z1 + z2, z1 + z2 + z3, laenge) / laenge;
+        if (d.KonzepE.LageVerlauf.Nr == 2) {
+            const double y = f_KennzifferZuWert(d.SHausKontakt.Nr);
+            anteil[1] = anteil[1] + (1 - y) * (1 - anteil[1]);
+            anteil[2] = 1 - anteil[1];
+            anteil[3] = 0;
+        }
+    }
+    b.Geo[Abs].Anteil = anteil;
+    b.LuftGeo[Abs].Anteil = anteil;
+    FuerSegmente(Abs, [&](int, int seg) {
+        b.Lage[seg].Anteil = anteil;
+        b.LuftLage[seg].Anteil = anteil;
+    });
+}
+
+void P_LuftkanalGeometrieSetzen(int V, int Index, int Raum) {
+    const int k = Index - LuftElementBasis[Raum];
+    if (k < 1 || k > 3) return;
+    TLKanE& kanal = EDaten->LvbE[Raum].LKanE[3][k];
+    TBGeometrie& g = BDaten->Block[V].LuftGeo[Index];
+    g.ZugZahl = kanal.QS.QZ.Nr;
+    g.A = f_QuerschnittFlaeche(kanal.QS, true);
+    g.U = f_QuerschnittUmfang(kanal.QS, true);
+    g.Dh = f_QuerschnittDh(kanal.QS);
+    g.Formbeiwert = f_FormBeiwert(kanal.QS.QForm.Nr);
+    g.Rauhigkeit = kanal.IWRauh.Wert;
+}
+
+void P_LuftkanalLaengenSetzen(int V, int Index, int Raum) {
+    const int k = Index - LuftElementBasis[Raum];
+    if (k < 1 || k > 3) return;
+    const TLKanE& kanal = EDaten->LvbE[Raum].LKanE[3][k];
+    TBSystem& b = BDaten->Block[V];
+    double zeta = 0;
+    for (int w = 1; w <= 8; ++w) {
+        const TWidE& wid = kanal.Wid[w];
+        if (wid.Anz.Nr < 0) continue;
+        // An entered coefficient is per piece here.
+        const double z =
+            Automatisch(wid.Zeta) ? f_ZetaFormstueck(wid.Art.Nr, 1, 0, 0, wid.Win.Wert) : wid.Zeta.Wert;
+        zeta += wid.Anz.Nr * z;
+    }
+    const TAbschnittEintrag& e = Abschnitttabelle[Index];
+    const double teile = e.AnzahlSeg > 1 ? e.AnzahlSeg : 1;
+    TBGeometrie& g = b.LuftGeo[Index];
+    g.H = kanal.H.Wert;
+    g.L = kanal.L.Wert;
+    g.Zeta = zeta;
+    g.Anteil[1] = 0;
+    g.Anteil[2] = 0;
+    g.Anteil[3] = 1;
+    g.Tu = 273;
+    FuerSegmente(Index, [&](int, int seg) {
+        TBLage& l = b.LuftLage[seg];
+        l.H = kanal.H.Wert / teile;
+        l.L = kanal.L.Wert / teile;
+        l.Zeta = zeta / teile;
+        l.Anteil = g.Anteil;
+    });
+}
+
+void P_WerzDatenSetzen(int V) {
+    TBSystem& b = BDaten->Block[V];
+    TEDaten& d = *EDaten;
+    const int saetze = std::clamp(d.E2B.WerzEN, 0, 30);
+    for (int w = 1; w <= saetze; ++w) {
+        const TWerzE& werz = d.WerzE[w];
+        const TWT& wt = d.WTE[w];
+        const int bst = werz.Brennstoff.Nr;
+        const bool luftCode = bst == 101 || bst == 102;
+        for (char zeichen : d.E2B.WerzES[w].Text) {
+            const int n = f_ZeichenZahl(zeichen);
+            if (!b.Werz.InRange(n)) continue;
+            TBWerz& bw = b.Werz[n];
+            bw.Brennstoff = bst;
+            bw.AnzahlStufen = f_WerzMitKleinsterLeistung(w) ? 2 : 1;
+            for (int k = 1; k <= 2; ++k) {
+                const int c = f_Laststufe(w, k);
+                if (!f_WerzAngeschlossen(n)) {
+                    bw.Massenstrom[k] = 0;
+                    bw.CO2[k] = 0;
+                    bw.Zugbedarf[k] = 0;
+                    bw.MaxDruck[k] = 0;
+                    bw.T[k] = 273;
+                    continue;
+                }
+                bw.Massenstrom[k] = werz.mW[c].Wert;
+                bw.T[k] = f_WerzAbgasTemperatur(w, c);
+                bw.Zugbedarf[k] = f_WerzZugbedarf(w, c);
+                bw.MaxDruck[k] = f_WerzMaxDruck(w, c);
+                bw.KondensGrad[k] = werz.KondensGrad[c].Wert;
+                bw.WTKondensGrad[k] = wt.Vorh.Wert == 2 ? wt.KondensGrad[c].Wert : 0;
+                if (!luftCode) {
+                    bw.CO2[k] = werz.Co2W[c].Wert;
+                    bw.RelFeuchte[k] = Undefiniert;
+                    bw.Wassergehalt[k] = Undefiniert;
+                    bw.RFeucht[k] = Undefiniert;
+                } else {
+                    bw.CO2[k] = bst == 101 ? 0 : 0.025;
+                    bw.RelFeuchte[k] = werz.RelFeu[k].Wert;
+                    const double x = f_Wassergehalt(bst, bw.CO2[k], bw.T[k], bw.RelFeuchte[k]);
+                    bw.Wassergehalt[k] = x;
+                    bw.RFeucht[k] = (462 * x + 288) / (x + 1);
+                }
+            }
+
+            TAbgasKoeffizienten koeff{bw.Koeff[1], bw.Koeff[2], bw.Koeff[3], bw.Koeff[4]};
+            P_AbgasKoeffizienten(bst, koeff);
+            bw.Koeff[1] = koeff.A0;
+            bw.Koeff[2] = koeff.A1;
+            bw.Koeff[3] = koeff.A2;
+            bw.Koeff[4] = koeff.A3;
+            TSaeuretaupunktBeiwerte beiwerte{bw.Brennstoffwerte[1], bw.Brennstoffwerte[2]};
+            P_BrennstoffStandardWerte(bst, beiwerte);
+            bw.Brennstoffwerte[1] = beiwerte.A;
+            bw.Brennstoffwerte[2] = beiwerte.B;
+
+            TQuerschnittE austritt = wt.Vorh.Wert == 2 ? wt.QS[1] : werz.QS[1];
+            bw.AAustritt = f_QuerschnittFlaeche(austritt, true);
+            const int erstes = Stroemungswege[n].Abgasweg.Element[1];
+            bw.AVerb = b.Geo.InRange(erstes) ? b.Geo[erstes].A : 0;
+            if (werz.QSAuto.Wert == 2) {
+                bw.AAustritt = bw.AVerb;
+                bw.ZetaUebergang = 0;
+            } else {
+                bw.ZetaUebergang =
+                    f_ZetaFormstueck(werz.UeWid.Art.Nr, 2, bw.AVerb, bw.AAustritt, werz.UeWid.Win.Wert);
+            }
+            // An air duct has no flue-side record; its area is on the air side.
+            const int luft = Stroemungswege[n].Luftweg.Element[1];
+            bw.ALuft =
+                b.Geo.InRange(luft) ? b.Geo[luft].A : (b.LuftGeo.InRange(luft) ? b.LuftGeo[luft].A : 0);
+            bw.ALuftAustritt = bw.ALuft;
+            bw.ZetaLuftUebergang = werz.QSAuto.Wert == 2 ? 0
+                                                         : f_ZetaFormstueck(werz.UeWid.Art.Nr, 2, bw.ALuft,
+                                                                            bw.ALuft, werz.UeWid.Win.Wert);
+
+            const int wake = f_WAKEDatensatz(n);
+            bw.MitWAKE = d.WAKE.InRange(wake) && d.WAKE[wake].Vorh.Wert == 2 ? 1 : 0;
+            bw.WAKEZeta = bw.MitWAKE ? d.WAKE[wake].Zeta[1].Wert : 0;
+            bw.WAKEWert = bw.MitWAKE ? d.WAKE[wake].Zeta[2].Wert : 0;
+        }
+    }
+}
+
+void P_UmgebungSetzen(int V) {
+    TBSystem& b = BDaten->Block[V];
+    const TEDaten& d = *EDaten;
+    P_UmgebungswerteSetzen(b.UmgFall);
+    b.SE = d.UmgE.SE.Wert;
+    b.TuD = d.UmgE.TuD.Wert;
+    if (BerechnungLaeuft && b.VarBit4) {
+        if (f_IstIndustrieanlage()) {
+            b.TuZone[1] = 258;
+        } else {
+            f_IstFeuchtBetrieb(V); // derives the wet-operation mode first
+            b.TuZone[1] = 273;
+        }
+        b.TuZone[2] = 273;
+        b.TuZone[3] = 293;
+    } else {
+        for (int z = 1; z <= 3; ++z)
+            b.TuZone[z] = d.UmgE.TuFKW[z].Wert;
+    }
+    b.TuV[0] = d.UmgE.TuV[0].Wert;
+    b.TuV[1] = d.UmgE.TuV[1].Wert;
+    b.HGeo = AktComData0.HGeo.Wert;
+    for (int j = 0; j <= 1; ++j) {
+        b.TL[j] = f_AussenluftTemperatur(V, j);
+        b.PL[j] = f_LuftdruckHoehe288(b.TL[j]);
+        b.RhoL[j] = f_LuftDichte288(b.PL[j], b.TL[j]);
+    }
+}
+
+} // namespace ofenix
