@@ -86,11 +86,12 @@ void InnenQuerschnittSetzen(TAKManE& a) {
 }
 
 void VerbindungsstueckSetzen(TAKManE& a) {
+    const std::int32_t m = f_MenueCode8510(1);
     BauartKopfSetzen(a, {30001, 8012, -1, -1, 500});
     P_SetzeA(a.SpezWidANr, {}, 0, "", 0);
     InnenQuerschnittSetzen(a);
     P_SetzeR(a.IWRauh[1], 1, 3, 0, 0);
-    MantelSetzen(a.Mantel[1], f_MenueCode8510(1), -1, 0, 0);
+    MantelSetzen(a.Mantel[1], m, -1, 0, 0);
     for (int s = 1; s <= 6; ++s) SchichtSetzen(a.Schicht[1][s], -1, 0, 0);
 
     // The outer side takes the empty values before the inner side is filled.
@@ -101,7 +102,7 @@ void VerbindungsstueckSetzen(TAKManE& a) {
     a.Schicht[2] = a.Schicht[1];
 
     a.IWRauh[1].Wert = 0.001;
-    P_SetzeA(a.Mantel[1].Bez, {f_MenueCode8510(1)}, 100, "", 0);
+    P_SetzeA(a.Mantel[1].Bez, {m}, 100, "", 0);
     a.Mantel[1].Dicke.Wert = 0.0006;
     P_SetzeA(a.Schicht[1][1].Mat, {8512}, 200, "", 0);
     a.Schicht[1][1].Dicke.Wert = 0.0006;

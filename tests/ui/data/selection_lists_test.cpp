@@ -359,3 +359,65 @@ TEST_F(Auswahllisten, KnotenlisteDerEdition) {
 }
 
 } // namespace
+
+namespace {
+
+// Paths of the selection values of a record whose text is "?": a number its lists lack.
+void Fragezeichen(const TTypInfo& typ, void* ort, const std::string& pfad, std::vector<std::string>& funde) {
+    switch (typ.Art) {
+    case TTypArt::Wert:
+        if (typ.Tag == TWertTag::TA && static_cast<const TAuswahl*>(ort)->Text == "?") funde.push_back(pfad);
+        return;
+    case TTypArt::Record:
+        for (const TFeld& f : typ.Record().Felder) Fragezeichen(*f.Typ, f.Ort(ort), pfad + "." + std::string(f.Name), funde);
+        return;
+    case TTypArt::Array: {
+        // The first element stands for the copies.
+        const std::int32_t j = typ.Dims == 2 ? typ.Lo2 : 0;
+        Fragezeichen(*typ.Element, typ.ElementOrt(ort, typ.Lo1, j), pfad + "[" + std::to_string(typ.Lo1) + "]", funde);
+        if (typ.Hi1 > typ.Lo1)
+            Fragezeichen(*typ.Element, typ.ElementOrt(ort, typ.Hi1, j), pfad + "[" + std::to_string(typ.Hi1) + "]", funde);
+        return;
+    }
+    }
+}
+
+class InstallierteListen : public Auswahllisten {
+  protected:
+    void Installieren() {
+        ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/ofe_AWL.TX$", prog + "/ofe_AWL.TX$", false));
+        ASSERT_TRUE(f_KatalogLaden());
+        P_AuswahlListenInstallieren();
+    }
+};
+
+TEST_F(InstallierteListen, NeuesProjektMitDenTextenDerListen) {
+    struct Fall {
+        int sprache;
+        const char *kategorie, *knoten, *brennstoff, *luft, *raum;
+    };
+    const Fall faelle[] = {
+        {1, "Schacht mit Innenrohr", "T-St\xFC" "ck 90\xB0", "Erdgas E (H)", "Luft aus dem Aufstellraum", "Heizraum"},
+        {2, "Shaft with inner pipe", "Tee 90\xB0", "Natural gas E (H)", "Air from the installation room", "Boiler room"},
+        {3, "Shaft with inner pipe", "Tee 90\xB0", "Natural gas E (H)", "Air from the installation room", "Boiler room"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        sprache = f.sprache;
+        Installieren();
+        modeltest::ModellStandIns modelle;
+        P_ProjektVorgaben();
+        const TEDaten& e = *EDaten;
+        EXPECT_EQ(e.AKManE[1].Kategorie.Text, f.kategorie);
+        EXPECT_EQ(e.KnoE[60].Wid.Art.Text, f.knoten);
+        EXPECT_EQ(e.WerzE[30].Brennstoff.Text, f.brennstoff);
+        EXPECT_EQ(e.KonzepE.Luftfuehrung.Text, f.luft);
+        EXPECT_EQ(e.LvbE[1].RaumE[1].RBezE.Text, f.raum);
+
+        std::vector<std::string> funde;
+        Fragezeichen(TypOf<TEDaten>::Info, EDaten, "TEDaten", funde);
+        EXPECT_TRUE(funde.empty()) << ::testing::PrintToString(funde);
+    }
+}
+
+} // namespace
