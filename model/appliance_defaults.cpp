@@ -1,6 +1,7 @@
 #include "model/appliance_defaults.h"
 
 #include "common/undefined.h"
+#include "model/defaults_helpers.h"
 #include "model/defaults_services.h"
 #include "model/project_record.h"
 #include "model/section_defaults.h"
@@ -10,13 +11,6 @@
 namespace ofenix {
 
 namespace {
-
-void HerstellerTexteLeeren(TString& herstInfo, TString& herstZusInfo, TString& typInfo, TString& typZusInfo) {
-    P_SetzeS(herstInfo, "", 0);
-    P_SetzeS(herstZusInfo, "", 0);
-    P_SetzeS(typInfo, "", 0);
-    P_SetzeS(typZusInfo, "", 0);
-}
 
 // The derived values read the stage's values back from the record, so they follow the
 // constants above them.
@@ -28,8 +22,8 @@ void LaststufeSetzen(TWerzE& w, int i) {
     P_SetzeR(w.Co2W[i], 13, 2, 0, 0);
     P_SetzeR(w.O2W[i], 13, 2, d.O2AusCO2(w.Brennstoff.Nr, w.Co2W[i].Wert), 0);
     P_SetzeR(w.mW[i], 9, 3, 0, 0);
-    P_SetzeR(w.VW[i], 6, 1, d.VolumenstromAusMassenstrom(w.Brennstoff.Nr, w.mW[i].Wert, w.Co2W[i].Wert, Undefiniert),
-             0);
+    P_SetzeR(w.VW[i], 6, 1,
+             d.VolumenstromAusMassenstrom(w.Brennstoff.Nr, w.mW[i].Wert, w.Co2W[i].Wert, Undefiniert), 0);
     P_SetzeR(w.TW[i], 12, 2, 273, 0);
     P_SetzeR(w.PW[i], 14, 1, 0, 0);
     P_SetzeR(w.PWX[i], 14, 1, 0, 0);
@@ -130,7 +124,7 @@ void WerzSetzen(TWerzE& w) {
     P_SetzeR(w.Beta, 13, 1, 0.9, 3);
     P_SetzeR(w.mVbrLuft, 9, 3, 0, 3);
     P_SetzeR(w.VVbrLuft, 6, 1, 0, 3);
-    HerstellerTexteLeeren(w.HerstInfo, w.HerstZusInfo, w.TypInfo, w.TypZusInfo);
+    P_HerstellerTexteLeeren(w.HerstInfo, w.HerstZusInfo, w.TypInfo, w.TypZusInfo);
     P_SetzeC(w.xDispQN, 2, 0);
     P_SetzeC(w.xDispQF, 2, 0);
 }
@@ -159,7 +153,7 @@ void WaermetauscherSetzen(TWT& t) {
         P_SetzeR(t.KondensGrad[i], 13, 2, 0, 0);
         P_SetzeR(t.KondensMenge[i], 7, 2, 0, 0);
     }
-    HerstellerTexteLeeren(t.HerstInfo, t.HerstZusInfo, t.TypInfo, t.TypZusInfo);
+    P_HerstellerTexteLeeren(t.HerstInfo, t.HerstZusInfo, t.TypInfo, t.TypZusInfo);
     P_SetzeC(t.ZugBedarfKompensieren, 2, 0);
 }
 
@@ -199,7 +193,7 @@ void RueckstromsicherungSetzen(TRSS& r) {
     P_SetzeA(r.AlterZetaDP, {}, 1, "", 0);
     P_SetzeR(r.Zeta, 0, 1, 0, 0);
     P_SetzeR(r.dP, 14, 1, 0, 0);
-    HerstellerTexteLeeren(r.HerstInfo, r.HerstZusInfo, r.TypInfo, r.TypZusInfo);
+    P_HerstellerTexteLeeren(r.HerstInfo, r.HerstZusInfo, r.TypInfo, r.TypZusInfo);
 }
 
 void AnschlussbauteilSetzen(TWAKE& a) {
@@ -208,11 +202,12 @@ void AnschlussbauteilSetzen(TWAKE& a) {
     P_SetzeA(a.Typ, {}, 0, "", 0);
     P_SetzeR(a.Zeta[1], 0, 1, 50, 0);
     P_SetzeR(a.Zeta[2], 0, 1, 1, 0);
-    HerstellerTexteLeeren(a.HerstInfo, a.HerstZusInfo, a.TypInfo, a.TypZusInfo);
+    P_HerstellerTexteLeeren(a.HerstInfo, a.HerstZusInfo, a.TypInfo, a.TypZusInfo);
 }
 
 template <typename A> void ErstesKopieren(A& feld) {
-    for (long i = 2; i <= A::High; ++i) feld[i] = feld[1];
+    for (long i = 2; i <= A::High; ++i)
+        feld[i] = feld[1];
 }
 
 } // namespace

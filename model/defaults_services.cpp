@@ -35,6 +35,8 @@ TVorgabenDienste& VorgabenDienste() {
     return dienste;
 }
 
-void P_VorgabenDiensteStandard() { VorgabenDienste() = Modelle(); }
+void P_VorgabenDiensteStandard() {
+    VorgabenDienste() = Modelle();
+}
 
 } // namespace ofenix

@@ -4,6 +4,7 @@
 #include "common/room_air_texts.h"
 #include "model/appliance_defaults.h"
 #include "model/common_data.h"
+#include "model/defaults_helpers.h"
 #include "model/defaults_services.h"
 #include "model/model_services.h"
 #include "model/project_record.h"
@@ -18,17 +19,11 @@ namespace ofenix {
 
 namespace {
 
-void HerstellerTexteLeeren(TString& herstInfo, TString& herstZusInfo, TString& typInfo, TString& typZusInfo) {
-    P_SetzeS(herstInfo, "", 0);
-    P_SetzeS(herstZusInfo, "", 0);
-    P_SetzeS(typInfo, "", 0);
-    P_SetzeS(typZusInfo, "", 0);
-}
-
 // A list of element strings is emptied, then element 1 holds element 1.
 template <typename A> void ElementListeSetzen(std::int32_t& anzahl, A& liste, long bis) {
     anzahl = 1;
-    for (long i = 1; i <= bis; ++i) P_SetzeE(liste[i], "", 0);
+    for (long i = 1; i <= bis; ++i)
+        P_SetzeE(liste[i], "", 0);
     liste[1].Text = "1";
 }
 
@@ -48,12 +43,14 @@ void AdressenSetzen(TAdrE& a) {
     P_SetzeD(a.Tagesdatum, 0, "", 0);
     P_SetzeS(a.Bemerkung, "", 0);
     for (TAdresse& adresse : a.SubAdresse) {
-        for (TString& item : adresse.Item) P_SetzeS(item, "", 0);
+        for (TString& item : adresse.Item)
+            P_SetzeS(item, "", 0);
         P_SetzeM(adresse.Notiz, "\r\n", 0);
     }
     P_SetzeA(a.xBetreiberBez, {}, 1, "", 0);
     P_SetzeS(a.Sachbearbeiter, "", 0);
-    for (TAuswahl& t : a.Termin) P_SetzeD(t, 0, "", 0);
+    for (TAuswahl& t : a.Termin)
+        P_SetzeD(t, 0, "", 0);
 }
 
 // A resistance of the outlet or the air inlet; the air inlet has no fitting kind.
@@ -108,7 +105,7 @@ void SaugzugSetzen(TSKV& s) {
     for (TRealWert* d : {&s.DrehzahlBezug, &s.Drehzahl0, &s.DrehzahlMin, &s.DrehzahlMax, &s.Drehzahl})
         P_SetzeR(*d, 37, 1, 0, 5);
     P_SetzeR(s.D, 1, 3, 0, 5);
-    HerstellerTexteLeeren(s.HerstInfo, s.HerstZusInfo, s.TypInfo, s.TypZusInfo);
+    P_HerstellerTexteLeeren(s.HerstInfo, s.HerstZusInfo, s.TypInfo, s.TypZusInfo);
     P_SetzeC(s.DCheck, 2, 0);
     P_SetzeR(s.Lp, 0, 1, 0, 0);
     P_SetzeR(s.Omega, 0, 1, 0, 0);
@@ -129,11 +126,15 @@ void SchalldaempferSetzen(TASD& a) {
     P_SetzeR(a.Daempfung, 27, 1, 0, 0);
     P_SetzeA(a.EinbauOrt, {4560}, 1, "", 0);
     P_SetzeA(a.EinbauAbsNr, {112}, 1, "", 0);
-    HerstellerTexteLeeren(a.HerstInfo, a.HerstZusInfo, a.TypInfo, a.TypZusInfo);
-    for (TASDErweiterung& x : a.Erweiterung) P_SetzeA(x.Typ, {}, 0, "", 0);
-    for (TASDErweiterung& x : a.Erweiterung) P_SetzeR(x.Zeta, 0, 1, 0, 0);
-    for (TASDErweiterung& x : a.Erweiterung) P_SetzeR(x.dP, 14, 1, 0, 0);
-    for (TASDErweiterung& x : a.Erweiterung) P_SetzeR(x.Daempfung, 27, 1, 0, 0);
+    P_HerstellerTexteLeeren(a.HerstInfo, a.HerstZusInfo, a.TypInfo, a.TypZusInfo);
+    for (TASDErweiterung& x : a.Erweiterung)
+        P_SetzeA(x.Typ, {}, 0, "", 0);
+    for (TASDErweiterung& x : a.Erweiterung)
+        P_SetzeR(x.Zeta, 0, 1, 0, 0);
+    for (TASDErweiterung& x : a.Erweiterung)
+        P_SetzeR(x.dP, 14, 1, 0, 0);
+    for (TASDErweiterung& x : a.Erweiterung)
+        P_SetzeR(x.Daempfung, 27, 1, 0, 0);
     for (TASDErweiterung& x : a.Erweiterung) {
         P_SetzeS(x.TypInfo, "", 0);
         P_SetzeS(x.TypZusInfo, "", 0);
@@ -153,13 +154,14 @@ void NebenluftSetzen(TNLV& n) {
     P_SetzeR(n.PNLmax, 14, 1, 50, 0);
     P_SetzeA(n.EinbauOrt, {4660}, 1, "", 0);
     P_SetzeA(n.EinbauAbsNr, {112}, 1, "", 0);
-    HerstellerTexteLeeren(n.HerstInfo, n.HerstZusInfo, n.TypInfo, n.TypZusInfo);
+    P_HerstellerTexteLeeren(n.HerstInfo, n.HerstZusInfo, n.TypInfo, n.TypZusInfo);
 }
 
 void KonzeptSetzen(TKonzepE& k) {
     P_SetzeS(k.Beschreibung, "", 0);
     P_SetzeA(k.xAnzE, {4010}, 1, "", 0);
-    for (TAuswahl& a : k.AnzWiE) P_SetzeA(a, {4020}, 201, "", 0);
+    for (TAuswahl& a : k.AnzWiE)
+        P_SetzeA(a, {4020}, 201, "", 0);
     P_SetzeA(k.EFBnachTeil, {}, 1, "1", 0);
     P_SetzeA(k.LageVerlauf, {4050}, 1, "", 0);
     P_SetzeA(k.HausIndustrie, {4045}, 1, "", 0);
@@ -182,10 +184,12 @@ void KonzeptSetzen(TKonzepE& k) {
     P_SetzeC(k.ASDVorh, 1, 0);
     P_SetzeA(k.ASDAnzahl, {}, -1, "", 0);
     SchalldaempferSetzen(k.ASD[1]);
-    for (int i = 2; i <= 31; ++i) k.ASD[i] = k.ASD[1];
+    for (int i = 2; i <= 31; ++i)
+        k.ASD[i] = k.ASD[1];
     P_SetzeC(k.NLVVorh, 1, 0);
     NebenluftSetzen(k.NLV);
-    for (TAuswahl& a : k.VerbSubAbs) P_SetzeA(a, {104}, 1, "", 0);
+    for (TAuswahl& a : k.VerbSubAbs)
+        P_SetzeA(a, {104}, 1, "", 0);
     P_SetzeA(k.SchoSubAbs, {104}, 1, "", 0);
 }
 
@@ -202,8 +206,10 @@ void P_UmgebungVorgaben() {
     P_SetzeC(u.TuStandard, 2, 0);
     P_SetzeC(u.TaStandard, 2, 0);
     P_SetzeC(u.TxStandard, 2, 0);
-    for (TRealWert& t : u.TuFKW) P_SetzeR(t, 12, 2, 273, 131);
-    for (TRealWert& t : u.TuV) P_SetzeR(t, 12, 2, 273, 131);
+    for (TRealWert& t : u.TuFKW)
+        P_SetzeR(t, 12, 2, 273, 131);
+    for (TRealWert& t : u.TuV)
+        P_SetzeR(t, 12, 2, 273, 131);
     P_SetzeR(u.TuD, 12, 2, 273, 131);
     P_SetzeR(u.Tuo, 12, 2, 273, 131);
     P_SetzeR(EDaten->NL.T, 12, 2, 288, 131);
@@ -237,14 +243,18 @@ void P_ProjektVorgaben() {
     P_SetzeC(e.UmgE.FlachDach, 1, 0);
 
     KonzeptSetzen(e.KonzepE);
-    for (TCheckWert& w : e.WerzIstAngeschlossen) P_SetzeC(w, 2, 0);
+    for (TCheckWert& w : e.WerzIstAngeschlossen)
+        P_SetzeC(w, 2, 0);
     P_WerzVorgaben();
     P_AbschnitteVorgaben();
 
     // The catalogue copies start equal to the data in use.
-    for (int i = 1; i <= 30; ++i) e.WerzH[i] = e.WerzE[i];
-    for (int i = 0; i <= 95; ++i) e.AKManH[i] = e.AKManE[i];
-    for (int i = 1; i <= 30; ++i) d.WerzAbgasWerteSperren(i);
+    for (int i = 1; i <= 30; ++i)
+        e.WerzH[i] = e.WerzE[i];
+    for (int i = 0; i <= 95; ++i)
+        e.AKManH[i] = e.AKManE[i];
+    for (int i = 1; i <= 30; ++i)
+        d.WerzAbgasWerteSperren(i);
     d.LuftfuehrungAnwenden();
 
     P_SetzeA(e.LvbAuswahl, {}, 1, f_SystemNrText(1), 0);

@@ -1,6 +1,7 @@
 #include "model/room_check_defaults.h"
 
 #include "model/common_data.h"
+#include "model/defaults_helpers.h"
 #include "model/project_record.h"
 #include "model/section_defaults.h"
 #include "model/set_vars.h"
@@ -8,13 +9,6 @@
 namespace ofenix {
 
 namespace {
-
-void HerstellerTexteLeeren(TString& herstInfo, TString& herstZusInfo, TString& typInfo, TString& typZusInfo) {
-    P_SetzeS(herstInfo, "", 0);
-    P_SetzeS(herstZusInfo, "", 0);
-    P_SetzeS(typInfo, "", 0);
-    P_SetzeS(typZusInfo, "", 0);
-}
 
 // An air opening of a room or a duct; openings of rooms start with 150 cm².
 void OeffnungSetzen(TOeffE& o, bool raumOeffnung) {
@@ -45,7 +39,7 @@ void FeuerstaetteSetzen(TZusFeuE& f) {
     P_SetzeR(f.OKBoA, 1, 2, 0, 0);
     P_SetzeR(f.OKBoB, 1, 2, 0, 0);
     P_SetzeR(f.OKOeH, 1, 2, 0, 0);
-    HerstellerTexteLeeren(f.HerstInfo, f.HerstZusInfo, f.TypInfo, f.TypZusInfo);
+    P_HerstellerTexteLeeren(f.HerstInfo, f.HerstZusInfo, f.TypInfo, f.TypZusInfo);
     P_SetzeR(f.VVbrLuft, 6, 1, 0, 3);
 }
 
@@ -64,8 +58,10 @@ void RaumSetzen(TLvbE& lvb, TRaumE& r) {
     P_SetzeC(r.xRFenVorhE, 2, 0);
     P_SetzeA(r.RZulArtE, {11110}, -1, "", 0);
     P_SetzeA(r.RAblArtE, {11140}, -1, "", 0);
-    for (TZusFeuE& f : r.RZusFeuE) FeuerstaetteSetzen(f);
-    for (TOeffE& o : r.RLOeffE) OeffnungSetzen(o, true);
+    for (TZusFeuE& f : r.RZusFeuE)
+        FeuerstaetteSetzen(f);
+    for (TOeffE& o : r.RLOeffE)
+        OeffnungSetzen(o, true);
     for (TOeffBerE& b : r.RLOeffBerE) {
         P_SetzeA(b.OeffBerAuswahl, {}, -1, "", 0);
         P_SetzeR(b.KippFenBreite, 1, 2, 0, 0);
@@ -98,7 +94,7 @@ void RaumSetzen(TLvbE& lvb, TRaumE& r) {
 void KanalSetzen(TLKanE& k, int a) {
     P_SetzeA(k.Hersteller, {}, 0, "", 0);
     P_SetzeA(k.Typ, {}, 0, "", 0);
-    HerstellerTexteLeeren(k.HerstInfo, k.HerstZusInfo, k.TypInfo, k.TypZusInfo);
+    P_HerstellerTexteLeeren(k.HerstInfo, k.HerstZusInfo, k.TypInfo, k.TypZusInfo);
     P_SetzeA(k.DANr, {}, 0, "", 0);
     if (a == 3) {
         P_QuerschnittVorgaben(k.QS, 1, 3, 0);
@@ -124,8 +120,10 @@ void KanalSetzen(TLKanE& k, int a) {
     }
     P_SetzeA(k.Wid[9].Anz, {}, 1, "1", 129);
     P_SetzeA(k.Wid[9].Art, {}, 56, "", 0);
-    for (TRealWert& l : k.LenFKW) P_SetzeR(l, 1, 1, 0, 0);
-    for (TRealWert& a2 : k.AntFKW) P_SetzeR(a2, 13, 2, 0, 0);
+    for (TRealWert& l : k.LenFKW)
+        P_SetzeR(l, 1, 1, 0, 0);
+    for (TRealWert& anteil : k.AntFKW)
+        P_SetzeR(anteil, 13, 2, 0, 0);
 }
 
 void AufstellraumSetzen(TLvbE& lvb) {
@@ -138,12 +136,16 @@ void AufstellraumSetzen(TLvbE& lvb) {
     P_SetzeC(lvb.MitPLBer, 1, 0);
     P_SetzeR(lvb.dPLBasis, 14, 1, 0, 3);
 
-    for (TRaumE& r : lvb.RaumE) RaumSetzen(lvb, r);
-    for (TAuswahl& s : lvb.LKSubAbs) P_SetzeA(s, {104}, 1, "", 0);
+    for (TRaumE& r : lvb.RaumE)
+        RaumSetzen(lvb, r);
+    for (TAuswahl& s : lvb.LKSubAbs)
+        P_SetzeA(s, {104}, 1, "", 0);
     for (int a = 1; a <= 3; ++a)
-        for (TLKanE& k : lvb.LKanE[a]) KanalSetzen(k, a);
+        for (TLKanE& k : lvb.LKanE[a])
+            KanalSetzen(k, a);
     for (int a = 1; a <= 3; ++a)
-        for (TOeffE& o : lvb.LKanOeffE[a]) OeffnungSetzen(o, false);
+        for (TOeffE& o : lvb.LKanOeffE[a])
+            OeffnungSetzen(o, false);
     P_SetzeA(lvb.RaumE[1].RBezE, {11040}, 1, "", 0);
 }
 
@@ -162,7 +164,8 @@ void WandSetzen(TAuswahl& mArt, TMantelE& mantel, rtl::Array<TSchichtE, 1, 6>& s
 } // namespace
 
 void P_LvbVorgaben() {
-    for (TLvbE& lvb : EDaten->LvbE) AufstellraumSetzen(lvb);
+    for (TLvbE& lvb : EDaten->LvbE)
+        AufstellraumSetzen(lvb);
 }
 
 void P_RuBEVorgaben() {

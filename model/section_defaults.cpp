@@ -92,7 +92,8 @@ void VerbindungsstueckSetzen(TAKManE& a) {
     InnenQuerschnittSetzen(a);
     P_SetzeR(a.IWRauh[1], 1, 3, 0, 0);
     MantelSetzen(a.Mantel[1], m, -1, 0, 0);
-    for (int s = 1; s <= 6; ++s) SchichtSetzen(a.Schicht[1][s], -1, 0, 0);
+    for (int s = 1; s <= 6; ++s)
+        SchichtSetzen(a.Schicht[1][s], -1, 0, 0);
 
     // The outer side takes the empty values before the inner side is filled.
     a.QS[2] = a.QS[1];
@@ -127,8 +128,10 @@ void GeometrieSetzen(TAKGeoE& g, std::int32_t flagsL) {
         P_SetzeR(w.dL, 1, 1, 0, 0);
         P_SetzeS(w.Info, "", 0);
     }
-    for (TRealWert& l : g.LenFKW) P_SetzeR(l, 1, 1, 0, 0);
-    for (TRealWert& a : g.AntFKW) P_SetzeR(a, 13, 2, 0, 0);
+    for (TRealWert& l : g.LenFKW)
+        P_SetzeR(l, 1, 1, 0, 0);
+    for (TRealWert& a : g.AntFKW)
+        P_SetzeR(a, 13, 2, 0, 0);
 }
 
 void VerlaengerungSetzen(TAKManE& a) {
@@ -145,15 +148,19 @@ void VerlaengerungSetzen(TAKManE& a) {
 
 void SchornsteinFelderSetzen(TEDaten& e) {
     P_SetzeC(e.SObfGanzFrei, 1, 0);
-    for (TRealWert& l : e.SLenFKW) P_SetzeR(l, 1, 1, 0, 0);
-    for (TRealWert& a : e.SAntFKW) P_SetzeR(a, 13, 2, 0, 0);
+    for (TRealWert& l : e.SLenFKW)
+        P_SetzeR(l, 1, 1, 0, 0);
+    for (TRealWert& a : e.SAntFKW)
+        P_SetzeR(a, 13, 2, 0, 0);
     P_SetzeR(e.SObfHausKontakt, 13, 2, 0, 0);
     P_SetzeA(e.SHausKontakt, {}, 100, "", 0);
     P_SetzeC(e.SVObfGanzFrei, 2, 0);
-    for (TCheckWert& v : e.xSZusSchichtVorh) P_SetzeC(v, 1, 0);
+    for (TCheckWert& v : e.xSZusSchichtVorh)
+        P_SetzeC(v, 1, 0);
     P_SetzeC(e.SZusSchichtImFreienBekannt, 2, 0);
     P_SetzeC(e.SZusSchichtImFreienWDW01, 1, 0);
-    for (TSchichtE& s : e.SZusSchicht[1]) SchichtSetzen(s, -1, 0, 0);
+    for (TSchichtE& s : e.SZusSchicht[1])
+        SchichtSetzen(s, -1, 0, 0);
     e.SZusSchicht[2] = e.SZusSchicht[1];
     e.SZusSchicht[3] = e.SZusSchicht[1];
     P_SetzeR(e.HueS, 1, 1, 0, 0);
@@ -204,7 +211,8 @@ void P_SchornsteinStandard(int listKind, int n) {
     P_SetzeR(a.IWRauh[1], 1, 3, 0.001, 0);
     MantelSetzen(a.Mantel[1], m, -1, 0.0006, 0);
     SchichtSetzen(a.Schicht[1][1], 200, 0.0006, 15);
-    for (int s = 2; s <= 6; ++s) SchichtSetzen(a.Schicht[1][s], -1, 0, 0);
+    for (int s = 2; s <= 6; ++s)
+        SchichtSetzen(a.Schicht[1][s], -1, 0, 0);
 
     // The outer shaft; its area stays 0 although the sides are set.
     P_QuerschnittVorgaben(a.QS[2], 1, 3, 0);
@@ -215,7 +223,8 @@ void P_SchornsteinStandard(int listKind, int n) {
     P_SetzeR(a.IWRauh[2], 1, 3, 0.005, 0);
     MantelSetzen(a.Mantel[2], m, 112, 0.115, 0.12);
     SchichtSetzen(a.Schicht[2][1], 700, 0.01, 0.81);
-    for (int s = 2; s <= 6; ++s) SchichtSetzen(a.Schicht[2][s], -1, 0, 0);
+    for (int s = 2; s <= 6; ++s)
+        SchichtSetzen(a.Schicht[2][s], -1, 0, 0);
 
     EDaten->AKManH[n] = a;
 }
@@ -224,22 +233,27 @@ void P_AbschnitteVorgaben() {
     TEDaten& e = *EDaten;
     const int verb1 = f_AKIndexVerb(1);
     VerbindungsstueckSetzen(e.AKManE[verb1]);
-    for (int n = 2; n <= 62; ++n) e.AKManE[f_AKIndexVerb(n)] = e.AKManE[verb1];
+    for (int n = 2; n <= 62; ++n)
+        e.AKManE[f_AKIndexVerb(n)] = e.AKManE[verb1];
     GeometrieSetzen(e.AKGeoE[verb1], 0);
-    for (int n = 2; n <= 62; ++n) e.AKGeoE[f_AKIndexVerb(n)] = e.AKGeoE[verb1];
+    for (int n = 2; n <= 62; ++n)
+        e.AKGeoE[f_AKIndexVerb(n)] = e.AKGeoE[verb1];
 
     const int scho1 = f_AKIndexScho(1);
     P_SchornsteinStandard(2, scho1);
     e.AKManE[0] = e.AKManE[scho1];
-    for (int n = 2; n <= 33; ++n) e.AKManE[f_AKIndexScho(n)] = e.AKManE[scho1];
+    for (int n = 2; n <= 33; ++n)
+        e.AKManE[f_AKIndexScho(n)] = e.AKManE[scho1];
     VerlaengerungSetzen(e.AKManE[f_AKIndexScho(33)]);
     GeometrieSetzen(e.AKGeoE[scho1], 3);
     e.AKGeoE[0] = e.AKGeoE[scho1];
-    for (int n = 2; n <= 33; ++n) e.AKGeoE[f_AKIndexScho(n)] = e.AKGeoE[scho1];
+    for (int n = 2; n <= 33; ++n)
+        e.AKGeoE[f_AKIndexScho(n)] = e.AKGeoE[scho1];
 
     SchornsteinFelderSetzen(e);
     KnotenSetzen(e.KnoE[1]);
-    for (int k = 2; k <= 60; ++k) e.KnoE[k] = e.KnoE[1];
+    for (int k = 2; k <= 60; ++k)
+        e.KnoE[k] = e.KnoE[1];
     P_SetzeA(e.SKno1AMTE, {8690}, 1, "", 0);
     P_SetzeC(e.SFundamentE, 2, 0);
 
@@ -247,7 +261,8 @@ void P_AbschnitteVorgaben() {
     P_SetzeA(e.SHoStE.Art, {8682}, 69, "", 0);
     P_SetzeR(e.SHoStE.Win, 17, 1, 30, 0);
     P_SetzeR(e.SHoStE.Zeta, 0, 1, 0, 0);
-    for (THoStE& h : e.XHoStE) h = e.SHoStE;
+    for (THoStE& h : e.XHoStE)
+        h = e.SHoStE;
 }
 
 } // namespace ofenix

@@ -38,7 +38,9 @@ TEST_F(Editionsvorgaben, HerstellerversionSetztHerstellerUndSchornsteinbauart) {
         SCOPED_TRACE(f.edition * 1000 + f.v);
         P_GlobaleDatenLeeren();
         P_Kundenversion(f.edition);
-        ShellServices().HerstellerIdErste = [&f](char art) { return art == 'V' ? f.v : art == 'S' ? f.s : 99; };
+        ShellServices().HerstellerIdErste = [&f](char art) {
+            return art == 'V' ? f.v : art == 'S' ? f.s : 99;
+        };
         ShellServices().HerstellerName = [](std::int32_t id) { return "Hersteller " + std::to_string(id); };
         if (f.v == 0) ShellServices().HerstellerName = [](std::int32_t) { return std::string(); };
         P_ProjektVorgaben();
@@ -57,7 +59,8 @@ TEST_F(Editionsvorgaben, HerstellerversionSetztHerstellerUndSchornsteinbauart) {
             EXPECT_EQ(a.Hersteller.Text, f.nameV) << i;
             EXPECT_EQ(a.Hersteller.Art, 'A') << i;
             EXPECT_EQ(WertText(*EDaten, "AKManE[" + std::to_string(i) + "].Vorh"), "C 2");
-            EXPECT_EQ(WertText(*EDaten, "AKManE[" + std::to_string(i) + "].Kategorie"), "A 30001 L8012/30001");
+            EXPECT_EQ(WertText(*EDaten, "AKManE[" + std::to_string(i) + "].Kategorie"),
+                      "A 30001 L8012/30001");
             EXPECT_EQ(WertText(*EDaten, "AKManE[" + std::to_string(i) + "].QS[2].QX"), "R 0 g1 u3");
         }
         EXPECT_EQ(EDaten->AKManE[40].Hersteller.Status, 129);
@@ -78,7 +81,8 @@ TEST_F(Editionsvorgaben, HerstellerversionSetztHerstellerUndSchornsteinbauart) {
                 {"Schicht[2,1].Dicke", "R 0.015 g1 u3"},
                 {"IWRauh[2]", "R 0.005 g1 u3"},
             };
-            for (const TErwartet& e : erwartet) EXPECT_EQ(WertText(*EDaten, p + e.Pfad), e.Text) << e.Pfad;
+            for (const TErwartet& e : erwartet)
+                EXPECT_EQ(WertText(*EDaten, p + e.Pfad), e.Text) << e.Pfad;
             EXPECT_EQ(EDaten->AKManE[i].Hersteller.Nr, f.s);
             EXPECT_EQ(EDaten->AKManE[i].Hersteller.Text, f.nameS);
         }
@@ -144,7 +148,8 @@ TEST_F(Editionsvorgaben, SonderversionSetztWaermeerzeugerKnotenUndFundament) {
             {"SFundamentE", "C 2"},
             {"SKno1AMTE", "A 1 L8690/1"},
         };
-        for (const TErwartet& e : erwartet) EXPECT_EQ(WertText(*EDaten, e.Pfad), e.Text) << e.Pfad;
+        for (const TErwartet& e : erwartet)
+            EXPECT_EQ(WertText(*EDaten, e.Pfad), e.Text) << e.Pfad;
         EXPECT_NEAR(EDaten->WerzE[30].QS[2].QA.Wert, 0.125 * 0.125 * 0.7853981633974483, 1e-15);
         // The curves follow the new category.
         EXPECT_EQ(modelle.Anzahl("WerzKennlinienSetzen 1 0 ja"), 1);

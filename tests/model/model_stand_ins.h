@@ -39,7 +39,9 @@ class ModellStandIns {
             automatisch(EDaten->NL.T, 288);
             automatisch(EDaten->NL.H2oRel, 0.6);
         };
-        d.WerzAbgasWerteSperren = [this](int werz) { Aufruf("WerzAbgasWerteSperren " + std::to_string(werz)); };
+        d.WerzAbgasWerteSperren = [this](int werz) {
+            Aufruf("WerzAbgasWerteSperren " + std::to_string(werz));
+        };
         // Air routing 11: connecting pieces without air space and with gap 500, the extension
         // piece without both.
         d.LuftfuehrungAnwenden = [this] {

@@ -255,7 +255,8 @@ TEST_F(Projektvorgaben, FelderEinesNeuenProjekts) {
         {"KlassNorm", "A 1"},
         {"SchoL0", "R 0 g1 u1"},
     };
-    for (const TErwartet& e : erwartet) EXPECT_EQ(WertText(*EDaten, e.Pfad), e.Text) << e.Pfad;
+    for (const TErwartet& e : erwartet)
+        EXPECT_EQ(WertText(*EDaten, e.Pfad), e.Text) << e.Pfad;
 
     for (int i = 1; i <= 2; ++i) {
         EXPECT_TRUE(f_Undefiniert(EDaten->WerzE[1].Eta[i].Wert)) << i;
@@ -281,7 +282,8 @@ TEST_F(Projektvorgaben, GleicheSaetzeSindKopienDesErsten) {
         EXPECT_EQ(ErsterUnterschied(e.XHoStE[i], e.SHoStE), "");
         EXPECT_EQ(ErsterUnterschied(e.LvbE[i], e.LvbE[1]), "");
     }
-    for (int i = 0; i <= 95; ++i) EXPECT_EQ(ErsterUnterschied(e.AKManH[i], e.AKManE[i]), "") << i;
+    for (int i = 0; i <= 95; ++i)
+        EXPECT_EQ(ErsterUnterschied(e.AKManH[i], e.AKManE[i]), "") << i;
     for (int i = 35; i <= 95; ++i) {
         EXPECT_EQ(ErsterUnterschied(e.AKManE[i], e.AKManE[34]), "") << i;
         EXPECT_EQ(ErsterUnterschied(e.AKGeoE[i], e.AKGeoE[34]), "") << i;
@@ -292,13 +294,16 @@ TEST_F(Projektvorgaben, GleicheSaetzeSindKopienDesErsten) {
     }
     EXPECT_EQ(ErsterUnterschied(e.AKGeoE[33], e.AKGeoE[1]), "");
     EXPECT_NE(ErsterUnterschied(e.AKManE[33], e.AKManE[1]), "");
-    for (int k = 2; k <= 60; ++k) EXPECT_EQ(ErsterUnterschied(e.KnoE[k], e.KnoE[1]), "") << k;
-    for (int i = 2; i <= 31; ++i) EXPECT_EQ(ErsterUnterschied(e.KonzepE.ASD[i], e.KonzepE.ASD[1]), "") << i;
+    for (int k = 2; k <= 60; ++k)
+        EXPECT_EQ(ErsterUnterschied(e.KnoE[k], e.KnoE[1]), "") << k;
+    for (int i = 2; i <= 31; ++i)
+        EXPECT_EQ(ErsterUnterschied(e.KonzepE.ASD[i], e.KonzepE.ASD[1]), "") << i;
     for (int z = 2; z <= 3; ++z)
         for (int s = 1; s <= 6; ++s)
             EXPECT_EQ(ErsterUnterschied(e.SZusSchicht[z][s], e.SZusSchicht[1][s]), "") << z << "," << s;
     // Rooms 2 to 10 of an installation room are equal; room 1 only has its own designation.
-    for (int r = 3; r <= 10; ++r) EXPECT_EQ(ErsterUnterschied(e.LvbE[1].RaumE[r], e.LvbE[1].RaumE[2]), "") << r;
+    for (int r = 3; r <= 10; ++r)
+        EXPECT_EQ(ErsterUnterschied(e.LvbE[1].RaumE[r], e.LvbE[1].RaumE[2]), "") << r;
     EXPECT_EQ(ErsterUnterschied(e.LvbE[1].RaumE[1], e.LvbE[1].RaumE[2]), "TRaumE.RBezE");
 }
 
@@ -331,12 +336,21 @@ TEST_F(Projektvorgaben, ModelleLaufenNachDenWertenAufDieSieBauen) {
 
     std::vector<std::string> folge;
     for (const std::string& a : modelle.aufrufe)
-        if (a.rfind("StroemungsAnteil", 0) != 0 && a.rfind("WerzAbgasWerteSperren", 0) != 0) folge.push_back(a);
+        if (a.rfind("StroemungsAnteil", 0) != 0 && a.rfind("WerzAbgasWerteSperren", 0) != 0)
+            folge.push_back(a);
     const std::vector<std::string> erwartet = {
-        "UmgebungsTempFall", "StandardUmgebungsTempSetzen 1",
-        "VerhaeltnisGerundet", "O2AusCO2", "VolumenstromAusMassenstrom", // stage 2
-        "VerhaeltnisGerundet", "O2AusCO2", "VolumenstromAusMassenstrom", // stage 1
-        "WerzKennlinienSetzen 1 0 ja", "LuftfuehrungAnwenden", "TBQStandardwerte",
+        "UmgebungsTempFall",
+        "StandardUmgebungsTempSetzen 1",
+        // the derived flue-gas values of stage 2, then of stage 1
+        "VerhaeltnisGerundet",
+        "O2AusCO2",
+        "VolumenstromAusMassenstrom",
+        "VerhaeltnisGerundet",
+        "O2AusCO2",
+        "VolumenstromAusMassenstrom",
+        "WerzKennlinienSetzen 1 0 ja",
+        "LuftfuehrungAnwenden",
+        "TBQStandardwerte",
     };
     EXPECT_EQ(folge, erwartet);
     for (int n = 1; n <= 30; ++n)
@@ -353,7 +367,8 @@ TEST_F(Projektvorgaben, NichtsVomVorigenProjektBleibt) {
     // A previous project with something in every field, own texts of selection values
     // included, and its designation and file name.
     Fuelle(*EDaten, 1);
-    for (TAuswahl* a : {&EDaten->AKManE[1].Kategorie, &EDaten->KonzepE.xAnzE}) a->Status = 9;
+    for (TAuswahl* a : {&EDaten->AKManE[1].Kategorie, &EDaten->KonzepE.xAnzE})
+        a->Status = 9;
     P_SetzeS(ProjektBez, "Mueller, Hauptstrasse 1", 0);
     P_SetzeS(ProjektDatei, "Mueller", 0);
     P_ProjektVorgaben();
@@ -395,7 +410,8 @@ TEST_F(Projektvorgaben, Querschnittvorgaben) {
         std::int32_t alterXY, form;
         double d, flaeche;
     };
-    const Fall faelle[] = {{1, 3, 0.2, 0.031415926535897934}, {2, 4, 0, 0}, {1, 1, 0.125, 0.01227184630308513}};
+    const Fall faelle[] = {
+        {1, 3, 0.2, 0.031415926535897934}, {2, 4, 0, 0}, {1, 1, 0.125, 0.01227184630308513}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.d);
         TQuerschnittE q;
@@ -410,13 +426,22 @@ TEST_F(Projektvorgaben, Querschnittvorgaben) {
         EXPECT_EQ(q.QA.Gruppe, 2);
         EXPECT_EQ(q.QA.Einheit, 2);
         const TErwartet rest[] = {
-            {"EckenRadius", "R 0 g1 u2"},   {"QSV", "R 1 g0 u1"},          {"QZ", "A 1"},
-            {"Gitter", "C 1"},              {"GitterArt", "A 1"},          {"GitterStegB", "R 0.00095445 g1 u3"},
-            {"GitterFreiB", "R 0.01 g1 u3"}, {"GitterAnteil", "R 0.1666665 g13 u2"}, {"GitterWid", "R 0.6 g0 u1"},
-            {"NWBez", "S"},                 {"BestellNummer", "S"},        {"BestellNummerA", "A 0"},
+            {"EckenRadius", "R 0 g1 u2"},
+            {"QSV", "R 1 g0 u1"},
+            {"QZ", "A 1"},
+            {"Gitter", "C 1"},
+            {"GitterArt", "A 1"},
+            {"GitterStegB", "R 0.00095445 g1 u3"},
+            {"GitterFreiB", "R 0.01 g1 u3"},
+            {"GitterAnteil", "R 0.1666665 g13 u2"},
+            {"GitterWid", "R 0.6 g0 u1"},
+            {"NWBez", "S"},
+            {"BestellNummer", "S"},
+            {"BestellNummerA", "A 0"},
             {"QFormX", "A 5 eigen s7"}, // not one of the defaults
         };
-        for (const TErwartet& e : rest) EXPECT_EQ(WertText(q, e.Pfad), e.Text) << e.Pfad;
+        for (const TErwartet& e : rest)
+            EXPECT_EQ(WertText(q, e.Pfad), e.Text) << e.Pfad;
     }
 }
 

@@ -66,7 +66,8 @@ void IndexAufbauen() {
             continue;
         }
         int ende = i + 1;
-        while (ende < n && (Katalog.Strings(ende).empty() || Katalog.Strings(ende).front() != '#')) ++ende;
+        while (ende < n && (Katalog.Strings(ende).empty() || Katalog.Strings(ende).front() != '#'))
+            ++ende;
         Index.Bloecke.emplace(nummer, std::make_pair(i + 1, ende)); // the first block of a number wins
         i = ende;
     }
@@ -120,7 +121,9 @@ template <typename F> void JedeListenZeile(std::int32_t liste, bool festeZeilen,
     });
 }
 
-std::string_view Feld1(std::string_view zeile) { return zeile.substr(0, zeile.find(';')); }
+std::string_view Feld1(std::string_view zeile) {
+    return zeile.substr(0, zeile.find(';'));
+}
 
 // The number of field 1 (f_TextZahl), undefined for an empty line.
 double ZeilenNummer(std::string_view zeile) {
@@ -146,7 +149,9 @@ void Aufloesen(std::string& text, bool dachEntfernen) {
 }
 
 // The text part cut before its first "«".
-std::string BisGuillemet(const std::string& teil) { return teil.substr(0, teil.find('\xAB')); }
+std::string BisGuillemet(const std::string& teil) {
+    return teil.substr(0, teil.find('\xAB'));
+}
 
 // The value of the user's language block wins over English, English over German.
 int SprachRang(int sprache, int benutzer) {
@@ -158,7 +163,9 @@ int SprachRang(int sprache, int benutzer) {
 
 } // namespace
 
-bool f_KatalogLaden() { return f_KatalogLaden(f_ProgrammPfad("ofe_AWL.TX$")); }
+bool f_KatalogLaden() {
+    return f_KatalogLaden(f_ProgrammPfad("ofe_AWL.TX$"));
+}
 
 bool f_KatalogLaden(const std::string& datei) {
     Katalog.Clear();
@@ -228,7 +235,8 @@ void P_KatalogZeileLesen(std::string_view zeile, std::int32_t liste, bool aufloe
     if (zeile.empty()) return;
     std::string rest(zeile);
     std::string feld[10];
-    for (std::string& f : feld) P_SchneideFeldAb(rest, ";", f);
+    for (std::string& f : feld)
+        P_SchneideFeldAb(rest, ";", f);
     const double wert = f_TextZahl(feld[0]);
     if (f_Undefiniert(wert)) return;
 
@@ -247,7 +255,9 @@ void P_KatalogZeileLesen(std::string_view zeile, std::int32_t liste, bool aufloe
 
     if (liste >= 100001 && liste <= 199999 && wert > 0) {
         const int art = f_AKArt2(AuswahlDienste().AktuellerAbschnitt());
-        const TFilter& filter = art == 1 ? UserCfg.AKFilter[1] : art == 2 ? UserCfg.AKFilter[2] : UserCfg.WerzFilter;
+        const TFilter& filter = art == 1   ? UserCfg.AKFilter[1]
+                                : art == 2 ? UserCfg.AKFilter[2]
+                                           : UserCfg.WerzFilter;
         if (filter.TypCol3.Nr == 2) {
             // Field 52 counts from the start of the line; 10 fields are taken off already.
             const std::string_view spalte = FeldN(rest, 42);
@@ -265,10 +275,14 @@ void P_KatalogZeileLesen(std::string_view zeile, std::int32_t liste, bool aufloe
 
 void P_AuswahlTextZusammensetzen(const std::string (&teile)[3], char marke2, std::string& text, char marke3) {
     text = teile[0];
-    if (marke2 == '<') text += " " + f_ErsterKlein(BisGuillemet(teile[1]));
-    else if (marke2 == '>') text += " " + BisGuillemet(teile[1]);
-    if (marke3 == '<') text += " " + f_ErsterKlein(BisGuillemet(teile[2]));
-    else if (marke3 == '>') text += " " + teile[2];
+    if (marke2 == '<')
+        text += " " + f_ErsterKlein(BisGuillemet(teile[1]));
+    else if (marke2 == '>')
+        text += " " + BisGuillemet(teile[1]);
+    if (marke3 == '<')
+        text += " " + f_ErsterKlein(BisGuillemet(teile[2]));
+    else if (marke3 == '>')
+        text += " " + teile[2];
 }
 
 void P_AuswahlRecText(const TAuswRec& rec, std::string& text) {
@@ -286,8 +300,10 @@ void P_AuswahlListeLaden(std::span<const std::int32_t> listen, bool alleZeilen, 
     const TFilter& werzFilter = UserCfg.WerzFilter;
     for (const std::int32_t angefragt : listen) {
         std::int32_t liste = angefragt;
-        if (liste == 299999) liste = 200000;
-        else if (liste == 199999) liste = 100000;
+        if (liste == 299999)
+            liste = 200000;
+        else if (liste == 199999)
+            liste = 100000;
         if (liste <= 1) continue;
         const int datei = f_DatenDateiNummer(liste);
         JedeListenZeile(liste, true, [&](std::string_view zeile) {
@@ -308,7 +324,8 @@ void P_AuswahlListeLaden(std::span<const std::int32_t> listen, bool alleZeilen, 
             }
             if (!vorsaetze.empty()) {
                 bool passt = false;
-                for (const std::string& v : vorsaetze) passt = passt || zeile.substr(0, v.size()) == v;
+                for (const std::string& v : vorsaetze)
+                    passt = passt || zeile.substr(0, v.size()) == v;
                 if (!passt) return;
             }
             AuswahlListe.Add(zeile);
@@ -436,7 +453,9 @@ bool f_KatalogZeileZuCode(std::int32_t liste, std::string_view code, TAuswRec& r
     return gefunden;
 }
 
-bool f_IstCode110bis199(std::int32_t code) { return code > 0 && code / 10 >= 11 && code / 10 <= 19; }
+bool f_IstCode110bis199(std::int32_t code) {
+    return code > 0 && code / 10 >= 11 && code / 10 <= 19;
+}
 
 std::int32_t f_AuswahlListe8636(int knoten) {
     if (!f_IstKundenversion90()) return 8636;
@@ -460,7 +479,9 @@ TAuswahlDienste& AuswahlDienste() {
     return dienste;
 }
 
-void P_AuswahlDiensteStandard() { AuswahlDienste() = StandardDienste(); }
+void P_AuswahlDiensteStandard() {
+    AuswahlDienste() = StandardDienste();
+}
 
 void P_AuswahlListenInstallieren() {
     ModelServices().AuswahlText = [](const TAuswahl& wert, std::span<const std::int32_t> listen) {

@@ -127,7 +127,13 @@ TEST_F(Auswahllisten, TextEinesGespeichertenWerts) {
     const Fall faelle[] = {
         {"catalogue text", 2, 0, {4010}, "alt", "Zwei"},
         {"own entry: bits 1 and 8", 2, 9, {4010}, "eigen", "eigen"},
-        {"own entry prepared for display", 2, 9, {4010}, "Stra{\xDF}e", "Stra\xDF" "e"},
+        {"own entry prepared for display",
+         2,
+         9,
+         {4010},
+         "Stra{\xDF}e",
+         "Stra\xDF"
+         "e"},
         {"bit 8 alone", 2, 8, {4010}, "eigen", "Zwei"},
         {"bit 1 alone", 2, 1, {4010}, "eigen", "Zwei"},
         {"number 0 is the other entry", 0, 0, {4010}, "frei{\xFC}", "frei\xFC"},
@@ -179,8 +185,9 @@ TEST_F(Auswahllisten, SetzerNutztDieListenNachDemEinbau) {
 
 TEST_F(Auswahllisten, ZeileLesen) {
     TAuswRec rec;
-    P_KatalogZeileLesen("12;C1;00;aw_ok;b2;;Rohr^;<Doppelwandig \xABinnen\xBB;>Zusatz \xABx\xBB;  Info^ ;R1;R2;R3", 4010,
-                        true, rec);
+    P_KatalogZeileLesen(
+        "12;C1;00;aw_ok;b2;;Rohr^;<Doppelwandig \xABinnen\xBB;>Zusatz \xABx\xBB;  Info^ ;R1;R2;R3", 4010,
+        true, rec);
     EXPECT_EQ(rec.Wert, 12);
     EXPECT_EQ(rec.Code, "C1");
     EXPECT_EQ(rec.Klasse, "00");
@@ -217,7 +224,8 @@ TEST_F(Auswahllisten, ZeileLesen) {
     // Product lists of flue sections show their field 52 when the user's filter of the
     // section kind being edited asks for it.
     std::string lang = "7;;;;;;Typ;;Drei";
-    for (int f = 10; f <= 52; ++f) lang += ";";
+    for (int f = 10; f <= 52; ++f)
+        lang += ";";
     lang += "Spalte 52;53";
     UserCfg.AKFilter[2].TypCol3.Nr = 2;
     AuswahlDienste().AktuellerAbschnitt = [] { return 5; };
@@ -235,14 +243,27 @@ TEST_F(Auswahllisten, ZusammengesetzterText) {
         char marke2, marke3;
         const char* erwartet;
     };
-    const std::string teile[3] = {"Rohr", "Innen \xAB" "a\xBB", "Au\xDF" "en \xAB" "b\xBB"};
+    const std::string teile[3] = {"Rohr",
+                                  "Innen \xAB"
+                                  "a\xBB",
+                                  "Au\xDF"
+                                  "en \xAB"
+                                  "b\xBB"};
     const Fall faelle[] = {
         {'X', 'X', "Rohr"},
         {'<', 'X', "Rohr innen "},
         {'>', 'X', "Rohr Innen "},
-        {'X', '<', "Rohr au\xDF" "en "},
-        {'X', '>', "Rohr Au\xDF" "en \xAB" "b\xBB"},
-        {'<', '>', "Rohr innen  Au\xDF" "en \xAB" "b\xBB"},
+        {'X', '<',
+         "Rohr au\xDF"
+         "en "},
+        {'X', '>',
+         "Rohr Au\xDF"
+         "en \xAB"
+         "b\xBB"},
+        {'<', '>',
+         "Rohr innen  Au\xDF"
+         "en \xAB"
+         "b\xBB"},
     };
     for (const Fall& f : faelle) {
         std::string text;
@@ -330,7 +351,8 @@ TEST_F(Auswahllisten, ListenAusDenDatenDateien) {
     EXPECT_EQ(AuswahlListe.Strings(2), "1;;00;;;;Firma Eins;;;");
 
     EXPECT_EQ(Text(3, {100000}), "Firma Drei");
-    EXPECT_EQ(Text(2, {100000}), "Nicht im Katalog: 2 - bitte neu w\xE4hlen") << "a large catalogue names the number";
+    EXPECT_EQ(Text(2, {100000}), "Nicht im Katalog: 2 - bitte neu w\xE4hlen")
+        << "a large catalogue names the number";
     EXPECT_EQ(Text(12, {100001}), "Rohr A") << "a smaller list shows the nearest lower entry";
     EXPECT_EQ(Text(199999, {100000}, 0, "eigener"), "eigener");
     EXPECT_EQ(f_KatalogZahlZuWert(std::vector<std::int32_t>{100001}, 11), 5);
@@ -344,8 +366,9 @@ TEST_F(Auswahllisten, KnotenlisteDerEdition) {
         std::int32_t material, liste;
     };
     const Fall faelle[] = {
-        {0, -1, 200, 8636},   {0, 1, 150, 8636},    {90, -1, 200, 38636}, {90, 1, 200, 8636},
-        {90, 1, 150, 38636},  {90, 1, 199, 38636},  {90, 1, 109, 8636},   {90, 2, 200, 38636}, // record 2 holds no node
+        {0, -1, 200, 8636}, {0, 1, 150, 8636},   {90, -1, 200, 38636},
+        {90, 1, 200, 8636}, {90, 1, 150, 38636}, {90, 1, 199, 38636},
+        {90, 1, 109, 8636}, {90, 2, 200, 38636}, // record 2 holds no node
     };
     for (const Fall& f : faelle) {
         modeltest::P_Kundenversion(f.edition);
@@ -369,14 +392,17 @@ void Fragezeichen(const TTypInfo& typ, void* ort, const std::string& pfad, std::
         if (typ.Tag == TWertTag::TA && static_cast<const TAuswahl*>(ort)->Text == "?") funde.push_back(pfad);
         return;
     case TTypArt::Record:
-        for (const TFeld& f : typ.Record().Felder) Fragezeichen(*f.Typ, f.Ort(ort), pfad + "." + std::string(f.Name), funde);
+        for (const TFeld& f : typ.Record().Felder)
+            Fragezeichen(*f.Typ, f.Ort(ort), pfad + "." + std::string(f.Name), funde);
         return;
     case TTypArt::Array: {
         // The first element stands for the copies.
         const std::int32_t j = typ.Dims == 2 ? typ.Lo2 : 0;
-        Fragezeichen(*typ.Element, typ.ElementOrt(ort, typ.Lo1, j), pfad + "[" + std::to_string(typ.Lo1) + "]", funde);
+        Fragezeichen(*typ.Element, typ.ElementOrt(ort, typ.Lo1, j),
+                     pfad + "[" + std::to_string(typ.Lo1) + "]", funde);
         if (typ.Hi1 > typ.Lo1)
-            Fragezeichen(*typ.Element, typ.ElementOrt(ort, typ.Hi1, j), pfad + "[" + std::to_string(typ.Hi1) + "]", funde);
+            Fragezeichen(*typ.Element, typ.ElementOrt(ort, typ.Hi1, j),
+                         pfad + "[" + std::to_string(typ.Hi1) + "]", funde);
         return;
     }
     }
@@ -385,7 +411,8 @@ void Fragezeichen(const TTypInfo& typ, void* ort, const std::string& pfad, std::
 class InstallierteListen : public Auswahllisten {
   protected:
     void Installieren() {
-        ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/ofe_AWL.TX$", prog + "/ofe_AWL.TX$", false));
+        ASSERT_TRUE(
+            rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/ofe_AWL.TX$", prog + "/ofe_AWL.TX$", false));
         ASSERT_TRUE(f_KatalogLaden());
         P_AuswahlListenInstallieren();
     }
@@ -397,9 +424,14 @@ TEST_F(InstallierteListen, NeuesProjektMitDenTextenDerListen) {
         const char *kategorie, *knoten, *brennstoff, *luft, *raum;
     };
     const Fall faelle[] = {
-        {1, "Schacht mit Innenrohr", "T-St\xFC" "ck 90\xB0", "Erdgas E (H)", "Luft aus dem Aufstellraum", "Heizraum"},
-        {2, "Shaft with inner pipe", "Tee 90\xB0", "Natural gas E (H)", "Air from the installation room", "Boiler room"},
-        {3, "Shaft with inner pipe", "Tee 90\xB0", "Natural gas E (H)", "Air from the installation room", "Boiler room"},
+        {1, "Schacht mit Innenrohr",
+         "T-St\xFC"
+         "ck 90\xB0",
+         "Erdgas E (H)", "Luft aus dem Aufstellraum", "Heizraum"},
+        {2, "Shaft with inner pipe", "Tee 90\xB0", "Natural gas E (H)", "Air from the installation room",
+         "Boiler room"},
+        {3, "Shaft with inner pipe", "Tee 90\xB0", "Natural gas E (H)", "Air from the installation room",
+         "Boiler room"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.sprache);
