@@ -100,11 +100,14 @@ TEST_F(Editionsvorgaben, SonderversionSetztWaermeerzeugerKnotenUndFundament) {
         const char* wtVorh;
         const char* knoten1;
         const char* knoten;
+        const char* anschluss; // lists of the edition, from the project defaults
+        const char* schornstein;
     };
     const Fall faelle[] = {
-        {31, "C 1", "A 2 L8636/2", "A 46 L8636/46"},
-        {70, "C 1", "A 2 L8636/2", "A 46 L8636/46"},
-        {90, "C 2", "A 2 L38636/2", "A 47 L38636/47"}, // the heat exchanger keeps the template's value
+        {31, "C 1", "A 2 L8636/2", "A 46 L8636/46", "A 56 L8634/56", "A 36001 L8014/36001"},
+        {70, "C 1", "A 2 L8636/2", "A 46 L8636/46", "A 56 L8634/56", "A 36001 L8014/36001"},
+        // the heat exchanger keeps the template's value
+        {90, "C 2", "A 2 L38636/2", "A 47 L38636/47", "A 56 L38634/56", "A 36001 L38014/36001"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.edition);
@@ -147,6 +150,8 @@ TEST_F(Editionsvorgaben, SonderversionSetztWaermeerzeugerKnotenUndFundament) {
             {"KnoE[60].Wid.Win", "R 87 g17 u1"},
             {"SFundamentE", "C 2"},
             {"SKno1AMTE", "A 1 L8690/1"},
+            {"WerzE[30].UeWid.Art", f.anschluss},
+            {"AKManE[1].Kategorie", f.schornstein},
         };
         for (const TErwartet& e : erwartet)
             EXPECT_EQ(WertText(*EDaten, e.Pfad), e.Text) << e.Pfad;

@@ -183,6 +183,34 @@ TEST_F(Auswahllisten, SetzerNutztDieListenNachDemEinbau) {
     EXPECT_EQ(CommonServices().AuswahlListe8636(-1), 8636);
 }
 
+TEST_F(Auswahllisten, NeuesProjektNimmtDieTexteDerListen) {
+    DatenDatei("ofe_AWL.TX$", {
+                                  "#;8014;DEU",
+                                  ";36001;;00;;;;Schacht mit Innenrohr;;;",
+                                  "#;8014;ENG",
+                                  ";36001;;00;;;;Shaft with inner pipe;;;",
+                                  "#;4010;DEU",
+                                  ";1;;00;;;;eine Ebene;;;",
+                              });
+    P_AuswahlListenInstallieren();
+    modeltest::ModellStandIns modelle;
+    for (int s : {1, 2}) {
+        SCOPED_TRACE(s);
+        sprache = s;
+        ASSERT_TRUE(f_KatalogLaden());
+        // Own texts of the project open before would be kept by the setter; the new project
+        // must show the lists' texts.
+        EDaten->AKManE[1].Kategorie = {'A', 9, 36001, "Eigenbau-Schacht"};
+        EDaten->KonzepE.xAnzE = {'A', 9, 1, "Sonderanlage"};
+        P_ProjektVorgaben();
+        const char* schacht = s == 1 ? "Schacht mit Innenrohr" : "Shaft with inner pipe";
+        EXPECT_EQ(EDaten->AKManE[1].Kategorie.Text, schacht);
+        EXPECT_EQ(EDaten->AKManH[20].Kategorie.Text, schacht);
+        EXPECT_EQ(EDaten->KonzepE.xAnzE.Text, "eine Ebene");
+        EXPECT_EQ(EDaten->KonzepE.Luftfuehrung.Text, "?") << "a list the file lacks";
+    }
+}
+
 TEST_F(Auswahllisten, ZeileLesen) {
     TAuswRec rec;
     P_KatalogZeileLesen(
