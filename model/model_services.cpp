@@ -10,6 +10,7 @@ TModelServices Standard() {
     TModelServices s;
     s.AuswahlText = [](const TAuswahl& wert, std::span<const std::int32_t>) { return wert.Text; };
     s.TextMehrzahl = [](std::string_view text) { return f_TextMehrzahl(text); };
+    s.SeitenZaehlerLoeschen = [] {};
     return s;
 }
 

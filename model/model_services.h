@@ -18,6 +18,9 @@ struct TModelServices {
     std::function<std::string(const TAuswahl& wert, std::span<const std::int32_t> listen)> AuswahlText;
     // Plural part of a text with its terms resolved (`f_TextMehrzahl`).
     std::function<std::string(std::string_view text)> TextMehrzahl;
+    // Sets the visit counter of every page to 0 (`P_SeitenZaehlerLoeschen`). Default:
+    // nothing, as there are no pages.
+    std::function<void()> SeitenZaehlerLoeschen;
 };
 
 // The installed services; replace members to install real ones.

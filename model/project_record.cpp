@@ -8,6 +8,7 @@ TEDaten Projekt;
 
 TEDaten* const EDaten = &Projekt;
 TString ProjektBez;
+TString ProjektDatei;
 
 std::string f_ProjektDaten(const TEDaten& r) { return f_Daten(r); }
 

@@ -168,6 +168,8 @@ extern TEDaten* const EDaten;
 // Designation of the open project as the main window's caption shows it; the file layer
 // sets it when a project is opened or saved.
 extern TString ProjektBez;
+// File name of the open project without folder and extension; empty for a new project.
+extern TString ProjektDatei;
 
 // The stored form of a project: schema item, then value item.
 std::string f_ProjektDaten(const TEDaten& r);

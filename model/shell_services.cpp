@@ -26,6 +26,7 @@ TShellServices Standard() {
     s.ErweiterterModus = [] { return false; };
     s.IstTarifoSchnittstelle = [] { return false; };
     s.HerstellerIdErste = [](char) { return std::int32_t{0}; };
+    s.HerstellerName = [](std::int32_t) { return std::string(); };
     s.KundenversionWerzVorgabe = [](TAuswahl&) {};
     s.SchalterAktualisieren = [](int) {};
     s.AktionAktivieren = [](int) {};
@@ -58,6 +59,8 @@ bool f_IstSonderversion() {
     return k == 90 || k == 31 || k == 70;
 }
 
+bool f_NichtKundenversion90Werz() { return !f_IstKundenversion90(); }
+
 std::int32_t f_KnotenArtVorgabe() { return f_IstKundenversion90() ? 47 : 46; }
 
 int f_MaxWerzJeEbeneVorgabe() {
@@ -73,6 +76,10 @@ bool f_HausIndustrieMoeglich() {
 }
 
 std::int32_t f_AuswahlListe8634b() { return ShellServices().Kundenversion() == 90 ? 38634 : 8634; }
+
+std::int32_t f_AuswahlListe8634() { return f_AuswahlListe8634b(); }
+
+std::int32_t f_AuswahlListe4140() { return 4140; }
 
 std::int32_t f_AuswahlListe8014() {
     if (f_IstKundenversion90()) return 38014;

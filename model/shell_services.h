@@ -61,6 +61,9 @@ struct TShellServices {
     // First manufacturer id the edition presets for a product-kind letter
     // (`f_HerstellerIdErste`). Default: 0, none.
     std::function<std::int32_t(char art)> HerstellerIdErste;
+    // Name of a manufacturer the editions preset (`f_HerstellerName`). Default: empty, as the
+    // standard edition presets none.
+    std::function<std::string(std::int32_t hersteller)> HerstellerName;
     // Applies the edition's preset of an appliance kind (`P_KundenversionWerzVorgabe`).
     // Default: nothing, as the standard edition presets nothing.
     std::function<void(TAuswahl& kategorieVorwahl)> KundenversionWerzVorgabe;
@@ -93,6 +96,8 @@ bool f_IstKundenversion90();
 bool f_IstKundenversion31();
 // Editions 90, 31 and 70.
 bool f_IstSonderversion();
+// True unless the edition is 90, which has no heat exchanger behind its appliance.
+bool f_NichtKundenversion90Werz();
 // Default junction fitting kind: 47 in edition 90, else 46.
 std::int32_t f_KnotenArtVorgabe();
 // Appliances per level the edition presets: 16 in edition 90, 20 in the manufacturer
@@ -107,5 +112,9 @@ std::int32_t f_AuswahlListe8634b();
 // List of the chimney categories: 38014 in edition 90, 8016 for an industrial plant, else
 // 8014.
 std::int32_t f_AuswahlListe8014();
+// List of the connection resistances of a heat generator: 38634 in edition 90, else 8634.
+std::int32_t f_AuswahlListe8634();
+// List of the air routings.
+std::int32_t f_AuswahlListe4140();
 
 } // namespace ofenix

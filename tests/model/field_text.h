@@ -1,6 +1,7 @@
-// Test helpers: find a value inside a record by a path such as "Drucker[3].ObRand1" through
-// the field tables, and describe it in one short line ("A 1 L1110/1", "R 0.025 g1 u3",
-// "C 2 s129"), so that default values can be listed as a table.
+// Test helpers: find a value inside a record by a path such as "Drucker[3].ObRand1" or, in a
+// two-dimensional array, "Schicht[2,1]" through the field tables, and describe it in one
+// short line ("A 1 L1110/1", "R 0.025 g1 u3", "C 2 s129"), so that default values can be
+// listed as a table.
 #pragma once
 
 #include "model/record_fields.h"
@@ -26,10 +27,15 @@ inline TOrt FindeFeld(const TTypInfo& typ, void* ort, std::string_view pfad) {
         const auto punkt = pfad.find('.');
         std::string_view teil = pfad.substr(0, punkt);
         pfad = punkt == std::string_view::npos ? std::string_view() : pfad.substr(punkt + 1);
-        long index = 0;
-        bool mitIndex = false;
+        long index = 0, index2 = 0;
+        bool mitIndex = false, zweiIndizes = false;
         if (const auto klammer = teil.find('['); klammer != std::string_view::npos) {
-            index = std::stol(std::string(teil.substr(klammer + 1)));
+            const std::string indizes(teil.substr(klammer + 1));
+            index = std::stol(indizes);
+            if (const auto komma = indizes.find(','); komma != std::string::npos) {
+                index2 = std::stol(indizes.substr(komma + 1));
+                zweiIndizes = true;
+            }
             mitIndex = true;
             teil = teil.substr(0, klammer);
         }
@@ -40,9 +46,11 @@ inline TOrt FindeFeld(const TTypInfo& typ, void* ort, std::string_view pfad) {
         if (!treffer) throw std::invalid_argument("no field " + std::string(teil));
         o = {treffer->Typ, treffer->Ort(o.Wert)};
         if (mitIndex) {
-            if (o.Typ->Art != TTypArt::Array || o.Typ->Dims != 1 || !o.Typ->ImBereich(index, 0))
+            const int dims = zweiIndizes ? 2 : 1;
+            if (o.Typ->Art != TTypArt::Array || o.Typ->Dims != dims || !o.Typ->ImBereich(index, index2))
                 throw std::invalid_argument("bad index at " + std::string(teil));
-            o = {o.Typ->Element, o.Typ->ElementOrt(o.Wert, static_cast<std::int32_t>(index), 0)};
+            o = {o.Typ->Element, o.Typ->ElementOrt(o.Wert, static_cast<std::int32_t>(index),
+                                                   static_cast<std::int32_t>(index2))};
         }
     }
     return o;
