@@ -30,7 +30,7 @@ std::optional<std::array<int, 3>> VersionZahlen(std::string_view text) {
 TDateiServices Standard() {
     TDateiServices s;
     // The record is too large for the stack: the zero state comes from the heap.
-    s.StartVorlageLaden = [] { *EDaten = *std::make_unique<TEDaten>(); };
+    s.StartVorlageLaden = [] { *EDaten = std::move(*std::make_unique<TEDaten>()); };
     s.ErgebnisVerwerfen = [] {};
     s.RaumErgebnisVerwerfen = [](int) {};
     s.RussbrandEingabeGeaendert = [] {};

@@ -17,7 +17,6 @@
 #include "platform/rtl/paths.h"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 namespace ofenix {
@@ -90,22 +89,16 @@ bool ProjektLaden(const std::string& name, char art, bool melden, std::string_vi
         return false;
     }
 
+    // The reset to the template changes the record before the file's data is read, so the
+    // data is checked first: a damaged file leaves the open project as it was.
     std::string speicher;
     std::string_view daten;
-    if (!Entpackt(Rest(datei, ProjektDatenStart), speicher, daten)) {
+    if (!Entpackt(Rest(datei, ProjektDatenStart), speicher, daten) || !f_ProjektDatenLesbar(daten)) {
         SchadenMelden(melden, name);
         return false;
     }
-    // The reset to the template changes the record before the file's data is read; a file
-    // whose data turns out damaged must leave the open project as it was.
-    auto vorher = std::make_unique<TEDaten>(*EDaten);
     DateiServices().StartVorlageLaden();
-    if (!P_ProjektAusDaten(*EDaten, daten)) {
-        *EDaten = std::move(*vorher);
-        SchadenMelden(melden, name);
-        return false;
-    }
-    vorher.reset();
+    P_ProjektAusDaten(*EDaten, daten);
     speicher = std::string();
 
     KlassifizierungsEingabe = false;
