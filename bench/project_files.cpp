@@ -24,28 +24,46 @@ void Fuelle(const TTypInfo& typ, void* ort, int& k) {
     case TTypArt::Wert:
         ++k;
         switch (typ.Tag) {
-        case TWertTag::TR: *static_cast<TRealWert*>(ort) = {'R', 1, 0.125 * k, 1, 3}; break;
-        case TWertTag::TA: *static_cast<TAuswahl*>(ort) = {'A', 0, k % 500, "Edelstahl doppelwandig"}; break;
-        case TWertTag::TC: *static_cast<TCheckWert*>(ort) = {'C', 0, 1 + k % 2}; break;
-        case TWertTag::TS: *static_cast<TString*>(ort) = {'S', 0, "Z-7.4-3412"}; break;
-        case TWertTag::TE: *static_cast<TE2BVar*>(ort) = {'E', 0, "123"}; break;
-        case TWertTag::TM: *static_cast<TNotiz*>(ort) = {'M', 0, "Bemerkung\r\nzweite Zeile"}; break;
-        case TWertTag::IN: *static_cast<std::int32_t*>(ort) = 520; break;
+        case TWertTag::TR:
+            *static_cast<TRealWert*>(ort) = {'R', 1, 0.125 * k, 1, 3};
+            break;
+        case TWertTag::TA:
+            *static_cast<TAuswahl*>(ort) = {'A', 0, k % 500, "Edelstahl doppelwandig"};
+            break;
+        case TWertTag::TC:
+            *static_cast<TCheckWert*>(ort) = {'C', 0, 1 + k % 2};
+            break;
+        case TWertTag::TS:
+            *static_cast<TString*>(ort) = {'S', 0, "Z-7.4-3412"};
+            break;
+        case TWertTag::TE:
+            *static_cast<TE2BVar*>(ort) = {'E', 0, "123"};
+            break;
+        case TWertTag::TM:
+            *static_cast<TNotiz*>(ort) = {'M', 0, "Bemerkung\r\nzweite Zeile"};
+            break;
+        case TWertTag::IN:
+            *static_cast<std::int32_t*>(ort) = 520;
+            break;
         }
         return;
     case TTypArt::Record:
-        for (const TFeld& f : typ.Record().Felder) Fuelle(*f.Typ, f.Ort(ort), k);
+        for (const TFeld& f : typ.Record().Felder)
+            Fuelle(*f.Typ, f.Ort(ort), k);
         return;
     case TTypArt::Array: {
         const std::int32_t lo2 = typ.Dims == 2 ? typ.Lo2 : 0, hi2 = typ.Dims == 2 ? typ.Hi2 : 0;
         for (std::int32_t i = typ.Lo1; i <= typ.Hi1; ++i)
-            for (std::int32_t j = lo2; j <= hi2; ++j) Fuelle(*typ.Element, typ.ElementOrt(ort, i, j), k);
+            for (std::int32_t j = lo2; j <= hi2; ++j)
+                Fuelle(*typ.Element, typ.ElementOrt(ort, i, j), k);
         return;
     }
     }
 }
 
-double Ms(double ns) { return ns / 1e6; }
+double Ms(double ns) {
+    return ns / 1e6;
+}
 
 } // namespace
 
@@ -63,10 +81,13 @@ int main() {
                 100.0 * static_cast<double>(gepackt.size()) / static_cast<double>(daten.size()));
 
     const long n = 5;
-    const double speichern = bench::NsPerCall(n, [&](long) { bench::Keep(f_DateiSpeichern(pfad, 39, false)); });
+    const double speichern =
+        bench::NsPerCall(n, [&](long) { bench::Keep(f_DateiSpeichern(pfad, 39, false)); });
     const double laden = bench::NsPerCall(n, [&](long) { bench::Keep(f_DateiLaden(pfad, '&', false)); });
-    const double vorlage = bench::NsPerCall(n, [&](long) { bench::Keep(f_DateiSpeichern(pfad, ',', false)); });
-    const double vorlageLaden = bench::NsPerCall(n, [&](long) { bench::Keep(f_DateiLaden(pfad, '&', false)); });
+    const double vorlage =
+        bench::NsPerCall(n, [&](long) { bench::Keep(f_DateiSpeichern(pfad, ',', false)); });
+    const double vorlageLaden =
+        bench::NsPerCall(n, [&](long) { bench::Keep(f_DateiLaden(pfad, '&', false)); });
 
     // The steps one by one.
     const double bauen = bench::NsPerCall(n, [&](long) { bench::Keep(f_ProjektDaten(*EDaten)); });

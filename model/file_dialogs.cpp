@@ -29,34 +29,49 @@ struct TDialogZeile {
 TDialogZeile Zeile(char art) {
     switch (art) {
     case '&':
-    case DateiArtProjektSpeichern: return {1621, 1622, "ofp", 1620, 531};
-    case ')': return {1174, 1174, "ofp", 1620, -1};
+    case DateiArtProjektSpeichern:
+        return {1621, 1622, "ofp", 1620, 531};
+    case ')':
+        return {1174, 1174, "ofp", 1620, -1};
     case '6':
-    case '7': return {2224, 2227, "ofw", 2225, 536};
+    case '7':
+        return {2224, 2227, "ofw", 2225, 536};
     case '8':
-    case '9': return {2113, 2116, "ofv", 2114, 535};
+    case '9':
+        return {2113, 2116, "ofv", 2114, 535};
     case ':':
-    case ';': return {1816, 1819, "ofs", 1817, 532};
+    case ';':
+        return {1816, 1819, "ofs", 1817, 532};
     case '<':
-    case '=': return {1779, 1780, "ofx", 1778, 533};
+    case '=':
+        return {1779, 1780, "ofx", 1778, 533};
     case '>':
-    case '?': return {1458, 1460, "txt", 1456, 530};
+    case '?':
+        return {1458, 1460, "txt", 1456, 530};
     case DateiArtRichText1:
     case 'A':
     case 'B':
     case 'C':
     case 'K':
-    case 'L': return {2008, 2013, "rtf", 2012, 534};
+    case 'L':
+        return {2008, 2013, "rtf", 2012, 534};
     case 'D':
-    case 'E': return {756, 759, "rtf", 2012, 529};
-    case 'F': return {752, 0, "rtf", 2012, 529};
-    case 'G': return {761, 0, "bmp", 415, 529};
-    case 'J': return {194, 0, "rtf", 2012, 534};
-    default: return {0, 0, {}, 0, 0};
+    case 'E':
+        return {756, 759, "rtf", 2012, 529};
+    case 'F':
+        return {752, 0, "rtf", 2012, 529};
+    case 'G':
+        return {761, 0, "bmp", 415, 529};
+    case 'J':
+        return {194, 0, "rtf", 2012, 534};
+    default:
+        return {0, 0, {}, 0, 0};
     }
 }
 
-std::string Text(int eintrag) { return eintrag > 0 ? CommonServices().TextEinzahl(eintrag) : std::string(); }
+std::string Text(int eintrag) {
+    return eintrag > 0 ? CommonServices().TextEinzahl(eintrag) : std::string();
+}
 
 // The name a save dialog proposes for the product of an appliance or flue section.
 std::string ProduktName(char art) {
@@ -79,29 +94,40 @@ std::string ProduktName(char art) {
 int f_DateiArtGruppe(char art) {
     switch (art) {
     case '&':
-    case DateiArtProjektSpeichern: return 1;
+    case DateiArtProjektSpeichern:
+        return 1;
     case '>':
-    case '?': return 3;
+    case '?':
+        return 3;
     case DateiArtRichText1:
     case 'A':
     case 'B':
-    case 'C': return 4;
+    case 'C':
+        return 4;
     case 'D':
     case 'E':
-    case 'F': return 5;
+    case 'F':
+        return 5;
     case '6':
-    case '7': return 6;
+    case '7':
+        return 6;
     case '8':
-    case '9': return 7;
+    case '9':
+        return 7;
     case ':':
-    case ';': return 8;
+    case ';':
+        return 8;
     case '<':
-    case '=': return 9;
-    case 'G': return 10;
+    case '=':
+        return 9;
+    case 'G':
+        return 10;
     case 'H':
     case 'I':
-    case 'J': return 11;
-    default: return 0;
+    case 'J':
+        return 11;
+    default:
+        return 0;
     }
 }
 

@@ -26,16 +26,22 @@ std::string_view ArtCode(char art) {
     if (c >= 38 && c <= 46) return "PRO";
     switch (art) {
     case '6':
-    case '7': return "WRZ";
+    case '7':
+        return "WRZ";
     case '8':
-    case '9': return "VER";
+    case '9':
+        return "VER";
     case ':':
-    case ';': return "SCH";
+    case ';':
+        return "SCH";
     case '<':
-    case '=': return "RUB";
+    case '=':
+        return "RUB";
     case '>':
-    case '?': return "NOT";
-    default: return "XXX";
+    case '?':
+        return "NOT";
+    default:
+        return "XXX";
     }
 }
 
@@ -43,12 +49,15 @@ std::int32_t KategorieCode(char art) {
     const TEDaten& p = *EDaten;
     switch (art) {
     case '6':
-    case '7': return AktWerz >= 1 && AktWerz <= 30 ? p.WerzE[AktWerz].Kategorie.Nr : 0;
+    case '7':
+        return AktWerz >= 1 && AktWerz <= 30 ? p.WerzE[AktWerz].Kategorie.Nr : 0;
     case '8':
     case '9':
     case ':':
-    case ';': return AktAbs >= 0 && AktAbs <= 95 ? p.AKManE[AktAbs].Kategorie.Nr : 0;
-    default: return 0;
+    case ';':
+        return AktAbs >= 0 && AktAbs <= 95 ? p.AKManE[AktAbs].Kategorie.Nr : 0;
+    default:
+        return 0;
     }
 }
 
@@ -106,16 +115,19 @@ std::string f_ProjektSuchzeile() {
 
     s.Fest("/A/");
     for (int a = 1; a <= 4; ++a)
-        for (int zeile : {1, 2, 4, 5}) s.Fest(p.AdrE.SubAdresse[a].Item[zeile].Text);
+        for (int zeile : {1, 2, 4, 5})
+            s.Fest(p.AdrE.SubAdresse[a].Item[zeile].Text);
 
     s.Fest("/K/");
     s.Fest(d.TextEinzahl(f_IstEFB() ? 618 : 1298));
-    s.Fest(rtl::StringReplace(d.TextEinzahl(26), "%%", std::to_string(f_AnzahlFeuerstaetten()), rtl::rfReplaceAll));
+    s.Fest(rtl::StringReplace(d.TextEinzahl(26), "%%", std::to_string(f_AnzahlFeuerstaetten()),
+                              rtl::rfReplaceAll));
 
     const int werz = std::clamp<std::int32_t>(p.E2B.WerzEN, 0, 30);
     const auto werzListe = [&](std::string_view marke, auto feld) {
         s.Fest(marke);
-        for (int i = 1; i <= werz; ++i) s.Neu(feld(p.WerzE[i]).Text);
+        for (int i = 1; i <= werz; ++i)
+            s.Neu(feld(p.WerzE[i]).Text);
     };
     werzListe("/WK/", [](const TWerzE& w) -> const TAuswahl& { return w.Kategorie; });
     werzListe("/WH/", [](const TWerzE& w) -> const TAuswahl& { return w.Hersteller; });
@@ -125,7 +137,8 @@ std::string f_ProjektSuchzeile() {
     const int schorn = std::clamp<std::int32_t>(p.E2B.SManEN, 0, 33);
     const auto schornListe = [&](std::string_view marke, auto feld) {
         s.Fest(marke);
-        for (int i = 1; i <= schorn; ++i) s.Neu(feld(p.AKManE[i]).Text);
+        for (int i = 1; i <= schorn; ++i)
+            s.Neu(feld(p.AKManE[i]).Text);
     };
     schornListe("/SK/", [](const TAKManE& a) -> const TAuswahl& { return a.Kategorie; });
     schornListe("/SH/", [](const TAKManE& a) -> const TAuswahl& { return a.Hersteller; });
@@ -145,20 +158,30 @@ std::string f_ProjektSuchzeile() {
     return std::move(zeile);
 }
 
-void P_DateiKopfSetzen(std::string& daten, char art) { daten.insert(0, f_DateiKennung(art)); }
+void P_DateiKopfSetzen(std::string& daten, char art) {
+    daten.insert(0, f_DateiKennung(art));
+}
 
-void P_ProjektUebersicht(std::string& daten) { daten.insert(0, f_ProjektSuchzeile()); }
+void P_ProjektUebersicht(std::string& daten) {
+    daten.insert(0, f_ProjektSuchzeile());
+}
 
-std::string_view f_KennungProduktWort(std::string_view datei) { return Zeichen(datei, 0, 7); }
+std::string_view f_KennungProduktWort(std::string_view datei) {
+    return Zeichen(datei, 0, 7);
+}
 
 char f_KennungFormat(std::string_view datei) {
     const char c = datei.size() > 7 ? datei[7] : ' ';
     return c == ' ' ? 'A' : c;
 }
 
-std::string f_KennungVersion(std::string_view datei) { return rtl::Trim(Zeichen(datei, 8, 12)); }
+std::string f_KennungVersion(std::string_view datei) {
+    return rtl::Trim(Zeichen(datei, 8, 12));
+}
 
-std::string_view f_KennungArt(std::string_view datei) { return Zeichen(datei, 23, 3); }
+std::string_view f_KennungArt(std::string_view datei) {
+    return Zeichen(datei, 23, 3);
+}
 
 bool f_IstProjektKennung(std::string_view datei) {
     return f_KennungProduktWort(datei) == ProduktWort &&

@@ -37,7 +37,8 @@ TDateiServices Standard() {
     s.ProjektIndexAktualisieren = [](const std::string&, bool) {};
     s.IstProjektIndexDatei = [](std::string_view name) {
         const std::size_t p = name.find_last_of("/\\");
-        return rtl::AnsiSameText(p == std::string_view::npos ? name : name.substr(p + 1), ProjektIndexDateiName);
+        return rtl::AnsiSameText(p == std::string_view::npos ? name : name.substr(p + 1),
+                                 ProjektIndexDateiName);
     };
     s.AustauschDateiEinlesen = [] { return false; };
     s.VersionVergleich = [](std::string_view a, std::string_view b) {
@@ -70,6 +71,8 @@ TDateiServices& DateiServices() {
     return dienste;
 }
 
-void P_DateiServicesStandard() { DateiServices() = Standard(); }
+void P_DateiServicesStandard() {
+    DateiServices() = Standard();
+}
 
 } // namespace ofenix

@@ -34,7 +34,9 @@ namespace {
 
 constexpr std::int32_t Ja = 2, Nein = 1;
 
-std::string OhneOrdner(std::string_view name) { return rtl::ExtractFileName(name); }
+std::string OhneOrdner(std::string_view name) {
+    return rtl::ExtractFileName(name);
+}
 
 // A failed check: a warning whose caption is the file name.
 void PruefungMelden(bool melden, int nr, const std::string& name) {
@@ -66,8 +68,12 @@ bool Entpackt(std::string_view rest, std::string& speicher, std::string_view& da
     return true;
 }
 
-bool WerzGueltig() { return AktWerz >= 1 && AktWerz <= 30; }
-bool AbsGueltig() { return AktAbs >= 0 && AktAbs <= 95; }
+bool WerzGueltig() {
+    return AktWerz >= 1 && AktWerz <= 30;
+}
+bool AbsGueltig() {
+    return AktAbs >= 0 && AktAbs <= 95;
+}
 
 void UebernommenAusDatei() {
     P_SetzeGeaendert(true);
@@ -107,7 +113,8 @@ bool ProjektLaden(const std::string& name, char art, bool melden, std::string_vi
         P_SetzeGeaendert(false);
         SitzungAktuell = false;
         P_ProjektNameAusDatei(name, ProjektDatei.Text);
-        ProjektBez.Text = UserCfg.ProDateiBezIdProBez.Wert == Ja ? ProjektDatei.Text : EDaten->AdrE.xxxProjektBez.Text;
+        ProjektBez.Text =
+            UserCfg.ProDateiBezIdProBez.Wert == Ja ? ProjektDatei.Text : EDaten->AdrE.xxxProjektBez.Text;
     } else {
         P_SetzeGeaendert(true);
         SitzungAktuell = true;
@@ -241,8 +248,10 @@ bool LiestDatei(char art) {
     case 'H':
     case 'B':
     case 'D':
-    case 'K': return true;
-    default: return false;
+    case 'K':
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -253,7 +262,9 @@ std::string Zusammen(std::string_view kennung, std::string_view suchzeile, std::
     return out;
 }
 
-std::string Ordner(const std::string& name) { return rtl::ExtractFileDir(name); }
+std::string Ordner(const std::string& name) {
+    return rtl::ExtractFileDir(name);
+}
 
 // Code 39 and the web automat's '('.
 bool ProjektSpeichern(const std::string& name, char art, bool melden) {
@@ -300,7 +311,9 @@ std::string ProjektDateiInhalt(char art, bool packen) {
     return Zusammen(f_DateiKennung(art), f_ProjektSuchzeile(), daten);
 }
 
-std::string MitKennung(char art, std::string_view daten) { return Zusammen(f_DateiKennung(art), {}, daten); }
+std::string MitKennung(char art, std::string_view daten) {
+    return Zusammen(f_DateiKennung(art), {}, daten);
+}
 
 bool RichTextSpeichern(const std::string& name, char art, bool melden) {
     const int editor = art == 'C' ? 2 : art == 'E' ? 3 : art == 'L' ? 4 : 1;
@@ -327,28 +340,35 @@ bool f_DateiLaden(const std::string& name, char art, bool melden) {
         return false;
     case '&':
     case ')':
-    case '*': return ProjektLaden(name, art, melden, datei);
+    case '*':
+        return ProjektLaden(name, art, melden, datei);
     case ',':
     case '-':
-    case '.': return VorlageLaden(name, melden, datei);
+    case '.':
+        return VorlageLaden(name, melden, datei);
     case '1': {
         const bool eingelesen = DateiServices().AustauschDateiEinlesen();
         if (eingelesen) KlassifizierungsEingabe = false;
         PruefungMelden(melden, eingelesen ? 20080 : 20082, name);
         return false;
     }
-    case '2': return AdresseLaden(name, melden, datei);
-    case '6': return WerzLaden(name, melden, datei);
+    case '2':
+        return AdresseLaden(name, melden, datei);
+    case '6':
+        return WerzLaden(name, melden, datei);
     case '8':
-    case ':': return AbschnittLaden(name, art, melden, datei);
-    case '<': return RussbrandLaden(name, melden, datei);
+    case ':':
+        return AbschnittLaden(name, art, melden, datei);
+    case '<':
+        return RussbrandLaden(name, melden, datei);
     case '>': {
         TNotiz* memo = DateiServices().MemoFeld();
         if (!memo) return false;
         memo->Text = std::move(datei);
         return true;
     }
-    default: return RichTextLaden(art, datei);
+    default:
+        return RichTextLaden(art, datei);
     }
 }
 
@@ -360,13 +380,15 @@ bool f_DateiSpeichern(const std::string& name, char art, bool melden) {
         P_CommonData0InUserCfg();
         return f_DateiSchreiben(name, f_UserCfgDaten(UserCfg), melden);
     case DateiArtProjektSpeichern:
-    case '(': return ProjektSpeichern(name, art, melden);
+    case '(':
+        return ProjektSpeichern(name, art, melden);
     case '*':
     case '+':
         P_CommonDataInProjekt();
         return f_DateiSchreiben(name, ProjektDateiInhalt(art, art == '+'), melden);
     case ',':
-    case '.': return f_DateiSchreiben(name, ProjektDateiInhalt(art, false), melden);
+    case '.':
+        return f_DateiSchreiben(name, ProjektDateiInhalt(art, false), melden);
     case '3': {
         const int block = DateiServices().AktuelleAdresse();
         if (block < 1 || block > 4) return false;
@@ -384,7 +406,8 @@ bool f_DateiSpeichern(const std::string& name, char art, bool melden) {
         const TTempAKMan puffer{p.AKManH[AktAbs], p.AKManE[AktAbs]};
         return f_DateiSchreiben(name, MitKennung(art, f_TempAKManDaten(puffer)), melden);
     }
-    case '=': return f_DateiSchreiben(name, MitKennung(art, f_RuBEDaten(p.RuBE)), melden);
+    case '=':
+        return f_DateiSchreiben(name, MitKennung(art, f_RuBEDaten(p.RuBE)), melden);
     case '?': {
         const TNotiz* memo = DateiServices().MemoFeld();
         return memo && f_DateiSchreiben(name, memo->Text, melden);
@@ -393,8 +416,10 @@ bool f_DateiSpeichern(const std::string& name, char art, bool melden) {
     case 'I':
     case 'C':
     case 'E':
-    case 'L': return RichTextSpeichern(name, art, melden);
-    default: return false;
+    case 'L':
+        return RichTextSpeichern(name, art, melden);
+    default:
+        return false;
     }
 }
 
@@ -431,7 +456,8 @@ void P_ProjektAltVersion(std::string_view version) {
             a->Text.clear();
         }
     }
-    for (int s = 0; s <= 95; ++s) d.AbsKorrosionAbgleichen(s);
+    for (int s = 0; s <= 95; ++s)
+        d.AbsKorrosionAbgleichen(s);
     TEDaten& p = *EDaten;
     for (int i = 1; i <= 30; ++i) {
         std::int32_t& n = p.KonzepE.AnzWiE[i].Nr;

@@ -15,7 +15,9 @@
 
 namespace ofenix {
 
-bool f_SicherungNoetig() { return Geaendert && !SitzungAktuell; }
+bool f_SicherungNoetig() {
+    return Geaendert && !SitzungAktuell;
+}
 
 bool f_SitzungSichern() {
     // Files above 9 would never be deleted again.
@@ -49,6 +51,8 @@ bool f_SitzungSichern() {
     return true;
 }
 
-bool f_AktuelleKopieSpeichern() { return f_DateiSpeichern(f_NutzerDateiPfad(AktuelleKopieName), '+', true); }
+bool f_AktuelleKopieSpeichern() {
+    return f_DateiSpeichern(f_NutzerDateiPfad(AktuelleKopieName), '+', true);
+}
 
 } // namespace ofenix

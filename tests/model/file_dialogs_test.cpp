@@ -28,14 +28,16 @@ TDateiDialog Vorbereitet(TDialogArt art, char dateiArt) {
 }
 
 TEST_F(Dialoge, GroupsOfFileKinds) {
+    // clang-format off
     const std::pair<char, int> faelle[] = {
-        {'&', 1},  {DateiArtProjektSpeichern, 1}, {'>', 3},  {'?', 3},  {DateiArtRichText1, 4}, {'A', 4},
-        {'B', 4},  {'C', 4},                      {'D', 5},  {'E', 5},  {'F', 5},               {'6', 6},
-        {'7', 6},  {'8', 7},                      {'9', 7},  {':', 8},  {';', 8},               {'<', 9},
-        {'=', 9},  {'G', 10},                     {'H', 11}, {'I', 11}, {'J', 11},              {')', 0},
-        {'K', 0},  {'L', 0},                      {'*', 0},  {' ', 0},
+        {'&', 1}, {DateiArtProjektSpeichern, 1}, {'>', 3}, {'?', 3}, {DateiArtRichText1, 4}, {'A', 4},
+        {'B', 4}, {'C', 4}, {'D', 5}, {'E', 5}, {'F', 5}, {'6', 6}, {'7', 6}, {'8', 7}, {'9', 7},
+        {':', 8}, {';', 8}, {'<', 9}, {'=', 9}, {'G', 10}, {'H', 11}, {'I', 11}, {'J', 11},
+        {')', 0}, {'K', 0}, {'L', 0}, {'*', 0}, {' ', 0},
     };
-    for (const auto& [art, gruppe] : faelle) EXPECT_EQ(f_DateiArtGruppe(art), gruppe) << art;
+    // clang-format on
+    for (const auto& [art, gruppe] : faelle)
+        EXPECT_EQ(f_DateiArtGruppe(art), gruppe) << art;
 }
 
 TEST_F(Dialoge, TitleFilterAndFolderPerKind) {
@@ -142,7 +144,9 @@ TEST_F(Dialoge, ProposedNameOfAComponentSaveLeavesEmptyPartsOut) {
 
     // A flue section adds the cross-section that carries the flue gas: the outer one of a
     // section whose inner cross-section is missing.
-    ModelServices().AuswahlText = [](const TAuswahl&, std::span<const std::int32_t>) { return std::string("rund"); };
+    ModelServices().AuswahlText = [](const TAuswahl&, std::span<const std::int32_t>) {
+        return std::string("rund");
+    };
     AktAbs = 40;
     TAKManE& a = EDaten->AKManE[40];
     a.Kategorie.Text = "Edelstahl";

@@ -29,16 +29,11 @@ TEST_F(Kennung, FieldsPerFileKind) {
         const char* nummer;
     };
     const Fall faelle[] = {
-        {'(', "WEB", "PRO", "1000000 "},
-        {DateiArtProjektSpeichern, "LOC", "PRO", "1000000 "},
-        {'*', "LOC", "PRO", "1000000 "},
-        {'+', "LOC", "PRO", "1000000 "},
-        {'.', "LOC", "PRO", "1000000 "},
-        {'7', "LOC", "WRZ", "1000030 "},
-        {'9', "LOC", "VER", "1001234 "},
-        {';', "LOC", "SCH", "1001234 "},
-        {'=', "LOC", "RUB", "1000000 "},
-        {'?', "LOC", "NOT", "1000000 "},
+        {'(', "WEB", "PRO", "1000000 "}, {DateiArtProjektSpeichern, "LOC", "PRO", "1000000 "},
+        {'*', "LOC", "PRO", "1000000 "}, {'+', "LOC", "PRO", "1000000 "},
+        {'.', "LOC", "PRO", "1000000 "}, {'7', "LOC", "WRZ", "1000030 "},
+        {'9', "LOC", "VER", "1001234 "}, {';', "LOC", "SCH", "1001234 "},
+        {'=', "LOC", "RUB", "1000000 "}, {'?', "LOC", "NOT", "1000000 "},
         {'!', "LOC", "XXX", "1000000 "},
     };
     for (const Fall& f : faelle) {
@@ -88,7 +83,9 @@ TEST_F(Kennung, ReadersOfTheFirstCharacters) {
 
 TEST_F(Kennung, SummaryListsEachProductTextOnce) {
     P_Beispielanlage(); // five appliances
-    CommonServices().TextEinzahl = [](int i) { return i == 26 ? std::string("%% Geräte") : "T" + std::to_string(i); };
+    CommonServices().TextEinzahl = [](int i) {
+        return i == 26 ? std::string("%% Geräte") : "T" + std::to_string(i);
+    };
     TEDaten& p = *EDaten;
     p.AdrE.Tagesdatum.Text = "01.02.2024";
     p.AdrE.SubAdresse[1].Item[1].Text = "Meier";
@@ -140,7 +137,8 @@ TEST_F(Kennung, SummaryListsEachProductTextOnce) {
 }
 
 TEST_F(Kennung, LongSummaryIsCutAndTheDataStartsAt1079) {
-    for (int a = 1; a <= 4; ++a) EDaten->AdrE.SubAdresse[a].Item[1].Text = std::string(300, 'a' + a);
+    for (int a = 1; a <= 4; ++a)
+        EDaten->AdrE.SubAdresse[a].Item[1].Text = std::string(300, 'a' + a);
     const std::string zeile = f_ProjektSuchzeile();
     ASSERT_EQ(zeile.size(), 1000u);
     EXPECT_EQ(zeile.substr(0, 20), "/TD/;;/A/;bbbbbbbbbb");

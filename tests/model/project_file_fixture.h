@@ -46,8 +46,10 @@ class ProjektDateiTest : public ofenix::testing::OfenixTest {
         rtl::ForceDirectories(ordner);
         auto& c = ofenix::CommonServices();
         c.TextEinzahl = [](int i) { return "T" + std::to_string(i); };
-        c.MeldungNrVorbereiten = [this](int nr, int art, const std::string& titel, const std::string& parameter) {
-            meldungen.push_back(std::to_string(nr) + "/" + std::to_string(art) + "/" + titel + "/" + parameter);
+        c.MeldungNrVorbereiten = [this](int nr, int art, const std::string& titel,
+                                        const std::string& parameter) {
+            meldungen.push_back(std::to_string(nr) + "/" + std::to_string(art) + "/" + titel + "/" +
+                                parameter);
         };
         ofenix::ShellServices().AlleErgebnisseVerwerfen = [this] { ++verworfen; };
     }

@@ -35,14 +35,8 @@ struct TEDatenAlt {
     rtl::Array<TAKManE, 0, 32> AKManH;
     rtl::Array<TAKGeoE, 0, 32> AKGeoE;
 };
-OFENIX_RECORD(TEDatenAlt,
-              OFENIX_FELD(E2B),
-              OFENIX_FELD(AdrE),
-              OFENIX_FELD(KonzepE),
-              OFENIX_FELD(WTE),
-              OFENIX_FELD(AKManE),
-              OFENIX_FELD(AKManH),
-              OFENIX_FELD(AKGeoE))
+OFENIX_RECORD(TEDatenAlt, OFENIX_FELD(E2B), OFENIX_FELD(AdrE), OFENIX_FELD(KonzepE), OFENIX_FELD(WTE),
+              OFENIX_FELD(AKManE), OFENIX_FELD(AKManH), OFENIX_FELD(AKGeoE))
 
 // The identification line as the format describes it, for files of other program versions.
 std::string Kennung(char format, const std::string& version, const std::string& art = "PRO") {
@@ -58,8 +52,7 @@ std::string AlteProjektdatei(char format, const std::string& version, const std:
     return Kennung(format, version) + std::string(1000, ' ') + daten;
 }
 
-template <class R>
-std::string Gespeichert(const R& r) {
+template <class R> std::string Gespeichert(const R& r) {
     return f_Daten(r);
 }
 
@@ -250,7 +243,8 @@ TEST_F(ProjektDateien, OldFormatMovesSectionsAndGetsTheVersionFixes) {
     alt->E2B.SManES[8] = {'E', 3, "abc"};
     alt->E2B.SGeoES[8] = {'E', 5, "de"};
     const std::int32_t anzahl[][2] = {{23, 203}, {11, 101}, {99, 909}, {10, 10}, {100, 100}, {305, 305}};
-    for (int i = 0; i < 6; ++i) alt->KonzepE.AnzWiE[i + 1].Nr = anzahl[i][0];
+    for (int i = 0; i < 6; ++i)
+        alt->KonzepE.AnzWiE[i + 1].Nr = anzahl[i][0];
     alt->WTE[1].AlterDPWS.Nr = 1;
     alt->WTE[2].AlterDPWS.Nr = 3;
     const std::string daten = f_Daten(*alt);
@@ -264,7 +258,8 @@ TEST_F(ProjektDateien, OldFormatMovesSectionsAndGetsTheVersionFixes) {
                          Fall{'A', true, true}, Fall{'C', false, false}}) {
         SCOPED_TRACE(std::string(1, f.format) + (f.gepackt ? " packed" : ""));
         const std::string pfad = Pfad("alt.ofp");
-        ASSERT_TRUE(rtl::SafeWriteFile(pfad, AlteProjektdatei(f.format, "2.1.0", f.gepackt ? f_TextGepackt(daten) : daten)));
+        ASSERT_TRUE(rtl::SafeWriteFile(
+            pfad, AlteProjektdatei(f.format, "2.1.0", f.gepackt ? f_TextGepackt(daten) : daten)));
 
         // The template gives what the old file lacks.
         int vorlage = 0;
@@ -293,7 +288,8 @@ TEST_F(ProjektDateien, OldFormatMovesSectionsAndGetsTheVersionFixes) {
         for (int i = 33; i <= 57; ++i) {
             const TAKManE& quelle = f.verschoben ? alt->AKManE[i - 25] : leer;
             EXPECT_EQ(Gespeichert(p.AKManE[i]), Gespeichert(quelle)) << i;
-            EXPECT_EQ(Gespeichert(p.AKGeoE[i]), Gespeichert(f.verschoben ? alt->AKGeoE[i - 25] : TAKGeoE{})) << i;
+            EXPECT_EQ(Gespeichert(p.AKGeoE[i]), Gespeichert(f.verschoben ? alt->AKGeoE[i - 25] : TAKGeoE{}))
+                << i;
         }
         EXPECT_EQ(Gespeichert(p.AKManH[58]), Gespeichert(leer));
         if (f.verschoben) {
@@ -316,7 +312,8 @@ TEST_F(ProjektDateien, OldFormatMovesSectionsAndGetsTheVersionFixes) {
         EXPECT_EQ(AktComData0.GeoNat.Nr, 0);
         EXPECT_EQ(AktComData0.GeoNat.Text, "");
         EXPECT_EQ(p.ComData0.GeoNat.Nr, 5);
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(p.KonzepE.AnzWiE[i + 1].Nr, anzahl[i][1]) << i;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(p.KonzepE.AnzWiE[i + 1].Nr, anzahl[i][1]) << i;
         EXPECT_EQ(p.WTE[1].ZugBedarfKompensieren.Wert, 2);
         EXPECT_EQ(p.WTE[2].ZugBedarfKompensieren.Wert, 1);
         EXPECT_EQ(p.WTE[3].ZugBedarfKompensieren.Wert, 1);
@@ -332,8 +329,9 @@ TEST_F(ProjektDateien, VersionFixOfTheRegionByProgramVersion) {
         const char* version;
         bool zurueckgesetzt;
     };
-    for (const Fall f : {Fall{"2.3.3", true}, Fall{"1.9.12", true}, Fall{"2.3.4", false}, Fall{"2.10.0", false},
-                         Fall{"10.0.0", false}, Fall{"", true}, Fall{"2.3", true}, Fall{"x.y.z", true}}) {
+    for (const Fall f :
+         {Fall{"2.3.3", true}, Fall{"1.9.12", true}, Fall{"2.3.4", false}, Fall{"2.10.0", false},
+          Fall{"10.0.0", false}, Fall{"", true}, Fall{"2.3", true}, Fall{"x.y.z", true}}) {
         SCOPED_TRACE(f.version);
         P_ProjektLeeren();
         EDaten->ComData0.GeoNat = {'A', 0, 5, "Deutschland"};
@@ -368,8 +366,7 @@ TEST_F(ProjektDateien, NewerFormatIsShownAndRefused) {
             EXPECT_FALSE(f_DateiLaden(pfad, '&', melden));
             ASSERT_EQ(gezeigt.size(), 1u);
             EXPECT_EQ(gezeigt[0].Titel, "T1621");
-            EXPECT_NE(gezeigt[0].Text.find("Neu 3.0.1 alt 2.5.1"), std::string::npos)
-                << gezeigt[0].Text;
+            EXPECT_NE(gezeigt[0].Text.find("Neu 3.0.1 alt 2.5.1"), std::string::npos) << gezeigt[0].Text;
         }
     }
     EXPECT_EQ(vorlage, 0);
@@ -603,7 +600,8 @@ TEST_F(ProjektDateien, UserConfigurationFile) {
     ASSERT_TRUE(f_DateiLaden(pfad, ' ', true));
     EXPECT_TRUE(Gespeichert(UserCfg) == Gespeichert(erwartet));
     EXPECT_EQ(Gespeichert(AktComData0), Gespeichert(erwartet.ComData0));
-    EXPECT_EQ(maus, (std::vector<std::int32_t>{erwartet.AktionMouseDown.Nr, erwartet.AktionMouseDownInListe.Nr}));
+    EXPECT_EQ(maus,
+              (std::vector<std::int32_t>{erwartet.AktionMouseDown.Nr, erwartet.AktionMouseDownInListe.Nr}));
     EXPECT_EQ(verworfen, 1);
 
     // A damaged file leaves the configuration as it is.

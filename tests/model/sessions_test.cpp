@@ -23,7 +23,8 @@ class Sitzungen : public ProjektDateiTest {
     static std::string Sitzung(int n) { return f_NummerierteProjektDatei(n); }
 
     static void Anlegen(const std::vector<int>& nummern) {
-        for (int n : nummern) ASSERT_TRUE(rtl::SafeWriteFile(Sitzung(n), "alt " + std::to_string(n)));
+        for (int n : nummern)
+            ASSERT_TRUE(rtl::SafeWriteFile(Sitzung(n), "alt " + std::to_string(n)));
     }
 
     // Content of every session file 0..12 there is; "neu" for a project file.
@@ -53,17 +54,34 @@ TEST_F(Sitzungen, RotationKeepsTheConfiguredNumberOfFiles) {
         {5, {0, 2, 3}, {{0, "neu"}, {1, "alt 0"}, {3, "alt 2"}, {4, "alt 3"}}},
         {10,
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-         {{0, "neu"}, {1, "alt 0"}, {2, "alt 1"}, {3, "alt 2"}, {4, "alt 3"}, {5, "alt 4"}, {6, "alt 5"},
-          {7, "alt 6"}, {8, "alt 7"}, {9, "alt 8"}}},
+         {{0, "neu"},
+          {1, "alt 0"},
+          {2, "alt 1"},
+          {3, "alt 2"},
+          {4, "alt 3"},
+          {5, "alt 4"},
+          {6, "alt 5"},
+          {7, "alt 6"},
+          {8, "alt 7"},
+          {9, "alt 8"}}},
         // More than ten are kept as ten: nothing would ever delete an eleventh.
         {25,
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
-         {{0, "neu"}, {1, "alt 0"}, {2, "alt 1"}, {3, "alt 2"}, {4, "alt 3"}, {5, "alt 4"}, {6, "alt 5"},
-          {7, "alt 6"}, {8, "alt 7"}, {9, "alt 8"}}},
+         {{0, "neu"},
+          {1, "alt 0"},
+          {2, "alt 1"},
+          {3, "alt 2"},
+          {4, "alt 3"},
+          {5, "alt 4"},
+          {6, "alt 5"},
+          {7, "alt 6"},
+          {8, "alt 7"},
+          {9, "alt 8"}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.anzahl);
-        for (int n = 0; n <= 12; ++n) rtl::DeleteFile(Sitzung(n));
+        for (int n = 0; n <= 12; ++n)
+            rtl::DeleteFile(Sitzung(n));
         Anlegen(f.vorhanden);
         UserCfg.AnzahlLetzteSitzungen.Nr = f.anzahl;
         SitzungAktuell = false;
