@@ -14,4 +14,6 @@ std::string f_ProjektDaten(const TEDaten& r) { return f_Daten(r); }
 
 bool P_ProjektAusDaten(TEDaten& r, std::string_view daten) { return f_AusDaten(r, daten); }
 
+bool f_ProjektDatenLesbar(std::string_view daten) { return f_DatenLesbar<TEDaten>(daten); }
+
 } // namespace ofenix

@@ -176,5 +176,7 @@ std::string f_ProjektDaten(const TEDaten& r);
 // Reads a stored project field by field; fields the data lacks keep their values. False,
 // and `r` unchanged, when the stored form is damaged or holds no record.
 bool P_ProjektAusDaten(TEDaten& r, std::string_view daten);
+// The stored project would be read without damage; nothing is read.
+bool f_ProjektDatenLesbar(std::string_view daten);
 
 } // namespace ofenix

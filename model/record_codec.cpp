@@ -558,7 +558,7 @@ bool LeseRecord(const TTypInfo& typ, void* ziel, std::string_view schema, std::s
     const TPlan* plan = leser.Plane(typ, schema);
     if (!plan || leser.Beschaedigt()) return false;
     if (!leser.Lies(*plan, nullptr, werte)) return false;
-    leser.Lies(*plan, ziel, werte);
+    if (ziel) leser.Lies(*plan, ziel, werte);
     return true;
 }
 

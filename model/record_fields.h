@@ -157,7 +157,8 @@ void SchreibeTyp(std::string& out, const TTypInfo& typ);
 void SchreibeWerte(std::string& out, const TTypInfo& typ, const void* wert);
 // Reads a record from its schema item and value item. False when the stored record is
 // damaged (an item reaching past its enclosing item, a field count the schema does not
-// hold, ...) or is no record; the target is then left as it was.
+// hold, ...) or is no record; the target is then left as it was. Without a target the
+// record is only checked.
 bool LeseRecord(const TTypInfo& typ, void* ziel, std::string_view schema, std::string_view werte);
 // Reads a stored record (schema item immediately followed by value item).
 bool LeseDaten(const TTypInfo& typ, void* ziel, std::string_view daten);
@@ -214,6 +215,12 @@ bool f_Lesen(R& r, std::string_view schema, std::string_view werte) {
 template <class R>
 bool f_AusDaten(R& r, std::string_view daten) {
     return codec::LeseDaten(TypOf<R>::Info, &r, daten);
+}
+
+// The stored form of an R would be read without damage.
+template <class R>
+bool f_DatenLesbar(std::string_view daten) {
+    return codec::LeseDaten(TypOf<R>::Info, nullptr, daten);
 }
 
 } // namespace ofenix

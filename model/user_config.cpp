@@ -234,15 +234,19 @@ std::string f_UserCfgDaten(const TUserCfg& r) { return f_Daten(r); }
 
 bool P_UserCfgAusDaten(TUserCfg& r, std::string_view daten) { return f_AusDaten(r, daten); }
 
-bool f_UserCfgLaden(const std::string& pfad) {
-    std::string daten;
-    if (!rtl::ReadFileBytes(pfad, daten)) return false;
+bool f_UserCfgUebernehmen(std::string_view daten) {
     if (!P_UserCfgAusDaten(UserCfg, daten)) return false;
     UserCfg.ComData0.DispGrafikTree.Wert = Nein;
     P_CommonData0AusUserCfg();
     P_MausAktionenUebernehmen();
     ShellServices().AlleErgebnisseVerwerfen();
     return true;
+}
+
+bool f_UserCfgLaden(const std::string& pfad) {
+    std::string daten;
+    if (!rtl::ReadFileBytes(pfad, daten)) return false;
+    return f_UserCfgUebernehmen(daten);
 }
 
 bool f_UserCfgSpeichern(const std::string& pfad) {

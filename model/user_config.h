@@ -273,6 +273,10 @@ std::string f_UserCfgDaten(const TUserCfg& r);
 // Reads the stored form; false, and `r` unchanged, when it is damaged.
 bool P_UserCfgAusDaten(TUserCfg& r, std::string_view daten);
 
+// Takes a stored configuration into `UserCfg` and part 0 of its common data into the
+// working set (display of the element tree switched off). False when it is damaged;
+// `UserCfg` is then left as it was.
+bool f_UserCfgUebernehmen(std::string_view daten);
 // Reads the configuration file into `UserCfg` and takes part 0 of its common data into the
 // working set (display of the element tree switched off). False when the file cannot be read
 // or is damaged; `UserCfg` is then left as it was.

@@ -1,0 +1,53 @@
+// Opening and saving every file that holds project data: the project, last sessions, start
+// templates, the current copy, component files of appliances, flue sections and soot fire,
+// the user configuration, address records, notes and the rich texts of the text editors.
+// The file-kind character is the action code of the action that opens or saves the file.
+#pragma once
+
+#include "model/address_records.h"
+#include "model/value_records.h"
+
+#include <string>
+#include <string_view>
+
+namespace ofenix {
+
+// The project changed since it was opened or saved; set only through P_SetzeGeaendert.
+extern bool Geaendert;
+// A page is open; cleared by every page builder while it builds.
+extern bool SeiteBereit;
+// No further last-session copy is needed.
+extern bool SitzungAktuell;
+// File name of the open project without folder and ".ofp"; empty for an unnamed project.
+extern TString ProjektDatei;
+// Appliance record (1..30) and section index (0..95) that the input pages show.
+extern int AktWerz;
+extern int AktAbs;
+// The start page drives the inputs by the classification; cleared once a project or an
+// exchange file was opened.
+extern bool KlassifizierungsEingabe;
+// The address record an address file is read into and written from.
+extern TAdresse AdressPuffer;
+
+// File kinds that are no printable characters.
+inline constexpr char DateiArtUserCfgStill = 34; // user configuration, saved without messages
+inline constexpr char DateiArtProjektSpeichern = 39;
+inline constexpr char DateiArtRichText1 = 64;
+
+// Reads the file and takes it over as its kind says. False when it could not be read, a
+// check failed, its data is damaged or the kind reads no file; with `melden` the reason is
+// prepared as a numbered message (caption: the file name without folder).
+bool f_DateiLaden(const std::string& name, char art, bool melden);
+// Builds the file's bytes for the kind and writes them. False when the write failed, the
+// kind writes no file or there was nothing to write.
+bool f_DateiSpeichern(const std::string& name, char art, bool melden);
+
+// Sets `Geaendert` while a page is open; a change refreshes the file group of the toolbar.
+void P_SetzeGeaendert(bool wert);
+
+// Migrations after a project was read: the section arrays of a file written before they
+// were enlarged move to their places, and older program versions get their fixes.
+void P_AbschnitteUmsetzen(char format);
+void P_ProjektAltVersion(std::string_view version);
+
+} // namespace ofenix
