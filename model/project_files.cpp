@@ -24,7 +24,6 @@ namespace ofenix {
 bool Geaendert = false;
 bool SeiteBereit = true;
 bool SitzungAktuell = true;
-TString ProjektDatei;
 int AktWerz = 1;
 int AktAbs = 1;
 bool KlassifizierungsEingabe = true;

@@ -18,8 +18,7 @@ extern bool Geaendert;
 extern bool SeiteBereit;
 // No further last-session copy is needed.
 extern bool SitzungAktuell;
-// File name of the open project without folder and ".ofp"; empty for an unnamed project.
-extern TString ProjektDatei;
+// ProjektDatei (the open project's file name) lives with the project record.
 // Appliance record (1..30) and section index (0..95) that the input pages show.
 extern int AktWerz;
 extern int AktAbs;
