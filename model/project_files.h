@@ -4,7 +4,7 @@
 // The file-kind character is the action code of the action that opens or saves the file.
 #pragma once
 
-include "model/address_records.h"
+#include "model/address_records.h"
 #include "model/project_record.h"
 #include "model/value_records.h"
 
