@@ -2,6 +2,7 @@
 
 #include "components/component_services.h"
 #include "components/soot_fire_inputs.h"
+#include "model/file_services.h"
 #include "model/shell_services.h"
 
 namespace ofenix {
@@ -84,6 +85,8 @@ void P_AlleErgebnisseVerwerfen() {
 void P_ErgebnisVerwerfenInstallieren() {
     ShellServices().AlleErgebnisseVerwerfen = P_AlleErgebnisseVerwerfen;
     ComponentServices().ErgebnisVerwerfen = P_ErgebnisVerwerfen;
+    DateiServices().ErgebnisVerwerfen = P_ErgebnisVerwerfen;
+    DateiServices().RaumErgebnisVerwerfen = P_RaumErgebnisVerwerfen;
 }
 
 void P_RechenZustandZuruecksetzen() {

@@ -107,8 +107,9 @@ extern rtl::Array<std::string, 1, 3> DimErgebnis;
 void P_ErgebnisVerwerfen();
 void P_RaumErgebnisVerwerfen(int n);
 void P_AlleErgebnisseVerwerfen();
-// Installs P_AlleErgebnisseVerwerfen as the shell service the project data calls, and
-// P_ErgebnisVerwerfen as the service the component models call.
+// Installs P_AlleErgebnisseVerwerfen as the shell service the project data calls,
+// P_ErgebnisVerwerfen as the service the component models call, and both single discards
+// as the services the file layer calls.
 void P_ErgebnisVerwerfenInstallieren();
 
 void P_RechenZustandZuruecksetzen();

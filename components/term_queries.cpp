@@ -1,7 +1,9 @@
 #include "components/term_queries.h"
 
 #include "common/common_services.h"
+#include "components/calculation_variants.h"
 #include "components/operating_modes.h"
+#include "components/thermal_resistance.h"
 
 namespace ofenix {
 
@@ -12,6 +14,9 @@ void P_BegriffsAbfragenInstallieren() {
     d.FestbrennstoffWerzVorhanden = f_FestbrennstoffWerzVorhanden;
     d.IstUeberdruckBetrieb = [] { return f_IstUeberdruckBetrieb(-1); };
     d.IstFeuchtBetrieb = [] { return f_IstFeuchtBetrieb(-1); };
+    d.EinzelWerzUeberdruck = f_EinzelWerzUeberdruck;
+    d.EinzelWerzOhneUeberdruck = f_EinzelWerzOhneUeberdruck;
+    d.ZusatzSchichtVorhanden = f_ZusatzSchichtVorhanden;
 }
 
 } // namespace ofenix

@@ -9,7 +9,9 @@
 
 namespace ofenix {
 
-// Installs the term queries and the operating-mode tests as services of the base layer.
+// Installs the term queries, the operating-mode tests and the questions of the value and
+// category texts (one-appliance method with or without positive pressure, the chimney's
+// additional outer layers) as services of the base layer.
 void P_BegriffsAbfragenInstallieren();
 
 } // namespace ofenix

@@ -1,5 +1,6 @@
 #include "model/user_config.h"
 
+#include "common/common_services.h"
 #include "model/common_data_copies.h"
 #include "model/set_vars.h"
 #include "model/shell_services.h"
@@ -269,6 +270,16 @@ bool f_UserCfgStarten(const std::string& pfad) {
 void P_SpracheDialektVorgeben(std::int32_t sprache, std::int32_t dialekt) {
     if (sprache >= 0) UserCfg.Sprache.Nr = sprache;
     if (dialekt >= 0) UserCfg.Dialekt.Nr = dialekt;
+}
+
+void P_ModellDiensteInstallieren() {
+    TCommonServices& d = CommonServices();
+    d.SprachNummer = [] { return UserCfg.Sprache.Nr; };
+    d.DialektNummer = [] { return UserCfg.Dialekt.Nr; };
+    d.DatenUnterordnerErzwingen = [] { return UserCfg.ForceDatSubDirs.Wert == Ja; };
+    d.AdressImportOrdner = [] { return UserCfg.AdrUeNaPfad.Text; };
+    d.AdressImportName = [] { return UserCfg.AdrUeNaFile.Text; };
+    d.MeldungenAutoClose = [] { return UserCfg.MeldungenAutoClose.Wert == Ja; };
 }
 
 bool f_SprachDateiAnwenden(const std::string& pfad, bool loeschen) {

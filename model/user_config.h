@@ -293,6 +293,9 @@ bool f_UserCfgAnlegen(const std::string& pfad);
 bool f_UserCfgStarten(const std::string& pfad);
 // Language and dialect given on the command line; a negative number means not given.
 void P_SpracheDialektVorgeben(std::int32_t sprache, std::int32_t dialekt);
+// Makes the base layer's hooks read the user configuration: language and dialect, the
+// sub-folders of a new data folder, the address import file and the closing of messages.
+void P_ModellDiensteInstallieren();
 // The one-time language file: the first three letters of its first line name the language.
 // With `loeschen` the file is removed once read. False when the file is missing or names no
 // known language.

@@ -1,7 +1,9 @@
 #include "calc/calc_state.h"
 
 #include "common/undefined.h"
+#include "components/component_services.h"
 #include "components/component_state.h"
+#include "model/file_services.h"
 #include "model/shell_services.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +100,8 @@ class Modulzustand : public ::testing::Test {
         P_RechenZustandZuruecksetzen();
         P_KomponentenZustandZuruecksetzen();
         P_ShellServicesStandard();
+        P_ComponentServicesStandard();
+        P_DateiServicesStandard();
     }
 };
 

@@ -1,18 +1,22 @@
 // The language files as the build installs them, and the build step that turns their UTF-8
 // sources into each language's code page.
 #include "common/common_services.h"
+#include "common/data_file_format.h"
 #include "common/messages.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
 #include "model/data_files.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/strings.h"
 #include "platform/rtl/files.h"
 #include "platform/win/process.h"
 #include "tests/common/text_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,7 +41,6 @@ class Sprachdateien : public TextTest {
                 for (int i = 0; i <= TextTabelleLetzter; ++i) {
                     const std::string t = f_TextMitBegriffen(Tst[i]);
                     EXPECT_EQ(t.find("***"), std::string::npos) << i << ": " << Tst[i];
-                    EXPECT_EQ(t.find("[["), std::string::npos) << i << ": " << Tst[i];
                 }
                 for (int k = 0; k < MeldungsListe.Count(); ++k) {
                     const std::string& zeile = MeldungsListe.Strings(k);
@@ -48,6 +51,55 @@ class Sprachdateien : public TextTest {
             }
         CommonServices().NormOption2Gewaehlt = [] { return false; };
         CommonServices().WerzKat100Vorhanden = [] { return false; };
+    }
+
+    // The counted lines of an installed data file, unscrambled.
+    static std::vector<std::string> DatenZeilen(const std::string& name) {
+        std::string inhalt;
+        EXPECT_TRUE(rtl::ReadFileBytes(std::string(MIVO_SUITE_DIR) + "/" + name, inhalt)) << name;
+        std::vector<std::string> zeilen;
+        std::size_t anfang = 0;
+        while (anfang < inhalt.size()) {
+            const std::size_t ende = std::min(inhalt.find_first_of("\r\n", anfang), inhalt.size());
+            std::string zeile = inhalt.substr(anfang, ende - anfang);
+            P_Entschleiern(zeile);
+            if (!zeile.empty() && zeile.front() == ';') zeilen.push_back(zeile);
+            anfang = ende + 1;
+        }
+        return zeilen;
+    }
+
+    // Loading drops the brackets of a dialect key it does not know, so only the stored cells
+    // show one: every "[[key]]" of the texts, messages and lists, in every language column,
+    // names a key of the dialect list that has a term in each dialect.
+    static void DialektSchluesselBekannt() {
+        std::set<std::string> schluessel;
+        for (const std::string& zeile : DatenZeilen("ofe_DLK.TX$")) {
+            const std::vector<std::string> felder = Felder(zeile);
+            ASSERT_GE(felder.size(), 5u) << zeile;
+            for (std::size_t k = 2; k <= 4; ++k)
+                EXPECT_FALSE(felder[k].empty()) << zeile;
+            schluessel.insert(rtl::AnsiUpperCase(felder[1]));
+        }
+        for (const char* name : {"ofe_LNG.TX$", "ofe_MLD.TX$", "ofe_AWL.TX$"})
+            for (const std::string& zeile : DatenZeilen(name))
+                for (std::size_t p = zeile.find("[["); p != std::string::npos; p = zeile.find("[[", p + 2)) {
+                    const std::size_t ende = zeile.find("]]", p);
+                    ASSERT_NE(ende, std::string::npos) << name << ": " << zeile;
+                    const std::string key = zeile.substr(p + 2, ende - p - 2);
+                    EXPECT_TRUE(schluessel.contains(rtl::AnsiUpperCase(key))) << name << ": " << key;
+                }
+    }
+
+    static std::vector<std::string> Felder(const std::string& zeile) {
+        std::vector<std::string> felder;
+        std::size_t anfang = 0;
+        for (;;) {
+            const std::size_t p = zeile.find(';', anfang);
+            felder.push_back(zeile.substr(anfang, p - anfang));
+            if (p == std::string::npos) return felder;
+            anfang = p + 1;
+        }
     }
 };
 
@@ -77,6 +129,7 @@ TEST_F(Sprachdateien, BegriffeUndMeldungenDerInstalliertenDateien) {
         EXPECT_GT(MeldungsListe.Count(), 0);
         AllesAufloesbar();
     }
+    DialektSchluesselBekannt();
     dialekt = 2;
     ASSERT_TRUE(f_TextTabelleLaden());
     EXPECT_EQ(f_TextEinzahl(f_TextAbgasanlage(3)), "Rauchfang");

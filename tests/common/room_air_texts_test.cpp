@@ -1,6 +1,8 @@
 #include "common/room_air_texts.h"
 
+#include "common/cross_sections.h"
 #include "common/text_table.h"
+#include "model/record_fields.h"
 #include "tests/common/project_text_fixture.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +256,24 @@ TEST_F(Raumtexte, Oeffnungen) {
     raum.RZulArtE.Nr = 2;
     EXPECT_EQ(f_OeffnungText(1, 1, 1, false, 1), "200 mm");
     EXPECT_EQ(f_OeffnungText(1, 1, 11, true, 1), "-");
+}
+
+// The area is read from a copy: the corner radius the program set on a square opening is
+// brought to the side's fifth there, not in the project.
+TEST_F(Raumtexte, OeffnungsFlaecheLaesstDenQuerschnittStehen) {
+    TRaumE& raum = Raum(1, 1);
+    raum.RZulArtE.Nr = 2;
+    TQuerschnittE& q = raum.RLOeffE[1].QS;
+    q = Rund(0.2);
+    q.QForm.Nr = 3;
+    q.EckenRadius = Wert(0.01, 1, 3);
+    q.EckenRadius.Status = 3;
+    const std::string vorher = f_Daten(q);
+    TQuerschnittE kopie = q;
+    const double flaeche = f_QuerschnittFlaeche(kopie, true);
+    ASSERT_NE(kopie.EckenRadius.Wert, 0.01); // the rule does change the radius
+    EXPECT_NEAR(f_OeffnungsFlaeche(1, 1, 1, 1), flaeche, 1e-12);
+    EXPECT_EQ(f_Daten(q), vorher);
 }
 
 // The supply and exhaust openings are brought up to date from their tilted windows before

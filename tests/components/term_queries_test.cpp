@@ -119,4 +119,22 @@ TEST_F(BegriffsAbfragen, InstalliertDieBetriebsweisen) {
     EXPECT_EQ(f_Richtungsfaktor(), 1);
 }
 
+// The value texts ask the method and the pressure of the heat generator, the descriptions
+// the chimney's additional outer layer, once installed.
+TEST_F(BegriffsAbfragen, InstalliertDieFragenDerWertUndKategorieTexte) {
+    Anlage(1, 1);
+    EDaten->xSZusSchichtVorh[1].Wert = 2;
+    const TCommonServices& d = CommonServices();
+    EXPECT_FALSE(d.EinzelWerzOhneUeberdruck());
+    EXPECT_FALSE(d.ZusatzSchichtVorhanden(1));
+    P_BegriffsAbfragenInstallieren();
+    EXPECT_TRUE(d.EinzelWerzOhneUeberdruck());
+    EXPECT_FALSE(d.EinzelWerzUeberdruck());
+    EXPECT_TRUE(d.ZusatzSchichtVorhanden(1));
+    EXPECT_FALSE(d.ZusatzSchichtVorhanden(2));
+    EDaten->WerzE[1].PW[2].Wert = -20; // needs positive pressure
+    EXPECT_TRUE(d.EinzelWerzUeberdruck());
+    EXPECT_FALSE(d.EinzelWerzOhneUeberdruck());
+}
+
 } // namespace

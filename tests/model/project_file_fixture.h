@@ -35,6 +35,22 @@ inline void P_DateiZustandLeeren() {
     AdressPuffer = {};
 }
 
+// The identification line as the format describes it, for files of other program versions.
+inline std::string Kennung(char format, const std::string& version, const std::string& art = "PRO") {
+    std::string k = "OFENIX ";
+    k += format;
+    k += (version + std::string(12, ' ')).substr(0, 12);
+    k += "LOC" + art + "1000000 " + "01.01.2010";
+    k.resize(79, ' ');
+    return k;
+}
+
+// A project file of another program version: its identification line, the summary line
+// (blank) and the stored data.
+inline std::string AlteProjektdatei(char format, const std::string& version, const std::string& daten) {
+    return Kennung(format, version) + std::string(1000, ' ') + daten;
+}
+
 class ProjektDateiTest : public ofenix::testing::OfenixTest {
   protected:
     void SetUp() override {

@@ -38,20 +38,6 @@ struct TEDatenAlt {
 OFENIX_RECORD(TEDatenAlt, OFENIX_FELD(E2B), OFENIX_FELD(AdrE), OFENIX_FELD(KonzepE), OFENIX_FELD(WTE),
               OFENIX_FELD(AKManE), OFENIX_FELD(AKManH), OFENIX_FELD(AKGeoE))
 
-// The identification line as the format describes it, for files of other program versions.
-std::string Kennung(char format, const std::string& version, const std::string& art = "PRO") {
-    std::string k = "OFENIX ";
-    k += format;
-    k += (version + std::string(12, ' ')).substr(0, 12);
-    k += "LOC" + art + "1000000 " + "01.01.2010";
-    k.resize(79, ' ');
-    return k;
-}
-
-std::string AlteProjektdatei(char format, const std::string& version, const std::string& daten) {
-    return Kennung(format, version) + std::string(1000, ' ') + daten;
-}
-
 template <class R> std::string Gespeichert(const R& r) {
     return f_Daten(r);
 }

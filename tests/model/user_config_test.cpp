@@ -1,10 +1,16 @@
 // The user configuration: defaults, the stored form read from files of other versions, the
 // configuration file and the start-up steps.
+#include "common/common_services.h"
+#include "common/terminology.h"
+#include "common/text_assembly.h"
+#include "common/text_table.h"
 #include "model/common_data_copies.h"
 #include "model/user_config.h"
+#include "platform/rtl/files.h"
 #include "tests/model/field_text.h"
 #include "tests/model/global_state.h"
 #include "tests/model/record_walk.h"
+#include "tests/support/ofenix_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -220,7 +226,7 @@ protected:
     // A folder of the test's own under the machine root.
     static std::string Ordner() {
         return std::string(std::getenv("MIVO_ROOT")) + "/" +
-               testing::UnitTest::GetInstance()->current_test_info()->name();
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
     }
     static std::string Datei() { return Ordner() + "/" + std::string(UserCfgDateiName); }
     static std::string Inhalt(const std::string& pfad) {
@@ -554,6 +560,58 @@ TEST_F(UserCfgTest, SpracheAusBefehlszeileUndSprachdatei) {
     EXPECT_EQ(UserCfg.Sprache.Nr, 9);
     EXPECT_FALSE(fs::exists(datei));
     EXPECT_FALSE(f_SprachDateiAnwenden(datei, true));
+}
+
+// The base layer reads the language, the dialect and its switches from the user
+// configuration once the model layer installed them.
+class KonfigDienste : public ofenix::testing::OfenixTest {
+  protected:
+    void SetUp() override {
+        OfenixTest::SetUp();
+        P_GlobaleDatenLeeren();
+        P_CommonDataVorgaben();
+        P_UserCfgVorgaben();
+    }
+    void TearDown() override {
+        for (std::string& t : Tst)
+            t.clear();
+        TstSchluessel.Clear();
+        for (TDialektBegriff& b : DialektBegriffe)
+            b = {};
+        DialektBegriffAnzahl = 0;
+        ListenzeileLoeschen.clear();
+        ListenzeileAndere.clear();
+        ListenzeileTrenner.clear();
+        P_GlobaleDatenLeeren();
+        OfenixTest::TearDown();
+    }
+};
+
+TEST_F(KonfigDienste, TexteInSpracheUndDialektDerKonfiguration) {
+    for (const char* name : {"ofe_LNG.TX$", "ofe_DLK.TX$"})
+        ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false))
+            << name;
+    P_ModellDiensteInstallieren();
+    UserCfg.Sprache.Nr = 2;
+    ASSERT_TRUE(f_TextTabelleLaden());
+    EXPECT_EQ(f_TextJa(), "Yes");
+    UserCfg.Sprache.Nr = 1;
+    UserCfg.Dialekt.Nr = 3;
+    ASSERT_TRUE(f_TextTabelleLaden());
+    EXPECT_EQ(f_TextJa(), "Ja");
+    EXPECT_EQ(f_TextEinzahl(f_TextAbgasanlage(3)), "Kamin");
+
+    const TCommonServices& d = CommonServices();
+    for (const std::int32_t wert : {1, 2}) {
+        UserCfg.ForceDatSubDirs.Wert = wert;
+        UserCfg.MeldungenAutoClose.Wert = wert;
+        EXPECT_EQ(d.DatenUnterordnerErzwingen(), wert == 2);
+        EXPECT_EQ(d.MeldungenAutoClose(), wert == 2);
+    }
+    UserCfg.AdrUeNaPfad.Text = "/daten/adressen";
+    UserCfg.AdrUeNaFile.Text = "kunden.txt";
+    EXPECT_EQ(d.AdressImportOrdner(), "/daten/adressen");
+    EXPECT_EQ(d.AdressImportName(), "kunden.txt");
 }
 
 } // namespace
