@@ -505,9 +505,9 @@ void TMehrfachSkript::Bemerkungen() {
                             true);
     if (f_ErgebnisArtNormOption1()) {
         if (!f_ErgebnisArtVerfuegbar(7))
-            P_ErgebnisBemerkung(92312, {0}, {f_ErgebnisSymbol(23060, true)}, false);
+            P_ErgebnisBemerkung(92312, {0}, {f_ErgebnisSymbol(23060, false)}, false);
         if (!f_ErgebnisArtVerfuegbar(8))
-            P_ErgebnisBemerkung(92316, {0}, {f_ErgebnisSymbol(19060, true)}, false);
+            P_ErgebnisBemerkung(92316, {0}, {f_ErgebnisSymbol(19060, false)}, false);
     }
     const TWerzSumme& summe = BDaten->WerzSumme;
     const auto liste = [&](const rtl::Array<rtl::Array<std::int32_t, 1, 2>, 1, 30>& codes) {
