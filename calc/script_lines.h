@@ -5,11 +5,14 @@
 #include "platform/rtl/array.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace ofenix {
+
+struct TBSystem;
 
 // Two values or codes: index 1 the nominal-load variant, 0 the smallest-output variant.
 using TWertPaar = rtl::Array<double, 0, 1>;
@@ -40,5 +43,27 @@ void P_SKVHinweisMelden();
 std::string P_TextFallAlle(int Teil);
 std::string P_TextFallA(int Teil);
 std::string P_TextFallB(int Teil);
+
+// Shared by both script writers.
+// Result block V for reading; a block never written reads as zeros.
+const TBSystem& f_ErgebnisBlock(int V);
+// The formula symbol of a quantity code, with "|" and its description when asked.
+std::string f_ErgebnisSymbol(int Code, bool MitBeschreibung);
+// A calculation remark; Komponenten {99} means every result kind.
+void P_ErgebnisBemerkung(std::int64_t Nr, std::initializer_list<int> Komponenten,
+                         std::initializer_list<std::string> Parameter, bool Neu);
+// A result code as a script cell: "#" and the number.
+std::string f_ErgebnisCodeZelle(std::int32_t Code);
+// Singular of text-table entry i, terms resolved.
+std::string f_ErgebnisText(int i);
+// The message text with each "%%" filled by the next parameter.
+std::string f_MeldungMitParametern(std::int64_t Nr, std::initializer_list<std::string_view> Parameter);
+// A failed temperature condition: frost when the limit temperature TG (K) is at most
+// 273 K, else the dew point.
+void P_TemperaturFlagSetzen(double TG);
+// The remark on the working value of the secondary-air device, when one is fitted.
+void P_NlvBemerkungMelden();
+// The remarks on a raised acid dew point and on the reasons for an expert assessment.
+void P_TaupunktUndGutachtenBemerkungen();
 
 } // namespace ofenix
