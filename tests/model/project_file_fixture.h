@@ -35,6 +35,21 @@ inline void P_DateiZustandLeeren() {
     AdressPuffer = {};
 }
 
+// The identification line as the format describes it, for files of other program versions.
+inline std::string Kennung(char format, const std::string& version, const std::string& art = "PRO") {
+    std::string k = "OFENIX ";
+    k += format;
+    k += (version + std::string(12, ' ')).substr(0, 12);
+    k += "LOC" + art + "1000000 " + "01.01.2010";
+    k.resize(79, ' ');
+    return k;
+}
+
+// A project file with both lines in front of the given stored data.
+inline std::string AlteProjektdatei(char format, const std::string& version, const std::string& daten) {
+    return Kennung(format, version) + std::string(1000, ' ') + daten;
+}
+
 class ProjektDateiTest : public ofenix::testing::OfenixTest {
   protected:
     void SetUp() override {
@@ -67,8 +82,6 @@ class ProjektDateiTest : public ofenix::testing::OfenixTest {
     static void P_VollesProjekt() {
         using namespace ofenix;
         Fuelle(*EDaten, 1);
-        for (int i = 1; i <= 30; ++i)
-            EDaten->WTE[i].ZugBedarfKompensieren.Wert = EDaten->WTE[i].AlterDPWS.Nr == 1 ? 2 : 1;
         P_CommonDataAusProjekt();
         ProjektBez.Text = EDaten->AdrE.xxxProjektBez.Text;
     }
