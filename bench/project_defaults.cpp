@@ -1,5 +1,6 @@
 // Cost of a new project's defaults with the real selection lists (every selection default
-// looks its text up), of loading the lists, and of one text lookup.
+// looks its text up), of loading the lists, of one text lookup, and of a new project and
+// the reset before an opened project, from the start template and without one.
 //
 //     bench_project_defaults [selection list file]
 //
@@ -10,9 +11,12 @@
 
 #include "common/common_services.h"
 #include "common/folders.h"
+#include "common/settings.h"
 #include "model/defaults_services.h"
 #include "model/model_services.h"
+#include "model/new_project.h"
 #include "model/project_defaults.h"
+#include "model/project_files.h"
 #include "model/project_record.h"
 #include "platform/rtl/files.h"
 #include "platform/win/machine.h"
@@ -38,6 +42,9 @@ int main(int argc, char** argv) {
     setenv("MIVO_ROOT", tmpl.c_str(), 1);
     win::SetProgramFolder(tmpl);
     P_SetzeProgrammOrdner();
+    // The shared ini file that the folder settings of a new project's user template need.
+    if (!f_RegistrySchreiben(win::HKEY_LOCAL_MACHINE, MivoSchluessel, "MivoIni", tmpl + "/MIVO.INI"))
+        return 1;
 
     TVorgabenDienste& d = VorgabenDienste();
     d.StandardUmgebungsTempSetzen = [](int) {};
@@ -71,6 +78,21 @@ int main(int argc, char** argv) {
 
     bench::Report("P_ProjektVorgaben, real lists",
                   bench::NsPerCall(20, [](long) { P_ProjektVorgaben(); }) / 1e6, "ms");
+
+    // The start template as developer mode writes it; it is read again before every project
+    // that is opened and for every new project.
+    P_ProjektVorgaben();
+    if (!f_DateiSpeichern(f_ProgrammPfad("ofe_INI.ofp"), ',', false)) return 1;
+    bench::Report("start template size",
+                  static_cast<double>(rtl::FileSize(f_ProgrammPfad("ofe_INI.ofp"))) / 1e6, "MB");
+    bench::Report("P_StartVorlageLaden, from the template",
+                  bench::NsPerCall(20, [](long) { P_StartVorlageLaden(); }) / 1e6, "ms");
+    bench::Report("P_NeuesProjekt, edition template only",
+                  bench::NsPerCall(20, [](long) { P_NeuesProjekt(); }) / 1e6, "ms");
+    rtl::DeleteFile(f_ProgrammPfad("ofe_INI.ofp"));
+    bench::Report("P_StartVorlageLaden, no template",
+                  bench::NsPerCall(20, [](long) { P_StartVorlageLaden(); }) / 1e6, "ms");
+
     P_ModelServicesStandard();
     bench::Report("P_ProjektVorgaben, no list lookups",
                   bench::NsPerCall(20, [](long) { P_ProjektVorgaben(); }) / 1e6, "ms");

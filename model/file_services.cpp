@@ -1,11 +1,10 @@
 #include "model/file_services.h"
 
-#include "model/project_record.h"
+#include "model/new_project.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 
 #include <array>
-#include <memory>
 #include <optional>
 
 namespace ofenix {
@@ -29,8 +28,7 @@ std::optional<std::array<int, 3>> VersionZahlen(std::string_view text) {
 
 TDateiServices Standard() {
     TDateiServices s;
-    // The record is too large for the stack: the zero state comes from the heap.
-    s.StartVorlageLaden = [] { *EDaten = std::move(*std::make_unique<TEDaten>()); };
+    s.StartVorlageLaden = P_StartVorlageLaden;
     s.ErgebnisVerwerfen = [] {};
     s.RaumErgebnisVerwerfen = [](int) {};
     s.RussbrandEingabeGeaendert = [] {};

@@ -16,7 +16,7 @@ struct TDateiDialog;
 
 struct TDateiServices {
     // Resets the project record to the edition's start template before a project file is
-    // read (`P_StartVorlageLaden`). Default: the record's zero state, nothing else.
+    // read. Default: `P_StartVorlageLaden`.
     std::function<void()> StartVorlageLaden;
 
     // Results of the calculation. Defaults: nothing, as no results exist.

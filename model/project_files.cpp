@@ -16,6 +16,7 @@
 #include "model/user_config.h"
 #include "platform/rtl/paths.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -74,6 +75,22 @@ bool AbsGueltig() {
     return AktAbs >= 0 && AktAbs <= 95;
 }
 
+// Reads the stored project over the record. A file from before `ZugBedarfKompensieren`
+// existed leaves it without a check value, which is what tells P_ProjektAltVersion to derive
+// it; a damaged file leaves the record as it was.
+bool ProjektLesen(std::string_view daten) {
+    TEDaten& p = *EDaten;
+    std::array<std::int32_t, 30> vorher{};
+    for (int i = 1; i <= 30; ++i) {
+        vorher[static_cast<std::size_t>(i - 1)] = p.WTE[i].ZugBedarfKompensieren.Wert;
+        p.WTE[i].ZugBedarfKompensieren.Wert = 0;
+    }
+    if (P_ProjektAusDaten(p, daten)) return true;
+    for (int i = 1; i <= 30; ++i)
+        p.WTE[i].ZugBedarfKompensieren.Wert = vorher[static_cast<std::size_t>(i - 1)];
+    return false;
+}
+
 void UebernommenAusDatei() {
     P_SetzeGeaendert(true);
     SitzungAktuell = false;
@@ -103,7 +120,7 @@ bool ProjektLaden(const std::string& name, char art, bool melden, std::string_vi
         return false;
     }
     DateiServices().StartVorlageLaden();
-    P_ProjektAusDaten(*EDaten, daten);
+    ProjektLesen(daten);
     speicher = std::string();
 
     KlassifizierungsEingabe = false;
@@ -133,7 +150,7 @@ bool VorlageLaden(const std::string& name, bool melden, std::string_view datei) 
     const std::string_view rest = f_IstProjektKennung(datei) ? Rest(datei, ProjektDatenStart) : datei;
     std::string speicher;
     std::string_view daten;
-    if (!Entpackt(rest, speicher, daten) || !P_ProjektAusDaten(*EDaten, daten)) {
+    if (!Entpackt(rest, speicher, daten) || !ProjektLesen(daten)) {
         SchadenMelden(melden, name);
         return false;
     }
@@ -462,8 +479,12 @@ void P_ProjektAltVersion(std::string_view version) {
         std::int32_t& n = p.KonzepE.AnzWiE[i].Nr;
         if (n > 10 && n < 100) n = n / 10 * 100 + n % 10;
     }
-    for (int i = 1; i <= 30; ++i)
-        p.WTE[i].ZugBedarfKompensieren.Wert = p.WTE[i].AlterDPWS.Nr == 1 ? Ja : Nein;
+    // Only files from before the field existed: a stored choice stays as it was saved.
+    for (int i = 1; i <= 30; ++i) {
+        TCheckWert& kompensieren = p.WTE[i].ZugBedarfKompensieren;
+        if (kompensieren.Wert != Ja && kompensieren.Wert != Nein)
+            kompensieren.Wert = p.WTE[i].AlterDPWS.Nr == 1 ? Ja : Nein;
+    }
 }
 
 } // namespace ofenix

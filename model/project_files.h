@@ -46,7 +46,9 @@ bool f_DateiSpeichern(const std::string& name, char art, bool melden);
 void P_SetzeGeaendert(bool wert);
 
 // Migrations after a project was read: the section arrays of a file written before they
-// were enlarged move to their places, and older program versions get their fixes.
+// were enlarged move to their places, and older program versions get their fixes. The
+// draught-demand compensation of a heat exchanger is derived from its old pressure choice
+// only where the file held no such check value.
 void P_AbschnitteUmsetzen(char format);
 void P_ProjektAltVersion(std::string_view version);
 

@@ -35,7 +35,7 @@ inline void P_Kundenversion(int code) {
     ofenix::ShellServices().Kundenversion = [code] { return code; };
 }
 
-class GlobaleDaten : public testing::Test {
+class GlobaleDaten : public ::testing::Test {
 protected:
     void SetUp() override { P_GlobaleDatenLeeren(); }
     void TearDown() override { P_GlobaleDatenLeeren(); }

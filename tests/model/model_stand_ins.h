@@ -1,7 +1,7 @@
-// Stand-ins for the component models that the defaults of a new project call, while those
-// models are not written yet. Each gives only the values the models document for the
-// default case, refuses any other arguments, and records the calls in order so that a test
-// can see when each model ran.
+// Stand-ins for the component models that the defaults of a new project call, so that the
+// defaults can be tested apart from the models. Each gives only the values the models give
+// for the default case, refuses any other arguments, and records the calls in order so that
+// a test can see when each model ran.
 #pragma once
 
 #include "common/undefined.h"

@@ -83,8 +83,6 @@ class ProjektDateiTest : public ofenix::testing::OfenixTest {
     static void P_VollesProjekt() {
         using namespace ofenix;
         Fuelle(*EDaten, 1);
-        for (int i = 1; i <= 30; ++i)
-            EDaten->WTE[i].ZugBedarfKompensieren.Wert = EDaten->WTE[i].AlterDPWS.Nr == 1 ? 2 : 1;
         P_CommonDataAusProjekt();
         ProjektBez.Text = EDaten->AdrE.xxxProjektBez.Text;
     }

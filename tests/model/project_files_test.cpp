@@ -38,6 +38,17 @@ struct TEDatenAlt {
 OFENIX_RECORD(TEDatenAlt, OFENIX_FELD(E2B), OFENIX_FELD(AdrE), OFENIX_FELD(KonzepE), OFENIX_FELD(WTE),
               OFENIX_FELD(AKManE), OFENIX_FELD(AKManH), OFENIX_FELD(AKGeoE))
 
+// A heat exchanger of a program from before the draught-demand compensation existed.
+struct TWTAlt {
+    TCheckWert Vorh;
+    TAuswahl AlterDPWS;
+};
+OFENIX_RECORD(TWTAlt, OFENIX_FELD(Vorh), OFENIX_FELD(AlterDPWS))
+struct TEDatenWTAlt {
+    rtl::Array<TWTAlt, 1, 30> WTE;
+};
+OFENIX_RECORD(TEDatenWTAlt, OFENIX_FELD(WTE))
+
 template <class R> std::string Gespeichert(const R& r) {
     return f_Daten(r);
 }
@@ -308,6 +319,62 @@ TEST_F(ProjektDateien, OldFormatMovesSectionsAndGetsTheVersionFixes) {
         EXPECT_EQ(korrosion.front(), 0);
         EXPECT_EQ(korrosion.back(), 95);
     }
+}
+
+// The compensation is derived from the old pressure choice only for a file from before the
+// field existed; a stored choice, also yes with the other pressure choice as a new project
+// has it, survives opening the file and reading it as a template.
+TEST_F(ProjektDateien, DraughtCompensationIsDerivedOnlyForFilesWithoutIt) {
+    auto alt = std::make_unique<TEDatenWTAlt>();
+    alt->WTE[1].AlterDPWS.Nr = 1;
+    alt->WTE[2].AlterDPWS.Nr = 2;
+    auto neu = std::make_unique<TEDaten>();
+    neu->WTE[1].AlterDPWS.Nr = 1;
+    neu->WTE[1].ZugBedarfKompensieren = {'C', 0, 1};
+    neu->WTE[2].AlterDPWS.Nr = 2;
+    neu->WTE[2].ZugBedarfKompensieren = {'C', 0, 2};
+    neu->WTE[3].AlterDPWS.Nr = 1; // never set: no check value stored
+    struct Fall {
+        const char* was;
+        std::string daten;
+        std::int32_t erwartet[3];
+    };
+    const Fall faelle[] = {
+        {"file without the field", f_Daten(*alt), {2, 1, 1}},
+        {"file with the field", f_ProjektDaten(*neu), {1, 2, 2}},
+    };
+    // The template and the project open before answer yes everywhere.
+    const auto ueberallJa = [] {
+        for (TWT& w : EDaten->WTE)
+            w.ZugBedarfKompensieren = {'C', 0, 2};
+    };
+    DateiServices().StartVorlageLaden = [&] {
+        P_ProjektLeeren();
+        ueberallJa();
+    };
+    for (const Fall& f : faelle) {
+        for (const char art : {'&', '-'}) {
+            SCOPED_TRACE(std::string(f.was) + " " + art);
+            P_ProjektLeeren();
+            ueberallJa();
+            const std::string pfad = Pfad("wt.ofp");
+            ASSERT_TRUE(rtl::SafeWriteFile(pfad, AlteProjektdatei('C', "2.5.1", f.daten)));
+            ASSERT_TRUE(f_DateiLaden(pfad, art, false));
+            for (int i = 1; i <= 3; ++i)
+                EXPECT_EQ(EDaten->WTE[i].ZugBedarfKompensieren.Wert, f.erwartet[i - 1]) << i;
+            EXPECT_EQ(EDaten->WTE[4].ZugBedarfKompensieren.Wert, 1)
+                << "stored or derived, never the template's";
+        }
+    }
+
+    // A damaged file leaves the choices of the project open before.
+    ueberallJa();
+    const std::string daten = f_ProjektDaten(*neu);
+    ASSERT_TRUE(rtl::SafeWriteFile(Pfad("kaputt.ofp"),
+                                   AlteProjektdatei('C', "2.5.1", daten.substr(0, daten.size() - 9))));
+    EXPECT_FALSE(f_DateiLaden(Pfad("kaputt.ofp"), '-', false));
+    for (int i = 1; i <= 30; ++i)
+        EXPECT_EQ(EDaten->WTE[i].ZugBedarfKompensieren.Wert, 2) << i;
 }
 
 TEST_F(ProjektDateien, VersionFixOfTheRegionByProgramVersion) {

@@ -1,5 +1,6 @@
 // Test helpers that walk a record through its field table: fill every value with a distinct
-// non-default value, compare two records leaf by leaf, count a struct's members.
+// non-default value, compare two records leaf by leaf, treat a record as reading it back
+// would, count a struct's members.
 #pragma once
 
 #include "model/record_fields.h"
@@ -124,6 +125,61 @@ inline std::string ErsterUnterschied(const TTypInfo& typ, const void* a, const v
 template <class R>
 std::string ErsterUnterschied(const R& a, const R& b) {
     return ErsterUnterschied(TypOf<R>::Info, &a, &b, std::string(TypOf<R>::Info.Record().Name));
+}
+
+// Applies to every leaf what reading a stored record makes of it, as the format defines:
+// the kind letter is not stored but set by the reader (a selection always becomes 'A'), a
+// display unit outside 1..3 reads as unit 1 and a signalling NaN as 0. A record written and
+// read back must equal the original treated so.
+inline void P_WieGelesen(const TTypInfo& typ, void* ort) {
+    switch (typ.Art) {
+    case TTypArt::Wert:
+        switch (typ.Tag) {
+        case TWertTag::TR: {
+            auto& r = *static_cast<TRealWert*>(ort);
+            r.Art = 'R';
+            if (r.Einheit == 0 || r.Einheit > 3) r.Einheit = 1;
+            const auto bits = std::bit_cast<std::uint64_t>(r.Wert);
+            if ((bits & 0x7FF0000000000000ULL) == 0x7FF0000000000000ULL &&
+                (bits & 0x000FFFFFFFFFFFFFULL) != 0 && (bits & 0x0008000000000000ULL) == 0)
+                r.Wert = 0;
+            break;
+        }
+        case TWertTag::TA:
+            static_cast<TAuswahl*>(ort)->Art = 'A';
+            break;
+        case TWertTag::TC:
+            static_cast<TCheckWert*>(ort)->Art = 'C';
+            break;
+        case TWertTag::TS:
+            static_cast<TString*>(ort)->Art = 'S';
+            break;
+        case TWertTag::TE:
+            static_cast<TE2BVar*>(ort)->Art = 'E';
+            break;
+        case TWertTag::TM:
+            static_cast<TNotiz*>(ort)->Art = 'M';
+            break;
+        case TWertTag::IN:
+            break;
+        }
+        return;
+    case TTypArt::Record:
+        for (const TFeld& f : typ.Record().Felder)
+            P_WieGelesen(*f.Typ, f.Ort(ort));
+        return;
+    case TTypArt::Array: {
+        const std::int32_t lo2 = typ.Dims == 2 ? typ.Lo2 : 0, hi2 = typ.Dims == 2 ? typ.Hi2 : 0;
+        for (std::int32_t i = typ.Lo1; i <= typ.Hi1; ++i)
+            for (std::int32_t j = lo2; j <= hi2; ++j)
+                P_WieGelesen(*typ.Element, typ.ElementOrt(ort, i, j));
+        return;
+    }
+    }
+}
+
+template <class R> void P_WieGelesen(R& r) {
+    P_WieGelesen(TypOf<R>::Info, &r);
 }
 
 // Number of members of an aggregate: the most initialisers it accepts.

@@ -1,0 +1,24 @@
+// A new project built in layers from the start templates, and the reset to the edition's
+// start template before a project file is read over it.
+#pragma once
+
+#include <string>
+
+namespace ofenix {
+
+// Name (without folder) of the edition's start template in the program folder; edition 90
+// has a template of its own.
+std::string f_StartProjektDatei();
+
+// Makes the project record a new project: the edition's start template (the built-in
+// defaults when it cannot be read), the user's own start template over it, the edition's
+// presets, then the unnamed designation, no file name and today's date. With the map file in
+// the program folder the built-in defaults are first written as the program folder's
+// template. Reports nothing.
+void P_NeuesProjekt();
+
+// Resets the project record to the edition's start template, or to the built-in defaults
+// when it cannot be read; the base a project file is read onto.
+void P_StartVorlageLaden();
+
+} // namespace ofenix
