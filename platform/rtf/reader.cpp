@@ -23,7 +23,14 @@ constexpr std::size_t kMaxTableEntries = 4096; // fonts, colours
 constexpr std::size_t kMaxPictureBytes = 32u << 20;
 constexpr int kMaxTwips = 31680 * 2;
 
-enum class Dest { Body, Header, Footer, FontTable, ColorTable, Skip, Pict, FieldInst, FieldResult, Bullet, Upr };
+// clang-format off
+enum class Dest {
+    Body, Header, Footer, FontTable, ColorTable, Skip, Pict, FieldInst, FieldResult, Bullet, Upr, ListText,
+    Shape,       // a shape's instructions: only its picture is read
+    ShapeName,   // the name of a shape property
+    ShapePicture // the value of the property holding the shape's picture
+};
+// clang-format on
 
 bool IsStory(Dest d) { return d == Dest::Body || d == Dest::Header || d == Dest::Footer; }
 
@@ -49,7 +56,11 @@ struct GroupState {
     int field = -1;     // the field whose group this is inside
     int instField = -1; // the field an instruction text belongs to
     Dest uprOuter = Dest::Body;
+    Dest shapeOuter = Dest::Body; // the story a shape stands in
+    int shape = 0;                // the shape whose group this is inside (1-based)
+    bool pageBreakBefore = false; // \pagebb: kept as a page break at the paragraph's start
     bool ownsField = false;
+    bool ownsListText = false;
     bool ownsPict = false;
     StoryBuilder* ownedStory = nullptr; // a header or footer this group holds
     bool ownsFontTable = false;
@@ -83,6 +94,9 @@ struct PictState {
     int nibble = -1;
     bool tooLarge = false;
     Dest outer = Dest::Body;
+    int shape = 0;      // the shape it is the picture of
+    int shapeWidth = 0; // the shape's size, for a picture that gives none of its own
+    int shapeHeight = 0;
 };
 
 struct CellDef {
@@ -117,6 +131,14 @@ public:
     }
 
     void AddInline(Inline in) { cur_.items.push_back(std::move(in)); }
+
+    // A page break before the paragraph being gathered, whatever it already holds.
+    void BreakBefore(const CharFormat& format) {
+        Inline in;
+        in.format = format;
+        in.text = "\f";
+        cur_.items.insert(cur_.items.begin(), std::move(in));
+    }
 
     void EndParagraph(const ParaFormat& pf, const CharFormat& mark, bool inTable, const RowDefs& defs) {
         if (inTable) {
@@ -175,6 +197,8 @@ public:
         tableOpen_ = true;
     }
 
+    bool Gathering() const { return !cur_.items.empty(); }
+
     void Finish(const ParaFormat& pf, const CharFormat& mark, const RowDefs& defs) {
         if (rowOpen_ || !cell_.paragraphs.empty()) FlushRow(defs);
         if (!cur_.items.empty()) out_.emplace_back(std::in_place_type<Paragraph>, Take(pf, mark));
@@ -197,6 +221,7 @@ private:
     bool tableOpen_ = false;
 };
 
+// clang-format off
 enum class Kw {
     None, Rtf, Ansi, Mac, Pc, Pca, AnsiCpg, Deff, FontTbl, ColorTbl, Red, Green, Blue, FCharset, Fprq, Cpg,
     F, Fs, B, I, Ul, UlNone, Strike, Cf, Plain, Par, Pard, Line, Tab, Page, Sect, Tx, Tqr, Tqc, Tqdec,
@@ -204,7 +229,8 @@ enum class Kw {
     ClBrdrT, ClBrdrL, ClBrdrB, ClBrdrR, BrdrStyle, BrdrNone, BrdrW, OtherBorder, Pict, PngBlip, JpegBlip,
     DiBitmap, OtherPict, PicWGoal, PicHGoal, PicScaleX, PicScaleY, ShpPict, Field, FldInst, FldRslt,
     Header, Footer, PaperW, PaperH, MargL, MargR, MargT, MargB, HeaderY, FooterY, Pn, PnLvlBlt, Upr, Ud,
-    U, Uc, SkipDest, Char, ChPgn
+    U, Uc, SkipDest, Char, ChPgn, PageBb, ListText, Shp, ShpInst, ShpRslt, ShpLeft, ShpTop, ShpRight,
+    ShpBottom, Sp, Sn, Sv
 };
 
 struct KwInfo {
@@ -215,6 +241,7 @@ struct KwInfo {
 const std::unordered_map<std::string_view, KwInfo>& Keywords() {
     static const std::unordered_map<std::string_view, KwInfo> map = [] {
         std::unordered_map<std::string_view, KwInfo> m;
+        // clang-format off
         const std::pair<const char*, Kw> words[] = {
             {"rtf", Kw::Rtf}, {"ansi", Kw::Ansi}, {"mac", Kw::Mac}, {"pc", Kw::Pc}, {"pca", Kw::Pca},
             {"ansicpg", Kw::AnsiCpg}, {"deff", Kw::Deff}, {"fonttbl", Kw::FontTbl}, {"colortbl", Kw::ColorTbl},
@@ -247,6 +274,10 @@ const std::unordered_map<std::string_view, KwInfo>& Keywords() {
             {"margl", Kw::MargL}, {"margr", Kw::MargR}, {"margt", Kw::MargT}, {"margb", Kw::MargB},
             {"headery", Kw::HeaderY}, {"footery", Kw::FooterY}, {"pn", Kw::Pn}, {"pnlvlblt", Kw::PnLvlBlt},
             {"upr", Kw::Upr}, {"ud", Kw::Ud}, {"u", Kw::U}, {"uc", Kw::Uc}, {"chpgn", Kw::ChPgn},
+            {"pagebb", Kw::PageBb}, {"listtext", Kw::ListText}, {"shp", Kw::Shp}, {"shpinst", Kw::ShpInst},
+            {"shprslt", Kw::ShpRslt}, {"shpleft", Kw::ShpLeft}, {"shptop", Kw::ShpTop},
+            {"shpright", Kw::ShpRight}, {"shpbottom", Kw::ShpBottom}, {"sp", Kw::Sp}, {"sn", Kw::Sn},
+            {"sv", Kw::Sv},
         };
         for (const auto& [w, k] : words) m.emplace(w, KwInfo{k});
         // Groups whose text is not document text.
@@ -258,8 +289,9 @@ const std::unordered_map<std::string_view, KwInfo>& Keywords() {
                               "printim", "buptim", "userprops", "pgdsctbl", "picprop", "nonesttables",
                               "fldtype", "datafield", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc",
                               "generator", "themedata", "colorschememapping", "latentstyles",
-                              "datastore", "xmlnstbl", "mmathPr", "blipuid", "bkmkstart", "bkmkend"})
+                              "datastore", "xmlnstbl", "mmathPr", "blipuid", "bkmkstart", "bkmkend", "shptxt"})
             m.emplace(w, KwInfo{Kw::SkipDest});
+        // clang-format on
         const std::pair<const char*, const char*> chars[] = {
             {"emdash", "\xE2\x80\x94"},  {"endash", "\xE2\x80\x93"},    {"emspace", "\xE2\x80\x83"},
             {"enspace", "\xE2\x80\x82"}, {"qmspace", "\xE2\x80\x85"},   {"bullet", "\xE2\x80\xA2"},
@@ -330,7 +362,9 @@ private:
             PictHex(c);
             return;
         }
-        if (d == Dest::Skip || d == Dest::Bullet || d == Dest::Upr) return;
+        if (d == Dest::Skip || d == Dest::Bullet || d == Dest::Upr || d == Dest::Shape ||
+            d == Dest::ShapePicture)
+            return;
         if (skip_ > 0) {
             --skip_;
             return;
@@ -360,7 +394,7 @@ private:
             return;
         }
         GroupState s = State();
-        s.ownsField = s.ownsPict = s.ownsFontTable = false;
+        s.ownsField = s.ownsPict = s.ownsFontTable = s.ownsListText = false;
         s.ownedStory = nullptr;
         states_.push_back(std::move(s));
         firstInGroup_ = true;
@@ -381,10 +415,11 @@ private:
         if (s.ownsFontTable) FinishFont();
         if (s.ownsPict) FinishPict();
         if (s.ownsField) FinishField(s);
-        if (s.ownedStory) s.ownedStory->Finish(s.para, Format(s.chr), rowDefs_);
+        if (s.ownsListText) FinishListText(s);
+        if (s.ownedStory) FinishStory(*s.ownedStory, s);
         // The document ends with the group that began it.
         if (states_.size() == 1) {
-            body_.Finish(s.para, Format(s.chr), rowDefs_);
+            FinishStory(body_, s);
             done_ = true;
         }
     }
@@ -498,9 +533,15 @@ private:
         GroupState& s = State();
         if (starred_) {
             starred_ = false;
-            if (info.kw != Kw::FldInst && info.kw != Kw::ShpPict && info.kw != Kw::Pn && info.kw != Kw::Ud) return;
+            if (info.kw != Kw::FldInst && info.kw != Kw::ShpPict && info.kw != Kw::Pn && info.kw != Kw::Ud &&
+                info.kw != Kw::ShpInst)
+                return;
             s.dest = starOuter_;
         }
+        // Of a shape only its picture and size are read.
+        if ((s.dest == Dest::Shape || s.dest == Dest::ShapeName || s.dest == Dest::ShapePicture) &&
+            !IsShapeWord(info.kw))
+            return;
         // Nothing in a skipped group may reach the document's state (row definitions,
         // page set-up, code page).
         if (s.dest == Dest::Skip) return;
@@ -564,6 +605,7 @@ private:
         case Kw::Pard:
             para = ParaFormat{};
             s.inTable = false;
+            s.pageBreakBefore = false;
             s.nextTab = TabAlign::Left;
             break;
         case Kw::Line: Emit("\v"); break;
@@ -588,13 +630,14 @@ private:
         case Kw::Intbl: s.inTable = true; break;
         case Kw::Itap: s.inTable = param > 0; break;
         case Kw::Cell:
-            if (StoryBuilder* b = Builder(s.dest); b && Room()) b->EndCell(para, Format(chr));
+            if (StoryBuilder* b = Builder(s.dest); b && Room()) b->EndCell(EndingPara(para), Format(chr));
             break;
         case Kw::NestCell:
-            if (StoryBuilder* b = Builder(s.dest); b && Room()) b->EndParagraph(para, Format(chr), true, rowDefs_);
+            if (StoryBuilder* b = Builder(s.dest); b && Room())
+                b->EndParagraph(EndingPara(para), Format(chr), true, rowDefs_);
             break;
         case Kw::Row:
-            if (StoryBuilder* b = Builder(s.dest)) b->EndRow(para, Format(chr), rowDefs_);
+            if (StoryBuilder* b = Builder(s.dest)) b->EndRow(EndingPara(para), Format(chr), rowDefs_);
             break;
         case Kw::Trowd: rowDefs_ = RowDefs{}; break;
         case Kw::Trgaph: rowDefs_.gap = Clamp(param, 0, kMaxTwips); break;
@@ -623,11 +666,19 @@ private:
             break;
         case Kw::OtherBorder: border_ = nullptr; break;
         case Kw::Pict:
-            if (pict_ || !IsStory(s.dest)) {
+            if (pict_ || !(IsStory(s.dest) || s.dest == Dest::ShapePicture)) {
                 s.dest = Dest::Skip; // a picture inside a picture or outside text
             } else {
                 pict_ = std::make_unique<PictState>();
                 pict_->outer = s.dest;
+                if (s.dest == Dest::ShapePicture) {
+                    pict_->outer = s.shapeOuter;
+                    pict_->shape = s.shape;
+                    pict_->shapeWidth =
+                        Clamp(static_cast<long long>(shapeRight_) - shapeLeft_, 0, kMaxPictureTwips);
+                    pict_->shapeHeight =
+                        Clamp(static_cast<long long>(shapeBottom_) - shapeTop_, 0, kMaxPictureTwips);
+                }
                 s.dest = Dest::Pict;
                 s.ownsPict = true;
             }
@@ -729,6 +780,56 @@ private:
         case Kw::Uc: s.uc = Clamp(param, 0, 16); break;
         case Kw::SkipDest: s.dest = Dest::Skip; break;
         case Kw::Char: Emit(info.text); break;
+        case Kw::PageBb: s.pageBreakBefore = on && IsStory(s.dest); break;
+        case Kw::ListText:
+            if (IsStory(s.dest)) {
+                listOuter_ = s.dest;
+                listText_.clear();
+                s.dest = Dest::ListText;
+                s.ownsListText = true;
+            } else {
+                s.dest = Dest::Skip;
+            }
+            break;
+        // A shape (a floating or inline drawing object) is read for the picture it shows,
+        // placed where the shape is anchored; its text boxes and drawing are left out. Its
+        // result group is the same content for readers without shapes.
+        case Kw::Shp:
+            if (IsStory(s.dest) && shapesWithPicture_.size() < 10000) {
+                shapesWithPicture_.push_back(false);
+                s.shape = static_cast<int>(shapesWithPicture_.size());
+                s.shapeOuter = s.dest;
+            } else {
+                s.dest = Dest::Skip;
+            }
+            break;
+        case Kw::ShpInst:
+            if (s.shape > 0 && IsStory(s.dest)) {
+                s.dest = Dest::Shape;
+                shapeLeft_ = shapeTop_ = shapeRight_ = shapeBottom_ = 0;
+            } else {
+                s.dest = Dest::Skip;
+            }
+            break;
+        case Kw::ShpRslt:
+            if (s.shape <= 0 || shapesWithPicture_[s.shape - 1]) s.dest = Dest::Skip;
+            break;
+        case Kw::ShpLeft: shapeLeft_ = param; break;
+        case Kw::ShpTop: shapeTop_ = param; break;
+        case Kw::ShpRight: shapeRight_ = param; break;
+        case Kw::ShpBottom: shapeBottom_ = param; break;
+        case Kw::Sp: break;
+        case Kw::Sn:
+            if (s.dest == Dest::Shape) {
+                s.dest = Dest::ShapeName;
+                shapeProperty_.clear();
+            } else {
+                s.dest = Dest::Skip;
+            }
+            break;
+        case Kw::Sv:
+            s.dest = s.dest == Dest::Shape && shapeProperty_ == "pib" ? Dest::ShapePicture : Dest::Skip;
+            break;
         case Kw::ChPgn:
             if (IsStory(s.dest)) {
                 Inline in;
@@ -813,6 +914,12 @@ private:
         case Dest::FontTable:
             if (fontOpen_ && font_.name.size() < 256) font_.name.append(utf8);
             return;
+        case Dest::ListText:
+            if (listText_.size() < 64) listText_.append(utf8);
+            return;
+        case Dest::ShapeName:
+            if (shapeProperty_.size() < 64) shapeProperty_.append(utf8);
+            return;
         case Dest::FieldInst:
             if (s.instField >= 0 && fields_[s.instField].inst.size() < 4096) fields_[s.instField].inst.append(utf8);
             return;
@@ -832,7 +939,39 @@ private:
 
     void EndParagraph() {
         GroupState& s = State();
-        if (StoryBuilder* b = Builder(s.dest); b && Room()) b->EndParagraph(s.para, Format(s.chr), s.inTable, rowDefs_);
+        StoryBuilder* b = Builder(s.dest);
+        if (!b || !Room()) return;
+        if (s.pageBreakBefore && !s.inTable) b->BreakBefore(Format(s.chr));
+        b->EndParagraph(EndingPara(s.para), Format(s.chr), s.inTable, rowDefs_);
+    }
+
+    // A story ends with its group; so does a last paragraph without \par.
+    void FinishStory(StoryBuilder& b, const GroupState& s) {
+        if (s.pageBreakBefore && !s.inTable && b.Gathering()) b.BreakBefore(Format(s.chr));
+        b.Finish(b.Gathering() ? EndingPara(s.para) : s.para, Format(s.chr), rowDefs_);
+    }
+
+    // The format of a paragraph being ended, with the bullet its list text showed.
+    ParaFormat EndingPara(const ParaFormat& para) {
+        if (!listBullet_) return para;
+        listBullet_ = false;
+        ParaFormat p = para;
+        p.bullet = true;
+        return p;
+    }
+
+    static bool IsShapeWord(Kw kw) {
+        switch (kw) {
+        case Kw::ShpLeft:
+        case Kw::ShpTop:
+        case Kw::ShpRight:
+        case Kw::ShpBottom:
+        case Kw::Sp:
+        case Kw::Sn:
+        case Kw::Sv:
+        case Kw::Pict: return true;
+        default: return false;
+        }
     }
 
     // Counts what the document holds; past the limit further content is dropped.
@@ -925,8 +1064,11 @@ private:
         if (!probe || probe->kind != expected) return;
         auto pic = std::const_pointer_cast<Picture>(MakePicture(std::move(bytes)));
         if (!pic) return;
+        // A shape's picture may leave its shown size to the shape.
         if (p->goalW > 0) pic->goalWidth = p->goalW;
+        else if (p->shapeWidth > 0) pic->goalWidth = p->shapeWidth;
         if (p->goalH > 0) pic->goalHeight = p->goalH;
+        else if (p->shapeHeight > 0) pic->goalHeight = p->shapeHeight;
         pic->scaleX = p->scaleX;
         pic->scaleY = p->scaleY;
         StoryBuilder* b = Builder(p->outer);
@@ -936,6 +1078,24 @@ private:
         in.format = Format(State().chr);
         in.picture = std::move(pic);
         b->AddInline(std::move(in));
+        if (p->shape > 0) shapesWithPicture_[p->shape - 1] = true;
+    }
+
+    // --- lists ---------------------------------------------------------------------------------
+
+    // The text a list shows before a paragraph: a lone symbol is the bullet the model knows;
+    // a number stays as text, since the model has no numbered lists.
+    void FinishListText(const GroupState& s) {
+        std::string_view t = listText_;
+        while (!t.empty() && (t.back() == '\t' || t.back() == ' ')) t.remove_suffix(1);
+        while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+        if (t.empty()) return;
+        if (CharCount(t) == 1 && !(t[0] >= '0' && t[0] <= '9')) {
+            listBullet_ = true;
+            return;
+        }
+        if (StoryBuilder* b = Builder(listOuter_); b && Room())
+            b->AddText(CleanRunText(t) + "\t", Format(s.chr));
     }
 
     // --- fields -------------------------------------------------------------------------------
@@ -997,6 +1157,12 @@ private:
     std::vector<FieldState> fields_;
     bool headerSeen_ = false;
     bool footerSeen_ = false;
+    Dest listOuter_ = Dest::Body;
+    std::string listText_;
+    bool listBullet_ = false; // the next paragraph ended is a bulleted one
+    std::vector<bool> shapesWithPicture_;
+    std::string shapeProperty_;
+    int shapeLeft_ = 0, shapeTop_ = 0, shapeRight_ = 0, shapeBottom_ = 0;
     std::size_t items_ = 0;
     std::unordered_map<int, std::array<std::string, 256>> decode_;
 };

@@ -908,6 +908,22 @@ void RegisterImages(QTextDocument& doc, int from, int to) {
     }
 }
 
+QString DrawnText(const QTextBlock& block, int start, int length) {
+    QString out;
+    const int from = block.position() + start, to = from + length;
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fr = it.fragment();
+        if (!fr.isValid() || fr.position() + fr.length() <= from || fr.position() >= to) continue;
+        const int a = std::max(from, fr.position()), e = std::min(to, fr.position() + fr.length());
+        if (fr.charFormat().objectType() == kFieldObject) {
+            for (int i = a; i < e; ++i) out += fr.charFormat().stringProperty(kFieldText);
+        } else {
+            out += fr.text().mid(a - fr.position(), e - a);
+        }
+    }
+    return out;
+}
+
 void InstallFieldHandler(QTextDocument& doc) {
     static FieldHandler* handler = new FieldHandler; // shared by every document, never freed
     doc.documentLayout()->registerHandler(kFieldObject, handler);

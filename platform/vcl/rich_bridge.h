@@ -139,6 +139,8 @@ std::u32string ModelCharacters(const QTextDocument& doc);
 void RegisterImages(QTextDocument& doc, int from, int to);
 // Draws page-number fields in a document's layout.
 void InstallFieldHandler(QTextDocument& doc);
+// Characters [start, start + length) of a block as drawn: a field as its result.
+QString DrawnText(const QTextBlock& block, int start, int length);
 
 // Inserts blocks at a cursor as pasted content: the last paragraph joins the text after
 // the cursor.

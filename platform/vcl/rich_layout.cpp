@@ -59,9 +59,9 @@ public:
 
     void Draw(QPainter& painter, const TRect& rect) {
         painter.save();
-        painter.translate(rect.Left, rect.Top);
+        painter.translate(rect.Left, rect.Top - top_);
         QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = QRectF(-1e6, 0, 2e6, bottom_);
+        ctx.clip = QRectF(-1e6, top_, 2e6, bottom_);
         ctx.palette.setColor(QPalette::Text, Qt::black);
         painter.setClipRect(ctx.clip, Qt::IntersectClip);
         doc_.documentLayout()->draw(&painter, ctx);
@@ -69,12 +69,19 @@ public:
     }
 
 private:
-    bool Fits(double lineBottom) const { return lineBottom <= height_ + kEpsilon; }
+    // Document coordinates from the rectangle's top.
+    double Local(double y) const { return y - top_; }
+    bool Fits(double lineBottom) const { return Local(lineBottom) <= height_ + kEpsilon; }
 
+    // Records a placed line; a line clipped away below the rectangle is not drawn.
     void Note(const QTextBlock& b, const QRectF& box, const QTextLine& line) {
+        const double top = Local(box.top() + line.y());
+        if (top >= height_) return;
         QString text = b.text().mid(line.textStart(), line.textLength());
+        if (text.contains(QChar(QChar::ObjectReplacementCharacter)))
+            text = priv::DrawnText(b, line.textStart(), line.textLength()); // fields as drawn
         text.remove(QChar(QChar::LineSeparator));
-        lines_.push_back({QPointF(box.left() + line.x(), box.top() + line.y()), text});
+        lines_.push_back({QPointF(box.left() + line.x(), top), text});
     }
 
     // The first Qt block not yet placed (blocks are added after the walk reached its end).
@@ -89,17 +96,27 @@ private:
             }
             const QRectF box = doc_.documentLayout()->blockBoundingRect(b);
             const QString text = b.text();
+            // Nothing before a page break at the top of the range: the break is used up
+            // here, or the range would hold an empty line and nothing else.
+            if (!placed_ && text.isEmpty() && b.next().isValid() && priv::ContinuesParagraph(b.next())) {
+                pos_ += 1;
+                last_ = b;
+                top_ = box.bottom();
+                continue;
+            }
             const QTextLayout* tl = b.layout();
             for (int i = 0; i < tl->lineCount(); ++i) {
                 const QTextLine line = tl->lineAt(i);
                 const double lineBottom = box.top() + line.y() + line.height();
-                if (!Fits(lineBottom)) {
+                if (!Fits(lineBottom) && placed_) {
                     pos_ += priv::ModelOffset(text, line.textStart());
                     stopped_ = true;
                     return;
                 }
+                // The first line goes even when the rectangle cannot hold it, clipped, so
+                // that a caller breaking pages moves on.
                 placed_ = true;
-                bottom_ = lineBottom;
+                bottom_ = std::min(Local(lineBottom), height_);
                 Note(b, box, line);
             }
             pos_ += priv::ModelLength(text) + 1;
@@ -107,7 +124,8 @@ private:
         }
     }
 
-    // Rows never split: a row that does not fit whole ends the range before it. Rows are
+    // Rows never split: a row that does not fit whole ends the range before it, unless it
+    // comes first; then it goes clipped, as a line taller than the rectangle. Rows are
     // added in doubling batches (Qt lays a table out whole on every change), so a long
     // table costs a page about what the page holds.
     void PlaceTable(const rtf::Table& model) {
@@ -132,12 +150,12 @@ private:
                 rowBottom = std::max(rowBottom, box.bottom());
                 length += priv::ModelLength(b.text()) + 1;
             }
-            if (!Fits(rowBottom)) {
+            if (!Fits(rowBottom) && placed_) {
                 stopped_ = true;
                 return;
             }
             placed_ = true;
-            bottom_ = std::max(bottom_, rowBottom);
+            bottom_ = std::min(std::max(bottom_, Local(rowBottom)), height_);
             for (const QTextBlock& b : blocks) {
                 const QRectF box = doc_.documentLayout()->blockBoundingRect(b);
                 const QTextLayout* tl = b.layout();
@@ -151,6 +169,7 @@ private:
     QTextDocument doc_;
     std::optional<priv::DocumentBuilder> builder_;
     double height_;
+    double top_ = 0;  // where the rectangle's top is in the document
     QTextBlock last_; // the last Qt block placed
     int pos_ = 0;
     bool placed_ = false;
@@ -159,10 +178,30 @@ private:
     std::vector<PlacedLine> lines_;
 };
 
+// Page-number fields show the numbers of the page being laid out.
+void SetPageFields(std::vector<rtf::Block>& blocks, const TPageNumbers& numbers) {
+    auto para = [&](rtf::Paragraph& p) {
+        for (rtf::Inline& in : p.items) {
+            if (in.kind != rtf::Inline::Kind::Field) continue;
+            const int n = in.field == rtf::FieldKind::Page ? numbers.Page : numbers.PageCount;
+            if (n > 0) in.text = std::to_string(n);
+        }
+    };
+    for (rtf::Block& b : blocks) {
+        if (auto* p = std::get_if<rtf::Paragraph>(&b))
+            para(*p);
+        else
+            for (rtf::Row& r : std::get<rtf::Table>(b).rows)
+                for (rtf::Cell& c : r.cells)
+                    for (rtf::Paragraph& p : c.paragraphs)
+                        para(p);
+    }
+}
+
 } // namespace
 
 TFormatRange FormatRange(TCanvas& canvas, const rtf::Document& doc, const TRect& rect, int start, int end,
-                         bool render) {
+                         bool render, const TPageNumbers& numbers) {
     const rtf::Story& story = doc.body;
     const int total = rtf::StoryLength(story);
     start = std::clamp(start, 0, total);
@@ -181,6 +220,7 @@ TFormatRange FormatRange(TCanvas& canvas, const rtf::Document& doc, const TRect&
             p->format.spaceBefore = 0;
             p->format.bullet = false;
         }
+    if (numbers.Page > 0 || numbers.PageCount > 0) SetPageFields(frag.blocks, numbers);
 
     QPainter* painter = priv::CanvasPainter(canvas);
     RangeLayout layout(painter ? painter->device() : nullptr, rect);

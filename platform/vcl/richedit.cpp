@@ -651,8 +651,9 @@ void TRichEdit::SetText(const std::string& s) {
 
 void TRichEdit::Clear() { SetText(""); }
 
-TFormatRange TRichEdit::FormatRange(TCanvas& canvas, const TRect& rect, int start, int end, bool render) const {
-    return vcl::FormatRange(canvas, d_->Model(), rect, start, end, render);
+TFormatRange TRichEdit::FormatRange(TCanvas& canvas, const TRect& rect, int start, int end, bool render,
+                                    const TPageNumbers& numbers) const {
+    return vcl::FormatRange(canvas, d_->Model(), rect, start, end, render, numbers);
 }
 
 int TRichEdit::GetDlgCode() const {

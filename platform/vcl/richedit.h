@@ -119,6 +119,13 @@ struct TFormatRange {
     int Bottom = 0;
 };
 
+// The numbers page-number fields show on the page being laid out; 0 keeps the result a
+// field was stored with.
+struct TPageNumbers {
+    int Page = 0;
+    int PageCount = 0;
+};
+
 class TRichEdit : public TWinControl {
 public:
     explicit TRichEdit(TComponent* AOwner);
@@ -177,7 +184,8 @@ public:
 
     // Lays out the characters [start, end) of the content into rect of canvas (device
     // units), drawing them when render is set; see FormatRange below.
-    TFormatRange FormatRange(TCanvas& canvas, const TRect& rect, int start, int end, bool render) const;
+    TFormatRange FormatRange(TCanvas& canvas, const TRect& rect, int start, int end, bool render,
+                             const TPageNumbers& numbers = {}) const;
 
     // Replaces the content even by equal text: the formatting goes with it.
     void SetText(const std::string& s) override;
@@ -221,10 +229,11 @@ private:
 // drawing them when render is set, and reports where it stopped. Whole lines only: it
 // stops before the first line that would pass the rectangle's bottom, before a page
 // break ('\f', which it consumes) and before a table row that does not fit whole. A range
-// that ends inside a table row takes the whole row. When not even the first line fits it
-// places nothing and returns start, so a caller breaking pages must not retry forever.
-// end < 0 means the end of the body. Measuring gives what rendering would.
+// that ends inside a table row takes the whole row. A first line or row taller than the
+// rectangle is placed clipped to it, so every call with characters left moves on.
+// end < 0 means the end of the body. Measuring gives what rendering would. Page-number
+// fields show numbers where given.
 TFormatRange FormatRange(TCanvas& canvas, const rtf::Document& doc, const TRect& rect, int start, int end,
-                         bool render);
+                         bool render, const TPageNumbers& numbers = {});
 
 } // namespace vcl

@@ -180,7 +180,7 @@ TEST(RtfMalformed, FuzzFindings) {
 
 TEST(RtfMalformed, MutatedDocuments) {
     std::vector<std::string> corpus = {
-        ReadFixture("word_template.rtf"), ReadFixture("wordpad_letter.rtf"),
+        ReadFixture("word_template.rtf"), ReadFixture("wordpad_letter.rtf"), ReadFixture("writer_letter.rtf"),
         "{\\rtf1{\\fonttbl{\\f0\\fcharset2 Wingdings;}{\\f1\\fcharset238 A;}}{\\colortbl;\\red1;}"
         "{\\footer {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 2}}\\par}\\f1\\'b9\\u8364?\\trowd\\clbrdrt\\brdrs\\cellx900"
         "\\intbl a\\par b\\cell\\row\\pard{\\pict\\dibitmap0 " + Hex(Bmp2x2().substr(14)) + "}\\f0\\'fd\\page x\\par}",
@@ -190,7 +190,9 @@ TEST(RtfMalformed, MutatedDocuments) {
                             "\\bin4 ", "\\'", "\\u-1 ", "\\uc5 ", "{\\*", "{\\field{\\*\\fldinst PAGE}", "{\\header ",
                             "\\intbl ", "\\pard ", "\\plain ", "\\f99 ", "\\fs0 ", "\\tx-5 ", "\\pngblip ",
                             "\\dibitmap0 ", "{\\fonttbl ", "{\\colortbl ;", "\\nestcell ", "{\\upr ", "\\ud ",
-                            "\\itap0 ", "{\\*\\shppict{\\pict\\pngblip ", "\\'e4", "\\line ", "\\page "};
+                            "\\itap0 ", "{\\*\\shppict{\\pict\\pngblip ", "\\'e4", "\\line ", "\\page ",
+                            "{\\shp{\\*\\shpinst ", "{\\sp{\\sn pib}{\\sv ", "{\\shprslt ", "{\\listtext ",
+                            "\\pagebb "};
     std::mt19937 rng(20240611);
     const int iterations = Iterations(20000);
     const char* keep = std::getenv("MIVO_RTF_FUZZ_KEEP");

@@ -161,6 +161,67 @@ TEST(RtfReader, BulletsFromThePnGroupWithoutTheirText) {
     EXPECT_FALSE(Para(doc, 1).format.bullet);
 }
 
+// Word writes the list text before the paragraph's \pard, Writer after it; a lone symbol is
+// a bullet, a number stays as text, an empty one (a numbered heading without a number) is nothing.
+TEST(RtfReader, ListTextsOfWordAndWriter) {
+    struct Case {
+        const char* name;
+        const char* body;
+        const char* dump;
+        std::vector<bool> bullets;
+    } cases[] = {
+        {"Word",
+         "{\\listtext\\pard\\plain\\f1 \\'b7\\tab}\\pard\\fi-360\\li720\\ls1 a\\par"
+         "{\\listtext\\pard\\plain\\f1 \\'b7\\tab}b\\par\\pard c\\par",
+         "a\nb\nc\n",
+         {true, true, false}},
+        {"Writer",
+         "\\pard{\\listtext\\pard\\plain  \\u8226\\'95\\tab}\\ls2 \\li720\\fi-360 a\\par\\pard c\\par",
+         "a\nc\n",
+         {true, false}},
+        {"numbered",
+         "{\\listtext\\pard\\plain 1.\\tab}\\pard\\ls3 eins\\par{\\listtext 10)\\tab}zehn\\par",
+         "1.\teins\n10)\tzehn\n",
+         {false, false}},
+        {"empty list text of a heading",
+         "\\pard\\b{\\listtext\\pard\\plain \\tab}\\ls1 Titel\\par",
+         "Titel\n",
+         {false}},
+        {"list text in a cell",
+         "\\trowd\\cellx2000\\pard\\intbl{\\listtext \\'b7\\tab}x\\cell\\row\\pard y",
+         "[x]\ny\n",
+         {false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Document doc = Doc(std::string("{\\fonttbl{\\f1\\fcharset2 Symbol;}}") + c.body);
+        EXPECT_EQ(Dump(doc), c.dump);
+        for (size_t i = 0; i < c.bullets.size(); ++i) {
+            if (const auto* p = std::get_if<Paragraph>(&doc.body.at(i))) {
+                EXPECT_EQ(p->format.bullet, c.bullets[i]) << i;
+            }
+        }
+    }
+    const Document cell = Doc("\\trowd\\cellx2000\\pard\\intbl{\\listtext \\'b7\\tab}x\\cell\\row\\pard y");
+    EXPECT_TRUE(std::get<Table>(cell.body.at(0)).rows.at(0).cells.at(0).paragraphs.at(0).format.bullet);
+}
+
+// A page break before a paragraph (\pagebb) is a page break at the paragraph's start.
+TEST(RtfReader, PageBreakBeforeAParagraph) {
+    struct Case {
+        const char* body;
+        const char* dump;
+    } cases[] = {
+        {"a\\par\\pard\\pagebb b\\par\\pard c", "a\n\fb\nc\n"},
+        {"a\\par\\pard\\pagebb\\pagebb b", "a\n\fb\n"},
+        {"a\\par\\pard\\pagebb\\pagebb0 b", "a\nb\n"},
+        {"\\pagebb{\\b a}\\par b\\par\\pard c", "\fa\n\fb\nc\n"}, // a paragraph property, kept until \pard
+        {"\\trowd\\cellx1000\\pard\\intbl\\pagebb a\\cell\\row", "[a]\n\n"}, // not in a cell
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Dump(Doc(c.body)), c.dump) << c.body;
+}
+
 // As in a word processor, a paragraph always follows a table.
 TEST(RtfReader, TablesInTheStylesOfSeveralWriters) {
     struct Case {
@@ -243,6 +304,31 @@ TEST(RtfReader, PicturesOfTheKindsWeShow) {
     EXPECT_EQ(Item(doc, 0, 4).picture->bytes, png); // \bin data
 }
 
+// Writer and Word keep floating and some inline pictures as shapes: the shape's picture
+// property holds the picture, the result group the same for older readers.
+TEST(RtfReader, PicturesOfShapes) {
+    const std::string png = Hex(Png3x2());
+    const std::string other = Hex(Bmp2x2().substr(14));
+    const std::string shape = "{\\shp{\\*\\shpinst\\shpleft100\\shptop-900\\shpright1540\\shpbottom60"
+                              "{\\sp{\\sn shapeType}{\\sv 75}}{\\sp{\\sn fillBlip}{\\sv {\\pict\\dibitmap0 " +
+                              other + "}}}{\\sp{\\sn pib}{\\sv {\\pict\\pngblip " + png +
+                              "}}}{\\sp{\\sn wzName}{\\sv Logo}}{\\shptxt Text im Rahmen\\par}}"
+                              "{\\shprslt{\\*\\shppict{\\pict\\pngblip " + png + "}}}}";
+    // A shape with a goal size of its picture's own, and one without a picture.
+    const std::string sized = "{\\shp{\\*\\shpinst\\shpright5000\\shpbottom5000{\\sp{\\sn pib}{\\sv "
+                              "{\\pict\\pngblip\\picwgoal300\\pichgoal200 " + png + "}}}}}";
+    const std::string box = "{\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 202}}}{\\shprslt c}}";
+    const Document doc = Doc("a" + shape + "b" + sized + box + "\\par");
+    EXPECT_EQ(Dump(doc), "a<pic>b<pic>c\n");
+    const Picture& logo = *Item(doc, 0, 1).picture;
+    EXPECT_EQ(logo.kind, PictureKind::Png);
+    EXPECT_EQ(logo.bytes, Png3x2());
+    EXPECT_EQ(logo.goalWidth, 1440); // the shape's size
+    EXPECT_EQ(logo.goalHeight, 960);
+    EXPECT_EQ(Item(doc, 0, 3).picture->goalWidth, 300);
+    EXPECT_EQ(Item(doc, 0, 3).picture->goalHeight, 200);
+}
+
 TEST(RtfReader, DamagedPicturesAreDropped) {
     struct Case {
         const char* name;
@@ -320,6 +406,96 @@ TEST(RtfReader, AWordPadLetter) {
     EXPECT_EQ(Para(*doc, 3).format.leftIndent, 720);
     EXPECT_EQ(Para(*doc, 5).format.tabs, (std::vector<TabStop>{{5670, TabAlign::Right}}));
     EXPECT_EQ(Para(*doc, 5).items.at(1).format.color, Rgb(0, 0, 255));
+}
+
+// Written by LibreOffice Writer 7.4 from writer_letter.fodt (soffice --headless --convert-to rtf).
+TEST(RtfReader, ALetterFromLibreOfficeWriter) {
+    const auto doc = ReadRtf(ReadFixture("writer_letter.rtf"));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(
+        Dump(*doc),
+        "<pic> Ofenbau M\xC3\xBCller GmbH \xC2\xB7 Hauptstra\xC3\x9F"
+        "e 12 \xC2\xB7 79098 Freiburg\n"
+        "Freiburg, 14.03.2025\n"
+        "Angebot Nr. 2025-017: Kachelofen\n"
+        "Sehr geehrte Frau Sch\xC3\xA4"
+        "fer,\n"
+        "vielen Dank f\xC3\xBCr Ihre Anfrage. Wir bieten Ihnen den Grundofen \xE2\x80\x9EH\xC3\xBCttenzauber"
+        "\xE2\x80\x9C mit keramischer Verkleidung zu folgenden Preisen an:\n"
+        "[Pos.|Bezeichnung|Preis][1|Feuerraum aus Schamotte, Zugumlenkung|3.450,00 \xE2\x82\xAC]"
+        "[2|Kacheln, glasiert, Farbe \xE2\x80\x9EMoosgr\xC3\xBCn\xE2\x80\x9C|2.180,50 \xE2\x82\xAC]\n"
+        "Summe netto:\tzzgl. 19 % MwSt.\t5.630,50 \xE2\x82\xAC\n"
+        "Im Preis enthalten sind:\n"
+        "Lieferung und Aufbau\n"
+        "Abnahme durch den Schornsteinfeger\n"
+        "Mit freundlichen Gr\xC3\xBC\xC3\x9F"
+        "en\n"
+        "J\xC3\xB6rg M\xC3\xBCller\n"
+        "\fAnlage: Allgemeine Gesch\xC3\xA4"
+        "ftsbedingungen\n"
+        "Die Preise gelten vier Wochen ab Angebotsdatum.\n");
+    EXPECT_EQ(Dump(doc->footer), "Seite <page> von <numpages>\n");
+    EXPECT_TRUE(doc->header.empty());
+    // The letterhead's picture, written as a shape, at the size it was placed at (2.4 x 1.2 cm).
+    const Inline& logo = Para(*doc, 0).items.at(0);
+    ASSERT_EQ(logo.kind, Inline::Kind::Picture);
+    EXPECT_EQ(logo.picture->kind, PictureKind::Png);
+    EXPECT_EQ(logo.picture->width, 24);
+    EXPECT_EQ(logo.picture->height, 12);
+    EXPECT_EQ(logo.picture->goalWidth, 1359);
+    EXPECT_EQ(logo.picture->goalHeight, 679);
+    // Body text in the default font, 11 pt.
+    const CharFormat& body = Para(*doc, 3).items.at(0).format;
+    EXPECT_EQ(body.fontName, "Liberation Serif");
+    EXPECT_EQ(body.halfPoints, 22);
+    EXPECT_FALSE(body.bold || body.italic);
+    EXPECT_EQ(Para(*doc, 1).format.alignment, Alignment::Right);
+    // The heading: 16 pt bold sans with its spacing; its empty list number adds nothing.
+    const Paragraph& heading = Para(*doc, 2);
+    ASSERT_EQ(heading.items.size(), 1u);
+    EXPECT_EQ(heading.items[0].format.fontName, "Liberation Sans");
+    EXPECT_EQ(heading.items[0].format.halfPoints, 32);
+    EXPECT_TRUE(heading.items[0].format.bold);
+    EXPECT_EQ(heading.format.spaceBefore, 238);
+    EXPECT_FALSE(heading.format.bullet);
+    // Bold and italic runs.
+    const Paragraph& offer = Para(*doc, 4);
+    ASSERT_EQ(offer.items.size(), 5u);
+    EXPECT_TRUE(offer.items[1].format.bold);
+    EXPECT_EQ(offer.items[1].text, "Grundofen \xE2\x80\x9EH\xC3\xBCttenzauber\xE2\x80\x9C");
+    EXPECT_TRUE(offer.items[3].format.italic);
+    EXPECT_FALSE(offer.items[3].format.bold);
+    // The table: three rows of three bordered cells, bold heads, prices right-aligned.
+    const Table& table = std::get<Table>(doc->body.at(5));
+    ASSERT_EQ(table.rows.size(), 3u);
+    for (const Row& row : table.rows) {
+        ASSERT_EQ(row.cells.size(), 3u);
+        EXPECT_EQ(row.cells[0].rightEdge, 1134);
+        EXPECT_EQ(row.cells[1].rightEdge, 6236);
+        EXPECT_EQ(row.cells[2].rightEdge, 8504);
+        EXPECT_EQ(row.cells[1].borderTop, 10);
+        EXPECT_EQ(row.cells[2].paragraphs.at(0).format.alignment, Alignment::Right);
+    }
+    EXPECT_TRUE(table.rows[0].cells[1].paragraphs.at(0).items.at(0).format.bold);
+    EXPECT_FALSE(table.rows[1].cells[1].paragraphs.at(0).items.at(0).format.bold);
+    // The tab stops of the sum line, its amount bold in dark red.
+    const Paragraph& sum = Para(*doc, 6);
+    EXPECT_EQ(sum.format.tabs, (std::vector<TabStop>{{2268, TabAlign::Left}, {8504, TabAlign::Right}}));
+    EXPECT_TRUE(sum.items.at(1).format.bold);
+    EXPECT_EQ(sum.items.at(1).format.color, Rgb(192, 0, 0));
+    // The bulleted list.
+    EXPECT_FALSE(Para(*doc, 7).format.bullet);
+    for (int i : {8, 9}) {
+        EXPECT_TRUE(Para(*doc, i).format.bullet) << i;
+        EXPECT_EQ(Para(*doc, i).format.leftIndent, 720) << i;
+        EXPECT_EQ(Para(*doc, i).format.firstIndent, -360) << i;
+    }
+    EXPECT_FALSE(Para(*doc, 10).format.bullet);
+    // A4 with the margins set in the document.
+    EXPECT_EQ(doc->page.paperWidth, 11906);
+    EXPECT_EQ(doc->page.paperHeight, 16838);
+    EXPECT_EQ(doc->page.marginLeft, 1417);
+    EXPECT_EQ(doc->page.marginRight, 1134);
 }
 
 TEST(RtfReader, AWordTemplate) {

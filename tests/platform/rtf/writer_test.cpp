@@ -116,7 +116,7 @@ TEST(RtfWriter, EscapesAndCodePagesInTheOutput) {
 
 TEST(RtfWriter, WritingWhatWasReadChangesNothingMore) {
     // What the writer makes of a real document reads back to the same model and the same text.
-    for (const char* name : {"word_template.rtf", "wordpad_letter.rtf"}) {
+    for (const char* name : {"word_template.rtf", "wordpad_letter.rtf", "writer_letter.rtf"}) {
         SCOPED_TRACE(name);
         const auto doc = ReadRtf(ReadFixture(name));
         ASSERT_TRUE(doc);

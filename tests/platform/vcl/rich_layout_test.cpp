@@ -193,7 +193,7 @@ TEST_F(RichLayout, PagesTakeEveryLineOnceAndWholeRowsOnly) {
     }
 }
 
-TEST_F(RichLayout, RangesStopAtTheirEndAtPageBreaksAndWhereNothingFits) {
+TEST_F(RichLayout, RangesStopAtTheirEndAndAtPageBreaks) {
     const rtf::Document doc = Body({P({R("erste Zeile")}), P({R("vor\x0c"
                                                                    "nach dem Umbruch")}),
                                     P({R("Schluss")})});
@@ -218,16 +218,168 @@ TEST_F(RichLayout, RangesStopAtTheirEndAtPageBreaksAndWhereNothingFits) {
     EXPECT_EQ(after.NextChar, rtf::StoryLength(doc.body));
     ASSERT_EQ(DrawnLines().size(), 2u);
     EXPECT_EQ(DrawnLines()[0].text, "nach dem Umbruch");
-    // A rectangle lower than one line takes nothing; an empty range neither.
+    // A rectangle lower than one line takes that line, clipped; an empty range nothing.
     vt::ClearPrinterLog();
-    const TFormatRange none = FormatRange(c, doc, Rect(0, 100, 4000, 110), 0, -1, true);
-    EXPECT_EQ(none.NextChar, 0);
-    EXPECT_EQ(none.Bottom, 100);
+    const TFormatRange low = FormatRange(c, doc, Rect(0, 100, 4000, 110), 0, -1, true);
+    EXPECT_EQ(low.NextChar, 12);
+    EXPECT_EQ(low.Bottom, 110);
+    ASSERT_EQ(DrawnLines().size(), 1u);
+    EXPECT_EQ(DrawnLines()[0].text, "erste Zeile");
+    vt::ClearPrinterLog();
     const TFormatRange empty = FormatRange(c, doc, rect, 5, 5, true);
     EXPECT_EQ(empty.NextChar, 5);
     EXPECT_EQ(empty.Bottom, rect.Top);
     EXPECT_TRUE(DrawnLines().empty());
     p->EndDoc();
+}
+
+// A page break before a paragraph (as a word processor's "page break before") that falls at
+// the top of a page is used up there: the page does not hold an empty line alone.
+TEST_F(RichLayout, APageBreakAtTheTopOfAPageMakesNoEmptyPage) {
+    const rtf::Document doc = Body({P({R("eins")}), P({R("\fzwei")})});
+    const TRect oneLine = Rect(0, 0, 4000, 150);
+    p->BeginDoc();
+    const TFormatRange first = FormatRange(p->Canvas(), doc, oneLine, 0, -1, true);
+    EXPECT_EQ(first.NextChar, 5);
+    vt::ClearPrinterLog();
+    const TFormatRange second = FormatRange(p->Canvas(), doc, oneLine, first.NextChar, -1, true);
+    EXPECT_EQ(second.NextChar, rtf::StoryLength(doc.body));
+    ASSERT_EQ(DrawnLines().size(), 1u);
+    EXPECT_EQ(DrawnLines()[0].text, "zwei");
+    EXPECT_EQ(DrawnLines()[0].y, oneLine.Top);
+    // Where the page has room the break ends it after the lines before.
+    vt::ClearPrinterLog();
+    const TFormatRange whole = FormatRange(p->Canvas(), doc, Rect(0, 0, 4000, 4000), 0, -1, true);
+    EXPECT_EQ(whole.NextChar, 6);
+    ASSERT_EQ(DrawnLines().size(), 2u);
+    EXPECT_EQ(DrawnLines()[0].text, "eins");
+    p->EndDoc();
+}
+
+// A line or table row taller than the page can never fit; printing places it clipped at the
+// top of a page of its own and goes on, so no character is lost and none printed twice.
+TEST_F(RichLayout, ALineOrRowTallerThanThePageGoesClipped) {
+    rtf::CharFormat huge;
+    huge.halfPoints = 400; // 200 pt: 1667 units at 600 dpi
+    rtf::Table table;
+    rtf::Row row;
+    row.cells = {C({P({R("X", huge)})}, 4000), C({P({R("klein")}), P({R("daneben")})}, 8000)};
+    table.rows = {row, row};
+    std::vector<rtf::Block> blocks = {P({R("Anfang")}), P({R("Hg", huge), R(" und klein")}),
+                                      P({R(Words(0, 60))})};
+    blocks.push_back(table);
+    blocks.push_back(P({R("Schluss")}));
+    const rtf::Document doc = Body(std::move(blocks));
+    const TRect rect = Rect(300, 400, 4300, 1400); // a page of 1000 units
+    std::vector<std::vector<Drawn>> pages;
+    const int count = PrintPages(doc, rect, rect.Height(), &pages);
+    std::string text;
+    for (const auto& page : pages)
+        for (const Drawn& d : page) text += d.text;
+    EXPECT_EQ(text, AllText(doc.body));
+    ASSERT_EQ(count, static_cast<int>(pages.size()));
+    // "Anfang" alone, then the tall line with the rest of its paragraph below the page, each
+    // row on a page of its own.
+    ASSERT_GE(pages.size(), 5u);
+    EXPECT_EQ(pages[0].size(), 1u);
+    ASSERT_FALSE(pages[1].empty());
+    EXPECT_EQ(pages[1][0].text, "Hg und klein");
+    EXPECT_EQ(pages[1][0].y, rect.Top);
+    int rowPages = 0;
+    for (const auto& page : pages)
+        if (!page.empty() && page[0].text == "X") {
+            ++rowPages;
+            ASSERT_EQ(page.size(), 3u);
+            EXPECT_EQ(page[1].text, "klein");
+        }
+    EXPECT_EQ(rowPages, 2);
+    EXPECT_EQ(pages.back().back().text, "Schluss");
+}
+
+TEST_F(RichLayout, ATallLineIsClippedToTheRectangle) {
+    TBitmap bmp;
+    bmp.SetSize(300, 200);
+    bmp.Canvas().Brush().SetColor(clWhite);
+    bmp.Canvas().FillRect(Rect(0, 0, 300, 200));
+    rtf::CharFormat huge;
+    huge.halfPoints = 200; // a line of about 150 pixels at 96 dpi
+    const rtf::Document doc = Body({P({R("Hg", huge)}), P({R("danach")})});
+    const TFormatRange r = FormatRange(bmp.Canvas(), doc, Rect(10, 10, 290, 60), 0, -1, true);
+    EXPECT_EQ(r.NextChar, 3);
+    EXPECT_EQ(r.Bottom, 60);
+    int above = 0, below = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            if (bmp.Pixel(x, y) != clWhite) ++(y < 60 ? above : below);
+    EXPECT_GT(above, 100);
+    EXPECT_EQ(below, 0);
+}
+
+// The caller gives the page's number and the page count; fields show them, in paragraphs and
+// cells, and keep their stored result where no number is given.
+TEST_F(RichLayout, PageFieldsShowTheNumbersGiven) {
+    rtf::Table table;
+    rtf::Row row;
+    row.cells = {C({P({R("S. "), Field(rtf::FieldKind::Page, "1")})}, 3000)};
+    table.rows = {row};
+    std::vector<rtf::Block> blocks = {
+        P({R("Seite "), Field(rtf::FieldKind::Page, "1"), R(" von "), Field(rtf::FieldKind::NumPages, "9")})};
+    blocks.push_back(table);
+    const rtf::Document doc = Body(std::move(blocks));
+    const TRect rect = Rect(0, 0, 4000, 4000);
+    struct Case {
+        TPageNumbers numbers;
+        const char* line;
+        const char* cell;
+    } cases[] = {
+        {{3, 7}, "Seite 3 von 7", "S. 3"},
+        {{12, 0}, "Seite 12 von 9", "S. 12"},
+        {{}, "Seite 1 von 9", "S. 1"},
+    };
+    p->BeginDoc();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        vt::ClearPrinterLog();
+        const TFormatRange measured = FormatRange(p->Canvas(), doc, rect, 0, -1, false, c.numbers);
+        const TFormatRange drawn = FormatRange(p->Canvas(), doc, rect, 0, -1, true, c.numbers);
+        EXPECT_EQ(drawn.NextChar, rtf::StoryLength(doc.body));
+        EXPECT_EQ(measured.Bottom, drawn.Bottom);
+        const std::vector<Drawn> lines = DrawnLines();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[0].text, c.line);
+        EXPECT_EQ(lines[1].text, c.cell);
+    }
+    p->EndDoc();
+}
+
+// The letter Writer wrote prints as two pages (it breaks before its enclosure) with its
+// footer's "Seite n von 2" under each.
+TEST_F(RichLayout, AWriterLetterWithItsFooterPageByPage) {
+    const auto doc = rtf::ReadRtf(ReadFixture("writer_letter.rtf"));
+    ASSERT_TRUE(doc);
+    rtf::Document footer;
+    footer.body = doc->footer;
+    const TRect body = Rect(600, 600, 4600, 5800);
+    const TRect foot = Rect(600, 5900, 4600, 6200);
+    const int total = rtf::StoryLength(doc->body);
+    // Counting the pages first, as a printout does before it prints "of n".
+    int pages = 0;
+    for (int pos = 0; pos < total && pages < 10; ++pages)
+        pos = FormatRange(p->Canvas(), *doc, body, pos, -1, false).NextChar;
+    EXPECT_EQ(pages, 2);
+    p->BeginDoc();
+    std::vector<std::string> footers;
+    int pos = 0;
+    for (int page = 1; pos < total && page <= pages; ++page) {
+        if (page > 1) p->NewPage();
+        pos = FormatRange(p->Canvas(), *doc, body, pos, -1, true, {page, pages}).NextChar;
+        vt::ClearPrinterLog();
+        FormatRange(p->Canvas(), footer, foot, 0, -1, true, {page, pages});
+        ASSERT_EQ(DrawnLines().size(), 1u);
+        footers.push_back(DrawnLines()[0].text);
+    }
+    p->EndDoc();
+    EXPECT_EQ(footers, (std::vector<std::string>{"Seite 1 von 2", "Seite 2 von 2"}));
 }
 
 TEST_F(RichLayout, IndentsAndSpacingAreMeasuredOnTheDevice) {
