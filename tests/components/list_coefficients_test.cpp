@@ -4,6 +4,7 @@
 #include "common/undefined.h"
 #include "components/fitting_resistance.h"
 #include "components/outlet_and_fan.h"
+#include "components/soot_fire_inputs.h"
 #include "flue_section_fixture.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,30 @@ TEST_F(ListenBeiwerte, MuendungsListenBietenDieProdukteIhresHerstellersMitIhrenB
         const long liste = f_HerstellerTextBasis(Hersteller(art));
         for (long nr : nummern)
             EXPECT_EQ(arten[nr].count(art) > 0, nr == liste) << "kind " << art << " in list " << nr;
+    }
+}
+
+// The steel-chimney layer list offers every insulation whose conductivity the soot-fire model
+// has by its code, and leaves the conductivity to that code (columns 0).
+TEST_F(ListenBeiwerte, StahlschornsteinListeBietetJedeDaemmungDesModells) {
+    const auto listen = Listen();
+    ASSERT_TRUE(listen.count(8514));
+    std::map<int, std::vector<std::string>> zeilen;
+    for (const auto& f : listen.at(8514))
+        zeilen[std::atoi(f[0].c_str())] = f;
+    for (int code : {420, 421, 422, 423, 430, 431, 432, 433, 440, 441, 442}) {
+        ASSERT_TRUE(zeilen.count(code)) << code;
+        const std::vector<std::string>& f = zeilen[code];
+        ASSERT_EQ(f.size(), 18u) << code;
+        EXPECT_EQ(f[12], "0") << code;
+        EXPECT_EQ(f[13], "0") << code;
+        for (int i : {10, 11, 14, 15, 16, 17})
+            EXPECT_GT(Zahl(f[static_cast<std::size_t>(i)]), 0) << code << " column " << i;
+        // Insulation: a conductivity of a few hundredths at 100 °C, rising with the temperature.
+        const double kalt = f_RubWaermeleitfaehigkeit(code, 0.05, 100);
+        EXPECT_GT(kalt, 0.03) << code;
+        EXPECT_LT(kalt, 0.1) << code;
+        EXPECT_GT(f_RubWaermeleitfaehigkeit(code, 0.05, 600), kalt) << code;
     }
 }
 
