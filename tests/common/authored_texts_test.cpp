@@ -338,6 +338,81 @@ TEST_F(AutorenTexte, JedeMeldungDesCodesHatWortlautUndPassendeParameter) {
     }
 }
 
+// A generic name of the system written out ("Abgasanlage", "Schornstein", "Abgasleitung" as a
+// word of its own) would not follow dialects 2 and 3; compounds and product names may stay.
+bool NenntAnlageWoertlich(std::string text) {
+    for (const auto& [auf, zu] : {std::pair{"((", "))"}, std::pair{"[[", "]]"}}) {
+        for (std::size_t p; (p = text.find(auf)) != std::string::npos;) {
+            const std::size_t e = text.find(zu, p);
+            text.erase(p, e == std::string::npos ? std::string::npos : e + 2 - p);
+        }
+    }
+    const auto buchstabe = [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0xC0;
+    };
+    for (std::string_view wort : {"Abgasanlage", "Schornstein", "Abgasleitung"}) {
+        for (std::size_t p = text.find(wort); p != std::string::npos; p = text.find(wort, p + 1)) {
+            if (p > 0 && buchstabe(text[p - 1])) continue;
+            std::size_t e = p + wort.size();
+            while (e < text.size() && buchstabe(text[e]))
+                ++e;
+            const std::string endung = text.substr(p + wort.size(), e - p - wort.size());
+            if (endung.empty() || endung == "n" || endung == "s" || endung == "e" || endung == "en")
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(AutorenTexte, AnlagenbegriffeFolgenDemDialekt) {
+    Installieren();
+    Laden(1);
+    // 532 names a folder on disk; list 1120 names the words of each dialect.
+    for (int i = 0; i < TextTabelleLetzter; ++i)
+        if (i != 532) EXPECT_FALSE(NenntAnlageWoertlich(Tst[i])) << "text " << i << ": " << Tst[i];
+    for (int i = 0; i < MeldungsListe.Count(); ++i)
+        EXPECT_FALSE(NenntAnlageWoertlich(MeldungsListe.Strings(i))) << MeldungsListe.Strings(i);
+    rtl::TStringList listen;
+    ASSERT_TRUE(f_TextDateiLaden(f_ProgrammPfad("ofe_AWL.TX$"), &listen, true, false, false));
+    std::string block;
+    for (int i = 0; i < listen.Count(); ++i) {
+        const std::string& z = listen.Strings(i);
+        if (z.rfind("#;", 0) == 0)
+            block = z;
+        else if (block.find(";DEU") != std::string::npos && block != "#;1120;DEU")
+            EXPECT_FALSE(NenntAnlageWoertlich(z)) << block << ": " << z;
+    }
+
+    struct Fall {
+        int dialekt;
+        long long meldung;
+        const char* enthaelt; // UTF-8
+    };
+    const Fall faelle[] = {
+        {1, 50951, "zum Schornstein hin"},
+        {2, 50951, "zum Rauchfang hin"},
+        {3, 50951, "zum Kamin hin"},
+        {2, 92396, "Die Feuerungsanlage hat"},
+        {2, 30218, "Bei rußbrandbeständigen Feuerungsanlagen"},
+        {1, 30218, "Bei rußbrandbeständigen Abgasanlagen"},
+        {2, 40991, "Der Aufbau des Abgasfangs"},
+        {2, 40350, "in den er"},
+        {1, 40350, "in die er"},
+        {3, 50201, "den Kamin"},
+    };
+    for (const Fall& f : faelle) {
+        dialekt = f.dialekt;
+        std::string text, sprachliste;
+        P_HoleMeldung(f.meldung, text, sprachliste);
+        EXPECT_NE(text.find(rtl::FromUtf8(f.enthaelt, 1252)), std::string::npos)
+            << "dialect " << f.dialekt << ", message " << f.meldung << ": " << text;
+    }
+    dialekt = 3;
+    EXPECT_EQ(f_TextEinzahl(Tst[2320]), "Kamin");
+    dialekt = 2;
+    EXPECT_EQ(f_TextEinzahl(Tst[60]), "Feuerungsanlage im Katalog suchen");
+}
+
 TEST_F(AutorenTexte, AuswahllistenSindWohlgeformtUndHaltenDieVorgaben) {
     Installieren();
     Laden(1);
