@@ -5,6 +5,7 @@
 #include "components/fitting_resistance.h"
 #include "components/outlet_and_fan.h"
 #include "components/soot_fire_inputs.h"
+#include "components/wall_materials.h"
 #include "flue_section_fixture.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ class ListenBeiwerte : public flue::FlueTest {};
 
 TEST_F(ListenBeiwerte, FormstueckListenTragenDieBeiwerteDesModells) {
     const auto listen = Listen();
-    for (long nr : {8630L, 8631L, 8632L, 8633L, 8634L, 8635L, 8636L, 38630L, 38634L, 38636L}) {
+    for (long nr : {8630L, 8631L, 8632L, 8633L, 8634L, 8635L, 8636L, 8682L, 38630L, 38634L, 38636L}) {
         ASSERT_TRUE(listen.count(nr)) << nr;
         const auto eintraege = Eintraege(listen.at(nr));
         EXPECT_FALSE(eintraege.empty()) << nr;
@@ -138,6 +139,27 @@ TEST_F(ListenBeiwerte, MuendungsListenBietenDieProdukteIhresHerstellersMitIhrenB
         const long liste = f_HerstellerTextBasis(Hersteller(art));
         for (long nr : nummern)
             EXPECT_EQ(arten[nr].count(art) > 0, nr == liste) << "kind " << art << " in list " << nr;
+    }
+}
+
+// Wall materials: the roughness column is the standard roughness of the code, and the
+// conductivity column the conductivity the model gives the code at 0 °C; an air layer leaves
+// it empty (the model computes it from the layer).
+TEST_F(ListenBeiwerte, WandmaterialListeTraegtDieWerteDesModells) {
+    const auto listen = Listen();
+    ASSERT_TRUE(listen.count(8512));
+    for (const auto& f : listen.at(8512)) {
+        const int code = std::atoi(f[0].c_str());
+        if (code <= 0) continue;
+        ASSERT_GE(f.size(), 12u) << "material " << code;
+        EXPECT_NEAR(Zahl(f[11]), f_RauhigkeitStandard(code), 1e-12) << "material " << code;
+        const bool luft =
+            f_IstLuftschichtMat50(code) || f_RingspaltMatGruppe51bis53(code) || f_RingspaltMat501(code);
+        if (f[10].empty()) {
+            EXPECT_TRUE(luft) << "material " << code << ": conductivity missing";
+        } else {
+            EXPECT_NEAR(Zahl(f[10]), f_Waermeleitfaehigkeit(code, 273, 0.05), 1e-9) << "material " << code;
+        }
     }
 }
 
