@@ -418,8 +418,11 @@ void P_LvbRaumBilanz(int n, bool MitZuluft, bool MitAbluft) {
                             Bemerkung(n, 2, basis + 6, 91120, raumText, grundText);
                     }
                 } else {
-                    const bool gutachter = AktComData1.GutachterZuluftMindestQuerschnitte.Wert == 2;
-                    Bemerkung(n, 2, gutachter ? 91090 : 91092, 91120, raumText, grundText);
+                    // Only 91090 names the base area: with the minimum switched off it means nothing.
+                    if (AktComData1.GutachterZuluftMindestQuerschnitte.Wert == 2)
+                        Bemerkung(n, 2, 91090, 91120, raumText, grundText);
+                    else
+                        Bemerkung(n, 2, 91092, 91120, raumText);
                 }
             }
             if (!kat2) {

@@ -14,6 +14,7 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/stringlist.h"
 #include "platform/win/process.h"
+#include "tests/common/source_scan.h"
 #include "tests/common/text_fixture.h"
 
 #include <gtest/gtest.h>
@@ -22,63 +23,20 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 using namespace ofenix;
-using ofenix::testing::TextTest;
+using namespace ofenix::testing;
 
 namespace {
-
-// ---- A small reader of C++ sources: enough to find calls and their arguments. ----
-
-bool IstNamenZeichen(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-// Comments and the insides of string and character literals become blanks, so that
-// positions stay and nothing in them reads as code; an empty literal stays empty.
-std::string Bereinigt(std::string_view s) {
-    std::string out(s);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const char c = out[i];
-        if (c == '"' || c == '\'') {
-            for (++i; i < out.size() && out[i] != c; ++i) {
-                if (out[i] == '\\') out[i++] = ' ';
-                if (i < out.size() && out[i] != '\n') out[i] = ' ';
-            }
-        } else if (c == '/' && i + 1 < out.size() && out[i + 1] == '/') {
-            while (i < out.size() && out[i] != '\n') out[i++] = ' ';
-        } else if (c == '/' && i + 1 < out.size() && out[i + 1] == '*') {
-            const std::size_t ende = out.find("*/", i + 2);
-            const std::size_t bis = ende == std::string::npos ? out.size() : ende + 2;
-            for (; i < bis; ++i)
-                if (out[i] != '\n') out[i] = ' ';
-            --i;
-        }
-    }
-    return out;
-}
-
-// Index of the bracket that closes the one at `auf`; npos when it is not closed.
-std::size_t Schliessende(const std::string& s, std::size_t auf) {
-    int tiefe = 0;
-    for (std::size_t i = auf; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '"' || c == '\'') {
-            for (++i; i < s.size() && s[i] != c; ++i)
-                if (s[i] == '\\') ++i;
-        } else if (c == '(' || c == '[' || c == '{') {
-            ++tiefe;
-        } else if (c == ')' || c == ']' || c == '}') {
-            if (--tiefe == 0) return i;
-        }
-    }
-    return std::string::npos;
-}
 
 std::string Getrimmt(std::string_view s) {
     const auto a = s.find_first_not_of(" \t\r\n");
@@ -87,294 +45,27 @@ std::string Getrimmt(std::string_view s) {
     return std::string(s.substr(a, b - a + 1));
 }
 
-// The top-level comma-separated parts of an argument list.
-std::vector<std::string> Teile(const std::string& s) {
-    std::vector<std::string> teile;
-    int tiefe = 0;
-    std::size_t anfang = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '"' || c == '\'') {
-            for (++i; i < s.size() && s[i] != c; ++i)
-                if (s[i] == '\\') ++i;
-        } else if (c == '(' || c == '[' || c == '{') {
-            ++tiefe;
-        } else if (c == ')' || c == ']' || c == '}') {
-            --tiefe;
-        } else if (c == ',' && tiefe == 0) {
-            teile.push_back(Getrimmt(std::string_view(s).substr(anfang, i - anfang)));
-            anfang = i + 1;
-        }
-    }
-    const std::string letzter = Getrimmt(std::string_view(s).substr(anfang));
-    if (!letzter.empty() || !teile.empty()) teile.push_back(letzter);
-    return teile;
-}
-
 std::optional<long long> Ganzzahl(std::string_view s) {
     const std::string t = Getrimmt(s);
-    if (t.empty() || t.size() > 12 || !std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    if (t.empty() || t.size() > 12 ||
+        !std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
         return std::nullopt;
     return std::stoll(t);
-}
-
-std::vector<long long> Ganzzahlen(std::string_view s, long long ab) {
-    std::vector<long long> zahlen;
-    for (std::size_t i = 0; i < s.size();) {
-        if (std::isdigit(static_cast<unsigned char>(s[i])) && (i == 0 || !IstNamenZeichen(s[i - 1]))) {
-            std::size_t j = i;
-            while (j < s.size() && IstNamenZeichen(s[j])) ++j;
-            if (const auto z = Ganzzahl(s.substr(i, j - i)); z && *z >= ab) zahlen.push_back(*z);
-            i = j;
-        } else {
-            ++i;
-        }
-    }
-    return zahlen;
-}
-
-bool IstName(const std::string& s) {
-    return !s.empty() && !std::isdigit(static_cast<unsigned char>(s[0])) && std::all_of(s.begin(), s.end(), IstNamenZeichen);
-}
-
-struct Aufruf {
-    std::string name;
-    bool mitglied; // called through "." or "->"
-    std::vector<std::string> argumente;
-    std::size_t position;
-};
-
-std::vector<Aufruf> Aufrufe(const std::string& s) {
-    std::vector<Aufruf> aufrufe;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '(' || i == 0) continue;
-        std::size_t e = i;
-        while (e > 0 && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-        std::size_t a = e;
-        while (a > 0 && IstNamenZeichen(s[a - 1])) --a;
-        if (a == e) continue;
-        const std::size_t zu = Schliessende(s, i);
-        if (zu == std::string::npos) continue;
-        const bool mitglied = (a >= 1 && s[a - 1] == '.') || (a >= 2 && s[a - 2] == '-' && s[a - 1] == '>');
-        aufrufe.push_back({s.substr(a, e - a), mitglied, Teile(s.substr(i + 1, zu - i - 1)), a});
-    }
-    return aufrufe;
-}
-
-struct Funktion {
-    std::string name;
-    std::vector<std::string> parameter; // their names
-    std::size_t anfang, ende;           // the body
-};
-
-// Function definitions "name(parameters) {...}", control statements left out.
-std::vector<Funktion> Funktionen(const std::string& s) {
-    static const std::set<std::string> keine{"if", "for", "while", "switch", "catch", "return", "sizeof"};
-    std::vector<Funktion> funktionen;
-    for (const Aufruf& a : Aufrufe(s)) {
-        if (keine.count(a.name) || a.mitglied) continue;
-        const std::size_t auf = s.find('(', a.position);
-        std::size_t i = Schliessende(s, auf) + 1;
-        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
-        if (s.compare(i, 5, "const") == 0) i += 5;
-        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
-        if (i >= s.size() || s[i] != '{') continue;
-        const std::size_t zu = Schliessende(s, i);
-        if (zu == std::string::npos) continue;
-        Funktion f{a.name, {}, i, zu};
-        for (const std::string& p : a.argumente) {
-            std::string name = p.substr(0, p.find('='));
-            name = Getrimmt(name);
-            std::size_t b = name.size();
-            while (b > 0 && IstNamenZeichen(name[b - 1])) --b;
-            f.parameter.push_back(name.substr(b));
-        }
-        funktionen.push_back(std::move(f));
-    }
-    return funktionen;
-}
-
-// ---- Where the sources name texts, messages and list defaults. ----
-
-enum class Parameter { Keine, Liste, Einer };
-
-// A routine that takes a message number: the argument places of the number and of the
-// parameters, and how the parameters are passed (an initializer list, or exactly one).
-struct MeldungsRoutine {
-    std::string name;
-    bool mitglied;
-    int nummer;
-    int parameter; // -1 none, -2 one that the routine makes itself
-    Parameter art;
-};
-
-const std::vector<MeldungsRoutine>& Grundroutinen() {
-    static const std::vector<MeldungsRoutine> r{
-        {"P_MeldungNrVorbereiten", false, 2, 3, Parameter::Liste},
-        {"f_MeldungNrZeigen", false, 2, 3, Parameter::Liste},
-        {"f_MeldungNrFrage", false, 2, 3, Parameter::Liste},
-        {"f_MeldungsText", false, 0, -1, Parameter::Keine},
-        {"P_HoleMeldung", false, 0, -1, Parameter::Keine},
-        {"MeldungNrVorbereiten", true, 0, 3, Parameter::Einer},
-    };
-    return r;
-}
-
-struct Meldungsstelle {
-    long long nr;
-    int parameter; // number of parameters passed; -1 unknown
-    bool hoechstensEiner;
-    std::string wo;
-};
-
-struct Vorgabe {
-    std::vector<long long> listen;
-    long long nr;
-    std::string wo;
-};
-
-struct Fundstellen {
-    std::map<long long, std::string> texte;
-    std::vector<Meldungsstelle> meldungen;
-    std::vector<Vorgabe> vorgaben;
-};
-
-int Listenlaenge(const std::string& a) {
-    if (a.size() < 2 || a.front() != '{' || a.back() != '}') return -1;
-    return static_cast<int>(Teile(a.substr(1, a.size() - 2)).size());
-}
-
-void Durchsuchen(const std::string& wo, std::string_view quelltext, Fundstellen& funde) {
-    const std::string s = Bereinigt(quelltext);
-    const std::vector<Funktion> funktionen = Funktionen(s);
-    const std::vector<Aufruf> aufrufe = Aufrufe(s);
-    const auto umgebend = [&](std::size_t pos) -> const Funktion* {
-        const Funktion* beste = nullptr;
-        for (const Funktion& f : funktionen)
-            if (f.anfang < pos && pos < f.ende && (!beste || f.anfang > beste->anfang)) beste = &f;
-        return beste;
-    };
-
-    // Routines of this file that pass their own number argument on to a message routine.
-    std::vector<MeldungsRoutine> routinen = Grundroutinen();
-    for (int runde = 0; runde < 2; ++runde) {
-        const std::vector<MeldungsRoutine> bisher = routinen;
-        for (const Aufruf& a : aufrufe) {
-            for (const MeldungsRoutine& r : bisher) {
-                if (a.name != r.name || a.mitglied != r.mitglied || static_cast<int>(a.argumente.size()) <= r.nummer) continue;
-                const Funktion* f = umgebend(a.position);
-                if (!f) continue;
-                const auto platz = [&](const std::string& arg) {
-                    const auto it = std::find(f->parameter.begin(), f->parameter.end(), arg);
-                    return it == f->parameter.end() ? -1 : static_cast<int>(it - f->parameter.begin());
-                };
-                const int nummer = platz(a.argumente[static_cast<std::size_t>(r.nummer)]);
-                const bool bekannt = std::any_of(routinen.begin(), routinen.end(),
-                                                 [&](const MeldungsRoutine& x) { return x.name == f->name; });
-                if (nummer < 0 || bekannt) continue;
-                int parameter = -1;
-                Parameter art = Parameter::Keine;
-                if (r.art == Parameter::Einer) {
-                    art = Parameter::Einer;
-                    const bool hat = static_cast<int>(a.argumente.size()) > r.parameter;
-                    parameter = hat ? platz(a.argumente[static_cast<std::size_t>(r.parameter)]) : -1;
-                    if (parameter < 0) parameter = -2;
-                }
-                routinen.push_back({f->name, false, nummer, parameter, art});
-            }
-        }
-    }
-
-    for (const Aufruf& a : aufrufe) {
-        // Texts: Tst[N], Tst[c ? N : M] and the services' TextEinzahl(N).
-        if (a.name == "TextEinzahl" && a.argumente.size() == 1)
-            if (const auto n = Ganzzahl(a.argumente[0])) funde.texte.emplace(*n, wo);
-        if (a.name == "P_SetzeA" && a.argumente.size() >= 3 && Listenlaenge(a.argumente[1]) > 0)
-            if (const auto n = Ganzzahl(a.argumente[2]))
-                funde.vorgaben.push_back({Ganzzahlen(a.argumente[1], 0), *n, wo});
-
-        for (const MeldungsRoutine& r : routinen) {
-            if (a.name != r.name || a.mitglied != r.mitglied || static_cast<int>(a.argumente.size()) <= r.nummer) continue;
-            const std::string& nrArg = a.argumente[static_cast<std::size_t>(r.nummer)];
-            Meldungsstelle m{0, -1, false, wo + ": " + a.name};
-            if (r.art == Parameter::Liste)
-                m.parameter = static_cast<int>(a.argumente.size()) <= r.parameter
-                                  ? 0
-                                  : Listenlaenge(a.argumente[static_cast<std::size_t>(r.parameter)]);
-            // One parameter, perhaps empty, whatever the caller passes.
-            m.hoechstensEiner = r.art == Parameter::Einer;
-            std::vector<long long> nummern;
-            if (const auto n = Ganzzahl(nrArg)) {
-                nummern.push_back(*n);
-            } else if (IstName(nrArg)) {
-                // A local number: the literals it is set from in the same routine.
-                if (const Funktion* f = umgebend(a.position)) {
-                    const std::string koerper = s.substr(f->anfang, f->ende - f->anfang);
-                    for (std::size_t p = koerper.find(nrArg); p != std::string::npos; p = koerper.find(nrArg, p + 1)) {
-                        const bool ganz = (p == 0 || !IstNamenZeichen(koerper[p - 1])) &&
-                                          (p + nrArg.size() >= koerper.size() || !IstNamenZeichen(koerper[p + nrArg.size()]));
-                        std::size_t q = p + nrArg.size();
-                        while (q < koerper.size() && koerper[q] == ' ') ++q;
-                        if (!ganz || q + 1 >= koerper.size() || koerper[q] != '=' || koerper[q + 1] == '=') continue;
-                        const std::size_t ende = koerper.find(';', q);
-                        for (long long n : Ganzzahlen(std::string_view(koerper).substr(q, ende - q), 10000)) nummern.push_back(n);
-                    }
-                }
-            }
-            for (long long n : nummern) {
-                m.nr = n;
-                funde.meldungen.push_back(m);
-            }
-        }
-    }
-    for (std::size_t p = s.find("Tst["); p != std::string::npos; p = s.find("Tst[", p + 1)) {
-        if (p > 0 && IstNamenZeichen(s[p - 1])) continue;
-        const std::size_t zu = Schliessende(s, p + 3);
-        if (zu == std::string::npos) continue;
-        const std::string ausdruck = s.substr(p + 4, zu - p - 4);
-        if (const auto n = Ganzzahl(ausdruck)) {
-            funde.texte.emplace(*n, wo);
-        } else if (const auto frage = ausdruck.find('?'); frage != std::string::npos) {
-            for (const std::string& zweig : Teile(ausdruck.substr(frage + 1)))
-                for (std::size_t d = 0, b = 0; b <= zweig.size(); ++b)
-                    if (b == zweig.size() || zweig[b] == ':') {
-                        if (const auto n = Ganzzahl(std::string_view(zweig).substr(d, b - d))) funde.texte.emplace(*n, wo);
-                        d = b + 1;
-                    }
-        }
-    }
-}
-
-// The Ofenix parts of the sources (the other programs have language data of their own).
-Fundstellen QuelltexteDurchsuchen() {
-    namespace fs = std::filesystem;
-    Fundstellen funde;
-    for (const char* ordner : {"common", "model", "components", "calc", "ui", "output", "app"}) {
-        const fs::path wurzel = fs::path(MIVO_SOURCE_DIR) / ordner;
-        if (!fs::exists(wurzel)) continue;
-        for (const auto& e : fs::recursive_directory_iterator(wurzel)) {
-            const std::string endung = e.path().extension().string();
-            if (!e.is_regular_file() || (endung != ".cpp" && endung != ".h")) continue;
-            std::ifstream datei(e.path(), std::ios::binary);
-            std::stringstream inhalt;
-            inhalt << datei.rdbuf();
-            Durchsuchen(fs::relative(e.path(), MIVO_SOURCE_DIR).string(), inhalt.str(), funde);
-        }
-    }
-    return funde;
 }
 
 std::vector<std::string> Felder(const std::string& zeile) {
     std::vector<std::string> f;
     std::size_t anfang = 0;
-    for (std::size_t p; (p = zeile.find(';', anfang)) != std::string::npos; anfang = p + 1) f.push_back(zeile.substr(anfang, p - anfang));
+    for (std::size_t p; (p = zeile.find(';', anfang)) != std::string::npos; anfang = p + 1)
+        f.push_back(zeile.substr(anfang, p - anfang));
     f.push_back(zeile.substr(anfang));
     return f;
 }
 
 int Platzhalter(const std::string& text) {
     int n = 0;
-    for (std::size_t p = text.find("%%"); p != std::string::npos; p = text.find("%%", p + 2)) ++n;
+    for (std::size_t p = text.find("%%"); p != std::string::npos; p = text.find("%%", p + 2))
+        ++n;
     return n;
 }
 
@@ -382,7 +73,8 @@ class AutorenTexte : public TextTest {
   protected:
     void Installieren() {
         for (const char* name : {"ofe_LNG.TX$", "ofe_DLK.TX$", "ofe_MLD.TX$", "ofe_AWL.TX$"})
-            ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false)) << name;
+            ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false))
+                << name;
     }
 
     void Laden(int nummer) {
@@ -393,42 +85,115 @@ class AutorenTexte : public TextTest {
 };
 
 TEST(QuelltextSuche, FindetJedeArtDerNennung) {
-    const std::string quelle = R"cpp(
+    // Two files: routines that pass a number on are found in one and called in the other.
+    const std::string helfer = R"cpp(
 void Melde(int nr, const std::string& p) { CommonServices().MeldungNrVorbereiten(nr, 1, std::string(), p); }
-void F() {
-    x = Tst[12] + Tst[a == 3 ? 14 : 15] + CommonServices().TextEinzahl(16) + Tst[i];
+void Bemerkung(int n, std::int32_t nr, std::int32_t aus, const std::string& raum, const std::string& wert = {}) {
+    const std::array<std::string, 2> parameter = {raum, wert};
+    P_LvbBemerkungHinzu(n, 1, nr, parameter, aus);
+}
+void Hook() {
+    s.TabellenText = [](int index) { return f_TextMitBegriffen(Tst[index]); };
+}
+constexpr std::int64_t GrossMeldung = 92396;
+)cpp";
+    const std::string quelle = R"cpp(
+namespace {
+std::string Einzahl(int index) { return f_TextEinzahl(Tst[index]); }
+int KategorieText(int k) {
+    switch (k) {
+    case 10: return 1513;
+    default: return 0;
+    }
+}
+struct TZeile { std::string_view s; std::array<int, 2> e; };
+constexpr TZeile Zeilen[] = {{"a", {31, 0}}, {"b", {32, 33}}};
+}
+void F(int feld, int variante) {
+    x = Tst[12] + Tst[a == 3 ? 14 : b ? 15 : 17] + CommonServices().TextEinzahl(16) + Tst[i];
     // Tst[99] and Melde(20099, x) in a comment
     Melde(20001, "a");
-    Melde(20002, std::string());
+    Melde(c ? 20002 : 20008, std::string());
     P_MeldungNrVorbereiten(1, t, 20003, {a, f(b, c)});
     f_MeldungNrFrage(2, t, 20004);
     const int nr = b ? 20005 : 20006;
     P_MeldungNrVorbereiten(1, t, nr);
     s = f_MeldungsText(20007) + "Tst[98]";
     P_SetzeA(r, {9112, 9160}, 2, "", 0);
+    y = Einzahl(69) + ShellServices().TabellenText(1400) + Einzahl(KategorieText(k));
+    for (const TZeile& z : Zeilen) y += Einzahl(z.e[1]);
+    static constexpr int paare[][2] = {{2133, 2134}};
+    for (const auto& paar : paare) y += Einzahl(paar[1]);
+    int index = -1;
+    switch (variante) { case 1: index = 374; break; default: index = 323; }
+    y += Tst[index] + Tst[100 + feld];
+    for (int k = 0; k < 3; ++k) y += Tst[k];
+    P_PruefRealFeld(1, false, c, e, 50810, "", "", 7, nullptr, 1, 2, 3);
+    Bemerkung(1, 91010, 0, r);
+    Bemerkung(1, 91020, 91200, r, w);
+    std::int32_t meldung = 0;
+    auto waehle = [&](std::int32_t m) { meldung = m; };
+    waehle(91030);
+    if (meldung > 0) Bemerkung(1, meldung, 0, r, w);
+    const std::int32_t basis = 91060 + (variante - 2) * 10;
+    Bemerkung(1, basis + 2, 0, r);
+    P_BemerkungMelden(GrossMeldung, alle, {}, true, 0);
+    b1 = "[M#40670]";
+    b2 = "[M#" + std::to_string(40600 + 2 * variante) + "]";
+    FileServices().ProzessText(20032);
 }
 )cpp";
-    Fundstellen f;
-    Durchsuchen("beispiel.cpp", quelle, f);
+    // The expert-assessment reasons are joined into a text and read back by number.
+    const std::string gruende = R"cpp(
+void G(std::string& A) { Anfuegen(A, k ? "100106" : "100107"); A = "100100," + M + ";" + A; A += ";100999"; x = "12 Pa"; }
+)cpp";
+    const Fundstellen f = Durchsuchen(
+        {{"helfer.cpp", helfer}, {"beispiel.cpp", quelle}, {"components/expert_assessment.cpp", gruende}});
 
     std::set<long long> texte;
-    for (const auto& [n, wo] : f.texte) texte.insert(n);
-    EXPECT_EQ(texte, (std::set<long long>{12, 14, 15, 16}));
+    for (const auto& [n, wo] : f.texte)
+        texte.insert(n);
+    EXPECT_EQ(texte,
+              (std::set<long long>{12, 14, 15, 16, 17, 31, 32, 33, 69, 323, 374, 1400, 1513, 2133, 2134}));
 
     struct Erwartet {
         long long nr;
         int parameter;
-        bool hoechstensEiner;
+        int hoechstens;
+        bool erklaerung;
     };
-    const Erwartet erwartet[] = {{20001, -1, true}, {20002, -1, true}, {20003, 2, false}, {20004, 0, false},
-                                 {20005, 0, false}, {20006, 0, false}, {20007, -1, false}};
-    ASSERT_EQ(f.meldungen.size(), std::size(erwartet));
+    const Erwartet erwartet[] = {
+        {20001, -1, 1, false},   {20002, -1, 1, false},   {20008, -1, 1, false},   {20003, 2, -1, false},
+        {20004, 0, -1, false},   {20005, 0, -1, false},   {20006, 0, -1, false},   {20007, -1, -1, false},
+        {50810, -1, 1, true},    {91010, 1, -1, false},   {91020, 2, -1, false},   {91200, -1, -1, false},
+        {91030, -1, 2, false},   {92396, 0, -1, false},   {40670, -1, -1, false},  {20032, -1, -1, false},
+        {100106, -1, -1, false}, {100107, -1, -1, false}, {100100, -1, -1, false}, {100999, -1, -1, false},
+    };
+    std::set<long long> meldungen;
+    for (const Meldungsstelle& m : f.meldungen)
+        meldungen.insert(m.nr);
+    std::set<long long> erwarteteNummern;
+    for (const Erwartet& e : erwartet)
+        erwarteteNummern.insert(e.nr);
+    EXPECT_EQ(meldungen, erwarteteNummern);
     for (const Erwartet& e : erwartet) {
-        const auto it = std::find_if(f.meldungen.begin(), f.meldungen.end(), [&](const Meldungsstelle& m) { return m.nr == e.nr; });
+        const auto it = std::find_if(f.meldungen.begin(), f.meldungen.end(),
+                                     [&](const Meldungsstelle& m) { return m.nr == e.nr; });
         ASSERT_NE(it, f.meldungen.end()) << e.nr;
         EXPECT_EQ(it->parameter, e.parameter) << e.nr;
-        EXPECT_EQ(it->hoechstensEiner, e.hoechstensEiner) << e.nr;
+        EXPECT_EQ(it->hoechstens, e.hoechstens) << e.nr;
+        EXPECT_EQ(it->erklaerung, e.erklaerung) << e.nr;
     }
+
+    // Computed numbers are reported with their base.
+    std::set<std::tuple<bool, long long, std::string>> berechnet;
+    for (const Berechnet& b : f.berechnet)
+        berechnet.emplace(b.text, b.basis, b.datei);
+    EXPECT_EQ(berechnet,
+              (std::set<std::tuple<bool, long long, std::string>>{{true, 100, "beispiel.cpp"},
+                                                                  {false, 91060, "beispiel.cpp"},
+                                                                  {false, 40600, "beispiel.cpp"}}));
+
     ASSERT_EQ(f.vorgaben.size(), 1u);
     EXPECT_EQ(f.vorgaben[0].listen, (std::vector<long long>{9112, 9160}));
     EXPECT_EQ(f.vorgaben[0].nr, 2);
@@ -438,15 +203,70 @@ void F() {
 // shows them.
 const std::set<long long> OhneBekannteVerwendung{150};
 
+// Numbers the code computes from a base, by file and base: the numbers in use.
+struct Anker {
+    bool text;
+    std::string_view datei;
+    long long basis;
+    std::vector<long long> nummern;
+};
+
+std::vector<long long> Bereich(long long von, long long bis, long long schritt = 1) {
+    std::vector<long long> r;
+    for (long long n = von; n <= bis; n += schritt)
+        r.push_back(n);
+    return r;
+}
+
+const std::vector<Anker>& AnkerListe() {
+    static const std::vector<Anker> anker{
+        // address fields 1..20
+        {true, "common/caption_texts.cpp", 100, Bereich(101, 120)},
+        // result kinds 1..4 of the variant remarks
+        {false, "common/caption_texts.cpp", 40600, Bereich(40602, 40608, 2)},
+        // supply air by opening, duct or fan (91060, 91070, 91080) and the exhaust kind (+0..+6)
+        {false,
+         "components/air_balance.cpp",
+         91060,
+         {91060, 91062, 91064, 91066, 91070, 91072, 91074, 91076, 91080, 91082, 91084, 91086}},
+        // the texts of the two outlet kinds the program sets itself
+        {false, "components/outlet_and_fan.cpp", 1438000000, {1438999901, 1438999902}},
+    };
+    return anker;
+}
+
+TEST_F(AutorenTexte, BerechneteNummernHabenAnker) {
+    const Fundstellen funde = QuelltexteDurchsuchen();
+    std::set<std::tuple<bool, std::string, long long>> genutzt;
+    for (const Berechnet& b : funde.berechnet) {
+        const auto it = std::find_if(AnkerListe().begin(), AnkerListe().end(), [&](const Anker& a) {
+            return a.text == b.text && a.datei == b.datei && a.basis == b.basis;
+        });
+        EXPECT_NE(it, AnkerListe().end()) << b.wo << ": a " << (b.text ? "text index" : "message number")
+                                          << " computed from " << b.basis << " that no anchor names";
+        genutzt.emplace(b.text, b.datei, b.basis);
+    }
+    for (const Anker& a : AnkerListe())
+        EXPECT_TRUE(genutzt.count({a.text, std::string(a.datei), a.basis}))
+            << a.datei << ": anchor " << a.basis << " is no longer used";
+}
+
 TEST_F(AutorenTexte, JederTextDesCodesHatWortlaut) {
     Installieren();
-    const Fundstellen funde = QuelltexteDurchsuchen();
-    // The accessors of the text table name these; without them the search has gone blind.
-    for (long long n : {1021, 1415, 1227, 780}) EXPECT_TRUE(funde.texte.count(n)) << n;
+    Fundstellen funde = QuelltexteDurchsuchen();
+    for (const Anker& a : AnkerListe())
+        if (a.text)
+            for (long long n : a.nummern)
+                funde.texte.emplace(n, std::string(a.datei) + ": anchor " + std::to_string(a.basis));
+    // Named in every way the search knows; without them it has gone blind.
+    for (long long n : {1021, 1415, 1227, 780, 69, 969, 1400, 1513, 519, 825, 2134, 1126, 1824, 1667, 1388})
+        EXPECT_TRUE(funde.texte.count(n)) << n;
+    std::cout << "texts the code names: " << funde.texte.size() << "\n";
     for (int nummer : {1, 2}) {
         Laden(nummer);
         EXPECT_EQ(Tst[TextTabelleLetzter], "ZZZ");
         for (const auto& [n, wo] : funde.texte) {
+            if (n == TextTabelleLetzter) continue; // the end mark
             ASSERT_TRUE(n >= 0 && n < TextTabelleLetzter) << wo << ": text " << n;
             const std::string& text = Tst[static_cast<int>(n)];
             EXPECT_FALSE(text.empty()) << wo << ": text " << n << ", language " << nummer;
@@ -457,28 +277,140 @@ TEST_F(AutorenTexte, JederTextDesCodesHatWortlaut) {
     }
 }
 
+bool IstPlatzhalter(const std::string& text, long long nr) {
+    const std::string t = Getrimmt(text);
+    return t.empty() || t == "?" || t == "#" + std::to_string(nr);
+}
+
 TEST_F(AutorenTexte, JedeMeldungDesCodesHatWortlautUndPassendeParameter) {
     Installieren();
-    const Fundstellen funde = QuelltexteDurchsuchen();
-    for (long long n : {20040, 20060, 21000, 21008}) {
-        EXPECT_TRUE(std::any_of(funde.meldungen.begin(), funde.meldungen.end(), [n](const Meldungsstelle& m) { return m.nr == n; }))
-            << n;
+    Fundstellen funde = QuelltexteDurchsuchen();
+    for (const Anker& a : AnkerListe())
+        if (!a.text)
+            for (long long n : a.nummern) {
+                Meldungsstelle m;
+                m.nr = n;
+                m.wo = std::string(a.datei) + ": anchor " + std::to_string(a.basis);
+                funde.meldungen.push_back(m);
+            }
+    // Named in every way the search knows; without them it has gone blind.
+    for (long long n : {20040, 20060, 21000, 21008, 50810, 60160, 91000, 91318, 30200, 30218, 20174, 20176,
+                        20100, 20110, 40670, 92396, 20032, 100101, 100999}) {
+        EXPECT_TRUE(std::any_of(funde.meldungen.begin(), funde.meldungen.end(), [n](const Meldungsstelle& m) {
+            return m.nr == n;
+        })) << n;
     }
+    std::set<long long> nummern;
+    for (const Meldungsstelle& m : funde.meldungen)
+        nummern.insert(m.nr);
+    std::cout << "message numbers the code names: " << nummern.size() << "\n";
     for (int nummer : {1, 2}) {
         Laden(nummer);
         for (const Meldungsstelle& m : funde.meldungen) {
             std::string text, sprachliste;
             P_HoleMeldung(m.nr, text, sprachliste);
-            EXPECT_FALSE(text.empty()) << m.wo << ": message " << m.nr << ", language " << nummer;
+            EXPECT_FALSE(IstPlatzhalter(text, m.nr))
+                << m.wo << ": message " << m.nr << ", language " << nummer;
             const int platz = Platzhalter(text);
             if (m.parameter >= 0) {
                 EXPECT_EQ(platz, m.parameter) << m.wo << ": message " << m.nr << ": " << text;
             }
-            if (m.hoechstensEiner) {
-                EXPECT_LE(platz, 1) << m.wo << ": message " << m.nr << ": " << text;
+            if (m.hoechstens >= 0) {
+                EXPECT_LE(platz, m.hoechstens) << m.wo << ": message " << m.nr << ": " << text;
+            }
+            if (m.erklaerung) {
+                std::string erklaerung;
+                P_HoleMeldung(m.nr + 1, erklaerung, sprachliste);
+                EXPECT_FALSE(IstPlatzhalter(erklaerung, m.nr + 1))
+                    << m.wo << ": explanation " << m.nr + 1 << ", language " << nummer;
+            }
+        }
+        // A reference "[M#n]" in a message names a message that exists.
+        for (int i = 0; i < MeldungsListe.Count(); ++i) {
+            const std::string& zeile = MeldungsListe.Strings(i);
+            for (std::size_t p = zeile.find("[M#"); p != std::string::npos; p = zeile.find("[M#", p + 1)) {
+                const long long verweis = std::stoll(zeile.substr(p + 3));
+                std::string text, sprachliste;
+                P_HoleMeldung(verweis, text, sprachliste);
+                EXPECT_FALSE(IstPlatzhalter(text, verweis)) << zeile;
             }
         }
     }
+}
+
+// A generic name of the system written out ("Abgasanlage", "Schornstein", "Abgasleitung" as a
+// word of its own) would not follow dialects 2 and 3; compounds and product names may stay.
+bool NenntAnlageWoertlich(std::string text) {
+    for (const auto& [auf, zu] : {std::pair{"((", "))"}, std::pair{"[[", "]]"}}) {
+        for (std::size_t p; (p = text.find(auf)) != std::string::npos;) {
+            const std::size_t e = text.find(zu, p);
+            text.erase(p, e == std::string::npos ? std::string::npos : e + 2 - p);
+        }
+    }
+    const auto buchstabe = [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0xC0;
+    };
+    for (std::string_view wort : {"Abgasanlage", "Schornstein", "Abgasleitung"}) {
+        for (std::size_t p = text.find(wort); p != std::string::npos; p = text.find(wort, p + 1)) {
+            if (p > 0 && buchstabe(text[p - 1])) continue;
+            std::size_t e = p + wort.size();
+            while (e < text.size() && buchstabe(text[e]))
+                ++e;
+            const std::string endung = text.substr(p + wort.size(), e - p - wort.size());
+            if (endung.empty() || endung == "n" || endung == "s" || endung == "e" || endung == "en")
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(AutorenTexte, AnlagenbegriffeFolgenDemDialekt) {
+    Installieren();
+    Laden(1);
+    // 532 names a folder on disk; list 1120 names the words of each dialect.
+    for (int i = 0; i < TextTabelleLetzter; ++i)
+        if (i != 532) EXPECT_FALSE(NenntAnlageWoertlich(Tst[i])) << "text " << i << ": " << Tst[i];
+    for (int i = 0; i < MeldungsListe.Count(); ++i)
+        EXPECT_FALSE(NenntAnlageWoertlich(MeldungsListe.Strings(i))) << MeldungsListe.Strings(i);
+    rtl::TStringList listen;
+    ASSERT_TRUE(f_TextDateiLaden(f_ProgrammPfad("ofe_AWL.TX$"), &listen, true, false, false));
+    std::string block;
+    for (int i = 0; i < listen.Count(); ++i) {
+        const std::string& z = listen.Strings(i);
+        if (z.rfind("#;", 0) == 0)
+            block = z;
+        else if (block.find(";DEU") != std::string::npos && block != "#;1120;DEU")
+            EXPECT_FALSE(NenntAnlageWoertlich(z)) << block << ": " << z;
+    }
+
+    struct Fall {
+        int dialekt;
+        long long meldung;
+        const char* enthaelt; // UTF-8
+    };
+    const Fall faelle[] = {
+        {1, 50951, "zum Schornstein hin"},
+        {2, 50951, "zum Rauchfang hin"},
+        {3, 50951, "zum Kamin hin"},
+        {2, 92396, "Die Feuerungsanlage hat"},
+        {2, 30218, "Bei rußbrandbeständigen Feuerungsanlagen"},
+        {1, 30218, "Bei rußbrandbeständigen Abgasanlagen"},
+        {2, 40991, "Der Aufbau des Abgasfangs"},
+        {2, 40350, "in den er"},
+        {1, 40350, "in die er"},
+        {3, 50201, "den Kamin"},
+    };
+    for (const Fall& f : faelle) {
+        dialekt = f.dialekt;
+        std::string text, sprachliste;
+        P_HoleMeldung(f.meldung, text, sprachliste);
+        EXPECT_NE(text.find(rtl::FromUtf8(f.enthaelt, 1252)), std::string::npos)
+            << "dialect " << f.dialekt << ", message " << f.meldung << ": " << text;
+    }
+    dialekt = 3;
+    EXPECT_EQ(f_TextEinzahl(Tst[2320]), "Kamin");
+    dialekt = 2;
+    EXPECT_EQ(f_TextEinzahl(Tst[60]), "Feuerungsanlage im Katalog suchen");
 }
 
 TEST_F(AutorenTexte, AuswahllistenSindWohlgeformtUndHaltenDieVorgaben) {
@@ -520,7 +452,8 @@ TEST_F(AutorenTexte, AuswahllistenSindWohlgeformtUndHaltenDieVorgaben) {
                 // The value, code, class, pictures and data columns are the same in every language.
                 for (std::size_t i = 0; i < std::max(f.size(), d.size()); ++i) {
                     if (i < 6 || i >= 10) {
-                        EXPECT_EQ(i < f.size() ? f[i] : "", i < d.size() ? d[i] : "") << "list " << nr << " field " << i + 1;
+                        EXPECT_EQ(i < f.size() ? f[i] : "", i < d.size() ? d[i] : "")
+                            << "list " << nr << " field " << i + 1;
                     }
                 }
                 EXPECT_FALSE(f_Undefiniert(f_TextZahl(f[0]))) << "list " << nr << ": " << zeilenDerSprache[k];
@@ -561,13 +494,16 @@ TEST_F(AutorenTexte, AuswahllistenBloeckeInDerCodePageIhrerSprache) {
         EXPECT_TRUE(rtl::SafeWriteFile(quellen + "/ofe_AWL.CSV", inhalt));
         return win::RunAndWait(win::TStartInfo(MIVO_DATABUILD, {quellen, root + "/zwischen", prog})).ExitCode;
     };
-    ASSERT_EQ(bauen("Auswahllisten;Nummer;Sprache\r\n#;4010;DEU\r\n;1;;00;;;;Stra\xC3\x9F" "e;;;\r\n"
-                    "#;4010;POL\r\n;1;;00;;;;" + polnisch + ";;;\r\n"),
+    ASSERT_EQ(bauen("Auswahllisten;Nummer;Sprache\r\n#;4010;DEU\r\n;1;;00;;;;Stra\xC3\x9F"
+                    "e;;;\r\n"
+                    "#;4010;POL\r\n;1;;00;;;;" +
+                    polnisch + ";;;\r\n"),
               0);
     rtl::TStringList zeilen;
     ASSERT_TRUE(f_TextDateiLaden(f_ProgrammPfad("ofe_AWL.TX$"), &zeilen, true, false, false));
     ASSERT_EQ(zeilen.Count(), 5);
-    EXPECT_EQ(zeilen.Strings(2), ";1;;00;;;;Stra\xDF" "e;;;");
+    EXPECT_EQ(zeilen.Strings(2), ";1;;00;;;;Stra\xDF"
+                                 "e;;;");
     EXPECT_EQ(zeilen.Strings(4), ";1;;00;;;;" + rtl::FromUtf8(polnisch, 1250) + ";;;");
 
     // A letter that the block's code page cannot hold fails the build.
