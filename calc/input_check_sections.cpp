@@ -67,8 +67,8 @@ void QuerschnitteMass(int s, const TQuerschnittBereich& q, const TPruefStelle& s
         stelle.Real(Fehler, f_Groesser(m.QS[k].QX.Wert, 0.01), 50800, &m.QS[k].QX, Tst[1664]);
 }
 
-// The clearance between the two cross-sections must exceed `grenze`: for a chimney section
-// it may equal 1 mm, for a connecting piece anything above 0 will do.
+// The clearance between the two cross-sections: a chimney section needs at least 1 mm, a
+// connecting piece anything above 0.
 void Spalt(int s, const TQuerschnittBereich& q, const TPruefStelle& stelle, bool schornstein) {
     if (q.Anzahl != 2) return;
     const TRealWert& marke = EDaten->AKManE[s].QS[q.Aussen].QX;

@@ -358,4 +358,23 @@ TEST_F(Abschnittpruefung, AbschnittOhneKategorie) {
     EXPECT_EQ(Anzahl(50800, &m.QS[1].QX), 1) << Liste();
 }
 
+// The chimney top must stand at least 2 m above the levels; without a geometry record of the
+// top section the warning still comes, with no field to mark.
+TEST_F(Abschnittpruefung, SchornsteinMindesthoehe) {
+    TAKGeoE& g = EDaten->AKGeoE[Scho];
+    g.H.Wert = g.HX.Wert = 1.5;
+    g.L.Wert = 1.5;
+    Pruefen();
+    EXPECT_EQ(Anzahl(50816, &g.HX), 1) << Liste();
+
+    EDaten->KonzepE.SchoSubAbs.Nr = 2; // section 2 has no geometry record
+    EXPECT_EQ(Pruefen(), 0) << Liste();
+    ASSERT_EQ(Anzahl(50816), 1) << Liste();
+    for (const TBefund& b : Befunde())
+        if (b.Nr == 50816) {
+            EXPECT_EQ(b.Feld, 0u);
+            EXPECT_EQ(b.Nr1, 2);
+        }
+}
+
 } // namespace
