@@ -3,6 +3,8 @@
 // sizes until a candidate is chosen.
 #include "calc/optimisation.h"
 
+#include "calc/input_check_generators.h"
+
 #include "calc/calc_services.h"
 #include "calc/calc_state.h"
 #include "common/numbers.h"
@@ -210,6 +212,18 @@ TEST_F(Optimierung, KandidatOhneErgebnis) {
             EXPECT_EQ(OptimierungListe.Count(), 1) << "a later candidate without results is not listed";
         }
     }
+
+    // Positive pressure set without a heat generator that needs it: nothing is calculated.
+    EDaten->KonzepE.Betriebsweise.Nr = 2;
+    EDaten->KonzepE.Betriebsweise.Status = 0;
+    ASSERT_TRUE(f_UeberdruckOhneUeberdruckWerz());
+    P_ErgebnisVerwerfen();
+    stand.clear();
+    rechnung = nullptr;
+    f_QuerschnittOptimieren();
+    EXPECT_TRUE(stand.empty());
+    ASSERT_EQ(OptimierungListe.Count(), 1);
+    EXPECT_TRUE(OptimierungListe.Strings(0).starts_with("1;;00;Aw_Fehler;"));
 }
 
 // At most 20 candidates are tried.
