@@ -31,6 +31,7 @@ TComponentServices Standard() {
         ComponentServices().AbschnittProduktGeaendert(abs);
         ComponentServices().ProduktGeaendertZuruecksetzen();
     };
+    s.AbsQuerschnitteErgaenzen = [](int) { return false; };
     s.ErgebnisVerwerfen = [] {};
     s.FormelZeichen = [](int, bool) { return std::string(); };
     return s;

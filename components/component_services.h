@@ -59,6 +59,11 @@ struct TComponentServices {
     // product-changed flag is reset and the previous page comes back. Default, without
     // pages: the code is written, the catalogue data taken over and the flag reset.
     std::function<void(int abs, int element, std::int32_t code)> TypUebernehmen;
+    // Completes a missing flue-gas or outer cross-section of section `abs` from its design
+    // value, snapped to the section's size list, as its section page does after it was
+    // built (`f_AbsQuerschnitteErgaenzen`); true when it changed anything. Default, without
+    // pages and size lists: nothing, false.
+    std::function<bool(int abs)> AbsQuerschnitteErgaenzen;
 
     // Calculation: the flue-gas result is no longer current (`P_ErgebnisVerwerfen`).
     // Default: nothing, as no result exists.

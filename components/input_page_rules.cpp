@@ -9,6 +9,7 @@
 #include "common/terminology.h"
 #include "common/text_table.h"
 #include "components/combustion_air.h"
+#include "components/component_services.h"
 #include "components/flue_gas_properties.h"
 #include "components/operating_modes.h"
 #include "components/section_lengths.h"
@@ -104,6 +105,12 @@ double f_AbschnittBemessungswert(int Abs, bool MitMeldung) {
     ergebnis = f_Maximum(ergebnis, groesster);
     P_ErgebnisVerwerfen();
     return ergebnis;
+}
+
+// Sizing snaps to the section's size list and honours a freshly chosen product: both
+// belong to the section pages.
+bool f_AbsQuerschnitteErgaenzen(int Abs) {
+    return ComponentServices().AbsQuerschnitteErgaenzen(Abs);
 }
 
 bool f_AsdAktiv() {
