@@ -5,7 +5,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/vcl/application.h"
@@ -90,4 +92,37 @@ TEST(SingleInstance, AGuardLeftByACopyThatEndedIsFreeAgain) {
     EXPECT_EQ(helper::Wait(first), -1);
     EXPECT_TRUE(AcquireInstanceGuard("zazez"));
     EXPECT_FALSE(HandOverToFirstInstance("nobody", "/x ", 300)); // no first copy: gives up in time
+}
+
+TEST(SingleInstance, GuardStaysInTheMachineRootAndADeepRootStillHandsOver) {
+    namespace fs = std::filesystem;
+    const std::string base = std::getenv("MIVO_ROOT");
+    const std::string run = "/run-" + std::to_string(::geteuid());
+    // Too deep for a socket name inside it: the socket moves, the lock stays.
+    const std::string deep = base + "/" + std::string(100, 'd');
+    fs::create_directories(deep);
+    ::setenv("MIVO_ROOT", deep.c_str(), 1);
+    const pid_t first = helper::Start({"instance-until-handover", "knickplan", "30"});
+    ASSERT_GT(first, 0);
+    for (int i = 0; i < 1000 && !fs::exists(deep + "/knickplan.ready"); ++i)
+        vt::Pump(10);
+    EXPECT_EQ(helper::Run({"instance-second", "knickplan", "/daten/a.klx"}), 0);
+    EXPECT_EQ(helper::Wait(first), 0);
+    ::setenv("MIVO_ROOT", base.c_str(), 1);
+    std::ifstream got(deep + "/knickplan.got");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(got), {}), "/daten/a.klx ");
+
+    // Every guard of this process and its helpers lies in the root it ran on.
+    std::vector<std::string> deepLocks, locks;
+    for (const auto& e : fs::directory_iterator(deep + run))
+        deepLocks.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(base + run))
+        locks.push_back(e.path().filename().string());
+    ASSERT_EQ(deepLocks.size(), 1u);
+    EXPECT_EQ(deepLocks[0].rfind("knickplan-", 0), 0u);
+    EXPECT_EQ(deepLocks[0].substr(deepLocks[0].size() - 5), ".lock");
+    for (const char* program : {"tarifo-", "zazez-", "preisliste-"})
+        EXPECT_TRUE(std::any_of(locks.begin(), locks.end(), [&](const std::string& n) {
+            return n.rfind(program, 0) == 0;
+        })) << program;
 }
