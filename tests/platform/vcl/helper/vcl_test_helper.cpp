@@ -42,6 +42,17 @@ int main(int argc, char** argv) {
         std::ofstream(std::string(root) + "/" + argv[2] + ".got") << got;
         return 0;
     }
+    if (mode == "play-hold" && argc == 4) {
+        // A slow player: notes the start at once and the end after a while.
+        std::ifstream in(argv[3], std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::ofstream(std::string(root) + "/played.log", std::ios::app)
+            << "start " << vcl::WavLength(ss.str()) << "\n";
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[2])));
+        std::ofstream(std::string(root) + "/played.log", std::ios::app) << "done\n";
+        return 0;
+    }
     if (mode == "play" && argc == 3) {
         std::ifstream in(argv[2], std::ios::binary);
         std::stringstream ss;
