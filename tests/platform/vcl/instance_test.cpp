@@ -2,6 +2,7 @@
 // one, copies of other programs, and a guard left by a copy that ended.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -112,17 +113,23 @@ TEST(SingleInstance, GuardStaysInTheMachineRootAndADeepRootStillHandsOver) {
     std::ifstream got(deep + "/knickplan.got");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(got), {}), "/daten/a.klx ");
 
-    // Every guard of this process and its helpers lies in the root it ran on.
-    std::vector<std::string> deepLocks, locks;
-    for (const auto& e : fs::directory_iterator(deep + run))
-        deepLocks.push_back(e.path().filename().string());
-    for (const auto& e : fs::directory_iterator(base + run))
-        locks.push_back(e.path().filename().string());
-    ASSERT_EQ(deepLocks.size(), 1u);
-    EXPECT_EQ(deepLocks[0].rfind("knickplan-", 0), 0u);
-    EXPECT_EQ(deepLocks[0].substr(deepLocks[0].size() - 5), ".lock");
-    for (const char* program : {"tarifo-", "zazez-", "preisliste-"})
-        EXPECT_TRUE(std::any_of(locks.begin(), locks.end(), [&](const std::string& n) {
-            return n.rfind(program, 0) == 0;
-        })) << program;
+    // Each guard lies in the root it ran on: lock and socket together, or the lock alone
+    // when the socket name would not fit.
+    ASSERT_TRUE(AcquireInstanceGuard("roriz"));
+    auto names = [](const std::string& dir) {
+        std::vector<std::string> n;
+        for (const auto& e : fs::directory_iterator(dir)) n.push_back(e.path().filename().string());
+        std::sort(n.begin(), n.end());
+        return n;
+    };
+    const std::vector<std::string> deepNames = names(deep + run), baseNames = names(base + run);
+    ASSERT_EQ(deepNames.size(), 1u);
+    EXPECT_EQ(deepNames[0].rfind("knickplan-", 0), 0u);
+    EXPECT_EQ(deepNames[0].substr(deepNames[0].size() - 5), ".lock");
+    const auto lock = std::find_if(baseNames.begin(), baseNames.end(),
+                                   [](const std::string& n) { return n.rfind("roriz-", 0) == 0; });
+    ASSERT_NE(lock, baseNames.end());
+    EXPECT_EQ(lock->substr(lock->size() - 5), ".lock");
+    ASSERT_NE(lock + 1, baseNames.end());
+    EXPECT_EQ(*(lock + 1), lock->substr(0, lock->size() - 5) + ".sock");
 }
