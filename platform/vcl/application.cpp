@@ -4,6 +4,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
+#include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "platform/rtl/strings.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/qt_private.h"
 #include "platform/vcl/testing.h"
 
@@ -421,8 +423,7 @@ void TApplication::ActivateHint(TPoint p) {
         CancelHint();
         return;
     }
-    const int bar = rtl::Pos("|", hint);
-    if (bar > 0) hint = rtl::Copy(hint, 1, bar - 1);
+    hint = GetShortHint(hint);
     if (hint.empty()) return;
     if (!hintWindow_) {
         hintWindow_ = hintWindowClass_ ? hintWindowClass_(this) : new THintWindow(this);
@@ -435,12 +436,69 @@ void TApplication::ActivateHint(TPoint p) {
 
 void TApplication::CancelHint() { priv::HideHint(); }
 
+void TApplication::SetHint(const std::string& h) {
+    if (h == hint_) return;
+    hint_ = h;
+    if (OnHint) {
+        OnHint(this);
+        return;
+    }
+    std::function<bool(TWinControl*)> show = [&](TWinControl* w) {
+        for (int i = 0; i < w->ControlCount(); ++i) {
+            TControl* c = w->Controls(i);
+            if (auto* bar = dynamic_cast<TStatusBar*>(c); bar && bar->AutoHint()) {
+                bar->ShowAutoHint(hint_);
+                return true;
+            }
+            if (auto* cw = dynamic_cast<TWinControl*>(c); cw && show(cw)) return true;
+        }
+        return false;
+    };
+    TForm* active = Screen->ActiveForm();
+    if (active && show(active)) return;
+    if (mainForm_ && mainForm_ != active) show(mainForm_);
+}
+
+std::string GetShortHint(const std::string& hint) {
+    const int bar = rtl::Pos("|", hint);
+    return bar > 0 ? rtl::Copy(hint, 1, bar - 1) : hint;
+}
+
+std::string GetLongHint(const std::string& hint) {
+    const int bar = rtl::Pos("|", hint);
+    return bar > 0 ? rtl::Copy(hint, bar + 1, static_cast<int>(hint.size())) : hint;
+}
+
+void FlashWindow(TWinControl* window, bool invert) {
+    if (!window || !invert) return;
+    priv::EnsureApp();
+    QWidget* w = priv::PeerOf(window)->window();
+    // Held until the window is activated, as the platform's single flash stays lit.
+    if (w->isVisible()) QApplication::alert(w, 0);
+}
+
 // ---- TScreen and TMouse ---------------------------------------------------------
 
 TScreen::TScreen() : TComponent(nullptr) {
     hintFont_.SetName("Tahoma");
     hintFont_.SetSize(8);
     hintFont_.SetColor(clInfoText);
+}
+
+const std::vector<std::string>& TScreen::Fonts() const {
+    if (!fonts_.empty()) return fonts_;
+    priv::EnsureApp();
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::isPrivateFamily(family)) continue;
+        fonts_.push_back(priv::WindowsFontName(family));
+    }
+    std::sort(fonts_.begin(), fonts_.end(),
+              [](const std::string& a, const std::string& b) { return rtl::AnsiCompareText(a, b) < 0; });
+    fonts_.erase(
+        std::unique(fonts_.begin(), fonts_.end(),
+                    [](const std::string& a, const std::string& b) { return rtl::AnsiSameText(a, b); }),
+        fonts_.end());
+    return fonts_;
 }
 
 int TScreen::Width() const {

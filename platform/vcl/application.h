@@ -53,11 +53,17 @@ public:
     void CancelHint();
     int HintPause() const { return hintPause_; }
     void SetHintPause(int ms) { hintPause_ = ms; }
+    // The long hint of the menu item the mouse points at (empty once it points at none).
+    // A change fires OnHint; without a handler a status bar with AutoHint on the active
+    // form, else on the main form, shows it.
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& h);
 
     TMessageEvent OnMessage;
     TIdleEvent OnIdle;
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
+    TNotifyEvent OnHint;
 
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
@@ -72,6 +78,7 @@ private:
     THintWindowClass hintWindowClass_;
     THintWindow* hintWindow_ = nullptr;
     int hintPause_ = 500;
+    std::string hint_;
 };
 
 class TScreen : public TComponent {
@@ -96,6 +103,10 @@ public:
     int FormCount() const { return static_cast<int>(forms_.size()); }
     TForm* Forms(int index) const { return forms_.at(static_cast<size_t>(index)); }
     TFont& HintFont() { return hintFont_; }
+    // The font names the screen offers, sorted, read once. The metric twins of the
+    // platform's standard fonts go by those fonts' names (Arial, Times New Roman, Courier
+    // New), as stored settings name them.
+    const std::vector<std::string>& Fonts() const;
 
 private:
     friend struct LayerAccess;
@@ -103,6 +114,7 @@ private:
     TForm* activeForm_ = nullptr;
     std::vector<TForm*> forms_; // in creation order
     TFont hintFont_;
+    mutable std::vector<std::string> fonts_;
 };
 
 class TMouse {
@@ -122,5 +134,14 @@ bool PostMessage(TControl* target, unsigned msg, intptr_t wParam = 0, intptr_t l
 bool PeekMessage(TMsg& msg, TControl* target, unsigned filterMin, unsigned filterMax, unsigned removeMsg);
 // Windows GetKeyState: high bit set while the key is down.
 short GetKeyState(int vk);
+// Draws the user's attention to a window that is not the active one (its task bar
+// button flashes); nothing happens for the active window or where the desktop has no
+// such signal.
+void FlashWindow(TWinControl* window, bool invert = true);
+
+// A hint "short|long": the part before the bar for the hint window, the part after it
+// for the status line; a hint without a bar serves both.
+std::string GetShortHint(const std::string& hint);
+std::string GetLongHint(const std::string& hint);
 
 } // namespace vcl

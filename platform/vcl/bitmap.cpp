@@ -1,6 +1,8 @@
 #include "platform/vcl/bitmap.h"
 
 #include <QtCore/QByteArray>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
 #include <cstring>
 
 #include "platform/vcl/canvas.h"
@@ -111,6 +113,43 @@ size_t BmpImageLength(const unsigned char* data, size_t size) {
     const BmpLayout L = Layout(data, size);
     if (!L.ok || L.pixelStart + L.pixelBytes > size) return 0;
     return L.pixelStart + L.pixelBytes;
+}
+
+bool LoadSystemIcon(int id, TBitmap& into) {
+    QStyle::StandardPixmap kind;
+    switch (id) {
+    case IDI_HAND:
+        kind = QStyle::SP_MessageBoxCritical;
+        break;
+    case IDI_QUESTION:
+        kind = QStyle::SP_MessageBoxQuestion;
+        break;
+    case IDI_EXCLAMATION:
+        kind = QStyle::SP_MessageBoxWarning;
+        break;
+    case IDI_ASTERISK:
+        kind = QStyle::SP_MessageBoxInformation;
+        break;
+    default:
+        return false;
+    }
+    priv::EnsureApp();
+    constexpr int kSize = 32;
+    const QImage icon = QApplication::style()->standardIcon(kind).pixmap(kSize, kSize).toImage();
+    // Centred on a clear square: a style may offer only a smaller picture.
+    QImage img(kSize, kSize, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        const QImage fit = icon.width() > kSize || icon.height() > kSize
+                               ? icon.scaled(kSize, kSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                               : icon;
+        p.drawImage((kSize - fit.width()) / 2, (kSize - fit.height()) / 2, fit);
+    }
+    priv::ImageOf(into) = img; // ends a painter on it first
+    into.impl().maskedValid = false;
+    into.SetPixelFormat(pf32bit);
+    return true;
 }
 
 TBitmap::TBitmap() : d_(std::make_unique<Impl>()) { priv::EnsureApp(); }

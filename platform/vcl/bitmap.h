@@ -84,6 +84,19 @@ private:
     TColor transparentColor_ = clDefault;
 };
 
+// The platform's message icons, by the numbers LoadIcon takes for them.
+constexpr int IDI_HAND = 32513;
+constexpr int IDI_QUESTION = 32514;
+constexpr int IDI_EXCLAMATION = 32515;
+constexpr int IDI_ASTERISK = 32516;
+constexpr int IDI_ERROR = IDI_HAND;
+constexpr int IDI_WARNING = IDI_EXCLAMATION;
+constexpr int IDI_INFORMATION = IDI_ASTERISK;
+// Puts the desktop's 32 x 32 icon for one of them into the bitmap (32 bits, its
+// see-through parts kept, so it draws over any background); false, with the bitmap
+// unchanged, for any other number.
+bool LoadSystemIcon(int id, TBitmap& into);
+
 // Length in bytes of the BMP image at the start of data (file header, info header,
 // colour table and pixel array); 0 when it is not a readable BMP.
 size_t BmpImageLength(const unsigned char* data, size_t size);

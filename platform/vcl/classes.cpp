@@ -16,6 +16,13 @@ TComponent::TComponent(TComponent* AOwner) {
 
 TComponent::~TComponent() {
     destroying_ = true;
+    while (!freeNotifies_.empty()) {
+        TComponent* c = freeNotifies_.back();
+        freeNotifies_.pop_back();
+        c->freeNotifies_.erase(std::remove(c->freeNotifies_.begin(), c->freeNotifies_.end(), this),
+                               c->freeNotifies_.end());
+        c->Notification(this, opRemove);
+    }
     // Owned components go last-created first, as the class library frees them.
     while (!components_.empty()) {
         TComponent* c = components_.back();
@@ -54,6 +61,23 @@ void TComponent::RemoveComponent(TComponent* c) {
 }
 
 void TComponent::Notification(TComponent*, TOperation) {}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+    if (!AComponent || AComponent == this) return;
+    if (std::find(freeNotifies_.begin(), freeNotifies_.end(), AComponent) == freeNotifies_.end()) {
+        freeNotifies_.push_back(AComponent);
+        AComponent->freeNotifies_.push_back(this);
+    }
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+    auto drop = [](std::vector<TComponent*>& v, TComponent* c) {
+        v.erase(std::remove(v.begin(), v.end(), c), v.end());
+    };
+    if (!AComponent) return;
+    drop(freeNotifies_, AComponent);
+    drop(AComponent->freeNotifies_, this);
+}
 
 int64_t TStream::Size() {
     const int64_t pos = Seek(0, soCurrent);

@@ -51,13 +51,21 @@ public:
     void InsertComponent(TComponent* c);
     void RemoveComponent(TComponent* c);
 
-    // Called on every component the owner holds when one of them comes or goes.
+    // Called on the owner when a component it holds comes or goes, and on every
+    // component that asked for a free notification when that one is freed.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
     bool Destroying() const { return destroying_; }
+    // Both are told (Notification with opRemove) when the other one is freed, whoever
+    // owns them; a reference to a component of another owner is kept safe this way.
+    // Setters leave the link when the reference changes: a pair may be linked for more
+    // than one reference, and a needless notification only compares a pointer.
+    void FreeNotification(TComponent* AComponent);
+    void RemoveFreeNotification(TComponent* AComponent);
 
 private:
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
+    std::vector<TComponent*> freeNotifies_;
     std::string name_;
     intptr_t tag_ = 0;
     bool destroying_ = false;

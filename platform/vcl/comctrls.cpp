@@ -357,6 +357,7 @@ void TTreeView::SetSelected(TTreeNode* node) {
 
 void TTreeView::SetImages(TImageList* list) {
     images_ = list;
+    if (list) list->FreeNotification(this);
     UpdateLook();
 }
 
@@ -556,6 +557,7 @@ void TToolBar::SetWrapable(bool v) { wrapable_ = v; AlignControls(); }
 
 void TToolBar::SetImages(TImageList* list) {
     images_ = list;
+    if (list) list->FreeNotification(this);
     Invalidate();
 }
 
@@ -634,15 +636,42 @@ TStatusBar::TStatusBar(TComponent* AOwner) : TCustomControl(AOwner) {
     SetAlign(alBottom);
 }
 
+TStatusBar::~TStatusBar() = default;
+
+void TStatusPanel::SetText(const std::string& t) {
+    if (t == text_) return;
+    text_ = t;
+    bar_.Invalidate();
+}
+void TStatusPanel::SetWidth(int w) {
+    width_ = w;
+    bar_.Invalidate();
+}
+void TStatusPanel::SetAlignment(TAlignment a) {
+    alignment_ = a;
+    bar_.Invalidate();
+}
+void TStatusPanel::SetBevel(TStatusPanelBevel b) {
+    bevel_ = b;
+    bar_.Invalidate();
+}
+
 TStatusPanel& TStatusBar::Panels(int index) {
     if (index < 0 || index >= PanelCount()) throw EInvalidOperation("Status panel index out of range");
-    return panels_[static_cast<size_t>(index)];
+    return *panels_[static_cast<size_t>(index)];
 }
 
 TStatusPanel& TStatusBar::AddPanel() {
-    panels_.emplace_back();
+    panels_.push_back(std::make_unique<TStatusPanel>(*this));
     Invalidate();
-    return panels_.back();
+    return *panels_.back();
+}
+
+void TStatusBar::ShowAutoHint(const std::string& hint) {
+    if (simplePanel_ || panels_.empty())
+        SetSimpleText(hint);
+    else
+        panels_.front()->SetText(hint);
 }
 
 void TStatusBar::ClearPanels() {
@@ -676,9 +705,10 @@ void TStatusBar::Paint() {
     }
     int x = 0;
     for (size_t i = 0; i < panels_.size(); ++i) {
+        const TStatusPanel& p = *panels_[i];
         // The last panel takes the rest of the bar.
-        const int w = i + 1 == panels_.size() ? std::max(0, Width() - x) : panels_[i].Width;
-        panel(Rect(x, 2, x + w, Height()), panels_[i].Text, panels_[i].Alignment, panels_[i].Bevel);
+        const int w = i + 1 == panels_.size() ? std::max(0, Width() - x) : p.Width();
+        panel(Rect(x, 2, x + w, Height()), p.Text(), p.Alignment(), p.Bevel());
         x += w + 2;
     }
 }

@@ -295,20 +295,42 @@ private:
 
 enum TStatusPanelBevel { pbNone, pbLowered, pbRaised };
 
-struct TStatusPanel {
-    std::string Text;
-    int Width = 50;
-    TAlignment Alignment = taLeftJustify;
-    TStatusPanelBevel Bevel = pbLowered;
+class TStatusBar;
+
+// A panel of a status bar; a change shows at once.
+class TStatusPanel {
+public:
+    explicit TStatusPanel(TStatusBar& bar) : bar_(bar) {}
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& t);
+    int Width() const { return width_; }
+    void SetWidth(int w);
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment a);
+    TStatusPanelBevel Bevel() const { return bevel_; }
+    void SetBevel(TStatusPanelBevel b);
+
+private:
+    TStatusBar& bar_;
+    std::string text_;
+    int width_ = 50;
+    TAlignment alignment_ = taLeftJustify;
+    TStatusPanelBevel bevel_ = pbLowered;
 };
 
 class TStatusBar : public TCustomControl {
 public:
     explicit TStatusBar(TComponent* AOwner);
+    ~TStatusBar() override;
     int PanelCount() const { return static_cast<int>(panels_.size()); }
     TStatusPanel& Panels(int index); // EInvalidOperation when out of range
     TStatusPanel& AddPanel();
     void ClearPanels();
+    // Shows the application's hint (menu hints) in SimpleText, or in the first panel
+    // when there are panels and SimplePanel is off.
+    bool AutoHint() const { return autoHint_; }
+    void SetAutoHint(bool v) { autoHint_ = v; }
+    void ShowAutoHint(const std::string& hint);
     // Shows SimpleText in one panel instead of the panels.
     bool SimplePanel() const { return simplePanel_; }
     void SetSimplePanel(bool v) { simplePanel_ = v; Invalidate(); }
@@ -319,7 +341,8 @@ public:
     void Paint() override;
 
 private:
-    std::vector<TStatusPanel> panels_;
+    std::vector<std::unique_ptr<TStatusPanel>> panels_;
+    bool autoHint_ = false;
     bool simplePanel_ = false;
     std::string simpleText_;
     bool sizeGrip_ = true;

@@ -7,6 +7,7 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/qt_private.h"
 
 namespace vcl {
@@ -24,6 +25,16 @@ TControl::~TControl() {
     priv::ControlDestroyed(this);
     if (parent_) parent_->RemoveControl(this);
     parent_ = nullptr;
+}
+
+void TControl::SetPopupMenu(TPopupMenu* m) {
+    popupMenu_ = m;
+    if (m) m->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* c, TOperation op) {
+    if (op == opRemove && c && c == popupMenu_) popupMenu_ = nullptr;
+    TComponent::Notification(c, op);
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -573,7 +584,6 @@ void ForgetMouseTargets(TControl* c) {
     if (g_captured == c) g_captured = nullptr;
     if (g_clicked == c) g_clicked = nullptr;
     if (g_menuTarget == c) g_menuTarget = nullptr;
-    PopupMenusForget(c);
 }
 
 void PaintControl(TWinControl* c, QPainter& p, const QRect& whole) {

@@ -35,6 +35,7 @@ class TControl : public TComponent {
 public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
     TWinControl* Parent() const { return parent_; }
     virtual void SetParent(TWinControl* parent);
@@ -98,7 +99,7 @@ public:
     TAnchors Anchors() const { return anchors_; }
     void SetAnchors(TAnchors a) { anchors_ = a; }
     TPopupMenu* PopupMenu() const { return popupMenu_; }
-    void SetPopupMenu(TPopupMenu* m) { popupMenu_ = m; }
+    void SetPopupMenu(TPopupMenu* m);
     bool DoubleBuffered() const { return doubleBuffered_; }
     void SetDoubleBuffered(bool v) { doubleBuffered_ = v; }
     TControlStyle ControlStyle() const { return controlStyle_; }

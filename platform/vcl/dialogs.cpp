@@ -89,11 +89,18 @@ bool TOpenDialog::Accept() {
 bool TOpenDialog::Execute() {
     priv::EnsureApp();
     if (g_dialogResponder) {
+        // A cancelled dialog keeps its fields, whatever the answer wrote into them.
+        const std::string fileName = fileName_;
+        const std::vector<std::string> files = files_;
+        const int filterIndex = filterIndex_;
         // A name the dialog refuses keeps it open: the responder is asked again.
         for (int tries = 0; tries < 16; ++tries) {
-            if (!g_dialogResponder(*this)) return false;
+            if (!g_dialogResponder(*this)) break;
             if (Accept()) return true;
         }
+        fileName_ = fileName;
+        files_ = files;
+        filterIndex_ = filterIndex;
         return false;
     }
     return Run([this] {
@@ -171,24 +178,16 @@ bool SelectDirectory(const std::string& Caption, const std::string& Root, std::s
 
 // ---- font and colour --------------------------------------------------------------------
 
-namespace {
-// The name a stored font keeps for the family the desktop draws it with.
-std::string WindowsNameFor(const QString& family) {
-    if (family == QLatin1String("Liberation Sans")) return "Arial";
-    if (family == QLatin1String("Liberation Serif")) return "Times New Roman";
-    if (family == QLatin1String("Liberation Mono")) return "Courier New";
-    return priv::FromQ(family);
-}
-} // namespace
-
 bool TFontDialog::Execute() {
+    TFont before;
+    before.Assign(font_);
     const bool ok = Run([this] {
         bool chosen = false;
         QFont initial = priv::ToQFont(font_);
         initial.setPointSize(std::max(1, font_.Size()));
         const QFont f = QFontDialog::getFont(&chosen, initial, nullptr, priv::ToQ(Title()));
         if (!chosen) return false;
-        font_.SetName(WindowsNameFor(f.family()));
+        font_.SetName(priv::WindowsFontName(f.family()));
         if (f.pointSize() > 0) font_.SetSize(f.pointSize());
         TFontStyles st;
         if (f.bold()) st.Include(fsBold);
@@ -198,6 +197,7 @@ bool TFontDialog::Execute() {
         font_.SetStyle(st);
         return true;
     });
+    if (!ok) font_.Assign(before); // whatever a cancelled answer wrote
     // The size limits hold for any answer.
     if (ok && minSize_ > 0 && font_.Size() < minSize_) font_.SetSize(minSize_);
     if (ok && maxSize_ > 0 && font_.Size() > maxSize_) font_.SetSize(maxSize_);
@@ -205,12 +205,15 @@ bool TFontDialog::Execute() {
 }
 
 bool TColorDialog::Execute() {
-    return Run([this] {
+    const TColor before = color_;
+    const bool ok = Run([this] {
         const QColor c = QColorDialog::getColor(priv::ToQColor(color_), nullptr, priv::ToQ(Title()));
         if (!c.isValid()) return false;
         color_ = RGB(c.red(), c.green(), c.blue());
         return true;
     });
+    if (!ok) color_ = before; // whatever a cancelled answer wrote
+    return ok;
 }
 
 // ---- input query and message box ----------------------------------------------------------

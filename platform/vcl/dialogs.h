@@ -171,7 +171,8 @@ public:
     void SetPrintRange(TPrintRange r) { printRange_ = r; }
     TPrintDialogOptions Options() const { return options_; }
     void SetOptions(TPrintDialogOptions o) { options_ = o; }
-    // The printer chosen in the dialog (a name of Printer()->Printers()).
+    // The printer chosen in the dialog (a name of Printer()->Printers()); the dialog
+    // opens on the current printer.
     const std::string& PrinterName() const { return printerName_; }
     void SetPrinterName(const std::string& n) { printerName_ = n; }
     // The file a print to a file goes to.
@@ -192,7 +193,7 @@ private:
     std::string fileName_;
 };
 
-// Chooses the printer of Printer() and its orientation.
+// Chooses the printer of Printer() and its orientation; opens on the current ones.
 class TPrinterSetupDialog : public TCommonDialog {
 public:
     explicit TPrinterSetupDialog(TComponent* AOwner) : TCommonDialog(AOwner) {}

@@ -240,6 +240,16 @@ TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner), d_(std::make_uniq
 
 TTrayIcon::~TTrayIcon() = default;
 
+void TTrayIcon::SetPopupMenu(TPopupMenu* m) {
+    popupMenu_ = m;
+    if (m) m->FreeNotification(this);
+}
+
+void TTrayIcon::Notification(TComponent* c, TOperation op) {
+    if (op == opRemove && c && c == popupMenu_) popupMenu_ = nullptr;
+    TComponent::Notification(c, op);
+}
+
 bool TTrayIcon::Available() {
     priv::EnsureApp();
     return QSystemTrayIcon::isSystemTrayAvailable();
@@ -263,5 +273,14 @@ void TTrayIcon::ShowBalloonHint() {
                                                                            : QSystemTrayIcon::NoIcon;
     d_->icon->showMessage(priv::ToQ(balloonTitle_), priv::ToQ(balloonHint_), kind, balloonTimeout_);
 }
+
+namespace testing {
+void ClickTrayIcon(TTrayIcon* icon, TMouseButton button, bool twice) {
+    const auto reason = button == mbRight ? QSystemTrayIcon::Context
+                        : twice           ? QSystemTrayIcon::DoubleClick
+                                          : QSystemTrayIcon::Trigger;
+    emit icon->impl().icon->activated(reason);
+}
+} // namespace testing
 
 } // namespace vcl

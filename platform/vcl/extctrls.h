@@ -157,13 +157,16 @@ public:
     int BalloonTimeout() const { return balloonTimeout_; }
     void SetBalloonTimeout(int ms) { balloonTimeout_ = ms; }
     TPopupMenu* PopupMenu() const { return popupMenu_; }
-    void SetPopupMenu(TPopupMenu* m) { popupMenu_ = m; }
+    void SetPopupMenu(TPopupMenu* m);
     void ShowBalloonHint();
+    void Notification(TComponent* AComponent, TOperation Operation) override;
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
 
-private:
     struct Impl;
+    Impl& impl() const { return *d_; }
+
+private:
     std::unique_ptr<Impl> d_;
     bool visible_ = false;
     std::string hint_;

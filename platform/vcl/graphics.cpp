@@ -108,6 +108,13 @@ std::string FontFamilyFor(const std::string& n) {
 
 namespace priv {
 
+std::string WindowsFontName(const QString& family) {
+    if (family == QLatin1String("Liberation Sans")) return "Arial";
+    if (family == QLatin1String("Liberation Serif")) return "Times New Roman";
+    if (family == QLatin1String("Liberation Mono")) return "Courier New";
+    return FromQ(family);
+}
+
 QString ToQ(const std::string& s) {
     // Pure ASCII is common; skip the conversion then.
     for (unsigned char c : s)

@@ -12,32 +12,20 @@
 #include <map>
 #include <memory>
 #include <sys/file.h>
-#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/qt_private.h"
+#include "platform/win/machine.h"
 
 namespace vcl {
 
 namespace {
 
-// The folder for lock and socket: the user's runtime folder, else a private one in /tmp.
-std::string RuntimeDir() {
-    if (const char* x = std::getenv("XDG_RUNTIME_DIR"); x && *x && ::access(x, W_OK) == 0) return x;
-    const std::string dir = "/tmp/mivo-" + std::to_string(::getuid());
-    ::mkdir(dir.c_str(), 0700);
-    return dir;
-}
-
-// Names the session: the display and the machine root the program runs on.
-std::string SessionKey(const std::string& program) {
-    std::string s = program;
-    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "MIVO_ROOT"}) {
-        s += '\n';
-        if (const char* v = std::getenv(var)) s += v;
-    }
+std::string Hex(const std::string& s) {
     uint64_t h = 1469598103934665603ull; // FNV-1a
     for (unsigned char c : s) {
         h ^= c;
@@ -46,9 +34,40 @@ std::string SessionKey(const std::string& program) {
     static const char* digits = "0123456789abcdef";
     std::string hex;
     for (int i = 15; i >= 0; --i) hex += digits[(h >> (4 * i)) & 15];
+    return hex;
+}
+
+// Where the guard lives: lock file and socket (native names), named after the program
+// and the session, i.e. the display and the machine root. Both stay empty when there is
+// no private folder for them.
+struct GuardPlace {
+    std::string lock;
+    std::string socket;
+};
+
+GuardPlace PlaceOf(const std::string& program) {
+    const std::string dir = win::RuntimeFolder();
+    if (dir.empty()) return {};
+    std::string session = program;
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        session += '\n';
+        if (const char* v = std::getenv(var)) session += v;
+    }
+    session += '\n' + win::MachineRoot();
     std::string name;
     for (char c : program) name += (std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
-    return RuntimeDir() + "/" + name + "-" + hex;
+    const std::string base = rtl::OsName(dir + "/" + name + "-" + Hex(session));
+    GuardPlace place{base + ".lock", base + ".sock"};
+    // A socket's name must fit the system's address (107 bytes); a deep root moves it to
+    // the user's runtime folder under a hashed name.
+    constexpr size_t kSocketNameMax = sizeof(sockaddr_un::sun_path) - 1;
+    if (place.socket.size() > kSocketNameMax) {
+        const std::string user = win::UserRuntimeFolder();
+        place.socket =
+            user.empty() ? std::string() : rtl::OsName(user + "/mivo-" + Hex(place.socket) + ".sock");
+        if (place.socket.size() > kSocketNameMax) place.socket.clear();
+    }
+    return place;
 }
 
 struct Guard {
@@ -119,8 +138,9 @@ std::string InstanceParameterText(const std::vector<std::string>& params) {
 bool AcquireInstanceGuard(const std::string& program) {
     priv::EnsureApp();
     if (g_guards.count(program)) return true;
-    const std::string base = SessionKey(program);
-    const int fd = ::open((base + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const GuardPlace place = PlaceOf(program);
+    if (place.lock.empty()) return true; // no place for a guard: do not stop the program
+    const int fd = ::open(place.lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return true; // no place for a guard: do not stop the program
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
@@ -131,9 +151,9 @@ bool AcquireInstanceGuard(const std::string& program) {
     g.lockFd = fd;
     g.server = std::make_unique<QLocalServer>();
     g.server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString path = QString::fromStdString(base + ".sock");
-    QLocalServer::removeServer(path);
-    if (g.server->listen(path)) {
+    const QString path = QString::fromStdString(place.socket);
+    if (!path.isEmpty()) QLocalServer::removeServer(path);
+    if (!path.isEmpty() && g.server->listen(path)) {
         QLocalServer* srv = g.server.get();
         QObject::connect(srv, &QLocalServer::newConnection, srv, [srv] {
             while (QLocalSocket* s = srv->nextPendingConnection()) Serve(s);
@@ -145,7 +165,8 @@ bool AcquireInstanceGuard(const std::string& program) {
 
 bool HandOverToFirstInstance(const std::string& program, const std::string& text, int timeoutMs) {
     priv::EnsureApp();
-    const QString path = QString::fromStdString(SessionKey(program) + ".sock");
+    const QString path = QString::fromStdString(PlaceOf(program).socket);
+    if (path.isEmpty()) return false;
     QElapsedTimer clock;
     clock.start();
     QLocalSocket s;

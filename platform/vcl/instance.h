@@ -1,8 +1,9 @@
 // One running copy of a program per user and desktop session. The first copy holds a
 // lock file and listens on a local socket; a later copy hands its parameter text to the
-// first, which comes to the front, and then ends. Lock and socket live in the user's
-// runtime folder, named after the program and the session (display and machine root),
-// so copies in other sessions or of other programs do not count.
+// first, which comes to the front, and then ends. Lock and socket live in the machine's
+// runtime folder (win::RuntimeFolder, private to the user), named after the program and
+// the session (display and machine root), so copies in other sessions or of other
+// programs do not count.
 #pragma once
 
 #include <functional>

@@ -9,9 +9,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
 #include "platform/vcl/qt_private.h"
 #include "platform/vcl/testing.h"
+#include "platform/win/machine.h"
 
 namespace vcl {
 
@@ -209,7 +211,8 @@ void TMediaPlayer::Launch() {
     Halt();
     std::string file = fileName_;
     if (d_->wav && (startPos_ > 0 || endPos_ > 0)) {
-        QTemporaryFile t(QDir::tempPath() + QStringLiteral("/mivo-sound-XXXXXX.wav"));
+        QTemporaryFile t(QString::fromStdString(rtl::OsName(win::TempFolder())) +
+                         QStringLiteral("/mivo-sound-XXXXXX.wav"));
         t.setAutoRemove(false);
         const std::string seg = WavSegment(d_->bytes, startPos_, endPos_);
         if (!t.open() || t.write(seg.data(), static_cast<qint64>(seg.size())) != static_cast<qint64>(seg.size())) {

@@ -61,10 +61,6 @@ void InitMenuOf(TMenuItem* item) {
 
 namespace priv {
 void FillMenuBar(TMainMenu* menu) { FillContainer(&menu->Items()); }
-void PopupMenusForget(TControl* c) {
-    for (TPopupMenu* m : g_livePopups)
-        if (m->PopupComponent() == c) m->SetPopupComponent(nullptr);
-}
 bool ContextPopup(TControl* target, QPoint global) {
     for (TControl* c = target; c; c = c->Parent()) {
         TPopupMenu* m = c->PopupMenu();
@@ -84,6 +80,9 @@ TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), d_(std::make_uniq
     priv::EnsureApp();
     d_->action = std::make_unique<QAction>();
     QObject::connect(d_->action.get(), &QAction::triggered, d_->action.get(), [this] { QueueClick(this); });
+    // The item the mouse points at puts its long hint up as the application's hint.
+    QObject::connect(d_->action.get(), &QAction::hovered, d_->action.get(),
+                     [this] { Application->SetHint(GetLongHint(hint_)); });
     g_liveItems.insert(this);
 }
 
@@ -139,6 +138,8 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
         d_->menu = std::make_unique<QMenu>();
         d_->action->setMenu(d_->menu.get());
         QObject::connect(d_->menu.get(), &QMenu::aboutToShow, d_->menu.get(), [this] { InitMenuOf(this); });
+        QObject::connect(d_->menu.get(), &QMenu::aboutToHide, d_->menu.get(),
+                         [] { Application->SetHint(""); });
     }
     items_.insert(items_.begin() + index, item);
     item->parent_ = this;
@@ -188,18 +189,16 @@ TMainMenu::~TMainMenu() {
 
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) { g_livePopups.insert(this); }
 
-TPopupMenu::~TPopupMenu() {
-    g_livePopups.erase(this);
-    // Controls that name the menu forget it.
-    std::function<void(TWinControl*)> walk = [&](TWinControl* w) {
-        if (w->PopupMenu() == this) w->SetPopupMenu(nullptr);
-        for (int i = 0; i < w->ControlCount(); ++i) {
-            TControl* c = w->Controls(i);
-            if (c->PopupMenu() == this) c->SetPopupMenu(nullptr);
-            if (auto* cw = dynamic_cast<TWinControl*>(c)) walk(cw);
-        }
-    };
-    for (int i = 0; i < Screen->FormCount(); ++i) walk(Screen->Forms(i));
+TPopupMenu::~TPopupMenu() { g_livePopups.erase(this); }
+
+void TPopupMenu::SetPopupComponent(TComponent* c) {
+    popupComponent_ = c;
+    if (c) c->FreeNotification(this);
+}
+
+void TPopupMenu::Notification(TComponent* c, TOperation op) {
+    if (op == opRemove && c && c == popupComponent_) popupComponent_ = nullptr;
+    TMenu::Notification(c, op);
 }
 
 void TPopupMenu::DoPopup(TObject* Sender) {
@@ -229,6 +228,10 @@ void TPopupMenu::Popup(int X, int Y) {
 
 namespace testing {
 void SetPopupResponder(PopupResponder responder) { g_popupResponder = std::move(responder); }
+
+void HoverMenuItem(TMenuItem* item) {
+    if (item) item->impl().action->hover();
+}
 
 void OpenSubMenu(TMenuItem* item) {
     QMenu* m = item ? item->impl().menu.get() : nullptr;

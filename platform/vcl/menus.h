@@ -109,7 +109,7 @@ public:
     void SetAutoPopup(bool v) { autoPopup_ = v; }
     // The control the menu was last opened on (set before Popup runs).
     TComponent* PopupComponent() const { return popupComponent_; }
-    void SetPopupComponent(TComponent* c) { popupComponent_ = c; }
+    void SetPopupComponent(TComponent* c);
     TPoint PopupPoint() const { return popupPoint_; }
     TPopupAlignment Alignment() const { return alignment_; }
     void SetAlignment(TPopupAlignment a) { alignment_ = a; }
@@ -120,6 +120,7 @@ public:
     // Fires OnPopup; descendants rebuild their items here.
     virtual void DoPopup(TObject* Sender);
     TNotifyEvent OnPopup;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     bool autoPopup_ = true;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <tuple>
 #include <unistd.h>
 
 #include "platform/rtl/strings.h"
@@ -324,6 +325,10 @@ TPrinter* Printer() {
     return &printer;
 }
 
+const std::vector<std::string>& TPrinter::Fonts() const {
+    return Screen->Fonts();
+}
+
 void TPrinter::CheckPrinting(bool wanted) const {
     if (printing_ != wanted) throw EPrinter(wanted ? "Printer is not currently printing" : "Printing in progress");
 }
@@ -491,8 +496,14 @@ void PrintImageFitted(TGraphic& image, const std::string& title) {
 
 bool TPrintDialog::Execute() {
     TPrinter* pr = Printer();
-    if (printerName_.empty()) printerName_ = pr->PrinterName();
+    // Opens on the printer chosen now, which code may have changed since the last time.
+    printerName_ = pr->PrinterName();
     if (fileName_.empty()) fileName_ = pr->FileName();
+    const auto fields = [this] {
+        return std::make_tuple(collate_, copies_, printToFile_, fromPage_, toPage_, printRange_, printerName_,
+                               fileName_);
+    };
+    const auto before = fields();
     const bool ok = Run([this, pr] {
         QPrinter qp(QPrinter::HighResolution);
         if (printerName_ == PdfPrinterName || pr->PrinterName() == PdfPrinterName) {
@@ -534,7 +545,12 @@ bool TPrintDialog::Execute() {
                                                                           : prAllPages;
         return true;
     });
-    if (!ok) return false;
+    if (!ok) {
+        // Whatever a cancelled answer wrote goes.
+        std::tie(collate_, copies_, printToFile_, fromPage_, toPage_, printRange_, printerName_, fileName_) =
+            before;
+        return false;
+    }
     if (!pr->Printing()) {
         pr->SetPrinterByName(printerName_);
         pr->SetCopies(copies_);
@@ -545,8 +561,10 @@ bool TPrintDialog::Execute() {
 
 bool TPrinterSetupDialog::Execute() {
     TPrinter* pr = Printer();
-    if (printerName_.empty()) printerName_ = pr->PrinterName();
+    printerName_ = pr->PrinterName();
     landscape_ = pr->Orientation() == poLandscape;
+    const std::string name = printerName_;
+    const bool landscape = landscape_;
     const bool ok = Run([this] {
         QPrinter qp(QPrinter::HighResolution);
         if (printerName_ == PdfPrinterName) qp.setOutputFormat(QPrinter::PdfFormat);
@@ -557,7 +575,12 @@ bool TPrinterSetupDialog::Execute() {
         landscape_ = qp.pageLayout().orientation() == QPageLayout::Landscape;
         return true;
     });
-    if (!ok || pr->Printing()) return ok;
+    if (!ok) {
+        printerName_ = name;
+        landscape_ = landscape;
+        return false;
+    }
+    if (pr->Printing()) return true;
     pr->SetPrinterByName(printerName_);
     pr->SetOrientation(landscape_ ? poLandscape : poPortrait);
     return true;

@@ -85,6 +85,10 @@ public:
     bool Aborted() const { return aborted_; }
     int PageNumber() const { return pageNumber_; }
 
+    // The fonts the current printer offers: the print system names none of its own, so
+    // they are the screen's (Screen->Fonts()).
+    const std::vector<std::string>& Fonts() const;
+
     // Bound to the device while printing; its font counts points at the printer's
     // resolution.
     TCanvas& Canvas() { return *canvas_; }

@@ -51,6 +51,9 @@ std::string FromQ(const QString& s);
 QColor ToQColor(TColor c);
 QFont ToQFont(const TFont& f);
 QRect ToQRect(const TRect& r); // end-exclusive rectangle to QRect
+// The name a font family goes by in the programs: the platform's standard fonts for
+// their metric twins (Liberation Sans is "Arial"), other families as they are.
+std::string WindowsFontName(const QString& family);
 
 // The pixels of a bitmap (any open painter on them is ended first).
 QImage& ImageOf(const TBitmap& b);
@@ -170,10 +173,9 @@ QWidget* FormMenuBar(TForm* f);
 int ClientOffsetY(const TWinControl* c);
 
 // Menus (menus.cpp): fills a form's bar from its main menu; opens the popup menu a right
-// click over target asks for (true when one opened); forgets a control going away.
+// click over target asks for (true when one opened).
 void FillMenuBar(TMainMenu* menu);
 bool ContextPopup(TControl* target, QPoint global);
-void PopupMenusForget(TControl* c);
 
 // Paints a windowed control (background, Paint, graphic children).
 void PaintControl(TWinControl* c, QPainter& p, const QRect& area);

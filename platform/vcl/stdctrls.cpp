@@ -5,9 +5,14 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
 #include <QtGui/QTextBlock>
 #include <QtGui/QWheelEvent>
+#include <algorithm>
+#include <climits>
 
+#include "platform/rtl/strings.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/qt_private.h"
 
@@ -53,6 +58,22 @@ protected:
 
 QLineEdit* Edit(const TWinControl* c) { return static_cast<EditPeer*>(priv::PeerLinkOf(c)); }
 QPlainTextEdit* Memo(const TWinControl* c) { return static_cast<MemoPeer*>(priv::PeerLinkOf(c)); }
+
+// The buttons and arrow keys step the control's Value, which keeps to its limits; the
+// spin box itself takes any whole number, so a limit set later changes no text.
+class SpinPeer : public priv::Peer<QSpinBox> {
+public:
+    explicit SpinPeer(TSpinEdit* c) : priv::Peer<QSpinBox>(c, true) { setRange(INT_MIN, INT_MAX); }
+    QLineEdit* Line() const { return lineEdit(); }
+    void stepBy(int steps) override {
+        auto* s = static_cast<TSpinEdit*>(ctl);
+        s->SetValue(static_cast<int>(std::clamp<long long>(
+            s->Value() + static_cast<long long>(steps) * s->Increment(), INT_MIN, INT_MAX)));
+    }
+};
+SpinPeer* Spin(const TWinControl* c) {
+    return static_cast<SpinPeer*>(priv::PeerLinkOf(c));
+}
 
 void SetBaseColor(QWidget* w, TColor c) {
     QPalette pal = w->palette();
@@ -208,6 +229,51 @@ void TEdit::SetCtl3D(bool v) { ctl3D_ = v; }
 void TEdit::CutToClipboard() { Edit(this)->cut(); }
 void TEdit::CopyToClipboard() { Edit(this)->copy(); }
 void TEdit::PasteFromClipboard() { Edit(this)->paste(); }
+
+// ---- TSpinEdit --------------------------------------------------------------
+
+TSpinEdit::TSpinEdit(TComponent* AOwner) : TWinControl(AOwner) {
+    priv::EnsureApp();
+    auto* peer = new SpinPeer(this);
+    priv::AttachPeer(this, peer);
+    SetTabStop(true);
+    SetColor(clWindow);
+    // The spin box's own signal: stepping changes the text with its edit's signals held.
+    QObject::connect(peer, &QSpinBox::textChanged, peer, [this](const QString&) { Change(); });
+    SetBounds(0, 0, 121, 22);
+    FontChanged();
+}
+
+std::string TSpinEdit::GetText() const {
+    return priv::FromQ(Spin(this)->Line()->text());
+}
+void TSpinEdit::DoSetText(const std::string& s) {
+    Spin(this)->Line()->setText(priv::ToQ(s));
+}
+void TSpinEdit::Change() {
+    if (OnChange) OnChange(this);
+}
+void TSpinEdit::ColorChanged() {
+    SetBaseColor(Spin(this), Color());
+    TWinControl::ColorChanged();
+}
+
+int TSpinEdit::Checked(int v) const {
+    if (minValue_ == maxValue_) return v;
+    return v < minValue_ ? minValue_ : v > maxValue_ ? maxValue_ : v;
+}
+
+int TSpinEdit::Value() const {
+    return Checked(rtl::StrToIntDef(rtl::Trim(Text()), minValue_));
+}
+void TSpinEdit::SetValue(int v) {
+    SetText(std::to_string(Checked(v)));
+}
+
+void TSpinEdit::SetMaxLength(int n) {
+    maxLength_ = n;
+    Spin(this)->Line()->setMaxLength(n > 0 ? n : 32767);
+}
 
 // ---- TMemo ------------------------------------------------------------------
 

@@ -86,6 +86,41 @@ private:
     bool modified_ = false;
 };
 
+// An edit field for a whole number with up and down buttons (and the arrow keys) that
+// step it by Increment. Value reads the text: a text that is no number counts as
+// MinValue, and unless MinValue equals MaxValue the number is held within them.
+class TSpinEdit : public TWinControl {
+public:
+    explicit TSpinEdit(TComponent* AOwner);
+    int Value() const;
+    // Fires OnChange when the text changes.
+    void SetValue(int v);
+    int MinValue() const { return minValue_; }
+    void SetMinValue(int v) { minValue_ = v; }
+    int MaxValue() const { return maxValue_; }
+    void SetMaxValue(int v) { maxValue_ = v; }
+    int Increment() const { return increment_; }
+    void SetIncrement(int v) { increment_ = v; }
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int n);
+    int GetDlgCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+    virtual void Change();
+
+    TNotifyEvent OnChange;
+
+protected:
+    std::string GetText() const override;
+    void DoSetText(const std::string& s) override;
+    void ColorChanged() override;
+
+private:
+    int Checked(int v) const;
+    int minValue_ = 0;
+    int maxValue_ = 0;
+    int increment_ = 1;
+    int maxLength_ = 0;
+};
+
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
 class TMemo;

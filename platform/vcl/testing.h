@@ -15,6 +15,7 @@ namespace vcl {
 class TCommonDialog;
 class TMenuItem;
 class TPopupMenu;
+class TTrayIcon;
 } // namespace vcl
 
 namespace vcl::testing {
@@ -59,6 +60,11 @@ void SetSoundPlayer(const std::string& program, std::vector<std::string> leading
 // choose (nullptr: none). Without it an offscreen popup shows nothing and chooses nothing.
 using PopupResponder = std::function<TMenuItem*(TPopupMenu& menu)>;
 void SetPopupResponder(PopupResponder responder);
+// A click on the tray icon as the desktop reports it: left (twice: a double click) or
+// right, which opens the icon's popup menu.
+void ClickTrayIcon(TTrayIcon* icon, TMouseButton button, bool twice = false);
+// Points at a menu item as the mouse does while a menu is open.
+void HoverMenuItem(TMenuItem* item);
 // Opens the drop-down of a menu item as a user would (it fires what opening fires, such
 // as WM_INITMENU for a main menu), then closes it again.
 void OpenSubMenu(TMenuItem* item);

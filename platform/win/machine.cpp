@@ -4,7 +4,9 @@
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
 
+#include <cerrno>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -43,13 +45,43 @@ constexpr std::array<std::string_view, 9> kSuitePrograms = {
 
 } // namespace
 
+std::string PrivateFolder(const std::string& path) {
+    if (path.empty()) return {};
+    const std::string os = rtl::OsName(path);
+    if (::mkdir(os.c_str(), 0700) != 0 && errno != EEXIST) return {};
+    struct stat st {};
+    if (::lstat(os.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return {};
+    if ((st.st_mode & 077) != 0 && ::chmod(os.c_str(), 0700) != 0) return {};
+    return path;
+}
+
+std::string UserRuntimeFolder() {
+    // The desktop's folder is used as it is, never altered.
+    if (const char* x = std::getenv("XDG_RUNTIME_DIR"); x && *x && x[0] == '/') {
+        struct stat st {};
+        if (::stat(x, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+            (st.st_mode & 077) == 0 && ::access(x, W_OK) == 0)
+            return rtl::ExcludeTrailingPathDelimiter(rtl::NameFromOs(x));
+    }
+    return PrivateFolder("/tmp/mivo-" + std::to_string(::geteuid()));
+}
+
 std::string MachineFolder(MachineFolderKind kind) {
     std::string root;
-    if (const char* env = std::getenv("MIVO_ROOT"); env && *env)
+    const char* env = std::getenv("MIVO_ROOT");
+    const bool rootNamed = env && *env;
+    if (rootNamed)
         root = rtl::ExcludeTrailingPathDelimiter(rtl::ExpandFileName(rtl::NameFromOs(env)));
     else
         root = HomeFolder() + "/.local/share/mivo";
     if (root.empty()) root = "/";
+
+    if (kind == MachineFolderKind::Runtime) {
+        if (!rootNamed)
+            if (std::string user = UserRuntimeFolder(); !user.empty()) return user;
+        rtl::ForceDirectories(root);
+        return PrivateFolder(root + "/run-" + std::to_string(::geteuid()));
+    }
 
     std::string folder;
     switch (kind) {
@@ -60,6 +92,7 @@ std::string MachineFolder(MachineFolderKind kind) {
     case MachineFolderKind::Desktop: folder = root + "/desktop"; break;
     case MachineFolderKind::Programs: folder = root + "/start menu/programs"; break;
     case MachineFolderKind::CommonPrograms: folder = root + "/all users/start menu/programs"; break;
+    case MachineFolderKind::Runtime: break; // above
     }
     rtl::ForceDirectories(folder);
     return folder;

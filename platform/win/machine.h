@@ -18,6 +18,7 @@ enum class MachineFolderKind {
     Desktop,        // the user's desktop
     Programs,       // the user's programs folder of the start menu
     CommonPrograms, // the programs folder of the start menu of all users
+    Runtime,        // the user's private folder for lock files and local sockets (below)
 };
 
 std::string MachineFolder(MachineFolderKind kind);
@@ -27,6 +28,22 @@ inline std::string RegistryFolder() { return MachineFolder(MachineFolderKind::Re
 inline std::string WindowsFolder() { return MachineFolder(MachineFolderKind::Windows); }
 inline std::string TempFolder() { return MachineFolder(MachineFolderKind::Temp); }
 inline std::string DesktopFolder() { return MachineFolder(MachineFolderKind::Desktop); }
+
+// Runtime: "run-<uid>" in the root when $MIVO_ROOT names one, so every root has its own;
+// for the default root the user's runtime folder (UserRuntimeFolder), falling back to
+// the root's "run-<uid>" when that cannot be had. Empty when no private folder exists.
+inline std::string RuntimeFolder() {
+    return MachineFolder(MachineFolderKind::Runtime);
+}
+
+// The user's runtime folder outside any machine root: $XDG_RUNTIME_DIR when it is the
+// user's private folder, else /tmp/mivo-<uid>; empty when neither is safe to use.
+std::string UserRuntimeFolder();
+
+// path as a folder only this user can enter: made with mode 0700, or an existing folder
+// of the user's, closed to others. Empty when the path is a link, no folder, or belongs
+// to someone else, who could then read or plant what is put there.
+std::string PrivateFolder(const std::string& path);
 
 // The folder of the running executable (without trailing "/"). Tests set another one;
 // an empty folder returns to the executable's.

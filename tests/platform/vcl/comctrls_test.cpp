@@ -182,3 +182,78 @@ TEST_F(ComCtrls, ImageListCutsStripsAndKeepsMaskedPixelsClear) {
     list.SetWidth(8); // a new size drops the images
     EXPECT_EQ(list.Count(), 0);
 }
+
+namespace {
+// Pixels of a colour in a grabbed control.
+int Count(TBitmap& shot, TColor c) {
+    int n = 0;
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x)
+            n += shot.Pixel(x, y) == c;
+    return n;
+}
+} // namespace
+
+TEST_F(ComCtrls, TreeNodesShowTheirImagesAndForgetAListThatWasFreed) {
+    auto* images = new TImageList(form);
+    images->SetWidth(19);
+    images->SetHeight(19);
+    TBitmap strip;
+    strip.SetSize(38, 19);
+    strip.Canvas().Brush().SetColor(clRed);
+    strip.Canvas().FillRect(Rect(0, 0, 19, 19));
+    strip.Canvas().Brush().SetColor(clBlue);
+    strip.Canvas().FillRect(Rect(19, 0, 38, 19));
+    images->Add(&strip);
+    // The list belongs to the form, not to the tree that shows it.
+    auto* tree = new TTreeView(form);
+    tree->SetParent(form);
+    tree->SetBounds(0, 0, 200, 200);
+    tree->SetImages(images);
+    TTreeNode* a = tree->Items().Add(nullptr, "A");
+    TTreeNode* b = tree->Items().Add(nullptr, "B");
+    a->SetImageIndex(0);
+    b->SetImageIndex(5); // no such image: none shown
+    form->Show();
+    TBitmap shot;
+    vt::GrabBitmap(tree, shot);
+    EXPECT_EQ(Count(shot, clRed), 19 * 19);
+    EXPECT_EQ(Count(shot, clBlue), 0);
+    b->SetImageIndex(1);
+    vt::GrabBitmap(tree, shot);
+    EXPECT_EQ(Count(shot, clRed), 19 * 19);
+    EXPECT_EQ(Count(shot, clBlue), 19 * 19);
+
+    delete images;
+    EXPECT_EQ(tree->Images(), nullptr);
+    a->SetText("A2"); // redraws the node without the list
+    vt::GrabBitmap(tree, shot);
+    EXPECT_EQ(Count(shot, clRed), 0);
+    EXPECT_EQ(Count(shot, clBlue), 0);
+}
+
+TEST_F(ComCtrls, StatusPanelsRepaintWhenTheirTextChanges) {
+    class Bar : public TStatusBar {
+      public:
+        using TStatusBar::TStatusBar;
+        void Paint() override {
+            ++paints;
+            TStatusBar::Paint();
+        }
+        int paints = 0;
+    };
+    auto* bar = new Bar(form);
+    bar->SetParent(form);
+    TStatusPanel& first = bar->AddPanel();
+    first.SetWidth(80);
+    bar->AddPanel().SetText("Bereit");
+    form->Show();
+    vt::Pump(50);
+    const int before = bar->paints;
+    bar->Panels(0).SetText("Seite 2");
+    vt::Pump(50);
+    EXPECT_GT(bar->paints, before);
+    EXPECT_EQ(bar->Panels(0).Text(), "Seite 2");
+    EXPECT_EQ(&bar->Panels(0), &first); // a panel added later moves none
+    EXPECT_THROW(bar->Panels(2), EInvalidOperation);
+}

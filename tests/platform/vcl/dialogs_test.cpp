@@ -68,6 +68,7 @@ TEST_F(Dialogs, OpenDialogAcceptsOnlyExistingFilesAndCompletesTheName) {
     });
     EXPECT_FALSE(s.Execute());
     EXPECT_EQ(asked, 2u);
+    EXPECT_EQ(s.FileName(), root + "/Projekte/neu.ofp"); // a cancelled dialog keeps its name
 }
 
 TEST_F(Dialogs, WithoutAnAnswerOffscreenDialogsCountAsCancelled) {
@@ -116,6 +117,12 @@ TEST_F(Dialogs, FontDialogAnswerKeepsWithinTheSizeLimits) {
     EXPECT_EQ(d.Font().Name(), "Courier New");
     EXPECT_EQ(d.Font().Size(), 24);
     EXPECT_TRUE(d.Font().Style().Contains(fsItalic));
+    vt::SetDialogResponder([](TCommonDialog& dlg) {
+        dynamic_cast<TFontDialog&>(dlg).Font().SetName("Arial");
+        return false;
+    });
+    EXPECT_FALSE(d.Execute());
+    EXPECT_EQ(d.Font().Name(), "Courier New");
 }
 
 TEST_F(Dialogs, PrintDialogSelectsTheChosenPrinterAndCopies) {
@@ -144,6 +151,7 @@ TEST_F(Dialogs, PrintDialogSelectsTheChosenPrinterAndCopies) {
     });
     EXPECT_FALSE(d.Execute());
     EXPECT_EQ(Printer()->Copies(), 3);
+    EXPECT_EQ(d.Copies(), 3);
     Printer()->SetCopies(1);
     Printer()->SetPrinterIndex(-1);
 }
@@ -213,4 +221,66 @@ TEST(ClipboardTest, TextAndRichTextTravelTogetherAndLineEndsComeBackAsCrLf) {
     c->Clear();
     EXPECT_FALSE(c->HasFormat(CF_TEXT));
     EXPECT_EQ(c->AsText(), "");
+}
+
+TEST_F(Dialogs, PrinterSetUpOpensOnTheCurrentPrinterAndTakesTheAnswerOnlyWhenConfirmed) {
+    vt::UseRecordingPrinters({{"Tobit Fax", 300, 0, 0}, {"HP LaserJet", 600, 0, 0}}, "HP LaserJet");
+    TPrinterSetupDialog d(nullptr);
+    std::vector<std::string> openedOn;
+    auto answer = [&](const std::string& name, bool landscape, bool ok) {
+        vt::SetDialogResponder([&, name, landscape, ok](TCommonDialog& dlg) {
+            auto& sd = dynamic_cast<TPrinterSetupDialog&>(dlg);
+            openedOn.push_back(sd.PrinterName() + (sd.Landscape() ? " quer" : " hoch"));
+            sd.SetPrinterName(name);
+            sd.SetLandscape(landscape);
+            return ok;
+        });
+    };
+    answer("Tobit Fax", true, true);
+    ASSERT_TRUE(d.Execute());
+    EXPECT_EQ(Printer()->PrinterName(), "Tobit Fax");
+    EXPECT_EQ(Printer()->Orientation(), poLandscape);
+    answer("HP LaserJet", false, false); // cancelled: nothing changes
+    EXPECT_FALSE(d.Execute());
+    EXPECT_EQ(d.PrinterName(), "Tobit Fax");
+    EXPECT_TRUE(d.Landscape());
+    EXPECT_EQ(Printer()->PrinterName(), "Tobit Fax");
+    EXPECT_EQ(Printer()->Orientation(), poLandscape);
+    // Chosen in code meanwhile: the dialog shows that one, and an unchanged answer keeps it.
+    Printer()->SetPrinterByName("HP LaserJet");
+    Printer()->SetOrientation(poPortrait);
+    vt::SetDialogResponder([&](TCommonDialog& dlg) {
+        auto& sd = dynamic_cast<TPrinterSetupDialog&>(dlg);
+        openedOn.push_back(sd.PrinterName() + (sd.Landscape() ? " quer" : " hoch"));
+        return true;
+    });
+    ASSERT_TRUE(d.Execute());
+    EXPECT_EQ(Printer()->PrinterName(), "HP LaserJet");
+    EXPECT_EQ(openedOn, (std::vector<std::string>{"HP LaserJet hoch", "Tobit Fax quer", "HP LaserJet hoch"}));
+    // A printer that is gone gives the default one.
+    answer("Gone Printer", false, true);
+    ASSERT_TRUE(d.Execute());
+    EXPECT_EQ(Printer()->PrinterName(), "HP LaserJet");
+    Printer()->SetPrinterIndex(-1);
+}
+
+TEST_F(Dialogs, ColourDialogTakesTheChosenColourOnlyWhenConfirmed) {
+    TColorDialog d(nullptr);
+    d.SetColor(clRed);
+    TColor shown = clNone;
+    vt::SetDialogResponder([&](TCommonDialog& dlg) {
+        auto& cd = dynamic_cast<TColorDialog&>(dlg);
+        shown = cd.Color();
+        cd.SetColor(RGB(10, 20, 30));
+        return false;
+    });
+    EXPECT_FALSE(d.Execute());
+    EXPECT_EQ(shown, clRed);
+    EXPECT_EQ(d.Color(), clRed);
+    vt::SetDialogResponder([](TCommonDialog& dlg) {
+        dynamic_cast<TColorDialog&>(dlg).SetColor(RGB(10, 20, 30));
+        return true;
+    });
+    ASSERT_TRUE(d.Execute());
+    EXPECT_EQ(d.Color(), RGB(10, 20, 30));
 }

@@ -1,13 +1,18 @@
 // Canvas drawing compared on pixels, colours, bitmaps and JPEG round trips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
+#include "platform/rtl/strings.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/bitmap.h"
 #include "platform/vcl/canvas.h"
 #include "platform/vcl/jpeg.h"
 #include "platform/vcl/picture.h"
+#include "platform/vcl/printers.h"
 
 using namespace vcl;
 
@@ -295,4 +300,49 @@ TEST(Picture, LoadsByExtensionAndRefusesOthers) {
     EXPECT_THROW(p.LoadFromFile(dir + "/missing.bmp"), EFOpenError);
     // Asking for the bitmap of a JPEG picture replaces it with an empty bitmap.
     EXPECT_EQ(p.Bitmap().Width(), 0);
+}
+
+TEST(Bitmap, SystemIconsAreDistinctAndLetTheBackgroundShowThrough) {
+    std::set<std::string> looks;
+    for (int id : {IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK}) {
+        TBitmap icon;
+        ASSERT_TRUE(LoadSystemIcon(id, icon)) << id;
+        EXPECT_EQ(icon.Width(), 32);
+        EXPECT_EQ(icon.Height(), 32);
+        std::unique_ptr<TBitmap> back(WhiteBitmap(32, 32));
+        back->Canvas().Brush().SetColor(clLime);
+        back->Canvas().FillRect(Rect(0, 0, 32, 32));
+        back->Canvas().Draw(0, 0, &icon);
+        std::string look;
+        int background = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const TColor c = back->Pixel(x, y);
+                background += c == clLime;
+                look += std::to_string(c) + ",";
+            }
+        EXPECT_GT(background, 0) << id;           // corners stay the window's colour
+        EXPECT_LT(background, 32 * 32 / 2) << id; // the icon itself covers the middle
+        looks.insert(look);
+    }
+    EXPECT_EQ(looks.size(), 4u);
+    TBitmap other;
+    other.SetSize(5, 5);
+    EXPECT_FALSE(LoadSystemIcon(32512, other)); // the application icon is not one of them
+    EXPECT_EQ(other.Width(), 5);
+}
+
+TEST(Font, ScreenAndPrinterOfferTheSameSortedFontList) {
+    const std::vector<std::string>& fonts = Screen->Fonts();
+    ASSERT_FALSE(fonts.empty());
+    EXPECT_TRUE(std::is_sorted(fonts.begin(), fonts.end(), [](const std::string& a, const std::string& b) {
+        return rtl::AnsiCompareText(a, b) < 0;
+    }));
+    auto has = [&](const char* name) { return std::find(fonts.begin(), fonts.end(), name) != fonts.end(); };
+    // The metric twins go by the names settings store; the twins' own names do not appear.
+    EXPECT_TRUE(has("Arial"));
+    EXPECT_TRUE(has("Courier New"));
+    EXPECT_TRUE(has("Times New Roman"));
+    EXPECT_FALSE(has("Liberation Sans"));
+    EXPECT_EQ(Printer()->Fonts(), fonts);
 }

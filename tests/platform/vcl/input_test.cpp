@@ -183,6 +183,55 @@ TEST_F(Input, EditKeysAndProgrammaticChanges) {
     EXPECT_EQ(e->Text(), "Gr\xF6\xDF" "e \x80");
 }
 
+TEST_F(Input, SpinEditStepsWithinItsLimitsAndReadsAnyTextAsANumber) {
+    auto* spin = Add<TSpinEdit>(10, 10);
+    spin->SetMinValue(1);
+    spin->SetMaxValue(10);
+    spin->SetMaxLength(2);
+    int changes = 0;
+    spin->OnChange = [&](TObject*) { ++changes; };
+    spin->SetValue(1);
+    EXPECT_EQ(spin->Value(), 1);
+    spin->SetValue(15); // held at the limit
+    EXPECT_EQ(spin->Text(), "10");
+    const int afterCode = changes;
+    EXPECT_EQ(afterCode, 2); // once per change
+    form->Show();
+    spin->SetFocus();
+    vt::SendKey(VK_UP); // at the top already
+    EXPECT_EQ(spin->Value(), 10);
+    vt::SendKey(VK_DOWN);
+    vt::SendKey(VK_DOWN);
+    EXPECT_EQ(spin->Value(), 8);
+    EXPECT_EQ(changes, afterCode + 2);
+    spin->SetIncrement(3);
+    vt::SendKey(VK_DOWN);
+    vt::SendKey(VK_DOWN);
+    vt::SendKey(VK_DOWN); // 8 - 9 stops at the bottom
+    EXPECT_EQ(spin->Value(), 1);
+    spin->SetText("");
+    vt::TypeText("7");
+    EXPECT_EQ(spin->Value(), 7);
+
+    // A text that is no number reads as the lowest value; one out of range as the limit.
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {{"", 1}, {"x", 1}, {" 7", 7}, {"0", 1}, {"99", 10}, {"-4", 1}};
+    for (const auto& c : cases) {
+        spin->SetText(c.text);
+        EXPECT_EQ(spin->Value(), c.value) << c.text;
+    }
+    // Equal limits mean no limits; two digits are all that fit.
+    spin->SetText("123");
+    EXPECT_EQ(spin->Text(), "12");
+    spin->SetMaxLength(0);
+    spin->SetMinValue(0);
+    spin->SetMaxValue(0);
+    spin->SetValue(-250);
+    EXPECT_EQ(spin->Value(), -250);
+}
+
 TEST_F(Input, MemoUsesCrLfAndTheLinesRule) {
     auto* m = Add<TMemo>(0, 0);
     int changes = 0;

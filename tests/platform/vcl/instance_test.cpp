@@ -2,10 +2,13 @@
 // one, copies of other programs, and a guard left by a copy that ended.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/vcl/application.h"
@@ -90,4 +93,43 @@ TEST(SingleInstance, AGuardLeftByACopyThatEndedIsFreeAgain) {
     EXPECT_EQ(helper::Wait(first), -1);
     EXPECT_TRUE(AcquireInstanceGuard("zazez"));
     EXPECT_FALSE(HandOverToFirstInstance("nobody", "/x ", 300)); // no first copy: gives up in time
+}
+
+TEST(SingleInstance, GuardStaysInTheMachineRootAndADeepRootStillHandsOver) {
+    namespace fs = std::filesystem;
+    const std::string base = std::getenv("MIVO_ROOT");
+    const std::string run = "/run-" + std::to_string(::geteuid());
+    // Too deep for a socket name inside it: the socket moves, the lock stays.
+    const std::string deep = base + "/" + std::string(100, 'd');
+    fs::create_directories(deep);
+    ::setenv("MIVO_ROOT", deep.c_str(), 1);
+    const pid_t first = helper::Start({"instance-until-handover", "knickplan", "30"});
+    ASSERT_GT(first, 0);
+    for (int i = 0; i < 1000 && !fs::exists(deep + "/knickplan.ready"); ++i)
+        vt::Pump(10);
+    EXPECT_EQ(helper::Run({"instance-second", "knickplan", "/daten/a.klx"}), 0);
+    EXPECT_EQ(helper::Wait(first), 0);
+    ::setenv("MIVO_ROOT", base.c_str(), 1);
+    std::ifstream got(deep + "/knickplan.got");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(got), {}), "/daten/a.klx ");
+
+    // Each guard lies in the root it ran on: lock and socket together, or the lock alone
+    // when the socket name would not fit.
+    ASSERT_TRUE(AcquireInstanceGuard("roriz"));
+    auto names = [](const std::string& dir) {
+        std::vector<std::string> n;
+        for (const auto& e : fs::directory_iterator(dir)) n.push_back(e.path().filename().string());
+        std::sort(n.begin(), n.end());
+        return n;
+    };
+    const std::vector<std::string> deepNames = names(deep + run), baseNames = names(base + run);
+    ASSERT_EQ(deepNames.size(), 1u);
+    EXPECT_EQ(deepNames[0].rfind("knickplan-", 0), 0u);
+    EXPECT_EQ(deepNames[0].substr(deepNames[0].size() - 5), ".lock");
+    const auto lock = std::find_if(baseNames.begin(), baseNames.end(),
+                                   [](const std::string& n) { return n.rfind("roriz-", 0) == 0; });
+    ASSERT_NE(lock, baseNames.end());
+    EXPECT_EQ(lock->substr(lock->size() - 5), ".lock");
+    ASSERT_NE(lock + 1, baseNames.end());
+    EXPECT_EQ(*(lock + 1), lock->substr(0, lock->size() - 5) + ".sock");
 }

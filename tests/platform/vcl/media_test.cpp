@@ -111,3 +111,56 @@ TEST(Sound, WithoutAPlayerEveryPlayEndsAtOnce) {
     EXPECT_THROW(player.Open(), EMCIDeviceError);
     vt::SetSoundPlayer("");
 }
+
+TEST(Sound, StopEndsThePlayAndTheRestOfTheListWithoutNotice) {
+    namespace fs = std::filesystem;
+    fs::remove(Root() + "/played.log");
+    std::ofstream(Root() + "/a.wav", std::ios::binary) << Wav(3000);
+    std::ofstream(Root() + "/b.wav", std::ios::binary) << Wav(2000);
+    vt::SetSoundPlayer(VCL_TEST_HELPER, {"play-hold", "5000"});
+    TMediaPlayer player(nullptr);
+    int notified = 0;
+    player.OnNotify = [&](TObject*) { ++notified; };
+    auto waitForLines = [](size_t n) {
+        for (int i = 0; i < 1000 && Played().size() < n; ++i)
+            vt::Pump(10);
+        return Played().size();
+    };
+    auto stretchFiles = [] {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(Root() + "/temp"))
+            n += e.path().filename().string().rfind("mivo-sound-", 0) == 0;
+        return n;
+    };
+
+    player.SetFileName(Root() + "/a.wav");
+    player.Open();
+    player.SetStartPos(1000);
+    player.SetEndPos(1500);
+    player.Play();
+    EXPECT_EQ(player.Mode(), mpPlaying);
+    ASSERT_EQ(waitForLines(1), 1u);
+    EXPECT_EQ(stretchFiles(), 1); // the stretch is cut into the machine's temp folder
+    player.Stop();
+    EXPECT_EQ(player.Mode(), mpStopped);
+    EXPECT_EQ(stretchFiles(), 0);
+
+    player.PlayList({Root() + "/b.wav", Root() + "/a.wav"});
+    ASSERT_EQ(waitForLines(2), 2u);
+    player.Stop();
+    vt::Pump(300);
+    // Neither play ran to its end, the list did not go on, and nothing was announced.
+    EXPECT_EQ(Played(), (std::vector<std::string>{"start 500", "start 2000"}));
+    EXPECT_EQ(notified, 0);
+    EXPECT_EQ(player.Mode(), mpStopped);
+
+    // The player plays again after a stop.
+    vt::SetSoundPlayer(VCL_TEST_HELPER, {"play"});
+    player.SetFileName(Root() + "/b.wav");
+    player.Open();
+    player.SetWait(true);
+    player.Play();
+    EXPECT_EQ(Played().back(), "2000 32044");
+    EXPECT_EQ(notified, 1);
+    vt::SetSoundPlayer("");
+}

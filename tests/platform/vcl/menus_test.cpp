@@ -1,11 +1,13 @@
 // Popup menus rebuilt on opening for the control they open on, the chosen item's click
-// after the menu closed, and the main menu bar above a form's client area.
+// after the menu closed, the main menu bar above a form's client area, menu hints on the
+// status line, and the tray icon with its menu.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
@@ -216,4 +218,80 @@ TEST_F(Menus, MainMenuSitsAboveTheClientAreaAndTellsTheFormWhenAMenuOpens) {
     EXPECT_EQ(inits, 1);
     delete mm;
     EXPECT_EQ(pf->Menu(), nullptr);
+}
+
+TEST_F(Menus, TrayIconClicksReachItsEventsAndItsMenuUntilTheMenuIsFreed) {
+    TTrayIcon tray(nullptr); // owned by nobody, its menu by the form
+    int clicks = 0, doubleClicks = 0;
+    tray.OnClick = [&](TObject*) { ++clicks; };
+    tray.OnDblClick = [&](TObject*) { ++doubleClicks; };
+    tray.SetPopupMenu(menu);
+    std::vector<TComponent*> opened;
+    vt::SetPopupResponder([&](TPopupMenu& m) -> TMenuItem* {
+        opened.push_back(m.PopupComponent());
+        return nullptr;
+    });
+    vt::ClickTrayIcon(&tray, mbLeft);
+    vt::ClickTrayIcon(&tray, mbLeft, true);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(doubleClicks, 1);
+    vt::ClickTrayIcon(&tray, mbRight);
+    EXPECT_EQ(opened, (std::vector<TComponent*>{&tray}));
+
+    delete menu;
+    menu = nullptr;
+    EXPECT_EQ(tray.PopupMenu(), nullptr);
+    vt::ClickTrayIcon(&tray, mbRight); // nothing left to open
+    EXPECT_EQ(opened.size(), 1u);
+
+    // An icon freed first leaves nothing behind in the menu it named.
+    auto* other = new TPopupMenu(form);
+    {
+        TTrayIcon shortLived(nullptr);
+        shortLived.SetPopupMenu(other);
+        other->SetPopupComponent(&shortLived);
+    }
+    EXPECT_EQ(other->PopupComponent(), nullptr);
+    delete other;
+}
+
+TEST_F(Menus, AMenuItemPointedAtPutsItsLongHintOnTheStatusLine) {
+    auto* bar = new TStatusBar(form);
+    bar->SetParent(form);
+    bar->SetAutoHint(true);
+    auto* mm = new TMainMenu(form);
+    auto* file = new TMenuItem(form);
+    file->SetCaption("&Datei");
+    mm->Items().Add(file);
+    auto* offer = new TMenuItem(form);
+    offer->SetCaption("&Komplett-Angebot");
+    offer->SetHint("Angebot|Angebot mit Einzelabschnitten");
+    auto* shortOffer = new TMenuItem(form);
+    shortOffer->SetHint("Alle Abschnitte zusammengefaßt");
+    file->Add(offer);
+    file->Add(shortOffer);
+    form->Show();
+
+    vt::HoverMenuItem(offer);
+    EXPECT_EQ(Application->Hint(), "Angebot mit Einzelabschnitten");
+    EXPECT_EQ(bar->SimpleText(), "Angebot mit Einzelabschnitten");
+    vt::HoverMenuItem(shortOffer);
+    EXPECT_EQ(bar->SimpleText(), "Alle Abschnitte zusammengefaßt");
+    vt::OpenSubMenu(file); // closing the menu clears the line
+    EXPECT_EQ(Application->Hint(), "");
+    EXPECT_EQ(bar->SimpleText(), "");
+
+    // With panels the first one shows it; an OnHint handler takes it in the bar's place.
+    bar->AddPanel().SetWidth(200);
+    bar->AddPanel().SetText("Abschnitt 1");
+    vt::HoverMenuItem(offer);
+    EXPECT_EQ(bar->Panels(0).Text(), "Angebot mit Einzelabschnitten");
+    EXPECT_EQ(bar->Panels(1).Text(), "Abschnitt 1");
+    std::vector<std::string> handled;
+    Application->OnHint = [&](TObject*) { handled.push_back(Application->Hint()); };
+    vt::HoverMenuItem(shortOffer);
+    Application->OnHint = nullptr;
+    EXPECT_EQ(handled, (std::vector<std::string>{"Alle Abschnitte zusammengefaßt"}));
+    EXPECT_EQ(bar->Panels(0).Text(), "Angebot mit Einzelabschnitten");
+    Application->SetHint("");
 }

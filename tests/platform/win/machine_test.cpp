@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +68,60 @@ TEST(WinMachine, DefaultRootIsUnderHome) {
     ::setenv("HOME", fakeHome.c_str(), 1);
     EXPECT_EQ(win::MachineRoot(), fakeHome + "/.local/share/mivo");
     EXPECT_TRUE(rtl::DirectoryExists(fakeHome + "/.local/share/mivo"));
+}
+
+int ModeOf(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+TEST(WinMachine, PrivateFolderIsMadeForTheUserAloneAndRefusesWhatOthersCouldHold) {
+    const std::string base = std::getenv("MIVO_ROOT");
+    const std::string fresh = base + "/fresh";
+    EXPECT_EQ(win::PrivateFolder(fresh), fresh);
+    EXPECT_EQ(ModeOf(fresh), 0700);
+
+    const std::string open = base + "/open";
+    ASSERT_EQ(::mkdir(open.c_str(), 0755), 0);
+    ::chmod(open.c_str(), 0755);               // past the umask
+    EXPECT_EQ(win::PrivateFolder(open), open); // the user's own: closed to others
+    EXPECT_EQ(ModeOf(open), 0700);
+
+    const std::string link = base + "/link";
+    ASSERT_EQ(::symlink(fresh.c_str(), link.c_str()), 0);
+    EXPECT_EQ(win::PrivateFolder(link), "");
+    const std::string file = base + "/file";
+    std::ofstream(file) << "x";
+    EXPECT_EQ(win::PrivateFolder(file), "");
+    EXPECT_EQ(win::PrivateFolder(base + "/missing/parent"), "");
+    EXPECT_EQ(win::PrivateFolder(""), "");
+
+    // One made beforehand by another user (only root can make one for the test).
+    if (::geteuid() == 0) {
+        const std::string foreign = base + "/foreign";
+        ASSERT_EQ(::mkdir(foreign.c_str(), 0700), 0);
+        ASSERT_EQ(::chown(foreign.c_str(), 65534, 65534), 0);
+        EXPECT_EQ(win::PrivateFolder(foreign), "");
+        EXPECT_EQ(ModeOf(foreign), 0700);
+    }
+}
+
+TEST(WinMachine, RuntimeFolderFollowsANamedRootElseTheDesktopsFolder) {
+    const std::string base = std::getenv("MIVO_ROOT");
+    const std::string own = base + "/run-" + std::to_string(::geteuid());
+    EXPECT_EQ(win::RuntimeFolder(), own);
+    EXPECT_EQ(ModeOf(own), 0700);
+
+    EnvGuard root("MIVO_ROOT");
+    EnvGuard home("HOME");
+    EnvGuard xdg("XDG_RUNTIME_DIR");
+    ::unsetenv("MIVO_ROOT");
+    ::setenv("HOME", (base + "/home").c_str(), 1);
+    const std::string desktop = base + "/xdg";
+    ASSERT_EQ(::mkdir(desktop.c_str(), 0700), 0);
+    ::setenv("XDG_RUNTIME_DIR", desktop.c_str(), 1);
+    EXPECT_EQ(win::RuntimeFolder(), desktop);
+    EXPECT_EQ(win::UserRuntimeFolder(), desktop);
 }
 
 TEST(WinMachine, ProgramFolderAndNames) {

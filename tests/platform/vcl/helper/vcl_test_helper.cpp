@@ -1,6 +1,6 @@
 // A second process for the window layer's tests: a later copy of a single-instance
-// program, a first copy that holds the guard for a while, or a sound player that notes
-// what it was given to play.
+// program, a first copy that holds the guard for a while (or until a text is handed
+// over), or a sound player that notes what it was given to play.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +28,29 @@ int main(int argc, char** argv) {
         if (!vcl::AcquireInstanceGuard(argv[2])) return 3;
         std::ofstream(std::string(root) + "/" + argv[2] + ".ready") << "ready";
         vcl::testing::Pump(std::atoi(argv[3]) * 1000);
+        return 0;
+    }
+    if (mode == "instance-until-handover" && argc == 4) {
+        // Ends once a text was handed over, noting it.
+        std::string got;
+        vcl::SetInstanceHandOverHandler([&](const std::string& t) { got = t; });
+        if (!vcl::AcquireInstanceGuard(argv[2])) return 3;
+        std::ofstream(std::string(root) + "/" + argv[2] + ".ready") << "ready";
+        for (int waited = 0; got.empty() && waited < std::atoi(argv[3]) * 1000; waited += 20)
+            vcl::testing::Pump(20);
+        if (got.empty()) return 5;
+        std::ofstream(std::string(root) + "/" + argv[2] + ".got") << got;
+        return 0;
+    }
+    if (mode == "play-hold" && argc == 4) {
+        // A slow player: notes the start at once and the end after a while.
+        std::ifstream in(argv[3], std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::ofstream(std::string(root) + "/played.log", std::ios::app)
+            << "start " << vcl::WavLength(ss.str()) << "\n";
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(argv[2])));
+        std::ofstream(std::string(root) + "/played.log", std::ios::app) << "done\n";
         return 0;
     }
     if (mode == "play" && argc == 3) {
