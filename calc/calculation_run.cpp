@@ -166,17 +166,17 @@ bool f_EinzelSystemeRechnen() {
     BerechnungLaeuft = true;
     AbbruchVarianten.clear();
     DruckfehlerVarianten.clear();
-    if (!Schritt()) return false;
-    P_EinzelBerechnungVorbereiten();
+    bool weiter = Schritt();
+    if (weiter) P_EinzelBerechnungVorbereiten();
     // The variants without the device are always needed: the pairing copies from them.
     // Above 15 a single heat generator has no variants.
-    for (int V = 0; V <= EinzelSystemeMax; ++V) {
+    for (int V = 0; weiter && V <= EinzelSystemeMax; ++V) {
         if (!f_VarianteBerechnen(V) && (V & 2) != 0) continue;
-        if (!Schritt()) return false;
-        P_EinzelSystemBerechnen(V);
+        weiter = Schritt();
+        if (weiter) P_EinzelSystemBerechnen(V);
     }
     if (nlv) P_NebenluftVariantenAbgleichen();
-    return true;
+    return weiter;
 }
 
 bool f_MehrfachSystemeRechnen() {
