@@ -7,6 +7,7 @@
 
 #include "calc/calc_data.h"
 #include "calc/calc_state.h"
+#include "calc/calculation_run.h"
 #include "calc/flow_network.h"
 #include "calc/heat_transfer.h"
 #include "calc/network_iteration.h"
@@ -99,6 +100,10 @@ void Umgebung() {
     d.KonzepE.Luftfuehrung.Nr = 11;
     d.KonzepE.MuendWid.Zeta.Wert = 1;
     d.VerbstVorhanden.Wert = 2;
+    // Every junction a standard one at 90 degrees.
+    d.E2B.KnoEN = 1;
+    d.KnoE[1].Wid.Art.Nr = 46;
+    d.KnoE[1].Wid.Win.Wert = 90;
     AktComData3.BerEfbAlsEfb.Nr = 2;
     AktComData3.StdWidUebergang.Nr = 56;
     AktComData3.StdWidHosenstueck.Nr = 61;
@@ -124,6 +129,7 @@ void EinKessel() {
     d.E2B.WerzEN = d.E2B.VManEN = d.E2B.VGeoEN = d.E2B.SManEN = d.E2B.SGeoEN = d.E2B.WARaumEN = 1;
     d.E2B.WerzES[1].Text = d.E2B.VManES[1].Text = d.E2B.VGeoES[1].Text = Alle(1);
     d.E2B.SManES[1].Text = d.E2B.SGeoES[1].Text = d.E2B.WARaumES[1].Text = Alle(1);
+    d.E2B.KnoES[1].Text = Alle(f_AnzahlKnoten());
     Kessel(1);
     Einwandig(34, 0.13);
     Geometrie(34, 1, 2, 2);
@@ -148,6 +154,7 @@ void DreiKessel() {
     d.E2B.WerzES[1].Text = d.E2B.WARaumES[1].Text = Alle(3);
     d.E2B.VManES[1].Text = d.E2B.VGeoES[1].Text = Alle(f_AnzahlVerbindungsstuecke(-1));
     d.E2B.SManES[1].Text = d.E2B.SGeoES[1].Text = Alle(f_AnzahlSchoAbschnitte());
+    d.E2B.KnoES[1].Text = Alle(f_AnzahlKnoten());
     Kessel(1);
     Einwandig(34, 0.13);
     Geometrie(34, 1, 2, 1);
@@ -163,19 +170,11 @@ void NetzAufbauen() {
     P_LuftwerteInitialisieren();
 }
 
-// The steps of a system's calculation, from its mode flags to its assessment.
+// A system's calculation from its mode flags to its assessment, as the run does it; the
+// block is marked uncalculated first so that it is calculated again.
 void SystemRechnen(int V) {
-    P_SystemArtSetzen(V);
-    P_AbschnittDatenSetzen(V);
-    P_WerzDatenSetzen(V);
-    P_AlleWerzKennlinienSetzen(f_VarianteMitBit8B(V), true);
-    P_UmgebungSetzen(V);
-    P_AussenWaermeAlle(V);
-    P_NetzLoesen(V);
-    P_ErgebnisKennwerte(V);
-    P_ErgebnisReserve(V);
-    P_ErgebnisWerte(V);
-    P_ErgebnisBewertung(V);
+    BDaten->Block[V].Berechnet = 0;
+    P_SystemBerechnen(V);
 }
 
 double Ms(const std::chrono::steady_clock::time_point& t0) {

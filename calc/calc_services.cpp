@@ -78,6 +78,10 @@ TCalcServices Standard() {
     s.DetailwerteAusgeben = [](int) {};
     s.DetailZeileMitAbschnitt = [](const std::string&, int) {};
     s.SeitenTitel = [](int) { return std::string(); };
+    s.PruefAnzeigeEinschalten = [] {};
+    s.ErgebnisAktion = [] { return TErgebnisAktion{}; };
+    s.AktionsArgumentSetzen = [](const std::string&) {};
+    s.SeitenArgumentLoeschen = [] {};
     s.ErgebnisBildSchluessel = ErgebnisBildSchluessel;
     s.FensterRaster = [] { return 10; };
     s.SonderZeilenEntfernen = SonderZeilenEntfernen;

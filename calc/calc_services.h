@@ -7,10 +7,20 @@
 #include "components/cross_sections.h" // TListenNummern
 #include "platform/rtl/stringlist.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace ofenix {
+
+// The entry chosen in the further-actions field of the result page: an action of the
+// dispatcher with its argument, or else a page to show for an element.
+struct TErgebnisAktion {
+    std::int32_t Aktion = 0; // 0 none
+    std::string Argument;
+    std::int32_t Seite = 0; // 0 none
+    std::int32_t Element = -1;
+};
 
 struct TCalcServices {
     // The progress window of a long operation. Starten opens it with the kind's texts and
@@ -35,6 +45,17 @@ struct TCalcServices {
 
     // Title of page p in the page table, with its terms resolved. Default: empty.
     std::function<std::string(int seite)> SeitenTitel;
+
+    // The check page: a run that passes the input check turns on its further display
+    // switch besides the warning filter. Default: nothing, as there is no page.
+    std::function<void()> PruefAnzeigeEinschalten;
+
+    // The result page. The entry chosen in its further-actions field (default: none), the
+    // global action argument handed to the action it runs, and the page-argument flag
+    // cleared after it showed a page. Defaults: nothing.
+    std::function<TErgebnisAktion()> ErgebnisAktion;
+    std::function<void(const std::string& argument)> AktionsArgumentSetzen;
+    std::function<void()> SeitenArgumentLoeschen;
 
     // Picture key of a result code text: "Aw_ErgOK" + n, "Aw_ErgNOK" + |n|, empty for 0
     // (`f_ErgebnisBildSchluessel`).

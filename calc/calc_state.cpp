@@ -27,6 +27,7 @@ std::int32_t ErgebnisArtVormerkung = -1;
 rtl::TStringList ErgebnisArtenListe;
 rtl::Array<std::int32_t, 0, 40> ErgebnisCodes;
 std::string DetailVarianten;
+bool ErgebnisInfoAktiv = false;
 std::vector<double> ErgebnisSpalten;
 std::int32_t ErgebnisSpaltenAnzahl = 0;
 
@@ -112,6 +113,7 @@ void P_RechenZustandZuruecksetzen() {
     ErgebnisArtenListe.Clear();
     ErgebnisCodes = {};
     DetailVarianten.clear();
+    ErgebnisInfoAktiv = false;
     ErgebnisSpalten.clear();
     ErgebnisSpaltenAnzahl = 0;
     for (TErgebnisListen& paar : ErgebnisListen) {

@@ -45,6 +45,8 @@ extern std::int32_t ErgebnisArtVormerkung; // -1 empty
 extern rtl::TStringList ErgebnisArtenListe;
 extern rtl::Array<std::int32_t, 0, 40> ErgebnisCodes;
 extern std::string DetailVarianten;
+// The result page shows its warnings button pressed; every calculation clears it.
+extern bool ErgebnisInfoAktiv;
 // Column positions of the result tables: 0 caption, 1 mark, 2.. values. Sized by the
 // number of columns a table needs.
 extern std::vector<double> ErgebnisSpalten;

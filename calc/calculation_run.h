@@ -8,7 +8,8 @@
 namespace ofenix {
 
 // True when results exist afterwards (also when they were still valid, and after an
-// abort, which leaves ErgebnisseGueltig at 0); false when the input check found errors.
+// abort, which leaves ErgebnisseGueltig at 0); false when the input check found errors or
+// the progress window could not be opened, as nothing was calculated then.
 // Meldung allows the message after the post-calculation check; Titel is the progress
 // text of a run with several heat generators.
 bool f_BerechnungAusfuehren(bool Meldung, std::string_view Titel);
@@ -19,5 +20,20 @@ void P_MehrfachBerechnungVorbereiten();
 void P_EinzelSystemBerechnen(int V); // one heat generator; V above 15 is ignored
 void P_SystemBerechnen(int V);       // several heat generators
 void P_WerzZusammenfassung();
+
+// The steps of a run between its input check and its result scripts, once the progress
+// window is open: the run flags, the preparation and every system, each after a step of
+// the progress window; with one heat generator also the secondary-air pairing, with
+// several the per-appliance summary. False when the user aborted.
+bool f_EinzelSystemeRechnen();
+bool f_MehrfachSystemeRechnen();
+// One heat generator with a secondary-air device: a variant with the device takes the
+// results of the variant without it where that one already fails the pressure condition,
+// and where its own iteration stopped early, each with its remark.
+void P_NebenluftVariantenAbgleichen();
+// After the result scripts: the current result kind of the result page, the end of the
+// progress window and the validity of the results unless the user aborted, and the test
+// log when it is switched on.
+void P_BerechnungAbschliessen();
 
 } // namespace ofenix
