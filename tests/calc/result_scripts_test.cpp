@@ -24,9 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <string>
 #include <vector>
@@ -532,19 +529,6 @@ class MehrfachSkript : public Skripte {
     static const rtl::TStringList& Z(int art) { return ErgebnisListen[art].Zusammenfassung; }
 };
 
-// Whether the result-kinds module is built: its placeholder aborts, so ask in a child.
-bool ErgebnisArtenGebaut() {
-    const pid_t kind = fork();
-    if (kind == 0) {
-        std::freopen("/dev/null", "w", stderr);
-        f_UnguenstigsteEinzelVariante(2);
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(kind, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // One heat generator calculated by the several-appliance method: load cases (c) and (d)
 // are not offered, so the overview has a single column.
 TEST_F(MehrfachSkript, EinWaermeerzeugerNachMehrfachverfahren) {
@@ -600,7 +584,6 @@ TEST_F(MehrfachSkript, FeuchtbetriebNurObersterAbschnitt) {
 }
 
 TEST_F(MehrfachSkript, ZweiWaermeerzeuger) {
-    if (!ErgebnisArtenGebaut()) GTEST_SKIP() << "the result-kinds module is not built yet";
     // Case (c): heat generator 2 alone is the least favourable.
     B(4).WerzKennwert[1] = 0.004;
     B(4).WerzKennwertCode[1] = 3;
@@ -629,7 +612,6 @@ TEST_F(MehrfachSkript, ZweiWaermeerzeuger) {
 }
 
 TEST_F(MehrfachSkript, NichtAngeschlossenerWaermeerzeuger) {
-    if (!ErgebnisArtenGebaut()) GTEST_SKIP() << "the result-kinds module is not built yet";
     EDaten->WerzIstAngeschlossen[2].Wert = 1;
     B(1).WerzKennwertCode[2] = -3;
     P_ErgebnisTexteMehrfach();
