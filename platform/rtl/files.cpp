@@ -444,6 +444,15 @@ bool WriteFileBytes(const std::string& path, std::string_view bytes) {
     return ::close(fd.release()) == 0;
 }
 
+bool WriteFileAt(const std::string& path, std::int64_t offset, std::string_view bytes) {
+    if (path.empty() || offset < 0) return false;
+    Fd fd(::open(OsName(path).c_str(), O_WRONLY | O_CLOEXEC));
+    if (!fd.ok() || !TryLock(fd.get(), LOCK_EX)) return false;
+    if (::lseek(fd.get(), static_cast<off_t>(offset), SEEK_SET) != static_cast<off_t>(offset)) return false;
+    if (!WriteAll(fd.get(), bytes, FaultFor(path))) return false;
+    return ::close(fd.release()) == 0;
+}
+
 bool SafeWriteFile(const std::string& path, std::string_view bytes) {
     if (path.empty()) return false;
     const std::string osTarget = SaveTarget(OsName(path));

@@ -66,6 +66,10 @@ bool ReadFileBytes(const std::string& path, std::string& out);
 // Writes the file in place (created when missing, truncated otherwise). A failure can leave
 // it partly written: saves use SafeWriteFile.
 bool WriteFileBytes(const std::string& path, std::string_view bytes);
+// Writes bytes at offset into an existing file and leaves the rest of it as it is (a record
+// updated in place). Fails when the file is missing or another opener holds a lock; a
+// failure can leave the range partly written.
+bool WriteFileAt(const std::string& path, std::int64_t offset, std::string_view bytes);
 // The save every program uses: a temporary file in the same folder is written, flushed to
 // disk and renamed over the target. On any failure the old file stays untouched and the
 // result is false; a target locked by another opener counts as a failure.

@@ -172,6 +172,30 @@ TEST_F(RtlFiles, WholeFileReadAndInPlaceWrite) {
     EXPECT_FALSE(ReadFileBytes(dir_, s));
 }
 
+TEST_F(RtlFiles, WriteAtPatchesARangeAndLeavesTheRest) {
+    const std::string f = Path("table.dbf");
+    EXPECT_FALSE(WriteFileAt(f, 0, "x")) << "never creates the file";
+    EXPECT_FALSE(FileExists(f));
+    ASSERT_TRUE(WriteFileBytes(f, "0123456789"));
+    ASSERT_TRUE(WriteFileAt(f, 3, "ab"));
+    EXPECT_EQ(Content(f), "012ab56789");
+    ASSERT_TRUE(WriteFileAt(f, 9, "XYZ")) << "may grow the file at its end";
+    EXPECT_EQ(Content(f), "012ab5678XYZ");
+    EXPECT_FALSE(WriteFileAt(f, -1, "x"));
+
+    SetWriteFaultHook([&](const std::string& p) { return p == f; });
+    EXPECT_FALSE(WriteFileAt(f, 0, "abcd"));
+    EXPECT_EQ(Content(f), "ab2ab5678XYZ") << "half written, as a full disk leaves it";
+    SetWriteFaultHook(nullptr);
+
+    FileLock reader;
+    ASSERT_TRUE(reader.Acquire(f, FileLock::ShareDenyWrite));
+    EXPECT_FALSE(WriteFileAt(f, 0, "z"));
+    reader.Release();
+    EXPECT_TRUE(WriteFileAt(f, 0, "z"));
+    EXPECT_EQ(Content(f), "zb2ab5678XYZ");
+}
+
 TEST_F(RtlFiles, FolderAndFileOperations) {
     const std::string deep = Path("a/b/c");
     EXPECT_TRUE(ForceDirectories(deep));
