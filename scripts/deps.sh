@@ -8,6 +8,8 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   fonts-liberation2 fonts-dejavu-core
   libjpeg-dev zlib1g-dev
+  libcurl4-openssl-dev
+  libxlsxwriter-dev
 )
 
 missing=()

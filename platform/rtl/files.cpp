@@ -453,23 +453,69 @@ bool WriteFileAt(const std::string& path, std::int64_t offset, std::string_view 
     return ::close(fd.release()) == 0;
 }
 
-bool SafeWriteFile(const std::string& path, std::string_view bytes) {
-    if (path.empty()) return false;
-    const std::string osTarget = SaveTarget(OsName(path));
-    mode_t mode = DefaultFileMode();
-    Fd old;
+namespace {
+
+// Opens an existing target and takes the writer's lock on it, so that a file another
+// opener keeps writers out of is never replaced, as a Windows share mode would have it.
+// False when the target is a folder or locked; a missing target is fine.
+bool LockTarget(const std::string& osTarget, Fd& lock, mode_t& mode) {
     struct stat st;
-    if (::stat(osTarget.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return false;
-        // Another opener keeps writers out, as a Windows share mode would.
-        old.reset(::open(osTarget.c_str(), O_RDONLY | O_CLOEXEC));
-        if (!old.ok() || !TryLock(old.get(), LOCK_EX)) return false;
-        mode = st.st_mode & 07777;
+    if (::stat(osTarget.c_str(), &st) != 0) return true;
+    if (S_ISDIR(st.st_mode)) return false;
+    lock.reset(::open(osTarget.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!lock.ok() || !TryLock(lock.get(), LOCK_EX)) return false;
+    mode = st.st_mode & 07777;
+    return true;
+}
+
+} // namespace
+
+struct SafeFileWriter::Impl {
+    explicit Impl(const std::string& target) : osTarget(target), tmp(target) {}
+    std::string osTarget;
+    TempBeside tmp;
+    bool fault = false;
+    bool ok = false;
+};
+
+SafeFileWriter::SafeFileWriter(const std::string& path) {
+    if (path.empty()) return;
+    const std::string osTarget = SaveTarget(OsName(path));
+    {
+        // Checked now so that a long write is not wasted; the lock is taken again for the rename.
+        Fd lock;
+        mode_t mode = 0;
+        if (!LockTarget(osTarget, lock, mode)) return;
     }
-    TempBeside tmp(osTarget);
-    if (!tmp.ok()) return false;
-    if (!WriteAll(tmp.fd(), bytes, FaultFor(path))) return false;
-    return tmp.Commit(mode, false);
+    impl_ = std::make_unique<Impl>(osTarget);
+    impl_->fault = FaultFor(path);
+    impl_->ok = impl_->tmp.ok();
+}
+
+SafeFileWriter::~SafeFileWriter() = default;
+
+bool SafeFileWriter::Ok() const {
+    return impl_ && impl_->ok;
+}
+
+bool SafeFileWriter::Write(std::string_view bytes) {
+    if (!Ok()) return false;
+    impl_->ok = WriteAll(impl_->tmp.fd(), bytes, impl_->fault);
+    return impl_->ok;
+}
+
+bool SafeFileWriter::Commit() {
+    if (!Ok()) return false;
+    impl_->ok = false; // once only
+    Fd lock;           // held until the rename is done
+    mode_t mode = DefaultFileMode();
+    if (!LockTarget(impl_->osTarget, lock, mode)) return false;
+    return impl_->tmp.Commit(mode, false);
+}
+
+bool SafeWriteFile(const std::string& path, std::string_view bytes) {
+    SafeFileWriter writer(path);
+    return writer.Write(bytes) && writer.Commit();
 }
 
 void SetWriteFaultHook(WriteFaultHook hook) {

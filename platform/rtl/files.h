@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,29 @@ bool WriteFileAt(const std::string& path, std::int64_t offset, std::string_view 
 // disk and renamed over the target. On any failure the old file stays untouched and the
 // result is false; a target locked by another opener counts as a failure.
 bool SafeWriteFile(const std::string& path, std::string_view bytes);
+
+// The same save for data that arrives in pieces (a download, an inflated stream): the pieces
+// go to a temporary file beside the target, which Commit flushes and renames over it.
+// Dropped without a Commit, or after a failed Write, the writer leaves the target as it was
+// and removes its temporary file. Locks and the fault hook act as for SafeWriteFile.
+class SafeFileWriter {
+  public:
+    explicit SafeFileWriter(const std::string& path);
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    // False when the temporary file could not be made, the target is a folder or locked, or
+    // a write failed.
+    bool Ok() const;
+    bool Write(std::string_view bytes);
+    // At most once; false when anything failed.
+    bool Commit();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 // Test stand-in for a full disk: while set, every write (safe, in place or copy) to a path
 // for which the hook returns true stops half way and fails.

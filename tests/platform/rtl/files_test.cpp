@@ -67,6 +67,51 @@ TEST_F(RtlFiles, SafeWriteReplacesWholeFileAndKeepsOldOneWhenTheWriteFails) {
     EXPECT_EQ(EntryCount(), 2); // f and "other"
 }
 
+TEST_F(RtlFiles, SafeWriterInPiecesReplacesTheTargetOnlyOnCommit) {
+    const std::string f = Path("QLNFileList0.txt");
+    ASSERT_TRUE(SafeWriteFile(f, "old"));
+    {
+        SafeFileWriter w(f);
+        ASSERT_TRUE(w.Ok());
+        EXPECT_TRUE(w.Write("new "));
+        EXPECT_TRUE(w.Write(std::string("con\0tent", 8)));
+        EXPECT_EQ(Content(f), "old") << "nothing shows before the commit";
+        EXPECT_TRUE(w.Commit());
+        EXPECT_FALSE(w.Commit()) << "once only";
+        EXPECT_FALSE(w.Write("more"));
+    }
+    EXPECT_EQ(Content(f), std::string("new con\0tent", 12));
+    EXPECT_EQ(EntryCount(), 1);
+
+    {
+        SafeFileWriter dropped(f);
+        EXPECT_TRUE(dropped.Write("half a download"));
+    }
+    EXPECT_EQ(Content(f), std::string("new con\0tent", 12)) << "dropped without commit";
+    EXPECT_EQ(EntryCount(), 1) << "and its temporary file is gone";
+
+    SetWriteFaultHook([&](const std::string& p) { return p == f; });
+    {
+        SafeFileWriter full(f);
+        EXPECT_FALSE(full.Write(std::string(1000, 'x')));
+        EXPECT_FALSE(full.Ok());
+        EXPECT_FALSE(full.Commit());
+    }
+    SetWriteFaultHook(nullptr);
+    EXPECT_EQ(Content(f), std::string("new con\0tent", 12));
+    EXPECT_EQ(EntryCount(), 1);
+
+    FileLock reader;
+    ASSERT_TRUE(reader.Acquire(f, FileLock::ShareDenyWrite));
+    EXPECT_FALSE(SafeFileWriter(f).Ok()) << "a file in use is not replaced";
+    reader.Release();
+    EXPECT_FALSE(SafeFileWriter(Path("missing/x.txt")).Ok());
+    EXPECT_FALSE(SafeFileWriter("").Ok());
+    SafeFileWriter fresh(Path("new.txt"));
+    EXPECT_TRUE(fresh.Commit()) << "an empty file is a file";
+    EXPECT_EQ(FileSize(Path("new.txt")), 0);
+}
+
 TEST_F(RtlFiles, SafeWriteFailsIntoMissingFolderAndOntoFolder) {
     EXPECT_FALSE(SafeWriteFile(Path("missing/x.txt"), "x"));
     ASSERT_TRUE(ForceDirectories(Path("sub")));

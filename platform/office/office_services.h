@@ -1,0 +1,21 @@
+// What the office layer asks of the programs above it, with a headless default; the
+// programs install their dialogs at start-up.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace office {
+
+struct TOfficeServices {
+    // Asked before a document or workbook is written over a file that an office program has
+    // open (its lock file lies beside it); true writes all the same. Headless: true, as
+    // nobody is there to close the other program, and a crashed one leaves its lock behind.
+    std::function<bool(const std::string& path)> WriteFileInUse;
+};
+
+TOfficeServices& OfficeServices();
+// Puts the headless defaults back.
+void ResetOfficeServices();
+
+} // namespace office
