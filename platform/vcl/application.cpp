@@ -17,6 +17,7 @@
 
 #include "platform/rtl/strings.h"
 #include "platform/vcl/comctrls.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/qt_private.h"
 #include "platform/vcl/testing.h"
 
@@ -373,6 +374,18 @@ void TApplication::Run() {
     priv::EnsureApp();
     if (mainForm_ && showMainForm_) mainForm_->Show();
     while (!terminated_) HandleMessage();
+}
+
+void TApplication::ShowException(const std::exception& E) { MessageDlg(E.what(), mtError, {mbOK}); }
+
+void TApplication::HandleException(TObject*) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        ShowException(e);
+    } catch (...) {
+        ShowException(std::runtime_error("Unbekannter Fehler"));
+    }
 }
 
 void TApplication::ProcessMessages() {

@@ -3,6 +3,7 @@
 // deliver it. Application.OnMessage sees key and posted messages before they arrive.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -58,6 +59,12 @@ public:
     // form, else on the main form, shows it.
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& h);
+
+    // The default error display: the exception's message in an error box with OK.
+    void ShowException(const std::exception& E);
+    // Inside a catch block: shows the exception being handled, as the class library does
+    // for one that leaves an event handler; the program goes on.
+    void HandleException(TObject* Sender);
 
     TMessageEvent OnMessage;
     TIdleEvent OnIdle;

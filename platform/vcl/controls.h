@@ -271,6 +271,17 @@ private:
     std::unique_ptr<TCanvas> canvas_;
 };
 
+// A control made in code as a form resource makes it: owned by and placed on parent,
+// with its name and bounds.
+template <typename T>
+T* CreateControl(TWinControl* parent, const std::string& name, int left, int top, int width, int height) {
+    T* control = new T(parent);
+    control->SetName(name);
+    control->SetParent(parent);
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
 // The form a control sits on (the control itself for a form), or nullptr.
 TForm* GetParentForm(const TControl* control);
 

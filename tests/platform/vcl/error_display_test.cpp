@@ -1,0 +1,51 @@
+// The application's default error display, and controls made in code.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/testing.h"
+
+using namespace vcl;
+namespace vt = vcl::testing;
+
+namespace {
+class ErrorDisplay : public ::testing::Test {
+  protected:
+    void TearDown() override { vt::DestroyAllForms(); }
+};
+} // namespace
+
+TEST_F(ErrorDisplay, HandleExceptionShowsTheMessageInAnErrorBoxAndGoesOn) {
+    std::vector<std::string> shown;
+    std::vector<std::string> captions;
+    vt::SetModalResponder([&](TForm& f) {
+        shown.push_back(vt::FindControl(&f, "Message")->Caption());
+        captions.push_back(f.Caption());
+        vt::Click(vt::FindControl(&f, "OK"));
+    });
+    for (int i = 0; i < 2; ++i) {
+        try {
+            if (i == 0) throw std::runtime_error("'x' ist kein g\xFCltiger Gleitkommawert");
+            throw 42;
+        } catch (...) {
+            Application->HandleException(nullptr);
+        }
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "'x' ist kein g\xFCltiger Gleitkommawert");
+    EXPECT_EQ(shown[1], "Unbekannter Fehler");
+    EXPECT_EQ(captions[0], "Fehler");
+}
+
+TEST_F(ErrorDisplay, CreateControlPlacesANamedControlOnItsParent) {
+    auto* form = new TForm(Application);
+    TEdit* edit = CreateControl<TEdit>(form, "Edit1", 10, 20, 90, 24);
+    EXPECT_EQ(edit->Owner(), form);
+    EXPECT_EQ(edit->Parent(), form);
+    EXPECT_EQ(form->FindComponent("Edit1"), edit);
+    EXPECT_EQ(edit->BoundsRect(), Bounds(10, 20, 90, 24));
+}

@@ -1,0 +1,129 @@
+// Werkhelfer's four formulas with hand-worked cases, their failures, and the menu with a
+// calculator driven offscreen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/sysutils.h"
+#include "tests/tools/tool_fixture.h"
+#include "tools/calculators/core/calculators.h"
+#include "tools/calculators/forms/calculator_forms.h"
+
+using namespace werkhelfer;
+namespace vt = vcl::testing;
+
+namespace {
+std::string F(const char* format, double v) {
+    return rtl::Format(format, {v});
+}
+} // namespace
+
+TEST(Calculators, OffsetOfAnOutdoorChimney) {
+    // 400 / sin a - 120 - 70, and 120 + cos a x L + 70.
+    const struct {
+        int winkel;
+        const char* laenge;
+        const char* hoehe;
+    } faelle[] = {{15, "1355,48", "1499,29"}, {30, " 610,00", " 718,28"}, {45, " 375,69", " 455,65"}};
+    for (const auto& f : faelle) {
+        const TVersatzErgebnis e = VersatzBerechnen(400, 120, 70, f.winkel);
+        EXPECT_EQ(F("%7.2f", e.laenge), f.laenge) << f.winkel;
+        EXPECT_EQ(F("%7.2f", e.hoehe), f.hoehe) << f.winkel;
+    }
+    // An offset too small for the allowances: a negative length, a height below A1 + A2.
+    const TVersatzErgebnis klein = VersatzBerechnen(10, 120, 70, 15);
+    EXPECT_NEAR(klein.laenge, 10 / std::sin(M_PI / 12) - 190, 1e-3);
+    EXPECT_LT(klein.laenge, 0);
+    EXPECT_LT(klein.hoehe, 190);
+}
+
+TEST(Calculators, HeightExpansionAndDiameter) {
+    EXPECT_EQ(F("%7.2f", HoehenunterschiedBerechnen(3, 1000)), "  52,34"); // sin 3° x 1000 = 52.336
+    EXPECT_EQ(F("%10.5f", DehnungBerechnen(1020, 130)), "   2,12160");     // 0.000016 x 1020 x 130
+    EXPECT_EQ(F("%7.2f", DurchmesserBerechnen(1000, 8)), " 210,26");       // sqrt(4 x 125 / 3600 / pi) m
+    EXPECT_EQ(F("%7.2f", DurchmesserBerechnen(3600, 1)), "1128,38");       // sqrt(4 / pi) m
+    // Results are single-precision numbers.
+    EXPECT_EQ(DehnungBerechnen(1020, 130), 0.000016f * 1020.0f * 130.0f);
+}
+
+TEST(Calculators, ImpossibleResultsAreErrorsNotNumbers) {
+    EXPECT_THROW(DurchmesserBerechnen(1000, 0), ERechenFehler);  // velocity 0
+    EXPECT_THROW(DurchmesserBerechnen(-1000, 8), ERechenFehler); // square root of a negative flow
+    EXPECT_THROW(DehnungBerechnen(3e38f, 1e6f), ERechenFehler);  // beyond single precision
+    EXPECT_THROW(EinfachLesen("1e39"), ERechenFehler);
+    EXPECT_THROW(ZahlLesen("acht"), rtl::EConvertError);
+    EXPECT_THROW(ZahlLesen(""), rtl::EConvertError);
+    EXPECT_EQ(ZahlLesen(" 8,5 "), 8.5);
+}
+
+namespace {
+class WerkhelferForm : public tooltest::ToolFixture {};
+} // namespace
+
+TEST_F(WerkhelferForm, MenuOpensTheFlowCalculatorWhichComputesWhenShown) {
+    auto* menu = new TForm1(vcl::Application);
+    menu->Show();
+    EXPECT_EQ(menu->Caption(), "Varo Spezial Hilfen");
+    std::string shown, afterError;
+    onModal = [&](vcl::TForm& f) {
+        ASSERT_EQ(&f, menu->Form5);
+        shown = menu->Form5->Button3->Caption();
+        menu->Form5->Edit2->SetText("0");
+        vt::Click(menu->Form5->Button2);
+        afterError = menu->Form5->Button3->Caption();
+        vt::Click(menu->Form5->Button1);
+    };
+    vt::Click(menu->Button4);
+    EXPECT_EQ(shown, "Durchmesser  (rund)  in mm :  210,26");
+    // A velocity of 0 is reported once and the result stays.
+    EXPECT_EQ(afterError, shown);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_FALSE(menu->Form5->Visible());
+
+    // Opened again, it keeps its inputs and reports them once more.
+    onModal = [&](vcl::TForm& f) { f.Close(); };
+    vt::Click(menu->Button4);
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(menu->Form5->Edit2->Text(), "0");
+}
+
+TEST_F(WerkhelferForm, OffsetCalculatorFollowsTheAngle) {
+    auto* menu = new TForm1(vcl::Application);
+    menu->Show();
+    std::string laenge15, laenge30, hoehe30;
+    onModal = [&](vcl::TForm&) {
+        TForm2* f = menu->Form2;
+        laenge15 = f->Edit2->Text();
+        vt::Click(f->RadioButton2, 6, 8);
+        laenge30 = f->Edit2->Text();
+        hoehe30 = f->Label2->Caption();
+        vt::Click(f->Button1);
+    };
+    vt::Click(menu->Button1);
+    EXPECT_EQ(laenge15, "1355,48");
+    EXPECT_EQ(laenge30, " 610,00");
+    EXPECT_EQ(hoehe30, " 718,28");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WerkhelferForm, HeightAndExpansionShowTheirResultTexts) {
+    auto* menu = new TForm1(vcl::Application);
+    menu->Show();
+    std::string vorher, nachher, dehnung;
+    onModal = [&](vcl::TForm& f) {
+        if (&f == menu->Form3) {
+            vorher = menu->Form3->Label3->Caption(); // not computed on opening
+            vt::Click(menu->Form3->Button2);
+            nachher = menu->Form3->Label3->Caption();
+        } else {
+            dehnung = menu->Form4->Button3->Caption();
+        }
+        f.Close();
+    };
+    vt::Click(menu->Button2);
+    vt::Click(menu->Button3);
+    EXPECT_EQ(vorher, rtl::FromUtf8("Höhenunterschied h:"));
+    EXPECT_EQ(nachher, rtl::FromUtf8("Höhenunterschied h:   52,34"));
+    EXPECT_EQ(dehnung, "Ausdehnung in mm :      2,12160");
+}

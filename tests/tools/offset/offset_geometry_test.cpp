@@ -1,0 +1,205 @@
+// Knickplan without windows: the leg table file, the segment routine and the scaled
+// drawing, with positions worked out by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/files.h"
+#include "platform/rtl/sysutils.h"
+#include "tools/offset/core/leg_table.h"
+#include "tools/offset/core/offset_drawing.h"
+
+using namespace knickplan;
+
+namespace {
+
+std::string Suite(const std::string& name) {
+    return std::string(MIVO_SUITE_DIR) + "/" + name;
+}
+
+TStrecke S(int x1, int y1, int x2, int y2, TFarbe f) {
+    return {{x1, y1}, {x2, y2}, f, 3};
+}
+
+constexpr TFarbe sw = TFarbe::Schwarz, rt = TFarbe::Rot, bl = TFarbe::Blau, gn = TFarbe::Gruen;
+
+} // namespace
+
+TEST(LegTable, GoldenRecordIsEightyFiveLittleEndianIntegers) {
+    TSchenkelTabelle t{};
+    t[0] = 7;
+    t[1] = 0x01020304;
+    t[SchenkelIndex(2, 5)] = 137;
+    t[84] = -1;
+    const std::string satz = SchenkelSatzKodieren(t);
+    ASSERT_EQ(satz.size(), 340u);
+    EXPECT_EQ(satz.substr(0, 8), std::string("\x07\0\0\0\x04\x03\x02\x01", 8));
+    EXPECT_EQ(satz.substr(19 * 4, 4), std::string("\x89\0\0\0", 4));
+    EXPECT_EQ(satz.substr(336), std::string("\xFF\xFF\xFF\xFF"));
+    EXPECT_EQ(SchenkelSatzDekodieren(satz), t);
+}
+
+TEST(LegTable, RowsAndElementsFollowSystemAngleAndWidth) {
+    // DN 160 is list position 4: FU takes elements i + 1, i + 15, i + 29, Zelon i + 43, i + 57, i + 71.
+    const int i = 4;
+    const struct {
+        TSystem system;
+        int winkel;
+        int element;
+    } faelle[] = {{TSystem::FU, 15, i + 1},     {TSystem::FU, 30, i + 15},    {TSystem::FU, 45, i + 29},
+                  {TSystem::Zelon, 15, i + 43}, {TSystem::Zelon, 30, i + 57}, {TSystem::Zelon, 45, i + 71}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(SchenkelIndex(SchenkelZeile(f.system, f.winkel), i + 1), f.element);
+    EXPECT_EQ(SchenkelZeile(TSystem::FU, 0), 0);
+    EXPECT_EQ(SchenkelIndex(6, 14), 84);
+}
+
+TEST(LegTable, ReadersTakeTheLastWholeRecordAndWritersOneRecord) {
+    const std::string datei = std::string(std::getenv("MIVO_ROOT")) + "/DWSchenkel.Dat";
+    EXPECT_THROW(SchenkelTabelleLesen(datei), ETabellenFehler);
+    TSchenkelTabelle erste{}, zweite{};
+    erste[1] = 100;
+    zweite[1] = 200;
+    ASSERT_TRUE(
+        rtl::WriteFileBytes(datei, SchenkelSatzKodieren(erste) + SchenkelSatzKodieren(zweite) + "xyz"));
+    EXPECT_EQ(SchenkelTabelleLesen(datei)[1], 200);
+    SchenkelTabelleSchreiben(datei, erste);
+    EXPECT_EQ(rtl::FileSize(datei), 340);
+    EXPECT_EQ(SchenkelTabelleLesen(datei)[1], 100);
+    ASSERT_TRUE(rtl::WriteFileBytes(datei, std::string(339, '\0')));
+    EXPECT_THROW(SchenkelTabelleLesen(datei), ETabellenFehler);
+}
+
+TEST(LegTable, CellsShowTwoDecimalsAndReadRoundedToWholeMillimetres) {
+    EXPECT_EQ(ZellenText(137), "137,00");
+    EXPECT_EQ(ZellenText(0), "  0,00");
+    const struct {
+        const char* text;
+        int wert;
+    } faelle[] = {{"", 0},        {"   ", 0},     {"  0,00", 0}, {"137,00", 137},
+                  {"137,5", 138}, {"136,5", 136}, {"-3", -3}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(ZellenWert(f.text), f.wert) << f.text;
+    for (const char* falsch : {"abc", "13.7.0", "1e12"})
+        EXPECT_THROW(ZellenWert(falsch), rtl::EConvertError) << falsch;
+}
+
+TEST(LegTable, SampleTableOfTheSuite) {
+    std::string bytes;
+    ASSERT_TRUE(rtl::ReadFileBytes(Suite("DWSchenkel.Dat"), bytes));
+    EXPECT_EQ(bytes.size(), 340u);
+    const TSchenkelTabelle t = SchenkelTabelleLesen(Suite("DWSchenkel.Dat"));
+    EXPECT_EQ(t[SchenkelIndex(SchenkelZeile(TSystem::FU, 30), 5)], 137);
+    // Ours: 84 + 0.15 DN + tan(a / 2) (DN + 60) / 2 for FU; a Zelon leg is 10 mm longer.
+    for (int zeile = 1; zeile <= 3; ++zeile)
+        for (int k = 1; k <= DNAnzahl; ++k) {
+            const int dn = rtl::StrToInt(DNListe[static_cast<std::size_t>(k - 1)]);
+            const double a = 15.0 * zeile;
+            const double fu = 84 + 0.15 * dn + std::tan(a / 2 * M_PI / 180) * (dn + 60) / 2;
+            EXPECT_NEAR(t[SchenkelIndex(zeile, k)], fu, 0.5) << zeile << "/" << dn;
+            EXPECT_EQ(t[SchenkelIndex(zeile + 3, k)], t[SchenkelIndex(zeile, k)] + 10);
+        }
+}
+
+TEST(OffsetDrawing, SegmentsGoUpRightAndUpLeftByTheAngle) {
+    const struct {
+        int laenge;
+        double winkel;
+        TPunkt ende;
+    } faelle[] = {
+        {100, 0, {0, -100}},  {100, 360, {0, -100}},  {100, 90, {100, 0}},         {100, 30, {50, -87}},
+        {100, 45, {71, -71}}, {100, -45, {-71, -71}}, {2000, -45, {-1414, -1414}}, {-10, 0, {0, 10}},
+    };
+    for (const auto& f : faelle) {
+        TPunkt pos{0, 0};
+        const TStrecke s = Strecke(pos, f.laenge, f.winkel, TFarbe::Rot, 3);
+        EXPECT_EQ(s.bis, f.ende) << f.laenge << " at " << f.winkel;
+        EXPECT_EQ(pos, f.ende); // the next segment continues from the end
+    }
+}
+
+TEST(OffsetDrawing, ThirtyDegreeFuOffsetAtScaleOne) {
+    const TVersatzEingaben e; // DN 160, 2 x 30°, DW / FU, leg 137, V-Faktor 1
+    const TVersatzMasse m = VersatzMasse(e);
+    EXPECT_EQ(m.s, 5);
+    EXPECT_EQ(m.c, 87);
+    EXPECT_EQ(m.D, 220);
+    EXPECT_EQ(m.k, 29); // round(tan 15° x 110) = round(29.47)
+    const std::vector<TStrecke> expected = {
+        // obstacle 3000 x 400 and the roof line
+        S(50, 700, 50, 100, gn),
+        S(50, 100, 130, 100, gn),
+        S(130, 100, -1284, -1314, rt),
+        // centre line from x = 12 + 44 / 2 + 50: 300, 27, 17 at 30°, 152 at 30°, 17 at 30°, 27, 204
+        S(84, 700, 84, 400, sw),
+        S(84, 400, 84, 373, rt),
+        S(84, 373, 92, 358, rt),
+        S(92, 358, 168, 226, bl),
+        S(168, 226, 176, 211, rt),
+        S(176, 211, 176, 184, rt),
+        S(176, 184, 176, -20, sw),
+        // wall side from x = 62: (l + k) / 5 = 33, (c + k) / 5 = 23, (c - k) / 5 = 11, (l - k) / 5 = 21
+        S(62, 700, 62, 400, sw),
+        S(62, 400, 62, 367, rt),
+        S(62, 367, 73, 347, rt),
+        S(73, 347, 149, 215, bl),
+        S(149, 215, 154, 205, rt),
+        S(154, 205, 154, 184, rt),
+        S(154, 184, 154, -20, sw),
+        // outer side from x = 44 + 12 + 50: 21, 11, fitting, 23, 33
+        S(106, 700, 106, 400, sw),
+        S(106, 400, 106, 379, rt),
+        S(106, 379, 111, 369, rt),
+        S(111, 369, 187, 237, bl),
+        S(187, 237, 198, 217, rt),
+        S(198, 217, 198, 184, rt),
+        S(198, 184, 198, -20, sw),
+    };
+    EXPECT_EQ(VersatzZeichnen(e), expected);
+}
+
+TEST(OffsetDrawing, ScaleNumberDividesEveryLength) {
+    TVersatzEingaben e;
+    e.vFaktor = 10; // s = 14
+    const std::vector<TStrecke> s = VersatzZeichnen(e);
+    EXPECT_EQ(s[0].bis, (TPunkt{50, 700 - 214}));
+    EXPECT_EQ(s[1].bis.x - s[1].von.x, 400 / 14);
+    EXPECT_EQ(s[3].von.x, 60 / 14 + (220 / 14) / 2 + 50);
+    EXPECT_EQ(s[9].von.y - s[9].bis.y, 1020 / 14);
+}
+
+TEST(OffsetDrawing, WithoutAnAngleTheLinesGoStraightUp) {
+    TVersatzEingaben e;
+    e.winkel = 0;
+    const std::vector<TStrecke> s = VersatzZeichnen(e);
+    ASSERT_EQ(s.size(), 24u);
+    for (std::size_t i = 3; i < s.size(); ++i)
+        EXPECT_EQ(s[i].von.x, s[i].bis.x) << i;
+    EXPECT_EQ(VersatzMasse(e).k, 0);
+    // Every line rises by the same height: to the elbow, legs, stubs, fitting and the pipe.
+    EXPECT_EQ(s[9].bis.y, 700 - (300 + 27 + 17 + 152 + 17 + 27 + 204));
+}
+
+TEST(OffsetDrawing, ZelonStubIsSixtyShorterThanTheLeg) {
+    TVersatzEingaben e;
+    e.system = TSystem::Zelon;
+    e.winkel = 45;
+    e.schenkel = 164;
+    e.dn = 200;
+    const TVersatzMasse m = VersatzMasse(e);
+    EXPECT_EQ(m.c, 104);
+    EXPECT_EQ(m.D, 260);
+    EXPECT_EQ(m.k, 54); // round(tan 22.5° x 130) = round(53.85)
+}
+
+TEST(OffsetDrawing, LengthInputsAreWholeMillimetres) {
+    EXPECT_EQ(MassLesen("3000"), 3000);
+    EXPECT_EQ(MassLesen(" 760,4 "), 760);
+    EXPECT_EQ(MassLesen("080"), 80);
+    for (const char* falsch : {"", "x", "3.000,0", "2e6"})
+        EXPECT_THROW(MassLesen(falsch), rtl::EConvertError) << falsch;
+}

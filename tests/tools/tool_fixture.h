@@ -1,0 +1,63 @@
+// What the companion tools' window tests share: a program folder of their own inside the
+// test's machine root, the suite's sample data copied there, and a modal responder that
+// answers error boxes and records their texts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/files.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/testing.h"
+#include "platform/win/machine.h"
+
+namespace tooltest {
+
+class ToolFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::string(std::getenv("MIVO_ROOT")) + "/programm";
+        std::filesystem::create_directories(folder);
+        win::SetProgramFolder(folder);
+        vcl::testing::SetModalResponder([this](vcl::TForm& f) { Answer(f); });
+    }
+    void TearDown() override {
+        vcl::testing::DestroyAllForms();
+        win::SetProgramFolder("");
+    }
+
+    // Copies a sample data file of the suite into the program folder.
+    void CopySample(const std::string& name) {
+        std::filesystem::copy_file(std::string(MIVO_SUITE_DIR) + "/" + name, folder + "/" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    std::string Bytes(const std::string& name) const {
+        std::string bytes;
+        rtl::ReadFileBytes(folder + "/" + name, bytes);
+        return bytes;
+    }
+
+    // Message boxes are recorded and closed; every other modal window goes to onModal.
+    void Answer(vcl::TForm& f) {
+        if (vcl::TControl* text = vcl::testing::FindControl(&f, "Message")) {
+            errors.push_back(text->Caption());
+            f.SetModalResult(vcl::mrOk);
+            return;
+        }
+        if (onModal)
+            onModal(f);
+        else
+            f.SetModalResult(vcl::mrCancel);
+    }
+
+    std::string folder;
+    std::vector<std::string> errors;
+    std::function<void(vcl::TForm&)> onModal;
+};
+
+} // namespace tooltest

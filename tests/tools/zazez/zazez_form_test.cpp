@@ -1,0 +1,161 @@
+// zazez's window offscreen: the list from the sample file, changing, deleting, searching
+// and handing an address over, driven through the window layer.
+#include <gtest/gtest.h>
+
+#include "platform/rtl/codepage.h"
+#include "platform/vcl/dialogs.h"
+#include "tests/tools/tool_fixture.h"
+#include "tools/zazez/core/address_file.h"
+#include "tools/zazez/forms/main_form.h"
+
+using namespace zazez;
+namespace vt = vcl::testing;
+
+namespace {
+
+class ZazezForm : public tooltest::ToolFixture {
+  protected:
+    TForm1* Open() {
+        auto* form = new TForm1(vcl::Application);
+        form->Show();
+        return form;
+    }
+    int Line(TForm1* form, const std::string& lastName) {
+        for (int i = 0; i < form->ListBox1->Items().Count(); ++i)
+            if (form->ListBox1->Items().Strings(i).rfind(lastName, 0) == 0) return i;
+        return -1;
+    }
+    std::string Datei() const { return folder + "/zazez.mbf"; }
+};
+
+std::string A(std::string_view utf8) {
+    return rtl::FromUtf8(utf8, 1252);
+}
+
+} // namespace
+
+TEST_F(ZazezForm, ShowsTheSortedListAndTheFirstRecord) {
+    CopySample("zazez.mbf");
+    TForm1* form = Open();
+    EXPECT_EQ(form->Caption(), "Schornsteinfegerdatenbank");
+    ASSERT_EQ(form->ListBox1->Items().Count(), 5);
+    EXPECT_EQ(form->ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(form->Edit2->Text(), "Brenner");
+    EXPECT_EQ(form->Edit8->Text(), "0");
+    EXPECT_EQ(form->ListBox1->Items().Strings(4).substr(0, 7), "Zugmann");
+    // A click on a line shows its record.
+    const int feger = Line(form, "Feger");
+    vt::Click(form->ListBox1, 20, form->ListBox1->ItemRect(feger).Top + 2);
+    EXPECT_EQ(form->Edit1->Text(), "Petra");
+    EXPECT_EQ(form->Edit8->Text(), "3");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ZazezForm, ChangeWritesTheSelectedRecordAndKeepsTheLine) {
+    CopySample("zazez.mbf");
+    TForm1* form = Open();
+    form->ListBox1->SetItemIndex(Line(form, "Schlotter"));
+    form->ZeigeClick();
+    form->Edit6->SetText("07000 999999");
+    vt::Click(form->Button2);
+    EXPECT_EQ(AdresseLesen(Datei(), 2).Telefon, "07000 999999");
+    EXPECT_EQ(AdresseLesen(Datei(), 2).Vorname, A("Jürgen"));
+    EXPECT_EQ(form->ListBox1->ItemIndex(), Line(form, "Schlotter"));
+    EXPECT_EQ(AdressenLesen(Datei()).size(), 5u);
+}
+
+TEST_F(ZazezForm, RecordNumbersAboveNineHundredNinetyNineReachTheRightRecord) {
+    for (int i = 0; i < 1005; ++i)
+        AdresseAnhaengen(Datei(),
+                         {"Vorname", "Name" + std::to_string(10000 + i), "Weg 1", "79001", "Ort", "", ""});
+    TForm1* form = Open();
+    const int line = Line(form, "Name11003");
+    ASSERT_GE(line, 0);
+    form->ListBox1->SetItemIndex(line);
+    form->ZeigeClick();
+    EXPECT_EQ(form->Edit8->Text(), "1003");
+    form->Edit5->SetText("Neuort");
+    vt::Click(form->Button2);
+    EXPECT_EQ(AdresseLesen(Datei(), 1003).Ort, "Neuort");
+    EXPECT_EQ(AdresseLesen(Datei(), 3).Ort, "Ort"); // the list line's last three digits name it
+}
+
+TEST_F(ZazezForm, DeletingTheFirstLineSelectsTheNewFirstLine) {
+    CopySample("zazez.mbf");
+    TForm1* form = Open();
+    vt::Click(form->Button4);
+    EXPECT_TRUE(IstGeloescht(AdresseLesen(Datei(), 0)));
+    ASSERT_EQ(form->ListBox1->Items().Count(), 4);
+    EXPECT_EQ(form->ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(form->Edit2->Text(), "Feger");
+    // Deleting a later line selects the one above it.
+    form->ListBox1->SetItemIndex(2);
+    vt::Click(form->Button4);
+    EXPECT_EQ(form->ListBox1->ItemIndex(), 1);
+    EXPECT_EQ(form->ListBox1->Items().Count(), 3);
+    EXPECT_EQ(AdressenLesen(Datei()).size(), 5u); // places are kept
+}
+
+TEST_F(ZazezForm, AnEmptyListShowsChangesAndDeletesNothing) {
+    TForm1* form = Open();
+    EXPECT_EQ(form->ListBox1->Items().Count(), 0);
+    form->Edit2->SetText("Brenner");
+    vt::Click(form->Button2);
+    vt::Click(form->Button4);
+    EXPECT_FALSE(rtl::FileExists(Datei()));
+    EXPECT_TRUE(errors.empty());
+    vt::Click(form->Button3); // adding makes the file
+    EXPECT_EQ(form->ListBox1->Items().Count(), 1);
+    EXPECT_EQ(AdresseLesen(Datei(), 0).Nachname, "Brenner");
+}
+
+TEST_F(ZazezForm, SearchSelectsTheLastMatchingLine) {
+    CopySample("zazez.mbf");
+    TForm1* form = Open();
+    std::string preset;
+    onModal = [&](vcl::TForm& f) {
+        auto* edit = static_cast<vcl::TEdit*>(vt::FindControl(&f, "Edit"));
+        preset = edit->Text();
+        edit->SetText("talbruck");
+        vt::Click(vt::FindControl(&f, "OK"));
+    };
+    vt::Click(form->Button5);
+    EXPECT_EQ(preset, "Begriff");
+    EXPECT_EQ(form->ListBox1->ItemIndex(), Line(form, "Feger")); // Brenner and Feger live there
+    EXPECT_EQ(form->Edit1->Text(), "Petra");
+}
+
+TEST_F(ZazezForm, ContinueAndCancelWriteTheHandOverFile) {
+    CopySample("zazez.mbf");
+    TForm1* form = Open();
+    form->Edit7->SetText("07000 411239");
+    vt::Click(form->Button7);
+    EXPECT_FALSE(form->Visible());
+    std::string bytes = Bytes("Dat4705.dat");
+    ASSERT_EQ(bytes.size(), 217u);
+    TZazezAdresse uebergabe = AdresseDekodieren(bytes);
+    EXPECT_EQ(uebergabe.Nachname, "Brenner");
+    EXPECT_EQ(uebergabe.Telefax, "07000 411239");
+
+    TForm1* again = Open();
+    vt::Click(again->Button9);
+    uebergabe = AdresseDekodieren(Bytes("Dat4705.dat"));
+    EXPECT_EQ(uebergabe.Vorname, "###");
+    EXPECT_EQ(uebergabe.Nachname, "Brenner");
+    EXPECT_EQ(uebergabe.Ort, "Talbruck");
+}
+
+TEST_F(ZazezForm, UnreadableAddressFileIsReportedAndTheWindowStays) {
+    CopySample("zazez.mbf");
+    rtl::FileLock lock; // another program holds the file
+    ASSERT_TRUE(lock.Acquire(Datei(), rtl::FileLock::Exclusive));
+    TForm1* form = Open();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("zazez.mbf"), std::string::npos);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(form->ListBox1->Items().Count(), 0);
+    lock.Release();
+    vt::Click(form->Button3); // the next operation works again
+    EXPECT_EQ(AdressenLesen(Datei()).size(), 6u);
+    EXPECT_EQ(errors.size(), 1u);
+}

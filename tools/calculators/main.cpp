@@ -1,0 +1,13 @@
+// Werkhelfer: four small calculators for the chimney fitter.
+#include "platform/vcl/application.h"
+#include "platform/win/locale_settings.h"
+#include "tools/calculators/forms/calculator_forms.h"
+
+int main() {
+    vcl::Application->Initialize();
+    win::LoadLocaleSettings();
+    werkhelfer::TForm1* Form1 = nullptr;
+    vcl::Application->CreateForm(Form1);
+    vcl::Application->Run();
+    return 0;
+}

@@ -1,0 +1,248 @@
+#include "tools/offset/forms/main_form.h"
+
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/strings.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/bitmap.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/printers.h"
+#include "platform/win/machine.h"
+
+#include <exception>
+
+using namespace vcl;
+
+namespace knickplan {
+
+namespace {
+
+std::string g_arbeitsordner;
+
+std::string Ansi(std::string_view utf8) {
+    return rtl::FromUtf8(utf8, 1252);
+}
+
+TColor Farbe(TFarbe f) {
+    switch (f) {
+    case TFarbe::Gruen:
+        return clGreen;
+    case TFarbe::Rot:
+        return clRed;
+    case TFarbe::Blau:
+        return clBlue;
+    case TFarbe::Schwarz:
+        break;
+    }
+    return clBlack;
+}
+
+constexpr int Feldlinks = 715;
+constexpr int Eingabelinks = 845;
+
+} // namespace
+
+void StartenProg(const std::string& parameter) {
+    g_arbeitsordner.clear();
+    if (parameter.empty()) return;
+    const std::string ordner = rtl::ExcludeTrailingPathDelimiter(rtl::ResolvePath(parameter));
+    if (rtl::DirectoryExists(ordner)) g_arbeitsordner = ordner;
+}
+
+std::string Arbeitsordner() {
+    return g_arbeitsordner.empty() ? win::ProgramFolder() : g_arbeitsordner;
+}
+
+TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), folder_(Arbeitsordner()) {
+    SetName("Form1");
+    SetCaption("Versatz zeichnen");
+    SetBorderStyle(bsSingle);
+    SetPosition(poScreenCenter);
+    SetClientWidth(940);
+    SetClientHeight(710);
+
+    GroupBox1 = CreateControl<TGroupBox>(this, "GroupBox1", Feldlinks, 8, 210, 76);
+    GroupBox1->SetCaption("System");
+    RadioButton1 = CreateControl<TRadioButton>(GroupBox1, "RadioButton1", 12, 20, 180, 22);
+    RadioButton1->SetCaption("DW / FU");
+    RadioButton1->SetChecked(true);
+    RadioButton2 = CreateControl<TRadioButton>(GroupBox1, "RadioButton2", 12, 46, 180, 22);
+    RadioButton2->SetCaption("DW / Zelon");
+
+    Label9 = CreateControl<TLabel>(this, "Label9", Feldlinks, 98, 120, 16);
+    Label9->SetCaption("DN");
+    ComboBox1 = CreateControl<TComboBox>(this, "ComboBox1", Eingabelinks, 94, 80, 24);
+    for (std::string_view dn : DNListe)
+        ComboBox1->Items().Add(std::string(dn));
+    ComboBox1->SetItemIndex(4);
+    ComboBox1->SetText("160");
+
+    CheckBox1 = CreateControl<TCheckBox>(this, "CheckBox1", Feldlinks, 128, 120, 22);
+    CheckBox1->SetCaption(Ansi("2 x 15°"));
+    CheckBox2 = CreateControl<TCheckBox>(this, "CheckBox2", Feldlinks, 152, 120, 22);
+    CheckBox2->SetCaption(Ansi("2 x 30°"));
+    CheckBox2->SetChecked(true);
+    CheckBox4 = CreateControl<TCheckBox>(this, "CheckBox4", Feldlinks, 176, 120, 22);
+    CheckBox4->SetCaption(Ansi("2 x 45°"));
+
+    struct Feld {
+        TEdit*& edit;
+        const char* name;
+        std::string caption;
+        const char* wert;
+        int top;
+    };
+    const Feld felder[] = {
+        {Edit6, "Edit6", Ansi("Einbaulänge"), "760", 210},
+        {Edit1, "Edit1", Ansi("Hindernis Höhe"), "3000", 242},
+        {Edit2, "Edit2", "Hindernis Breite", "400", 274},
+        {Edit3, "Edit3", Ansi("Höhe bis Bogen"), "1500", 306},
+        {Edit7, "Edit7", "Wandabstand", "60", 338},
+        {Edit4, "Edit4", "Schenkel 1", "137", 402},
+    };
+    for (const Feld& f : felder) {
+        TLabel* l = CreateControl<TLabel>(this, "", Feldlinks, f.top + 4, 125, 16);
+        l->SetCaption(f.caption);
+        f.edit = CreateControl<TEdit>(this, f.name, Eingabelinks, f.top, 80, 24);
+        f.edit->SetText(f.wert);
+        if (std::string_view(f.name) == "Edit4") {
+            l->SetVisible(false);
+            f.edit->SetVisible(false);
+        }
+    }
+    TLabel* faktor = CreateControl<TLabel>(this, "", Feldlinks, 374, 125, 16);
+    faktor->SetCaption("V-Faktor");
+    SpinEdit1 = CreateControl<TSpinEdit>(this, "SpinEdit1", Eingabelinks, 370, 60, 24);
+    SpinEdit1->SetMinValue(1);
+    SpinEdit1->SetMaxValue(10);
+    SpinEdit1->SetMaxLength(2);
+    SpinEdit1->SetValue(1);
+
+    Tabelle = CreateControl<TButton>(this, "Tabelle", Feldlinks, 440, 210, 28);
+    Tabelle->SetCaption("Tabelle");
+    Tabelle->SetVisible(false);
+    berechne = CreateControl<TButton>(this, "berechne", Feldlinks, 580, 210, 30);
+    berechne->SetCaption("Neu &Zeichnen");
+    Drucken = CreateControl<TButton>(this, "Drucken", Feldlinks, 620, 210, 30);
+    Drucken->SetCaption("&Drucken");
+    Ende = CreateControl<TButton>(this, "Ende", Feldlinks, 660, 210, 30);
+    Ende->SetCaption("&Ende");
+
+    const auto ereignis = [this](void (TForm1::*handler)()) {
+        return [this, handler](TObject*) { Ausfuehren([this, handler] { (this->*handler)(); }); };
+    };
+    berechne->OnClick = ereignis(&TForm1::Button1Click);
+    ComboBox1->OnChange = ereignis(&TForm1::ComboBox1Change);
+    RadioButton1->OnClick = ereignis(&TForm1::ComboBox1Change);
+    RadioButton2->OnClick = ereignis(&TForm1::ComboBox1Change);
+    Drucken->OnClick = ereignis(&TForm1::DruckenClick);
+    Tabelle->OnClick = ereignis(&TForm1::TabelleClick);
+    Ende->OnClick = ereignis(&TForm1::EndeClick);
+    for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox4})
+        box->OnClick = [this, box](TObject*) { Ausfuehren([this, box] { CheckBoxClick(box); }); };
+
+    // The editor comes second and reads the table as it is created.
+    Form2 = new TForm2(AOwner, folder_);
+}
+
+void TForm1::Ausfuehren(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        Application->HandleException(this);
+    }
+}
+
+int TForm1::DNIndex() const {
+    const int index = ComboBox1->ItemIndex();
+    if (index >= 0) return index;
+    // A DN typed into the box counts when it names a width of the list ("160" or "0160").
+    int typed = 0;
+    if (!rtl::TryStrToInt(rtl::Trim(ComboBox1->Text()), typed)) return -1;
+    for (int i = 0; i < DNAnzahl; ++i)
+        if (rtl::StrToInt(DNListe[static_cast<std::size_t>(i)]) == typed) return i;
+    return -1;
+}
+
+TVersatzEingaben TForm1::Eingaben() const {
+    TVersatzEingaben e;
+    e.system = RadioButton2->Checked() ? TSystem::Zelon : TSystem::FU;
+    e.dn = MassLesen(ComboBox1->Text());
+    e.winkel = CheckBox4->Checked() ? 45 : CheckBox2->Checked() ? 30 : CheckBox1->Checked() ? 15 : 0;
+    e.schenkel = MassLesen(Edit4->Text());
+    e.einbaulaenge = MassLesen(Edit6->Text());
+    e.hindernisHoehe = MassLesen(Edit1->Text());
+    e.hindernisBreite = MassLesen(Edit2->Text());
+    e.hoeheBisBogen = MassLesen(Edit3->Text());
+    e.wandabstand = MassLesen(Edit7->Text());
+    e.vFaktor = SpinEdit1->Value();
+    return e;
+}
+
+void TForm1::Button1Click() {
+    if (ComboBox1->Text() == "160") ComboBox1->SetItemIndex(4);
+    strecken_ = VersatzZeichnen(Eingaben());
+    Invalidate();
+}
+
+void TForm1::Paint() {
+    TCanvas& c = Canvas();
+    c.Pen().SetColor(clBlack);
+    c.Pen().SetWidth(7);
+    c.Pen().SetStyle(psSolid);
+    c.Brush().SetColor(Color());
+    c.Rectangle(0, 0, 700, 600);
+    // A repaint takes the inputs as they stand; while one is no number it keeps the last
+    // drawing instead of showing an error box on every repaint.
+    try {
+        strecken_ = VersatzZeichnen(Eingaben());
+    } catch (const std::exception&) {
+    }
+    for (const TStrecke& s : strecken_) {
+        c.Pen().SetColor(Farbe(s.farbe));
+        c.Pen().SetWidth(s.breite);
+        c.MoveTo(s.von.x, s.von.y);
+        c.LineTo(s.bis.x, s.bis.y);
+    }
+}
+
+void TForm1::ComboBox1Change() {
+    const TSchenkelTabelle tabelle = SchenkelTabelleLesen(folder_ + "/" + SchenkelDateiName);
+    const int winkel = CheckBox4->Checked() ? 45 : CheckBox2->Checked() ? 30 : CheckBox1->Checked() ? 15 : 0;
+    const int zeile = SchenkelZeile(RadioButton2->Checked() ? TSystem::Zelon : TSystem::FU, winkel);
+    const int index = DNIndex();
+    if (zeile > 0 && index >= 0) Edit4->SetText(std::to_string(tabelle[SchenkelIndex(zeile, index + 1)]));
+    Button1Click();
+}
+
+void TForm1::CheckBoxClick(TCheckBox* box) {
+    if (!box->Checked()) return;
+    for (TCheckBox* andere : {CheckBox1, CheckBox2, CheckBox4})
+        if (andere != box) andere->SetChecked(false);
+    ComboBox1Change();
+}
+
+void TForm1::DruckenClick() {
+    TPrintDialog dialog(nullptr);
+    if (!dialog.Execute()) return;
+    Label9->SetCaption("DN " + ComboBox1->Text() + " mm");
+    struct Zurueck {
+        TLabel* label;
+        ~Zurueck() { label->SetCaption("DN"); }
+    } zurueck{Label9};
+    TBitmap bild;
+    GetControlImage(this, bild);
+    PrintImageFitted(bild, Caption());
+}
+
+void TForm1::TabelleClick() {
+    Form2->ShowModal();
+}
+
+void TForm1::EndeClick() {
+    Close();
+}
+
+} // namespace knickplan

@@ -1,0 +1,72 @@
+// Knickplan's main window: the inputs on the right, the scaled drawing of the offset on
+// the left, drawn on every repaint.
+#pragma once
+
+#include "platform/vcl/forms.h"
+#include "platform/vcl/lists.h"
+#include "platform/vcl/stdctrls.h"
+#include "tools/offset/core/offset_drawing.h"
+#include "tools/offset/forms/leg_table_form.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace knickplan {
+
+// The folder of the first command-line parameter when it is given, else the program
+// folder; "DWSchenkel.Dat" is read from there.
+void StartenProg(const std::string& parameter);
+std::string Arbeitsordner();
+
+class TForm1 : public vcl::TForm {
+  public:
+    explicit TForm1(vcl::TComponent* AOwner);
+
+    vcl::TGroupBox* GroupBox1;
+    vcl::TRadioButton* RadioButton1; // "DW / FU"
+    vcl::TRadioButton* RadioButton2; // "DW / Zelon"
+    vcl::TLabel* Label9;             // "DN"
+    vcl::TComboBox* ComboBox1;
+    vcl::TCheckBox* CheckBox1; // 2 x 15°
+    vcl::TCheckBox* CheckBox2; // 2 x 30°
+    vcl::TCheckBox* CheckBox4; // 2 x 45°
+    vcl::TEdit* Edit6;         // fitting length
+    vcl::TEdit* Edit1;         // obstacle height
+    vcl::TEdit* Edit2;         // obstacle width
+    vcl::TEdit* Edit3;         // height to the first elbow
+    vcl::TEdit* Edit7;         // distance from the wall
+    vcl::TSpinEdit* SpinEdit1; // V-Faktor
+    vcl::TEdit* Edit4;         // hidden: the leg length from the table
+    vcl::TButton* Tabelle;     // hidden: opens the table editor
+    vcl::TButton* berechne;
+    vcl::TButton* Drucken;
+    vcl::TButton* Ende;
+    TForm2* Form2;
+
+    // "Neu Zeichnen": takes the inputs and draws again.
+    void Button1Click();
+    // Puts the leg of the chosen system, angle and DN from the table into Edit4, draws.
+    void ComboBox1Change();
+    void CheckBoxClick(vcl::TCheckBox* box);
+    void DruckenClick();
+    void TabelleClick();
+    void EndeClick();
+
+    // The inputs as the drawing reads them; rtl::EConvertError for a field that is no number.
+    TVersatzEingaben Eingaben() const;
+    // The segments of the last drawing.
+    const std::vector<TStrecke>& Strecken() const { return strecken_; }
+
+    void Paint() override;
+
+  private:
+    void Ausfuehren(const std::function<void()>& handler);
+    // The list position of the DN shown in the box; -1 for a DN that is not in the list.
+    int DNIndex() const;
+
+    std::string folder_;
+    std::vector<TStrecke> strecken_;
+};
+
+} // namespace knickplan

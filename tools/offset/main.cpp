@@ -1,0 +1,16 @@
+// Knickplan: draws the offset of a double-walled chimney to scale. The only parameter is
+// the folder that holds "DWSchenkel.Dat".
+#include "platform/rtl/files.h"
+#include "platform/vcl/application.h"
+#include "platform/win/locale_settings.h"
+#include "tools/offset/forms/main_form.h"
+
+int main(int argc, char** argv) {
+    vcl::Application->Initialize();
+    win::LoadLocaleSettings();
+    knickplan::StartenProg(argc > 1 ? rtl::NameFromOs(argv[1]) : std::string());
+    knickplan::TForm1* Form1 = nullptr;
+    vcl::Application->CreateForm(Form1);
+    vcl::Application->Run();
+    return 0;
+}

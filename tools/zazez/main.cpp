@@ -1,0 +1,13 @@
+// zazez: keeps the district chimney sweeps' addresses and hands one to the price tool.
+#include "platform/vcl/application.h"
+#include "platform/win/locale_settings.h"
+#include "tools/zazez/forms/main_form.h"
+
+int main() {
+    vcl::Application->Initialize();
+    win::LoadLocaleSettings();
+    zazez::TForm1* Form1 = nullptr;
+    vcl::Application->CreateForm(Form1);
+    vcl::Application->Run();
+    return 0;
+}
