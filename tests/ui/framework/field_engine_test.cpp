@@ -264,12 +264,17 @@ TEST_F(FeldTest, CheckFieldValueInCodeAndByTheUser) {
     f->CheckBox()->SetChecked(true);
     EXPECT_EQ(log, (Log{"Betreten", "Geaendert 2 "}));
     EXPECT_EQ(f->Wert(), 2);
+    // With the mouse: the box toggles, then its mouse-up enters the field as well.
+    log.clear();
+    vt::Click(f->CheckBox());
+    EXPECT_EQ(f->Wert(), 1);
+    EXPECT_EQ(log, (Log{"Betreten", "Geaendert 1 ", "Betreten"}));
     // A programmatic change inside an update still moves the value, but no hook fires.
     log.clear();
     f->Aktualisierung = true;
-    f->CheckBox()->SetChecked(false);
+    f->CheckBox()->SetChecked(true);
     f->Aktualisierung = false;
-    EXPECT_EQ(f->Wert(), 1);
+    EXPECT_EQ(f->Wert(), 2);
     EXPECT_TRUE(log.empty());
     // WertSetzen restores an update already in progress.
     f->Aktualisierung = true;
