@@ -3,13 +3,20 @@
 // window of the application freed afterwards.
 #pragma once
 
+#include "calc/calc_services.h"
+#include "model/file_services.h"
+#include "model/shell_services.h"
 #include "model/user_config.h"
 #include "platform/vcl/bitmap.h"
 #include "platform/vcl/testing.h"
 #include "tests/common/text_fixture.h"
+#include "ui/framework/base_form.h"
 #include "ui/framework/bitmap_list.h"
 #include "ui/framework/design.h"
+#include "ui/framework/form_services.h"
+#include "ui/framework/page_state.h"
 
+#include <deque>
 #include <string>
 
 namespace ofenix::testing {
@@ -27,7 +34,24 @@ class FrameworkTest : public TextTest {
         P_BitmapListeEntfernen();
         ProgrammEndet = false;
         P_UserCfgVorgaben();
+        P_FormDiensteStandard();
+        P_ShellServicesStandard();
+        P_CalcServicesStandard();
+        P_DateiServicesStandard();
+        FensterAufbau = SeitenSperre = MeldungWirdAngezeigt = false;
+        SeitenKlang = OberstesAnzeigen = SchliessenMitRueckkehr = RueckkehrErlaubt = true;
+        InteraktiverModus = TestModus = AutomatikModus = false;
         TextTest::TearDown();
+    }
+
+    // Stand-ins for input fields: the framework only hands them on and compares them.
+    TMV* NeuesFeld() {
+        marken_.emplace_back();
+        return reinterpret_cast<TMV*>(&marken_.back());
+    }
+    // Windows fill their field pools with such stand-ins.
+    void FelderErzeugen() {
+        FormDienste().FeldErzeugen = [this](TzqForm&) { return NeuesFeld(); };
     }
 
     // A BMP file image of one colour.
@@ -48,6 +72,9 @@ class FrameworkTest : public TextTest {
         name.resize(16, ' ');
         return name + bild;
     }
+
+  private:
+    std::deque<int> marken_;
 };
 
 } // namespace ofenix::testing
