@@ -6,8 +6,6 @@
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 
-#include <cstdlib>
-
 namespace ofenix::testing {
 namespace {
 
@@ -180,8 +178,7 @@ TEST_F(BitmapArchiv, WithoutTheArchiveTheProgramRunsWithoutPictures) {
 }
 
 TEST_F(BitmapArchiv, TheBuiltArchiveHoldsThePicturesOfMessagesListsAndButtons) {
-    const char* suite = std::getenv("MIVO_SUITE_DIR");
-    ASSERT_NE(suite, nullptr);
+    const std::string suite = MIVO_SUITE_DIR;
     ASSERT_TRUE(P_BitmapArchivLaden(suite));
     // The start-up keeps these for the whole run.
     for (const char* name : {"WIN", "LEFT", "RIGHT", "WKAT_GEBL"}) {

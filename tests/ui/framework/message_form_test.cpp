@@ -8,7 +8,6 @@
 #include "platform/vcl/application.h"
 #include "ui/framework/message_form.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -126,8 +125,7 @@ TEST_F(MeldFenster, EscOnAnOkMessageClosesItWithoutTheRightButton) {
 }
 
 TEST_F(MeldFenster, TheIconComesFromTheArchiveAndTheTextMovesUpWithoutIt) {
-    const char* suite = std::getenv("MIVO_SUITE_DIR");
-    ASSERT_NE(suite, nullptr);
+    const std::string suite = MIVO_SUITE_DIR;
     int textOben = -1, bildBreite = -1;
     vt::SetModalResponder([&](TForm& form) {
         auto& m = dynamic_cast<TMeldForm&>(form);
