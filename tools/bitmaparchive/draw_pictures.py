@@ -1,0 +1,297 @@
+#!/usr/bin/env python3
+"""Draws Ofenix's own small pictures into data/ofenix/pictures as 24-bit BMP files.
+
+Run by hand after changing a picture here, never at build time:
+
+    tools/bitmaparchive/draw_pictures.py [output folder]
+
+The build packs the folder into the bitmap archive ofe_PIC.bms (tools/bitmaparchive). A
+file's name without ".bmp" is the picture's archive name (at most 16 characters; the
+archive stores it in upper case). The bottom-left pixel of every picture is background:
+buttons and icons take that colour as see-through.
+"""
+
+import math
+import os
+import struct
+import sys
+
+KEY = (255, 0, 255)  # see-through background
+WHITE = (255, 255, 255)
+BLACK = (0, 0, 0)
+GREEN = (0, 140, 60)
+DARK_GREEN = (0, 100, 40)
+LIGHT_GREEN = (90, 190, 110)
+RED = (200, 40, 40)
+DARK_RED = (140, 20, 20)
+LIGHT_RED = (235, 120, 110)
+YELLOW = (250, 210, 40)
+ORANGE = (240, 140, 30)
+BLUE = (40, 80, 170)
+GREY = (110, 110, 110)
+LIGHT_GREY = (200, 200, 200)
+
+
+class Picture:
+    def __init__(self, width, height, background=KEY):
+        self.w = width
+        self.h = height
+        self.px = [[background] * width for _ in range(height)]
+
+    def set(self, x, y, colour):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y][x] = colour
+
+    def rect(self, x0, y0, x1, y1, colour):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                self.set(x, y, colour)
+
+    def frame(self, x0, y0, x1, y1, colour):
+        for x in range(x0, x1):
+            self.set(x, y0, colour)
+            self.set(x, y1 - 1, colour)
+        for y in range(y0, y1):
+            self.set(x0, y, colour)
+            self.set(x1 - 1, y, colour)
+
+    def disc(self, cx, cy, r, colour):
+        for y in range(self.h):
+            for x in range(self.w):
+                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                    self.set(x, y, colour)
+
+    def polygon(self, points, colour):
+        for y in range(self.h):
+            for x in range(self.w):
+                if inside(points, x + 0.5, y + 0.5):
+                    self.set(x, y, colour)
+
+    def line(self, x0, y0, x1, y1, width, colour):
+        """A stroke of the given width between two points (pixel centres)."""
+        for y in range(self.h):
+            for x in range(self.w):
+                if distance_to_segment(x + 0.5, y + 0.5, x0, y0, x1, y1) <= width / 2:
+                    self.set(x, y, colour)
+
+    def bmp(self):
+        row = self.w * 3
+        pad = (4 - row % 4) % 4
+        pixels = bytearray()
+        for y in range(self.h - 1, -1, -1):  # bottom-up
+            for r, g, b in self.px[y]:
+                pixels += bytes((b, g, r))
+            pixels += b"\0" * pad
+        header = struct.pack("<IiiHHIIiiII", 40, self.w, self.h, 1, 24, 0, len(pixels), 3780, 3780, 0, 0)
+        size = 14 + len(header) + len(pixels)
+        return b"BM" + struct.pack("<IHHI", size, 0, 0, 14 + len(header)) + header + bytes(pixels)
+
+
+def inside(points, x, y):
+    result = False
+    j = len(points) - 1
+    for i in range(len(points)):
+        xi, yi = points[i]
+        xj, yj = points[j]
+        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+            result = not result
+        j = i
+    return result
+
+
+def distance_to_segment(px, py, x0, y0, x1, y1):
+    dx, dy = x1 - x0, y1 - y0
+    length = dx * dx + dy * dy
+    t = 0 if length == 0 else max(0.0, min(1.0, ((px - x0) * dx + (py - y0) * dy) / length))
+    return math.hypot(px - (x0 + t * dx), py - (y0 + t * dy))
+
+
+# ---- the pictures --------------------------------------------------------------------
+
+def tick(p, colour, width):
+    s = p.w / 25
+    p.line(7 * s, 13 * s, 11 * s, 17 * s, width, colour)
+    p.line(11 * s, 17 * s, 18 * s, 8 * s, width, colour)
+
+
+def cross(p, colour, width, margin):
+    p.line(margin, margin, p.w - margin, p.h - margin, width, colour)
+    p.line(p.w - margin, margin, margin, p.h - margin, width, colour)
+
+
+def round_sign(size, ring, fill, mark):
+    p = Picture(size, size)
+    c = size / 2
+    p.disc(c, c, c - 0.5, ring)
+    p.disc(c, c, c - 2, fill)
+    if mark == "tick":
+        tick(p, WHITE, max(2.0, size / 9))
+    else:
+        cross(p, WHITE, max(2.0, size / 9), size * 0.32)
+    return p
+
+
+def triangle_sign(size, fill):
+    p = Picture(size, size)
+    p.polygon([(size / 2, 1), (size - 1, size - 2), (1, size - 2)], BLACK)
+    p.polygon([(size / 2, 3.5), (size - 3, size - 3.2), (3, size - 3.2)], fill)
+    p.rect(size // 2 - 1, size // 3, size // 2 + 1, size * 2 // 3, BLACK)
+    p.rect(size // 2 - 1, size * 3 // 4 - 1, size // 2 + 1, size * 3 // 4 + 1, BLACK)
+    return p
+
+
+def information(size):
+    p = Picture(size, size)
+    c = size / 2
+    p.disc(c, c, c - 0.5, BLUE)
+    p.rect(size // 2 - 1, size // 3 + 1, size // 2 + 2, size * 3 // 4 + 1, WHITE)
+    p.rect(size // 2 - 1, size // 5, size // 2 + 2, size // 5 + 3, WHITE)
+    return p
+
+
+def hourglass(size):
+    p = Picture(size, size)
+    p.rect(5, 2, size - 5, 4, GREY)
+    p.rect(5, size - 4, size - 5, size - 2, GREY)
+    p.polygon([(7, 4), (size - 7, 4), (size / 2 + 1, size / 2), (size - 7, size - 4), (7, size - 4),
+               (size / 2 - 1, size / 2)], BLUE)
+    p.polygon([(9, size - 4), (size - 9, size - 4), (size / 2, size / 2 + 3)], YELLOW)
+    return p
+
+
+def arrow(size, direction, colour):
+    p = Picture(size, size)
+    a, b, m = 3, size - 3, size / 2
+    shapes = {
+        "left": [(b, a), (b, b), (a, m)],
+        "right": [(a, a), (a, b), (b, m)],
+        "up": [(a, b), (b, b), (m, a)],
+        "down": [(a, a), (b, a), (m, b)],
+    }
+    p.polygon(shapes[direction], colour)
+    return p
+
+
+def page_arrow(direction):
+    """Page up and down: an arrow over a bar."""
+    p = arrow(16, direction, BLUE)
+    y = 1 if direction == "up" else 14
+    p.rect(3, y, 13, y + 1, BLUE)
+    return p
+
+
+def window_symbol():
+    p = Picture(16, 16)
+    p.rect(1, 2, 15, 14, WHITE)
+    p.frame(1, 2, 15, 14, GREY)
+    p.rect(1, 2, 15, 5, BLUE)
+    return p
+
+
+def fan_symbol():
+    """Heat-generator category with a fan: a housing with four blades."""
+    p = Picture(16, 16)
+    p.disc(8, 8, 7.5, GREY)
+    p.disc(8, 8, 6.5, WHITE)
+    for k in range(4):
+        a = k * math.pi / 2 + math.pi / 8
+        p.line(8, 8, 8 + 5.5 * math.cos(a), 8 + 5.5 * math.sin(a), 2.2, BLUE)
+    p.disc(8, 8, 1.6, BLACK)
+    return p
+
+
+def marked(strength, colour_set, mark):
+    """Small result pictures: the stronger the mark, the darker the sign."""
+    colour = colour_set[strength - 1]
+    p = Picture(16, 16)
+    p.disc(8, 8, 7.5, colour)
+    if mark == "tick":
+        tick(p, WHITE, 2.0)
+    else:
+        cross(p, WHITE, 2.0, 4.5)
+    return p
+
+
+def delete_line():
+    p = Picture(16, 16)
+    cross(p, RED, 2.4, 3)
+    return p
+
+
+def other_line():
+    p = Picture(16, 16)
+    for x in (3, 7, 11):
+        p.rect(x, 11, x + 2, 13, BLACK)
+    return p
+
+
+def ok_line():
+    p = Picture(16, 16)
+    tick(p, GREEN, 2.4)
+    return p
+
+
+def drop_button():
+    p = Picture(16, 16)
+    p.polygon([(4, 6), (12, 6), (8, 11)], BLACK)
+    return p
+
+
+def focus_mark():
+    p = Picture(9, 16)
+    p.polygon([(1, 3), (1, 13), (7, 8)], RED)
+    return p
+
+
+def background_tile():
+    """A quiet tile for the page background of colour set 10 and up."""
+    p = Picture(32, 32, (214, 222, 230))
+    for y in range(32):
+        for x in range(32):
+            if (x + y) % 16 == 0:
+                p.set(x, y, (200, 210, 222))
+    return p
+
+
+PICTURES = {
+    "Meld_OK": lambda: information(25),
+    "Meld_Achtung": lambda: triangle_sign(25, YELLOW),
+    "Meld_Warnung": lambda: triangle_sign(25, ORANGE),
+    "Meld_Fehler": lambda: round_sign(25, DARK_RED, RED, "cross"),
+    "Meld_Warten": lambda: hourglass(25),
+    "ErgOK": lambda: round_sign(19, DARK_GREEN, GREEN, "tick"),
+    "ErgNOK": lambda: round_sign(19, DARK_RED, RED, "cross"),
+    "Aw_OK": ok_line,
+    "Aw_Loe": delete_line,
+    "Aw_And": other_line,
+    "LEFT": lambda: arrow(12, "left", BLACK),
+    "RIGHT": lambda: arrow(12, "right", BLACK),
+    "SB_GoPrev": lambda: arrow(16, "left", BLUE),
+    "SB_GoNext": lambda: arrow(16, "right", BLUE),
+    "SB_PgUp": lambda: page_arrow("up"),
+    "SB_PgDn": lambda: page_arrow("down"),
+    "WIN": window_symbol,
+    "WKAT_GEBL": fan_symbol,
+    "DROP": drop_button,
+    "MARK": focus_mark,
+    "ofe_hg01": background_tile,
+}
+for n in (1, 2, 3):
+    PICTURES["Aw_ErgOK%d" % n] = (lambda n=n: marked(n, (LIGHT_GREEN, GREEN, DARK_GREEN), "tick"))
+    PICTURES["Aw_ErgNOK%d" % n] = (lambda n=n: marked(n, (LIGHT_RED, RED, DARK_RED), "cross"))
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data", "ofenix", "pictures")
+    os.makedirs(out, exist_ok=True)
+    for name, draw in sorted(PICTURES.items()):
+        if len(name) > 16:
+            sys.exit("picture name longer than 16 characters: " + name)
+        with open(os.path.join(out, name + ".bmp"), "wb") as f:
+            f.write(draw().bmp())
+    print("%d pictures in %s" % (len(PICTURES), os.path.normpath(out)))
+
+
+if __name__ == "__main__":
+    main()
