@@ -196,6 +196,12 @@ TEST_F(Platzierung, SmallWindowsHaveFixedPlaces) {
     meld->Ausrichten();
     EXPECT_EQ(meld->BoundsRect(), Bounds((1280 - 360) / 2, (1024 - 140) / 2, 360, 140));
 
+    // A window that no page has sized yet keeps its size.
+    auto* liste = new Platz(FormtypE2B);
+    liste->SetBounds(0, 0, 250, 180);
+    liste->Ausrichten();
+    EXPECT_EQ(liste->BoundsRect(), Bounds(100, 160, 250, 180));
+
     auto* graf = new Platz(FormtypGraf);
     graf->Ausrichten();
     EXPECT_EQ(graf->BoundsRect(), Bounds(h->Left() + 1024 - 424, 160, 424, 576));
