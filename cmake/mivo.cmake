@@ -42,7 +42,7 @@ function(mivo_test name)
     MIVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" MIVO_SUITE_DIR="${MIVO_SUITE_DIR}")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;MIVO_SUITE_DIR=${MIVO_SUITE_DIR}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # mivo_bench(name SOURCES file... [DEPS lib...]): a program under bench/ that prints figures.

@@ -185,9 +185,19 @@ void GrabBitmap(TWinControl* control, TBitmap& into) {
 
 void DestroyAllForms() {
     priv::HideHint();
-    std::vector<TForm*> forms;
-    for (int i = 0; i < Screen->FormCount(); ++i) forms.push_back(Screen->Forms(i));
-    for (TForm* f : forms) delete f;
+    // One at a time from the top of the ownership tree: a form frees the forms it owns,
+    // so a copied list would free those twice.
+    while (Screen->FormCount() > 0) {
+        TForm* top = Screen->Forms(0);
+        for (int i = 0; i < Screen->FormCount(); ++i) {
+            TForm* f = Screen->Forms(i);
+            if (!dynamic_cast<TForm*>(f->Owner())) {
+                top = f;
+                break;
+            }
+        }
+        delete top;
+    }
     SetModalResponder(nullptr);
     SetPopupResponder(nullptr);
     SetDialogResponder(nullptr);

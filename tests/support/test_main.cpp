@@ -11,6 +11,8 @@ int main(int argc, char** argv) {
     std::string tmpl = (fs::temp_directory_path() / "mivo-test-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) return 2;
     setenv("MIVO_ROOT", tmpl.c_str(), 1);
+    // Windows stay off the screen also when a test runs outside CTest.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     testing::InitGoogleTest(&argc, argv);
     int rc = RUN_ALL_TESTS();
     std::error_code ec;

@@ -310,3 +310,13 @@ TEST_F(Forms, GrabWritesAPicture) {
     ASSERT_TRUE(vt::GrabPng(f, file));
     EXPECT_GT(std::filesystem::file_size(file), 50u);
 }
+
+TEST(FormsTeardown, FormsOwnedByFormsAreFreedOnce) {
+    auto* outer = new TForm(nullptr);
+    auto* inner = new TForm(outer);
+    new TForm(inner);
+    new TForm(nullptr);
+    ASSERT_EQ(Screen->FormCount(), 4);
+    vt::DestroyAllForms();
+    EXPECT_EQ(Screen->FormCount(), 0);
+}
