@@ -3,6 +3,7 @@
 #include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "common/common_services.h"
+#include "common/undefined.h"
 #include "components/installed_services.h"
 
 namespace ofenix {
@@ -16,6 +17,13 @@ const TLvbB* Netz(int l) {
 
 bool GruppeGueltig(int art, int n) {
     return art >= 1 && art <= 2 && n >= 1 && n <= 10;
+}
+
+// The block of a system this run calculated; nullptr for any other.
+const TBSystem* Berechnet(int system) {
+    if (system < 0 || system > SystemeMax || !BDaten->Block.Belegt(system)) return nullptr;
+    const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[system];
+    return b.Berechnet ? &b : nullptr;
 }
 
 } // namespace
@@ -38,6 +46,16 @@ void P_BerechnungsDiensteInstallieren() {
     c.LuftverbundRaeume = [](int l, int art, int n) {
         const TLvbB* b = Netz(l);
         return b && GruppeGueltig(art, n) ? b->Gruppen[art][n] : std::string();
+    };
+    // The two pressures the network step keeps for the single heat generator: what it may
+    // push under positive pressure, and the draught at its outlet.
+    c.ErgebnisWertA = [](int system) {
+        const TBSystem* b = Berechnet(system);
+        return b ? b->Iter[1].PWKorr : Undefiniert;
+    };
+    c.ErgebnisWertB = [](int system) {
+        const TBSystem* b = Berechnet(system);
+        return b ? b->Iter[1].PDiffKorr : Undefiniert;
     };
     c.BerechnungsRaumName = [](int l, int raum) {
         const TLvbB* b = Netz(l);

@@ -119,7 +119,7 @@ TEST_F(Lauf, AbbruchLaesstErgebnisseUngueltig) {
     } faelle[] = {{1, 3}, {2, 3}, {2, 1}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(::testing::Message() << f.Feuer << " at step " << f.AbbruchBei);
-        P_RechenGlobaleLeeren();
+        Programmstart();
         prozess = TProzess{};
         prozess.Installieren();
         P_Kesselanlage(f.Feuer);

@@ -5,6 +5,7 @@
 #include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "common/numbers.h"
+#include "common/undefined.h"
 #include "common/room_air_texts.h"
 #include "components/air_openings.h"
 #include "components/air_routing.h"
@@ -167,6 +168,25 @@ TEST_F(InstallierteDienste, LuftverbundAusDemRechennetz) {
     const std::string text = f_LuftverbundText(2, 1, 2);
     EXPECT_EQ(text.substr(text.size() - 6), "(Flur)") << text;
     EXPECT_EQ(f_LuftverbundText(2, 1, 3), "");
+}
+
+// The result values A and B that the value texts and the one-appliance script show are the
+// pressures the network step kept for the single heat generator, of calculated systems only.
+TEST_F(InstallierteDienste, ErgebnisWerteDesEinzelnenWaermeerzeugers) {
+    P_BerechnungsDiensteInstallieren();
+    TBSystem& b = BDaten->Block[2];
+    b.Iter[1].PWKorr = -12.3;
+    b.Iter[1].PDiffKorr = 8;
+    b.Berechnet = 1;
+    BDaten->Block[3].Iter[1].PDiffKorr = 5; // written, but not calculated in this run
+
+    const TCommonServices& c = CommonServices();
+    EXPECT_EQ(c.ErgebnisWertA(2), -12.3);
+    EXPECT_EQ(c.ErgebnisWertB(2), 8);
+    for (int system : {3, 0, -1, SystemeMax + 1}) {
+        EXPECT_TRUE(f_Undefiniert(c.ErgebnisWertA(system))) << system;
+        EXPECT_TRUE(f_Undefiniert(c.ErgebnisWertB(system))) << system;
+    }
 }
 
 // A project of the format before the section arrays grew: the installed models move the

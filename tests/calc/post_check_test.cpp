@@ -12,6 +12,7 @@
 #include "components/calculation_variants.h"
 #include "common/text_assembly.h"
 #include "model/common_data.h"
+#include "model/element_assignment.h"
 #include "model/project_record.h"
 #include "platform/rtl/strings.h"
 #include "tests/calc/run_fixture.h"
@@ -48,14 +49,17 @@ class Nachpruefung : public Lauf {
             nr.push_back(Bemerkungen[slot].MeldungNr[i]);
         return nr;
     }
-    // The one-boiler project calculated; its sections judged by no class.
-    void Gerechnet() {
-        P_Kesselanlage(1);
-        for (int abs : {1, 34}) {
+    // The project of n boilers calculated; its sections judged by no class.
+    static void KeineKlassen() {
+        for (int abs : {1, 34, 35, 36}) {
             EDaten->AKManE[abs].Tmax.Wert = 673;
             EDaten->AKManE[abs].NPH.Nr = 30;
             EDaten->AKManE[abs].Korr.Nr = 0;
         }
+    }
+    void Gerechnet() {
+        P_Kesselanlage(1);
+        KeineKlassen();
         ASSERT_TRUE(f_EinzelSystemeRechnen());
     }
 };
@@ -105,11 +109,13 @@ TEST_F(Nachpruefung, TemperaturklasseGegenDieEintrittstemperatur) {
         EXPECT_EQ(Feld(0, 11), "1");   // chimney section 1
         EXPECT_TRUE(PruefWarnungenDa);
     }
-    // The connecting pieces by their own message, on their own page: the boiler's own piece
-    // and the collecting section share one record.
+    // The connecting pieces by their own message, on their own page: the two boilers' own
+    // pieces share one record, judged at nominal load.
+    P_Kesselanlage(2);
+    KeineKlassen();
+    ASSERT_TRUE(f_MehrfachSystemeRechnen());
     PruefMeldungen.Clear();
-    EDaten->AKManE[1].Tmax.Wert = 673;
-    EDaten->AKManE[34].Tmax.Wert = 353;
+    EDaten->AKManE[f_VManSatz(1)].Tmax.Wert = 353;
     f_ErgebnisPruefen(true);
     ASSERT_EQ(Meldungen(), (std::vector<int>{50860, 50860}));
     for (int i = 0; i < 2; ++i) {
@@ -193,7 +199,7 @@ TEST_F(Nachpruefung, VerengungUndKleineDurchmesser) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Fall);
-        P_RechenGlobaleLeeren();
+        Programmstart();
         P_Kesselanlage(1);
         TWerzE& k = EDaten->WerzE[1];
         k.Kategorie.Nr = f.Kategorie;
@@ -232,7 +238,10 @@ TEST_F(Nachpruefung, MehrereFeuerstaettenMitVerengung) {
 }
 
 TEST_F(Nachpruefung, VentilatorDurchmesser) {
-    Gerechnet();
+    P_Kesselanlage(1);
+    P_SchornsteinEingeben(0.18, 0.25, 9);
+    KeineKlassen();
+    ASSERT_TRUE(f_EinzelSystemeRechnen());
     TKonzepE& k = EDaten->KonzepE;
     k.SKVVorh.Wert = 2;
     k.SKV.Hersteller.Nr = 1;
@@ -271,7 +280,7 @@ TEST_F(Nachpruefung, KorrosionBeiFestenBrennstoffen) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Fall);
-        P_RechenGlobaleLeeren();
+        Programmstart();
         P_Kesselanlage(1);
         EDaten->WerzE[1].Kategorie.Nr = 50;
         EDaten->WerzE[1].Brennstoff.Nr = f.Brennstoff;

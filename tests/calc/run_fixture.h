@@ -1,7 +1,6 @@
-// Projects that calculate: a new project's defaults with one level of gas boilers of
-// 24 kW (8 kW smallest output), a connecting piece of 130 mm and 2 m per boiler and a
-// chimney of 180 mm and 9 m, single-walled. A progress window that counts its steps and
-// aborts when told to, and a record of the systems in the order they were calculated.
+// Calculation runs on projects entered as a user enters them (boiler_project.h): a
+// progress window that counts its steps and aborts when told to, and a record of the
+// systems in the order they were calculated.
 #pragma once
 
 #include "calc/calc_data.h"
@@ -16,6 +15,7 @@
 #include "model/project_defaults.h"
 #include "model/project_record.h"
 #include "model/user_config.h"
+#include "tests/calc/boiler_project.h"
 #include "tests/calc/calc_fixture.h"
 #include "tests/components/component_fixture.h"
 #include "tests/support/ofenix_fixture.h"
@@ -26,46 +26,6 @@
 #include <vector>
 
 namespace calctest {
-
-inline std::string Alle(int n) {
-    std::string s;
-    for (int i = 1; i <= n; ++i)
-        s += ofenix::f_ZahlZeichen(i);
-    return s;
-}
-
-inline void P_EinwandigSetzen(int abs, double d, double h, double l) {
-    using namespace ofenix;
-    TAKManE& m = EDaten->AKManE[abs];
-    m.QS[1].QX.Wert = m.QS[1].QY.Wert = d;
-    m.MArt[1].Nr = 2; // one shell of given thickness and thermal resistance
-    m.Mantel[1].Dicke.Wert = 0.025;
-    m.Mantel[1].Wdw.Wert = 0.4;
-    m.IWRauh[1].Wert = 0.001;
-    EDaten->AKGeoE[abs].H.Wert = h;
-    EDaten->AKGeoE[abs].L.Wert = l;
-}
-
-// n boilers on one level, all on heat-generator record 1.
-inline void P_Kesselanlage(int n) {
-    using namespace ofenix;
-    P_ProjektVorgaben();
-    TEDaten& d = *EDaten;
-    AktComData3.BerEfbAlsEfb.Nr = 2;
-    d.KonzepE.AnzWiE[1].Nr = 100 + n;
-    d.E2B.WerzES[1].Text = Alle(n);
-    for (int i = 1; i <= n; ++i)
-        d.WerzIstAngeschlossen[i].Wert = 2;
-    d.E2B.VManES[1].Text = d.E2B.VGeoES[1].Text = Alle(f_AnzahlVerbindungsstuecke(-1));
-    d.E2B.KnoES[1].Text = Alle(f_AnzahlKnoten());
-    TWerzE& k = d.WerzE[1];
-    k.QN[2].Wert = 24;
-    k.QN[1].Wert = 8;
-    k.QS[1].QX.Wert = k.QS[1].QY.Wert = 0.13;
-    P_EinwandigSetzen(1, 0.18, 9, 9);
-    P_EinwandigSetzen(34, 0.13, 1, 2);
-    P_WerzAbgasWerteAbleiten(1);
-}
 
 // The progress window of a run: counts its steps and aborts at step AbbruchBei (0 never).
 struct TProzess {
@@ -95,27 +55,43 @@ struct TProzess {
     }
 };
 
-// Calculation tests on a fresh machine (see OfenixTest) that start from the zero state of
-// program start.
+// Calculation tests on a fresh machine (see OfenixTest) with the program folder's data
+// files, started as the program starts.
 class Lauf : public ofenix::testing::OfenixTest {
   protected:
     void SetUp() override {
         OfenixTest::SetUp();
-        komponententest::P_ZustandLeeren();
-        P_RechenGlobaleLeeren();
-        ofenix::P_ComponentServicesStandard();
+        ASSERT_TRUE(P_ProgrammDatenKopieren(MIVO_SUITE_DIR, prog));
+        Programmstart();
         prozess.Installieren();
     }
     void TearDown() override {
         komponententest::P_ZustandLeeren();
         P_RechenGlobaleLeeren();
+        P_ProgrammDatenLeeren();
         OfenixTest::TearDown();
+    }
+
+    // From the zero state of program start: texts, selection lists and common settings.
+    static void Programmstart() {
+        komponententest::P_ZustandLeeren();
+        P_RechenGlobaleLeeren();
+        ofenix::P_ComponentServicesStandard();
+        ASSERT_TRUE(P_ProgrammStarten());
     }
 
     static const ofenix::TBSystem& Block(int V) {
         return static_cast<const ofenix::TBBloecke&>(ofenix::BDaten->Block)[V];
     }
     static bool Berechnet(int V) { return ofenix::BDaten->Block.Belegt(V) && Block(V).Berechnet != 0; }
+    // The input check builds the network in the blocks a run can use; only a system step
+    // marks one calculated.
+    static int Berechnete() {
+        int n = 0;
+        for (int V = 0; V <= ofenix::SystemeMax; ++V)
+            n += Berechnet(V);
+        return n;
+    }
 
     TProzess prozess;
 };

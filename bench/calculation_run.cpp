@@ -1,0 +1,83 @@
+// What one whole calculation costs through its single entry, from the input check to the
+// post-calculation check with the result scripts: the project of one 24 kW gas boiler on a
+// 9 m chimney (EN 13384-1) and of two such boilers on one level (EN 13384-2), entered as a
+// user enters them into a new project of the build's program folder. Every run starts from
+// results marked invalid, as after an input change.
+//
+//     bench_calculation_run [program folder]
+#include "bench/bench_util.h"
+
+#include "calc/calc_data.h"
+#include "calc/calc_state.h"
+#include "calc/calculation_run.h"
+#include "common/folders.h"
+#include "common/settings.h"
+#include "model/element_numbering.h"
+#include "platform/win/machine.h"
+#include "tests/calc/boiler_project.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using namespace ofenix;
+
+namespace {
+
+const TBSystem& Block(int V) {
+    return static_cast<const TBBloecke&>(BDaten->Block)[V];
+}
+
+void Messen(const char* name, int feuer) {
+    calctest::P_Kesselanlage(feuer);
+    constexpr int Laeufe = 200;
+    int gueltig = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < Laeufe; ++i) {
+        ErgebnisseGueltig = 0;
+        if (f_BerechnungAusfuehren(false, "bench") && ErgebnisseGueltig) ++gueltig;
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    int systeme = 0;
+    for (int V = 0; V <= SystemeMax; ++V)
+        if (BDaten->Block.Belegt(V) && Block(V).Berechnet) ++systeme;
+    // The nominal-load system: 0 by the single-appliance method, 1 by the other.
+    const TBSystem& b = Block(feuer == 1 ? 0 : 1);
+    const int S = f_AKIndexScho(1);
+    std::printf("%s:\n", name);
+    bench::Report("  one full calculation", ms / Laeufe, "ms");
+    bench::Report("  systems calculated per run", systeme, "");
+    bench::Report("  runs with valid results", gueltig, "");
+    bench::Report("  nominal load: outlet temperature", b.TOb[S] - 273, "C");
+    bench::Report("  nominal load: draught at chimney inlet", b.PZ[S], "Pa");
+    bench::Report("  nominal load: velocity in chimney", b.WM[S], "m/s");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe");
+    const std::string daten = argc > 1 ? argv[1] : (exe.parent_path().parent_path() / "suite").string();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "mivo-bench-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return 1;
+    setenv("MIVO_ROOT", tmpl.c_str(), 1);
+    win::SetProgramFolder(tmpl);
+    P_SetzeProgrammOrdner();
+    int ergebnis = 0;
+    // The shared ini file that a new project's user template is looked up by.
+    if (!f_RegistrySchreiben(win::HKEY_LOCAL_MACHINE, MivoSchluessel, "MivoIni", tmpl + "/MIVO.INI") ||
+        !calctest::P_ProgrammDatenKopieren(daten, tmpl) || !calctest::P_ProgrammStarten()) {
+        std::fprintf(stderr, "the data files of %s cannot be read\n", daten.c_str());
+        ergebnis = 1;
+    } else {
+        Messen("one boiler (EN 13384-1)", 1);
+        Messen("two boilers on one level (EN 13384-2)", 2);
+    }
+    P_BDatenFreigeben();
+    std::error_code ec;
+    std::filesystem::remove_all(tmpl, ec);
+    return ergebnis;
+}

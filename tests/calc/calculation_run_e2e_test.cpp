@@ -1,0 +1,230 @@
+// The whole calculation run through its single entry: input check, systems, result
+// scripts, validity, post-calculation check and its message, for a project of one boiler
+// and one of two boilers as a user enters them (boiler_project.h). The results are held
+// against a hand estimate after EN 13384-1 with the same boundary conditions: site at 200 m
+// (94.7 kPa), 15 °C around the connecting piece and in the ventilated shaft, SE 1.5, SH 0.5
+// for the pressure case, outside air at the mouth 0 °C, the boiler's 0.01978 kg/s of flue
+// gas at 115 °C and 5.69 % CO2, ζ 1.2 where the connecting piece enters the chimney.
+// When the input check asks for more than the fixture enters, the list of its messages is
+// printed with the failure.
+#include "calc/calculation_run.h"
+
+#include "calc/calc_data.h"
+#include "calc/calc_state.h"
+#include "calc/flow_network.h"
+#include "common/messages.h"
+#include "components/component_state.h"
+#include "model/element_numbering.h"
+#include "model/project_record.h"
+#include "tests/calc/run_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+using namespace ofenix;
+using namespace calctest;
+
+namespace {
+
+std::string Pruefliste() {
+    std::string s = "\ncheck messages:\n";
+    for (int i = 0; i < PruefMeldungen.Count(); ++i)
+        s += PruefMeldungen.Strings(i) + "\n";
+    return s;
+}
+
+// The script line that begins with the keyword; empty when there is none.
+std::string Zeile(const rtl::TStringList& skript, const std::string& anfang) {
+    for (int i = 0; i < skript.Count(); ++i)
+        if (skript.Strings(i).rfind(anfang, 0) == 0) return skript.Strings(i);
+    return {};
+}
+
+std::map<std::string, std::uintmax_t> Dateien(const std::string& ordner) {
+    std::map<std::string, std::uintmax_t> dateien;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(ordner))
+        if (e.is_regular_file()) dateien[e.path().string()] = e.file_size();
+    return dateien;
+}
+
+TEST_F(Lauf, EinKesselWirdBerechnet) {
+    P_Kesselanlage(1);
+    KlassEingabeAktiv = true;
+    const auto vorher = Dateien(root);
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, "")) << Pruefliste();
+    EXPECT_EQ(ErgebnisseGueltig, 1) << Pruefliste();
+    EXPECT_EQ(prozess.Starts, 1);
+    ASSERT_EQ(prozess.Beendet.size(), 1u);
+    EXPECT_EQ(prozess.Beendet[0], std::make_pair(true, true));
+    EXPECT_FALSE(BerechnungLaeuft);
+    EXPECT_FALSE(KlassEingabeAktiv);
+    EXPECT_EQ(PruefZeigeFehler.Wert, 1);
+    EXPECT_EQ(PruefZeigeWarnungen.Wert, 2);
+
+    // Nominal load (system 0). The flue gas cools from the boiler through the connecting
+    // piece and the chimney, never below the surroundings.
+    const TBSystem& b = Block(0);
+    const int S = f_AKIndexScho(1), V = f_AKIndexVerb(1);
+    EXPECT_TRUE(b.Konvergiert);
+    EXPECT_EQ(BDaten->Fehler, 0);
+    const double TW = b.Werz[1].T[2];
+    EXPECT_NEAR(TW - 273, 115, 1e-9);
+    EXPECT_LT(b.TOb[V], TW);
+    EXPECT_LT(b.TOb[S], b.TOb[V]);
+    EXPECT_GT(b.TIob[S], 273);
+    EXPECT_LT(b.TIob[S], b.TOb[S]);
+    // Hand estimate: outlet 57.8 °C, inner wall at the mouth 28.4 °C (temperature case);
+    // 47.3 °C at the outlet and 95.6 °C behind the connecting piece in the pressure case.
+    EXPECT_NEAR(b.TOb[S] - 273, 57.8, 1);
+    EXPECT_NEAR(b.TIob[S] - 273, 28.4, 1);
+    const TAbschnittEintrag& schornstein = Abschnitttabelle[S];
+    EXPECT_NEAR(b.Seg[schornstein.Segment[schornstein.AnzahlSeg]].TA[0] - 273, 47.3, 1);
+    EXPECT_NEAR(b.Seg[schornstein.Segment[1]].TE[0] - 273, 95.6, 1);
+    // A 9 m chimney draws: 10.6 Pa available at its inlet against 5.5 Pa needed (boiler
+    // 3.1, air supply 4, connecting piece -1.6), 1.58 m/s in the chimney.
+    EXPECT_GT(b.PZ[S], 0);
+    EXPECT_NEAR(b.PZ[S], 10.6, 0.6);
+    EXPECT_NEAR(b.PZe[S], 5.5, 0.3);
+    EXPECT_NEAR(b.WM[S], 1.58, 0.05);
+    EXPECT_NEAR(b.ErgDruck[S], b.PZ[S] - b.PZe[S], 1e-9);
+    EXPECT_GT(b.ErgDruckCode[S], 0);
+    // The wet-resistant liner may condense: its limit is 0 °C, which the wall keeps.
+    EXPECT_EQ(b.TG[S], 273);
+    EXPECT_GT(b.ErgTemperaturCode[S], 0);
+
+    // Smallest output (system 1): a third of the flow cools more and needs less draught.
+    const TBSystem& k = Block(1);
+    EXPECT_EQ(k.VarLaststufe, 1);
+    EXPECT_LT(k.TOb[S], b.TOb[S]);
+    EXPECT_GT(k.TOb[S], 288);
+    EXPECT_LT(k.WM[S], b.WM[S]);
+    EXPECT_LT(k.PZe[S], b.PZe[S]);
+    EXPECT_GT(k.ErgDruckCode[S], 0);
+    for (int V = 16; V <= SystemeMax; ++V)
+        EXPECT_FALSE(BDaten->Block.Belegt(V)) << V;
+
+    // The scripts of the first kind are written and the page shows that kind: the two
+    // conditions met, the boiler's draught requirement and the draught at its outlet known.
+    EXPECT_EQ(ErgebnisAuswahl.Nr, 1000);
+    const rtl::TStringList& skript = ErgebnisListen[0].Zusammenfassung;
+    for (const char* zeile :
+         {"$Druckbedingung;", "$Temperaturbedingung;", "$Foerderdruck;", "$TatsaechlicherFoerderdruck;"}) {
+        const std::string z = Zeile(skript, zeile);
+        EXPECT_FALSE(z.empty()) << zeile;
+        EXPECT_EQ(z.find('?'), std::string::npos) << z;
+        EXPECT_EQ(z.find("#-"), std::string::npos) << z;
+    }
+
+    // Without a test log nothing went to disk.
+    EXPECT_EQ(Dateien(root), vorher);
+
+    // Unchanged inputs: nothing is calculated again.
+    EXPECT_TRUE(f_BerechnungAusfuehren(false, ""));
+    EXPECT_EQ(prozess.Starts, 1);
+}
+
+TEST_F(Lauf, ZweiKesselWerdenBerechnet) {
+    P_Kesselanlage(2);
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, "two boilers")) << Pruefliste();
+    EXPECT_EQ(ErgebnisseGueltig, 1) << Pruefliste();
+    ASSERT_FALSE(prozess.Systeme.empty());
+    EXPECT_EQ(prozess.Systeme.back(), 0);
+    EXPECT_EQ(BDaten->Fehler, 0);
+    const int S = f_AKIndexScho(1);
+
+    // Both boilers at nominal load (system 1): the chimney draws each at least its nominal
+    // flow, carries both, and the draught balances where they enter it.
+    const TBSystem& b = Block(1);
+    EXPECT_TRUE(b.Konvergiert);
+    const TAbschnittEintrag& schornstein = Abschnitttabelle[S];
+    const TBSegment& unten = b.Seg[schornstein.Segment[1]];
+    EXPECT_NEAR(unten.Massenstrom, b.MIst[1] + b.MIst[2], 2e-4);
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_GE(b.MIst[n], b.MNenn[n]);
+        EXPECT_GT(b.WerzKennwertCode[n], 0);
+        EXPECT_LT(b.TOb[f_AKIndexVerb(n)], b.Werz[n].T[2]);
+    }
+    EXPECT_NEAR(b.PZ[S], b.PZe[S], 0.1);
+    // Hand estimate of the chimney for the flow the run mixes there (0.043 kg/s entering at
+    // 80.8 °C, the run's gas constant 288.3 J/(kg K) of wet operation): 50.7 °C at the
+    // outlet, 1.74 m/s, 11.0 Pa available at the inlet.
+    EXPECT_NEAR(unten.TE[0] - 273, 80.8, 2);
+    EXPECT_NEAR(b.Seg[schornstein.Segment[schornstein.AnzahlSeg]].TA[0] - 273, 50.7, 1);
+    EXPECT_NEAR(b.WM[S], 1.74, 0.05);
+    EXPECT_NEAR(b.PZ[S], 11.0, 0.5);
+    EXPECT_GT(b.TOb[S], 273);
+    EXPECT_LT(b.TOb[S], b.TOb[f_AKIndexVerb(1)]);
+
+    // The temperature condition (system 0, smallest output at -15 °C outside) is met.
+    const TBSystem& t = Block(0);
+    EXPECT_TRUE(t.Konvergiert);
+    EXPECT_EQ(t.VarBit8, 1);
+    EXPECT_GT(t.TIob[S], 273);
+    EXPECT_GT(t.ErgTemperaturCode[S], 0);
+    EXPECT_EQ(ErgebnisAuswahl.Nr, 1000);
+    EXPECT_GT(ErgebnisListen[0].Zusammenfassung.Count(), 0);
+}
+
+TEST_F(Lauf, AbgebrochenerLaufRechnetBeimNaechstenAufrufNeu) {
+    P_Kesselanlage(1);
+    prozess.AbbruchBei = 3;
+    EXPECT_TRUE(f_BerechnungAusfuehren(false, "")) << Pruefliste();
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    EXPECT_FALSE(BerechnungLaeuft);
+    prozess.AbbruchBei = 0;
+    prozess.Abgebrochen = false;
+    EXPECT_TRUE(f_BerechnungAusfuehren(false, ""));
+    EXPECT_EQ(ErgebnisseGueltig, 1);
+    EXPECT_EQ(prozess.Starts, 2);
+}
+
+TEST_F(Lauf, EingabefehlerVerhindernDieBerechnung) {
+    P_Kesselanlage(1);
+    P_SchornsteinEingeben(0.13, 0.2, 0); // a chimney without height
+    EXPECT_FALSE(f_BerechnungAusfuehren(true, ""));
+    EXPECT_GT(PruefFehlerZahl, 0);
+    EXPECT_EQ(PruefZeigeFehler.Wert, 2);
+    EXPECT_EQ(PruefZeigeWarnungen.Wert, 1);
+    EXPECT_EQ(prozess.Starts, 0);
+    EXPECT_EQ(Berechnete(), 0);
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+}
+
+TEST_F(Lauf, OhneFortschrittsfensterWirdNichtsBerechnet) {
+    P_Kesselanlage(1);
+    CalcServices().ProzessStarten = [](int, int, int, bool) { return false; };
+    EXPECT_FALSE(f_BerechnungAusfuehren(false, "")) << Pruefliste();
+    EXPECT_EQ(Berechnete(), 0);
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+}
+
+TEST_F(Lauf, BefundeDerNachpruefungWerdenGemeldet) {
+    // A chimney narrower than the boiler's outlet: a warning of the post-calculation check.
+    for (bool meldung : {false, true}) {
+        SCOPED_TRACE(meldung);
+        Programmstart();
+        prozess = TProzess{};
+        prozess.Installieren();
+        P_Kesselanlage(1);
+        P_SchornsteinEingeben(0.12, 0.2, 9);
+        MeldungenAktiv = true;
+        MeldungsListe.Clear();
+        Meldung(21086, "Hinweise: %%");
+        MeldRec = {};
+        CalcServices().SeitenTitel = [](int seite) { return "Seite " + std::to_string(seite); };
+        ASSERT_TRUE(f_BerechnungAusfuehren(meldung, "")) << Pruefliste();
+        EXPECT_GT(PruefWarnungZahl, 0);
+        EXPECT_TRUE(PruefWarnungenDa);
+        EXPECT_EQ(MeldRec.Vorbereitet, meldung);
+        if (meldung) {
+            EXPECT_EQ(MeldRec.Text, "Hinweise: Seite 115");
+        }
+        MeldungenAktiv = false;
+    }
+}
+
+} // namespace
