@@ -18,7 +18,13 @@ public:
     virtual int Height() const = 0;
     virtual bool Empty() const { return Width() == 0 || Height() == 0; }
     bool Transparent() const { return transparent_; }
-    virtual void SetTransparent(bool t) { transparent_ = t; Changed(); }
+    // Only a change is signalled: an image that marks its picture transparent on every
+    // change would otherwise be told again without end.
+    virtual void SetTransparent(bool t) {
+        if (t == transparent_) return;
+        transparent_ = t;
+        Changed();
+    }
 
     virtual void LoadFromStream(TStream& stream) = 0;
     virtual void SaveToStream(TStream& stream) = 0;
