@@ -18,7 +18,8 @@ public:
     virtual int Height() const = 0;
     virtual bool Empty() const { return Width() == 0 || Height() == 0; }
     bool Transparent() const { return transparent_; }
-    // Notifies only a change: an image sets it from its change handler.
+    // Only a change is signalled: an image that marks its picture transparent on every
+    // change would otherwise be told again without end.
     virtual void SetTransparent(bool t) {
         if (t == transparent_) return;
         transparent_ = t;

@@ -366,3 +366,28 @@ TEST(Font, ScreenAndPrinterOfferTheSameSortedFontList) {
     EXPECT_FALSE(has("Liberation Sans"));
     EXPECT_EQ(Printer()->Fonts(), fonts);
 }
+
+namespace {
+
+// Drawing into an image that holds no picture yet, and a transparent image taking a
+// picture: the image's own change handling must come to rest.
+TEST(Image, CanvasOfAnEmptyImageAndTransparentPicturesSettle) {
+    TForm form(nullptr);
+    auto* image = new TImage(&form);
+    image->SetParent(&form);
+    image->SetBounds(0, 0, 20, 10);
+    TCanvas& c = image->Canvas();
+    c.Brush().SetColor(clRed);
+    c.FillRect(Rect(0, 0, 20, 10));
+    EXPECT_EQ(image->Picture().Width(), 20);
+    EXPECT_EQ(c.Pixels(5, 5), clRed);
+
+    image->SetTransparent(true);
+    std::unique_ptr<TBitmap> b(WhiteBitmap(4, 3));
+    image->Picture().SetGraphic(b.get());
+    ASSERT_NE(image->Picture().Graphic(), nullptr);
+    EXPECT_TRUE(image->Picture().Graphic()->Transparent());
+    EXPECT_EQ(image->Picture().Width(), 4);
+}
+
+} // namespace

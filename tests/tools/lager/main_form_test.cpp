@@ -1,0 +1,160 @@
+// Roriz's window offscreen, driven through the window layer with the sample stock.
+#include "platform/db/table.h"
+#include "platform/rtl/datetime.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/testing.h"
+#include "platform/win/outside_programs.h"
+#include "tests/tools/lager/lager_fixture.h"
+#include "tools/lager/core/stock_lists.h"
+#include "tools/lager/forms/main_form.h"
+
+#include <functional>
+#include <map>
+
+using namespace roriz;
+namespace vt = vcl::testing;
+
+namespace {
+
+class LagerFenster : public lagertest::LagerTest {
+  protected:
+    void SetUp() override {
+        LagerTest::SetUp();
+        ASSERT_TRUE(rtl::SetCurrentDir(dir_));
+        Probe("QLAGER.DAT");
+        Probe("QLAGER.DBF");
+        programme.Spreadsheet = Recorder("calc");
+        programme.Opener = Recorder("opener");
+        programme.TextEditor = Recorder("editor");
+        ASSERT_TRUE(win::SaveOutsidePrograms(programme));
+        vt::SetModalResponder([this](vcl::TForm& f) { Antworten(f); });
+    }
+    void TearDown() override {
+        vt::DestroyAllForms();
+        LagerTest::TearDown();
+    }
+    TForm1* Oeffnen() {
+        auto* form = new TForm1(vcl::Application);
+        form->Show();
+        return form;
+    }
+    // Message boxes are recorded, then the action for their text runs and they are closed.
+    void Antworten(vcl::TForm& f) {
+        if (vcl::TControl* text = vt::FindControl(&f, "Message")) {
+            meldungen.push_back(text->Caption());
+            if (auto a = aktionen.find(text->Caption()); a != aktionen.end()) a->second();
+            f.SetModalResult(vcl::mrOk);
+        } else if (eingabe) {
+            eingabe(f);
+        } else {
+            f.SetModalResult(vcl::mrCancel);
+        }
+    }
+    win::TOutsidePrograms programme;
+    std::vector<std::string> meldungen;
+    std::map<std::string, std::function<void()>> aktionen;
+    std::function<void(vcl::TForm&)> eingabe;
+};
+
+const std::string kWeiter(WeiterText);
+const std::string kWarte(WarteText);
+
+TEST_F(LagerFenster, TheStockNameIsKeptInNameDat) {
+    TForm1* form = Oeffnen();
+    EXPECT_EQ(form->Caption(), "Roriz");
+    EXPECT_EQ(Content(Path("Name.Dat")), "Q-Roriz\r\n");
+    EXPECT_EQ(form->Button1->Caption(), "Q-Roriz");
+
+    eingabe = [](vcl::TForm& f) {
+        EXPECT_EQ(f.Caption(), "Eingabe");
+        EXPECT_EQ(vt::FindControl(&f, "Prompt")->Caption(), "Benutzername ");
+        auto* edit = static_cast<vcl::TEdit*>(vt::FindControl(&f, "Edit"));
+        EXPECT_EQ(edit->Text(), "Q-Roriz");
+        edit->SetText("Lager S\xFC"
+                      "d");
+        vt::Click(vt::FindControl(&f, "OK"));
+    };
+    vt::Click(form->Button1);
+    EXPECT_EQ(Content(Path("Name.Dat")), "Lager S\xFC"
+                                         "d\r\n");
+    EXPECT_EQ(form->Button1->Caption(), "Lager S\xFC"
+                                        "d");
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(LagerFenster, SpreadsheetExchangeCorrectsTheStock) {
+    const std::vector<TLagerSatz> vorher = LagerLesen(Path("QLAGER.DAT"));
+    ASSERT_EQ(vorher.front().ArtID, "DW-130-1000");
+    ASSERT_EQ(vorher.front().Ist, "4");
+    TForm1* form = Oeffnen();
+    aktionen[kWeiter] = [&] {
+        db::TTable t;
+        TabelleWaehlen(t);
+        t.Open();
+        EXPECT_EQ(t.RecordCount(), static_cast<int>(vorher.size()));
+        EXPECT_FALSE(rtl::FileExists(log_)) << "the spreadsheet starts after the message";
+    };
+    aktionen[kWarte] = [&] {
+        EXPECT_EQ(Calls(1), "calc [" + Path("QLAGER.DBF") + "]\n");
+        Bearbeiten("DW-130-1000", "PLUS_MINUS", "-2");
+    };
+    vt::Click(form->Lesen);
+    EXPECT_EQ(meldungen, (std::vector<std::string>{kWeiter, kWarte}));
+    std::vector<TLagerSatz> erwartet = vorher;
+    erwartet.front().Ist = "2";
+    EXPECT_EQ(LagerLesen(Path("QLAGER.DAT")), erwartet);
+}
+
+// However the exchange fails, the stock file stays as it was and the error is shown.
+TEST_F(LagerFenster, AFailedExchangeKeepsTheStockFile) {
+    const std::string bestand = Content(Path("QLAGER.DAT"));
+    const struct {
+        const char* fall;
+        std::function<void()> vorbereiten;
+        std::function<void()> imTabellenprogramm;
+        std::size_t meldungen;
+    } faelle[] = {
+        {"no spreadsheet program",
+         [&] {
+             programme.Spreadsheet = Path("bin/fehlt");
+             ASSERT_TRUE(win::SaveOutsidePrograms(programme));
+         },
+         {},
+         2},
+        {"a correction of no number",
+         {},
+         [&] {
+             Bearbeiten("DW-130-1000", "IST", "viele");
+             Bearbeiten("DW-130-1000", "PLUS_MINUS", "1");
+         },
+         3},
+        {"the table gone", {}, [&] { rtl::DeleteFile(Path("QLAGER.DBF")); }, 3},
+    };
+    TForm1* form = Oeffnen();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Probe("QLAGER.DBF");
+        programme.Spreadsheet = Path("bin/calc");
+        ASSERT_TRUE(win::SaveOutsidePrograms(programme));
+        if (f.vorbereiten) f.vorbereiten();
+        meldungen.clear();
+        aktionen.clear();
+        if (f.imTabellenprogramm) aktionen[kWarte] = f.imTabellenprogramm;
+        vt::Click(form->Lesen);
+        ASSERT_EQ(meldungen.size(), f.meldungen);
+        EXPECT_EQ(meldungen.front(), kWeiter);
+        EXPECT_NE(meldungen.back(), kWarte) << "an error message ends it";
+        EXPECT_EQ(Content(Path("QLAGER.DAT")), bestand);
+    }
+}
+
+TEST_F(LagerFenster, OrderRunSavesAndShowsTheListOfTheDay) {
+    TForm1* form = Oeffnen();
+    vt::Click(form->Button4);
+    EXPECT_TRUE(meldungen.empty());
+    const std::string datei = Path(DokumentName(TListenArt::Bestellung, rtl::Date()) + ".doc");
+    EXPECT_TRUE(rtl::FileExists(datei));
+    EXPECT_EQ(Calls(1), "opener [" + datei + "]\n");
+}
+
+} // namespace

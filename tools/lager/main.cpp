@@ -1,0 +1,15 @@
+// Roriz: keeps the stock list of a store of chimney parts in the current folder.
+#include "platform/vcl/application.h"
+#include "platform/win/locale_settings.h"
+#include "tools/lager/forms/main_form.h"
+#include "tools/lager/forms/tool_neu.h"
+
+int main() {
+    vcl::Application->Initialize();
+    win::LoadLocaleSettings();
+    roriz::TForm1* Form1 = nullptr;
+    vcl::Application->CreateForm(Form1);
+    vcl::Application->CreateForm(roriz::ToolNeu);
+    vcl::Application->Run();
+    return 0;
+}
