@@ -18,7 +18,12 @@ public:
     virtual int Height() const = 0;
     virtual bool Empty() const { return Width() == 0 || Height() == 0; }
     bool Transparent() const { return transparent_; }
-    virtual void SetTransparent(bool t) { transparent_ = t; Changed(); }
+    // Notifies only a change: an image sets it from its change handler.
+    virtual void SetTransparent(bool t) {
+        if (t == transparent_) return;
+        transparent_ = t;
+        Changed();
+    }
 
     virtual void LoadFromStream(TStream& stream) = 0;
     virtual void SaveToStream(TStream& stream) = 0;

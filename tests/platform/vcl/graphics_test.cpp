@@ -10,6 +10,8 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/bitmap.h"
 #include "platform/vcl/canvas.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/forms.h"
 #include "platform/vcl/jpeg.h"
 #include "platform/vcl/picture.h"
 #include "platform/vcl/printers.h"
@@ -300,6 +302,24 @@ TEST(Picture, LoadsByExtensionAndRefusesOthers) {
     EXPECT_THROW(p.LoadFromFile(dir + "/missing.bmp"), EFOpenError);
     // Asking for the bitmap of a JPEG picture replaces it with an empty bitmap.
     EXPECT_EQ(p.Bitmap().Width(), 0);
+}
+
+TEST(Picture, AnImageTakesAssignedPicturesAndPassesOnItsTransparency) {
+    auto* form = new TForm(Application);
+    auto* image = new TImage(form);
+    image->SetAutoSize(true);
+    std::unique_ptr<TBitmap> b(WhiteBitmap(7, 5));
+    image->Picture().Assign(b.get());
+    EXPECT_EQ(image->Picture().Width(), 7);
+    EXPECT_EQ(image->Width(), 7);
+    EXPECT_FALSE(image->Picture().Graphic()->Transparent());
+    image->SetTransparent(true);
+    EXPECT_TRUE(image->Picture().Graphic()->Transparent());
+    std::unique_ptr<TBitmap> c(WhiteBitmap(3, 9));
+    image->Picture().Assign(c.get());
+    EXPECT_TRUE(image->Picture().Graphic()->Transparent());
+    EXPECT_EQ(image->Height(), 9);
+    delete form;
 }
 
 TEST(Bitmap, SystemIconsAreDistinctAndLetTheBackgroundShowThrough) {
