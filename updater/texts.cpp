@@ -125,8 +125,10 @@ TMeldung PruefMeldung(int code, int sprache, const TMeldungsDetails& d) {
                         "The file list of the server is faulty:\r\n")
                  : Wahl(sprache, "Die Liste der installierten Dateien (QLNFileList0.txt) ist fehlerhaft:\r\n",
                         "The list of installed files (QLNFileList0.txt) is faulty:\r\n")) +
-            (sprache == 1 ? "Zeile " + std::to_string(d.Zeile) + " kann nicht gelesen werden.\r\n\r\n"
-                          : "line " + std::to_string(d.Zeile) + " cannot be read.\r\n\r\n") +
+            (d.Zeile <= 0   ? Wahl(sprache, "Die Datei kann nicht gelesen werden.\r\n\r\n",
+                                   "the file cannot be read.\r\n\r\n")
+             : sprache == 1 ? "Zeile " + std::to_string(d.Zeile) + " kann nicht gelesen werden.\r\n\r\n"
+                            : "line " + std::to_string(d.Zeile) + " cannot be read.\r\n\r\n") +
             Wahl(sprache, "Daher ist es nicht möglich, Quillon auszuführen.",
                  "So Quillon cannot be executed.");
         break;

@@ -126,6 +126,9 @@ TEST_F(UpdaterTexts, ReportsNameHostFolderAndFile) {
     EXPECT_EQ(m.Feld, "Quillon could not be executed.");
     m = PruefMeldung(13, 1, d);
     EXPECT_NE(m.Text.find("Zeile 4 kann nicht gelesen werden"), std::string::npos);
+    d.Zeile = 0;
+    EXPECT_NE(PruefMeldung(14, 2, d).Text.find("(QLNFileList0.txt) is faulty:\r\nthe file cannot be read."),
+              std::string::npos);
     m = PruefMeldung(12, 1, d);
     EXPECT_TRUE(m.Titel.empty()) << "up to date: no message window";
     m = LadeMeldung(2, 1, d);
