@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   fonts-liberation2 fonts-dejavu-core
   libjpeg-dev zlib1g-dev
-  libcurl4-openssl-dev
+  libcurl4-openssl-dev libssl-dev
   libxlsxwriter-dev
 )
 

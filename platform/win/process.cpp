@@ -10,6 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <dirent.h>
+#include <limits.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -251,6 +254,46 @@ bool ProcessRunning(int pid) {
     // The state follows the parenthesised command name, which may itself hold blanks.
     const auto close = line.rfind(')');
     return close == std::string::npos || close + 2 >= line.size() || (line[close + 2] != 'Z' && line[close + 2] != 'X');
+}
+
+namespace {
+
+// The file a process runs; the system marks one whose file is gone with " (deleted)".
+std::string ExecutableOf(const std::string& pid) {
+    char buf[PATH_MAX + 16];
+    const ssize_t n = ::readlink(("/proc/" + pid + "/exe").c_str(), buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    std::string exe(buf, static_cast<std::size_t>(n));
+    constexpr std::string_view kDeleted = " (deleted)";
+    if (exe.size() > kDeleted.size() &&
+        exe.compare(exe.size() - kDeleted.size(), kDeleted.size(), kDeleted) == 0)
+        exe.resize(exe.size() - kDeleted.size());
+    return exe;
+}
+
+} // namespace
+
+std::vector<int> ProcessesRunning(const std::string& executable) {
+    std::vector<int> pids;
+    if (executable.empty()) return pids;
+    std::string wanted = rtl::OsName(executable);
+    // The link of a running process names the real file: links and ".." in the asked
+    // name must not hide it.
+    if (char* real = ::realpath(wanted.c_str(), nullptr)) {
+        wanted = real;
+        std::free(real);
+    }
+    DIR* proc = ::opendir("/proc");
+    if (!proc) return pids;
+    while (const dirent* e = ::readdir(proc)) {
+        char* end = nullptr;
+        const long pid = std::strtol(e->d_name, &end, 10);
+        if (pid <= 0 || *end != '\0') continue;
+        if (ExecutableOf(e->d_name) == wanted && ProcessRunning(static_cast<int>(pid)))
+            pids.push_back(static_cast<int>(pid));
+    }
+    ::closedir(proc);
+    return pids;
 }
 
 } // namespace win

@@ -98,4 +98,9 @@ TRunResult RunAndWait(const TStartInfo& info, std::optional<std::chrono::millise
 // Whether any process with this id is alive (an ended, unreaped one is not).
 bool ProcessRunning(int pid);
 
+// Ids of the live processes that run this executable file (a native path), as far as the
+// system lets this user see them: the own user's processes. A process still counts after
+// its file was replaced or deleted. Stands in for looking for a program's open window.
+std::vector<int> ProcessesRunning(const std::string& executable);
+
 } // namespace win

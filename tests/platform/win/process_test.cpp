@@ -152,6 +152,37 @@ TEST_F(WinProcess, StartWithoutWaitingAndAliveTest) {
     EXPECT_EQ(quick.ExitCode(), 0);
 }
 
+TEST_F(WinProcess, ProcessesAreFoundByTheirExecutableFile) {
+    // A copy of a real program: a script would show its interpreter as the executable.
+    const std::string exe = dir_ + "/prog/ofenix";
+    const std::string other = dir_ + "/other/ofenix";
+    ASSERT_TRUE(rtl::ForceDirectories(dir_ + "/prog") && rtl::ForceDirectories(dir_ + "/other"));
+    ASSERT_TRUE(rtl::CopyFile("/bin/sleep", exe, false));
+    ASSERT_TRUE(rtl::CopyFile("/bin/sleep", other, false));
+    EXPECT_TRUE(ProcessesRunning(exe).empty());
+
+    TProcess p;
+    ASSERT_TRUE(p.Start({exe, {"30"}}));
+    std::vector<int> found;
+    for (int i = 0; i < 200 && found.empty(); ++i) {
+        found = ProcessesRunning(exe);
+        if (found.empty()) std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(found, std::vector<int>{p.Pid()});
+    EXPECT_EQ(ProcessesRunning(dir_ + "/prog/../prog/ofenix"), std::vector<int>{p.Pid()})
+        << "same file, other spelling";
+    EXPECT_TRUE(ProcessesRunning(other).empty()) << "a program of the same name elsewhere is another program";
+    EXPECT_TRUE(ProcessesRunning("").empty());
+
+    // Replacing the file (as an update does) leaves the running copy counted.
+    ASSERT_TRUE(rtl::SafeWriteFile(exe, "new version"));
+    EXPECT_EQ(ProcessesRunning(exe), std::vector<int>{p.Pid()});
+
+    ::kill(p.Pid(), SIGKILL);
+    EXPECT_EQ(p.Wait(), TProcess::WaitResult::Ended);
+    EXPECT_TRUE(ProcessesRunning(exe).empty());
+}
+
 TEST(WinCommandLine, SplitsByTheWindowsRules) {
     const struct {
         const char* line;
