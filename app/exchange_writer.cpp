@@ -47,15 +47,21 @@ std::string Schluessel(TAustauschWortNr w, int ebene) {
     return s;
 }
 
-// Element numbers of an element string in decimal, joined by "/".
+// Element numbers of an element string in decimal, joined by "/". A value without "/" is
+// read as one code character per element, so a single number from 10 on keeps a "/"
+// behind it ("10/").
 std::string ElementListe(const std::string& elemente) {
     std::string s;
+    int anzahl = 0, letzte = 0;
     for (char c : elemente) {
         const int n = f_ZeichenZahl(c);
         if (n < 1) continue;
         if (!s.empty()) s += '/';
         s += std::to_string(n);
+        ++anzahl;
+        letzte = n;
     }
+    if (anzahl == 1 && letzte >= 10) s += '/';
     return s;
 }
 

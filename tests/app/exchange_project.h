@@ -143,6 +143,7 @@ inline void P_MaximalesProjekt() {
     P_KleinesProjekt();
     TEDaten& p = *EDaten;
     TE2B& e = p.E2B;
+    Auswahl(p.AKManE[1].Typ, 2); // "nothing chosen" is written empty and read as no change
     Auswahl(p.KonzepE.xAnzE, 30);
     for (int i = 1; i <= 30; ++i) {
         Auswahl(p.KonzepE.AnzWiE[i], 101);
