@@ -29,11 +29,13 @@
 #include "ui/data/selection_lists.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace ofenix {
@@ -135,8 +137,30 @@ std::string Elemente(std::string_view wert) {
     return s;
 }
 
-bool Ist(std::string_view schluessel, TAustauschWortNr wort) {
-    return f_IstAustauschWort(schluessel, wort);
+// A key with the rows of the keyword table it names, looked up once per line: the same
+// test as f_IstAustauschWort, without comparing against every form of every row.
+using TWortMenge = std::bitset<AustauschWortAnzahl>;
+struct TSchluessel {
+    std::string_view Text;
+    TWortMenge Woerter;
+};
+
+TSchluessel Schluessel(std::string_view text) {
+    static const std::unordered_map<std::string, TWortMenge> tabelle = [] {
+        std::unordered_map<std::string, TWortMenge> t;
+        for (int i = 0; i < AustauschWortAnzahl; ++i) {
+            const TAustauschWort& w = AustauschWoerter[static_cast<std::size_t>(i)];
+            for (std::string_view form : {w.Englisch, w.DeutschKurz, w.DeutschLang})
+                t[rtl::AnsiUpperCase(form)].set(static_cast<std::size_t>(i));
+        }
+        return t;
+    }();
+    const auto it = tabelle.find(rtl::AnsiUpperCase(text));
+    return {text, it == tabelle.end() ? TWortMenge() : it->second};
+}
+
+bool Ist(const TSchluessel& k, TAustauschWortNr wort) {
+    return k.Woerter.test(static_cast<std::size_t>(wort));
 }
 
 TWerzE& WerzE() {
@@ -199,7 +223,7 @@ void EinzelFormstueck(TWidE& w, TWidE* katalog, std::string_view wert, std::int3
     }
 }
 
-bool FeuerWert(std::string_view k, std::string_view wert);
+bool FeuerWert(const TSchluessel& k, std::string_view wert);
 
 // Packed appliance data: scrambled, 27 ";"-fields applied as their keys.
 void FeuerDetails(std::string_view wert) {
@@ -214,7 +238,7 @@ void FeuerDetails(std::string_view wert) {
     felder.resize(27);
     auto anwenden = [](TAustauschWortNr wort, const std::string& f) {
         // An empty field gives nothing, as an empty line does.
-        if (!rtl::Trim(f).empty()) FeuerWert(f_AustauschWort(wort), f);
+        if (!rtl::Trim(f).empty()) FeuerWert(Schluessel(f_AustauschWort(wort)), f);
     };
     const int stufeVorher = Z.stufe;
     anwenden(awKAT, felder[0]);
@@ -238,7 +262,7 @@ void FeuerDetails(std::string_view wert) {
     Z.stufe = stufeVorher;
 }
 
-bool KonzeptWert(std::string_view k, std::string_view wert) {
+bool KonzeptWert(const TSchluessel& k, std::string_view wert) {
     TKonzepE& kon = EDaten->KonzepE;
     if (Ist(k, awBEL)) {
         const std::int32_t n = Ganz(wert);
@@ -248,8 +272,8 @@ bool KonzeptWert(std::string_view k, std::string_view wert) {
         P_GeschosseEinfuegen(alt, n);
         return true;
     }
-    if (k.size() >= 4 && Ist(k.substr(0, k.size() - 1), awFAB)) {
-        const int ebene = f_ZeichenZahl(k.back());
+    if (k.Text.size() >= 4 && Ist(Schluessel(k.Text.substr(0, k.Text.size() - 1)), awFAB)) {
+        const int ebene = f_ZeichenZahl(k.Text.back());
         std::int32_t v = Ganz(wert);
         if (v == 1)
             v = 201;
@@ -300,7 +324,7 @@ bool KonzeptWert(std::string_view k, std::string_view wert) {
     return false;
 }
 
-bool RaumWert(std::string_view k, std::string_view wert) {
+bool RaumWert(const TSchluessel& k, std::string_view wert) {
     TLvbE& lvb = EDaten->LvbE[Z.raum];
     TRaumE& raum = lvb.RaumE[1];
     if (Ist(k, awZUL)) {
@@ -326,7 +350,7 @@ bool RaumWert(std::string_view k, std::string_view wert) {
     return true;
 }
 
-bool FeuerWert(std::string_view k, std::string_view wert) {
+bool FeuerWert(const TSchluessel& k, std::string_view wert) {
     TWerzE& e = WerzE();
     TWerzE& h = WerzH();
     const int s = Z.stufe;
@@ -403,7 +427,7 @@ bool FeuerWert(std::string_view k, std::string_view wert) {
     return true;
 }
 
-bool BauartWert(std::string_view k, std::string_view wert) {
+bool BauartWert(const TSchluessel& k, std::string_view wert) {
     const int q = Index();
     const int kq = Z.schale;
     TAKManE& e = EDaten->AKManE[q];
@@ -497,7 +521,7 @@ bool BauartWert(std::string_view k, std::string_view wert) {
     return true;
 }
 
-bool GeometrieWert(std::string_view k, std::string_view wert) {
+bool GeometrieWert(const TSchluessel& k, std::string_view wert) {
     TAKGeoE& g = EDaten->AKGeoE[Index()];
     if (Ist(k, awH)) {
         const double h = Geteilt(Zahl(wert), 1000);
@@ -544,7 +568,61 @@ void Betriebsweise(TAuswahl& b, bool& vorgabe, std::string_view wert) {
     b.Nr = vorgabe ? 2 : 1;
 }
 
-void AbgasanlagenZeile(std::string_view k, std::string_view wert) {
+bool WertEinlesen(const TSchluessel& schluessel, std::string_view wert) {
+    bool bekannt = false;
+    switch (Z.kontext) {
+    case Kontext::Keiner:
+        if (Ist(schluessel, awHGEO)) {
+            WertSetzen(AktComData0.HGeo, Zahl(wert));
+            bekannt = true;
+        }
+        break;
+    case Kontext::Konzept:
+        bekannt = KonzeptWert(schluessel, wert);
+        break;
+    case Kontext::Raum:
+        bekannt = RaumWert(schluessel, wert);
+        break;
+    case Kontext::Feuer:
+        bekannt = FeuerWert(schluessel, wert);
+        break;
+    case Kontext::VBau:
+    case Kontext::SBau:
+        bekannt = BauartWert(schluessel, wert);
+        break;
+    case Kontext::VGeo:
+    case Kontext::SGeo:
+        bekannt = GeometrieWert(schluessel, wert);
+        break;
+    case Kontext::Knoten:
+        if (Ist(schluessel, awWID)) {
+            EinzelFormstueck(EDaten->KnoE[Z.knoten].Wid, nullptr, wert, 8636);
+            bekannt = true;
+        }
+        break;
+    case Kontext::Verworfen:
+        break;
+    }
+
+    TKonzepE& k = EDaten->KonzepE;
+    if (Ist(schluessel, awBETRW)) return bekannt;
+    if (Ist(schluessel, awBETRWP)) {
+        Betriebsweise(k.Betriebsweise, UeberdruckVorgabe, wert);
+        return true;
+    }
+    if (Ist(schluessel, awBETRWW)) {
+        Betriebsweise(k.BetriebsweiseW, FeuchtVorgabe, wert);
+        return true;
+    }
+    if (Ist(schluessel, awMUEWID)) {
+        k.MuendWid.Art.Nr = Ganz(wert);
+        k.MuendWid.Win.Wert = 0;
+        return true;
+    }
+    return bekannt;
+}
+
+void AbgasanlagenZeile(const TSchluessel& k, std::string_view wert) {
     TE2B& e2b = EDaten->E2B;
     if (Ist(k, awKON)) {
         Z.kontext = Kontext::Konzept;
@@ -598,7 +676,7 @@ void AbgasanlagenZeile(std::string_view k, std::string_view wert) {
     } else if (Ist(k, awDOPTI)) {
         DurchmesserOptimieren = rtl::Trim(wert) == "1";
     } else {
-        f_AustauschWertEinlesen(k, wert);
+        WertEinlesen(k, wert);
     }
 }
 
@@ -622,7 +700,7 @@ void ProjektOeffnen(std::string_view wert, bool nurNeue) {
         LetzteProjektDatei.clear();
 }
 
-void ProjektZeile(std::string_view k, std::string_view wert) {
+void ProjektZeile(const TSchluessel& k, std::string_view wert) {
     if (Ist(k, awUSER)) {
         const int n = f_ZeichenZahl(wert[0]);
         if (n < 0) return;
@@ -644,7 +722,7 @@ void ProjektZeile(std::string_view k, std::string_view wert) {
     }
 }
 
-void AdressZeile(std::string_view k, std::string_view wert) {
+void AdressZeile(const TSchluessel& k, std::string_view wert) {
     rtl::Array<TString, 1, 20>& item = EDaten->AdrE.SubAdresse[Z.adresse].Item;
     static constexpr std::pair<TAustauschWortNr, int> zeilen[] = {{awNAME1, 1}, {awNAME2, 2}, {awNAME3, 3},
                                                                   {awSTR, 4},   {awPLZ, 5},   {awTEL, 11},
@@ -717,8 +795,9 @@ bool Zeile(std::string_view roh) {
     while (rest.starts_with('<'))
         rest.remove_prefix(1);
     const std::size_t gleich = rest.find('=');
-    const std::string schluessel = rtl::Trim(rest.substr(0, gleich));
     if (gleich == std::string_view::npos) return true; // no value
+    const std::string text = rtl::Trim(rest.substr(0, gleich));
+    const TSchluessel schluessel = Schluessel(text);
     std::string_view wert = rest.substr(gleich + 1);
     wert = wert.substr(0, wert.find("   |"));
     const std::string w = rtl::Trim(wert);
@@ -823,57 +902,7 @@ void P_WiderstandEintrag(std::string& liste, char trenner, std::string& eintrag)
 }
 
 bool f_AustauschWertEinlesen(std::string_view schluessel, std::string_view wert) {
-    bool bekannt = false;
-    switch (Z.kontext) {
-    case Kontext::Keiner:
-        if (Ist(schluessel, awHGEO)) {
-            WertSetzen(AktComData0.HGeo, Zahl(wert));
-            bekannt = true;
-        }
-        break;
-    case Kontext::Konzept:
-        bekannt = KonzeptWert(schluessel, wert);
-        break;
-    case Kontext::Raum:
-        bekannt = RaumWert(schluessel, wert);
-        break;
-    case Kontext::Feuer:
-        bekannt = FeuerWert(schluessel, wert);
-        break;
-    case Kontext::VBau:
-    case Kontext::SBau:
-        bekannt = BauartWert(schluessel, wert);
-        break;
-    case Kontext::VGeo:
-    case Kontext::SGeo:
-        bekannt = GeometrieWert(schluessel, wert);
-        break;
-    case Kontext::Knoten:
-        if (Ist(schluessel, awWID)) {
-            EinzelFormstueck(EDaten->KnoE[Z.knoten].Wid, nullptr, wert, 8636);
-            bekannt = true;
-        }
-        break;
-    case Kontext::Verworfen:
-        break;
-    }
-
-    TKonzepE& k = EDaten->KonzepE;
-    if (Ist(schluessel, awBETRW)) return bekannt;
-    if (Ist(schluessel, awBETRWP)) {
-        Betriebsweise(k.Betriebsweise, UeberdruckVorgabe, wert);
-        return true;
-    }
-    if (Ist(schluessel, awBETRWW)) {
-        Betriebsweise(k.BetriebsweiseW, FeuchtVorgabe, wert);
-        return true;
-    }
-    if (Ist(schluessel, awMUEWID)) {
-        k.MuendWid.Art.Nr = Ganz(wert);
-        k.MuendWid.Win.Wert = 0;
-        return true;
-    }
-    return bekannt;
+    return WertEinlesen(Schluessel(schluessel), wert);
 }
 
 bool f_AustauschZeilenEinlesen(const rtl::TStringList& zeilen) {
