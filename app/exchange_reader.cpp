@@ -62,6 +62,7 @@ struct TImportZustand {
     int schale = 1;
     int slot = 0;
     int listenArt = 0;
+    bool feuerVerworfen = false; // the last heat-generator record was beyond the limit
 };
 TImportZustand Z;
 
@@ -627,7 +628,8 @@ void AbgasanlagenZeile(const TSchluessel& k, std::string_view wert) {
     if (Ist(k, awKON)) {
         Z.kontext = Kontext::Konzept;
     } else if (Ist(k, awFEU)) {
-        if (!NaechsterSatz(Z.feuer, FeuerMax, Kontext::Feuer)) return;
+        Z.feuerVerworfen = !NaechsterSatz(Z.feuer, FeuerMax, Kontext::Feuer);
+        if (Z.feuerVerworfen) return;
         e2b.WerzES[Z.feuer].Text = Elemente(wert);
         e2b.WerzEN = Z.feuer;
         Z.slot = 0;
@@ -636,7 +638,8 @@ void AbgasanlagenZeile(const TSchluessel& k, std::string_view wert) {
         const std::int32_t n = Ganz(wert);
         if (n < 1 || n > 2) return;
         Z.stufe = n;
-        if (n == 1 && Z.feuer >= 1) WerzE().QNminAngegeben.Wert = WerzH().QNminAngegeben.Wert = 2;
+        if (n == 1 && Z.feuer >= 1 && !Z.feuerVerworfen)
+            WerzE().QNminAngegeben.Wert = WerzH().QNminAngegeben.Wert = 2;
     } else if (Ist(k, awAR)) {
         if (!NaechsterSatz(Z.raum, RaumMax, Kontext::Raum)) return;
         e2b.WARaumES[Z.raum].Text = Elemente(wert);

@@ -80,6 +80,9 @@ TEST_F(Parameterlesen, SwitchesFromTheParameterFileOrTheCommandLine) {
         {"project path beside a switch", std::nullopt, {"<P>", "/U1"}, 2, 1},
         {"project path in the file", "<P>", {}, 1, -1, 0, true, "<P>"},
         {"no parameters", std::nullopt, {}, 0},
+        // An outside offer program puts its interface name first; the switches behind it count.
+        {"interface name first", std::nullopt, {"VARO", "/U2", "/A2"}, 3, 2, 2, false},
+        {"interface name alone", std::nullopt, {"VARO"}, 1},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -157,13 +160,16 @@ TEST_F(Parameterlesen, ParameterValueTakesTheFirstMatchingParameter) {
 }
 
 TEST_F(Parameterlesen, InterfaceKindIsAskedLast) {
-    int gefragt = 0;
+    std::string erster;
+    int benutzer = 0;
     AppServices().SchnittstelleErmitteln = [&] {
-        ++gefragt;
-        return BenutzerParam == 3 ? 9 : 0;
+        erster = Parameter[1];
+        benutzer = BenutzerParam;
+        return erster == "VARO" ? 9 : 0;
     };
-    Lesen(std::nullopt, {"/U3"});
-    EXPECT_EQ(gefragt, 1);
+    Lesen("VARO;/U3", {});
+    EXPECT_EQ(erster, "VARO");
+    EXPECT_EQ(benutzer, 3); // the switches are read before
     EXPECT_EQ(SchnittstellenArt, 9);
 }
 

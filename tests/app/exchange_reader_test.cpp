@@ -481,12 +481,13 @@ TEST_F(Import, MalformedValuesAreReadSafely) {
 }
 
 TEST_F(Import, RecordsBeyondTheLimitChangeNothing) {
-    ASSERT_TRUE(
-        Lesen(Abgasanlage(Wiederholt("FEU=1\r\nQN=5\r\n", 30) + "FEU=7\r\nQN=99\r\nTYP=zu viel\r\n")));
+    ASSERT_TRUE(Lesen(
+        Abgasanlage(Wiederholt("FEU=1\r\nQN=5\r\n", 30) + "FEU=7\r\nQN=99\r\nTYP=zu viel\r\nLAST=1\r\n")));
     EXPECT_EQ(EDaten->E2B.WerzEN, 30);
     EXPECT_EQ(EDaten->E2B.WerzES[30].Text, "1");
     EXPECT_DOUBLE_EQ(EDaten->WerzE[30].QN[2].Wert, 5);
     EXPECT_EQ(EDaten->WerzE[30].Typ.Text, "");
+    EXPECT_EQ(EDaten->WerzE[30].QNminAngegeben.Wert, 1);
 }
 
 class AustauschDatei : public Import {
