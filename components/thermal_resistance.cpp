@@ -11,7 +11,9 @@
 #include "model/element_numbering.h"
 #include "model/project_record.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace ofenix {
 
@@ -136,7 +138,9 @@ int f_WdwKlassenIndex(double R) {
 
 int f_WdwKennziffer(int Art, double R) {
     if (f_WdwGruppenwertVerwenden(Art)) R = f_WdwKlassenwert(Art, R);
-    return f_ZuGanzzahl(100 * R + 0.5) + 100;
+    // Saturates like the conversion: a huge resistance must not wrap to a negative code.
+    return static_cast<int>(
+        std::min<std::int64_t>(std::int64_t{f_ZuGanzzahl(100 * R + 0.5)} + 100, 2147483647));
 }
 
 double f_WdwAusKennziffer(int Code) {

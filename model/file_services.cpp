@@ -38,7 +38,7 @@ TDateiServices Standard() {
         return rtl::AnsiSameText(p == std::string_view::npos ? name : name.substr(p + 1),
                                  ProjektIndexDateiName);
     };
-    s.AustauschDateiEinlesen = [] { return false; };
+    s.AustauschDateiEinlesen = [](const std::string&) { return false; };
     s.VersionVergleich = [](std::string_view a, std::string_view b) {
         const auto x = VersionZahlen(a), y = VersionZahlen(b);
         if (!x || !y || *x < *y) return -1;

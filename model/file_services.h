@@ -33,7 +33,7 @@ struct TDateiServices {
 
     // Imports the exchange file named on the command line (`f_AustauschDateiEinlesen`).
     // Default: false, nothing imported.
-    std::function<bool()> AustauschDateiEinlesen;
+    std::function<bool(const std::string& name)> AustauschDateiEinlesen;
     // -1, 0 or 1 as the first "a.b.c" version is lower, equal or higher; -1 when either
     // cannot be read (`f_VersionVergleich`).
     std::function<int(std::string_view a, std::string_view b)> VersionVergleich;

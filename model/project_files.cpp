@@ -363,7 +363,7 @@ bool f_DateiLaden(const std::string& name, char art, bool melden) {
     case '.':
         return VorlageLaden(name, melden, datei);
     case '1': {
-        const bool eingelesen = DateiServices().AustauschDateiEinlesen();
+        const bool eingelesen = DateiServices().AustauschDateiEinlesen(name);
         if (eingelesen) KlassifizierungsEingabe = false;
         PruefungMelden(melden, eingelesen ? 20080 : 20082, name);
         return false;

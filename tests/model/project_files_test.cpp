@@ -679,8 +679,13 @@ TEST_F(ProjektDateien, ExchangeFileImportIsReportedButGivesFalse) {
     for (const bool eingelesen : {true, false}) {
         KlassifizierungsEingabe = true;
         meldungen.clear();
-        DateiServices().AustauschDateiEinlesen = [&] { return eingelesen; };
+        std::string gelesen;
+        DateiServices().AustauschDateiEinlesen = [&](const std::string& name) {
+            gelesen = name;
+            return eingelesen;
+        };
         EXPECT_FALSE(f_DateiLaden(pfad, '1', true));
+        EXPECT_EQ(gelesen, pfad);
         EXPECT_EQ(KlassifizierungsEingabe, !eingelesen);
         EXPECT_EQ(meldungen,
                   std::vector<std::string>{eingelesen ? "20080/2/austausch.xml/" : "20082/2/austausch.xml/"});

@@ -1,0 +1,50 @@
+#include "app/app_services.h"
+
+#include "app/exchange_reader.h"
+#include "app/program_version.h"
+#include "calc/installed_services.h"
+#include "model/file_services.h"
+#include "model/shell_services.h"
+
+namespace ofenix {
+
+namespace {
+
+TAppServices Standard() {
+    TAppServices s;
+    s.SchnittstelleErmitteln = [] { return 0; };
+    s.ExportVaro = [](int) { return false; };
+    s.EndeProtokoll = [](int, const std::string&, const std::string&) {};
+    s.ProzessAbbrechen = [](bool) {};
+    s.AnwendungBeenden = [] {};
+    s.VorlagenPfad = [](const std::string& name) { return name; };
+    s.SeitenTabelleAufbauen = [] {};
+    s.WerzKennungenZerlegen = [](const std::string&, std::int32_t) { return std::vector<std::int32_t>(); };
+    s.SchornsteinZuordnungUebertragen = [] {};
+    s.ZubehoerListeNr = [](int slot) -> std::int32_t {
+        if (slot <= 4) return f_IstKundenversion90() ? 38630 : 8630;
+        if (slot <= 8) return 8632;
+        return f_IstKundenversion90() ? 38634 : 8634;
+    };
+    return s;
+}
+
+} // namespace
+
+TAppServices& AppServices() {
+    static TAppServices dienste = Standard();
+    return dienste;
+}
+
+void P_AppServicesStandard() {
+    AppServices() = Standard();
+}
+
+void P_AppDiensteInstallieren() {
+    P_BerechnungsDiensteInstallieren();
+    TDateiServices& d = DateiServices();
+    d.AustauschDateiEinlesen = [](const std::string& name) { return f_AustauschDateiEinlesen(name, "", ""); };
+    d.VersionVergleich = f_VersionVergleich;
+}
+
+} // namespace ofenix

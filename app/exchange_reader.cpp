@@ -1,0 +1,956 @@
+#include "app/exchange_reader.h"
+
+#include "app/app_services.h"
+#include "app/command_line.h"
+#include "app/exchange_words.h"
+#include "calc/calc_state.h"
+#include "common/common_services.h"
+#include "common/data_file_format.h"
+#include "common/folders.h"
+#include "common/numbers.h"
+#include "common/text_helpers.h"
+#include "common/value_list_numbers.h"
+#include "components/air_routing.h"
+#include "components/heat_generator_predicates.h"
+#include "components/load_stages.h"
+#include "components/operating_modes.h"
+#include "components/system_concept.h"
+#include "components/thermal_resistance.h"
+#include "model/common_data.h"
+#include "model/element_numbering.h"
+#include "model/file_access.h"
+#include "model/new_project.h"
+#include "model/project_files.h"
+#include "model/project_record.h"
+#include "model/shell_services.h"
+#include "model/user_config.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/strings.h"
+#include "ui/data/selection_lists.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace ofenix {
+
+bool AustauschImportLaeuft = false;
+bool WebAutomatSpeichern = false;
+bool DurchmesserOptimieren = false;
+bool EinfacheAnlage = false;
+rtl::Array<std::string, 0, 95> BetriebsweisenListe;
+std::string LetzteProjektDatei;
+
+namespace {
+
+enum class Abschnitt { Keiner, Programm, Projekt, Adresse, Abgasanlage, Ignoriert };
+// `Verworfen`: a record beyond the project's records; its keys change nothing.
+enum class Kontext { Keiner, Konzept, Raum, Feuer, VBau, SBau, VGeo, SGeo, Knoten, Verworfen };
+
+struct TImportZustand {
+    Abschnitt abschnitt = Abschnitt::Keiner;
+    int adresse = 0;
+    Kontext kontext = Kontext::Keiner;
+    int feuer = 0, raum = 0, vbau = 0, vgeo = 0, sbau = 0, sgeo = 0, knoten = 0;
+    int stufe = 2;
+    int schale = 1;
+    int slot = 0;
+    int listenArt = 0;
+    bool feuerVerworfen = false; // the last heat-generator record was beyond the limit
+};
+TImportZustand Z;
+
+// Upper bounds of the records a file may fill.
+constexpr int FeuerMax = 30, RaumMax = 30, VerbMax = 62, SchoMax = 33, KnotenMax = 60, EbenenMax = 30,
+              SlotMax = 9;
+
+std::int32_t Ganz(std::string_view wert) {
+    return f_IstGanzzahl(wert) ? f_LiesGanzzahl(wert) : 0;
+}
+std::int32_t JaNein(std::string_view wert) {
+    return Ganz(wert) == 2 ? 2 : 1;
+}
+// "?" is the file's undefined number; other text that reads as no number counts as 0.
+double Zahl(std::string_view wert) {
+    const double x = f_TextZahl(wert);
+    if (!f_Undefiniert(x)) return x;
+    return rtl::Trim(wert) == "?" ? Undefiniert : 0.0;
+}
+double Geteilt(double x, double d) {
+    return f_Undefiniert(x) ? Undefiniert : x / d;
+}
+double Plus(double x, double s) {
+    return f_Undefiniert(x) ? Undefiniert : x + s;
+}
+std::int32_t Minus(std::int32_t n, std::int32_t m) {
+    const std::int64_t r = std::int64_t{n} - m;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(r, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+void AuswahlSetzen(TAuswahl& a, std::int32_t n, std::span<const std::int32_t> listen) {
+    a.Nr = n;
+    a.Status = 0;
+    a.Text = listen.empty() ? std::string() : f_AuswahlText(a, listen);
+}
+void AuswahlSetzen(TAuswahl& a, std::int32_t n, std::initializer_list<std::int32_t> listen) {
+    AuswahlSetzen(a, n, std::span<const std::int32_t>(listen.begin(), listen.size()));
+}
+void WertSetzen(TRealWert& r, double x) {
+    r.Wert = x;
+    r.Status = 0;
+}
+void JaNeinSetzen(TCheckWert& c, std::int32_t n) {
+    c.Wert = n == 2 ? 2 : 1;
+    c.Status = 0;
+}
+
+// Element numbers of a record. The writer joins decimal numbers with "/"; a value without
+// "/" holds one code character per element. Anything that names no element is dropped.
+std::string Elemente(std::string_view wert) {
+    std::string s;
+    auto zeichen = [&s](char c) {
+        if (f_ZeichenZahl(c) >= 1) s += c;
+    };
+    if (wert.find('/') == std::string_view::npos) {
+        for (char c : rtl::Trim(wert))
+            zeichen(c);
+        return s;
+    }
+    while (!wert.empty()) {
+        const std::size_t p = wert.find('/');
+        const std::string teil = rtl::Trim(wert.substr(0, p));
+        wert = p == std::string_view::npos ? std::string_view() : wert.substr(p + 1);
+        if (f_IstGanzzahl(teil)) {
+            const std::int32_t n = f_LiesGanzzahl(teil);
+            if (n >= 1 && n <= 100) s += f_ZahlZeichen(n);
+        } else {
+            for (char c : teil)
+                zeichen(c);
+        }
+    }
+    return s;
+}
+
+// A key with the rows of the keyword table it names, looked up once per line: the same
+// test as f_IstAustauschWort, without comparing against every form of every row.
+using TWortMenge = std::bitset<AustauschWortAnzahl>;
+struct TSchluessel {
+    std::string_view Text;
+    TWortMenge Woerter;
+};
+
+TSchluessel Schluessel(std::string_view text) {
+    static const std::unordered_map<std::string, TWortMenge> tabelle = [] {
+        std::unordered_map<std::string, TWortMenge> t;
+        for (int i = 0; i < AustauschWortAnzahl; ++i) {
+            const TAustauschWort& w = AustauschWoerter[static_cast<std::size_t>(i)];
+            for (std::string_view form : {w.Englisch, w.DeutschKurz, w.DeutschLang})
+                t[rtl::AnsiUpperCase(form)].set(static_cast<std::size_t>(i));
+        }
+        return t;
+    }();
+    const auto it = tabelle.find(rtl::AnsiUpperCase(text));
+    return {text, it == tabelle.end() ? TWortMenge() : it->second};
+}
+
+bool Ist(const TSchluessel& k, TAustauschWortNr wort) {
+    return k.Woerter.test(static_cast<std::size_t>(wort));
+}
+
+TWerzE& WerzE() {
+    return EDaten->WerzE[Z.feuer];
+}
+TWerzE& WerzH() {
+    return EDaten->WerzH[Z.feuer];
+}
+
+// Section index of the current construction or geometry record.
+int Index() {
+    switch (Z.kontext) {
+    case Kontext::VBau:
+        return f_AKIndexVerb(Z.vbau);
+    case Kontext::VGeo:
+        return f_AKIndexVerb(Z.vgeo);
+    case Kontext::SBau:
+        return Z.sbau;
+    case Kontext::SGeo:
+        return Z.sgeo;
+    default:
+        return -1;
+    }
+}
+
+// Fitting entry in slash form: count, kind, angle.
+struct TEintrag {
+    std::int32_t Anz = 0;
+    std::int32_t Art = 0;
+    double Win = 0;
+};
+TEintrag Eintrag(const std::string& text) {
+    TEintrag e;
+    std::string rest = text, teil;
+    P_SchneideFeldAb(rest, "/", teil);
+    e.Anz = f_LiesGanzzahl(teil);
+    P_SchneideFeldAb(rest, "/", teil);
+    e.Art = f_LiesGanzzahl(teil);
+    e.Win = f_TextZahl(rest);
+    return e;
+}
+
+// The transition fitting of a heat generator and the fitting of a junction: one per
+// record, a later entry replacing an earlier one.
+void EinzelFormstueck(TWidE& w, TWidE* katalog, std::string_view wert, std::int32_t liste) {
+    std::string text(wert), eintrag;
+    while (!text.empty()) {
+        P_WiderstandEintrag(text, '/', eintrag);
+        const TEintrag e = Eintrag(eintrag);
+        w.Anz.Nr = 1;
+        AuswahlSetzen(w.Art, e.Art, {liste});
+        w.Win.Wert = e.Win;
+        w.Zeta.Status = 3;
+        if (katalog) {
+            katalog->Anz.Nr = 1;
+            AuswahlSetzen(katalog->Art, e.Art, {});
+            katalog->Win.Wert = e.Win;
+            katalog->Zeta.Status = 3;
+        }
+    }
+}
+
+bool FeuerWert(const TSchluessel& k, std::string_view wert);
+
+// Packed appliance data: scrambled, 27 ";"-fields applied as their keys.
+void FeuerDetails(std::string_view wert) {
+    std::string text(wert);
+    P_Entschleiern(text);
+    std::vector<std::string> felder;
+    std::string rest = text, feld;
+    while (!rest.empty() && felder.size() < 27) {
+        P_SchneideFeldAb(rest, ";", feld);
+        felder.push_back(feld);
+    }
+    felder.resize(27);
+    auto anwenden = [](TAustauschWortNr wort, const std::string& f) {
+        // An empty field gives nothing, as an empty line does.
+        if (!rtl::Trim(f).empty()) FeuerWert(Schluessel(f_AustauschWort(wort)), f);
+    };
+    const int stufeVorher = Z.stufe;
+    anwenden(awKAT, felder[0]);
+    anwenden(awBST, felder[1]);
+    // The smallest-output code is one character of "123"; anything else counts as 1.
+    std::string code = rtl::Trim(felder[2]);
+    if (code.size() != 1 || std::string_view("123").find(code[0]) == std::string_view::npos) code = "1";
+    WerzE().QNminAngegeben.Wert = WerzH().QNminAngegeben.Wert = code[0] - '0';
+    static constexpr TAustauschWortNr stufenWerte[] = {awQN, awQF, awCO2W, awMW, awTW, awPW, awHGV};
+    Z.stufe = 2;
+    for (int i = 0; i < 7; ++i)
+        anwenden(stufenWerte[i], felder[static_cast<std::size_t>(3 + i)]);
+    if (code > "1") {
+        Z.stufe = 1;
+        for (int i = 0; i < 7; ++i)
+            anwenden(stufenWerte[i], felder[static_cast<std::size_t>(10 + i)]);
+    }
+    static constexpr TAustauschWortNr weitere[] = {awGEBL, awGEBLG, awQAUTO, awQFORM, awQX, awQY};
+    for (int i = 0; i < 6; ++i)
+        anwenden(weitere[i], felder[static_cast<std::size_t>(17 + i)]);
+    Z.stufe = stufeVorher;
+}
+
+bool KonzeptWert(const TSchluessel& k, std::string_view wert) {
+    TKonzepE& kon = EDaten->KonzepE;
+    if (Ist(k, awBEL)) {
+        const std::int32_t n = Ganz(wert);
+        if (n < 1 || n > EbenenMax) return true;
+        const int alt = kon.xAnzE.Nr;
+        kon.xAnzE.Nr = n;
+        P_GeschosseEinfuegen(alt, n);
+        return true;
+    }
+    if (k.Text.size() >= 4 && Ist(Schluessel(k.Text.substr(0, k.Text.size() - 1)), awFAB)) {
+        const int ebene = f_ZeichenZahl(k.Text.back());
+        std::int32_t v = Ganz(wert);
+        if (v == 1)
+            v = 201;
+        else if (v >= 2 && v <= 9)
+            v += 100;
+        else if (v >= 10 && v <= 99)
+            v = v % 10 + v / 10 * 100;
+        if (v < 100) v += v == 1 ? 200 : 100;
+        // A level beyond the concept's levels, or more appliances than a level takes, would
+        // number elements beyond the project's records.
+        if (ebene < 1 || ebene > EbenenMax || v < 100 || v > 999 || v % 100 > f_MaxFeuerstaetten())
+            return true;
+        const std::int32_t alt = kon.AnzWiE[ebene].Nr;
+        kon.AnzWiE[ebene].Nr = v;
+        P_GeschossBelegungAendern(ebene, alt, v);
+        return true;
+    }
+    if (Ist(k, awHAUSINDU)) {
+        kon.HausIndustrie.Nr = Ganz(wert);
+        P_HausIndustrieGewaehlt();
+        return true;
+    }
+    if (Ist(k, awLAGE)) {
+        kon.LageVerlauf.Nr = Ganz(wert);
+        P_KonzeptNachAenderung();
+        return true;
+    }
+    if (Ist(k, awLUFTV)) {
+        kon.Luftversorgung.Nr = Ganz(wert);
+        return true;
+    }
+    if (Ist(k, awLUFTZ)) {
+        kon.Luftfuehrung.Nr = Ganz(wert);
+        return true;
+    }
+    if (Ist(k, awHGEO)) {
+        WertSetzen(AktComData0.HGeo, Zahl(wert));
+        return true;
+    }
+    if (Ist(k, awSE)) {
+        WertSetzen(EDaten->UmgE.SE, Zahl(wert));
+        return true;
+    }
+    if (Ist(k, awSH)) {
+        WertSetzen(EDaten->UmgE.SH, Zahl(wert));
+        return true;
+    }
+    return false;
+}
+
+bool RaumWert(const TSchluessel& k, std::string_view wert) {
+    TLvbE& lvb = EDaten->LvbE[Z.raum];
+    TRaumE& raum = lvb.RaumE[1];
+    if (Ist(k, awZUL)) {
+        AuswahlSetzen(raum.RZulArtE, Ganz(wert), {11110});
+    } else if (Ist(k, awABL)) {
+        AuswahlSetzen(raum.RAblArtE, Ganz(wert), {11140});
+    } else if (Ist(k, awPBBER)) {
+        JaNeinSetzen(lvb.MitPLBer, JaNein(wert));
+    } else if (Ist(k, awZULOEFF)) {
+        JaNeinSetzen(lvb.MitPLBer, 2);
+        TQuerschnittE& qs = raum.RLOeffE[1].QS;
+        qs.QZ.Nr = 1;
+        qs.QSV.Wert = 1.0;
+        qs.AlterXY.Nr = 2;
+        qs.Gitter.Wert = 1;
+        WertSetzen(qs.QA, Geteilt(Zahl(wert), 10000));
+    } else if (Ist(k, awFEUIMAR)) {
+        // Our own files name the room's appliances here; the room key holds its number.
+        EDaten->E2B.WARaumES[Z.raum].Text = Elemente(wert);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool FeuerWert(const TSchluessel& k, std::string_view wert) {
+    TWerzE& e = WerzE();
+    TWerzE& h = WerzH();
+    const int s = Z.stufe;
+    auto beide = [&](auto feld, double x) {
+        WertSetzen((e.*feld)[s], x);
+        WertSetzen((h.*feld)[s], x);
+    };
+    if (Ist(k, awKAT)) {
+        std::int32_t n = Ganz(wert);
+        if (n == 58) n = 57;
+        AuswahlSetzen(e.KategorieVorwahl, n, {6010});
+        AuswahlSetzen(e.Kategorie, n, {6010});
+        AuswahlSetzen(h.KategorieVorwahl, n, {});
+        AuswahlSetzen(h.Kategorie, n, {});
+    } else if (Ist(k, awHERNR)) {
+        const std::int32_t n = Minus(Ganz(wert), 2000);
+        AuswahlSetzen(e.Hersteller, n, {200000});
+        AuswahlSetzen(h.Hersteller, n, {});
+    } else if (Ist(k, awHER)) {
+        e.Hersteller.Text = h.Hersteller.Text = std::string(wert);
+        e.Hersteller.Status = h.Hersteller.Status = 0;
+    } else if (Ist(k, awTYPNR)) {
+        const std::vector<std::int32_t> listen =
+            AppServices().WerzKennungenZerlegen(std::to_string(e.Hersteller.Nr), e.KategorieVorwahl.Nr);
+        AuswahlSetzen(h.Typ, Ganz(wert), std::span<const std::int32_t>(listen));
+        e.Typ = h.Typ;
+        e.Hersteller.Nr = h.Hersteller.Nr = 0;
+        e.Typ.Nr = h.Typ.Nr = 0;
+    } else if (Ist(k, awTYP)) {
+        e.Typ.Text = h.Typ.Text = std::string(wert);
+        e.Typ.Nr = h.Typ.Nr = 0;
+        e.Typ.Status = h.Typ.Status = 0;
+    } else if (Ist(k, awBST)) {
+        AuswahlSetzen(e.Brennstoff, Ganz(wert), {6050});
+        AuswahlSetzen(h.Brennstoff, Ganz(wert), {});
+    } else if (Ist(k, awQN)) {
+        beide(&TWerzE::QN, Zahl(wert));
+    } else if (Ist(k, awQF)) {
+        beide(&TWerzE::QF, Zahl(wert));
+    } else if (Ist(k, awPW)) {
+        beide(&TWerzE::PW, Zahl(wert));
+    } else if (Ist(k, awHGV)) {
+        beide(&TWerzE::HGV, Zahl(wert));
+    } else if (Ist(k, awCO2W)) {
+        beide(&TWerzE::Co2W, Geteilt(Zahl(wert), 100));
+    } else if (Ist(k, awMW)) {
+        beide(&TWerzE::mW, Geteilt(Zahl(wert), 1000));
+    } else if (Ist(k, awTW)) {
+        beide(&TWerzE::TW, Plus(Zahl(wert), 273));
+    } else if (Ist(k, awGEBL)) {
+        JaNeinSetzen(e.MitGeblaese, JaNein(wert));
+        JaNeinSetzen(h.MitGeblaese, JaNein(wert));
+    } else if (Ist(k, awGEBLG)) {
+        JaNeinSetzen(e.PWGeregelt, JaNein(wert));
+        JaNeinSetzen(h.PWGeregelt, JaNein(wert));
+    } else if (Ist(k, awQAUTO)) {
+        e.QSAuto.Wert = h.QSAuto.Wert = Ganz(wert) == 2 ? 2 : 1;
+    } else if (Ist(k, awQFORM)) {
+        AuswahlSetzen(e.QS[1].QForm, Ganz(wert), {200});
+        AuswahlSetzen(h.QS[1].QForm, Ganz(wert), {200});
+    } else if (Ist(k, awQX)) {
+        WertSetzen(e.QS[1].QX, Geteilt(Zahl(wert), 1000));
+        WertSetzen(h.QS[1].QX, Geteilt(Zahl(wert), 1000));
+    } else if (Ist(k, awQY)) {
+        WertSetzen(e.QS[1].QY, Geteilt(Zahl(wert), 1000));
+        WertSetzen(h.QS[1].QY, Geteilt(Zahl(wert), 1000));
+    } else if (Ist(k, awFDETAIL)) {
+        FeuerDetails(wert);
+    } else if (Ist(k, awWID)) {
+        EinzelFormstueck(e.UeWid, &h.UeWid, wert, f_AuswahlListe8634());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool BauartWert(const TSchluessel& k, std::string_view wert) {
+    const int q = Index();
+    const int kq = Z.schale;
+    TAKManE& e = EDaten->AKManE[q];
+    TAKManE& h = EDaten->AKManH[q];
+    const std::int32_t n = Ganz(wert);
+    if (Ist(k, awKAT)) {
+        e.Kategorie.Nr = h.Kategorie.Nr = n;
+    } else if (Ist(k, awHERNR)) {
+        // The writer adds 1000 to a section's manufacturer (999 for none); files of other
+        // programs give the plain number, which stays below that.
+        e.Hersteller.Nr = h.Hersteller.Nr = n >= 999 ? n - 1000 : n;
+    } else if (Ist(k, awHER)) {
+        e.Hersteller.Text = h.Hersteller.Text = std::string(wert);
+        e.Hersteller.Nr = h.Hersteller.Nr = 0;
+        e.Hersteller.Status = h.Hersteller.Status = 0;
+    } else if (Ist(k, awTYPNR)) {
+        e.Typ.Nr = h.Typ.Nr = n;
+    } else if (Ist(k, awTYP)) {
+        e.Typ.Text = h.Typ.Text = std::string(wert);
+        e.Typ.Nr = h.Typ.Nr = 0;
+        e.Typ.Status = h.Typ.Status = 0;
+    } else if (Ist(k, awQFORM)) {
+        AuswahlSetzen(e.QS[kq].QForm, n, {200});
+        AuswahlSetzen(h.QS[kq].QForm, n, {});
+    } else if (Ist(k, awQZUG)) {
+        std::int32_t c = e.QS[kq].QForm.Nr % 10000;
+        if (n > 1 && n <= 4) c += n * 10000;
+        e.QS[kq].QZ.Nr = h.QS[kq].QZ.Nr = n;
+        AuswahlSetzen(e.QS[kq].QFormX, c, {200});
+        AuswahlSetzen(h.QS[kq].QFormX, c, {});
+    } else if (Ist(k, awQX)) {
+        e.QS[kq].QX.Wert = h.QS[kq].QX.Wert = Geteilt(Zahl(wert), 1000);
+    } else if (Ist(k, awQY)) {
+        e.QS[kq].QY.Wert = h.QS[kq].QY.Wert = Geteilt(Zahl(wert), 1000);
+    } else if (Ist(k, awMART)) {
+        e.MArt[kq].Nr = h.MArt[kq].Nr = n;
+    } else if (Ist(k, awMAT)) {
+        for (TAKManE* m : {&e, &h}) {
+            m->Schicht[kq][1].Mat.Nr = n;
+            m->Schicht[kq][1].Wlz.Status = 3;
+            m->IWRauh[kq].Status = 3;
+        }
+    } else if (Ist(k, awD)) {
+        const double d = Geteilt(Zahl(wert), 1000);
+        for (TAKManE* m : {&e, &h})
+            m->Schicht[kq][1].Dicke.Wert = m->Mantel[kq].Dicke.Wert = d;
+    } else if (Ist(k, awWDW)) {
+        const double x = Zahl(wert);
+        const int art = f_AKArt2(q);
+        const std::int32_t code = f_WdwKennziffer(art, x);
+        e.Mantel[kq].Wdw.Wert = h.Mantel[kq].Wdw.Wert = x;
+        e.MArt[kq].Nr = h.MArt[kq].Nr = 2;
+        AuswahlSetzen(e.Mantel[kq].Bez, code, {f_MenueCode8510(art)});
+        AuswahlSetzen(h.Mantel[kq].Bez, code, {});
+    } else if (Ist(k, awWLZ)) {
+        WertSetzen(e.Schicht[kq][1].Wlz, Zahl(wert));
+        WertSetzen(h.Schicht[kq][1].Wlz, Zahl(wert));
+    } else if (Ist(k, awRAU)) {
+        WertSetzen(e.IWRauh[kq], Geteilt(Zahl(wert), 1000));
+        WertSetzen(h.IWRauh[kq], Geteilt(Zahl(wert), 1000));
+    } else if (Ist(k, awTEMPKL)) {
+        WertSetzen(e.Tmax, Plus(Zahl(wert), 273));
+        WertSetzen(h.Tmax, Plus(Zahl(wert), 273));
+    } else if (Ist(k, awDRUCKKL)) {
+        AuswahlSetzen(e.NPH, n, {8130});
+        AuswahlSetzen(h.NPH, n, {});
+    } else if (Ist(k, awKONDKL)) {
+        AuswahlSetzen(e.FU, n, {8152});
+        AuswahlSetzen(h.FU, n, {});
+    } else if (Ist(k, awKORRKL)) {
+        AuswahlSetzen(e.Korr, n, {8170});
+        AuswahlSetzen(h.Korr, n, {});
+    } else if (Ist(k, awRUSSKL)) {
+        AuswahlSetzen(e.RussB, n, {8174});
+        AuswahlSetzen(h.RussB, n, {});
+    } else if (Ist(k, awBwListe)) {
+        BetriebsweisenListe[q] = std::string(wert);
+    } else if (Ist(k, awDListe) || Ist(k, awDiListe) || Ist(k, awWdwListe) || Ist(k, awRauListe)) {
+        if (Z.listenArt < 1 || Z.listenArt > 3) return true;
+        auto& liste = Ist(k, awDListe)     ? DimDurchmesserListe
+                      : Ist(k, awDiListe)  ? DimDickenListe
+                      : Ist(k, awWdwListe) ? DimWdwListe
+                                           : DimRauListe;
+        liste[Z.listenArt] = std::string(wert);
+    } else if (Ist(k, awRISPA)) {
+        e.RiSpaMatE.Nr = h.RiSpaMatE.Nr = n;
+        AppServices().SchornsteinZuordnungUebertragen();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool GeometrieWert(const TSchluessel& k, std::string_view wert) {
+    TAKGeoE& g = EDaten->AKGeoE[Index()];
+    if (Ist(k, awH)) {
+        const double h = Geteilt(Zahl(wert), 1000);
+        WertSetzen(g.H, h);
+        WertSetzen(g.HX, f_Betrag(h));
+        g.HXFak.Nr = static_cast<std::int32_t>(f_Vorzeichen(h));
+    } else if (Ist(k, awL)) {
+        WertSetzen(g.L, Geteilt(Zahl(wert), 1000));
+    } else if (Ist(k, awWID)) {
+        std::string text(wert), eintrag;
+        while (!text.empty() && Z.slot < SlotMax) {
+            P_WiderstandEintrag(text, '/', eintrag);
+            const TEintrag e = Eintrag(eintrag);
+            const int j = ++Z.slot;
+            TWidE& w = g.Wid[j];
+            w.Anz.Nr = e.Anz;
+            const std::int32_t liste = AppServices().ZubehoerListeNr(j);
+            AuswahlSetzen(w.Art, e.Art, {e.Anz > 1 ? liste + 1 : liste});
+            w.Win.Wert = e.Win;
+            w.Zeta.Status = 3;
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Starts the next record of a kind; false (and the record's keys ignored) beyond the
+// project's records.
+bool NaechsterSatz(int& zaehler, int max, Kontext kontext) {
+    if (zaehler >= max) {
+        Z.kontext = Kontext::Verworfen;
+        return false;
+    }
+    ++zaehler;
+    Z.kontext = kontext;
+    return true;
+}
+
+void Betriebsweise(TAuswahl& b, bool& vorgabe, std::string_view wert) {
+    vorgabe = rtl::Trim(wert) == "2";
+    b.Status = 2;
+    P_BetriebsweiseZuruecksetzen(-1);
+    b.Nr = vorgabe ? 2 : 1;
+}
+
+bool WertEinlesen(const TSchluessel& schluessel, std::string_view wert) {
+    bool bekannt = false;
+    switch (Z.kontext) {
+    case Kontext::Keiner:
+        if (Ist(schluessel, awHGEO)) {
+            WertSetzen(AktComData0.HGeo, Zahl(wert));
+            bekannt = true;
+        }
+        break;
+    case Kontext::Konzept:
+        bekannt = KonzeptWert(schluessel, wert);
+        break;
+    case Kontext::Raum:
+        bekannt = RaumWert(schluessel, wert);
+        break;
+    case Kontext::Feuer:
+        bekannt = FeuerWert(schluessel, wert);
+        break;
+    case Kontext::VBau:
+    case Kontext::SBau:
+        bekannt = BauartWert(schluessel, wert);
+        break;
+    case Kontext::VGeo:
+    case Kontext::SGeo:
+        bekannt = GeometrieWert(schluessel, wert);
+        break;
+    case Kontext::Knoten:
+        if (Ist(schluessel, awWID)) {
+            EinzelFormstueck(EDaten->KnoE[Z.knoten].Wid, nullptr, wert, 8636);
+            bekannt = true;
+        }
+        break;
+    case Kontext::Verworfen:
+        break;
+    }
+
+    TKonzepE& k = EDaten->KonzepE;
+    if (Ist(schluessel, awBETRW)) return bekannt;
+    if (Ist(schluessel, awBETRWP)) {
+        Betriebsweise(k.Betriebsweise, UeberdruckVorgabe, wert);
+        return true;
+    }
+    if (Ist(schluessel, awBETRWW)) {
+        Betriebsweise(k.BetriebsweiseW, FeuchtVorgabe, wert);
+        return true;
+    }
+    if (Ist(schluessel, awMUEWID)) {
+        k.MuendWid.Art.Nr = Ganz(wert);
+        k.MuendWid.Win.Wert = 0;
+        return true;
+    }
+    return bekannt;
+}
+
+void AbgasanlagenZeile(const TSchluessel& k, std::string_view wert) {
+    TE2B& e2b = EDaten->E2B;
+    if (Ist(k, awKON)) {
+        Z.kontext = Kontext::Konzept;
+    } else if (Ist(k, awFEU)) {
+        Z.feuerVerworfen = !NaechsterSatz(Z.feuer, FeuerMax, Kontext::Feuer);
+        if (Z.feuerVerworfen) return;
+        e2b.WerzES[Z.feuer].Text = Elemente(wert);
+        e2b.WerzEN = Z.feuer;
+        Z.slot = 0;
+        WerzE().QNminAngegeben.Wert = WerzH().QNminAngegeben.Wert = 1;
+    } else if (Ist(k, awLAST)) {
+        const std::int32_t n = Ganz(wert);
+        if (n < 1 || n > 2) return;
+        Z.stufe = n;
+        if (n == 1 && Z.feuer >= 1 && !Z.feuerVerworfen)
+            WerzE().QNminAngegeben.Wert = WerzH().QNminAngegeben.Wert = 2;
+    } else if (Ist(k, awAR)) {
+        if (!NaechsterSatz(Z.raum, RaumMax, Kontext::Raum)) return;
+        e2b.WARaumES[Z.raum].Text = Elemente(wert);
+        e2b.WARaumEN = Z.raum;
+    } else if (Ist(k, awVBAU)) {
+        Z.schale = 1;
+        if (!NaechsterSatz(Z.vbau, VerbMax, Kontext::VBau)) return;
+        e2b.VManES[Z.vbau].Text = Elemente(wert);
+        e2b.VManEN = Z.vbau;
+        if (Z.vbau == 3) EinfacheAnlage = false;
+        Z.listenArt = e2b.VManES[Z.vbau].Text.find('1') != std::string::npos ? 1 : 2;
+    } else if (Ist(k, awSBAU)) {
+        Z.schale = 1;
+        if (!NaechsterSatz(Z.sbau, SchoMax, Kontext::SBau)) return;
+        e2b.SManES[Z.sbau].Text = Elemente(wert);
+        e2b.SManEN = Z.sbau;
+        if (Z.sbau == 2) EinfacheAnlage = false;
+        Z.listenArt = 3;
+    } else if (Ist(k, awSCHALE)) {
+        const std::int32_t n = Ganz(wert);
+        if (n >= 1 && n <= 2) Z.schale = n;
+    } else if (Ist(k, awVGEO)) {
+        if (!NaechsterSatz(Z.vgeo, VerbMax, Kontext::VGeo)) return;
+        e2b.VGeoES[Z.vgeo].Text = Elemente(wert);
+        e2b.VGeoEN = Z.vgeo;
+        Z.slot = 0;
+    } else if (Ist(k, awSGEO)) {
+        if (!NaechsterSatz(Z.sgeo, SchoMax, Kontext::SGeo)) return;
+        e2b.SGeoES[Z.sgeo].Text = Elemente(wert);
+        e2b.SGeoEN = Z.sgeo;
+        Z.slot = 0;
+    } else if (Ist(k, awKNO)) {
+        if (!NaechsterSatz(Z.knoten, KnotenMax, Kontext::Knoten)) return;
+        e2b.KnoES[Z.knoten].Text = Elemente(wert);
+        e2b.KnoEN = Z.knoten;
+        Z.slot = 0;
+    } else if (Ist(k, awDOPTI)) {
+        DurchmesserOptimieren = rtl::Trim(wert) == "1";
+    } else {
+        WertEinlesen(k, wert);
+    }
+}
+
+// A project file named by a job. In the web automat the job comes from an order system:
+// it may name a template by its plain name only, and it cannot name a file to write.
+std::string ProjektName(std::string_view wert) {
+    const std::string name = rtl::Trim(wert);
+    if (AutomatModus != 9) return rtl::FileExists(name) ? name : AppServices().VorlagenPfad(name);
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
+        return {};
+    return AppServices().VorlagenPfad(name);
+}
+
+void ProjektOeffnen(std::string_view wert, bool nurNeue) {
+    const std::string name = ProjektName(wert);
+    if (name.empty()) return;
+    if (nurNeue && name == LetzteProjektDatei) return;
+    if (f_DateiLaden(name, '&', true))
+        LetzteProjektDatei = name;
+    else
+        LetzteProjektDatei.clear();
+}
+
+void ProjektZeile(const TSchluessel& k, std::string_view wert) {
+    if (Ist(k, awUSER)) {
+        const int n = f_ZeichenZahl(wert[0]);
+        if (n < 0) return;
+        AktuellerBenutzer = n;
+        P_UserCfgVorgaben();
+        ShellServices().AktionAktivieren(32);
+    } else if (Ist(k, awBEARB)) {
+        EDaten->AdrE.Sachbearbeiter.Text = std::string(wert);
+    } else if (Ist(k, awDATUM)) {
+        EDaten->AdrE.Tagesdatum.Text = std::string(wert);
+    } else if (Ist(k, awNEU)) {
+        P_NeuesProjekt();
+    } else if (Ist(k, awLESEN) || Ist(k, awOEFFNEN) || Ist(k, awLADEN)) {
+        ProjektOeffnen(wert, false);
+    } else if (Ist(k, awLESENX) || Ist(k, awOEFFNENX) || Ist(k, awLADENX)) {
+        ProjektOeffnen(wert, true);
+    } else if (Ist(k, awSPEICHERN)) {
+        if (AutomatModus != 9) f_DateiSpeichern(rtl::Trim(wert), DateiArtProjektSpeichern, true);
+    }
+}
+
+void AdressZeile(const TSchluessel& k, std::string_view wert) {
+    rtl::Array<TString, 1, 20>& item = EDaten->AdrE.SubAdresse[Z.adresse].Item;
+    static constexpr std::pair<TAustauschWortNr, int> zeilen[] = {{awNAME1, 1}, {awNAME2, 2}, {awNAME3, 3},
+                                                                  {awSTR, 4},   {awPLZ, 5},   {awTEL, 11},
+                                                                  {awFAX, 12},  {awEMAIL, 15}};
+    for (const auto& [wort, zeile] : zeilen) {
+        if (Ist(k, wort)) {
+            item[zeile].Text = std::string(wert);
+            return;
+        }
+    }
+    if (Ist(k, awORT)) {
+        std::string& z5 = item[5].Text;
+        if (!z5.empty()) z5 += ' ';
+        z5 += wert;
+    }
+}
+
+void AbschnittWaehlen(std::string_view zeile) {
+    static constexpr std::pair<std::string_view, int> weitere[] = {{"[Empf]", 1}, {"[Standort]", 2}};
+    Z.abschnitt = Abschnitt::Ignoriert;
+    if (f_IstAbschnitt(zeile, abProgramm)) {
+        Z.abschnitt = Abschnitt::Programm;
+    } else if (f_IstAbschnitt(zeile, abProjekt)) {
+        Z.abschnitt = Abschnitt::Projekt;
+    } else if (f_IstAbschnitt(zeile, abAbgasanlage)) {
+        Z.abschnitt = Abschnitt::Abgasanlage;
+    } else {
+        for (int a = 1; a <= 4; ++a)
+            if (f_IstAbschnitt(zeile, static_cast<TAustauschAbschnitt>(abAdresse1 + a - 1))) {
+                Z.abschnitt = Abschnitt::Adresse;
+                Z.adresse = a;
+            }
+        for (const auto& [name, a] : weitere)
+            if (f_TextGleich(zeile, name)) {
+                Z.abschnitt = Abschnitt::Adresse;
+                Z.adresse = a;
+            }
+    }
+}
+
+void Anfang() {
+    AustauschImportLaeuft = true;
+    Z = {};
+    WebAutomatSpeichern = false;
+    DurchmesserOptimieren = false;
+    EinfacheAnlage = f_KeineKaskade();
+    FeuchtVorgabe = UeberdruckVorgabe = false;
+    AutomatikAuftrag.VorgabeAktiv = true;
+    BetriebsweisenListe = {};
+    DimDurchmesserListe = {};
+    DimDickenListe = {};
+    DimWdwListe = {};
+    DimRauListe = {};
+}
+
+// One line; false for the automat's end signal.
+bool Zeile(std::string_view roh) {
+    std::string zeile = rtl::Trim(roh);
+    if (zeile.empty()) return true;
+    const char c = zeile[0];
+    if (c != '<' && c != '[' && !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return true;
+    if (const std::size_t p = zeile.find("//");
+        p != std::string::npos && f_AustauschWortPos(zeile, awFDETAIL) == 0)
+        zeile = rtl::Trim(std::string_view(zeile).substr(0, p));
+    if (zeile.starts_with('[')) {
+        AbschnittWaehlen(zeile);
+        return true;
+    }
+    std::string_view rest = zeile;
+    while (rest.starts_with('<'))
+        rest.remove_prefix(1);
+    const std::size_t gleich = rest.find('=');
+    if (gleich == std::string_view::npos) return true; // no value
+    const std::string text = rtl::Trim(rest.substr(0, gleich));
+    const TSchluessel schluessel = Schluessel(text);
+    std::string_view wert = rest.substr(gleich + 1);
+    wert = wert.substr(0, wert.find("   |"));
+    const std::string w = rtl::Trim(wert);
+    if (w.empty()) return true;
+
+    switch (Z.abschnitt) {
+    case Abschnitt::Programm:
+        if (Ist(schluessel, AutomatModus == 9 ? awWEBAUTO : awAUTO)) return w != "0";
+        if (Ist(schluessel, awWEBAUTOSPEICHERN)) WebAutomatSpeichern = w == "1";
+        break;
+    case Abschnitt::Projekt:
+        ProjektZeile(schluessel, w);
+        break;
+    case Abschnitt::Adresse:
+        AdressZeile(schluessel, w);
+        break;
+    case Abschnitt::Abgasanlage:
+        AbgasanlagenZeile(schluessel, w);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool Ende(bool ergebnis) {
+    if (ergebnis) {
+        AppServices().SeitenTabelleAufbauen();
+        const int anzahl = std::clamp(EDaten->E2B.WerzEN, 0, FeuerMax);
+        for (int i = 1; i <= anzahl; ++i) {
+            P_WerzAbgasWerteEntsperren(i);
+            P_WerzAbgasWerteAbleiten(i);
+            P_WerzDruckBetragSetzen(i);
+            P_WerzKennlinienSetzen(i, 0, true);
+        }
+    }
+    // Also after the end signal: a flag left set would stop the schematic for good in the
+    // interactive file automat.
+    AustauschImportLaeuft = false;
+    return ergebnis;
+}
+
+} // namespace
+
+bool f_KeineKaskade() {
+    const TKonzepE& k = EDaten->KonzepE;
+    if (k.xAnzE.Nr < 2) return true;
+    const int ebenen = std::min(k.xAnzE.Nr, EbenenMax);
+    for (int i = 1; i <= ebenen; ++i)
+        if (k.AnzWiE[i].Nr % 100 >= 2) return false;
+    return true;
+}
+
+void P_WiderstandEintrag(std::string& liste, char trenner, std::string& eintrag) {
+    P_SchneideFeldAb(liste, ",", eintrag);
+    eintrag = rtl::Trim(eintrag);
+    const std::string t(1, trenner);
+    if (eintrag.find('/') != std::string::npos) {
+        if (trenner != '/') eintrag = rtl::StringReplace(eintrag, "/", t, rtl::rfReplaceAll);
+        return;
+    }
+    if (eintrag.size() < 4) {
+        eintrag = "0" + t + "0" + t + "0";
+        return;
+    }
+    // Compact form: count, kind letter, angle ("2B90").
+    std::size_t i = 0;
+    auto ziffern = [&] {
+        const std::size_t a = i;
+        while (i < eintrag.size() && eintrag[i] >= '0' && eintrag[i] <= '9')
+            ++i;
+        return eintrag.substr(a, i - a);
+    };
+    const std::string anzahl = ziffern();
+    std::int32_t art = 2;
+    if (i < eintrag.size() &&
+        ((eintrag[i] >= 'A' && eintrag[i] <= 'Z') || (eintrag[i] >= 'a' && eintrag[i] <= 'z'))) {
+        switch (rtl::AnsiUpperChar(eintrag[i])) {
+        case 'B':
+            art = 2;
+            break;
+        case 'K':
+            art = 11;
+            break;
+        case 'S':
+            art = 22;
+            break;
+        case 'T':
+            art = f_KnotenArtVorgabe();
+            break;
+        default:
+            art = 56;
+            break;
+        }
+        while (i < eintrag.size() &&
+               ((eintrag[i] >= 'A' && eintrag[i] <= 'Z') || (eintrag[i] >= 'a' && eintrag[i] <= 'z')))
+            ++i;
+    }
+    std::string winkel = ziffern();
+    if (winkel.empty()) winkel = "90";
+    eintrag = anzahl + t + std::to_string(art) + t + winkel;
+}
+
+bool f_AustauschWertEinlesen(std::string_view schluessel, std::string_view wert) {
+    return WertEinlesen(Schluessel(schluessel), wert);
+}
+
+bool f_AustauschZeilenEinlesen(const rtl::TStringList& zeilen) {
+    Anfang();
+    for (int i = 0; i < zeilen.Count(); ++i)
+        if (!Zeile(zeilen.Strings(i))) return Ende(false);
+    return Ende(true);
+}
+
+bool f_AustauschTextEinlesen(std::string_view text) {
+    Anfang();
+    while (!text.empty()) {
+        const std::size_t p = text.find_first_of("\r\n");
+        const std::string_view zeile = text.substr(0, p);
+        if (p == std::string_view::npos) {
+            text = {};
+        } else {
+            text.remove_prefix(p + (text[p] == '\r' && p + 1 < text.size() && text[p + 1] == '\n' ? 2 : 1));
+        }
+        if (!Zeile(zeile)) return Ende(false);
+    }
+    return Ende(true);
+}
+
+bool f_AustauschDateiEinlesen(const std::string& datei, const std::string& kopie,
+                              const std::string& ergebnis) {
+    if (!ergebnis.empty())
+        for (int i = 0; i < LoeschVersuche && f_DateiLoeschen(ergebnis); ++i) {
+        }
+    // A job whose writer still holds it is waited for a bounded time, not for ever; a file
+    // that is not there is not waited for.
+    std::string text;
+    bool gelesen = false;
+    for (int versuch = 1; versuch <= LeseVersuche && !gelesen && rtl::FileExists(datei); ++versuch) {
+        gelesen = rtl::ReadFileBytes(datei, text);
+        if (!gelesen) P_Warten(LesePause);
+    }
+    if (!gelesen) return false;
+    if (SchnittstellenArt != 9 && SchnittstellenArt != 10) {
+        // The job leaves only once its copy exists.
+        if (kopie.empty() || f_DateiKopieren(datei, kopie))
+            for (int i = 0; i < LoeschVersuche && f_DateiLoeschen(datei); ++i) {
+            }
+    }
+    return f_AustauschTextEinlesen(text);
+}
+
+} // namespace ofenix

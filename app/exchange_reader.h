@@ -1,0 +1,53 @@
+// Reading an exchange text file into the current project: automat jobs, the files named by
+// /I and /J, the files of outside offer programs and the price tool's interface file. The
+// reader is tolerant: sections, keys and values it does not know are skipped, and nothing
+// in a file can reach beyond the records of the project.
+#pragma once
+
+#include "common/program_state.h"
+#include "platform/rtl/array.h"
+#include "platform/rtl/stringlist.h"
+
+#include <string>
+#include <string_view>
+
+namespace ofenix {
+
+// Set while an import runs; the schematic is not redrawn meanwhile.
+extern bool AustauschImportLaeuft;
+// Left by the import for the automatic modes and the optimisation.
+extern bool WebAutomatSpeichern;
+extern bool DurchmesserOptimieren;
+extern bool EinfacheAnlage;
+inline bool& UeberdruckVorgabe = AutomatikAuftrag.Ueberdruck;
+inline bool& FeuchtVorgabe = AutomatikAuftrag.Feucht;
+// Operating-mode candidate list per flue-section index (the size lists per part family
+// are the dimensioning search's own).
+extern rtl::Array<std::string, 0, 95> BetriebsweisenListe;
+// The project file the import opened last.
+extern std::string LetzteProjektDatei;
+
+// Deletes the result file, reads the file (waiting a bounded time for a writer that still
+// holds it), moves it to the copy name or deletes it (not for the price tool's interface
+// file, kinds 9 and 10), and imports it. False when the file could not be read or held the
+// automat's end signal. A failed copy keeps the file.
+bool f_AustauschDateiEinlesen(const std::string& datei, const std::string& kopie,
+                              const std::string& ergebnis);
+
+// Imports lines; false only when the automat's end signal was read.
+bool f_AustauschZeilenEinlesen(const rtl::TStringList& zeilen);
+// The same for a whole text of CR LF, LF or CR lines.
+bool f_AustauschTextEinlesen(std::string_view text);
+
+// Applies one key of the chimney section in the current record; false when the key means
+// nothing there.
+bool f_AustauschWertEinlesen(std::string_view schluessel, std::string_view wert);
+
+// Takes the next comma-separated fitting entry off the list and writes it as count,
+// separator, kind, separator, angle.
+void P_WiderstandEintrag(std::string& liste, char trenner, std::string& eintrag);
+
+// Fewer than two levels, or no level with two or more appliances.
+bool f_KeineKaskade();
+
+} // namespace ofenix

@@ -1,0 +1,23 @@
+// The exchange text file "ofe_export.txt": the current project written for other programs
+// at the program end.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ofenix {
+
+inline constexpr std::string_view ExportDateiName = "ofe_export.txt";
+
+// The exchange text of the current project with result code `ergebnis` (above 0 positive,
+// 0 missing, below 0 negative). `erweitert` writes the levels in the extended form.
+// Raises the stored construction height to the chimney's height, as the export does.
+std::string f_ExportText(int ergebnis, bool formatiert, bool erweitert);
+
+// `U_Start.P_Export`: the price tool's interface file in its interface mode; otherwise the
+// exchange file in the user's sub-folder (/X above 0) or in the user folder (user setting
+// `DoExport` = 2 or an outside offer program started Ofenix), else nothing. True when a
+// file was written; a failed write keeps the old file and is logged.
+bool P_Export(int ergebnis);
+
+} // namespace ofenix

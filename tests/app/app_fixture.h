@@ -1,0 +1,82 @@
+// Fixture of the shell tests: a fresh machine root with a program folder, the zero state of
+// the project, the calculation and the component models, the start globals and the
+// headless services of every layer.
+#pragma once
+
+#include "app/app_services.h"
+#include "app/command_line.h"
+#include "app/exception_capture.h"
+#include "app/exchange_reader.h"
+#include "app/program_version.h"
+#include "calc/calc_services.h"
+#include "calc/calc_state.h"
+#include "common/messages.h"
+#include "common/program_state.h"
+#include "common/text_table.h"
+#include "components/component_services.h"
+#include "components/component_state.h"
+#include "model/file_services.h"
+#include "model/project_files.h"
+#include "platform/rtl/locale.h"
+#include "tests/model/global_state.h"
+#include "tests/support/ofenix_fixture.h"
+
+#include <string>
+
+namespace apptest {
+
+inline void P_ShellZustandLeeren() {
+    using namespace ofenix;
+    modeltest::P_GlobaleDatenLeeren();
+    P_RechenZustandZuruecksetzen();
+    P_KomponentenZustandZuruecksetzen();
+    P_CalcServicesStandard();
+    P_ComponentServicesStandard();
+    P_DateiServicesStandard();
+    P_AppServicesStandard();
+    for (std::string& t : Tst)
+        t.clear();
+    MeldungsListe.Clear();
+    MeldRec = {};
+    rtl::ResetFormatSettings();
+
+    for (std::string& p : Parameter)
+        p.clear();
+    ParameterAnzahl = 0;
+    BenutzerParam = SpracheParam = DialektParam = -1;
+    InfoParam = ErweitertParam = AutomatModus = 0;
+    ProjektDateiParam.clear();
+    AustauschDateiParam.clear();
+    WebAutomatKennung.clear();
+    AustauschDateiJ = TestModus = false;
+    StartUpdateErlaubt = HauptfensterZeigen = true;
+    SchnittstellenArt = 0;
+    P_KommandozeileSetzen(std::vector<std::string>{});
+
+    AutomatikModus = false;
+    AutomatikAuftrag = {};
+    AustauschImportLaeuft = WebAutomatSpeichern = DurchmesserOptimieren = EinfacheAnlage = false;
+    LetzteProjektDatei.clear();
+    zqException = {};
+    ProgrammEndet = false;
+    Geaendert = false;
+    SitzungAktuell = true;
+    ProgrammVersionText = "2.5.1";
+    ProgrammBuildText = "0";
+}
+
+class ShellTest : public ofenix::testing::OfenixTest {
+  protected:
+    void SetUp() override {
+        OfenixTest::SetUp();
+        P_ShellZustandLeeren();
+    }
+    void TearDown() override {
+        P_ShellZustandLeeren();
+        ofenix::ProgrammVersionText.clear();
+        ofenix::ProgrammBuildText.clear();
+        OfenixTest::TearDown();
+    }
+};
+
+} // namespace apptest
