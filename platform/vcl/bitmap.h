@@ -18,7 +18,11 @@ public:
     virtual int Height() const = 0;
     virtual bool Empty() const { return Width() == 0 || Height() == 0; }
     bool Transparent() const { return transparent_; }
-    virtual void SetTransparent(bool t) { transparent_ = t; Changed(); }
+    virtual void SetTransparent(bool t) {
+        if (transparent_ == t) return;
+        transparent_ = t;
+        Changed();
+    }
 
     virtual void LoadFromStream(TStream& stream) = 0;
     virtual void SaveToStream(TStream& stream) = 0;

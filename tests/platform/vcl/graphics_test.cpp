@@ -10,6 +10,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/bitmap.h"
 #include "platform/vcl/canvas.h"
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/jpeg.h"
 #include "platform/vcl/picture.h"
 #include "platform/vcl/printers.h"
@@ -300,6 +301,26 @@ TEST(Picture, LoadsByExtensionAndRefusesOthers) {
     EXPECT_THROW(p.LoadFromFile(dir + "/missing.bmp"), EFOpenError);
     // Asking for the bitmap of a JPEG picture replaces it with an empty bitmap.
     EXPECT_EQ(p.Bitmap().Width(), 0);
+}
+
+// An image tells its picture's graphic whether it is transparent; that must not come back
+// to it as another change without end.
+TEST(Picture, AnImageTakesAPictureAndAnIcon) {
+    const std::string dir = Root();
+    std::unique_ptr<TBitmap> b(WhiteBitmap(6, 4));
+    TJPEGImage j;
+    j.Assign(*b);
+    j.SaveToFile(dir + "/bild.jpg");
+    TImage image(nullptr);
+    image.Picture().LoadFromFile(dir + "/bild.jpg");
+    EXPECT_EQ(image.Picture().Width(), 6);
+    ASSERT_TRUE(LoadSystemIcon(IDI_ASTERISK, image.Picture().Bitmap()));
+    EXPECT_EQ(image.Picture().Width(), 32);
+    int changes = 0;
+    image.Picture().Graphic()->OnChange = [&] { ++changes; };
+    image.Picture().Graphic()->SetTransparent(true);
+    image.Picture().Graphic()->SetTransparent(true);
+    EXPECT_EQ(changes, 1);
 }
 
 TEST(Bitmap, SystemIconsAreDistinctAndLetTheBackgroundShowThrough) {
