@@ -322,6 +322,26 @@ TEST(Picture, AnImageTakesAssignedPicturesAndPassesOnItsTransparency) {
     delete form;
 }
 
+// An image tells its picture's graphic whether it is transparent; that must not come back
+// to it as another change without end.
+TEST(Picture, AnImageTakesAPictureAndAnIcon) {
+    const std::string dir = Root();
+    std::unique_ptr<TBitmap> b(WhiteBitmap(6, 4));
+    TJPEGImage j;
+    j.Assign(*b);
+    j.SaveToFile(dir + "/bild.jpg");
+    TImage image(nullptr);
+    image.Picture().LoadFromFile(dir + "/bild.jpg");
+    EXPECT_EQ(image.Picture().Width(), 6);
+    ASSERT_TRUE(LoadSystemIcon(IDI_ASTERISK, image.Picture().Bitmap()));
+    EXPECT_EQ(image.Picture().Width(), 32);
+    int changes = 0;
+    image.Picture().Graphic()->OnChange = [&] { ++changes; };
+    image.Picture().Graphic()->SetTransparent(true);
+    image.Picture().Graphic()->SetTransparent(true);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST(Bitmap, SystemIconsAreDistinctAndLetTheBackgroundShowThrough) {
     std::set<std::string> looks;
     for (int id : {IDI_HAND, IDI_QUESTION, IDI_EXCLAMATION, IDI_ASTERISK}) {

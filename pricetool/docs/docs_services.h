@@ -1,0 +1,35 @@
+// What the main window uses of the documents and exports. Each service is installed by
+// the part that provides it; an empty service means it is not part of the program yet:
+// its menu entries stay disabled.
+#pragma once
+
+#include <functional>
+
+namespace tarifo {
+
+// The entries of the submenus "Drucken" (create) and "Anzeigen" (show).
+enum class TDokumentBefehl {
+    AsciiAngebot,         // plain-text offer into the print file
+    Einkaufspreise,       // plain-text purchase prices into the print file
+    KomplettAngebot,      // document kind 11
+    KurzAngebot,          // 12
+    Leistungsverzeichnis, // 3
+    Auftrag,              // 4
+    Lieferschein,         // 5
+    Rechnung,             // 6
+    Gutschrift,           // 61
+    Brief,                // 7
+    Bestellung,           // 8
+    Skizze,
+};
+
+struct TDokumentDienste {
+    // Runs a document command: erzeugen for the entries of "Drucken", else the showing
+    // entry of "Anzeigen".
+    std::function<void(TDokumentBefehl befehl, bool erzeugen)> Befehl;
+};
+
+TDokumentDienste& DokumentDienste();
+void DokumentDiensteLeeren();
+
+} // namespace tarifo

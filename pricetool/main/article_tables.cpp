@@ -1,0 +1,17 @@
+#include "pricetool/main/article_tables.h"
+
+namespace tarifo {
+
+const std::vector<db::TFieldDef>& ArbeitsTabellenFelder() {
+    // Widths hold what the section record keeps (article identifier 12, quantity 8,
+    // position 30) and a list text followed by its 64 blanks.
+    static const std::vector<db::TFieldDef> felder = {
+        {"ARTID", 'C', 12, 0},      {"ARTGRP", 'C', 5, 0},      {"A_RABATT", 'C', 8, 0},
+        {"BEZEICH_1", 'C', 120, 0}, {"BEZEICH_2", 'C', 120, 0}, {"NL", 'C', 10, 0},
+        {"PREIS", 'C', 12, 0},      {"DN1", 'C', 5, 0},         {"GEWICHT", 'C', 10, 0},
+        {"ANZAHL", 'C', 8, 0},      {"NAVNR", 'C', 15, 0},      {"POSITION", 'C', 30, 0},
+    };
+    return felder;
+}
+
+} // namespace tarifo

@@ -1,0 +1,570 @@
+#include "pricetool/main/main_form.h"
+
+#include "pricetool/config/config_services.h"
+#include "pricetool/docs/docs_services.h"
+#include "pricetool/main/article_tables.h"
+#include "pricetool/main/language_keys.h"
+#include "pricetool/main/main_services.h"
+#include "pricetool/main/msg_dlg.h"
+#include "pricetool/main/program_start.h"
+
+#include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/strings.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/instance.h"
+#include "platform/win/machine.h"
+
+#include <cstdlib>
+
+namespace tarifo {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kAbschnittAnzahl = 10;
+constexpr int kGridSpalten = 7;
+
+// Titles of the article grid's columns; column 3 is not translated.
+const char* const kSpaltenTitel[kGridSpalten] = {
+    "#form1.dbgrid:Position#",     "#form1.dbgrid:Anzahl#", "#form1.dbgrid:Bezeichnung#", nullptr,
+    "#form1.dbgrid:Bezeichnung2#", "#form1.dbgrid:Preis#",  "#form1.dbgrid:Konditionen#"};
+constexpr int kKonditionenSpalte = 6;
+constexpr int kVaroInternBreiten[kGridSpalten] = {75, 55, 350, 70, 115, 70, 65};
+
+// Entries of the print menus that the editor switch leaves alone.
+constexpr int kDruckenEditorAb = 12;  // "Drucken": letter, order and sketch from the twelfth entry
+constexpr int kAnzeigenEditorAb = 11; // "Anzeigen": the first ten entries are word-processor documents
+
+} // namespace
+
+bool EinzelInstanzNoetig(const std::string& einstellungsDatei) {
+    if (!rtl::FileExists(rtl::ResolvePath(einstellungsDatei))) return false;
+    return rtl::LowerCase(tarifo::IniDateiLesen(einstellungsDatei, "general", "doubleInstance")) != "ja";
+}
+
+TForm1::TForm1(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
+    SetName("Form1");
+    SetCaption(Key("#form1.caption:Varo Kalkulation#"));
+    // The panels fill the window; it never scrolls.
+    SetAutoScroll(false);
+    MultiLang1 = new TMultiLang(this);
+    MultiLang1->SetName("MultiLang1");
+    // Texts without a row show their German text rather than the raw key.
+    MultiLang1->SetKeyFallback(true);
+    SetSprachKomponente(MultiLang1);
+    MenueBauen();
+    SteuerelementeBauen();
+    OnCloseQuery = [this](vcl::TObject*, bool& CanClose) { FormCloseQuery(CanClose); };
+    OnClose = [this](vcl::TObject*, vcl::TCloseAction& Action) { FormClose(Action); };
+    OnActivate = [](vcl::TObject*) {
+        if (HauptfensterDienste().ZeigeStartInfo) HauptfensterDienste().ZeigeStartInfo();
+    };
+    Form1 = this;
+}
+
+TForm1::~TForm1() {
+    if (Form1 == this) Form1 = nullptr;
+    if (SprachKomponente() == MultiLang1) SetSprachKomponente(nullptr);
+}
+
+// ---- construction ------------------------------------------------------------------
+
+vcl::TMenuItem* TForm1::Eintrag(vcl::TMenuItem* parent, const char* name, const std::string& caption) {
+    auto* item = new vcl::TMenuItem(this);
+    item->SetName(name);
+    item->SetCaption(caption);
+    parent->Add(item);
+    return item;
+}
+
+void TForm1::DokumentEintrag(vcl::TMenuItem* parent, const char* name, const char* key,
+                             TDokumentBefehl befehl, bool erzeugen, const char* hint) {
+    vcl::TMenuItem* item = Eintrag(parent, name, Key(key));
+    if (hint) item->SetHint(Key(hint));
+    item->OnClick = [befehl, erzeugen](vcl::TObject*) {
+        if (DokumentDienste().Befehl) DokumentDienste().Befehl(befehl, erzeugen);
+    };
+}
+
+void TForm1::MenueBauen() {
+    using B = TDokumentBefehl;
+    MainMenu1 = new vcl::TMainMenu(this);
+    MainMenu1->SetName("MainMenu1");
+    vcl::TMenuItem& root = MainMenu1->Items();
+    Datei1 = Eintrag(&root, "Datei1", Key("#form1.menue:&Datei#"));
+
+    Drucken1 = Eintrag(Datei1, "Drucken1", Key("#form1.menue:&Drucken#"));
+    DokumentEintrag(Drucken1, "AsciiAngebot1", "#form1.menue.drucken:&Angebot#", B::AsciiAngebot, true);
+    Eintrag(Drucken1, "N11", "-");
+    DokumentEintrag(Drucken1, "LVAngebot1", "#form1.menue.drucken:&Komplett-Angebot#", B::KomplettAngebot,
+                    true, "Angebot mit Einzelabschnitten");
+    DokumentEintrag(Drucken1, "Kurzangebot1", "#form1.menue.drucken:&Kurz-Angebot#", B::KurzAngebot, true,
+                    "Alle Abschnitte zusammengefaßt");
+    DokumentEintrag(Drucken1, "Leistungsverzeichnis1", "#form1.menue.drucken:Leistungs&verzeichnis#",
+                    B::Leistungsverzeichnis, true);
+    Eintrag(Drucken1, "N12", "-");
+    DokumentEintrag(Drucken1, "Auftrag1", "#form1.menue.drucken:&Auftrag#", B::Auftrag, true);
+    DokumentEintrag(Drucken1, "Lieferschein1", "#form1.menue.drucken:&Lieferschein#", B::Lieferschein, true);
+    DokumentEintrag(Drucken1, "Rechnung1", "#form1.menue.drucken:&Rechnung#", B::Rechnung, true);
+    DokumentEintrag(Drucken1, "Gutschrift1", "#form1.menue.drucken:&Gutschrift#", B::Gutschrift, true);
+    Eintrag(Drucken1, "N13", "-");
+    DokumentEintrag(Drucken1, "Brief1", "#form1.menue.drucken:&Brief#", B::Brief, true);
+    DokumentEintrag(Drucken1, "VaroBestell1", "#form1.menue.drucken:Be&stellung#", B::Bestellung, true);
+    DokumentEintrag(Drucken1, "skizze1", "#form1.menue.drucken:Ski&zze#", B::Skizze, true);
+
+    Anzeigen1 = Eintrag(Datei1, "Anzeigen1", Key("#form1.menue:&Anzeigen#"));
+    DokumentEintrag(Anzeigen1, "Druck_EKP1", "#form1.menue.drucken:&Einkaufspreise#", B::Einkaufspreise,
+                    true);
+    Eintrag(Anzeigen1, "N21", "-");
+    DokumentEintrag(Anzeigen1, "LVAngebotAnzeige1", "#form1.menue.drucken:&Komplett-Angebot#",
+                    B::KomplettAngebot, false);
+    DokumentEintrag(Anzeigen1, "LeistungsverzeichnisAnzeige1", "#form1.menue.drucken:Leistungs&verzeichnis#",
+                    B::Leistungsverzeichnis, false);
+    Eintrag(Anzeigen1, "N22", "-");
+    DokumentEintrag(Anzeigen1, "AuftragAnzeige1", "#form1.menue.drucken:&Auftrag#", B::Auftrag, false);
+    DokumentEintrag(Anzeigen1, "LieferscheinAnzeige1", "#form1.menue.drucken:&Lieferschein#", B::Lieferschein,
+                    false);
+    DokumentEintrag(Anzeigen1, "RechnungAnzeige1", "#form1.menue.drucken:&Rechnung#", B::Rechnung, false);
+    DokumentEintrag(Anzeigen1, "GutschriftAnzeige1", "#form1.menue.drucken:&Gutschrift#", B::Gutschrift,
+                    false);
+    Eintrag(Anzeigen1, "N23", "-");
+    DokumentEintrag(Anzeigen1, "BriefAnzeige1", "#form1.menue.drucken:&Brief#", B::Brief, false);
+    DokumentEintrag(Anzeigen1, "VaroBestellAnzeige1", "#form1.menue.drucken:Be&stellung#", B::Bestellung,
+                    false);
+    DokumentEintrag(Anzeigen1, "HolSkizze1", "#form1.menue.drucken:Ski&zze#", B::Skizze, false);
+
+    Eintrag(Datei1, "N1", "-");
+    Einstellungen1 = Eintrag(Datei1, "Einstellungen1", Key("#form1.menue:Einste&llungen#"));
+    Einstellungen1->OnClick = [this](vcl::TObject*) { Einstellungen1Click(); };
+    KundenSchliessen1 = Eintrag(Datei1, "KundenSchliessen1", Key("#form1.menue:Kundendatei schl&ießen#"));
+    KundenSchliessen1->OnClick = [this](vcl::TObject*) { ProjektSchliessen(); };
+    Eintrag(Datei1, "N2", "-");
+    Beenden1 = Eintrag(Datei1, "Beenden1", Key("#form1.menue:&Beenden#"));
+    Beenden1->OnClick = [this](vcl::TObject*) { EndeClick(); };
+
+    Berechnung1 = Eintrag(&root, "Berechnung1", Key("#form1.menue:Be&rechnung#"));
+    Klassifizierung1 =
+        Eintrag(Berechnung1, "form1menueKlassifizierung1", Key("#form1.menue:&Klassifizierung#"));
+    Klassifizierung1->OnClick = [this](vcl::TObject*) { form1menueKlassifizierung1Click(); };
+}
+
+vcl::TLabel* TForm1::Beschriftung(vcl::TWinControl* parent, const char* name, const std::string& caption,
+                                  int left, int top) {
+    auto* l = new vcl::TLabel(this);
+    l->SetName(name);
+    l->SetParent(parent);
+    l->SetLeft(left);
+    l->SetTop(top);
+    l->SetCaption(caption);
+    return l;
+}
+
+void TForm1::SteuerelementeBauen() {
+    const auto panel = [this](const char* name, int l, int t, int w, int h) {
+        auto* p = new vcl::TPanel(this);
+        p->SetName(name);
+        p->SetParent(this);
+        p->SetBounds(l, t, w, h);
+        p->SetBevelOuter(vcl::bvNone);
+        return p;
+    };
+    PanelLinks = panel("PanelLinks", 0, 0, 200, 572);
+    PanelMitte = panel("PanelMitte", 200, 0, 664, 572);
+    PanelRechts = panel("PanelRechts", 864, 0, 160, 572);
+    PanelUnten = panel("PanelUnten", 0, 572, 1024, 80);
+
+    Beschriftung(PanelLinks, "TitelAbschnitt", Key("#form1.label:Abschnitt:#"), 8, 8);
+    ListBox1 = new vcl::TListBox(this);
+    ListBox1->SetName("ListBox1");
+    ListBox1->SetParent(PanelLinks);
+    ListBox1->SetBounds(8, 28, 184, 200);
+    LabelAbschnitt = Beschriftung(PanelLinks, "LabelAbschnitt", "", 8, 236);
+
+    DBGrid1 = new vcl::TStringGrid(this);
+    DBGrid1->SetName("DBGrid1");
+    DBGrid1->SetParent(PanelMitte);
+    DBGrid1->SetBounds(4, 4, 656, 550);
+    DBGrid1->SetColCount(kGridSpalten);
+    DBGrid1->SetRowCount(2);
+    DBGrid1->SetFixedRows(1);
+    DBGrid1->SetHint(Key("#form1.grid.hint:Doppelclick für Vorschau#"));
+
+    ImageStart = new vcl::TImage(this);
+    ImageStart->SetName("ImageStart");
+    ImageStart->SetParent(PanelMitte);
+    ImageStart->SetBounds(4, 4, 656, 480);
+    ImageStart->SetCenter(true);
+    ImageStart->SetProportional(true);
+    ImageStart->SetStretch(true);
+    const auto startKnopf = [this](const char* name, const char* key, int left) {
+        auto* b = new vcl::TButton(this);
+        b->SetName(name);
+        b->SetParent(PanelMitte);
+        b->SetBounds(left, 500, 200, 30);
+        b->SetCaption(Key(key));
+        return b;
+    };
+    NeuerKundeButton = startKnopf("NeuerKundeButton", "#form1.menue:&Neuen Kunden anlegen#", 110);
+    KundenSuchenButton = startKnopf("KundenSuchenButton", "#form1.menue:&Suchen Kunden / BVH#", 354);
+    NeuerKundeButton->OnClick = [](vcl::TObject*) {
+        if (HauptfensterDienste().NeuerKunde) HauptfensterDienste().NeuerKunde();
+    };
+    KundenSuchenButton->OnClick = [](vcl::TObject*) {
+        if (HauptfensterDienste().KundenSuchen) HauptfensterDienste().KundenSuchen();
+    };
+
+    Image1 = new vcl::TImage(this);
+    Image1->SetName("Image1");
+    Image1->SetParent(PanelRechts);
+    Image1->SetBounds(35, 12, 100, 100);
+    Image1->SetHint(Key("#form1.image1.hint:Click für Vergrößerung#"));
+    LabelArtId = Beschriftung(PanelRechts, "LabelArtId", "", 35, 116);
+    LabelArtId->Hide();
+    Image4 = new vcl::TImage(this);
+    Image4->SetName("Image4");
+    Image4->SetParent(PanelRechts);
+    Image4->SetBounds(5, 200, 150, 150);
+
+    Beschriftung(PanelUnten, "TitelSystem", Key("#form1.label:System:#"), 8, 8);
+    LabelSystem = Beschriftung(PanelUnten, "LabelSystem", "", 90, 8);
+    Beschriftung(PanelUnten, "TitelNennweite", Key("#form1.label:Nennweite:#"), 8, 32);
+    LabelNennweite = Beschriftung(PanelUnten, "LabelNennweite", "", 90, 32);
+    Beschriftung(PanelUnten, "TitelListe", Key("#form1.label:Liste:#"), 300, 8);
+    LabelListe = Beschriftung(PanelUnten, "LabelListe", "", 370, 8);
+    TitelSumme = Beschriftung(PanelUnten, "TitelSumme", Key("#form1.label:Summe:#"), 300, 32);
+    LabelSumme = Beschriftung(PanelUnten, "LabelSumme", "", 370, 32);
+    TitelObjekt = Beschriftung(PanelUnten, "TitelObjekt", Key("#form1.label:Objekt  %:#"), 480, 8);
+    LabelObjekt = Beschriftung(PanelUnten, "LabelObjekt", "", 550, 8);
+    TitelNetto = Beschriftung(PanelUnten, "TitelNetto", Key("#form1.label:Netto:#"), 480, 32);
+    LabelNetto = Beschriftung(PanelUnten, "LabelNetto", "", 550, 32);
+    Beschriftung(PanelUnten, "TitelGewicht", Key("#form1.label:Gewicht kg:#"), 660, 8);
+    LabelGewicht = Beschriftung(PanelUnten, "LabelGewicht", "", 730, 8);
+    Beschriftung(PanelUnten, "TitelLaenge", Key("#form1.label:Länge m:#"), 660, 32);
+    LabelLaenge = Beschriftung(PanelUnten, "LabelLaenge", "", 730, 32);
+    TitelZuschlag = Beschriftung(PanelUnten, "TitelZuschlag", Key("#form1.label:Zuschläge:#"), 820, 8);
+    const auto knopf = [this](const char* name, const std::string& caption, int left, int top) {
+        auto* b = new vcl::TButton(this);
+        b->SetName(name);
+        b->SetParent(PanelUnten);
+        b->SetBounds(left, top, 90, 22);
+        b->SetCaption(caption);
+        return b;
+    };
+    LzBut = knopf("LzBut", "", 900, 4);
+    LzBut->Hide();
+    OB = knopf("OB", Key("#form1.button:Online bestellen#"), 820, 30);
+    BS = knopf("BS", Key("#form1.button:Bestelldaten#"), 920, 30);
+    InBC = knopf("InBC", Key("#form1.button:In BC#"), 920, 54);
+}
+
+// ---- start ---------------------------------------------------------------------------
+
+void TForm1::FormCreate() {
+    Null = 0;
+    Platzhalter = "-----";
+    SetBounds(0, 0, 1024, 700);
+    SetWindowState(vcl::wsNormal);
+    ProgrammPfad = rtl::IncludeTrailingPathDelimiter(win::ProgramFolder());
+    rtl::SetCurrentDir(ProgrammPfad);
+    EinzelInstanzPruefen();
+    SpracheEinstellen(2);
+    GrunddatenLaden();
+    BefehleFreischalten();
+}
+
+void TForm1::BefehleFreischalten() {
+    // Every window exists now: a command whose window or part is not in the program
+    // cannot be chosen.
+    const bool dokumente = static_cast<bool>(DokumentDienste().Befehl);
+    for (vcl::TMenuItem* menue : {Drucken1, Anzeigen1})
+        for (int i = 0; i < menue->Count(); ++i)
+            menue->Items(i)->SetEnabled(dokumente);
+    Einstellungen1->SetEnabled(static_cast<bool>(HauptfensterDienste().AnwenderdialogZeigen));
+    Klassifizierung1->SetEnabled(static_cast<bool>(KonfiguratorDienste().KlassifizierungZeigen));
+    NeuerKundeButton->SetEnabled(static_cast<bool>(HauptfensterDienste().NeuerKunde));
+    KundenSuchenButton->SetEnabled(static_cast<bool>(HauptfensterDienste().KundenSuchen));
+}
+
+void TForm1::EinzelInstanzPruefen() {
+    if (!EinzelInstanzNoetig(EinstellungsDatei())) return;
+    if (vcl::AcquireInstanceGuard("tarifo")) return;
+    // Another copy runs: it gets this copy's parameters and comes to the front; this one ends.
+    vcl::HandOverToFirstInstance("tarifo", vcl::InstanceParameterText(ProgrammParameter()));
+    std::exit(0);
+}
+
+void TForm1::SpracheEinstellen(int sprache) {
+    MultiLang1->LoadLanguageList(ProgrammPfad + "custom.lng");
+    const std::int32_t quelle = MultiLang1->Language();
+    MultiLang1->SetLanguage(sprache);
+    MultiLang1->TranslateComponent(this, true, quelle);
+    for (int c = 0; c < kGridSpalten; ++c)
+        DBGrid1->SetCells(
+            c, 0, kSpaltenTitel[c] ? MultiLang1->Translate(Key(kSpaltenTitel[c]), quelle) : "Artikelnr.");
+}
+
+void TForm1::OhneProjekt() {
+    ProgrammEnde = false;
+    ProjektOffen = false;
+    KonditionenAnzeigen = false;
+    AktAbschnitt = 0;
+    ListBox1->Items().Clear();
+    for (int i = 0; i < kAbschnittAnzahl; ++i)
+        ListBox1->Items().Add(Platzhalter);
+}
+
+void TForm1::GrunddatenLaden() {
+    OhneProjekt();
+    SystemTabelleLesen(ProgrammPfad + "Tabellen.dat", SystemTabelle);
+    SystemNamenSetzen(SystemTabelle);
+    AnzeigeLeeren();
+    ProjektDatei.clear();
+    AktSystem = 0;
+    AktNennweite = 0;
+    PreisTeiler = 1;
+    DruckDatei = ProgrammPfad + "druck.txt";
+    Table1.Close();
+    Table1.SetDatabaseName(ProgrammPfad);
+    Table1.SetTableName(kLeereTabelle);
+    Table1.Open();
+    Table1.Close();
+    DBGrid1->Hide();
+    GewichtTabelleLesen(ProgrammPfad + "Gewicht.dat", GewichtTabelle);
+}
+
+std::string TForm1::NullText() const {
+    return rtl::Format("%3.2f", {Null});
+}
+
+void TForm1::AnzeigeLeeren() {
+    LabelSystem->SetCaption(Platzhalter);
+    LabelNennweite->SetCaption("0");
+    for (vcl::TLabel* l : {LabelListe, LabelSumme, LabelObjekt, LabelNetto, LabelGewicht, LabelLaenge})
+        l->SetCaption(NullText());
+    LzBut->SetCaption(NullText());
+    LabelAbschnitt->SetCaption("");
+    for (vcl::TLabel* l :
+         {TitelSumme, LabelSumme, TitelObjekt, LabelObjekt, TitelNetto, LabelNetto, TitelZuschlag})
+        l->Hide();
+    DBGrid1->SetCells(kKonditionenSpalte, 0, "");
+}
+
+void TForm1::InitMsg() {
+    const auto t = [](const char* key) { return Uebersetzt(key); };
+    msgKeinProjektname = t("#unit1.InitMsg:Kein gültiger Projektname!#");
+    msgKeinAbschnitt = t("#unit1.InitMsg:Kein Abschnitt ausgewählt!#");
+    msgWordBeendet = t("#unit1.InitMsg:MS-Word wurde beendet!#");
+    msgWordBeenden = t("#unit1.InitMsg:MS-Word bitte beenden!#");
+    msgTabellenende = t("#unit1.InitMsg:Tabellenende erreicht!#");
+    msgKeineKlk = t("#unit1.InitMsg:Keine *.klk Datei!#");
+    msgFalschesKennwort = t("#unit1.InitMsg:Falsches Kennwort!#");
+    msgNeuerAbschnitt = t("#unit1.InitMsg:Neuen Abschnitt erstellen?#");
+    msgEingabeUnvollstaendig = t("#unit1.InitMsg:Eingabe ist unvollständig!#");
+    msgRabattFehler = t("#unit1.InitMsg:Eingabe Rabatt ist fehlerhaft!#");
+    msgKeineEingabe = t("#unit1.InitMsg:Keine Eingabe möglich!#");
+    msgUeberschreiben = t("#unit1.InitMsg:Vorhandenen Abschnitt überschreiben!#");
+    msgLoeschenAbschnitt = t("#unit1.InitMsg:Löschen von Abschnitt:#");
+    msgKeineDin4705 = t("#unit1.InitMsg:Noch keine DIN 4705 Berechnung erstellt#");
+    msgSystemWaehlen = t("#unit1.InitMsg:Bitte als System wählen:#");
+    msgEsFehlt = t("#unit1.InitMsg:Es fehlt noch:#");
+    msgDateiFehlt = t("#unit1.InitMsg:Datei nicht vorhanden:#");
+    msgKeineZahl = t("#unit1.InitMsg:Keine gültige Zahl:#");
+    msgKonditionen = t("#form1.dbgrid:Konditionen#");
+    msgEingabeWiederholen = t("#unit1.InitMsg:Keine gültige Eingabe, bitte wiederholen#");
+}
+
+double TForm1::ZuschlagLesen(const char* schluessel, double vorgabe) {
+    const std::string wert = IniLesen("User", schluessel);
+    double zahl = 0;
+    if (rtl::TryStrToFloat(wert, zahl)) return zahl;
+    // A value that is no number must not break off the start: the amount of a fresh
+    // settings file applies and the file stays as the user wrote it.
+    MeldungWarnung(msgKeineZahl + "\r\n[User] " + schluessel + " = " + wert);
+    return vorgabe;
+}
+
+void TForm1::DruckMenueSchalten(bool mitEditor) {
+    for (int i = 0; i < Drucken1->Count(); ++i)
+        Drucken1->Items(i)->SetVisible(mitEditor ? i == 0 || i + 1 >= kDruckenEditorAb : i != 0);
+    for (int i = 0; i < Anzeigen1->Count(); ++i)
+        Anzeigen1->Items(i)->SetVisible(mitEditor ? i + 1 >= kAnzeigenEditorAb : i != 0);
+}
+
+void TForm1::SplashZeigen() {
+    THauptfensterDienste& haupt = HauptfensterDienste();
+    TKonfiguratorDienste& konfig = KonfiguratorDienste();
+    InitMsg();
+    // Online ordering starts switched off on every start.
+    OB->Hide();
+    BS->Hide();
+    IniSchreiben("USER", "Onlinebestellung", "0");
+    LabelArtId->SetVisible(SchalterAn(IniLesen("ADMIN", "label_artid")));
+    LZHinweisErlaubt = true;
+    const struct {
+        const char* schluessel;
+        const char* vorgabe;
+    } zuschlaege[] = {{"LZKG", "3000"}, {"LZWpgKG", "6000"}, {"TVTZ", "0"}, {"TQTZ", "0"}};
+    for (const auto& z : zuschlaege)
+        if (IniLesen("User", z.schluessel).empty()) IniSchreiben("User", z.schluessel, z.vorgabe);
+    LZKG = ZuschlagLesen("LZKG", 3000);
+    LZWpgKG = ZuschlagLesen("LZWpgKG", 6000);
+    TvTz = ZuschlagLesen("TvTz", 0);
+    TqTz = ZuschlagLesen("TqTz", 0);
+    if (konfig.ListeNichtAnstehend) konfig.ListeNichtAnstehend();
+    Anwenderdaten = AnwenderdatenLesen(EinstellungsDatei());
+    if (haupt.AnwenderdatenUebernehmen) haupt.AnwenderdatenUebernehmen(Anwenderdaten);
+    DruckMenueSchalten(Anwenderdaten.Editor);
+    if (Anwenderdaten.VaroIntern) {
+        if (haupt.ProjektdatenExtraKnopf) haupt.ProjektdatenExtraKnopf(true);
+        InBC->Show();
+        for (int c = 0; c < kGridSpalten; ++c)
+            DBGrid1->SetColWidths(c, kVaroInternBreiten[c]);
+    } else {
+        InBC->Hide();
+    }
+    if (IniLesen("GENERAL", "windows_ver").empty()) FokusSetzen();
+    ProjektPfadLesen();
+    Tessy = SchalterAn(IniLesen("GENERAL", "Tessy"));
+    Image1->SetBounds(35, 12, 100, Image1->Height());
+    Image4->SetBounds(5, Image4->Top(), 150, Image4->Height());
+    SystemSlotsFuellen(SystemSlots, Tessy);
+    if (haupt.KonditionenZeilen) haupt.KonditionenZeilen(Tessy ? 30 : 28);
+    const std::string din4705Ini = IniLesen("PATH", "WinPath") + "vo4705w.ini";
+    if (Tessy)
+        IniDateiSchreiben(din4705Ini, "Global", "Tessara", "1");
+    else
+        IniDateiLoeschen(din4705Ini, "Global", "Tessara");
+    EN13384Sichtbar = IniLesen("GENERAL", "Country") != "Sweden";
+    if (!EN13384Sichtbar) LZHinweisErlaubt = false;
+    if (konfig.EN13384KnopfZeigen) konfig.EN13384KnopfZeigen(EN13384Sichtbar);
+}
+
+void TForm1::InitStartBild() {
+    if (HauptfensterDienste().SuchtextLeeren) HauptfensterDienste().SuchtextLeeren();
+    SetColor(vcl::clWhite);
+    PanelRechts->SetColor(vcl::clWhite);
+    const std::string bild = rtl::ResolvePath(ProgrammPfad + "starten.jpg");
+    if (rtl::FileExists(bild)) {
+        try {
+            ImageStart->Picture().LoadFromFile(bild);
+        } catch (const vcl::Exception&) {
+            // A damaged picture leaves the start picture empty, as a missing one does.
+            ImageStart->Picture().SetGraphic(nullptr);
+        }
+    }
+    PanelMitte->SetHeight(572);
+    DBGrid1->SetHeight(550);
+    ImageStart->Show();
+    NeuerKundeButton->Show();
+    KundenSuchenButton->Show();
+    rtl::SetCurrentDir(ProgrammPfad);
+}
+
+void TForm1::LoescheStartBild() {
+    ImageStart->Hide();
+    PanelMitte->SetHeight(562);
+    DBGrid1->SetHeight(507);
+    SetColor(PanelMitte->Color());
+    NeuerKundeButton->Hide();
+    KundenSuchenButton->Hide();
+}
+
+void TForm1::FokusSetzen() {
+    if (ListBox1->Items().Count() == 0) return;
+    ListBox1->SetItemIndex(0);
+    LabelAbschnitt->SetCaption("1/" + rtl::IntToStr(ListBox1->Items().Count()) + "  " +
+                               ListBox1->Items().Strings(0));
+}
+
+void TForm1::ProjektPfadLesen() {
+    ProjektPfad = IniLesen("PATH", "projektpath");
+}
+
+// ---- commands and the end -----------------------------------------------------------
+
+void TForm1::ProjektSchliessen() {
+    if (!ProjektOffen) return;
+    if (HauptfensterDienste().AbschnittSichern) HauptfensterDienste().AbschnittSichern();
+    Table1.Close();
+    DBGrid1->Hide();
+    DBGrid1->SetEnabled(false);
+    OhneProjekt();
+    AnzeigeLeeren();
+    SetCaption(Uebersetzt("#form1.caption:Varo Kalkulation#"));
+}
+
+void TForm1::EndeClick() {
+    ProgrammEnde = true;
+    if (ProjektOffen && HauptfensterDienste().AbschnittSichern) HauptfensterDienste().AbschnittSichern();
+    Table1.Close();
+    Close();
+}
+
+void TForm1::FormCloseQuery(bool& CanClose) {
+    CanClose = true;
+}
+
+void TForm1::FormClose(vcl::TCloseAction&) {
+    if (!ProjektOffen) return;
+    if (HauptfensterDienste().AbschnittSichern) HauptfensterDienste().AbschnittSichern();
+    Table1.Close();
+}
+
+void TForm1::form1menueKlassifizierung1Click() {
+    if (KonfiguratorDienste().KlassifizierungZeigen) KonfiguratorDienste().KlassifizierungZeigen();
+}
+
+void TForm1::Einstellungen1Click() {
+    const auto& zeigen = HauptfensterDienste().AnwenderdialogZeigen;
+    if (!zeigen) return;
+    while (!zeigen(Anwenderdaten)) {
+    }
+}
+
+// ---- messages -------------------------------------------------------------------------
+
+void TForm1::MeldungInfo(const std::string& text) {
+    MsgDlgAnzeigen(text, vcl::mtInformation, mbOk, 0);
+}
+void TForm1::MeldungWarnung(const std::string& text) {
+    MsgDlgAnzeigen(text, vcl::mtWarning, mbOk, 0);
+}
+void TForm1::MeldungHinweis(const std::string& text) {
+    MsgDlgAnzeigen(text, vcl::mtInformation, mbOk, 0);
+}
+int TForm1::FrageJaNeinAbbrechen(const std::string& text) {
+    return MsgDlgAnzeigen(text, vcl::mtConfirmation, mbJa | mbNein | mbAbbrechen, 0);
+}
+
+// ---- the settings file ------------------------------------------------------------------
+
+std::string TForm1::EinstellungsDatei() const {
+    return ProgrammPfad + kEinstellungsDatei;
+}
+
+std::string TForm1::IniLesen(const std::string& sektion, const std::string& schluessel) const {
+    return tarifo::IniDateiLesen(EinstellungsDatei(), sektion, schluessel);
+}
+void TForm1::IniSchreiben(const std::string& sektion, const std::string& schluessel,
+                          const std::string& wert) const {
+    tarifo::IniDateiSchreiben(EinstellungsDatei(), sektion, schluessel, wert);
+}
+void TForm1::IniLoeschen(const std::string& sektion, const std::string& schluessel) const {
+    tarifo::IniDateiLoeschen(EinstellungsDatei(), sektion, schluessel);
+}
+std::string TForm1::IniDateiLesen(const std::string& datei, const std::string& sektion,
+                                  const std::string& schluessel) const {
+    return tarifo::IniDateiLesen(datei, sektion, schluessel);
+}
+void TForm1::IniDateiSchreiben(const std::string& datei, const std::string& sektion,
+                               const std::string& schluessel, const std::string& wert) const {
+    tarifo::IniDateiSchreiben(datei, sektion, schluessel, wert);
+}
+void TForm1::IniDateiLoeschen(const std::string& datei, const std::string& sektion,
+                              const std::string& schluessel) const {
+    tarifo::IniDateiLoeschen(datei, sektion, schluessel);
+}
+
+} // namespace tarifo

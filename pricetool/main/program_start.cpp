@@ -1,0 +1,74 @@
+#include "pricetool/main/program_start.h"
+
+#include "pricetool/main/main_form.h"
+#include "pricetool/main/main_services.h"
+#include "pricetool/main/windows.h"
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
+
+#include <exception>
+
+namespace tarifo {
+
+namespace {
+
+std::vector<std::string>& Parameter() {
+    static std::vector<std::string> parameter;
+    return parameter;
+}
+
+} // namespace
+
+const std::vector<std::string>& ProgrammParameter() {
+    return Parameter();
+}
+void ProgrammParameterSetzen(std::vector<std::string> parameter) {
+    Parameter() = std::move(parameter);
+}
+
+TForm1* TarifoStarten() {
+    vcl::Application->Initialize();
+    TForm1* haupt = nullptr;
+    vcl::Application->CreateForm(haupt);
+    FensterMerken("TForm1", haupt);
+    for (std::string_view klasse : kFensterReihenfolge) {
+        const TFensterArt* art = FensterArt(klasse);
+        if (klasse == "TForm1" || !art || !art->Erzeugen) continue;
+        if (klasse == kFotobericht) {
+            // The photo report is not needed to work: without it the program runs on.
+            try {
+                FensterMerken(klasse, art->Erzeugen(vcl::Application));
+            } catch (const std::exception&) {
+            }
+            continue;
+        }
+        FensterMerken(klasse, art->Erzeugen(vcl::Application));
+    }
+    haupt->FormCreate();
+    for (std::string_view klasse : kErzeugungsReihenfolge) {
+        if (klasse == "TForm1") continue;
+        const TFensterArt* art = FensterArt(klasse);
+        vcl::TForm* fenster = Fenster(klasse);
+        if (art && art->BeimErzeugen && fenster) art->BeimErzeugen(*fenster);
+    }
+    vcl::Application->SetTitle(haupt->Caption());
+    haupt->SplashZeigen();
+    haupt->InitStartBild();
+    if (HauptfensterDienste().WVErstLauf) HauptfensterDienste().WVErstLauf();
+    return haupt;
+}
+
+int TarifoAusfuehren(const std::vector<std::string>& parameter) {
+    ProgrammParameterSetzen(parameter);
+    try {
+        TarifoStarten();
+    } catch (const std::exception& e) {
+        vcl::MessageDlg(e.what(), vcl::mtError, {vcl::mbOK});
+        return 1;
+    }
+    vcl::Application->Run();
+    return 0;
+}
+
+} // namespace tarifo

@@ -1,0 +1,370 @@
+// The start of Tarifo built headless: the main window with its translated texts, the
+// settings read and written at start, the windows registered by later parts in their
+// order, start errors, and commands run through the window layer.
+#include "tarifo_fixture.h"
+
+#include "pricetool/main/file_copy.h"
+#include "pricetool/main/language_keys.h"
+#include "pricetool/main/main_form.h"
+#include "pricetool/main/program_start.h"
+#include "pricetool/main/settings_file.h"
+
+#include "platform/vcl/application.h"
+#include "platform/vcl/picture.h"
+#include "platform/rtl/paths.h"
+
+using namespace tarifo;
+using namespace tarifo_test;
+
+namespace {
+
+class Start : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ordner = ProgrammOrdner();
+        antworten.Einsetzen();
+    }
+    void TearDown() override { Aufraeumen(); }
+
+    void Einstellungen(const std::string& text) {
+        ASSERT_TRUE(rtl::WriteFileBytes(ordner + kEinstellungsDatei, text));
+    }
+    std::string Ini(const char* sektion, const char* schluessel) {
+        return IniDateiLesen(ordner + kEinstellungsDatei, sektion, schluessel);
+    }
+    std::vector<bool> Sichtbar(vcl::TMenuItem* menue) {
+        std::vector<bool> v;
+        for (int i = 0; i < menue->Count(); ++i)
+            v.push_back(menue->Items(i)->Visible());
+        return v;
+    }
+
+    std::string ordner;
+    Antworten antworten;
+};
+
+} // namespace
+
+TEST_F(Start, BuildsTheMainWindowWithItsTranslatedTextsAndEmptyState) {
+    Einstellungen("[USER]\r\nadm=0\r\nlogo=0\r\nbestellung=0\r\n");
+    TForm1* f = TarifoStarten();
+    ASSERT_EQ(f, Form1);
+    EXPECT_EQ(vcl::Application->MainForm(), f);
+    EXPECT_TRUE(antworten.texte.empty()) << antworten.texte.front();
+    EXPECT_EQ(f->ProgrammPfad, ordner);
+    EXPECT_EQ(rtl::IncludeTrailingPathDelimiter(rtl::GetCurrentDir()), ordner);
+    EXPECT_EQ(f->Width(), 1024);
+    EXPECT_EQ(f->Height(), 700);
+    // Texts from the language table at language 2, no raw keys.
+    EXPECT_EQ(f->MultiLang1->Language(), 2);
+    EXPECT_EQ(f->Caption(), "Varo Kalkulation");
+    EXPECT_EQ(f->Beenden1->Caption(), "&Beenden");
+    EXPECT_EQ(f->KundenSchliessen1->Caption(), Key("Kundendatei schl&ießen"));
+    EXPECT_EQ(f->NeuerKundeButton->Caption(), "&Neuen Kunden anlegen");
+    EXPECT_EQ(f->DBGrid1->Cells(0, 0), "Position");
+    EXPECT_EQ(f->DBGrid1->Cells(3, 0), "Artikelnr.");
+    EXPECT_EQ(f->DBGrid1->Cells(6, 0), ""); // emptied until the conditions are shown
+    EXPECT_EQ(f->msgKonditionen, "Konditionen");
+    EXPECT_EQ(f->msgLoeschenAbschnitt, Key("Löschen von Abschnitt:"));
+    // Empty working state.
+    EXPECT_FALSE(f->ProjektOffen);
+    EXPECT_EQ(f->ListBox1->Items().Count(), 10);
+    EXPECT_EQ(f->ListBox1->Items().Strings(9), "-----");
+    EXPECT_EQ(f->LabelAbschnitt->Caption(), "1/10  -----"); // windows_ver empty
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(f->LabelSystem->Caption(), "-----");
+    EXPECT_EQ(f->LabelNennweite->Caption(), "0");
+    EXPECT_EQ(f->LabelListe->Caption(), "0,00");
+    EXPECT_EQ(f->LzBut->Caption(), "0,00");
+    EXPECT_FALSE(f->LabelSumme->Visible());
+    EXPECT_FALSE(f->LzBut->Visible());
+    EXPECT_FALSE(f->DBGrid1->Visible());
+    EXPECT_EQ(f->PreisTeiler, 1);
+    EXPECT_EQ(f->DruckDatei, ordner + "druck.txt");
+    EXPECT_EQ(f->SystemTabelle[6].Name, "DW");
+    EXPECT_EQ(f->SystemTabelle[6].Code, "40");
+    EXPECT_EQ(f->GewichtTabelle[1].Code, "11");
+    EXPECT_EQ(f->SystemSlots[27], kLeererSlot);
+    // The start picture and its buttons; the commands of later parts cannot be chosen yet.
+    EXPECT_TRUE(f->ImageStart->Visible());
+    EXPECT_GT(f->ImageStart->Picture().Width(), 0);
+    EXPECT_EQ(f->PanelMitte->Height(), 572);
+    EXPECT_EQ(f->DBGrid1->Height(), 550);
+    EXPECT_FALSE(f->NeuerKundeButton->Enabled());
+    EXPECT_FALSE(f->Klassifizierung1->Enabled());
+    EXPECT_FALSE(f->Drucken1->Items(2)->Enabled());
+    EXPECT_TRUE(f->Beenden1->Enabled());
+    f->LoescheStartBild();
+    EXPECT_FALSE(f->ImageStart->Visible());
+    EXPECT_EQ(f->PanelMitte->Height(), 562);
+    EXPECT_EQ(f->DBGrid1->Height(), 507);
+}
+
+TEST_F(Start, WritesItsDefaultsAndSwitchesOnlineOrderingOff) {
+    Einstellungen("[User]\r\nOnlinebestellung=1\r\nLZKG=2500\r\n");
+    TForm1* f = TarifoStarten();
+    EXPECT_EQ(Ini("USER", "Onlinebestellung"), "0");
+    EXPECT_FALSE(f->OB->Visible());
+    EXPECT_FALSE(f->BS->Visible());
+    EXPECT_EQ(Ini("user", "LZKG"), "2500"); // a value present stays
+    EXPECT_EQ(Ini("USER", "LZWpgKG"), "6000");
+    EXPECT_EQ(Ini("USER", "tvtz"), "0");
+    EXPECT_EQ(Ini("USER", "TqTz"), "0");
+    EXPECT_EQ(f->LZKG, 2500);
+    EXPECT_EQ(f->LZWpgKG, 6000);
+    EXPECT_TRUE(f->LZHinweisErlaubt);
+    // The access codes are never written.
+    EXPECT_EQ(Ini("ADMIN", "Preiscode"), "");
+}
+
+TEST_F(Start, WithoutSettingsFileTheDefaultsCreateIt) {
+    TForm1* f = TarifoStarten();
+    EXPECT_TRUE(rtl::FileExists(ordner + kEinstellungsDatei));
+    EXPECT_EQ(Ini("User", "LZKG"), "3000");
+    EXPECT_EQ(f->LZKG, 3000);
+    // An empty adm is "Varo intern": the "In BC" button and the wide grid columns.
+    EXPECT_TRUE(f->Anwenderdaten.VaroIntern);
+    EXPECT_TRUE(f->InBC->Visible());
+    EXPECT_EQ(f->DBGrid1->ColWidths(2), 350);
+    EXPECT_EQ(f->ProjektPfad, "");
+}
+
+TEST_F(Start, AnAmountThatIsNoNumberIsReportedAndTheDefaultApplies) {
+    Einstellungen("[User]\r\nLZKG=dreitausend\r\nTVTZ=2,5\r\n");
+    TForm1* f = TarifoStarten();
+    ASSERT_EQ(antworten.texte.size(), 1u);
+    EXPECT_NE(antworten.texte[0].find(Key("Keine gültige Zahl:")), std::string::npos);
+    EXPECT_NE(antworten.texte[0].find("LZKG = dreitausend"), std::string::npos);
+    EXPECT_EQ(antworten.titel[0], "Warnung");
+    EXPECT_EQ(f->LZKG, 3000);
+    EXPECT_EQ(f->TvTz, 2.5);
+    EXPECT_EQ(Ini("User", "LZKG"), "dreitausend"); // the user's text is left alone
+    // The rest of the start ran.
+    EXPECT_EQ(f->LabelAbschnitt->Caption(), "1/10  -----");
+}
+
+TEST_F(Start, SettingsShapeMenusWindowsAndTheSecondManufacturer) {
+    struct Gesehen {
+        std::vector<bool> en13384;
+        std::vector<int> konditionen;
+        std::vector<bool> extraKnopf;
+        int listen = 0;
+        int suche = 0;
+        int wv = 0;
+        TAnwenderdaten daten;
+    } g;
+    KonfiguratorDienste().EN13384KnopfZeigen = [&](bool v) { g.en13384.push_back(v); };
+    KonfiguratorDienste().ListeNichtAnstehend = [&] { ++g.listen; };
+    HauptfensterDienste().KonditionenZeilen = [&](int z) { g.konditionen.push_back(z); };
+    HauptfensterDienste().ProjektdatenExtraKnopf = [&](bool v) { g.extraKnopf.push_back(v); };
+    HauptfensterDienste().AnwenderdatenUebernehmen = [&](const TAnwenderdaten& d) { g.daten = d; };
+    HauptfensterDienste().SuchtextLeeren = [&] { ++g.suche; };
+    HauptfensterDienste().WVErstLauf = [&] { ++g.wv; };
+    Einstellungen("[USER]\r\neditor=1\r\nadm=0\r\nlogo=1\r\nbestellung=0\r\nbriefkopf=1\r\n"
+                  "[general]\r\nTessy=1\r\nCountry=Sweden\r\nwindows_ver=WinNT\r\n"
+                  "[ADMIN]\r\nlabel_artid=1\r\n[Path]\r\nprojektpath=/daten/projekte/\r\n");
+    TForm1* f = TarifoStarten();
+    EXPECT_EQ(g.listen, 1);
+    EXPECT_EQ(g.suche, 1);
+    EXPECT_EQ(g.wv, 1);
+    EXPECT_TRUE(g.daten.Editor);
+    EXPECT_TRUE(g.daten.Briefkopf);
+    EXPECT_EQ(g.daten.Logo, 1);
+    EXPECT_FALSE(g.daten.Onlinebestellung);
+    // The editor box: "Drucken" keeps its first entry and those from the twelfth,
+    // "Anzeigen" hides its first ten.
+    EXPECT_EQ(Sichtbar(f->Drucken1), (std::vector<bool>{true, false, false, false, false, false, false, false,
+                                                        false, false, false, true, true, true}));
+    EXPECT_EQ(Sichtbar(f->Anzeigen1), (std::vector<bool>{false, false, false, false, false, false, false,
+                                                         false, false, false, true, true, true}));
+    f->DruckMenueSchalten(false);
+    EXPECT_FALSE(f->Drucken1->Items(0)->Visible());
+    EXPECT_FALSE(f->Anzeigen1->Items(0)->Visible());
+    EXPECT_TRUE(f->Drucken1->Items(2)->Visible());
+    EXPECT_TRUE(f->Anzeigen1->Items(2)->Visible());
+    // adm "0": no "Varo intern".
+    EXPECT_FALSE(f->InBC->Visible());
+    EXPECT_TRUE(g.extraKnopf.empty());
+    EXPECT_TRUE(f->LabelArtId->Visible());
+    EXPECT_EQ(f->LabelAbschnitt->Caption(), ""); // windows_ver set: no focus step
+    EXPECT_EQ(f->ProjektPfad, "/daten/projekte/");
+    // The second manufacturer: two more systems, 30 discount groups, the DIN 4705 program told.
+    EXPECT_TRUE(f->Tessy);
+    EXPECT_EQ(f->SystemSlots[27], 18);
+    EXPECT_EQ(f->SystemSlots[28], 19);
+    EXPECT_EQ(g.konditionen, std::vector<int>{30});
+    EXPECT_EQ(IniDateiLesen(win::WindowsFolder() + "/vo4705w.ini", "Global", "Tessara"), "1");
+    // Sweden: no "EN 13384" button and no surcharge note.
+    EXPECT_EQ(g.en13384, std::vector<bool>{false});
+    EXPECT_FALSE(f->LZHinweisErlaubt);
+    EXPECT_EQ(f->Image1->Left(), 35);
+    EXPECT_EQ(f->Image1->Width(), 100);
+    EXPECT_EQ(f->Image4->Width(), 150);
+}
+
+TEST_F(Start, CountryIsComparedExactlyAndTheTessaraKeyIsDeleted) {
+    bool en13384 = false;
+    KonfiguratorDienste().EN13384KnopfZeigen = [&](bool v) { en13384 = v; };
+    IniDateiSchreiben(win::WindowsFolder() + "/vo4705w.ini", "Global", "Tessara", "1");
+    Einstellungen("[GENERAL]\r\nCountry=sweden\r\n");
+    TForm1* f = TarifoStarten();
+    EXPECT_TRUE(en13384);
+    EXPECT_TRUE(f->LZHinweisErlaubt);
+    EXPECT_EQ(IniDateiLesen(win::WindowsFolder() + "/vo4705w.ini", "Global", "Tessara"), "");
+    EXPECT_FALSE(f->Tessy);
+}
+
+TEST_F(Start, RegisteredWindowsJoinTheStartInTheirOrderAndAFailingPhotoReportIsLeftOut) {
+    std::vector<std::string> ablauf;
+    const auto art = [&](const char* name) {
+        return TFensterArt{
+            [&ablauf, name](vcl::TComponent* owner) {
+                ablauf.push_back(std::string("erzeugt ") + name);
+                auto* form = new vcl::TForm(owner);
+                form->SetName(name);
+                return form;
+            },
+            [&ablauf, name](vcl::TForm&) { ablauf.push_back(std::string("FormCreate ") + name); }};
+    };
+    FensterAnmelden("TForm7", art("TForm7"));
+    FensterAnmelden("TForm2", art("TForm2"));
+    FensterAnmelden("TForm28", art("TForm28")); // created, but has no creation handler in the order
+    FensterAnmelden("TForm29", TFensterArt{[&ablauf](vcl::TComponent*) -> vcl::TForm* {
+                                               ablauf.push_back("erzeugt TForm29");
+                                               throw std::runtime_error("kein Fotobericht");
+                                           },
+                                           nullptr});
+    TForm1* f = TarifoStarten();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(ablauf,
+              (std::vector<std::string>{"erzeugt TForm7", "erzeugt TForm2", "erzeugt TForm28",
+                                        "erzeugt TForm29", "FormCreate TForm2", "FormCreate TForm7"}));
+    EXPECT_NE(Fenster("TForm7"), nullptr);
+    EXPECT_EQ(Fenster("TForm29"), nullptr);
+    EXPECT_EQ(Fenster("TForm1"), f);
+}
+
+TEST_F(Start, AMissingSystemTableEndsTheStart) {
+    fs::remove(ordner + "Tabellen.dat");
+    EXPECT_THROW(TarifoStarten(), EInOutError);
+    vcl::testing::DestroyAllForms();
+    ProgrammOrdner();
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + "Gewicht.dat", std::string(100, '\0')));
+    EXPECT_THROW(TarifoStarten(), EInOutError);
+    vcl::testing::DestroyAllForms();
+    ProgrammOrdner();
+    fs::remove(ordner + "Leer.dbf");
+    EXPECT_THROW(TarifoStarten(), db::EDatabaseError);
+}
+
+TEST_F(Start, ADamagedOrMissingStartPictureLeavesItEmpty) {
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + "starten.jpg", "kein JPEG"));
+    TForm1* f = TarifoStarten();
+    EXPECT_EQ(f->ImageStart->Picture().Width(), 0);
+    EXPECT_TRUE(f->ImageStart->Visible());
+}
+
+TEST(SingleInstance, OnlyWithASettingsFileAndWithoutDoubleInstanceJa) {
+    const std::string ini = Wurzel() + "/varokalk.ini";
+    EXPECT_FALSE(EinzelInstanzNoetig(ini)); // no file: any number of copies
+    const struct {
+        const char* text;
+        bool einzeln;
+    } faelle[] = {
+        {"", true},
+        {"[general]\r\ndoubleInstance=ja\r\n", false},
+        {"[GENERAL]\r\nDoubleInstance=JA\r\n", false},
+        {"[General]\r\ndoubleInstance=Ja\r\n", false},
+        {"[general]\r\ndoubleInstance=nein\r\n", true},
+        {"[general]\r\ndoubleInstance=1\r\n", true},
+    };
+    for (const auto& f : faelle) {
+        ASSERT_TRUE(rtl::WriteFileBytes(ini, f.text));
+        EXPECT_EQ(EinzelInstanzNoetig(ini), f.einzeln) << f.text;
+    }
+}
+
+TEST_F(Start, EndingThroughTheMenuStoresTheSectionAndEndsTheLoop) {
+    int gesichert = 0;
+    HauptfensterDienste().AbschnittSichern = [&] { ++gesichert; };
+    TForm1* f = TarifoStarten();
+    f->Show();
+    f->ProjektOffen = true; // as an opened project leaves it
+    f->Beenden1->Click();
+    EXPECT_TRUE(f->ProgrammEnde);
+    EXPECT_EQ(gesichert, 2); // by the command, then by closing the window
+    EXPECT_TRUE(vcl::Application->Terminated());
+    EXPECT_FALSE(f->Visible());
+}
+
+TEST_F(Start, ClosingTheProjectReturnsToTheEmptyState) {
+    int gesichert = 0;
+    HauptfensterDienste().AbschnittSichern = [&] { ++gesichert; };
+    TForm1* f = TarifoStarten();
+    f->KundenSchliessen1->Click(); // no project: nothing happens
+    EXPECT_EQ(gesichert, 0);
+    f->ProjektOffen = true;
+    f->KonditionenAnzeigen = true;
+    f->AktAbschnitt = 4;
+    f->ListBox1->Items().SetStrings(0, "Schornstein 1");
+    f->SetCaption("Meier");
+    f->DBGrid1->Show();
+    f->KundenSchliessen1->Click();
+    EXPECT_EQ(gesichert, 1);
+    EXPECT_FALSE(f->ProjektOffen);
+    EXPECT_FALSE(f->KonditionenAnzeigen);
+    EXPECT_EQ(f->AktAbschnitt, 0);
+    EXPECT_EQ(f->ListBox1->Items().Strings(0), "-----");
+    EXPECT_FALSE(f->DBGrid1->Visible());
+    EXPECT_FALSE(f->DBGrid1->Enabled());
+    EXPECT_EQ(f->Caption(), "Varo Kalkulation");
+    EXPECT_FALSE(vcl::Application->Terminated());
+}
+
+TEST_F(Start, CommandsOfLaterPartsRunOnceInstalled) {
+    std::vector<std::pair<TDokumentBefehl, bool>> befehle;
+    int klassifizierung = 0;
+    int dialoge = 0;
+    DokumentDienste().Befehl = [&](TDokumentBefehl b, bool erzeugen) { befehle.emplace_back(b, erzeugen); };
+    KonfiguratorDienste().KlassifizierungZeigen = [&] { ++klassifizierung; };
+    // The user-settings dialog refuses its input once, then accepts it.
+    HauptfensterDienste().AnwenderdialogZeigen = [&](const TAnwenderdaten& d) {
+        EXPECT_EQ(d.Kundennr, "4711");
+        return ++dialoge == 2;
+    };
+    Einstellungen("[USER]\r\nkundennr=4711\r\n");
+    TForm1* f = TarifoStarten();
+    auto* rechnung = dynamic_cast<vcl::TMenuItem*>(f->FindComponent("Rechnung1"));
+    auto* skizze = dynamic_cast<vcl::TMenuItem*>(f->FindComponent("HolSkizze1"));
+    ASSERT_TRUE(rechnung && skizze);
+    EXPECT_EQ(rechnung->Parent(), f->Drucken1);
+    EXPECT_EQ(skizze->Parent(), f->Anzeigen1);
+    EXPECT_TRUE(rechnung->Enabled());
+    rechnung->Click();
+    skizze->Click();
+    f->Klassifizierung1->Click();
+    f->Einstellungen1->Click();
+    EXPECT_EQ(befehle, (std::vector<std::pair<TDokumentBefehl, bool>>{{TDokumentBefehl::Rechnung, true},
+                                                                      {TDokumentBefehl::Skizze, false}}));
+    EXPECT_EQ(klassifizierung, 1);
+    EXPECT_EQ(dialoge, 2);
+}
+
+TEST_F(Start, MessageRoutinesShowTheirKindsAndAnswers) {
+    TForm1* f = TarifoStarten();
+    f->MeldungInfo("Info");
+    f->MeldungWarnung("Warnung");
+    f->MeldungHinweis("Hinweis");
+    antworten.knopf = "No";
+    EXPECT_EQ(f->FrageJaNeinAbbrechen("Frage?"), 7);
+    antworten.knopf = "";
+    EXPECT_EQ(f->FrageJaNeinAbbrechen("Frage?"), 2);
+    EXPECT_EQ(antworten.texte, (std::vector<std::string>{"Info", "Warnung", "Hinweis", "Frage?", "Frage?"}));
+    EXPECT_EQ(antworten.titel, (std::vector<std::string>{"Information", "Warnung", "Information",
+                                                         Key("Bestätigung"), Key("Bestätigung")}));
+    // The ini routines of the window work on the program folder's settings file.
+    f->IniSchreiben("User", "mwst", "19");
+    EXPECT_EQ(f->IniLesen("USER", "MWST"), "19");
+    f->IniLoeschen("user", "Mwst");
+    EXPECT_EQ(Ini("User", "mwst"), "");
+}

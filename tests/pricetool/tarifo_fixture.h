@@ -1,0 +1,104 @@
+// Shared helpers of Tarifo's tests: a program folder with the data the build wrote, a
+// language file written byte by byte, and a responder that answers Tarifo's message box.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pricetool/config/config_services.h"
+#include "pricetool/docs/docs_services.h"
+#include "pricetool/main/main_services.h"
+#include "pricetool/main/multi_lang.h"
+#include "pricetool/main/windows.h"
+
+#include "platform/rtl/files.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/testing.h"
+#include "platform/win/machine.h"
+
+namespace tarifo_test {
+
+namespace fs = std::filesystem;
+
+inline std::string Wurzel() {
+    return std::getenv("MIVO_ROOT");
+}
+
+// A fresh program folder in the machine root holding the data files of the build's
+// program folder; it becomes the program folder of the process.
+inline std::string ProgrammOrdner() {
+    const std::string ordner = Wurzel() + "/programm/";
+    fs::create_directories(ordner);
+    for (const char* name :
+         {"Tabellen.dat", "Gewicht.dat", "Leer.dbf", "0Leer.dbf", "custom.lng", "starten.jpg"})
+        fs::copy_file(fs::path(MIVO_SUITE_DIR) / name, ordner + name, fs::copy_options::overwrite_existing);
+    win::SetProgramFolder(ordner.substr(0, ordner.size() - 1));
+    return ordner;
+}
+
+// A language file: int32 count, the names, then rows of count + 1 strings.
+struct Sprachdatei {
+    std::string bytes;
+    void Zahl(std::int32_t n) {
+        for (int i = 0; i < 4; ++i)
+            bytes += static_cast<char>((static_cast<std::uint32_t>(n) >> (8 * i)) & 0xFF);
+    }
+    void Text(const std::string& s) {
+        Zahl(static_cast<std::int32_t>(s.size()));
+        bytes += s;
+    }
+    Sprachdatei(const std::vector<std::string>& namen) {
+        Zahl(static_cast<std::int32_t>(namen.size()));
+        for (const std::string& n : namen)
+            Text(n);
+    }
+    Sprachdatei& Zeile(const std::vector<std::string>& spalten) {
+        for (const std::string& s : spalten)
+            Text(s);
+        return *this;
+    }
+    std::string Schreiben(const std::string& name) const {
+        const std::string pfad = Wurzel() + "/" + name;
+        EXPECT_TRUE(rtl::WriteFileBytes(pfad, bytes));
+        return pfad;
+    }
+};
+
+// Answers every modal window: records the text of a message box (or its caption when it
+// has no "Message" label) and presses the named button, or closes the window.
+struct Antworten {
+    std::vector<std::string> texte;
+    std::vector<std::string> titel;
+    std::string knopf = "OK";
+
+    void Einsetzen() {
+        vcl::testing::SetModalResponder([this](vcl::TForm& f) {
+            auto* text = dynamic_cast<vcl::TLabel*>(vcl::testing::FindControl(&f, "Message"));
+            texte.push_back(text ? text->Caption() : std::string());
+            titel.push_back(f.Caption());
+            if (auto* b = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&f, knopf)))
+                b->Click();
+            else
+                f.Close();
+        });
+    }
+};
+
+// Puts every service and registry back and frees the windows.
+inline void Aufraeumen() {
+    vcl::testing::DestroyAllForms();
+    tarifo::KonfiguratorDiensteLeeren();
+    tarifo::DokumentDiensteLeeren();
+    tarifo::HauptfensterDiensteLeeren();
+    tarifo::FensterAbmeldenAlle();
+    tarifo::FensterVergessenAlle();
+    win::SetProgramFolder("");
+}
+
+} // namespace tarifo_test
