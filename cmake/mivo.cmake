@@ -38,6 +38,9 @@ function(mivo_test name)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} mivo_test_main GTest::gtest)
+  # Test sources are compiled without optimisation: they are most of the build, and the code
+  # they test comes optimised from its libraries.
+  target_compile_options(${name} PRIVATE -O0)
   target_compile_definitions(${name} PRIVATE
     MIVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" MIVO_SUITE_DIR="${MIVO_SUITE_DIR}")
   gtest_discover_tests(${name}

@@ -43,7 +43,7 @@ inline void P_ZustandLeeren() {
     MeldRec = {};
 }
 
-class KomponentenTest : public ::testing::Test {
+class ModellTest : public ::testing::Test {
   protected:
     void SetUp() override { P_ZustandLeeren(); }
     void TearDown() override { P_ZustandLeeren(); }

@@ -8,7 +8,7 @@ using namespace ofenix;
 
 namespace {
 
-class Rauchgas : public komponententest::KomponentenTest {};
+class Rauchgas : public komponententest::ModellTest {};
 
 TEST_F(Rauchgas, SaettigungsdruckUnterNullUndBeiHundertGrad) {
     EXPECT_DOUBLE_EQ(f_SaettigungsDampfdruck(273), 611);

@@ -8,7 +8,7 @@ using namespace ofenix;
 
 namespace {
 
-class Vorgabewerte : public komponententest::KomponentenTest {};
+class Vorgabewerte : public komponententest::ModellTest {};
 
 TEST_F(Vorgabewerte, Wirkungsgrad) {
     struct Fall {

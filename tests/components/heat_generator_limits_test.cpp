@@ -8,7 +8,7 @@ using namespace ofenix;
 
 namespace {
 
-class Grenzen : public komponententest::KomponentenTest {};
+class Grenzen : public komponententest::ModellTest {};
 
 TEST_F(Grenzen, LeistungOhneProdukt) {
     W(1).Kategorie.Nr = 31;

@@ -8,7 +8,7 @@ using namespace ofenix;
 
 namespace {
 
-class Praedikate : public komponententest::KomponentenTest {
+class Praedikate : public komponententest::ModellTest {
   protected:
     static std::vector<int> Zulaessig(int kategorie) {
         TZulBrennstoffe liste;

@@ -10,7 +10,7 @@ using namespace ofenix;
 
 namespace {
 
-class Laststufen : public komponententest::KomponentenTest {
+class Laststufen : public komponententest::ModellTest {
   protected:
     // One atmospheric gas appliance (category 31, natural gas) of 20 kW with every flue-gas
     // value automatic and the primary values heat input, CO2 and mass flow.

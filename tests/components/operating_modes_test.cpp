@@ -8,12 +8,12 @@ using namespace ofenix;
 
 namespace {
 
-class Betriebsweise : public komponententest::KomponentenTest {
+class Betriebsweise : public komponententest::ModellTest {
   protected:
     // One heat generator with a smallest-output stage; the chimney has one section on
     // record 1 and the system no connecting piece.
     void SetUp() override {
-        KomponentenTest::SetUp();
+        ModellTest::SetUp();
         Anlage(1);
         W(1).Kategorie.Nr = 30;
         W(1).QNminAngegeben.Wert = 2;

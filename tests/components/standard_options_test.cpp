@@ -7,7 +7,7 @@ using namespace ofenix;
 
 namespace {
 
-class Normoptionen : public komponententest::KomponentenTest {};
+class Normoptionen : public komponententest::ModellTest {};
 
 TEST_F(Normoptionen, OptionDesRechenfalls) {
     using F = bool (*)();
@@ -32,7 +32,7 @@ TEST_F(Normoptionen, OptionDesRechenfalls) {
     for (const Fall& f : faelle) {
         komponententest::P_ZustandLeeren();
         Anlage(f.werz, f.hausIndustrie);
-        KomponentenTest::Normoptionen(f.efbHaus, f.mfbHaus, f.efbIndustrie, f.mfbIndustrie);
+        ModellTest::Normoptionen(f.efbHaus, f.mfbHaus, f.efbIndustrie, f.mfbIndustrie);
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(optionen[i](), i == f.erwartet) << "case " << &f - faelle << ", option " << i;
         EXPECT_EQ(f_NormOption1Gewaehlt(), f.erwartet >= 0 && f.erwartet < 4) << &f - faelle;
@@ -51,7 +51,7 @@ TEST_F(Normoptionen, AnlagenNormNachArt) {
 
 TEST_F(Normoptionen, UmgebungsTemperaturFall) {
     Anlage(1);
-    KomponentenTest::Normoptionen(111, 112, 121, 122);
+    ModellTest::Normoptionen(111, 112, 121, 122);
     TKonzepE& k = EDaten->KonzepE;
     EXPECT_EQ(f_UmgebungsTempFall(), 1); // dry
     k.BetriebsweiseW.Nr = 2;             // wet, set by the user

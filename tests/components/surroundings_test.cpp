@@ -6,7 +6,7 @@ using namespace ofenix;
 
 namespace {
 
-class Umgebung : public komponententest::KomponentenTest {
+class Umgebung : public komponententest::ModellTest {
   protected:
     // Standard values chosen, every field automatic.
     static void StandardGewaehlt() {

@@ -9,7 +9,7 @@ using namespace ofenix;
 
 namespace {
 
-class Grundofen : public komponententest::KomponentenTest {
+class Grundofen : public komponententest::ModellTest {
   protected:
     // A wood-fired tiled stove of 10 kW, construction type 20, everything automatic.
     static TWerzE& Ofen() {
