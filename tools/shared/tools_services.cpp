@@ -1,0 +1,37 @@
+#include "tools/shared/tools_services.h"
+
+#include "platform/win/process.h"
+
+#include <memory>
+
+namespace mivo_ofenix_tools {
+
+namespace {
+
+TOfenixProzess ProzessStarten(const std::string& programm, const std::string& parameter, int fensterZustand) {
+    if (programm.empty()) return {};
+    auto prozess = std::make_shared<win::TProcess>();
+    if (!prozess->Start(win::TStartInfo(programm, {parameter}, {}, fensterZustand))) return {};
+    // The handle goes with the probe; dropped, it lets Ofenix run on.
+    return {true, [prozess] { return prozess->Running(); }};
+}
+
+TToolsServices Standard() {
+    TToolsServices s;
+    s.NachrichtenVerarbeiten = [] {};
+    s.OfenixStarter = ProzessStarten;
+    return s;
+}
+
+} // namespace
+
+TToolsServices& ToolsServices() {
+    static TToolsServices services = Standard();
+    return services;
+}
+
+void ToolsServicesZuruecksetzen() {
+    ToolsServices() = Standard();
+}
+
+} // namespace mivo_ofenix_tools
