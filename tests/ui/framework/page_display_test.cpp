@@ -4,6 +4,8 @@
 // builder runs.
 #include "tests/ui/framework/page_fixture.h"
 
+#include "common/numbers.h"
+
 namespace ofenix::testing {
 namespace {
 
@@ -155,6 +157,39 @@ TEST_F(Seitenanzeige, WithOneApplianceTheDataPageTakesTheListsPlaceAndClosesIt) 
     EXPECT_EQ(Uebernahmen, 0);
     EXPECT_EQ(daten0->BorderIcons(), TBorderIcons{});
     EXPECT_TRUE(SchliessenMitRueckkehr);
+}
+
+TEST_F(Seitenanzeige, TheElementListFocusesTheElementAskedForOrTheOneJustChosen) {
+    Anlage(3);
+    FensterAnlegen();
+    Registrieren({46, 57});
+    Bauplaene()[57] = [](TzqForm* form) {
+        Feld(form, nullptr, 0, 0, "Kopf 3");
+        for (int n = 1; n <= 3; ++n)
+            Feld(form, nullptr, 18 * n, n, std::string(1, f_ZahlZeichen(n)) + " Kessel");
+    };
+    // The page argument names the element by its code character.
+    P_ZeigeSeite(57, false, false, nullptr, 0, 2, -1, -1);
+    EXPECT_EQ(F(AblaTab[57].FokusFeld).Nr, 2);
+    // An element just chosen keeps the list's focus on its line; the heading does not count.
+    SeitenDienste().NeuerWertText = [] { return std::string("3 Kessel"); };
+    E2BFokusHalten = true;
+    P_ZeigeSeite(57, false, false, nullptr, 0, -1, -1, -1);
+    EXPECT_EQ(F(AblaTab[57].FokusFeld).Nr, 3);
+    E2BFokusHalten = false;
+
+    // The rooms' list finds the element by its field number; a builder of a page that edits
+    // no project data switches the change report off until the next page opens.
+    Bauplaene()[46] = [](TzqForm* form) {
+        Feld(form, nullptr, 0, 5, "a");
+        Feld(form, nullptr, 18, 7, "b");
+        AenderungMelden = false;
+    };
+    P_ZeigeSeite(46, false, false, nullptr, 0, 7, -1, -1);
+    EXPECT_EQ(F(AblaTab[46].FokusFeld).Nr, 7);
+    EXPECT_FALSE(AenderungMelden);
+    P_ZeigeSeite(57, false, false, nullptr, 0, -1, -1, -1);
+    EXPECT_TRUE(AenderungMelden);
 }
 
 TEST_F(Seitenanzeige, TheVisitCounterStopsAtOneMillion) {
