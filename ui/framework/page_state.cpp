@@ -9,4 +9,18 @@ bool OberstesAnzeigen = true;
 bool SchliessenMitRueckkehr = true;
 bool MeldungWirdAngezeigt = false;
 
+std::string SeitenTitel;
+std::int32_t SeitenArg1 = -1;
+std::int32_t SeitenArg2 = -1;
+std::int32_t SeitenArg3 = -1;
+bool OhneHistorie = false;
+bool ElternAufbau = false;
+bool ElternAnzeige = false;
+bool E2BFokusHalten = false;
+bool ListenNeuFuellen = false;
+std::string ListenMerker;
+TNachAufbauPruefung NachAufbauPruefung = nullptr;
+TAuswahl* SeitenSatzAnzahl = nullptr;
+TAuswahl* SeitenSatzNr = nullptr;
+
 } // namespace ofenix

@@ -1,8 +1,14 @@
-// Run-time flags the page display, the start-up and the message service keep and the
-// windows read.
+// Run-time flags and values the page display, the start-up and the message service keep
+// and the windows, the page builders and the input fields read.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace ofenix {
+
+class TzqForm;
+struct TAuswahl;
 
 // Set while the windows are created at start-up: resizing, moving and activating them
 // does nothing else.
@@ -18,5 +24,40 @@ extern bool OberstesAnzeigen;
 extern bool SchliessenMitRueckkehr;
 // Set while a numbered message is on screen.
 extern bool MeldungWirdAngezeigt;
+
+// Caption the builder chose for the page being built; empty: the page table's caption.
+extern std::string SeitenTitel;
+// Page arguments for the builder (argument 1 usually an element number); -1 = none. Valid
+// only while a page is opened.
+extern std::int32_t SeitenArg1;
+extern std::int32_t SeitenArg2;
+extern std::int32_t SeitenArg3;
+// The next page display records no history entry; it clears the flag.
+extern bool OhneHistorie;
+// A parent page is being built, or shown, along with its child; no keyboard focus is set
+// while a parent is shown.
+extern bool ElternAufbau;
+extern bool ElternAnzeige;
+// An element was just chosen on the element list; the list keeps the focus.
+extern bool E2BFokusHalten;
+// The builder asks that the fields it places refill their selection lists; cleared after
+// every build.
+extern bool ListenNeuFuellen;
+// Remembered text of the list fields; cleared when a page is opened.
+extern std::string ListenMerker;
+// Committed changes mark the project as changed. Set before every build; builders of pages
+// that do not edit the project (settings, searches, start and print pages) clear it. The
+// project files know it as `SeiteBereit`.
+extern bool SeiteBereit;
+inline bool& AenderungMelden = SeiteBereit;
+// Post-build check a builder may register: true for the argument 1.0 builds the page once
+// more. Null before every build.
+using TNachAufbauPruefung = bool (*)(double);
+extern TNachAufbauPruefung NachAufbauPruefung;
+// Record stepping of a page: the selection record whose number is the count of the page's
+// records, and the one whose number is the current record (1-based). Null when unused;
+// every page display clears `SeitenSatzAnzahl`.
+extern TAuswahl* SeitenSatzAnzahl;
+extern TAuswahl* SeitenSatzNr;
 
 } // namespace ofenix
