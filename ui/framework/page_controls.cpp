@@ -11,6 +11,7 @@
 #include "ui/framework/design.h"
 #include "ui/framework/field_engine.h"
 #include "ui/framework/form_services.h"
+#include "ui/framework/page_display.h"
 #include "ui/framework/value_field.h"
 
 namespace ofenix {
@@ -30,10 +31,9 @@ void AnFenster(vcl::TControl* c, vcl::TMouseButton button, vcl::TShiftState shif
     if (auto* form = dynamic_cast<TzqForm*>(c->Owner())) form->MouseDown(button, shift, x + c->Left(), y + c->Top());
 }
 
-// Enters a field of the label's number, and shows its linked page as the click mode says.
-void FeldSeiteZeigen(TMV& feld) {
-    (void)feld;
-    FormDienste().ZeigeSeite(feld.Seite);
+// The field's linked page.
+void FeldSeiteZeigen(const TMV& feld) {
+    P_ZeigeSeite(feld.Seite, false, true, nullptr, 0, -1, -1, -1);
 }
 
 template <typename F> void FelderMitNummer(const TTextLabel& label, F&& tun) {
@@ -166,7 +166,7 @@ void TDatSB::Click() {
     if (Aktion != 0)
         ShellServices().AktionAktivieren(Aktion);
     else if (Seite != 0)
-        FormDienste().ZeigeSeite(Seite);
+        P_ZeigeSeite(Seite, true, true, f_DatenZeiger(SeitenDaten), 0, -1, -1, -1);
     else if (!f_IstLeererRueckruf(Rueckruf))
         Rueckruf();
 }

@@ -12,6 +12,7 @@
 #include "ui/data/selection_lists.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/form_services.h"
+#include "ui/framework/page_display.h"
 #include "ui/framework/value_field.h"
 #include "ui/framework/value_services.h"
 
@@ -209,9 +210,9 @@ void P_FeldGeaendert(TMV& feld, bool neuAufbau) {
         const TRueckruf rueckruf = feld.BeiAenderung;
         rueckruf();
     }
-    if (neuAufbau && NeuAufbauErlaubt) FormDienste().SeiteAktualisieren();
+    if (neuAufbau && NeuAufbauErlaubt) P_SeiteAktualisieren(false, nullptr);
     NeuAufbauErlaubt = true;
-    if (WertDienste().HauptMenueAktiv()) WertDienste().MenueAktualisieren();
+    if (WertDienste().HauptMenueAktiv()) SeitenDienste().MenueAktualisieren();
 }
 
 void P_FeldUebernehmen(bool neuAufbau) {
@@ -233,7 +234,7 @@ void P_FeldUebernehmen(bool neuAufbau) {
     }
     LetzteUebernahmeGeaendert = geaendert;
     if (geaendert) P_FeldGeaendert(*feld, neuAufbau);
-    WertDienste().InfoFensterVerbergen();
+    SeitenDienste().InfoFensterSchliessen();
 }
 
 bool f_FeldGrenzenPruefen(TMV* feld) {
@@ -274,9 +275,8 @@ bool f_FeldGrenzenPruefen(TMV* feld) {
         const double wert = feld->Wert();
         feld->DropWarnung(f_Kleiner(wert, unten) || f_Groesser(wert, oben));
     }
-    if (!innen && NeuerWert.Wert != feld->Wert()) {
-        NeuerWert = {feld->Wert(), f_ZuGanzzahl(feld->Wert()), feld->Text()};
-    }
+    // The change callbacks see the value that was stored.
+    if (!innen) NeuerWert = {feld->Wert(), f_ZuGanzzahl(feld->Wert()), feld->Text()};
     return innen;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/framework/bitmap_list.h"
 #include "ui/framework/design.h"
 #include "ui/framework/form_services.h"
+#include "ui/framework/page_display.h"
 #include "ui/framework/progress.h"
 #include "ui/framework/value_commit.h"
 #include "ui/framework/value_services.h"
@@ -146,7 +147,7 @@ void TMV::Ausloesen() {
     if (!f_IstLeererRueckruf(BeiAusloesen)) {
         BeiAusloesen();
     } else if (Seite != 0) {
-        FormDienste().ZeigeSeite(Seite);
+        P_ZeigeSeite(Seite, false, true, f_DatenZeiger(SeitenDaten), 0, SeitenArg1, SeitenArg2, SeitenArg3);
     }
 }
 
@@ -247,7 +248,7 @@ void P_FeldDatenBinden(TMV& feld, const TWertRef& daten) {
 void P_EinheitVarianteSetzen(TMV& feld, std::uint8_t einheit) {
     if (TRealWert* r = feld.Daten.Als<TRealWert>()) r->Einheit = einheit;
     if (feld.Daten2) feld.Daten2->Einheit = einheit;
-    FormDienste().SeiteAktualisieren();
+    P_SeiteAktualisieren(false, nullptr);
 }
 
 bool f_EinheitWechselbar(const TMV& feld) {
@@ -267,7 +268,7 @@ bool f_FeldGesperrt(const TMV& feld) {
 
 void P_FeldBetreten(TMV& feld) {
     P_FeldUebernehmen(true);
-    FormDienste().FeldFokussieren(dynamic_cast<TzqForm*>(feld.Owner()), &feld);
+    P_FeldFokussieren(dynamic_cast<TzqForm*>(feld.Owner()), &feld);
 }
 
 TMV* f_FeldVonKomponente(vcl::TComponent* komponente) {
@@ -321,6 +322,26 @@ void P_WertFelderInstallieren() {
         f->NameZeigenSetzen(false);
         f->EinheitZeigenSetzen(false);
     };
+
+    TSeitenDienste& s = SeitenDienste();
+    s.FeldDaten = [](TMV* f) -> void* { return f ? f_DatenZeiger(f->Daten) : nullptr; };
+    s.FeldNr = [](TMV* f) { return f ? f->FeldNr : 0; };
+    s.FeldText = [](TMV* f) { return f ? f->Text() : std::string(); };
+    s.FeldSichtbar = [](TMV* f) { return f && f->FeldSichtbar; };
+    s.FeldGezeigt = [](TMV* f) { return f && f->Sichtbar(); };
+    s.FeldZeile = [](TMV* f) { return f ? f->Zeile : 0; };
+    s.FeldArt = [](TMV* f) { return f ? f->Feldart() : ' '; };
+    s.FeldZeigen = [](TMV* f) {
+        if (!f) return;
+        f->NameZeigenSetzen(f->NameSichtbar);
+        if (f->Sichtbar() != f->FeldSichtbar) f->Anzeigen(f->FeldSichtbar);
+        f->EinheitZeigenSetzen(f->EinheitSichtbar);
+    };
+    s.FeldFokusZustand = [](TMV* f, bool an) {
+        if (f) f->FokusZustand(an);
+    };
+    s.FeldGrenzenPruefen = [](TMV* f) { f_FeldGrenzenPruefen(f); };
+    s.NeuerWertText = [] { return NeuerWert.Text; };
 }
 
 } // namespace ofenix

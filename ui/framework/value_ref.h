@@ -44,4 +44,9 @@ class TWertRef {
     std::variant<std::monostate, TRealWert*, TAuswahl*, TCheckWert*, TString*, TE2BVar*, TNotiz*> zeiger_;
 };
 
+// The record as the page display hands data on: by address.
+inline void* f_DatenZeiger(const TWertRef& daten) {
+    return const_cast<void*>(daten.Adresse());
+}
+
 } // namespace ofenix

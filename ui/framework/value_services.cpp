@@ -13,9 +13,7 @@ TWertDienste Standard() {
     d.SchrittZurueck = [](TzqForm*) { return false; };
     d.FeldHilfeZeigen = [](int, int) {};
     d.HilfeSichtbar = [] { return false; };
-    d.InfoFensterVerbergen = [] {};
     d.HauptMenueAktiv = [] { return false; };
-    d.MenueAktualisieren = [] {};
     return d;
 }
 

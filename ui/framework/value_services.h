@@ -1,6 +1,6 @@
 // What the value fields, the layout kit and the page controls need of parts that are not
 // written yet or sit above the framework: the selection lists of the fields, the keyboard
-// dispatcher's steps and unit switch, the help window, the info windows and the main menu.
+// dispatcher's steps and unit switch, the help window and the main menu.
 // Those parts install the real ones; the defaults serve a program without them and the
 // tests.
 #pragma once
@@ -31,14 +31,11 @@ struct TWertDienste {
     std::function<bool(TzqForm* form)> SchrittZurueck;
 
     // The shell: the help of the current field (`P_FeldHilfeZeigen`(a, b)), whether the help
-    // window is shown, hiding the appliance and chimney info windows, whether the main menu
-    // is active and refreshing its items (`P_MenueAktualisieren`). Defaults: nothing, no,
-    // nothing, no, nothing.
+    // window is shown, and whether the main menu is active (its items are refreshed through
+    // the page display's services). Defaults: nothing, no, no.
     std::function<void(int a, int b)> FeldHilfeZeigen;
     std::function<bool()> HilfeSichtbar;
-    std::function<void()> InfoFensterVerbergen;
     std::function<bool()> HauptMenueAktiv;
-    std::function<void()> MenueAktualisieren;
 };
 
 // The installed services; replace members to install real ones.
