@@ -180,11 +180,18 @@ def page_arrow(direction):
     return p
 
 
-def window_symbol():
+def window_symbol(title=BLUE):
     p = Picture(16, 16)
     p.rect(1, 2, 15, 14, WHITE)
     p.frame(1, 2, 15, 14, GREY)
-    p.rect(1, 2, 15, 5, BLUE)
+    p.rect(1, 2, 15, 5, title)
+    return p
+
+
+def window_open():
+    """The window button while its page is open: the title bar lit."""
+    p = window_symbol(ORANGE)
+    p.rect(4, 8, 12, 10, ORANGE)
     return p
 
 
@@ -231,15 +238,36 @@ def ok_line():
     return p
 
 
-def drop_button():
+def drop_button(colour=BLACK):
     p = Picture(16, 16)
-    p.polygon([(4, 6), (12, 6), (8, 11)], BLACK)
+    p.polygon([(4, 6), (12, 6), (8, 11)], colour)
     return p
 
 
-def focus_mark():
+def drop_warning():
+    """A value outside the recommended range: the arrow in red with a bar beneath."""
+    p = drop_button(RED)
+    p.rect(4, 12, 12, 14, RED)
+    return p
+
+
+def drop_locked():
+    """A field that cannot be changed: a grey arrow crossed out."""
+    p = drop_button(LIGHT_GREY)
+    p.line(4, 13, 12, 4, 1.6, GREY)
+    return p
+
+
+def focus_mark(colour=RED):
     p = Picture(9, 16)
-    p.polygon([(1, 3), (1, 13), (7, 8)], RED)
+    p.polygon([(1, 3), (1, 13), (7, 8)], colour)
+    return p
+
+
+def focus_mark_button():
+    """The focus mark of a button field: hollow, so the button's own face stays calm."""
+    p = focus_mark()
+    p.polygon([(2.5, 6), (2.5, 10), (5, 8)], KEY)
     return p
 
 
@@ -273,7 +301,11 @@ PICTURES = {
     "WIN": window_symbol,
     "WKAT_GEBL": fan_symbol,
     "DROP": drop_button,
+    "DROPWARN": drop_warning,
+    "DROPSPERR": drop_locked,
+    "WIN2": window_open,
     "MARK": focus_mark,
+    "MARKBUTTON": focus_mark_button,
     "ofe_hg01": background_tile,
 }
 for n in (1, 2, 3):

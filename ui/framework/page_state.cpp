@@ -22,5 +22,7 @@ std::string ListenMerker;
 TNachAufbauPruefung NachAufbauPruefung = nullptr;
 TAuswahl* SeitenSatzAnzahl = nullptr;
 TAuswahl* SeitenSatzNr = nullptr;
+bool AutoOeffnenBereit = false;
+std::int32_t ZeitSeitFokus = 0;
 
 } // namespace ofenix

@@ -60,4 +60,9 @@ extern TNachAufbauPruefung NachAufbauPruefung;
 extern TAuswahl* SeitenSatzAnzahl;
 extern TAuswahl* SeitenSatzNr;
 
+// The graphics window's timer opens a focused field of kind E or F by itself: set when
+// such a field gets the focus, with the 100 ms ticks counted since.
+extern bool AutoOeffnenBereit;
+extern std::int32_t ZeitSeitFokus;
+
 } // namespace ofenix

@@ -67,6 +67,8 @@ extern rtl::Array<TAblaRec, 0, SeiteLetzte> AblaTab;
 bool f_SeiteImBereich(int seite);
 // Page 1..163 with `Definiert` set.
 bool f_SeiteDefiniert(int seite);
+// The host window of a page as it exists now (the window of its type); null for none.
+TzqForm* f_SeitenForm(int seite);
 
 // Builds the table. Complete: presets every entry, then host windows, builders, fixed
 // parents and flags; otherwise only what depends on language and project: captions,

@@ -200,5 +200,24 @@ TEST_F(BitmapArchiv, TheBuiltArchiveHoldsThePicturesOfMessagesListsAndButtons) {
     EXPECT_EQ(meld->Height(), 25);
 }
 
+TEST_F(BitmapArchiv, TheFieldGlyphsOfEveryStateHaveTheSizeOfTheirPlainPicture) {
+    ASSERT_TRUE(P_BitmapArchivLaden(MIVO_SUITE_DIR));
+    // A field switches between these glyphs in place, so each state keeps the plain size.
+    const std::pair<const char*, const char*> paare[] = {
+        {"DROPWARN", "DROP"}, {"DROPSPERR", "DROP"}, {"WIN2", "WIN"}, {"MARKBUTTON", "MARK"}};
+    for (const auto& [zustand, grund] : paare) {
+        TzqBitmap* a = f_ArchivBitmap(zustand);
+        TzqBitmap* b = f_ArchivBitmap(grund);
+        ASSERT_NE(a, nullptr) << zustand;
+        ASSERT_NE(b, nullptr) << grund;
+        EXPECT_EQ(a->Width(), b->Width()) << zustand;
+        EXPECT_EQ(a->Height(), b->Height()) << zustand;
+        // The bottom-left pixel is the see-through colour of buttons and marks.
+        EXPECT_EQ(a->Pixel(0, a->Height() - 1), b->Pixel(0, b->Height() - 1)) << zustand;
+        P_BitmapFreigeben(a);
+        P_BitmapFreigeben(b);
+    }
+}
+
 } // namespace
 } // namespace ofenix::testing
