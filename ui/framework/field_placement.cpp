@@ -42,10 +42,6 @@ std::int32_t Zahl(std::string_view text) {
     return fehler == std::errc() && ende == text.data() + text.size() ? n : 0;
 }
 
-TAblaRec* SeitenEintrag(const TzqForm* form) {
-    return form && form->Seite != 0 && f_SeiteImBereich(form->Seite) ? &AblaTab[form->Seite] : nullptr;
-}
-
 template <std::size_t N> void Kopieren(std::array<std::int32_t, N>& ziel, const TGanzzahlen& quelle) {
     ziel.fill(0);
     const auto w = quelle.Werte();
@@ -97,14 +93,15 @@ std::int32_t P_PositionsCode(std::string& code, std::int32_t restSpalten) {
 void P_SetzeFeld(TzqForm* form, char art, std::int32_t& zeile, const TFeldVorgaben& v) {
     std::string posCode = v.PosCode;
     if (f_SonderEingabeModus() >= 1) {
-        if (const std::size_t p = posCode.find(".X"); p != std::string::npos) posCode = posCode.substr(0, p) + ".X2";
+        if (const std::size_t p = posCode.find(".X"); p != std::string::npos)
+            posCode = posCode.substr(0, p) + ".X2";
     }
     TMV* feld = form && v.Sichtbar ? form->Felder.Naechstes() : nullptr;
     if (feld) {
         feld->Anzeigen(false);
         feld->NameZeigenSetzen(false);
         feld->EinheitZeigenSetzen(false);
-        if (TAblaRec* e = SeitenEintrag(form)) {
+        if (TAblaRec* e = f_SeitenEintragDerForm(form)) {
             e->LetztesFeld = feld;
             if (!e->ErstesFeld) e->ErstesFeld = feld;
         }
@@ -120,7 +117,10 @@ void P_SetzeFeld(TzqForm* form, char art, std::int32_t& zeile, const TFeldVorgab
                                w.Einheit != feld->EinheitVariante || w.Zustand != feld->Zustand ||
                                zeile != feld->Zeile || v.Spalte != feld->Spalte || v.Hoehe != feld->Hoehe ||
                                posCode != feld->PosCode || ersteListe != feld->Listen[0] ||
-                               v.Sichtbar != feld->FeldSichtbar;
+                               v.Sichtbar != feld->FeldSichtbar ||
+                               // A button that shows another picture (the alternatives field
+                               // after a switch) needs its glyph set again.
+                               v.Bild != feld->Bild;
 
         feld->FeldartSetzen(art);
         P_FeldDatenBinden(*feld, v.Daten);
@@ -172,7 +172,7 @@ void P_SetzeFeld(TzqForm* form, char art, std::int32_t& zeile, const TFeldVorgab
 
         if (TRealWert* r = v.Daten.Als<TRealWert>(); r && (r->Einheit == 0 || r->Einheit > 3)) r->Einheit = 1;
 
-        const TAblaRec* e = SeitenEintrag(form);
+        const TAblaRec* e = f_SeitenEintragDerForm(form);
         const bool ersterAufbau = !e || e->Besuche == 0;
         if (!f_IstLeererRueckruf(v.ListenRueckruf) || geaendert || ersterAufbau) {
             const std::int32_t x = f_SpaltenPixel(v.Spalte);
@@ -256,7 +256,7 @@ void P_SetzeFeld(TzqForm* form, char art, std::int32_t& zeile, const TFeldVorgab
         }
     }
     zeile += v.Hoehe < 0 ? ZeilenSchritt : v.Hoehe + 8;
-    if (TAblaRec* e = SeitenEintrag(form)) e->InhaltHoehe = std::max(e->InhaltHoehe, zeile);
+    if (TAblaRec* e = f_SeitenEintragDerForm(form)) e->InhaltHoehe = std::max(e->InhaltHoehe, zeile);
 }
 
 // ---- field builders ---------------------------------------------------------------------
@@ -292,12 +292,12 @@ void P_AuswahlFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, cons
 
 namespace {
 
-void EinfacheAuswahl(TzqForm* form, char art, std::int32_t& zeile, std::int32_t spalte, const std::string& posCode,
-                     const std::string& bezeichnung, TAuswahl* daten, TGanzzahlen werte,
-                     const TRueckruf& beiAenderung, const TRueckruf& listenRueckruf, bool fensterKnopf,
-                     const TRueckruf& f5Aktion, const std::string& f5Text, const std::string& text2,
-                     std::int32_t wert2, const std::string& filter, bool sichtbar, TVerknuepfungen verknuepfungen,
-                     std::int32_t feldNr) {
+void EinfacheAuswahl(TzqForm* form, char art, std::int32_t& zeile, std::int32_t spalte,
+                     const std::string& posCode, const std::string& bezeichnung, TAuswahl* daten,
+                     TGanzzahlen werte, const TRueckruf& beiAenderung, const TRueckruf& listenRueckruf,
+                     bool fensterKnopf, const TRueckruf& f5Aktion, const std::string& f5Text,
+                     const std::string& text2, std::int32_t wert2, const std::string& filter, bool sichtbar,
+                     TVerknuepfungen verknuepfungen, std::int32_t feldNr) {
     static constexpr std::int32_t keineListe[] = {0};
     TFeldVorgaben v;
     v.Spalte = spalte;
@@ -331,26 +331,29 @@ void P_AuswahlFeldEinfach(TzqForm* form, std::int32_t& zeile, std::int32_t spalt
                           const TRueckruf& f5Aktion, const std::string& f5Text, const std::string& text2,
                           std::int32_t wert2, const std::string& filter, bool sichtbar,
                           TVerknuepfungen verknuepfungen, std::int32_t feldNr) {
-    EinfacheAuswahl(form, 'A', zeile, spalte, posCode, bezeichnung, daten, werte, beiAenderung, listenRueckruf,
-                    fensterKnopf, f5Aktion, f5Text, text2, wert2, filter, sichtbar, verknuepfungen, feldNr);
+    EinfacheAuswahl(form, 'A', zeile, spalte, posCode, bezeichnung, daten, werte, beiAenderung,
+                    listenRueckruf, fensterKnopf, f5Aktion, f5Text, text2, wert2, filter, sichtbar,
+                    verknuepfungen, feldNr);
 }
 
 void P_DatumsFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& posCode,
-                  const std::string& bezeichnung, TAuswahl* daten, TGanzzahlen werte, const TRueckruf& beiAenderung,
-                  const TRueckruf& listenRueckruf, bool fensterKnopf, const TRueckruf& f5Aktion,
-                  const std::string& f5Text, const std::string& text2, std::int32_t wert2, const std::string& filter,
-                  bool sichtbar, TVerknuepfungen verknuepfungen, std::int32_t feldNr) {
-    EinfacheAuswahl(form, 'D', zeile, spalte, posCode, bezeichnung, daten, werte, beiAenderung, listenRueckruf,
-                    fensterKnopf, f5Aktion, f5Text, text2, wert2, filter, sichtbar, verknuepfungen, feldNr);
+                  const std::string& bezeichnung, TAuswahl* daten, TGanzzahlen werte,
+                  const TRueckruf& beiAenderung, const TRueckruf& listenRueckruf, bool fensterKnopf,
+                  const TRueckruf& f5Aktion, const std::string& f5Text, const std::string& text2,
+                  std::int32_t wert2, const std::string& filter, bool sichtbar,
+                  TVerknuepfungen verknuepfungen, std::int32_t feldNr) {
+    EinfacheAuswahl(form, 'D', zeile, spalte, posCode, bezeichnung, daten, werte, beiAenderung,
+                    listenRueckruf, fensterKnopf, f5Aktion, f5Text, text2, wert2, filter, sichtbar,
+                    verknuepfungen, feldNr);
 }
 
 void P_ListenFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, std::int32_t hoehe,
-                  const std::string& posCode, const std::string& bezeichnung, TAuswahl* daten, TGanzzahlen werte,
-                  TGanzzahlen listen, const TRueckruf& beiAenderung, const TRueckruf& listenRueckruf,
-                  const TRueckruf& f5Aktion, const std::string& f5Text, const std::string& text2,
-                  std::int32_t wert2, const TRueckruf& beiAusloesen, const std::string& filter, bool sichtbar,
-                  TVerknuepfungen verknuepfungen, std::uint8_t option1, std::uint8_t option2,
-                  std::int32_t feldNr) {
+                  const std::string& posCode, const std::string& bezeichnung, TAuswahl* daten,
+                  TGanzzahlen werte, TGanzzahlen listen, const TRueckruf& beiAenderung,
+                  const TRueckruf& listenRueckruf, const TRueckruf& f5Aktion, const std::string& f5Text,
+                  const std::string& text2, std::int32_t wert2, const TRueckruf& beiAusloesen,
+                  const std::string& filter, bool sichtbar, TVerknuepfungen verknuepfungen,
+                  std::uint8_t option1, std::uint8_t option2, std::int32_t feldNr) {
     TFeldVorgaben v;
     v.Spalte = spalte;
     v.Hoehe = hoehe;
@@ -411,8 +414,8 @@ void ZahlFeldSetzen(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, con
                     double empfMax, double min, double max, TGanzzahlen werte, TGanzzahlen listen,
                     const TRueckruf& beiAenderung, const TRueckruf& listenRueckruf, const TRueckruf& f5Aktion,
                     const std::string& f5Text, const std::string& text2, std::int32_t wert2,
-                    const std::string& filter, bool sichtbar, TVerknuepfungen verknuepfungen, std::int32_t feldNr,
-                    bool fensterKnopf) {
+                    const std::string& filter, bool sichtbar, TVerknuepfungen verknuepfungen,
+                    std::int32_t feldNr, bool fensterKnopf) {
     TFeldVorgaben v;
     v.Spalte = spalte;
     v.PosCode = posCode;
@@ -447,26 +450,28 @@ void P_ZahlFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const s
                 const TRueckruf& listenRueckruf, const TRueckruf& f5Aktion, const std::string& f5Text,
                 const std::string& text2, std::int32_t wert2, const std::string& filter, bool sichtbar,
                 TVerknuepfungen verknuepfungen, std::int32_t feldNr, bool fensterKnopf) {
-    ZahlFeldSetzen(form, zeile, spalte, posCode, bezeichnung, daten, nullptr, empfMin, empfMax, min, max, werte, listen,
-         beiAenderung, listenRueckruf, f5Aktion, f5Text, text2, wert2, filter, sichtbar, verknuepfungen, feldNr,
-         fensterKnopf);
+    ZahlFeldSetzen(form, zeile, spalte, posCode, bezeichnung, daten, nullptr, empfMin, empfMax, min, max,
+                   werte, listen, beiAenderung, listenRueckruf, f5Aktion, f5Text, text2, wert2, filter,
+                   sichtbar, verknuepfungen, feldNr, fensterKnopf);
 }
 
 void P_ZahlFeld2(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& posCode,
                  const std::string& bezeichnung, TRealWert* daten, TRealWert* daten2, double empfMin,
                  double empfMax, double min, double max, TGanzzahlen werte, TGanzzahlen listen,
                  const TRueckruf& beiAenderung, const TRueckruf& listenRueckruf, const TRueckruf& f5Aktion,
-                 const std::string& f5Text, const std::string& text2, std::int32_t wert2, const std::string& filter,
-                 bool sichtbar, TVerknuepfungen verknuepfungen, std::int32_t feldNr) {
-    ZahlFeldSetzen(form, zeile, spalte, posCode, bezeichnung, daten, daten2, empfMin, empfMax, min, max, werte, listen,
-         beiAenderung, listenRueckruf, f5Aktion, f5Text, text2, wert2, filter, sichtbar, verknuepfungen, feldNr,
-         false);
+                 const std::string& f5Text, const std::string& text2, std::int32_t wert2,
+                 const std::string& filter, bool sichtbar, TVerknuepfungen verknuepfungen,
+                 std::int32_t feldNr) {
+    ZahlFeldSetzen(form, zeile, spalte, posCode, bezeichnung, daten, daten2, empfMin, empfMax, min, max,
+                   werte, listen, beiAenderung, listenRueckruf, f5Aktion, f5Text, text2, wert2, filter,
+                   sichtbar, verknuepfungen, feldNr, false);
 }
 
 void P_TextFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& posCode,
-                const std::string& bezeichnung, TString* daten, TGanzzahlen werte, const TRueckruf& beiAenderung,
-                const TRueckruf& listenRueckruf, const TRueckruf& f5Aktion, const std::string& f5Text,
-                const std::string& text2, std::int32_t wert2, bool sichtbar, std::int32_t feldNr) {
+                const std::string& bezeichnung, TString* daten, TGanzzahlen werte,
+                const TRueckruf& beiAenderung, const TRueckruf& listenRueckruf, const TRueckruf& f5Aktion,
+                const std::string& f5Text, const std::string& text2, std::int32_t wert2, bool sichtbar,
+                std::int32_t feldNr) {
     static constexpr std::int32_t keineListe[] = {0};
     TFeldVorgaben v;
     v.Spalte = spalte;
@@ -509,12 +514,12 @@ void P_FunktionsZeile(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, c
     P_SetzeFeld(form, 'F', zeile, v);
 }
 
-void P_FunktionsZeileMitButton(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& posCode,
-                               const std::string& bezeichnung, TGanzzahlen werte, const TRueckruf& beiAenderung,
-                               const TRueckruf& listenRueckruf, const TRueckruf& f5Aktion,
-                               const std::string& f5Text, const std::string& text2, std::uint8_t seite,
-                               const TWertRef& seitenDaten, const std::string& text, bool sichtbar,
-                               std::int32_t feldNr, bool geschlossenNachRueckruf) {
+void P_FunktionsZeileMitButton(TzqForm* form, std::int32_t& zeile, std::int32_t spalte,
+                               const std::string& posCode, const std::string& bezeichnung, TGanzzahlen werte,
+                               const TRueckruf& beiAenderung, const TRueckruf& listenRueckruf,
+                               const TRueckruf& f5Aktion, const std::string& f5Text, const std::string& text2,
+                               std::uint8_t seite, const TWertRef& seitenDaten, const std::string& text,
+                               bool sichtbar, std::int32_t feldNr, bool geschlossenNachRueckruf) {
     TFeldVorgaben v;
     v.Spalte = spalte;
     v.PosCode = posCode;
@@ -535,9 +540,9 @@ void P_FunktionsZeileMitButton(TzqForm* form, std::int32_t& zeile, std::int32_t 
 }
 
 void P_ElementFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& posCode,
-                   const std::string& bezeichnung, TE2BVar* daten, TGanzzahlen werte, const TRueckruf& beiAenderung,
-                   const TRueckruf& listenRueckruf, std::uint8_t seite, bool sichtbar, std::int32_t feldNr,
-                   const std::string& text) {
+                   const std::string& bezeichnung, TE2BVar* daten, TGanzzahlen werte,
+                   const TRueckruf& beiAenderung, const TRueckruf& listenRueckruf, std::uint8_t seite,
+                   bool sichtbar, std::int32_t feldNr, const std::string& text) {
     TFeldVorgaben v;
     v.Spalte = spalte;
     v.PosCode = posCode;
@@ -610,8 +615,9 @@ void P_AlternativFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, c
                       const TRueckruf& beiAenderung, const std::string& alternativen, bool sichtbar) {
     const std::size_t tilde = alternativen.find('~');
     const bool erste = daten && daten->Nr == wert1;
-    const std::string teil = erste ? alternativen.substr(0, tilde)
-                                   : (tilde == std::string::npos ? std::string() : alternativen.substr(tilde + 1));
+    const std::string teil =
+        erste ? alternativen.substr(0, tilde)
+              : (tilde == std::string::npos ? std::string() : alternativen.substr(tilde + 1));
     const std::int32_t start = zeile;
     zeile -= 3;
     TFeldVorgaben v;

@@ -98,17 +98,18 @@ void P_AuswahlFeldEinfach(TzqForm* form, std::int32_t& zeile, std::int32_t spalt
                           std::int32_t wert2, const std::string& filter, bool sichtbar,
                           TVerknuepfungen verknuepfungen, std::int32_t feldNr);
 void P_DatumsFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& posCode,
-                  const std::string& bezeichnung, TAuswahl* daten, TGanzzahlen werte, const TRueckruf& beiAenderung,
-                  const TRueckruf& listenRueckruf, bool fensterKnopf, const TRueckruf& f5Aktion,
-                  const std::string& f5Text, const std::string& text2, std::int32_t wert2, const std::string& filter,
-                  bool sichtbar, TVerknuepfungen verknuepfungen, std::int32_t feldNr);
-void P_ListenFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, std::int32_t hoehe,
-                  const std::string& posCode, const std::string& bezeichnung, TAuswahl* daten, TGanzzahlen werte,
-                  TGanzzahlen listen, const TRueckruf& beiAenderung, const TRueckruf& listenRueckruf,
+                  const std::string& bezeichnung, TAuswahl* daten, TGanzzahlen werte,
+                  const TRueckruf& beiAenderung, const TRueckruf& listenRueckruf, bool fensterKnopf,
                   const TRueckruf& f5Aktion, const std::string& f5Text, const std::string& text2,
-                  std::int32_t wert2, const TRueckruf& beiAusloesen, const std::string& filter, bool sichtbar,
-                  TVerknuepfungen verknuepfungen, std::uint8_t option1, std::uint8_t option2,
-                  std::int32_t feldNr);
+                  std::int32_t wert2, const std::string& filter, bool sichtbar,
+                  TVerknuepfungen verknuepfungen, std::int32_t feldNr);
+void P_ListenFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, std::int32_t hoehe,
+                  const std::string& posCode, const std::string& bezeichnung, TAuswahl* daten,
+                  TGanzzahlen werte, TGanzzahlen listen, const TRueckruf& beiAenderung,
+                  const TRueckruf& listenRueckruf, const TRueckruf& f5Aktion, const std::string& f5Text,
+                  const std::string& text2, std::int32_t wert2, const TRueckruf& beiAusloesen,
+                  const std::string& filter, bool sichtbar, TVerknuepfungen verknuepfungen,
+                  std::uint8_t option1, std::uint8_t option2, std::int32_t feldNr);
 // The check text holds the off part and the on part separated by "~": the field shows the
 // part before "~" when the record's number is 1, else the part after it.
 void P_CheckFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& posCode,
@@ -126,27 +127,29 @@ void P_ZahlFeld2(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const 
                  const std::string& bezeichnung, TRealWert* daten, TRealWert* daten2, double empfMin,
                  double empfMax, double min, double max, TGanzzahlen werte, TGanzzahlen listen,
                  const TRueckruf& beiAenderung, const TRueckruf& listenRueckruf, const TRueckruf& f5Aktion,
-                 const std::string& f5Text, const std::string& text2, std::int32_t wert2, const std::string& filter,
-                 bool sichtbar, TVerknuepfungen verknuepfungen, std::int32_t feldNr);
+                 const std::string& f5Text, const std::string& text2, std::int32_t wert2,
+                 const std::string& filter, bool sichtbar, TVerknuepfungen verknuepfungen,
+                 std::int32_t feldNr);
 void P_TextFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& posCode,
-                const std::string& bezeichnung, TString* daten, TGanzzahlen werte, const TRueckruf& beiAenderung,
-                const TRueckruf& listenRueckruf, const TRueckruf& f5Aktion, const std::string& f5Text,
-                const std::string& text2, std::int32_t wert2, bool sichtbar, std::int32_t feldNr);
+                const std::string& bezeichnung, TString* daten, TGanzzahlen werte,
+                const TRueckruf& beiAenderung, const TRueckruf& listenRueckruf, const TRueckruf& f5Aktion,
+                const std::string& f5Text, const std::string& text2, std::int32_t wert2, bool sichtbar,
+                std::int32_t feldNr);
 void P_FunktionsZeile(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& posCode,
                       const std::string& bezeichnung, TGanzzahlen werte, const TRueckruf& beiAenderung,
                       const TRueckruf& listenRueckruf, std::uint8_t seite, std::int32_t seitenArg1,
                       std::int32_t seitenArg2, std::int32_t seitenArg3, const TWertRef& seitenDaten,
                       const std::string& text, bool sichtbar, std::int32_t feldNr);
-void P_FunktionsZeileMitButton(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& posCode,
-                               const std::string& bezeichnung, TGanzzahlen werte, const TRueckruf& beiAenderung,
-                               const TRueckruf& listenRueckruf, const TRueckruf& f5Aktion,
-                               const std::string& f5Text, const std::string& text2, std::uint8_t seite,
-                               const TWertRef& seitenDaten, const std::string& text, bool sichtbar,
-                               std::int32_t feldNr, bool geschlossenNachRueckruf);
+void P_FunktionsZeileMitButton(TzqForm* form, std::int32_t& zeile, std::int32_t spalte,
+                               const std::string& posCode, const std::string& bezeichnung, TGanzzahlen werte,
+                               const TRueckruf& beiAenderung, const TRueckruf& listenRueckruf,
+                               const TRueckruf& f5Aktion, const std::string& f5Text, const std::string& text2,
+                               std::uint8_t seite, const TWertRef& seitenDaten, const std::string& text,
+                               bool sichtbar, std::int32_t feldNr, bool geschlossenNachRueckruf);
 void P_ElementFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& posCode,
-                   const std::string& bezeichnung, TE2BVar* daten, TGanzzahlen werte, const TRueckruf& beiAenderung,
-                   const TRueckruf& listenRueckruf, std::uint8_t seite, bool sichtbar, std::int32_t feldNr,
-                   const std::string& text);
+                   const std::string& bezeichnung, TE2BVar* daten, TGanzzahlen werte,
+                   const TRueckruf& beiAenderung, const TRueckruf& listenRueckruf, std::uint8_t seite,
+                   bool sichtbar, std::int32_t feldNr, const std::string& text);
 void P_NotizFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, std::int32_t hoehe,
                  const std::string& posCode, const std::string& bezeichnung, TNotiz* daten, TGanzzahlen werte,
                  const TRueckruf& beiAenderung, const TRueckruf& listenRueckruf, bool sichtbar,

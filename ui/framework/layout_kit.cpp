@@ -13,6 +13,7 @@
 #include "ui/framework/design.h"
 #include "ui/framework/page_display.h"
 #include "ui/framework/page_table.h"
+#include "ui/framework/value_field.h"
 #include "ui/framework/value_services.h"
 #include "ui/framework/window_placement.h"
 
@@ -24,17 +25,8 @@ using namespace vcl;
 
 namespace {
 
-bool BeginntFett(const std::string& text) {
-    return text.size() >= 5 && rtl::UpperCase(text.substr(0, 5)) == "[@F+]";
-}
-
-// The page-table entry of the page the window is building, nullptr without one.
-TAblaRec* SeitenEintrag(const TzqForm* form) {
-    return form && f_SeiteImBereich(form->Seite) && form->Seite != 0 ? &AblaTab[form->Seite] : nullptr;
-}
-
 void InhaltBis(const TzqForm* form, std::int32_t zeile) {
-    if (TAblaRec* e = SeitenEintrag(form)) e->InhaltHoehe = std::max(e->InhaltHoehe, zeile);
+    if (TAblaRec* e = f_SeitenEintragDerForm(form)) e->InhaltHoehe = std::max(e->InhaltHoehe, zeile);
 }
 
 std::string KaufmannsUndVerdoppelt(const std::string& text) {
@@ -53,14 +45,19 @@ std::int32_t LinksOderRand(const TzqForm* form, std::int32_t links) {
 
 } // namespace
 
-void P_SetzeLabel(TzqForm* form, std::int32_t& zeile, std::int32_t x, const std::string& text, std::int32_t tag,
-                  TColor farbe, TFontStyles stil, char seite, bool sichtbar, std::int32_t zeilenLaenge) {
+TAblaRec* f_SeitenEintragDerForm(const TzqForm* form) {
+    return form && form->Seite != 0 && f_SeiteImBereich(form->Seite) ? &AblaTab[form->Seite] : nullptr;
+}
+
+void P_SetzeLabel(TzqForm* form, std::int32_t& zeile, std::int32_t x, const std::string& text,
+                  std::int32_t tag, TColor farbe, TFontStyles stil, char seite, bool sichtbar,
+                  std::int32_t zeilenLaenge) {
     std::string s = KaufmannsUndVerdoppelt(text);
     std::int32_t vorschub = ZeilenSchritt;
     TTextLabel* label = form && !s.empty() ? form->Texte.Naechstes() : nullptr;
     if (label) {
         label->SetTop(zeile);
-        if (BeginntFett(s)) {
+        if (f_BeginntFett(s)) {
             farbe = FarbeSeitenTextFett;
             stil = {fsBold};
         }
@@ -74,7 +71,8 @@ void P_SetzeLabel(TzqForm* form, std::int32_t& zeile, std::int32_t x, const std:
         if (!gezeigt.empty()) {
             TCanvas& c = form->Canvas();
             c.Font().Assign(label->Font());
-            const double mittel = static_cast<double>(c.TextWidth(gezeigt)) / static_cast<double>(gezeigt.size());
+            const double mittel =
+                static_cast<double>(c.TextWidth(gezeigt)) / static_cast<double>(gezeigt.size());
             if (zeilenLaenge <= 0 && mittel > 0)
                 zeilenLaenge = static_cast<std::int32_t>(rtl::Round((form->NutzBreite - x - 24) / mittel));
             if (zeilenLaenge > 0) gezeigt = f_Umgebrochen(gezeigt, zeilenLaenge);
@@ -103,24 +101,27 @@ void P_TextAnZeile(TzqForm* form, std::int32_t zeile, std::int32_t x, const std:
     P_SetzeLabel(form, zeile, x, text, -1, FarbeSeitenText, {}, 'R', sichtbar, zeilenLaenge);
 }
 
-void P_LinkerText(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text, bool sichtbar,
-                  std::int32_t zeilenLaenge) {
+void P_LinkerText(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text,
+                  bool sichtbar, std::int32_t zeilenLaenge) {
     P_SetzeLabel(form, zeile, f_SpaltenPixel(spalte), text, -1, FarbeSeitenTextLinks, {}, 'L', sichtbar,
                  zeilenLaenge);
 }
 
 void P_Text(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text, bool sichtbar,
             std::int32_t zeilenLaenge) {
-    P_SetzeLabel(form, zeile, f_SpaltenPixel(spalte), text, -1, FarbeSeitenText, {}, 'R', sichtbar, zeilenLaenge);
+    P_SetzeLabel(form, zeile, f_SpaltenPixel(spalte), text, -1, FarbeSeitenText, {}, 'R', sichtbar,
+                 zeilenLaenge);
 }
 
 void P_TextMitNummer(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text,
                      std::int32_t tag, bool sichtbar, std::int32_t zeilenLaenge) {
-    P_SetzeLabel(form, zeile, f_SpaltenPixel(spalte), text, tag, FarbeSeitenText, {}, 'R', sichtbar, zeilenLaenge);
+    P_SetzeLabel(form, zeile, f_SpaltenPixel(spalte), text, tag, FarbeSeitenText, {}, 'R', sichtbar,
+                 zeilenLaenge);
 }
 
-void P_LinkerUndRechterText(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& bezeichnung,
-                            const std::string& text, bool sichtbar, std::int32_t zeilenLaenge) {
+void P_LinkerUndRechterText(TzqForm* form, std::int32_t& zeile, std::int32_t spalte,
+                            const std::string& bezeichnung, const std::string& text, bool sichtbar,
+                            std::int32_t zeilenLaenge) {
     std::int32_t links = zeile, rechts = zeile;
     P_LinkerText(form, links, spalte, bezeichnung, sichtbar, zeilenLaenge);
     P_Text(form, rechts, spalte, text, sichtbar, zeilenLaenge);
@@ -137,9 +138,10 @@ void P_LinkerTextZweiTexte(TzqForm* form, std::int32_t& zeile, std::int32_t spal
     zeile = std::max(links, zweiter);
 }
 
-void P_LinkerTextMitTexten(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& bezeichnung,
-                           std::initializer_list<std::int32_t> spalten, std::initializer_list<std::string> texte,
-                           bool sichtbar, std::int32_t zeilenLaenge) {
+void P_LinkerTextMitTexten(TzqForm* form, std::int32_t& zeile, std::int32_t spalte,
+                           const std::string& bezeichnung, std::initializer_list<std::int32_t> spalten,
+                           std::initializer_list<std::string> texte, bool sichtbar,
+                           std::int32_t zeilenLaenge) {
     std::int32_t links = zeile, letzter = zeile;
     P_LinkerText(form, links, spalte, bezeichnung, sichtbar, zeilenLaenge);
     auto s = spalten.begin();
@@ -158,7 +160,8 @@ void P_KopfZeile(TzqForm* form, std::int32_t& zeile, const std::string& text1, c
     P_Trennlinie(form, zeile, 1, true);
 }
 
-void P_TextSpalte(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text, bool sichtbar) {
+void P_TextSpalte(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text,
+                  bool sichtbar) {
     P_SetzeLabel(form, zeile, spalte * SpaltenPixel, text, -1, FarbeSeitenText, {}, 'R', sichtbar, 0);
 }
 
@@ -193,11 +196,13 @@ void P_FuenfTexte(TzqForm* form, std::int32_t& zeile, std::int32_t s1, const std
     P_TexteInSpalten(form, zeile, {{s1, t1}, {s2, t2}, {s3, t3}, {s4, t4}, {s5, t5}}, sichtbar);
 }
 
-void P_SiebenTexte(TzqForm* form, std::int32_t& zeile, std::int32_t s1, const std::string& t1, std::int32_t s2,
-                   const std::string& t2, std::int32_t s3, const std::string& t3, std::int32_t s4,
-                   const std::string& t4, std::int32_t s5, const std::string& t5, std::int32_t s6,
-                   const std::string& t6, std::int32_t s7, const std::string& t7, bool sichtbar) {
-    P_TexteInSpalten(form, zeile, {{s1, t1}, {s2, t2}, {s3, t3}, {s4, t4}, {s5, t5}, {s6, t6}, {s7, t7}}, sichtbar);
+void P_SiebenTexte(TzqForm* form, std::int32_t& zeile, std::int32_t s1, const std::string& t1,
+                   std::int32_t s2, const std::string& t2, std::int32_t s3, const std::string& t3,
+                   std::int32_t s4, const std::string& t4, std::int32_t s5, const std::string& t5,
+                   std::int32_t s6, const std::string& t6, std::int32_t s7, const std::string& t7,
+                   bool sichtbar) {
+    P_TexteInSpalten(form, zeile, {{s1, t1}, {s2, t2}, {s3, t3}, {s4, t4}, {s5, t5}, {s6, t6}, {s7, t7}},
+                     sichtbar);
 }
 
 void P_NeunTexte(TzqForm* form, std::int32_t& zeile, std::int32_t s1, const std::string& t1, std::int32_t s2,
@@ -205,18 +210,21 @@ void P_NeunTexte(TzqForm* form, std::int32_t& zeile, std::int32_t s1, const std:
                  const std::string& t4, std::int32_t s5, const std::string& t5, std::int32_t s6,
                  const std::string& t6, std::int32_t s7, const std::string& t7, std::int32_t s8,
                  const std::string& t8, std::int32_t s9, const std::string& t9, bool sichtbar) {
-    P_TexteInSpalten(form, zeile,
-                     {{s1, t1}, {s2, t2}, {s3, t3}, {s4, t4}, {s5, t5}, {s6, t6}, {s7, t7}, {s8, t8}, {s9, t9}},
-                     sichtbar);
+    P_TexteInSpalten(
+        form, zeile,
+        {{s1, t1}, {s2, t2}, {s3, t3}, {s4, t4}, {s5, t5}, {s6, t6}, {s7, t7}, {s8, t8}, {s9, t9}}, sichtbar);
 }
 
 void P_FetterLinkerText(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text,
                         bool sichtbar) {
-    P_SetzeLabel(form, zeile, spalte * SpaltenPixel, text, -1, FarbeSeitenTextHell, {fsBold}, 'L', sichtbar, 0);
+    P_SetzeLabel(form, zeile, spalte * SpaltenPixel, text, -1, FarbeSeitenTextHell, {fsBold}, 'L', sichtbar,
+                 0);
 }
 
-void P_FetterText(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text, bool sichtbar) {
-    P_SetzeLabel(form, zeile, spalte * SpaltenPixel, text, -1, FarbeSeitenTextFett, {fsBold}, 'R', sichtbar, 0);
+void P_FetterText(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text,
+                  bool sichtbar) {
+    P_SetzeLabel(form, zeile, spalte * SpaltenPixel, text, -1, FarbeSeitenTextFett, {fsBold}, 'R', sichtbar,
+                 0);
 }
 
 // ---- row steps --------------------------------------------------------------------------
@@ -305,8 +313,8 @@ void P_FarbBalken(TzqForm* form, std::int32_t oben, std::int32_t unten, TColor f
 
 namespace {
 
-TDatSB* KnopfNehmen(TzqForm* form, std::int32_t oben, std::int32_t links, std::int32_t breite, std::int32_t hoehe,
-                    const std::string& glyph, const std::string& hinweis) {
+TDatSB* KnopfNehmen(TzqForm* form, std::int32_t oben, std::int32_t links, std::int32_t breite,
+                    std::int32_t hoehe, const std::string& glyph, const std::string& hinweis) {
     TDatSB* k = form->Knoepfe.Naechstes();
     if (!k) return nullptr;
     k->SetBounds(LinksOderRand(form, links), oben, breite, hoehe);
@@ -319,9 +327,9 @@ TDatSB* KnopfNehmen(TzqForm* form, std::int32_t oben, std::int32_t links, std::i
 } // namespace
 
 void P_SetzeButton(TzqForm* form, std::int32_t oben, std::int32_t links, const std::string& bildname,
-                   const std::string& hinweis, const TRueckruf& rueckruf, std::uint8_t aktion, std::uint8_t seite,
-                   std::int32_t, bool sichtbar, std::int32_t tag, bool blinken, std::int32_t breite,
-                   std::int32_t hoehe) {
+                   const std::string& hinweis, const TRueckruf& rueckruf, std::uint8_t aktion,
+                   std::uint8_t seite, std::int32_t, bool sichtbar, std::int32_t tag, bool blinken,
+                   std::int32_t breite, std::int32_t hoehe) {
     if (!form || bildname.empty()) return;
     TDatSB* k = KnopfNehmen(form, oben, links, breite, hoehe, bildname, hinweis);
     if (!k) return;
@@ -336,8 +344,9 @@ void P_SetzeButton(TzqForm* form, std::int32_t oben, std::int32_t links, const s
     k->SetVisible(sichtbar);
 }
 
-void P_SetzeNaviButton(TzqForm* form, std::int32_t oben, std::int32_t links, std::int32_t hoehe, std::int32_t breite,
-                       const std::string& bildname, const std::string& hinweis, std::uint8_t aktion, bool sichtbar) {
+void P_SetzeNaviButton(TzqForm* form, std::int32_t oben, std::int32_t links, std::int32_t hoehe,
+                       std::int32_t breite, const std::string& bildname, const std::string& hinweis,
+                       std::uint8_t aktion, bool sichtbar) {
     if (!form || !sichtbar || bildname.empty()) return;
     const std::string name = f_TextEinzahl(bildname);
     TDatSB* k = KnopfNehmen(form, oben, links, breite, hoehe, name, hinweis);
@@ -359,16 +368,18 @@ void P_NaviButtons(TzqForm* form, std::int32_t zeile, std::int32_t x, bool zeige
     if (!vor && !zurueck) return;
     const std::string hinweisZurueck =
         f_TextEinzahl(Tst[305]) + " " + f_InKlammern(f_TextEinzahl(Tst[1980]), "(", ")");
-    const std::string hinweisVor = f_TextEinzahl(Tst[304]) + " " + f_InKlammern(f_TextEinzahl(Tst[1979]), "(", ")");
-    const TAblaRec* e = SeitenEintrag(form);
+    const std::string hinweisVor =
+        f_TextEinzahl(Tst[304]) + " " + f_InKlammern(f_TextEinzahl(Tst[1979]), "(", ")");
+    const TAblaRec* e = f_SeitenEintragDerForm(form);
     const bool nebeneinander =
         form->Formtyp == FormtypE2B || (form->Formtyp == FormtypDat0 && (!e || e->Eltern == 0));
     if (nebeneinander) {
-        P_SetzeNaviButton(form, zeile, x - 25, 25, 25, zurueck ? "SB_GoPrev" : "SB_GoPrevOff", hinweisZurueck, 115,
-                          true);
+        P_SetzeNaviButton(form, zeile, x - 25, 25, 25, zurueck ? "SB_GoPrev" : "SB_GoPrevOff", hinweisZurueck,
+                          115, true);
         P_SetzeNaviButton(form, zeile, x, 25, 25, vor ? "SB_GoNext" : "SB_GoNextOff", hinweisVor, 116, true);
     } else {
-        P_SetzeNaviButton(form, zeile, x, 12, 25, zurueck ? "SB_PgUp" : "SB_PgUpOff", hinweisZurueck, 115, true);
+        P_SetzeNaviButton(form, zeile, x, 12, 25, zurueck ? "SB_PgUp" : "SB_PgUpOff", hinweisZurueck, 115,
+                          true);
         P_SetzeNaviButton(form, zeile + 12, x, 12, 25, vor ? "SB_PgDn" : "SB_PgDnOff", hinweisVor, 116, true);
     }
 }
@@ -376,7 +387,7 @@ void P_NaviButtons(TzqForm* form, std::int32_t zeile, std::int32_t x, bool zeige
 void P_NaviButtonsVormerken(TzqForm* form, std::int32_t zeile, std::int32_t& x) {
     if (!form) return;
     if (x <= 0) x = form->NutzBreite - 27;
-    if (TAblaRec* e = SeitenEintrag(form)) {
+    if (TAblaRec* e = f_SeitenEintragDerForm(form)) {
         e->NaviZeile = zeile - 4;
         e->NaviX = form->NutzBreite - 27;
     }
@@ -396,7 +407,9 @@ void P_NaviButtonsSetzen2(TzqForm* form, std::int32_t zeile, std::int32_t& x, bo
 
 void P_LayoutDiensteInstallieren() {
     TSeitenDienste& d = SeitenDienste();
-    d.NaviButtons = [](TzqForm* form, std::int32_t zeile, std::int32_t x) { P_NaviButtons(form, zeile, x, true); };
+    d.NaviButtons = [](TzqForm* form, std::int32_t zeile, std::int32_t x) {
+        P_NaviButtons(form, zeile, x, true);
+    };
     d.ButtonSpalteSetzen = [](TzqForm* form) {
         if (form) P_ButtonSpalteSetzen(form, form->KnopfSpalte);
     };

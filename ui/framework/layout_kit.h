@@ -15,6 +15,7 @@
 namespace ofenix {
 
 class TzqForm;
+struct TAblaRec;
 
 inline constexpr int ZeilenSchritt = 18;
 inline constexpr int HalbeZeilenSchritt = 9;
@@ -23,8 +24,12 @@ inline constexpr int KleinerAbstandSchritt = 4;
 // Places one text label at pixel x: side "R" from x on, any other side ending 24 pixels
 // before x. The row advances by the rows the (wrapped) text takes, one row when nothing is
 // placed. A line length of 0 or less wraps at the window's layout width.
-void P_SetzeLabel(TzqForm* form, std::int32_t& zeile, std::int32_t x, const std::string& text, std::int32_t tag,
-                  vcl::TColor farbe, vcl::TFontStyles stil, char seite, bool sichtbar, std::int32_t zeilenLaenge);
+void P_SetzeLabel(TzqForm* form, std::int32_t& zeile, std::int32_t x, const std::string& text,
+                  std::int32_t tag, vcl::TColor farbe, vcl::TFontStyles stil, char seite, bool sichtbar,
+                  std::int32_t zeilenLaenge);
+
+// The page-table entry of the page the window is building; nullptr without one.
+TAblaRec* f_SeitenEintragDerForm(const TzqForm* form);
 
 // ---- texts ------------------------------------------------------------------------------
 
@@ -32,24 +37,27 @@ void P_SetzeLabel(TzqForm* form, std::int32_t& zeile, std::int32_t x, const std:
 void P_TextAnZeile(TzqForm* form, std::int32_t zeile, std::int32_t x, const std::string& text, bool sichtbar,
                    std::int32_t zeilenLaenge);
 // A caption ending before the column (or pixel column).
-void P_LinkerText(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text, bool sichtbar,
-                  std::int32_t zeilenLaenge);
+void P_LinkerText(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text,
+                  bool sichtbar, std::int32_t zeilenLaenge);
 // A text from the column (or pixel column) on.
 void P_Text(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text, bool sichtbar,
             std::int32_t zeilenLaenge);
 void P_TextMitNummer(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text,
                      std::int32_t tag, bool sichtbar, std::int32_t zeilenLaenge);
-void P_LinkerUndRechterText(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& bezeichnung,
-                            const std::string& text, bool sichtbar, std::int32_t zeilenLaenge);
+void P_LinkerUndRechterText(TzqForm* form, std::int32_t& zeile, std::int32_t spalte,
+                            const std::string& bezeichnung, const std::string& text, bool sichtbar,
+                            std::int32_t zeilenLaenge);
 void P_LinkerTextZweiTexte(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, std::int32_t spalte2,
                            const std::string& bezeichnung, const std::string& text1, const std::string& text2,
                            bool sichtbar, std::int32_t zeilenLaenge);
-void P_LinkerTextMitTexten(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& bezeichnung,
-                           std::initializer_list<std::int32_t> spalten, std::initializer_list<std::string> texte,
-                           bool sichtbar, std::int32_t zeilenLaenge);
+void P_LinkerTextMitTexten(TzqForm* form, std::int32_t& zeile, std::int32_t spalte,
+                           const std::string& bezeichnung, std::initializer_list<std::int32_t> spalten,
+                           std::initializer_list<std::string> texte, bool sichtbar,
+                           std::int32_t zeilenLaenge);
 // Heading row (text 1 from column 3, text 2 from column 14) and a separator line.
 void P_KopfZeile(TzqForm* form, std::int32_t& zeile, const std::string& text1, const std::string& text2);
-void P_TextSpalte(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text, bool sichtbar);
+void P_TextSpalte(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text,
+                  bool sichtbar);
 // Texts side by side at one row, each from its column; the row ends where the last ends.
 void P_TexteInSpalten(TzqForm* form, std::int32_t& zeile,
                       std::initializer_list<std::pair<std::int32_t, std::string>> texte, bool sichtbar);
@@ -63,10 +71,11 @@ void P_VierTexte(TzqForm* form, std::int32_t& zeile, std::int32_t s1, const std:
 void P_FuenfTexte(TzqForm* form, std::int32_t& zeile, std::int32_t s1, const std::string& t1, std::int32_t s2,
                   const std::string& t2, std::int32_t s3, const std::string& t3, std::int32_t s4,
                   const std::string& t4, std::int32_t s5, const std::string& t5, bool sichtbar);
-void P_SiebenTexte(TzqForm* form, std::int32_t& zeile, std::int32_t s1, const std::string& t1, std::int32_t s2,
-                   const std::string& t2, std::int32_t s3, const std::string& t3, std::int32_t s4,
-                   const std::string& t4, std::int32_t s5, const std::string& t5, std::int32_t s6,
-                   const std::string& t6, std::int32_t s7, const std::string& t7, bool sichtbar);
+void P_SiebenTexte(TzqForm* form, std::int32_t& zeile, std::int32_t s1, const std::string& t1,
+                   std::int32_t s2, const std::string& t2, std::int32_t s3, const std::string& t3,
+                   std::int32_t s4, const std::string& t4, std::int32_t s5, const std::string& t5,
+                   std::int32_t s6, const std::string& t6, std::int32_t s7, const std::string& t7,
+                   bool sichtbar);
 void P_NeunTexte(TzqForm* form, std::int32_t& zeile, std::int32_t s1, const std::string& t1, std::int32_t s2,
                  const std::string& t2, std::int32_t s3, const std::string& t3, std::int32_t s4,
                  const std::string& t4, std::int32_t s5, const std::string& t5, std::int32_t s6,
@@ -74,7 +83,8 @@ void P_NeunTexte(TzqForm* form, std::int32_t& zeile, std::int32_t s1, const std:
                  const std::string& t8, std::int32_t s9, const std::string& t9, bool sichtbar);
 void P_FetterLinkerText(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text,
                         bool sichtbar);
-void P_FetterText(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text, bool sichtbar);
+void P_FetterText(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& text,
+                  bool sichtbar);
 
 // ---- row steps --------------------------------------------------------------------------
 
@@ -102,11 +112,12 @@ void P_FarbBalken(TzqForm* form, std::int32_t oben, std::int32_t unten, vcl::TCo
 // The next small button; a left of 0 or less is the layout width minus 27. Nothing for an
 // empty bitmap name or when all buttons are used.
 void P_SetzeButton(TzqForm* form, std::int32_t oben, std::int32_t links, const std::string& bildname,
-                   const std::string& hinweis, const TRueckruf& rueckruf, std::uint8_t aktion, std::uint8_t seite,
-                   std::int32_t ungenutzt, bool sichtbar, std::int32_t tag, bool blinken, std::int32_t breite,
-                   std::int32_t hoehe);
-void P_SetzeNaviButton(TzqForm* form, std::int32_t oben, std::int32_t links, std::int32_t hoehe, std::int32_t breite,
-                       const std::string& bildname, const std::string& hinweis, std::uint8_t aktion, bool sichtbar);
+                   const std::string& hinweis, const TRueckruf& rueckruf, std::uint8_t aktion,
+                   std::uint8_t seite, std::int32_t ungenutzt, bool sichtbar, std::int32_t tag, bool blinken,
+                   std::int32_t breite, std::int32_t hoehe);
+void P_SetzeNaviButton(TzqForm* form, std::int32_t oben, std::int32_t links, std::int32_t hoehe,
+                       std::int32_t breite, const std::string& bildname, const std::string& hinweis,
+                       std::uint8_t aktion, bool sichtbar);
 // The previous and next buttons of the page at (row, x), as far as a step is possible.
 void P_NaviButtons(TzqForm* form, std::int32_t zeile, std::int32_t x, bool zeigen);
 // Reserves their place for the page display; x then moves left by one button.

@@ -28,7 +28,8 @@ template <typename T> void AufFormVerborgen(T* control, TzqForm* form) {
 
 // A click on the page's background goes to the window, in its coordinates.
 void AnFenster(vcl::TControl* c, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
-    if (auto* form = dynamic_cast<TzqForm*>(c->Owner())) form->MouseDown(button, shift, x + c->Left(), y + c->Top());
+    if (auto* form = dynamic_cast<TzqForm*>(c->Owner()))
+        form->MouseDown(button, shift, x + c->Left(), y + c->Top());
 }
 
 // The field's linked page.
@@ -145,7 +146,8 @@ void TDatPanel::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int 
 
 void TDatImage::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
     vcl::TImage::MouseDown(button, shift, x, y);
-    if (auto* panel = dynamic_cast<TDatPanel*>(Owner())) panel->MouseDown(button, shift, x + Left(), y + Top());
+    if (auto* panel = dynamic_cast<TDatPanel*>(Owner()))
+        panel->MouseDown(button, shift, x + Left(), y + Top());
 }
 
 TDatSB::TDatSB(TzqForm* form) : vcl::TSpeedButton(form) {

@@ -252,7 +252,8 @@ bool f_FeldGrenzenPruefen(TMV* feld) {
     bool innen = true;
     auto grenze = [&](double wert, std::int32_t meldung) {
         const int g = feld->Einheitsgruppe, u = feld->EinheitVariante;
-        const std::string parameter = f_ZahlText(f_InAnzeigeEinheit(g, u, wert)) + " " + f_EinheitZeichen(g, u);
+        const std::string parameter =
+            f_ZahlText(f_InAnzeigeEinheit(g, u, wert)) + " " + f_EinheitZeichen(g, u);
         f_MeldungNrZeigen(MeldungFehler, P_FeldText(*feld), meldung, {parameter});
         feld->WertSetzen(wert);
         feld->TextSetzen(f_ZahlText(f_InAnzeigeEinheit(g, u, wert)));

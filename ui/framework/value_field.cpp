@@ -34,11 +34,11 @@ void LabelVorbereiten(vcl::TLabel* l, vcl::TComponent* owner, vcl::TAlignment au
     l->SetVisible(false);
 }
 
-bool BeginntFett(const std::string& text) {
+} // namespace
+
+bool f_BeginntFett(const std::string& text) {
     return text.size() >= 5 && rtl::UpperCase(text.substr(0, 5)) == "[@F+]";
 }
-
-} // namespace
 
 // ---- labels ---------------------------------------------------------------------------
 
@@ -216,7 +216,7 @@ bool TMV::DarfAufklappen() {
 // ---- operations -----------------------------------------------------------------------
 
 void P_FeldBezeichnungSetzen(TMV& feld, const std::string& bezeichnung) {
-    if (BeginntFett(bezeichnung)) {
+    if (f_BeginntFett(bezeichnung)) {
         feld.Name->Font().SetColor(FarbeSeitenTextFett);
         feld.Name->Font().SetStyle({vcl::fsBold});
     } else {
@@ -253,9 +253,30 @@ void P_EinheitVarianteSetzen(TMV& feld, std::uint8_t einheit) {
 
 bool f_EinheitWechselbar(const TMV& feld) {
     switch (feld.Einheitsgruppe) {
-    case 0: case 3: case 4: case 5: case 6: case 13: case 15: case 16: case 17: case 22: case 24:
-    case 25: case 27: case 28: case 29: case 30: case 31: case 32: case 33: case 34: case 35:
-    case 36: case 37: case 38:
+    case 0:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 13:
+    case 15:
+    case 16:
+    case 17:
+    case 22:
+    case 24:
+    case 25:
+    case 27:
+    case 28:
+    case 29:
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 35:
+    case 36:
+    case 37:
+    case 38:
         return false;
     default:
         return true;
@@ -316,6 +337,7 @@ void P_WertFelderInstallieren() {
             // Focus failures are ignored.
         }
     };
+    d.FeldUebernehmen = [](bool neuAufbau) { P_FeldUebernehmen(neuAufbau); };
     d.FeldAusblenden = [](TMV* f) {
         if (!f) return;
         f->Anzeigen(false);

@@ -127,6 +127,8 @@ class TMV : public TzqMultiEdit {
     TzqForm* Fenster() const;
 };
 
+// The text begins with the bold mark "[@F+]" (in any letter case).
+bool f_BeginntFett(const std::string& text);
 // The caption text: "[@F+]" in front makes it bold in the bold page-text colour.
 void P_FeldBezeichnungSetzen(TMV& feld, const std::string& bezeichnung);
 // The text the caption label shows.

@@ -27,12 +27,14 @@ class TWertRef {
     }
     // The record's address, for identity only; nullptr for none.
     const void* Adresse() const {
-        return std::visit([](auto p) -> const void* {
-            if constexpr (std::is_same_v<decltype(p), std::monostate>)
-                return nullptr;
-            else
-                return p;
-        }, zeiger_);
+        return std::visit(
+            [](auto p) -> const void* {
+                if constexpr (std::is_same_v<decltype(p), std::monostate>)
+                    return nullptr;
+                else
+                    return p;
+            },
+            zeiger_);
     }
     explicit operator bool() const { return Adresse() != nullptr; }
     friend bool operator==(const TWertRef& a, const TWertRef& b) { return a.Adresse() == b.Adresse(); }
