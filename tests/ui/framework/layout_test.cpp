@@ -4,6 +4,8 @@
 #include "tests/ui/framework/page_fixture.h"
 
 #include "common/text_helpers.h"
+#include "components/component_state.h"
+#include "ui/data/selection_lists.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/testing.h"
 
@@ -220,6 +222,117 @@ TEST_F(FeldPlatzierung, FullPoolsPlaceNothingMoreButRowsStillAdvance) {
     EXPECT_EQ(ende, 105 * 18);
     EXPECT_EQ(form->Felder.Benutzt, form->Felder.Erzeugt());
     EXPECT_EQ(form->Knoepfe.Benutzt, form->Knoepfe.Erzeugt());
+}
+
+TEST_F(FeldPlatzierung, TheSpecialInputModeLeavesRoomForTwoButtons) {
+    SonderEingabeModus = 1;
+    Zeigen([&](TzqForm* form) {
+        std::int32_t zeile = 36;
+        P_ZahlFeld(form, zeile, 20, "N.X1", "Breite", &wert, 0, 9, 0, 9, {}, {}, {}, {}, {}, "", "", 0, "",
+                   true, {}, 1, false);
+    });
+    SonderEingabeModus = 0;
+    EXPECT_EQ(Feld(1)->PosCode, "N.X2");
+    EXPECT_EQ(Feld(1)->Breite, 762 - 54);
+}
+
+TEST_F(FeldPlatzierung, SelectionFieldsOfferDeleteAndOtherByTheirList) {
+    TAuswahl wahl{'A', 0, 1, ""};
+    std::vector<std::int32_t> aktualisiert;
+    WertDienste().AuswahlAktualisieren = [&](TMV& feld, bool oeffnen) {
+        EXPECT_FALSE(oeffnen);
+        aktualisiert.push_back(feld.Listen[0]);
+        feld.HatLoeschen = feld.HatAndere = true;
+    };
+    struct Fall {
+        std::int32_t liste, min;
+        bool loeschen, andere, ausKatalog;
+    };
+    const Fall faelle[] = {
+        {6010, -1, true, true, true},    {6010, 0, false, true, true},    {6010, 1, false, false, true},
+        {299999, 1, true, false, false}, {199999, 1, true, false, false}, {200000, 1, true, true, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.liste);
+        aktualisiert.clear();
+        ++wahl.Nr; // a new value: the field is laid out again
+        Zeigen([&](TzqForm* form) {
+            std::int32_t zeile = 36;
+            P_AuswahlFeld(form, zeile, 20, "N.X", "Wahl", &wahl, f.min, 99, {}, {f.liste}, {}, {}, {}, "", "",
+                          0, "", true, {}, 1, false);
+        });
+        EXPECT_EQ(Feld(1)->HatLoeschen, f.loeschen);
+        EXPECT_EQ(Feld(1)->HatAndere, f.andere);
+        EXPECT_EQ(aktualisiert.size(), f.ausKatalog ? 1u : 0u);
+        EXPECT_FALSE(Feld(1)->FreiText());
+    }
+}
+
+TEST_F(FeldPlatzierung, FieldHooksReachTheirPagesListsAndHelp) {
+    TAuswahl wahl{'L', 0, 0, ""};
+    int ausgeloest = 0;
+    std::vector<bool> gefuellt;
+    WertDienste().AuswahlAktualisieren = [&](TMV&, bool oeffnen) {
+        if (oeffnen) gefuellt.push_back(oeffnen);
+    };
+    Zeigen([&](TzqForm* form) {
+        std::int32_t zeile = 36;
+        P_ListenFeld(
+            form, zeile, 20, 80, "N.X", "Liste", &wahl, {}, {0}, {}, {}, {}, "", "", 0, [&] { ++ausgeloest; },
+            "", true, {}, 0, 0, 1);
+        P_FunktionsZeile(form, zeile, 20, "N.X", "Weiter", {}, {}, {}, Nebenseite, 4, 5, 6, {}, "Zur Seite",
+                         true, 2);
+        P_FunktionsZeile(form, zeile, 20, "N.X", "Nichts", {}, {}, {}, 0, -1, -1, -1, {}, "Nichts", true, 3);
+    });
+    TMV* liste = Feld(1);
+    ASSERT_EQ(f_AktuellesFeld(), liste);
+
+    // A list field refills only when its page asked for it.
+    liste->ListeFuellen();
+    liste->ListeFuellenMerker = true;
+    liste->ListeFuellen();
+    EXPECT_EQ(gefuellt, std::vector<bool>{true});
+    EXPECT_FALSE(liste->ListeFuellenMerker);
+
+    // Highlighting an entry of the current list field copies it and triggers the field.
+    const int i = P_EintragAusZeile(liste->Eintraege(), "4;K4;03;B1;;;Eins;<Zwei;Drei;Info;Rest", -1);
+    liste->AuswahlMarkiert(liste->Eintraege().Eintrag(i));
+    EXPECT_EQ(AuswRec.Code, "K4");
+    EXPECT_EQ(AuswRec.Klasse, "03");
+    EXPECT_EQ(AuswRec.Text2, "Zwei");
+    EXPECT_EQ(AuswRec.Marke2, '<');
+    EXPECT_EQ(AuswRec.Info, "Info");
+    EXPECT_EQ(ausgeloest, 1);
+    EXPECT_EQ(liste->MarkierterEintrag, i);
+
+    // A function row opens its linked page with its arguments; one without does nothing.
+    std::int32_t arg = 0;
+    new TDat2Form(vcl::Application);
+    AblaTab[Nebenseite].Definiert = 1;
+    AblaTab[Nebenseite].Formtyp = FormtypDat2;
+    static std::int32_t* gesehen;
+    gesehen = &arg;
+    AblaTab[Nebenseite].Aufbau = [](TzqForm*) { *gesehen = SeitenArg1 * 100 + SeitenArg2 * 10 + SeitenArg3; };
+    Feld(3)->Ausloesen();
+    EXPECT_EQ(arg, 0);
+    Feld(2)->Ausloesen();
+    EXPECT_EQ(arg, 456);
+    EXPECT_EQ(f_Formular(FormtypDat2)->Seite, Nebenseite);
+}
+
+TEST_F(FeldPlatzierung, CaptionsMarkedBoldAreBold) {
+    Zeigen([&](TzqForm* form) {
+        std::int32_t zeile = 36;
+        P_ZahlFeld(form, zeile, 20, "N.R.E", "[@F+]Wichtig", &wert, 0, 9, 0, 9, {}, {}, {}, {}, {}, "", "", 0,
+                   "", true, {}, 1, false);
+        P_ZahlFeld(form, zeile, 20, "N.R.E", "Normal", &wert, 0, 9, 0, 9, {}, {}, {}, {}, {}, "", "", 0, "",
+                   true, {}, 2, false);
+    });
+    EXPECT_EQ(P_FeldText(*Feld(1)), "Wichtig");
+    EXPECT_TRUE(Feld(1)->Name->Font().Style().Contains(vcl::fsBold));
+    EXPECT_EQ(Feld(1)->Name->Font().Color(), FarbeSeitenTextFett);
+    EXPECT_FALSE(Feld(2)->Name->Font().Style().Contains(vcl::fsBold));
+    EXPECT_EQ(Feld(2)->Name->Font().Color(), FarbeFeldName);
 }
 
 // ---- the layout kit -----------------------------------------------------------------------
