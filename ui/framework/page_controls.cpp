@@ -32,9 +32,9 @@ void AnFenster(vcl::TControl* c, vcl::TMouseButton button, vcl::TShiftState shif
         form->MouseDown(button, shift, x + c->Left(), y + c->Top());
 }
 
-// The field's linked page.
+// The field's linked page; a field without one shows nothing.
 void FeldSeiteZeigen(const TMV& feld) {
-    P_ZeigeSeite(feld.Seite, false, true, nullptr, 0, -1, -1, -1);
+    if (feld.Seite != 0) P_ZeigeSeite(feld.Seite, false, true, nullptr, 0, -1, -1, -1);
 }
 
 template <typename F> void FelderMitNummer(const TTextLabel& label, F&& tun) {
