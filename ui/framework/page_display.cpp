@@ -47,13 +47,6 @@ bool Sichtbar(const TzqForm* form) {
     return form && form->Visible();
 }
 
-bool Benutzt(const TzqForm* form, const TMV* feld) {
-    if (!form || !feld) return false;
-    for (int i = 1; i <= form->Felder.Benutzt; ++i)
-        if (form->Felder[i] == feld) return true;
-    return false;
-}
-
 // A display asked for while a builder runs waits until the page being built is complete:
 // running it at once would empty the pools the builder is still filling.
 struct TAnfrage {
@@ -288,11 +281,11 @@ void P_SeiteAufbauen(int seite, std::int32_t tiefe) {
     const bool liste = e.Formtyp == FormtypE2B;
     form->VertScrollBar().SetRange(e.InhaltHoehe + (liste ? 54 : 18));
 
-    // Focus after the build: only fields this build used count; a member left over from an
-    // earlier build is hidden, whatever it is still bound to.
+    // Focus after the build: the list's element of the page argument, else the field now
+    // bound to the record that had the focus.
     if (liste && SeitenArg1 >= 0) {
         const std::string zeichen(1, f_ZahlZeichen(SeitenArg1));
-        for (int i = 1; i <= form->Felder.Benutzt; ++i) {
+        for (int i = 1; i <= form->Felder.Erzeugt(); ++i) {
             TMV* feld = form->Felder[i];
             if (!d.FeldSichtbar(feld)) continue;
             const bool trifft =
@@ -302,8 +295,8 @@ void P_SeiteAufbauen(int seite, std::int32_t tiefe) {
                 break;
             }
         }
-    } else if (gemerkt && (!Benutzt(form, e.FokusFeld) || d.FeldDaten(e.FokusFeld) != gemerkt)) {
-        for (int i = 1; i <= form->Felder.Benutzt; ++i) {
+    } else if (gemerkt && d.FeldDaten(e.FokusFeld) != gemerkt) {
+        for (int i = 1; i <= form->Felder.Erzeugt(); ++i) {
             TMV* feld = form->Felder[i];
             if (d.FeldSichtbar(feld) && d.FeldDaten(feld) == gemerkt) {
                 e.FokusFeld = feld;

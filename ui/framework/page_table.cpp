@@ -12,7 +12,6 @@
 #include "ui/framework/page_display.h"
 #include "ui/framework/window_placement.h"
 
-#include <array>
 #include <string_view>
 
 namespace ofenix {
@@ -77,7 +76,7 @@ constexpr std::uint8_t E2B = FormtypE2B, D0 = FormtypDat0, D1 = FormtypDat1, D2 
 constexpr bool S = true; // standalone
 
 // clang-format off
-constexpr std::array<TSeitenZeile, 159> Seiten{{
+constexpr TSeitenZeile Seiten[] = {
     {1, D0, 0, false, 0, false, nullptr, {452}},
     {2, D1, 1, false, 0, false, nullptr, {1913}},
     {3, D1, 1, false, 0, false, nullptr, {490}},
@@ -236,7 +235,7 @@ constexpr std::array<TSeitenZeile, 159> Seiten{{
     {161, D4, 0, S, 0, false, nullptr, {494}},
     {162, D4, 0, S, 0, false, nullptr, {2335}},
     {163, WF, 0, S, 0, false, nullptr, {KeinText}},
-}};
+};
 // clang-format on
 
 std::string TitelTeil(int teil) {
@@ -266,11 +265,13 @@ std::string TitelTeil(int teil) {
     return text;
 }
 
+// The join carries a singular and a plural part through when a part has both (the chimney's
+// long label does); a caption is one line, so it keeps the singular.
 std::string Titel(const TTitel& t) {
     const std::string a = TitelTeil(t.a), b = TitelTeil(t.b), c = TitelTeil(t.c);
-    if (!t.s1) return a;
-    if (!t.s2) return f_Verkette({a, t.s1, b});
-    return f_Verkette({a, t.s1, b, t.s2, c});
+    if (!t.s1) return f_TextEinzahl(a);
+    if (!t.s2) return f_TextEinzahl(f_Verkette({a, t.s1, b}));
+    return f_TextEinzahl(f_Verkette({a, t.s1, b, t.s2, c}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The layout kit and the field placement on a shown page: position codes, where caption,
 // value and unit go, the row each routine advances, texts with wrapping and hints, lines,
 // bands, buttons, the pools reused by every build, and the page controls' clicks.
-#include "tests/ui/framework/page_fixture.h"
+#include "tests/ui/framework/value_page_fixture.h"
 
 #include "common/text_helpers.h"
 #include "components/component_state.h"
@@ -40,10 +40,10 @@ TEST(PositionsCode, EachPartGivesItsWidthAndIsRemoved) {
     }
 }
 
-class FeldPlatzierung : public SeitenTest {
+class FeldPlatzierung : public WertSeitenTest {
   protected:
     void SetUp() override {
-        SeitenTest::SetUp();
+        WertSeitenTest::SetUp();
         wert = TRealWert{'R', 0, 1.5, 1, 1};
     }
     TRealWert wert;
@@ -337,7 +337,7 @@ TEST_F(FeldPlatzierung, CaptionsMarkedBoldAreBold) {
 
 // ---- the layout kit -----------------------------------------------------------------------
 
-class LayoutKit : public SeitenTest {
+class LayoutKit : public WertSeitenTest {
   protected:
     // Runs the routines on the page's window as its builder would, without the page display
     // (whose resizing re-stretches lines and bands afterwards).

@@ -1,7 +1,7 @@
 // The value field on a shown page: a number in its display unit with caption and unit
 // labels, reading an edit back into the base unit, the order of the reactions to a change,
 // the limits, both decimal marks, and inputs that change nothing.
-#include "tests/ui/framework/page_fixture.h"
+#include "tests/ui/framework/value_page_fixture.h"
 
 #include "common/undefined.h"
 #include "platform/rtl/locale.h"
@@ -9,10 +9,10 @@
 namespace ofenix::testing {
 namespace {
 
-class WertFeld : public SeitenTest {
+class WertFeld : public WertSeitenTest {
   protected:
     void SetUp() override {
-        SeitenTest::SetUp();
+        WertSeitenTest::SetUp();
         // 0.125 m shown in millimetres.
         laenge = TRealWert{'R', 0, 0.125, 1, 3};
     }
@@ -241,7 +241,7 @@ TEST_F(WertFeld, SwitchingTheUnitChangesBothRecordsAndRebuilds) {
 
 // ---- selection, check and text fields ------------------------------------------------
 
-class AuswahlFeld : public SeitenTest {
+class AuswahlFeld : public WertSeitenTest {
   protected:
     TzqMultiEditItem* Eintrag(TMV* feld, const std::string& zeile) {
         const int i = P_EintragAusZeile(feld->Eintraege(), zeile, -1);
