@@ -1,8 +1,22 @@
 #include "ui/framework/page_controls.h"
 
+#include "calc/calc_services.h"
+#include "common/terminology.h"
+#include "common/text_cleaning.h"
+#include "common/text_preparation.h"
+#include "model/shell_services.h"
+#include "platform/rtl/strings.h"
 #include "ui/framework/base_form.h"
+#include "ui/framework/bitmap_list.h"
+#include "ui/framework/design.h"
+#include "ui/framework/field_engine.h"
+#include "ui/framework/form_services.h"
+#include "ui/framework/page_display.h"
+#include "ui/framework/value_field.h"
 
 namespace ofenix {
+
+std::int32_t LetzterKnopfTag = 0;
 
 namespace {
 
@@ -12,32 +26,214 @@ template <typename T> void AufFormVerborgen(T* control, TzqForm* form) {
     control->SetParent(form);
 }
 
+// A click on the page's background goes to the window, in its coordinates.
+void AnFenster(vcl::TControl* c, vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+    if (auto* form = dynamic_cast<TzqForm*>(c->Owner()))
+        form->MouseDown(button, shift, x + c->Left(), y + c->Top());
+}
+
+// The field's linked page; a field without one shows nothing.
+void FeldSeiteZeigen(const TMV& feld) {
+    if (feld.Seite != 0) P_ZeigeSeite(feld.Seite, false, true, nullptr, 0, -1, -1, -1);
+}
+
+template <typename F> void FelderMitNummer(const TTextLabel& label, F&& tun) {
+    auto* form = dynamic_cast<TzqForm*>(label.Owner());
+    if (!form || label.Nummer < 0) return;
+    for (int i = 1; i <= form->Felder.Benutzt; ++i)
+        if (TMV* f = form->Felder[i]; f && f->FeldNr == label.Nummer) tun(*f);
+}
+
 } // namespace
 
 TTextLabel::TTextLabel(TzqForm* form) : vcl::TLabel(form) {
     AufFormVerborgen(this, form);
+    SetAlignment(vcl::taLeftJustify);
+    SetAutoSize(true);
+    SetTransparent(true);
+    SetShowHint(true);
+    P_StandardSchrift(Font(), -1);
 }
+
+void TTextLabel::Click() {
+    vcl::TLabel::Click();
+    FelderMitNummer(*this, [](TMV& f) {
+        switch (AktionMouseDown) {
+        case 1:
+            P_FeldBetreten(f);
+            break;
+        case 2:
+            if (f_AktuellesFeld() != &f)
+                P_FeldBetreten(f);
+            else
+                FeldSeiteZeigen(f);
+            break;
+        case 3:
+            P_FeldBetreten(f);
+            FeldSeiteZeigen(f);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void TTextLabel::DblClick() {
+    vcl::TLabel::DblClick();
+    if (AktionMouseDown != 1 && AktionMouseDown != 2) return;
+    FelderMitNummer(*this, [](TMV& f) {
+        P_FeldBetreten(f);
+        FeldSeiteZeigen(f);
+    });
+}
+
 TRahmen::TRahmen(TzqForm* form) : vcl::TBevel(form) {
     AufFormVerborgen(this, form);
+    SetAlign(vcl::alNone);
+    SetCursor(vcl::crDefault);
+    SetShape(vcl::bsBox);
+    SetStyle(vcl::bsLowered);
+    SetColor(FarbeFenster);
 }
+
 TColShape::TColShape(TzqForm* form) : vcl::TShape(form) {
     AufFormVerborgen(this, form);
+    SetAlign(vcl::alNone);
+    SetShape(vcl::stRectangle);
+    Brush().SetColor(form && form->Formtyp == FormtypE2B ? FarbeFenster : FarbeFensterDunkel);
+    Pen().SetStyle(vcl::psClear);
 }
+
+void TColShape::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+    vcl::TShape::MouseDown(button, shift, x, y);
+    AnFenster(this, button, shift, x, y);
+}
+
 TRowShape::TRowShape(TzqForm* form) : vcl::TShape(form) {
     AufFormVerborgen(this, form);
+    SetAlign(vcl::alNone);
+    SetShape(vcl::stRectangle);
+    Brush().SetColor(FarbeFenster);
+    Pen().SetStyle(vcl::psClear);
+}
+
+void TRowShape::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+    vcl::TShape::MouseDown(button, shift, x, y);
+    AnFenster(this, button, shift, x, y);
 }
 
 TDatPanel::TDatPanel(TzqForm* form) : vcl::TPanel(form) {
     AufFormVerborgen(this, form);
+    SetBounds(0, 0, 200, 200);
+    SetColor(FarbeDatPanel);
+    SetBevelInner(vcl::bvNone);
+    SetBevelOuter(vcl::bvLowered);
+    SetBevelWidth(2);
+    SetDoubleBuffered(true);
     Bild = new TDatImage(this);
     Bild->SetParent(this);
+    Bild->SetAlign(vcl::alLeft);
+    Bild->SetCenter(false);
+    Bild->SetBounds(0, 0, 200, 200);
+    Bild->SetTransparent(false);
+    Bild->SetVisible(true);
+}
+
+void TDatPanel::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+    vcl::TPanel::MouseDown(button, shift, x, y);
+    AnFenster(this, button, shift, x, y);
+}
+
+void TDatImage::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+    vcl::TImage::MouseDown(button, shift, x, y);
+    if (auto* panel = dynamic_cast<TDatPanel*>(Owner()))
+        panel->MouseDown(button, shift, x + Left(), y + Top());
 }
 
 TDatSB::TDatSB(TzqForm* form) : vcl::TSpeedButton(form) {
     AufFormVerborgen(this, form);
+    SetColor(FarbeFenster);
+    SetBounds(0, 0, 25, 25);
+    SetFlat(true);
+    SetShowHint(true);
+    SetAllowAllUp(true);
+    SetDown(false);
+    SetNumGlyphs(1);
+    SetTag(0);
 }
+
+void TDatSB::Click() {
+    vcl::TSpeedButton::Click();
+    LetzterKnopfTag = static_cast<std::int32_t>(Tag());
+    if (Aktion != 0)
+        ShellServices().AktionAktivieren(Aktion);
+    else if (Seite != 0)
+        P_ZeigeSeite(Seite, true, true, f_DatenZeiger(SeitenDaten), 0, -1, -1, -1);
+    else if (!f_IstLeererRueckruf(Rueckruf))
+        Rueckruf();
+}
+
 TDGrid::TDGrid(TzqForm* form) : vcl::TDrawGrid(form) {
     AufFormVerborgen(this, form);
+    SetBorderStyle(vcl::bsNone);
+    SetDoubleBuffered(true);
+    SetColor(FarbeFenster);
+    SetDefaultColWidth(48);
+    SetDefaultRowHeight(18);
+    SetDefaultDrawing(false);
+    OnDrawCell = [this](vcl::TObject*, int spalte, int zeile, vcl::TRect rect, vcl::TGridDrawState) {
+        DGridDrawCell(spalte, zeile, rect);
+    };
+    SetEnabled(false);
+    SetFixedRows(0);
+    SetFixedCols(0);
+    P_StandardSchrift(Font(), -1);
+    SetGridLineWidth(0);
+    SetParentFont(false);
+    SetScrollBars(vcl::ssNone);
+    SetShowHint(true);
+    Leeren();
+}
+
+void TDGrid::Leeren() {
+    SetRowCount(0);
+    SetColCount(0);
+    SetBounds(0, 0, 0, 0);
+    for (auto& spalte : Zellen)
+        for (TDGridZelle& z : spalte)
+            z = TDGridZelle{};
+}
+
+void TDGrid::DGridDrawCell(int spalte, int zeile, vcl::TRect rect) {
+    if (spalte < 0 || spalte >= Groesse || zeile < 0 || zeile >= Groesse) return;
+    TDGridZelle& z = Zellen[static_cast<std::size_t>(spalte)][static_cast<std::size_t>(zeile)];
+    vcl::TCanvas& c = Canvas();
+    if (z.Farbe != -1) {
+        c.Brush().SetStyle(vcl::bsSolid);
+        c.Brush().SetColor(static_cast<vcl::TColor>(z.Farbe));
+        c.FillRect(rect);
+    }
+    z.Hinweis = f_TextMehrzahl(z.Inhalt);
+    std::string text = f_TextEinzahl(z.Inhalt);
+    if (!text.empty() && text[0] == '#') {
+        const std::string schluessel = CalcServices().ErgebnisBildSchluessel(text);
+        if (schluessel.empty()) return;
+        if (TzqBitmap* bild = f_ArchivBitmap(rtl::UpperCase(schluessel))) {
+            c.Draw(rect.Left, rect.Top, bild);
+            P_BitmapFreigeben(bild);
+        }
+        return;
+    }
+    P_TextAufbereiten(text, 1);
+    P_MarkupEntfernen(text);
+    P_StandardSchrift(c.Font(), -1);
+    c.Brush().SetStyle(vcl::bsClear);
+    c.TextOut(rect.Left, rect.Top, text);
+}
+
+void TDGrid::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {
+    vcl::TDrawGrid::MouseDown(button, shift, x, y);
+    AnFenster(this, button, shift, x, y);
 }
 
 } // namespace ofenix

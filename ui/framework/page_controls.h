@@ -1,13 +1,17 @@
 // The control classes of a data page that the windows keep in pools: free texts, frames,
 // vertical strips, horizontal bands, picture panels, small buttons and tables. Each starts
-// on its window, hidden; the layout kit configures and places them.
+// on its window, hidden; the layout kit configures and places them. A click on the page's
+// background controls reaches the window's mouse handling in window coordinates.
 #pragma once
 
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/grids.h"
 #include "platform/vcl/stdctrls.h"
+#include "ui/framework/callback.h"
+#include "ui/framework/value_ref.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,9 +20,15 @@ namespace ofenix {
 
 class TzqForm;
 
+// Tag of the small button clicked last; the pages' button callbacks read it.
+extern std::int32_t LetzterKnopfTag;
+
 class TTextLabel : public vcl::TLabel {
   public:
     explicit TTextLabel(TzqForm* form);
+    // Acts on the used fields of its window whose field number is `Nummer`.
+    void Click() override;
+    void DblClick() override;
     // Ties the label to the fields of that field number; -1 none.
     std::int32_t Nummer = -1;
 };
@@ -33,40 +43,62 @@ class TRahmen : public vcl::TBevel {
 class TColShape : public vcl::TShape {
   public:
     explicit TColShape(TzqForm* form);
+    void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
 };
 
 class TRowShape : public vcl::TShape {
   public:
     explicit TRowShape(TzqForm* form);
+    void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
 };
 
 class TDatImage : public vcl::TImage {
   public:
     explicit TDatImage(vcl::TComponent* owner) : vcl::TImage(owner) {}
+    void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
 };
 
 class TDatPanel : public vcl::TPanel {
   public:
     explicit TDatPanel(TzqForm* form);
+    void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
     TDatImage* Bild = nullptr;
 };
 
 class TDatSB : public vcl::TSpeedButton {
   public:
     explicit TDatSB(TzqForm* form);
+    // An action code runs the action; else a page is shown; else the callback runs.
+    void Click() override;
     std::string Bildname;
-    std::function<void()> Rueckruf;
+    TRueckruf Rueckruf;
     std::uint8_t Seite = 0;
     std::uint8_t Aktion = 0;
-    void* SeitenDaten = nullptr;
+    TWertRef SeitenDaten;
     // Visibility as the layout kit last set it; shown after every build.
     bool Sichtbar = false;
     bool Blinken = false;
 };
 
+// One table cell: background colour (-1 none), the text (singular "|" plural) or "#" and a
+// result code for its picture, and the hint drawing leaves (the plural part).
+struct TDGridZelle {
+    std::int32_t Farbe = -1;
+    std::string Inhalt;
+    std::string Hinweis;
+};
+
 class TDGrid : public vcl::TDrawGrid {
   public:
+    static constexpr int Groesse = 21;
     explicit TDGrid(TzqForm* form);
+    // No rows, no columns, no size, every cell emptied.
+    void Leeren();
+    // Draws one cell from `Zellen`.
+    void DGridDrawCell(int spalte, int zeile, vcl::TRect rect);
+    void MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override;
+    // Zellen[column][row], 0..20 each.
+    std::array<std::array<TDGridZelle, Groesse>, Groesse> Zellen;
 };
 
 } // namespace ofenix
