@@ -322,7 +322,8 @@ bool P_AusgabeBeenden() {
     switch (ziel) {
     case ZielDrucker:
         if (Printer()->Printing() && !DokumentBeenden()) DruckFehler = true;
-        return !DruckFehler;
+        // A job the user aborted did not print.
+        return !DruckFehler && !Printer()->Aborted();
     case ZielZwischenablage: {
         const auto [text, rtf] = ZwischenablageInhalt();
         Clipboard()->SetTextAndRtf(text, rtf);

@@ -155,13 +155,6 @@ class PageBreaks : public Letters {
         schreiben(ZielDrucker);
         return seiten;
     }
-
-    static std::vector<std::string> Fusszeilen() {
-        std::vector<std::string> out;
-        for (const TText& t : Texte())
-            if (t.text.rfind("Seite ", 0) == 0) out.push_back(t.text);
-        return out;
-    }
 };
 
 TEST_F(PageBreaks, ALetterStartingLowerBreaksItsPagesAndTheMarkerDecidesTheFooter) {

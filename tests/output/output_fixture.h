@@ -116,6 +116,14 @@ class OutputTest : public TextTest {
     // Pages the printer produced: the first begins with the document, the others with NewPage.
     static int GedrucktSeiten() { return Anzahl("BeginDoc") == 0 ? 0 : 1 + Anzahl("NewPage"); }
 
+    // The page texts of the footers ("Seite n von m") in the order they were drawn.
+    static std::vector<std::string> Fusszeilen() {
+        std::vector<std::string> out;
+        for (const TText& t : Texte())
+            if (t.text.rfind("Seite ", 0) == 0) out.push_back(t.text);
+        return out;
+    }
+
     static std::optional<TText> Finde(const std::string& text) {
         for (const TText& t : Texte())
             if (t.text == text) return t;

@@ -64,13 +64,6 @@ class Pages : public OutputTest {
         ADD_FAILURE() << "no printout of " << n << " pages";
         return 1;
     }
-
-    static std::vector<std::string> Fusszeilen() {
-        std::vector<std::string> out;
-        for (const TText& t : Texte())
-            if (t.text.rfind("Seite ", 0) == 0) out.push_back(t.text);
-        return out;
-    }
 };
 
 TEST_F(Pages, TheCountingPassCountsThePagesThePrinterPrints) {
@@ -171,9 +164,11 @@ TEST_F(Pages, ABlockTallerThanAPageBreaksBetweenItsLinesInBothPasses) {
     EXPECT_EQ(Fusszeilen().size(), static_cast<std::size_t>(seiten));
     for (int i = 0; i < 200; i += 37)
         EXPECT_TRUE(Finde("Tabellenzeile " + std::to_string(i)).has_value()) << i;
-    for (const TText& t : Texte())
-        if (t.text.rfind("Tabellenzeile", 0) == 0)
+    for (const TText& t : Texte()) {
+        if (t.text.rfind("Tabellenzeile", 0) == 0) {
             EXPECT_LE(t.y + DruCtrl.ZeilenHoehe, f_UntereGrenze()) << t.text;
+        }
+    }
 }
 
 TEST_F(Pages, APageRangePrintsOnlyItsPagesAndEndsTheDocumentAtItsLastPage) {
@@ -200,6 +195,22 @@ TEST_F(Pages, APageRangePrintsOnlyItsPagesAndEndsTheDocumentAtItsLastPage) {
     int y = 0;
     EXPECT_FALSE(f_AusgabeBeginnen(ZielDrucker, y, "", 0, true));
     EXPECT_EQ(Prozess.Art, 0);
+}
+
+TEST_F(Pages, AnAbortedPrinterJobEndsWithoutPrintingAndSaysSo) {
+    Tst[561] = "Abgebrochen";
+    int y = 0;
+    ASSERT_TRUE(f_AusgabeBeginnen(ZielDrucker, y, "", 0, true));
+    DruCtrl.Durchgang = 2;
+    P_AusgabeZeile(y, "Seite eins", false, false);
+    P_ProzessAbbrechen(false);
+    EXPECT_EQ(Log().back(), "Abort");
+    for (int i = 0; i < 200; ++i)
+        P_AusgabeZeile(y, "weiter", false, false);
+    P_SeitenFussDrucken();
+    EXPECT_FALSE(P_AusgabeBeenden());
+    EXPECT_EQ(Log().back(), "Abort");
+    EXPECT_EQ(Anzahl("NewPage"), 0);
 }
 
 TEST_F(Pages, RichTextBreaksItsOwnPagesOnlyInTheDrawingPass) {
