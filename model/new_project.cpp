@@ -46,6 +46,7 @@ void P_NeuesProjekt() {
         P_SonderversionVorgaben();
     ProjektBez.Text = CommonServices().TextEinzahl(1429);
     ProjektDatei.Text.clear();
+    ProjektDateiPfad.clear();
     EDaten->AdrE.Tagesdatum.Text = rtl::DateToStr(rtl::Date());
 }
 

@@ -129,6 +129,7 @@ bool ProjektLaden(const std::string& name, char art, bool melden, std::string_vi
         P_SetzeGeaendert(false);
         SitzungAktuell = false;
         P_ProjektNameAusDatei(name, ProjektDatei.Text);
+        ProjektDateiPfad = name;
         ProjektBez.Text =
             UserCfg.ProDateiBezIdProBez.Wert == Ja ? ProjektDatei.Text : EDaten->AdrE.xxxProjektBez.Text;
     } else {
@@ -136,6 +137,7 @@ bool ProjektLaden(const std::string& name, char art, bool melden, std::string_vi
         SitzungAktuell = true;
         ProjektBez.Text = CommonServices().TextEinzahl(1429);
         ProjektDatei.Text.clear();
+        ProjektDateiPfad.clear();
     }
     P_HauptfensterTitelErneuern();
     P_CommonDataAusProjekt();
@@ -294,6 +296,7 @@ bool ProjektSpeichern(const std::string& name, char art, bool melden) {
 
     TEDaten& p = *EDaten;
     P_ProjektNameAusDatei(name, ProjektDatei.Text);
+    ProjektDateiPfad = name;
     if (web || UserCfg.ProDateiBezIdProBez.Wert == Ja) ProjektBez.Text = ProjektDatei.Text;
     p.AdrE.xxxProjektBez.Text = ProjektBez.Text;
     if (!web) P_HauptfensterTitelErneuern();

@@ -9,6 +9,7 @@ TEDaten Projekt;
 TEDaten* const EDaten = &Projekt;
 TString ProjektBez;
 TString ProjektDatei;
+std::string ProjektDateiPfad;
 
 std::string f_ProjektDaten(const TEDaten& r) { return f_Daten(r); }
 

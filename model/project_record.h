@@ -170,6 +170,9 @@ extern TEDaten* const EDaten;
 extern TString ProjektBez;
 // File name of the open project without folder and extension; empty for a new project.
 extern TString ProjektDatei;
+// Path of the open project's file, beside which the output goes to files; empty for a new
+// project.
+extern std::string ProjektDateiPfad;
 
 // The stored form of a project: schema item, then value item.
 std::string f_ProjektDaten(const TEDaten& r);

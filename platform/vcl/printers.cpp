@@ -279,6 +279,10 @@ struct TPrinter::Impl {
     int defaultIndex = 0;
     std::unique_ptr<QPainter> painter;
     Device* active = nullptr;
+    // Outside a job the canvas measures on an information surface of the current printer,
+    // so text and rich text measure as they will print.
+    std::unique_ptr<Surface> info;
+    std::unique_ptr<QPainter> infoPainter;
 
     void Read() {
         entries.clear();
@@ -313,6 +317,7 @@ struct TPrinter::Impl {
 
 TPrinter::TPrinter() : d_(std::make_unique<Impl>()), canvas_(std::make_unique<TCanvas>()) {}
 TPrinter::~TPrinter() {
+    DropInfo();
     if (printing_) {
         priv::BindCanvas(*canvas_, nullptr);
         d_->painter.reset();
@@ -329,6 +334,14 @@ const std::vector<std::string>& TPrinter::Fonts() const {
     return Screen->Fonts();
 }
 
+void TPrinter::DropInfo() {
+    if (!d_->infoPainter) return;
+    priv::BindCanvas(*canvas_, nullptr);
+    d_->infoPainter->end();
+    d_->infoPainter.reset();
+    d_->info.reset();
+}
+
 void TPrinter::CheckPrinting(bool wanted) const {
     if (printing_ != wanted) throw EPrinter(wanted ? "Printer is not currently printing" : "Printing in progress");
 }
@@ -340,6 +353,7 @@ const std::vector<std::string>& TPrinter::Printers() {
 
 void TPrinter::Refresh() {
     CheckPrinting(false);
+    DropInfo();
     d_->Read();
 }
 
@@ -349,6 +363,7 @@ void TPrinter::SetPrinterIndex(int index) {
     CheckPrinting(false);
     d_->Ensure();
     if (index < -1 || index >= static_cast<int>(d_->names.size())) throw EPrinter("Printer selected is not valid");
+    DropInfo();
     d_->index = index;
     // The canvas font keeps its point size at the new resolution.
     const int size = canvas_->Font().Size();
@@ -376,6 +391,7 @@ bool TPrinter::SetPrinterByName(const std::string& name) {
 
 void TPrinter::SetOrientation(TPrinterOrientation o) {
     CheckPrinting(false);
+    if (o != orientation_) DropInfo();
     orientation_ = o;
 }
 
@@ -383,6 +399,19 @@ uintptr_t TPrinter::Handle() {
     std::string why;
     Job job{title_, fileName_, copies_, orientation_ == poLandscape};
     if (!d_->Dev().Ready(job, why)) throw EPrinter(why);
+    if (!printing_ && !d_->infoPainter) {
+        auto info = std::make_unique<Surface>();
+        info->m = d_->Dev().Geometry(orientation_ == poLandscape);
+        auto painter = std::make_unique<QPainter>();
+        if (painter->begin(info.get())) {
+            d_->info = std::move(info);
+            d_->infoPainter = std::move(painter);
+            priv::BindCanvas(*canvas_, d_->infoPainter.get());
+            const int size = canvas_->Font().Size();
+            canvas_->Font().SetPixelsPerInch(DeviceCaps(LOGPIXELSY));
+            canvas_->Font().SetSize(size);
+        }
+    }
     return static_cast<uintptr_t>(d_->Current()) + 1;
 }
 
@@ -392,6 +421,7 @@ void TPrinter::BeginDoc() {
     const Job job{title_, fileName_, copies_, orientation_ == poLandscape};
     std::string why;
     if (!dev.Ready(job, why)) throw EPrinter(why);
+    DropInfo();
     QPaintDevice* surface = dev.Begin(job);
     if (!surface) throw EPrinter("The printer \"" + PrinterName() + "\" cannot start a document");
     d_->painter = std::make_unique<QPainter>();

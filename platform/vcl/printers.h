@@ -71,7 +71,9 @@ public:
     void SetFileName(const std::string& f) { fileName_ = f; }
 
     // Raises EPrinter when the current printer cannot be opened (a PDF printer without
-    // a file name, a printer the print system no longer has).
+    // a file name, a printer the print system no longer has). Outside a job the canvas then
+    // measures at the printer's resolution (it draws nothing and logs nothing) until the
+    // printer, its orientation or the job changes.
     uintptr_t Handle();
     // Starts a document; EPrinter when already printing or when the device fails.
     void BeginDoc();
@@ -100,6 +102,7 @@ public:
 
 private:
     void CheckPrinting(bool wanted) const;
+    void DropInfo();
     std::unique_ptr<Impl> d_;
     std::unique_ptr<TCanvas> canvas_;
     std::string title_;

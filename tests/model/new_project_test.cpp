@@ -64,6 +64,7 @@ class NeuesProjekt : public ProjektDateiTest {
         Fuelle(*EDaten, 7000);
         ProjektBez.Text = "Kunde Meier";
         ProjektDatei.Text = "Kunde Meier";
+        ProjektDateiPfad = "/tmp/Kunde Meier.ofp";
         const std::string vorher = Heute();
         P_NeuesProjekt();
         const std::string nachher = Heute();
@@ -71,6 +72,7 @@ class NeuesProjekt : public ProjektDateiTest {
         EXPECT_TRUE(datum == vorher || datum == nachher) << datum;
         EXPECT_EQ(ProjektBez.Text, "T1429");
         EXPECT_EQ(ProjektDatei.Text, "");
+        EXPECT_EQ(ProjektDateiPfad, "");
         return datum;
     }
 

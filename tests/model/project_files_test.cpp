@@ -121,6 +121,8 @@ TEST_F(ProjektDateien, OpeningUnderANameOrAsUnnamed) {
         ASSERT_TRUE(f_DateiLaden(pfad, f.art, true));
         EXPECT_EQ(ProjektBez.Text, f.bez);
         EXPECT_EQ(ProjektDatei.Text, f.datei);
+        // Output to files goes beside an opened project only.
+        EXPECT_EQ(ProjektDateiPfad, std::string(f.datei).empty() ? std::string() : pfad);
         EXPECT_EQ(Geaendert, f.geaendert);
         EXPECT_EQ(SitzungAktuell, f.sitzungAktuell);
         EXPECT_EQ(schalter, 1);
@@ -209,6 +211,7 @@ TEST_F(ProjektDateien, SaveUnderANameSetsDesignationAndFileName) {
         ASSERT_TRUE(f_DateiSpeichern(Pfad("Neubau.ofp"), DateiArtProjektSpeichern, false));
         const std::string bez = bezAusDatei == 2 ? "Neubau" : "Heizung EG";
         EXPECT_EQ(ProjektDatei.Text, "Neubau");
+        EXPECT_EQ(ProjektDateiPfad, Pfad("Neubau.ofp"));
         EXPECT_EQ(ProjektBez.Text, bez);
         EXPECT_EQ(EDaten->AdrE.xxxProjektBez.Text, bez);
     }

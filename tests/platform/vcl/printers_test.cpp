@@ -12,6 +12,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/printers.h"
+#include "platform/vcl/richedit.h"
 #include "platform/vcl/testing.h"
 
 using namespace vcl;
@@ -154,6 +155,31 @@ TEST_F(Printers, PdfPrinterWritesOnePagePerPageAndKeepsTheOldFileOnAbort) {
     EXPECT_EQ(PdfPages(file), 3);
     // No half-written file is left behind.
     for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path(), fs::path(file));
+}
+
+TEST_F(Printers, OutsideAJobTheOpenedPrinterMeasuresAsItPrints) {
+    ASSERT_TRUE(p->SetPrinterByName("Tobit Fax"));
+    rtf::Document doc;
+    std::string text;
+    for (int i = 0; i < 400; ++i) text += "Wort" + std::to_string(i) + " ";
+    rtf::InsertText(doc.body, 0, text, rtf::CharFormat{});
+    const TRect rect = Rect(0, 0, 1500, 600);
+    p->Canvas().Font().SetSize(10);
+    p->Handle();
+    const int breite = p->Canvas().TextWidth("Schornstein");
+    const TFormatRange vorher = FormatRange(p->Canvas(), doc, rect, 0, -1, true);
+    EXPECT_TRUE(vt::PrinterLog().empty()); // measured and drawn nowhere
+    p->BeginDoc();
+    EXPECT_EQ(p->Canvas().TextWidth("Schornstein"), breite);
+    const TFormatRange gedruckt = FormatRange(p->Canvas(), doc, rect, 0, -1, false);
+    p->EndDoc();
+    EXPECT_EQ(vorher.NextChar, gedruckt.NextChar);
+    EXPECT_EQ(vorher.Bottom, gedruckt.Bottom);
+    EXPECT_GT(gedruckt.NextChar, 0);
+    // A printer of twice the resolution fits less into as many of its units.
+    ASSERT_TRUE(p->SetPrinterByName("HP LaserJet"));
+    p->Handle();
+    EXPECT_LT(FormatRange(p->Canvas(), doc, rect, 0, -1, false).NextChar, gedruckt.NextChar);
 }
 
 TEST_F(Printers, WindowImageIsTheClientAreaAndPrintsFittedToThePage) {
