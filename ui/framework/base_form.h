@@ -87,6 +87,11 @@ class TzqForm : public vcl::TForm {
     // `Seite` of a window, 0 for none.
     static std::uint8_t SeitenNr(const TzqForm* form);
 
+    // The used field reached from `feld` by its position on the window: -1 left and 1 right
+    // in its row, -2 up and 2 down, -3 previous and 3 next in reading order; `feld` itself
+    // when there is none (defined with the keyboard dispatcher).
+    TMV* NachbarFeld(TMV* feld, std::int32_t richtung) const;
+
     // Mouse-wheel handlers: on `AktDatenForm` the wheel moves between fields and pages.
     bool MausradHoch(vcl::TShiftState shift);
     bool MausradRunter(vcl::TShiftState shift);

@@ -286,12 +286,16 @@ void TzqMultiEditCheckBox::MouseUp(vcl::TMouseButton button, vcl::TShiftState sh
 }
 
 void TzqMultiEditCheckBox::KeyPress(char& key) {
-    feld_.TasteGedrueckt(key);
+    // The box must not toggle a second time on the character of a key the field took.
+    if (tasteGenommen_) key = 0;
+    tasteGenommen_ = false;
+    if (key != 0) feld_.TasteGedrueckt(key);
     if (key != 0) vcl::TCheckBox::KeyPress(key);
 }
 
 void TzqMultiEditCheckBox::KeyDown(std::uint16_t& key, vcl::TShiftState shift) {
     feld_.TasteRunter(key, shift);
+    tasteGenommen_ = key == 0;
     if (key != 0) vcl::TCheckBox::KeyDown(key, shift);
 }
 

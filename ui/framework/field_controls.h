@@ -92,6 +92,8 @@ class TzqMultiEditCheckBox : public vcl::TCheckBox {
 
   private:
     TzqMultiEdit& feld_;
+    // The field took the last key down (Space toggled the box through the field already).
+    bool tasteGenommen_ = false;
 };
 
 // The 17 x 17 frame of the check box.

@@ -377,6 +377,10 @@ void P_SeiteAnzeigen(int seite, void* daten, std::int32_t modus, std::int32_t ti
     form->Update();
 }
 
+bool f_SeitenAufbauLaeuft() {
+    return AufbauLaeuft > 0;
+}
+
 // ---- focus ----------------------------------------------------------------------------
 
 void P_FeldFokussieren(TzqForm* form, TMV* feld) {

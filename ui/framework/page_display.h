@@ -31,6 +31,8 @@ void P_ZeigeSeite(int seite, bool uebernehmen, bool behalten, void* daten, std::
 // Rebuilds the page shown on `AktDatenForm`, keeping its focused field; focuses the field
 // bound to `daten` when given.
 void P_SeiteAktualisieren(bool uebernehmen, void* daten);
+// A builder is filling a window's pools just now.
+bool f_SeitenAufbauLaeuft();
 
 // The steps of a display, used only by the two operations above. `P_SeiteOeffnen` may
 // replace the page by the element list it belongs to.

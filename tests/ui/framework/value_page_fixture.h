@@ -56,13 +56,7 @@ class WertSeitenTest : public FrameworkTest {
         e.Form = form;
         e.Titel = "Testseite";
         e.Aufbau = [](TzqForm* f) {
-            // The frame a builder asks for first, at fixed sizes.
-            f->SollLinks = f->SollOben = 0;
-            f->SollBreite = Layoutbreite + 16;
-            f->SollHoehe = 600;
-            f->InnenBreite = Layoutbreite + 8;
-            f->InnenHoehe = 560;
-            f->NutzBreite = Layoutbreite;
+            RahmenSetzen(f);
             if (Aufbau()) Aufbau()(f);
         };
     }
@@ -82,6 +76,16 @@ class WertSeitenTest : public FrameworkTest {
         SeiteBereit = true;
         MeldungenAktiv = false;
         FrameworkTest::TearDown();
+    }
+
+    // The frame a builder asks for first, at fixed sizes.
+    static void RahmenSetzen(TzqForm* f) {
+        f->SollLinks = f->SollOben = 0;
+        f->SollBreite = Layoutbreite + 16;
+        f->SollHoehe = 600;
+        f->InnenBreite = Layoutbreite + 8;
+        f->InnenHoehe = 560;
+        f->NutzBreite = Layoutbreite;
     }
 
     // The page's builder; the fixture sets the window's frame first.
