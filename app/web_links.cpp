@@ -207,11 +207,16 @@ bool P_SupportMailSenden() {
     } else if (u.eMailAnlage.Nr == 2) {
         anlage = f_ProgrammPfad("ofe_ERR.txt");
     }
+    const bool adresseFalsch = adresse.size() < 6 || adresse.find('@') == std::string::npos;
+    const bool betreffFalsch = u.eMailBetrifft.Text.size() <= 3;
+    const bool nachrichtFalsch = u.eMailNachricht.Text.size() < 32;
+    const bool anlageFehlt = !anlage.empty() && !rtl::FileExists(anlage);
+    // The first failing check wins.
     const TPruefung pruefungen[] = {
-        {adresse.size() < 6 || adresse.find('@') == std::string::npos, 20240, &u.eMailAdresse},
-        {u.eMailBetrifft.Text.size() <= 3, 20242, &u.eMailBetrifft},
-        {u.eMailNachricht.Text.size() < 32, 20244, &u.eMailNachricht},
-        {!anlage.empty() && !rtl::FileExists(anlage), 20246, &u.eMailAnlage},
+        {adresseFalsch, 20240, &u.eMailAdresse},
+        {betreffFalsch, 20242, &u.eMailBetrifft},
+        {nachrichtFalsch, 20244, &u.eMailNachricht},
+        {anlageFehlt, 20246, &u.eMailAnlage},
     };
     for (const TPruefung& p : pruefungen) {
         if (!p.Fehler) continue;
