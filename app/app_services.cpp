@@ -1,7 +1,9 @@
 #include "app/app_services.h"
 
+#include "app/editions.h"
 #include "app/exchange_reader.h"
 #include "app/program_version.h"
+#include "app/users.h"
 #include "calc/installed_services.h"
 #include "model/file_services.h"
 #include "model/shell_services.h"
@@ -45,6 +47,8 @@ void P_AppDiensteInstallieren() {
     TDateiServices& d = DateiServices();
     d.AustauschDateiEinlesen = [](const std::string& name) { return f_AustauschDateiEinlesen(name, "", ""); };
     d.VersionVergleich = f_VersionVergleich;
+    P_EditionsDiensteInstallieren();
+    P_BenutzerDiensteInstallieren();
 }
 
 } // namespace ofenix

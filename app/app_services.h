@@ -51,8 +51,8 @@ TAppServices& AppServices();
 void P_AppServicesStandard();
 
 // Puts this library's routines into the hooks of the lower layers: the exchange-file import
-// of file kind '1' and the version compare of the file layer. Calls the calculation
-// layer's installer first.
+// of file kind '1', the version compare of the file layer, the edition tests and the user
+// names. Calls the calculation layer's installer first.
 void P_AppDiensteInstallieren();
 
 } // namespace ofenix

@@ -3,6 +3,7 @@
 #include "app/app_services.h"
 #include "app/command_line.h"
 #include "app/exchange_words.h"
+#include "app/users.h"
 #include "calc/calc_state.h"
 #include "common/common_services.h"
 #include "common/data_file_format.h"
@@ -707,7 +708,8 @@ void ProjektZeile(const TSchluessel& k, std::string_view wert) {
     if (Ist(k, awUSER)) {
         const int n = f_ZeichenZahl(wert[0]);
         if (n < 0) return;
-        AktuellerBenutzer = n;
+        AktBenutzerNr = n;
+        AktBenutzerName = f_BenutzerKennung(n);
         P_UserCfgVorgaben();
         ShellServices().AktionAktivieren(32);
     } else if (Ist(k, awBEARB)) {

@@ -63,6 +63,13 @@ void P_DialektBegriffeErsetzen(std::string& text) {
     AlleErsetzen(text, "]]", "");
 }
 
+void P_UmlautKlammernErsetzen(std::string& text) {
+    if (text.find('(') == std::string::npos) return;
+    AlleErsetzen(text, "(ae)", "ae");
+    AlleErsetzen(text, "(oe)", "oe");
+    AlleErsetzen(text, "(ue)", "ue");
+}
+
 void P_TextAufbereiten(std::string& text, int teil) {
     if (text.empty()) return;
     std::replace(text.begin(), text.end(), '\xB7', ' ');

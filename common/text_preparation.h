@@ -14,6 +14,8 @@ void P_TextAufbereiten(std::string& text, int teil);
 void P_TextMakrosErsetzen(std::string& text, int teil, bool begriffe);
 // "[[" key "]]" becomes the dialect term of that key; leftover "[[" and "]]" go.
 void P_DialektBegriffeErsetzen(std::string& text);
+// "(ae)", "(oe)" and "(ue)" become "ae", "oe" and "ue" (web and mail addresses).
+void P_UmlautKlammernErsetzen(std::string& text);
 
 // Font character set of the user's language (Windows charset number).
 int f_SprachZeichensatz();

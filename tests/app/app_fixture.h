@@ -4,10 +4,15 @@
 #pragma once
 
 #include "app/app_services.h"
+#include "app/editions.h"
 #include "app/command_line.h"
 #include "app/exception_capture.h"
 #include "app/exchange_reader.h"
 #include "app/program_version.h"
+#include "app/update_check.h"
+#include "app/users.h"
+#include "app/web_links.h"
+#include "app/window_services.h"
 #include "calc/calc_services.h"
 #include "calc/calc_state.h"
 #include "common/messages.h"
@@ -16,6 +21,7 @@
 #include "components/component_services.h"
 #include "components/component_state.h"
 #include "model/file_services.h"
+#include "model/manufacturer_filter.h"
 #include "model/project_files.h"
 #include "platform/rtl/locale.h"
 #include "tests/model/global_state.h"
@@ -34,6 +40,7 @@ inline void P_ShellZustandLeeren() {
     P_ComponentServicesStandard();
     P_DateiServicesStandard();
     P_AppServicesStandard();
+    P_FensterServicesStandard();
     for (std::string& t : Tst)
         t.clear();
     MeldungsListe.Clear();
@@ -63,6 +70,17 @@ inline void P_ShellZustandLeeren() {
     SitzungAktuell = true;
     ProgrammVersionText = "2.5.1";
     ProgrammBuildText = "0";
+
+    BenutzerListe.Clear();
+    AktBenutzerName.clear();
+    BenutzerSeiteAuswahl = {};
+    BenutzerSeiteName = {};
+    BenutzerListeGeaendert = false;
+    UpdateStand = UpdateNichtGeprueft;
+    P_KundenversionSetzen(0);
+    HerstellerFilter.clear();
+    MailThema = {'A', 0, 0, {}};
+    MailThemaGeaendert = MailVonInfoseite = false;
 }
 
 class ShellTest : public ofenix::testing::OfenixTest {

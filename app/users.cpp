@@ -1,0 +1,222 @@
+#include "app/users.h"
+
+#include "app/command_line.h"
+#include "app/window_services.h"
+#include "common/common_services.h"
+#include "common/folders.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/settings.h"
+#include "common/text_helpers.h"
+#include "model/user_config.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/strings.h"
+#include "platform/rtl/sysutils.h"
+
+#include <vector>
+
+namespace ofenix {
+
+std::string AktBenutzerName;
+rtl::TStringList BenutzerListe;
+TAuswahl BenutzerSeiteAuswahl;
+TString BenutzerSeiteName;
+bool BenutzerListeGeaendert = false;
+
+namespace {
+
+constexpr int NameFeld = 7;
+constexpr const char* LetzterBenutzerWert = "LastUser";
+
+bool ListeSpeichern() {
+    try {
+        BenutzerListe.SaveToFile(f_BenutzerDateiPfad(BenutzerListeName));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::vector<std::string> Felder(std::string_view zeile) {
+    std::vector<std::string> felder;
+    std::size_t anfang = 0;
+    for (;;) {
+        const std::size_t p = zeile.find(';', anfang);
+        felder.emplace_back(
+            zeile.substr(anfang, p == std::string_view::npos ? std::string_view::npos : p - anfang));
+        if (p == std::string_view::npos) return felder;
+        anfang = p + 1;
+    }
+}
+
+} // namespace
+
+TAuswahl f_AktBenutzer() {
+    TAuswahl w;
+    w.Art = 'A';
+    w.Nr = AktBenutzerNr;
+    w.Text = AktBenutzerName;
+    return w;
+}
+
+void P_AktBenutzerSetzen(const TAuswahl& benutzer) {
+    AktBenutzerNr = benutzer.Nr;
+    AktBenutzerName = benutzer.Text;
+}
+
+std::string f_BenutzerZeile(int n, std::string_view name) {
+    const std::string nr = std::to_string(n);
+    return nr + ";;00;Aw_User;;;" + std::string(name) + ";[" + nr + "];;";
+}
+
+bool f_BenutzerNameZulaessig(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name)
+        if (c == ';' || static_cast<unsigned char>(c) < 0x20) return false;
+    return true;
+}
+
+bool f_BenutzerListeLaden() {
+    const std::string pfad = f_BenutzerDateiPfad(BenutzerListeName);
+    try {
+        if (rtl::FileExists(pfad)) {
+            BenutzerListe.LoadFromFile(pfad);
+            // Without line 0 the first user added would get number 0, which means none.
+            if (BenutzerListe.Count() == 0) BenutzerListe.Add(BenutzerListeKopf);
+            return true;
+        }
+        BenutzerListe.Clear();
+        BenutzerListe.Add(BenutzerListeKopf);
+        BenutzerListe.SaveToFile(pfad);
+        return true;
+    } catch (const std::exception&) {
+        BenutzerListe.Clear();
+        return false;
+    }
+}
+
+bool f_BenutzerWaehlen() {
+    if (AutomatModus == 9) {
+        AktBenutzerNr = 1;
+        AktBenutzerName = f_BenutzerKennung(1);
+        return true;
+    }
+    AktBenutzerNr = 0;
+    AktBenutzerName.clear();
+    if (!f_BenutzerListeLaden()) return false;
+    if (BenutzerParam < 0) {
+        AktBenutzerNr = f_BenutzerNrKorrigiert(P_LetzterBenutzerLesen());
+        AktBenutzerName = f_BenutzerKennung(AktBenutzerNr);
+        return true;
+    }
+    if (BenutzerParam == 0) return false;
+    for (int i = 1; i < BenutzerListe.Count(); ++i) {
+        const std::string& zeile = BenutzerListe.Strings(i);
+        int nr = 0;
+        if (rtl::TryStrToInt(rtl::Trim(f_CsvFeld(zeile, 1)), nr) && nr == BenutzerParam) {
+            // The line is the user: its folder and its name go by the line.
+            AktBenutzerNr = i;
+            AktBenutzerName = f_CsvFeld(zeile, NameFeld);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool f_StartBenutzerWaehlen() {
+    if (f_BenutzerWaehlen()) return true;
+    P_FehlerMelden(4, 34, std::to_string(BenutzerParam));
+    return false;
+}
+
+int f_BenutzerNrKorrigiert(int n) {
+    return n == 0 && BenutzerListe.Count() > 1 ? 1 : n;
+}
+
+std::string f_BenutzerKennung(int n) {
+    if (AutomatModus == 9) return std::string("AUTO_") + f_ZahlZeichen(n);
+    if (n <= 0) return {};
+    if (n >= BenutzerListe.Count()) {
+        if (n == AktBenutzerNr) {
+            AktBenutzerNr = 0;
+            AktBenutzerName.clear();
+        }
+        return {};
+    }
+    return f_CsvFeld(BenutzerListe.Strings(n), NameFeld);
+}
+
+int P_LetzterBenutzerLesen() {
+    const std::string wert =
+        rtl::Trim(f_EinstellungLesen(win::HKEY_CURRENT_USER, OfenixSchluessel, LetzterBenutzerWert, ""));
+    int n = 0;
+    // Anything but a user number counts as none stored.
+    if (!rtl::TryStrToInt(wert, n) || n < 0) return 1;
+    return n;
+}
+
+void P_LetzterBenutzerSchreiben(int n) {
+    const std::string text = std::to_string(n);
+    if (!f_EinstellungSchreiben(win::HKEY_CURRENT_USER, OfenixSchluessel, LetzterBenutzerWert, text))
+        P_FehlerMelden(2, 21, std::string(OfenixSchluessel) + "\\" + LetzterBenutzerWert + " " + text);
+}
+
+bool f_BenutzerAnlegen(bool mitMeldung) {
+    AktBenutzerName = rtl::AnsiUpperCase(AktBenutzerName);
+    if (!f_BenutzerNameZulaessig(AktBenutzerName)) {
+        if (mitMeldung) P_MeldungNrVorbereiten(MeldungFehler, "", 30910);
+        return false;
+    }
+    // The name field only: a name such as "00" or "AW_USER" is in every line's other fields.
+    for (int i = 1; i < BenutzerListe.Count(); ++i) {
+        if (rtl::AnsiSameText(f_CsvFeld(BenutzerListe.Strings(i), NameFeld), AktBenutzerName)) {
+            P_BenutzerCfgAnlegen();
+            return true;
+        }
+    }
+    if (BenutzerListe.Count() == 0) BenutzerListe.Add(BenutzerListeKopf);
+    AktBenutzerNr = BenutzerListe.Count();
+    BenutzerListe.Add(f_BenutzerZeile(AktBenutzerNr, AktBenutzerName));
+    const bool gespeichert = ListeSpeichern();
+    P_BenutzerCfgAnlegen();
+    return gespeichert;
+}
+
+void P_BenutzerCfgAnlegen() {
+    f_UserCfgAnlegen(f_NutzerDateiPfad(UserCfgDateiName));
+}
+
+void P_BenutzerSeiteOeffnen() {
+    BenutzerSeiteAuswahl = f_AktBenutzer();
+    BenutzerSeiteName.Art = 'S';
+    BenutzerSeiteName.Text = AktBenutzerName;
+    FensterServices().SeiteZeigen(17, &BenutzerSeiteName);
+}
+
+void P_BenutzerUmbenennen() {
+    const std::string neu = rtl::AnsiUpperCase(BenutzerSeiteName.Text);
+    const int n = BenutzerSeiteAuswahl.Nr;
+    // Line 0 is the entry that offers a new user, not a user.
+    if (f_BenutzerNameZulaessig(neu) && neu != BenutzerSeiteAuswahl.Text && n >= 1 &&
+        n < BenutzerListe.Count()) {
+        std::vector<std::string> felder = Felder(BenutzerListe.Strings(n));
+        if (felder.size() < NameFeld) felder.resize(NameFeld);
+        felder[NameFeld - 1] = neu;
+        std::string zeile;
+        for (std::size_t i = 0; i < felder.size(); ++i) {
+            if (i > 0) zeile += ';';
+            zeile += felder[i];
+        }
+        BenutzerSeiteAuswahl.Text = neu;
+        BenutzerListe.SetStrings(n, zeile);
+        ListeSpeichern();
+    }
+    BenutzerListeGeaendert = true;
+    FensterServices().SeiteNeuAufbauen();
+}
+
+void P_BenutzerDiensteInstallieren() {
+    CommonServices().BenutzerKennung = f_BenutzerKennung;
+}
+
+} // namespace ofenix
