@@ -1,0 +1,443 @@
+#include "setup/core/installation.h"
+
+#include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/strings.h"
+#include "platform/win/machine.h"
+#include "platform/win/process.h"
+#include "pricetool/run/run_thread.h"
+#include "setup/core/file_steps.h"
+#include "setup/core/settings_written.h"
+#include "setup/core/setup_services.h"
+#include "setup/core/shortcuts.h"
+
+#include <algorithm>
+#include <array>
+
+namespace montano {
+
+std::string TMedium::Pfad(const std::string& relativ) const {
+    return MitTrenner(Unterpfad(Wurzel, relativ));
+}
+
+std::string TMedium::PreistoolPfad(const std::string& relativ) const {
+    return MitTrenner(Unterpfad(Preistool, relativ));
+}
+
+TMedium MediumOeffnen(const std::string& quelle) {
+    TMedium m;
+    m.Wurzel = MitTrenner(quelle);
+    const std::string varokalk = Eintrag(m.Wurzel, "VAROKALK");
+    m.Preistool = rtl::DirectoryExists(varokalk) ? MitTrenner(varokalk) : m.Wurzel;
+    for (const char* name : {"setup", "setup.exe"}) {
+        const std::string setup = Unterpfad(m.Wurzel, std::string("4705/Mivo/") + name);
+        if (rtl::FileExists(setup)) {
+            m.HauptprogrammSetup = setup;
+            break;
+        }
+    }
+    m.Tessara = rtl::DirectoryExists(Eintrag(m.Wurzel, "_Tessara"));
+    m.Schweden = rtl::DirectoryExists(Eintrag(m.Wurzel, "Sweden"));
+    m.VaroAdm = rtl::DirectoryExists(Eintrag(m.Wurzel, "_VaroADM"));
+    return m;
+}
+
+namespace {
+
+// The folders made in the target, in this order.
+constexpr std::array kZielordner = {
+    "4705",
+    "MivoProjekte",
+    "Datanorm",
+    "Images",
+    "GaebExport",
+    "Preisliste",
+    "Projekte",
+    "Bestellung",
+    "Bestellung/Upload",
+    "Bestellung/Backup",
+    "Bitmaps",
+    "Fachkatalog",
+    "Fachkatalog/Medien",
+    "Fachkatalog/Seiten",
+    "Fachkatalog/Seiten/pdf",
+    "Fachkatalog/Seiten/pdf/at",
+    "Fachkatalog/Seiten/pdf/ce",
+    "Fachkatalog/Seiten/pdf/ch",
+    "Fachkatalog/Seiten/pdf/de",
+    "Fachkatalog/Seiten/template",
+    "MassTab",
+    "MassTab/DWZE",
+    "MassTab/DWFU",
+    "MassTab/EWZE",
+    "MassTab/EWFU",
+    "MassTab/L30",
+    "MassTab/L90",
+    "MassTab/LAS",
+    "MassTab/PYRO",
+    "MassTab/DURA",
+    "MassTab/UNI",
+    "MassTab/ZU",
+    "MassTab/Venx",
+};
+
+constexpr std::array kSicherungsordner = {
+    "Sicherung",         "Sicherung/4705", "Sicherung/MBF",     "Sicherung/Projekte",
+    "Sicherung/Skizzen", "Sicherung/Word", "Sicherung/Worddir",
+};
+
+// The data files that are copied only into a target that lacks them.
+constexpr std::array kDatendateien = {
+    "zazez.mbf",      "read_13_1.dbf",  "read_14_1.dbf", "read_15_1.dbf", "write_13_1.dbf",
+    "write_14_1.dbf", "write_15_1.dbf", "montage.mbf",   "sonder.mbf",    "zubehoer.mbf",
+    "montage.txb",    "sonder.txb",     "zubehoer.txb",
+};
+
+constexpr std::array kMassTabelle = {"DWZE", "DWFU", "EWZE", "EWFU", "L30", "L90",
+                                     "LAS",  "PYRO", "Venx", "DURA", "UNI", "ZU"};
+
+constexpr std::array kFachkatalog = {
+    "Fachkatalog",
+    "Fachkatalog/Seiten",
+    "Fachkatalog/Seiten/pdf",
+    "Fachkatalog/Seiten/pdf/at",
+    "Fachkatalog/Seiten/pdf/ce",
+    "Fachkatalog/Seiten/pdf/ch",
+    "Fachkatalog/Seiten/pdf/de",
+    "Fachkatalog/Seiten/template",
+    "Fachkatalog/Medien",
+};
+
+// Files the user changes: the program copy never replaces them in the target, though a
+// medium that is a program folder of the suite holds them beside the programs.
+bool Benutzerdatei(std::string_view name) {
+    if (rtl::AnsiSameText(name, kEinstellungsDatei) || rtl::AnsiSameText(name, "qlager.dat") ||
+        rtl::AnsiSameText(name, "qlager.dbf"))
+        return true;
+    return std::any_of(kDatendateien.begin(), kDatendateien.end(),
+                       [&](const char* d) { return rtl::AnsiSameText(name, d); });
+}
+
+// The working folder for a program that depends on it, back as it was afterwards.
+class TArbeitsordner {
+  public:
+    explicit TArbeitsordner(const std::string& ordner) : alt_(rtl::GetCurrentDir()) {
+        if (!rtl::SetCurrentDir(ordner)) throw EInstallation("Ordner nicht gefunden: " + ordner);
+    }
+    ~TArbeitsordner() { rtl::SetCurrentDir(alt_); }
+    TArbeitsordner(const TArbeitsordner&) = delete;
+    TArbeitsordner& operator=(const TArbeitsordner&) = delete;
+
+  private:
+    std::string alt_;
+};
+
+class TLauf {
+  public:
+    explicit TLauf(const TInstallationsAuftrag& auftrag) : a_(auftrag), m_(MediumOeffnen(auftrag.Quelle)) {}
+
+    TLaufErgebnis Ausfuehren();
+
+  private:
+    template <typename F> void Schritt(const char* fehlertext, F&& f) {
+        try {
+            f();
+        } catch (const std::exception&) {
+            k_.Vermerken(fehlertext);
+        }
+    }
+    std::string Z(const std::string& relativ) const { return MitTrenner(Unterpfad(ziel_, relativ)); }
+    bool ZielHat(const std::string& name) const { return rtl::FileExists(Eintrag(ziel_, name)); }
+    bool ZielHatOrdner(const std::string& relativ) const {
+        return rtl::DirectoryExists(rtl::ExcludeTrailingPathDelimiter(Z(relativ)));
+    }
+    TEinstellungsWerte Werte() const;
+    bool Pruefen();
+    void Hauptprogramm();
+    void Preistool();
+    void Planungsunterlagen();
+    void Programmdateien();
+    void AlteProjekte();
+    void AlteDateienEntfernen();
+
+    const TInstallationsAuftrag& a_;
+    TMedium m_;
+    std::string ziel_;
+    TDateiKopierer k_;
+    TLaufErgebnis e_;
+};
+
+TEinstellungsWerte TLauf::Werte() const {
+    TEinstellungsWerte w;
+    w.Ziel = ziel_;
+    w.Windowsordner = rtl::ExcludeTrailingPathDelimiter(a_.Windowsordner);
+    w.Tabellenprogramm = a_.Tabellenprogramm;
+    w.Malprogramm = a_.Malprogramm;
+    w.PdfLeser = a_.PdfLeser;
+    w.FibuOrdner = MitTrenner(a_.FibuOrdner);
+    w.WindowsNT = a_.WindowsNT;
+    w.Hauptprogramm = a_.Hauptprogramm;
+    w.Tessara = m_.Tessara;
+    return w;
+}
+
+// The checks before anything is written; false ends the run.
+bool TLauf::Pruefen() {
+    auto& d = SetupDienste();
+    // The question also for a target typed without its trailing delimiter.
+    ziel_ = MitTrenner(a_.Ziel);
+    if (rtl::FileExists(Eintrag(ziel_, win::ExecutableName("tarifo.exe")))) {
+        const std::string frage = "Es wurde eine Vorversion gefunden.\r\n\r\nM\xF6"
+                                  "chten Sie die Version im Ordner\r\n\r\n" +
+                                  ziel_ + "\r\n\r\ninstallieren oder erg\xE4nzen?";
+        if (!d.FrageJaNein(frage)) {
+            e_.Ende = TLaufEnde::VorversionAbgelehnt;
+            return false;
+        }
+    }
+
+    const std::string laufwerk = VorhandenerOrdner(ziel_);
+    const auto frei = laufwerk.empty() ? std::nullopt : d.FreierPlatz(laufwerk);
+    if (!frei) {
+        d.Meldung("False Disk -- please change");
+        e_.Ende = TLaufEnde::FalscheDisk;
+        return false;
+    }
+    if (!PlatzReicht(*frei)) {
+        d.Meldung("Not enough space on your harddisc\r\nFree diskspace min. 400 MB \r\n\r\n\r\nInstallation "
+                  "will cancel !");
+        e_.Ende = TLaufEnde::ZuWenigPlatz;
+        return false;
+    }
+
+    if (!rtl::DirectoryExists(rtl::ExcludeTrailingPathDelimiter(a_.Desktop))) {
+        d.Meldung(a_.Desktop + kDesktopFehltText);
+        e_.Ende = TLaufEnde::DesktopFehlt;
+        return false;
+    }
+
+    e_.Ziel = ziel_;
+    e_.Desktop = MitTrenner(a_.Desktop);
+    e_.Quelle = m_.Wurzel;
+
+    // The suite's programs read "\" as a folder delimiter and cannot store a line break:
+    // such a target is refused even when it exists.
+    const bool lesbar = std::none_of(
+        ziel_.begin(), ziel_.end(), [](char c) { return c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+    const std::string zielOrdner = rtl::ExcludeTrailingPathDelimiter(ziel_);
+    if (!lesbar || (!rtl::DirectoryExists(zielOrdner) && !ZielordnerAnlegen(ziel_))) {
+        d.Meldung("Ordner nicht erstellt, bitte Eingabe pr\xFC"
+                  "fen");
+        e_.Ende = TLaufEnde::ZielUngueltig;
+        return false;
+    }
+    return true;
+}
+
+TLaufErgebnis TLauf::Ausfuehren() {
+    if (!Pruefen()) return e_;
+    auto& d = SetupDienste();
+    d.Sanduhr(true);
+    struct Zurueck {
+        ~Zurueck() { SetupDienste().Sanduhr(false); }
+    } zurueck;
+
+    e_.Vorversion = ZielHat(win::ExecutableName("tarifo.exe"));
+    if (e_.Vorversion)
+        for (const char* ordner : kSicherungsordner)
+            OrdnerAnlegen(ziel_, ordner);
+    for (const char* ordner : kZielordner)
+        OrdnerAnlegen(ziel_, ordner);
+    if (!rtl::ForceDirectories(rtl::ExcludeTrailingPathDelimiter(a_.FibuOrdner)) ||
+        !rtl::ForceDirectories(rtl::ExcludeTrailingPathDelimiter(a_.Windowsordner) + "/temp"))
+        throw EInstallation("Ordner nicht erstellt: " + a_.FibuOrdner);
+
+    e_.NeueEinstellungsdatei = EinstellungsdateiSchreiben(Werte());
+
+    if (a_.Hauptprogramm) Hauptprogramm();
+    if (a_.Preistool) {
+        Preistool();
+        Planungsunterlagen();
+    }
+
+    RegistryWerteSchreiben(ziel_);
+
+    if (a_.Hauptprogramm) StartmenuLoeschen();
+    const TStartmenuErgebnis startmenu = StartmenuNeu(ziel_, a_.Preistool);
+    e_.EintragGemacht = startmenu.EintragGemacht;
+    for (const std::string& link : startmenu.NichtGespeichert)
+        k_.Vermerken("Verkn\xFCpfung nicht gespeichert:\r\n" + link);
+
+    e_.Fehler = k_.Fehler();
+    return e_;
+}
+
+void TLauf::Hauptprogramm() {
+    auto& d = SetupDienste();
+    d.OptionMarkieren(TOption::Hauptprogramm, true);
+    Schritt("Fehler: Installation von Mivo Ofenix...", [&] {
+        const std::string ordner = m_.Pfad("4705/Mivo");
+        {
+            // The main program's setup expects its own folder as the working folder.
+            TArbeitsordner arbeitsordner(ordner);
+            if (m_.HauptprogrammSetup.find('"') != std::string::npos)
+                throw EInstallation("Programmname: " + m_.HauptprogrammSetup);
+            tarifo::ProgrammStartenUndWarten("\"" + m_.HauptprogrammSetup + "\"", win::SW_SHOWDEFAULT);
+        }
+        // Without a registered folder the parameter file would land in the root.
+        const std::string programmordner = OfenixOrdnerLesen();
+        if (programmordner.empty()) throw EInstallation("Kein Ordner des Hauptprogramms");
+        DateiBlockKopieren(Unterpfad(ordner, "varoparam.dat"),
+                           MitTrenner(rtl::ResolvePath(programmordner)) + "varoparam.dat");
+    });
+    d.OptionMarkieren(TOption::Hauptprogramm, false);
+}
+
+void TLauf::Programmdateien() {
+    const std::string quelle = m_.Preistool;
+    for (const std::string& name : rtl::FindFiles(quelle, "*.*", rtl::faHidden)) {
+        // A file the user has changed stays; the data steps supply the missing ones.
+        if (Benutzerdatei(name) && ZielHat(name)) continue;
+        k_.GefundeneDateiKopieren(quelle, ziel_, name);
+    }
+}
+
+void TLauf::AlteProjekte() {
+    const auto gesichert = k_.MaskeSichern(ziel_, Z("Sicherung/Projekte"), "*.klk");
+    const auto uebernommen = k_.MaskeKopierenOhneUeberschreiben(ziel_, Z("Projekte"), "*.klk");
+    // Only a project that is safe in both places leaves the program folder.
+    for (const std::string& name : gesichert)
+        if (std::find(uebernommen.begin(), uebernommen.end(), name) != uebernommen.end())
+            rtl::DeleteFile(ziel_ + name);
+}
+
+void TLauf::AlteDateienEntfernen() {
+    for (const char* name : {"varo.ini", "anwender.dat", "varo_pfade.pfd"})
+        if (ZielHat(name)) rtl::DeleteFile(Eintrag(ziel_, name));
+    for (const char* ordner : {"WordDir", "Skizzen"})
+        if (ZielHatOrdner(ordner) && !rtl::RemoveDir(rtl::ExcludeTrailingPathDelimiter(Z(ordner))))
+            throw EInstallation(std::string("Ordner nicht leer: ") + ordner);
+}
+
+void TLauf::Preistool() {
+    auto& d = SetupDienste();
+    if (!ZielHat("mylogo.bmp"))
+        DateiBlockKopieren(Unterpfad(m_.Preistool, "mylogo.bmp"), ziel_ + "mylogo.bmp");
+    d.OptionMarkieren(TOption::Preistool, true);
+
+    if (!rtl::DirectoryExists(m_.Preistool)) throw EInstallation("Ordner nicht gefunden: " + m_.Preistool);
+    const std::string word = m_.PreistoolPfad("WORD");
+    if (!ZielHat("_word_klk.doc")) {
+        if (!rtl::DirectoryExists(word)) throw EInstallation("Ordner nicht gefunden: " + word);
+        DateiBlockKopieren(Eintrag(word, "_pl_klk.doc"), ziel_ + "_pl_klk.doc");
+        for (const char* vorlage : {"_word_klk.doc", "_lv_word_klk.doc"})
+            if (!ZielHat(vorlage)) DateiBlockKopieren(Eintrag(word, vorlage), ziel_ + vorlage);
+    }
+    if (!ZielHat("_taf_klk.doc")) DateiBlockKopieren(Eintrag(word, "_taf_klk.doc"), ziel_ + "_taf_klk.doc");
+
+    Schritt("Fehler: Kopieren bei \\Varokalk\\Preisliste\\...",
+            [&] { k_.OrdnerKopieren(m_.PreistoolPfad("Preisliste"), Z("Preisliste")); });
+    if (ZielHatOrdner("Sicherung"))
+        Schritt("Fehler: Kopieren bei \\Sicherung\\Projekte\\...", [&] { AlteProjekte(); });
+    if (e_.Vorversion)
+        Schritt("Fehler: Kopieren bei \\Sicherung\\MBF\\...", [&] {
+            for (const char* maske : {"*.mbf", "*_13_1.dbf", "*_14_1.dbf", "*_15_1.dbf", "*.txb"})
+                k_.MaskeSichern(ziel_, Z("Sicherung/MBF"), maske);
+        });
+    Schritt("Fehler: Kopieren bei \\Varokalk\\...", [&] {
+        if (!rtl::DirectoryExists(m_.Preistool)) throw EInstallation(m_.Preistool);
+        Programmdateien();
+    });
+    Schritt("Fehler: Kopieren bei \\Varokalk\\Projekte\\...",
+            [&] { k_.OrdnerKopieren(m_.PreistoolPfad("Projekte"), Z("Projekte")); });
+    Schritt("Fehler: Kopieren bei \\Varokalk\\Bitmaps\\...",
+            [&] { k_.OrdnerKopieren(m_.PreistoolPfad("Bitmaps"), Z("Bitmaps")); });
+    Schritt("Fehler: Kopieren bei \\Varokalk\\MBF\\...", [&] {
+        const std::string mbf = m_.PreistoolPfad("MBF");
+        if (!rtl::DirectoryExists(mbf)) throw EInstallation(mbf);
+        for (const char* name : kDatendateien) {
+            const std::string quelle = Eintrag(mbf, name);
+            if (!ZielHat(name) && rtl::FileExists(quelle))
+                k_.GefundeneDateiKopieren(mbf, ziel_, rtl::ExtractFileName(quelle));
+        }
+    });
+    if (ZielHat("zubehoer.mbf")) MbfUmstellen(ziel_);
+    Schritt("Fehler: Kopieren bei \\Varokalk\\Images\\...",
+            [&] { k_.OrdnerKopieren(m_.PreistoolPfad("Images"), Z("Images")); });
+
+    for (const char* alt : {"ZUBH", "VL1298"}) {
+        const std::string ordner = rtl::ExcludeTrailingPathDelimiter(Z(std::string("MassTab/") + alt));
+        if (!rtl::DirectoryExists(ordner)) continue;
+        const std::string text = std::string("Fehler: L\xF6schen von Ordner \\MassTab\\") + alt + "\\...";
+        Schritt(text.c_str(), [&] {
+            MaskeLoeschen(ordner, "*.*");
+            if (!rtl::RemoveDir(ordner)) throw EInstallation("Ordner nicht leer: " + ordner);
+        });
+    }
+    for (const char* alt : {"DWZE", "DWFU", "EWZE", "EWFU"}) {
+        const std::string ordner = rtl::ExcludeTrailingPathDelimiter(Z(std::string("MassTab/") + alt));
+        if (rtl::DirectoryExists(ordner)) MaskeLoeschen(ordner, "*.*");
+    }
+    Schritt("Fehler: Kopieren bei \\Varokalk\\MassTab\\...", [&] {
+        for (const char* tabelle : kMassTabelle)
+            k_.OrdnerKopieren(m_.PreistoolPfad(std::string("MassTab/") + tabelle),
+                              Z(std::string("MassTab/") + tabelle));
+    });
+    Schritt("Fehler: Kopieren bei \\Varokalk\\Roriz\\...", [&] {
+        const std::string lager = m_.PreistoolPfad("LAGER");
+        if (!rtl::DirectoryExists(lager)) throw EInstallation(lager);
+        if (!ZielHat("qlager.dat")) k_.OrdnerKopieren(lager, ziel_);
+    });
+
+    for (const auto& [alt, text] :
+         {std::pair<const char*, const char*>{"WordDir", "Fehler: Umspeichern \\WordDir\\..."},
+          {"Skizzen", "Fehler: Umspeichern von \\Skizzen\\..."}}) {
+        if (!ZielHatOrdner(alt)) continue;
+        Schritt(text, [&] {
+            const std::string ordner = Z(alt);
+            for (const std::string& name : k_.MaskeKopierenOhneUeberschreiben(ordner, Z("Projekte"), "*.*"))
+                rtl::DeleteFile(ordner + name);
+        });
+    }
+    Schritt("Fehler: L\xF6schen von alten Ordnern / Dateien...", [&] { AlteDateienEntfernen(); });
+    if (ZielHatOrdner("Quendral"))
+        Schritt("Fehler: L\xF6schen von Ordner \\Quendral\\...", [&] {
+            const std::string ordner = rtl::ExcludeTrailingPathDelimiter(Z("Quendral"));
+            MaskeLoeschen(ordner, "*.*");
+            if (!rtl::RemoveDir(ordner)) throw EInstallation("Ordner nicht leer: " + ordner);
+        });
+
+    const std::string einstellungen = EinstellungsdateiPfad(ziel_);
+    PreistoolEinstellungenSchreiben(einstellungen);
+    if (m_.Tessara)
+        Schritt("Fehler: Kopieren bei \\_Tessara\\...", [&] {
+            k_.OrdnerKopieren(m_.Pfad("_Tessara"), ziel_);
+            k_.OrdnerKopieren(m_.Pfad("_Tessara/Preisliste"), Z("Preisliste"));
+        });
+    if (m_.Schweden) {
+        Schritt("Fehler: Kopieren bei \\Sweden\\...", [&] { k_.OrdnerKopieren(m_.Pfad("Sweden"), ziel_); });
+        SchwedenEinstellungenSchreiben(einstellungen);
+    }
+    d.OptionMarkieren(TOption::Preistool, false);
+}
+
+void TLauf::Planungsunterlagen() {
+    auto& d = SetupDienste();
+    d.OptionMarkieren(TOption::Preistool, true);
+    d.Statuszeile("Planungsunterlagen");
+    if (ZielHatOrdner("VARO_AS_PDF")) {
+        if (ZielHatOrdner("VARO_AS_PDF/PDF_DATA")) MaskeLoeschen(Z("VARO_AS_PDF/PDF_DATA"), "*.*");
+        MaskeLoeschen(Z("VARO_AS_PDF"), "*.*");
+    }
+    for (const char* ordner : kFachkatalog)
+        k_.OrdnerKopieren(m_.Pfad(ordner), Z(ordner));
+    d.OptionMarkieren(TOption::Preistool, false);
+}
+
+} // namespace
+
+TLaufErgebnis Installieren(const TInstallationsAuftrag& auftrag) {
+    return TLauf(auftrag).Ausfuehren();
+}
+
+} // namespace montano

@@ -1,0 +1,73 @@
+// The installation run: from the medium (the folder the setup runs from, or one named on
+// its command line) into the price tool's program folder, with the backups of a previous
+// version, the settings file, the main program's own setup, the program and data files,
+// the clean-up of older versions, the registry values and the start-menu entries.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace montano {
+
+// The medium, its names looked up without regard to letter case. The price tool's files
+// lie in its "VAROKALK" folder, or, in a program folder of the suite, in the medium's
+// root itself.
+struct TMedium {
+    std::string Wurzel;    // with its trailing "/"
+    std::string Preistool; // with its trailing "/"
+    // The main program's own setup program; empty when the medium holds none.
+    std::string HauptprogrammSetup;
+    bool Tessara = false;  // "_Tessara": the second manufacturer's edition
+    bool Schweden = false; // "Sweden": the Swedish edition
+    bool VaroAdm = false;  // "_VaroADM"
+
+    std::string Pfad(const std::string& relativ) const;
+    std::string PreistoolPfad(const std::string& relativ) const;
+    // A medium holding both editions was put together wrongly.
+    bool Widerspruechlich() const { return Tessara && VaroAdm; }
+};
+
+TMedium MediumOeffnen(const std::string& quelle);
+
+struct TInstallationsAuftrag {
+    std::string Ziel;           // the target folder as typed
+    std::string Desktop;        // the desktop folder of the window
+    std::string Quelle;         // the medium
+    bool Hauptprogramm = false; // "Querschnittsberechnung EN 13384"
+    bool Preistool = true;      // "Varo Kalkulation"
+    bool WindowsNT = true;
+    std::string Windowsordner;
+    std::string Tabellenprogramm;
+    std::string Malprogramm;
+    std::string PdfLeser;
+    std::string FibuOrdner; // with its trailing "/"
+};
+
+enum class TLaufEnde {
+    Fertig,
+    VorversionAbgelehnt, // No to the question about the previous version
+    FalscheDisk,         // the target's file system cannot be asked
+    ZuWenigPlatz,
+    DesktopFehlt,
+    ZielUngueltig, // the target folder is missing and may not be created
+};
+
+struct TLaufErgebnis {
+    TLaufEnde Ende = TLaufEnde::Fertig;
+    // The folders with their trailing "/", as the window shows them after the checks.
+    std::string Ziel, Desktop, Quelle;
+    bool Vorversion = false;
+    bool NeueEinstellungsdatei = false;
+    bool EintragGemacht = false;
+    // Every error shown on the way; a run with none has installed everything.
+    std::vector<std::string> Fehler;
+};
+
+inline constexpr const char* kDesktopFehltText = "  does not exist ----  please change !!";
+
+// The run after the agreement. A step with an error text shows it and the run goes on;
+// any other error raises (EInstallation or another std::exception) and ends the run
+// there, leaving what was done.
+TLaufErgebnis Installieren(const TInstallationsAuftrag& auftrag);
+
+} // namespace montano

@@ -1,0 +1,333 @@
+// The installation run from a small medium: a first installation, an update over it with
+// its backups, the checks that end the run before anything is written, and the steps
+// whose failure is reported and not taken for success.
+#include "setup/core/file_steps.h"
+#include "setup/core/installation.h"
+#include "setup/core/settings_written.h"
+#include "tests/setup/setup_fixture.h"
+
+#include "platform/win/inifile.h"
+
+#include <algorithm>
+
+using namespace montano;
+using namespace montanotest;
+
+namespace {
+
+bool Enthaelt(const std::vector<std::string>& liste, const std::string& text) {
+    return std::find(liste.begin(), liste.end(), text) != liste.end();
+}
+
+class Installation : public SetupFixture {
+  protected:
+    std::string Ini(const char* sektion, const char* key) {
+        return win::TIniFile(ziel_ + "varokalk.ini").ReadString(sektion, key, "");
+    }
+};
+
+TEST_F(Installation, FirstRunCopiesTheSuiteWritesSettingsRegistryAndLinks) {
+    MediumAnlegen();
+    const TLaufErgebnis r = Installieren(Auftrag());
+    ASSERT_EQ(r.Ende, TLaufEnde::Fertig);
+    EXPECT_TRUE(r.Fehler.empty()) << r.Fehler.front();
+    EXPECT_TRUE(fragen_.empty()) << "no previous version";
+    EXPECT_FALSE(r.Vorversion);
+    EXPECT_TRUE(r.NeueEinstellungsdatei);
+    EXPECT_TRUE(r.EintragGemacht);
+
+    // Program, data and documents in their folders.
+    for (const char* datei :
+         {"tarifo", "ofenix", "Tabellen.dat", "mylogo.bmp", "_pl_klk.doc", "_word_klk.doc",
+          "_lv_word_klk.doc", "_taf_klk.doc", "Preisliste/PL-DW.doc", "Projekte/Muster.klx", "Bitmaps/dw.bmp",
+          "zazez.mbf", "montage.txb", "Images/dw.jpg", "MassTab/Venx/Venx_80.jpg", "MassTab/ZU/ZU_80.jpg",
+          "QLAGER.DAT", "Fachkatalog/Seiten/pdf/de/index.html", "Fachkatalog/Medien/index.html"})
+        EXPECT_TRUE(rtl::FileExists(ziel_ + datei)) << datei;
+    EXPECT_TRUE(Ausfuehrbar(ziel_ + "tarifo")) << "the run bit survives the copy";
+    EXPECT_TRUE(rtl::SafeWriteFile(ziel_ + "tarifo", "x")) << "the medium's read-only mark does not";
+    for (const char* ordner : {"4705", "MivoProjekte", "Datanorm", "GaebExport", "Bestellung/Upload",
+                               "Bestellung/Backup", "MassTab/DURA"})
+        EXPECT_TRUE(rtl::DirectoryExists(ziel_ + ordner)) << ordner;
+    EXPECT_FALSE(rtl::DirectoryExists(ziel_ + "Sicherung")) << "nothing to back up";
+    EXPECT_TRUE(rtl::DirectoryExists(root_ + "/HSFibu"));
+    EXPECT_TRUE(rtl::DirectoryExists(win::WindowsFolder() + "/temp"));
+
+    // The old list files are converted to the 268-byte records.
+    EXPECT_EQ(rtl::FileSize(ziel_ + "Zubehoer.mbf"), 2 * 268);
+    EXPECT_EQ(rtl::FileSize(ziel_ + "sonder.mbf"), 268);
+
+    // Settings written new, then the price tool's keys of the end of the run.
+    EXPECT_EQ(Ini("PATH", "kalkpath"), ziel_);
+    EXPECT_EQ(Ini("PATH", "projektpath"), ziel_ + "Projekte/");
+    EXPECT_EQ(Ini("USER", "LZKG"), "1600");
+    EXPECT_EQ(Ini("USER", "VEZA"), "0");
+    EXPECT_EQ(Ini("GENERAL", "country"), "");
+
+    EXPECT_EQ(RegistryLesen("SOFTWARE\\VaroKalk", "Ort"), ziel_);
+    EXPECT_EQ(RegistryLesen("SOFTWARE\\VaroKalk", "VaroMivo"), ziel_ + "varomivo.ini");
+    EXPECT_EQ(RegistryLesen("SOFTWARE\\Mivo", "MivoIni"), win::WindowsFolder() + "/MIVO.INI");
+    EXPECT_EQ(RegistryLesen("SOFTWARE\\Mivo\\ofenix", "ProgDir"), rtl::ExcludeTrailingPathDelimiter(ziel_));
+    EXPECT_EQ(RegistryLesen("SOFTWARE\\Mivo\\ofenix", "ProgExe"), ziel_ + "ofenix");
+    EXPECT_EQ(win::TIniFile(win::WindowsFolder() + "/MIVO.INI").ReadString("ofenix", "ProgDir", ""),
+              rtl::ExcludeTrailingPathDelimiter(ziel_))
+        << "the shared ini file, which the suite reads first";
+
+    const std::string link = "/Varo Kalkulation 3.8.desktop";
+    const std::string gruppe = win::MachineFolder(win::MachineFolderKind::Programs) + "/Varo";
+    for (const std::string& datei : {gruppe + link, win::DesktopFolder() + link}) {
+        EXPECT_NE(Lesen(datei).find("\nExec=\"" + ziel_ + "tarifo\"\n"), std::string::npos) << datei;
+        EXPECT_TRUE(Ausfuehrbar(datei)) << datei;
+    }
+}
+
+TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
+    MediumAnlegen();
+    ASSERT_EQ(Installieren(Auftrag()).Ende, TLaufEnde::Fertig);
+    // The user works with the installation.
+    win::TIniFile(ziel_ + "varokalk.ini").WriteString("USER", "name1", "Ofenbau Huber");
+    win::TIniFile(ziel_ + "varokalk.ini").DeleteKey("USER", "bauteil");
+    Schreiben(ziel_ + "zazez.mbf", "adressen des anwenders");
+    Schreiben(ziel_ + "QLAGER.DAT", "lager des anwenders");
+    Schreiben(ziel_ + "Neu.klk", "altes projekt");
+    Schreiben(ziel_ + "WordDir/Brief.doc", "brief");
+    // The medium of the next version.
+    Schreiben(medium_ + "VAROKALK/Tabellen.dat", "tabellen v3");
+    Schreiben(medium_ + "VAROKALK/MBF/zazez.mbf", "adressen der neuen version");
+
+    const TLaufErgebnis r = Installieren(Auftrag());
+    ASSERT_EQ(r.Ende, TLaufEnde::Fertig);
+    EXPECT_TRUE(r.Fehler.empty()) << r.Fehler.front();
+    ASSERT_EQ(fragen_.size(), 1u);
+    EXPECT_NE(fragen_[0].find("Es wurde eine Vorversion gefunden.\r\n\r\nM\xF6"
+                              "chten Sie die Version im Ordner\r\n\r\n" +
+                              ziel_ + "\r\n\r\ninstallieren oder erg\xE4nzen?"),
+              std::string::npos);
+    EXPECT_TRUE(r.Vorversion);
+    EXPECT_FALSE(r.NeueEinstellungsdatei);
+
+    EXPECT_EQ(Lesen(ziel_ + "Tabellen.dat"), "tabellen v3") << "program files are replaced";
+    EXPECT_EQ(Lesen(ziel_ + "zazez.mbf"), "adressen des anwenders") << "data files are not";
+    EXPECT_EQ(Lesen(ziel_ + "QLAGER.DAT"), "lager des anwenders");
+    EXPECT_EQ(Lesen(ziel_ + "Sicherung/MBF/zazez.mbf"), "adressen des anwenders");
+    EXPECT_EQ(rtl::FileSize(ziel_ + "Sicherung/MBF/Zubehoer.mbf"), 2 * 268);
+    for (const char* ordner : {"Sicherung/4705", "Sicherung/Skizzen", "Sicherung/Word", "Sicherung/Worddir"})
+        EXPECT_TRUE(rtl::DirectoryExists(ziel_ + ordner)) << ordner;
+
+    // An old project moves into the project folder, with a copy in the backup.
+    EXPECT_FALSE(rtl::FileExists(ziel_ + "Neu.klk"));
+    EXPECT_EQ(Lesen(ziel_ + "Projekte/Neu.klk"), "altes projekt");
+    EXPECT_EQ(Lesen(ziel_ + "Sicherung/Projekte/Neu.klk"), "altes projekt");
+    EXPECT_EQ(Lesen(ziel_ + "Projekte/Brief.doc"), "brief");
+    EXPECT_FALSE(rtl::DirectoryExists(ziel_ + "WordDir"));
+
+    // Completed, not replaced.
+    EXPECT_EQ(Ini("USER", "name1"), "Ofenbau Huber");
+    EXPECT_EQ(Ini("USER", "bauteil"), "1");
+    EXPECT_EQ(Ini("GENERAL", "windows_ver"), "WinNt");
+    EXPECT_EQ(Ini("WG", "W0"), "0");
+
+    // A third run keeps the earlier backup beside the new one.
+    Schreiben(ziel_ + "zazez.mbf", "adressen, spaeter");
+    ASSERT_EQ(Installieren(Auftrag()).Ende, TLaufEnde::Fertig);
+    EXPECT_EQ(Lesen(ziel_ + "Sicherung/MBF/zazez.mbf"), "adressen, spaeter");
+    EXPECT_EQ(Lesen(ziel_ + "Sicherung/MBF/zazez.mbf.1"), "adressen des anwenders");
+    EXPECT_FALSE(rtl::FileExists(ziel_ + "Sicherung/MBF/Zubehoer.mbf.1"))
+        << "an unchanged backup is not repeated";
+}
+
+TEST_F(Installation, OldFilesThatWouldOverwriteProjectsStayAndTheRunIsNotASuccess) {
+    MediumAnlegen();
+    ASSERT_EQ(Installieren(Auftrag()).Ende, TLaufEnde::Fertig);
+    Schreiben(ziel_ + "Projekte/Kunde.klk", "neuer stand");
+    Schreiben(ziel_ + "Kunde.klk", "alter stand");
+    Schreiben(ziel_ + "Skizzen/Kunde.klk", "skizze, alter stand");
+    Schreiben(ziel_ + "Sicherung/Projekte/.keep", "");
+
+    const TLaufErgebnis r = Installieren(Auftrag());
+    ASSERT_EQ(r.Ende, TLaufEnde::Fertig);
+    EXPECT_EQ(Lesen(ziel_ + "Projekte/Kunde.klk"), "neuer stand");
+    EXPECT_EQ(Lesen(ziel_ + "Kunde.klk"), "alter stand") << "kept where it was";
+    EXPECT_EQ(Lesen(ziel_ + "Sicherung/Projekte/Kunde.klk"), "alter stand");
+    EXPECT_EQ(Lesen(ziel_ + "Skizzen/Kunde.klk"), "skizze, alter stand");
+    EXPECT_TRUE(Enthaelt(r.Fehler, "Fehler: L\xF6schen von alten Ordnern / Dateien...")) << "Skizzen stays";
+    EXPECT_FALSE(r.Fehler.empty());
+    EXPECT_EQ(r.Fehler, meldungen_) << "every error was shown as it happened";
+}
+
+TEST_F(Installation, AnswerNoEndsTheRunBeforeAnythingIsWritten) {
+    MediumAnlegen();
+    Schreiben(ziel_ + "tarifo", "alte version");
+    antwort_ = false;
+    // Typed without its trailing delimiter the target is still recognised.
+    auto a = Auftrag();
+    a.Ziel = rtl::ExcludeTrailingPathDelimiter(ziel_);
+    EXPECT_EQ(Installieren(a).Ende, TLaufEnde::VorversionAbgelehnt);
+    EXPECT_EQ(fragen_.size(), 1u);
+    EXPECT_EQ(Lesen(ziel_ + "tarifo"), "alte version");
+    EXPECT_FALSE(rtl::DirectoryExists(ziel_ + "Sicherung"));
+    EXPECT_FALSE(rtl::FileExists(ziel_ + "varokalk.ini"));
+}
+
+TEST_F(Installation, ChecksBeforeTheRun) {
+    MediumAnlegen();
+    const std::uintmax_t mib = 1024 * 1024;
+    struct Fall {
+        const char* name;
+        std::string ziel;
+        std::string desktop;
+        std::optional<std::uintmax_t> frei;
+        TLaufEnde ende;
+        std::string meldung;
+    } faelle[] = {
+        {"exactly 400 MiB", basis_ + "genug/", "", 400 * mib, TLaufEnde::Fertig, ""},
+        {"a byte less", basis_ + "knapp/", "", 400 * mib - 1, TLaufEnde::ZuWenigPlatz,
+         "Not enough space on your harddisc\r\nFree diskspace min. 400 MB \r\n\r\n\r\nInstallation will "
+         "cancel !"},
+        {"file system not asked", basis_ + "ohne/", "", std::nullopt, TLaufEnde::FalscheDisk,
+         "False Disk -- please change"},
+        {"relative target", "Varokalk_38/", "", 4000 * mib, TLaufEnde::FalscheDisk,
+         "False Disk -- please change"},
+        {"desktop missing", basis_ + "desktop/", basis_ + "kein desktop", 4000 * mib, TLaufEnde::DesktopFehlt,
+         basis_ + "kein desktop  does not exist ----  please change !!"},
+        {"new target with ;", basis_ + "a;b/", "", 4000 * mib, TLaufEnde::ZielUngueltig,
+         "Ordner nicht erstellt, bitte Eingabe pr\xFC"
+         "fen"},
+        {"existing target with \\", basis_ + "a\\b/", "", 4000 * mib, TLaufEnde::ZielUngueltig,
+         "Ordner nicht erstellt, bitte Eingabe pr\xFC"
+         "fen"},
+    };
+    ASSERT_TRUE(rtl::ForceDirectories(basis_ + "a\\b"));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        meldungen_.clear();
+        frei_ = f.frei;
+        auto a = Auftrag();
+        a.Ziel = f.ziel;
+        if (!f.desktop.empty()) a.Desktop = f.desktop;
+        const TLaufErgebnis r = Installieren(a);
+        EXPECT_EQ(r.Ende, f.ende);
+        if (f.ende == TLaufEnde::Fertig) {
+            EXPECT_TRUE(rtl::FileExists(f.ziel + "varokalk.ini"));
+            continue;
+        }
+        EXPECT_EQ(meldungen_, std::vector<std::string>{f.meldung});
+        EXPECT_FALSE(rtl::FileExists(f.ziel + "varokalk.ini"));
+        EXPECT_FALSE(rtl::DirectoryExists(f.ziel + "Projekte"));
+    }
+    // An existing target is accepted whatever its name.
+    ASSERT_TRUE(rtl::ForceDirectories(basis_ + "x;y#z"));
+    auto a = Auftrag();
+    a.Ziel = basis_ + "x;y#z";
+    EXPECT_EQ(Installieren(a).Ende, TLaufEnde::Fertig);
+}
+
+TEST_F(Installation, MissingMediumFoldersAreReportedAndTheRunGoesOn) {
+    MediumAnlegen();
+    std::filesystem::remove_all(rtl::OsName(medium_ + "VAROKALK/Preisliste"));
+    std::filesystem::remove_all(rtl::OsName(medium_ + "VAROKALK/MassTab/L30"));
+    // A name from the medium that the suite would read as a path out of the target.
+    Schreiben(medium_ + "VAROKALK/..\\..\\ausserhalb", "nicht hier");
+
+    const TLaufErgebnis r = Installieren(Auftrag());
+    ASSERT_EQ(r.Ende, TLaufEnde::Fertig);
+    EXPECT_TRUE(Enthaelt(r.Fehler, "Fehler: Kopieren bei \\Varokalk\\Preisliste\\..."));
+    EXPECT_TRUE(Enthaelt(r.Fehler, "Fehler: Kopieren bei \\Varokalk\\MassTab\\..."));
+    EXPECT_TRUE(rtl::FileExists(ziel_ + "MassTab/EWFU/EWFU_80.jpg")) << "before the missing one";
+    EXPECT_FALSE(rtl::FileExists(ziel_ + "MassTab/PYRO/PYRO_80.jpg")) << "the group ends there";
+    EXPECT_TRUE(Enthaelt(r.Fehler, "Fehler Kopiere von :\r\n" + medium_ + "VAROKALK/\r\nnach :\r\n" + ziel_));
+    EXPECT_EQ(rtl::FindFiles(root_, "*ausserhalb*").size() + rtl::FindFiles(basis_, "*ausserhalb*").size() +
+                  rtl::FindFiles(ziel_, "*ausserhalb*").size(),
+              0u);
+    EXPECT_EQ(RegistryLesen("SOFTWARE\\VaroKalk", "Ort"), ziel_) << "the later steps ran";
+}
+
+TEST_F(Installation, AFailedStepWithoutErrorTextEndsTheRunThere) {
+    MediumAnlegen();
+    std::filesystem::remove_all(rtl::OsName(medium_ + "VAROKALK/WORD"));
+    EXPECT_THROW(Installieren(Auftrag()), EInstallation);
+    EXPECT_TRUE(rtl::FileExists(ziel_ + "varokalk.ini")) << "what was done stays";
+    EXPECT_EQ(RegistryLesen("SOFTWARE\\VaroKalk", "Ort"), "") << "nothing after the failure";
+    EXPECT_FALSE(rtl::FileExists(win::DesktopFolder() + "/Varo Kalkulation 3.8.desktop"));
+}
+
+TEST_F(Installation, TheMainProgramsSetupRunsInItsFolderAndGetsItsParameterFile) {
+    MediumAnlegen();
+    Schreiben(medium_ + "4705/Mivo/varoparam.dat", "parameter");
+    Schreiben(medium_ + "4705/Mivo/setup", "#!/bin/sh\npwd > \"${SETUP_MARKE:-/dev/null}\"\n");
+    ASSERT_EQ(::chmod(rtl::OsName(medium_ + "4705/Mivo/setup").c_str(), 0755), 0);
+    const std::string marke = basis_ + "setup_lief_in.txt";
+    ::setenv("SETUP_MARKE", rtl::OsName(marke).c_str(), 1);
+    const std::string ofenix = basis_ + "Ofenix";
+    ASSERT_TRUE(rtl::ForceDirectories(ofenix));
+    {
+        win::TRegistry reg(win::HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(reg.OpenKey("SOFTWARE\\Mivo\\ofenix", true));
+        reg.WriteString("ProgDir", ofenix);
+    }
+    const std::string vorher = rtl::GetCurrentDir();
+    auto a = Auftrag();
+    a.Hauptprogramm = true;
+    a.Preistool = false;
+    const TLaufErgebnis r = Installieren(a);
+    ::unsetenv("SETUP_MARKE");
+    ASSERT_EQ(r.Ende, TLaufEnde::Fertig);
+    EXPECT_TRUE(r.Fehler.empty()) << r.Fehler.front();
+    EXPECT_EQ(Lesen(marke), rtl::OsName(medium_ + "4705/Mivo") + "\n");
+    EXPECT_EQ(rtl::GetCurrentDir(), vorher) << "the working folder comes back";
+    EXPECT_EQ(Lesen(ofenix + "/varoparam.dat"), "parameter");
+    // With the main program's option the main program's folders are set also in a
+    // completed file; without the price tool nothing of it is copied.
+    EXPECT_EQ(win::TIniFile(ziel_ + "varokalk.ini").ReadString("PATH", "dinpath", ""), ziel_ + "4705/");
+    EXPECT_FALSE(rtl::FileExists(ziel_ + "tarifo"));
+    EXPECT_TRUE(rtl::DirectoryExists(win::MachineFolder(win::MachineFolderKind::Programs) + "/Varo"));
+    EXPECT_FALSE(rtl::FileExists(win::DesktopFolder() + "/Varo Kalkulation 3.8.desktop"));
+
+    // No folder registered: the parameter file does not go to the root of the file system.
+    win::TRegistry(win::HKEY_LOCAL_MACHINE).DeleteKey("SOFTWARE\\Mivo\\ofenix");
+    const TLaufErgebnis ohne = Installieren(a);
+    EXPECT_EQ(ohne.Fehler, std::vector<std::string>{"Fehler: Installation von Mivo Ofenix..."});
+    EXPECT_FALSE(rtl::FileExists("/varoparam.dat"));
+}
+
+TEST_F(Installation, EditionFoldersOfTheMedium) {
+    MediumAnlegen();
+    Schreiben(medium_ + "_Tessara/tessara.dat", "tq");
+    Schreiben(medium_ + "_Tessara/Preisliste/PL-TQ.doc", "tq preise");
+    Schreiben(medium_ + "Sweden/sverige.dat", "se");
+    const TLaufErgebnis r = Installieren(Auftrag());
+    ASSERT_EQ(r.Ende, TLaufEnde::Fertig);
+    EXPECT_TRUE(r.Fehler.empty());
+    EXPECT_TRUE(rtl::FileExists(ziel_ + "tessara.dat"));
+    EXPECT_TRUE(rtl::FileExists(ziel_ + "Preisliste/PL-TQ.doc"));
+    EXPECT_TRUE(rtl::FileExists(ziel_ + "sverige.dat"));
+    const win::TIniFile ini(ziel_ + "varokalk.ini");
+    EXPECT_EQ(ini.ReadString("GENERAL", "country", ""), "Sweden");
+    EXPECT_EQ(ini.ReadString("GENERAL", "LZRechnen", ""), "0");
+    EXPECT_EQ(ini.ReadString("USER", "logo", ""), "2") << "a new file keeps the plain logo";
+}
+
+TEST_F(Installation, AProgramFolderOfTheSuiteServesAsMedium) {
+    // The price tool's files in the medium's root, as the build's program folder has them.
+    Schreiben(medium_ + "tarifo", "programm");
+    Schreiben(medium_ + "varokalk.ini", "[USER]\r\nlogo=0\r\n");
+    Schreiben(medium_ + "zazez.mbf", "adressen vom medium");
+    const TMedium m = MediumOeffnen(medium_);
+    EXPECT_EQ(m.Preistool, medium_);
+
+    Schreiben(ziel_ + "varokalk.ini", "[USER]\r\nname1=Ofenbau Huber\r\n");
+    Schreiben(ziel_ + "zazez.mbf", "adressen des anwenders");
+    Schreiben(ziel_ + "_word_klk.doc", "vorlage");
+    Schreiben(ziel_ + "_taf_klk.doc", "vorlage");
+    Schreiben(ziel_ + "mylogo.bmp", "logo");
+    Schreiben(medium_ + "Fachkatalog/index.html", "");
+    for (const char* f : {"Seiten", "Seiten/pdf", "Seiten/pdf/at", "Seiten/pdf/ce", "Seiten/pdf/ch",
+                          "Seiten/pdf/de", "Seiten/template", "Medien"})
+        ASSERT_TRUE(rtl::ForceDirectories(medium_ + "Fachkatalog/" + f));
+    const TLaufErgebnis r = Installieren(Auftrag());
+    ASSERT_EQ(r.Ende, TLaufEnde::Fertig);
+    EXPECT_EQ(Lesen(ziel_ + "tarifo"), "programm");
+    EXPECT_EQ(Lesen(ziel_ + "zazez.mbf"), "adressen des anwenders");
+    EXPECT_EQ(win::TIniFile(ziel_ + "varokalk.ini").ReadString("USER", "name1", ""), "Ofenbau Huber");
+}
+
+} // namespace
