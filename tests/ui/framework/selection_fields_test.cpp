@@ -71,6 +71,7 @@ class AuswahlListenFeld : public WertSeitenTest {
         TextZusatz.clear();
         Benutzerliste.clear();
         ListenNeuFuellen = false;
+        rtl::SetWriteFaultHook({});
         WertSeitenTest::TearDown();
     }
 
@@ -486,12 +487,19 @@ TEST_F(AuswahlListenFeld, BenutzerlisteLadenErweiternSpeichern) {
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(P_EintragAlsZeile(*Feld(1)->Eintraege().Eintrag(i)), vorher[static_cast<std::size_t>(i)]);
 
-    // A file that cannot be written is reported and the old one stays.
+    // A file that cannot be written is reported and the old one stays whole; the list on
+    // the page keeps the change.
     const std::string alt = Datei(datei);
+    rtl::SetWriteFaultHook(
+        [&](const std::string& pfad) { return pfad.find("User_VER") != std::string::npos; });
+    EXPECT_FALSE(P_ListeInDateiSchreiben(Feld(1), datei));
+    EXPECT_EQ(f_ListenFeldEintragenEinmalig(nullptr, Feld(1), "6;;00;;;;Sechs", -1, false, -1), 1);
+    rtl::SetWriteFaultHook({});
+    EXPECT_EQ(Datei(datei), alt);
+    EXPECT_EQ(Feld(1)->Eintraege().Count(), 7);
     EXPECT_FALSE(P_ListeInDateiSchreiben(Feld(1), prog + "/fehlt/User_VER.csv"));
     EXPECT_FALSE(P_ListeInDateiSchreiben(nullptr, datei));
     EXPECT_FALSE(P_ListeInDateiSchreiben(Feld(1), ""));
-    EXPECT_EQ(Datei(datei), alt);
     // A hidden or missing list field takes nothing.
     EXPECT_EQ(f_ListenFeldEintragenEinmalig(nullptr, nullptr, "1;;;;;;x", -1, false, -1), -1);
 }
