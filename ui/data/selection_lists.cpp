@@ -239,6 +239,8 @@ void P_KatalogZeileLesen(std::string_view zeile, std::int32_t liste, bool aufloe
         P_SchneideFeldAb(rest, ";", f);
     const double wert = f_TextZahl(feld[0]);
     if (f_Undefiniert(wert)) return;
+    for (int i = 6; i <= 9; ++i)
+        P_AuswahlTextDemaskieren(feld[i]);
 
     rec.Wert = wert;
     rec.Code = feld[1];
@@ -271,6 +273,86 @@ void P_KatalogZeileLesen(std::string_view zeile, std::int32_t liste, bool aufloe
         Aufloesen(rec.Info, false);
     }
     rec.Rest = std::move(rest);
+}
+
+bool f_IstSonderwertLeer(char art, double x) {
+    if (art == 'R') return x == -999992;
+    return (art == 'A' || art == 'L') && f_Gleich(x, -2);
+}
+
+bool f_IstSonderwertAndere(char art, double x) {
+    if (art == 'R') return x == -999993;
+    return (art == 'A' || art == 'L') && f_Gleich(x, -3);
+}
+
+void P_SonderZeilenEntfernen(rtl::TStringList& liste) {
+    while (liste.Count() > 0) {
+        const std::string& z = liste.Strings(liste.Count() - 1);
+        if (!(z.starts_with("-2;") || z.starts_with("-3;") || z == "-2" || z == "-3")) break;
+        liste.Delete(liste.Count() - 1);
+    }
+}
+
+void P_AuswahlTextDemaskieren(std::string& text) {
+    if (text == " ") {
+        text.clear();
+        return;
+    }
+    // Most texts hold no mask; spare them the replacing.
+    bool maske = false;
+    for (std::size_t i = 0; i < text.size() && !maske; ++i) {
+        if (text[i] == '[') maske = true;
+        if (text[i] == '/' && i + 1 < text.size()) {
+            const char c = static_cast<char>(text[i + 1] & ~0x20);
+            maske = c == 'S' || c == 'C';
+        }
+    }
+    if (maske) text = f_CsvDemaskiert(text);
+}
+
+namespace {
+
+// The sort key of a line: its three text fields trimmed and joined, upper case, without one
+// leading "$".
+std::string SortSchluessel(std::string_view zeile) {
+    std::string s;
+    for (int n = 7; n <= 9; ++n)
+        s += rtl::Trim(FeldN(zeile, n));
+    s = rtl::AnsiUpperCase(s);
+    if (!s.empty() && s.front() == '$') s.erase(0, 1);
+    return s;
+}
+
+int Vergleich(const std::string& a, const std::string& b) {
+    const int c = a.compare(b);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+} // namespace
+
+int f_AuswahlVergleich(rtl::TStringList& liste, int i, int j) {
+    return Vergleich(SortSchluessel(liste.Strings(i)), SortSchluessel(liste.Strings(j)));
+}
+
+void P_AuswahlListeSortieren() {
+    // The keys are worked out once; the quicksort runs over the line indexes so that equal
+    // lines end up as the string list's own sort leaves them.
+    const int n = AuswahlListe.Count();
+    std::vector<std::string> schluessel;
+    schluessel.reserve(static_cast<std::size_t>(n));
+    rtl::TStringList ordnung;
+    for (int i = 0; i < n; ++i) {
+        schluessel.push_back(SortSchluessel(AuswahlListe.Strings(i)));
+        ordnung.AddObject("", i);
+    }
+    ordnung.CustomSort([&](rtl::TStringList& l, int i, int j) {
+        return Vergleich(schluessel[static_cast<std::size_t>(l.Objects(i))],
+                         schluessel[static_cast<std::size_t>(l.Objects(j))]);
+    });
+    rtl::TStringList sortiert;
+    for (int i = 0; i < n; ++i)
+        sortiert.Add(AuswahlListe.Strings(static_cast<int>(ordnung.Objects(i))));
+    AuswahlListe = std::move(sortiert);
 }
 
 void P_AuswahlTextZusammensetzen(const std::string (&teile)[3], char marke2, std::string& text, char marke3) {

@@ -39,6 +39,18 @@ extern rtl::TStringList AuswahlListe;
 // The line last looked up.
 extern TAuswRec AuswRec;
 
+// Special numbers of a list: the separator (-2) and the mark (-3) of kinds A and L, within
+// the tolerance, and their stand-ins -999992 and -999993 of kind R, exactly. Other kinds
+// have none.
+bool f_IstSonderwertLeer(char art, double x);
+bool f_IstSonderwertAndere(char art, double x);
+// Removes separator and mark lines ("-2;...", "-3;...", or exactly "-2", "-3") from the end.
+void P_SonderZeilenEntfernen(rtl::TStringList& liste);
+
+// Text fields of a selection line may hold ";" and line breaks masked; a text of one blank
+// is empty. Unmasks in place, leaving texts without any mask untouched.
+void P_AuswahlTextDemaskieren(std::string& text);
+
 // Loads the catalogue from "ofe_AWL.TX$" of the program folder, or from the given file.
 // False, and an empty catalogue, when the file cannot be read.
 bool f_KatalogLaden();
@@ -54,6 +66,12 @@ char f_TextMarke(std::string& teil);
 // Parses one selection line. With aufloesen the texts are prepared for display, cleared of
 // markup and their terms resolved.
 void P_KatalogZeileLesen(std::string_view zeile, std::int32_t liste, bool aufloesen, TAuswRec& rec);
+
+// Order of two lines of a list by their joined texts (fields 7 to 9, trimmed), upper case,
+// one leading "$" ignored: -1, 0 or 1.
+int f_AuswahlVergleich(rtl::TStringList& liste, int i, int j);
+// Sorts `AuswahlListe` by that order (the string list's quicksort, not stable).
+void P_AuswahlListeSortieren();
 
 // Display text of an entry: text part 1, then parts 2 and 3 as their markers say.
 void P_AuswahlTextZusammensetzen(const std::string (&teile)[3], char marke2, std::string& text, char marke3);

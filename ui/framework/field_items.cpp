@@ -227,6 +227,8 @@ int P_EintragAusZeile(TzqMultiEditItemList& liste, std::string_view zeile, int h
     std::string feld[10];
     for (auto& f : feld)
         P_SchneideFeldAb(rest, ";", f);
+    for (int i = 6; i <= 9; ++i)
+        P_AuswahlTextDemaskieren(feld[i]);
     const char marke2 = f_TextMarke(feld[7]);
     const char marke3 = f_TextMarke(feld[8]);
     return P_EintragHinzufuegen(liste, feld[1], feld[2], f_TextZahl(feld[0]), feld[3], feld[4], feld[5],

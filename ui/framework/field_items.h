@@ -85,8 +85,8 @@ int P_EintragHinzufuegen(TzqMultiEditItemList& liste, std::string_view code, std
                          std::string_view text1, std::string_view text2, std::string_view text3,
                          int suchModus, char marke2, char marke3, std::string_view info,
                          std::string_view rest, int hoehe);
-// A selection line "number;code;class;picture 1;2;3;text 1;2;3;info;rest...". A height
-// below 0 gives 16.
+// A selection line "number;code;class;picture 1;2;3;text 1;2;3;info;rest...", its texts and
+// info unmasked. A height below 0 gives 16.
 int P_EintragAusZeile(TzqMultiEditItemList& liste, std::string_view zeile, int hoehe);
 // The line again, without the markers of texts 2 and 3.
 std::string P_EintragAlsZeile(const TzqMultiEditItem& eintrag);

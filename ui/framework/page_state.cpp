@@ -19,6 +19,7 @@ bool ElternAnzeige = false;
 bool E2BFokusHalten = false;
 bool ListenNeuFuellen = false;
 std::string ListenMerker;
+std::string Benutzerliste;
 TNachAufbauPruefung NachAufbauPruefung = nullptr;
 TAuswahl* SeitenSatzAnzahl = nullptr;
 TAuswahl* SeitenSatzNr = nullptr;

@@ -45,6 +45,9 @@ extern bool E2BFokusHalten;
 extern bool ListenNeuFuellen;
 // Remembered text of the list fields; cleared when a page is opened.
 extern std::string ListenMerker;
+// The user list file of the page shown, into which its list fields save every change; set
+// by the page's builder, cleared when a page is opened.
+extern std::string Benutzerliste;
 // Committed changes mark the project as changed. Set before every build; builders of pages
 // that do not edit the project (settings, searches, start and print pages) clear it. The
 // project files know it as `SeiteBereit`.

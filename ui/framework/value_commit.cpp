@@ -13,6 +13,7 @@
 #include "ui/framework/base_form.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/page_display.h"
+#include "ui/framework/selection_fields.h"
 #include "ui/framework/value_field.h"
 #include "ui/framework/value_services.h"
 
@@ -325,6 +326,10 @@ void TMV::AuswahlUebernehmen(TzqMultiEditItem* eintrag) {
         LetzteUebernahmeGeaendert = false;
         return;
     }
+    // Reading the value closes the list, which frees its entries: the chosen line is kept
+    // first, so that its own columns, not the last highlighted line's, reach the links.
+    const int index = eintrag ? Eintraege().IndexOf(eintrag) : -1;
+    if (index >= 0) P_EintragInAuswRec(*eintrag, AuswRec);
     bool neuAufbau = false;
     bool gelesen = false;
     switch (Feldart()) {
@@ -339,7 +344,7 @@ void TMV::AuswahlUebernehmen(TzqMultiEditItem* eintrag) {
     default:
         break;
     }
-    WertDienste().AuswahlZeileSetzen(*this, eintrag);
+    WertDienste().AuswahlZeileSetzen(*this, index);
     ListenUebernahme = true;
     P_FeldGeaendert(*this, neuAufbau);
     ListenUebernahme = false;

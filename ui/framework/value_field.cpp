@@ -13,6 +13,7 @@
 #include "ui/framework/form_services.h"
 #include "ui/framework/page_display.h"
 #include "ui/framework/progress.h"
+#include "ui/framework/selection_fields.h"
 #include "ui/framework/value_commit.h"
 #include "ui/framework/value_services.h"
 
@@ -153,21 +154,7 @@ void TMV::Ausloesen() {
 
 void TMV::AuswahlMarkiert(TzqMultiEditItem* eintrag) {
     TzqMultiEdit::AuswahlMarkiert(eintrag);
-    if (eintrag && Eintraege().IndexOf(eintrag) >= 0) {
-        AuswRec.Wert = eintrag->Wert;
-        AuswRec.Code = eintrag->Code;
-        AuswRec.Klasse = eintrag->Klasse;
-        AuswRec.Bild1 = eintrag->Bild1;
-        AuswRec.Bild2 = eintrag->Bild2;
-        AuswRec.Bild3 = eintrag->Bild3;
-        AuswRec.Text1 = eintrag->Text1;
-        AuswRec.Text2 = eintrag->Text2;
-        AuswRec.Text3 = eintrag->Text3;
-        AuswRec.Marke2 = eintrag->Marke2;
-        AuswRec.Marke3 = eintrag->Marke3;
-        AuswRec.Info = eintrag->Info;
-        AuswRec.Rest = eintrag->Rest;
-    }
+    if (eintrag && Eintraege().IndexOf(eintrag) >= 0) P_EintragInAuswRec(*eintrag, AuswRec);
     if (Feldart() == 'L' && f_AktuellesFeld() == this) {
         if (!f_IstLeererRueckruf(BeiAusloesen)) BeiAusloesen();
         if (TzqForm* f = Fenster(); f && f->Visible()) {

@@ -7,7 +7,10 @@ namespace {
 TWertDienste Standard() {
     TWertDienste d;
     d.AuswahlAktualisieren = [](TMV&, bool) {};
-    d.AuswahlZeileSetzen = [](TMV&, TzqMultiEditItem*) {};
+    d.AuswahlZeileSetzen = [](TMV&, int) {};
+    d.HerstellerFilterGesetzt = [] { return false; };
+    d.HerstellerListeEnthaelt = [](std::int32_t) { return true; };
+    d.AbschnittWerteUebernehmen = [](int, int, int) {};
     d.EinheitWechseln = [] {};
     d.SchrittVor = [](TzqForm*) { return false; };
     d.SchrittZurueck = [](TzqForm*) { return false; };

@@ -5,6 +5,7 @@
 // tests.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,16 +13,23 @@ namespace ofenix {
 
 class TMV;
 class TzqForm;
-class TzqMultiEditItem;
 
 struct TWertDienste {
     // The field's selection list is built (and opened with `oeffnen`), its shown text
     // refreshed and `HatLoeschen`/`HatAndere` set (`P_AuswahlAktualisieren`). Default:
     // nothing.
     std::function<void(TMV& feld, bool oeffnen)> AuswahlAktualisieren;
-    // A chosen entry's catalogue line goes into the field's linked records
-    // (`P_AuswahlZeileSetzen`). Default: nothing.
-    std::function<void(TMV& feld, TzqMultiEditItem* eintrag)> AuswahlZeileSetzen;
+    // The chosen entry (index in the field's entries, -1 for none), copied into `AuswRec`,
+    // goes into the field's linked records (`P_AuswahlZeileSetzen`). Default: nothing.
+    std::function<void(TMV& feld, int eintrag)> AuswahlZeileSetzen;
+
+    // The shell's manufacturer filter of the edition: whether one is set, and whether it
+    // holds a manufacturer (`f_HerstellerListeEnthaelt`). Defaults: none, yes.
+    std::function<bool()> HerstellerFilterGesetzt;
+    std::function<bool(std::int32_t hersteller)> HerstellerListeEnthaelt;
+    // The section pages: the catalogue values of flue section n, cross-section k, go into its
+    // working values (`P_AbschnittWerteUebernehmen`). Default: nothing.
+    std::function<void(int abschnitt, int querschnitt, int modus)> AbschnittWerteUebernehmen;
 
     // The keyboard dispatcher: the focused number field steps to its next display unit
     // (`P_EinheitWechseln`), and whether the window can step forward or back
