@@ -128,6 +128,16 @@ void TForm::Notification(TComponent* c, TOperation op) {
     TCustomControl::Notification(c, op);
 }
 
+void TForm::SetConstraints(int minWidth, int minHeight) {
+    minWidth_ = minWidth;
+    minHeight_ = minHeight;
+    SetBounds(Left(), Top(), Width(), Height());
+}
+
+void TForm::SetBounds(int l, int t, int w, int h) {
+    TCustomControl::SetBounds(l, t, std::max(w, minWidth_), std::max(h, minHeight_));
+}
+
 int TForm::FrameWidth() const {
     auto* link = priv::PeerLinkOf(this);
     if (!link || !link->Widget()->isVisible()) return 0;

@@ -117,7 +117,9 @@ public:
     bool Modal() const { return modal_; }
     int MinWidth() const { return minWidth_; }
     int MinHeight() const { return minHeight_; }
-    void SetConstraints(int minWidth, int minHeight) { minWidth_ = minWidth; minHeight_ = minHeight; }
+    // The smallest size (0: none) the window takes, whoever sizes it.
+    void SetConstraints(int minWidth, int minHeight);
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
     // Width - ClientWidth and Height - ClientHeight: the frame the window system adds.
     int FrameWidth() const;
     int FrameHeight() const;

@@ -83,6 +83,22 @@ TEST_F(Forms, ResizeRunsAtOnceAlsoWhileHidden) {
     EXPECT_EQ(f->Left(), -30);
 }
 
+TEST_F(Forms, ConstraintsKeepTheSmallestSizeWhoeverSizes) {
+    auto* f = new TForm(Application);
+    f->SetBounds(0, 0, 300, 300);
+    f->SetConstraints(240, 242);
+    f->SetBounds(5, 6, 100, 50);
+    EXPECT_EQ(f->Width(), 240);
+    EXPECT_EQ(f->Height(), 242);
+    EXPECT_EQ(f->Left(), 5);
+    f->SetWidth(500);
+    EXPECT_EQ(f->Width(), 500);
+    // A window already below the new minimum grows to it.
+    f->SetConstraints(600, 0);
+    EXPECT_EQ(f->Width(), 600);
+    EXPECT_EQ(f->Height(), 242);
+}
+
 TEST_F(Forms, CloseAsksCloseQueryThenDoCloseAndHidesWithoutFreeing) {
     Log log;
     auto* f = new LogForm(Application, log, "F");

@@ -1,0 +1,24 @@
+// The appliance info window: a small window of 4 x 8 labels in which the heat-generator
+// search shows the data of the highlighted match.
+#pragma once
+
+#include "platform/rtl/array.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/stdctrls.h"
+
+namespace ofenix {
+
+inline constexpr int InfoSpalten = 4;
+inline constexpr int InfoZeilen = 8;
+
+class TWerzInfoForm : public vcl::TForm {
+  public:
+    explicit TWerzInfoForm(vcl::TComponent* owner);
+    void FormCreate(vcl::TObject* sender);
+
+    // Index column x 8 + row.
+    rtl::Array<vcl::TLabel*, 0, InfoSpalten * InfoZeilen - 1> Labels{};
+    vcl::TLabel* Label(int spalte, int zeile) const { return Labels[spalte * InfoZeilen + zeile]; }
+};
+
+} // namespace ofenix

@@ -1,0 +1,67 @@
+// What the shared windows (help, text editor, date picker, start window) need of parts that
+// are not written yet: the help texts and the mail and web hand-off of the application
+// shell, the value field's numbers and its commit, the printer checks, the detail lists of
+// the output and the printing of a rich text through the context menu. Those parts install
+// the real ones; the defaults serve a program without them and the tests.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace rtl {
+class TStringList;
+}
+namespace vcl {
+class TForm;
+class TRichEdit;
+} // namespace vcl
+
+namespace ofenix {
+
+class TMV;
+struct TAuswahl;
+
+struct TFensterDienste {
+    // The help window with help text n under a title (`P_HilfeZeigen`); `knopf` when a help
+    // button asked rather than F1. Default: the shell's help service without a text.
+    std::function<void(int hilfeNr, const std::string& titel, bool knopf)> HilfeZeigen;
+    // The mail program with a "mailto:" link to the address (`f_MailProgrammOeffnen`) and
+    // the browser with a web address (`f_WebseiteOeffnen`); true when it was started.
+    // Defaults: false, nothing started.
+    std::function<bool(vcl::TForm* form, const std::string& adresse)> MailProgrammOeffnen;
+    std::function<bool(vcl::TForm* form, const std::string& adresse)> WebseiteOeffnen;
+
+    // The value field: the first of a field's ten numbers `Werte` (its help number). Default:
+    // 0.
+    std::function<std::int32_t(TMV* feld)> FeldWert1;
+    // The value field takes a date text picked for it as the user's input and commits it
+    // to its bound selection value. Default: the value's text becomes the date; a different
+    // text marks the project changed.
+    std::function<void(TMV* feld, TAuswahl& wert, const std::string& text)> DatumUebernehmen;
+
+    // The output: the configured printer is installed (`f_DruckerPruefen`, with a message
+    // when asked), the print dialog was confirmed (`f_DruckDialog`), and list n of the
+    // detailed calculation values (nullptr when there is none). Defaults: no printer, no
+    // dialog, no lists.
+    std::function<bool(bool melden)> DruckerPruefen;
+    std::function<bool()> DruckDialog;
+    std::function<const rtl::TStringList*(int liste)> DetailListe;
+    // The context menu prints a rich text (`P_TextDrucken`); true when it was printed.
+    // Default: false.
+    std::function<bool(vcl::TRichEdit& text)> TextDrucken;
+
+    // The shell: the start picture of the customer edition (a file of the program folder)
+    // and the tops of the start window's first and second text lines. Defaults: those of
+    // the standard edition.
+    std::function<std::string()> StartBildDatei;
+    std::function<int()> StartBildTextLinks;
+    std::function<int()> StartBildTextOben;
+};
+
+// The installed services; replace members to install real ones.
+TFensterDienste& FensterDienste();
+// Puts the defaults back.
+void P_FensterDiensteStandard();
+
+} // namespace ofenix
