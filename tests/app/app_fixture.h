@@ -4,10 +4,12 @@
 #pragma once
 
 #include "app/app_services.h"
+#include "app/automat_modes.h"
 #include "app/command_line.h"
 #include "app/exception_capture.h"
 #include "app/exchange_reader.h"
 #include "app/program_version.h"
+#include "app/varo_interface.h"
 #include "calc/calc_services.h"
 #include "calc/calc_state.h"
 #include "common/messages.h"
@@ -57,6 +59,8 @@ inline void P_ShellZustandLeeren() {
     AutomatikAuftrag = {};
     AustauschImportLaeuft = WebAutomatSpeichern = DurchmesserOptimieren = EinfacheAnlage = false;
     LetzteProjektDatei.clear();
+    P_AutomatZustandZuruecksetzen();
+    SchnittstellenDatei.clear();
     zqException = {};
     ProgrammEndet = false;
     Geaendert = false;
