@@ -1,9 +1,11 @@
 #include "app/app_services.h"
 
+#include "app/automat_result.h"
 #include "app/editions.h"
 #include "app/exchange_reader.h"
 #include "app/program_version.h"
 #include "app/users.h"
+#include "app/varo_interface.h"
 #include "calc/installed_services.h"
 #include "model/file_services.h"
 #include "model/shell_services.h"
@@ -15,7 +17,8 @@ namespace {
 TAppServices Standard() {
     TAppServices s;
     s.SchnittstelleErmitteln = [] { return 0; };
-    s.ExportVaro = [](int) { return false; };
+    // Writes nothing as long as no interface file is known.
+    s.ExportVaro = f_ExportVaro;
     s.EndeProtokoll = [](int, const std::string&, const std::string&) {};
     s.ProzessAbbrechen = [](bool) {};
     s.AnwendungBeenden = [] {};
@@ -28,6 +31,10 @@ TAppServices Standard() {
         if (slot <= 8) return 8632;
         return f_IstKundenversion90() ? 38634 : 8634;
     };
+    s.ProzessZuruecksetzen = [] {};
+    s.AutomatSymbol = [](bool, const std::string&) {};
+    s.AutomatMeldung = [](const std::string&, const std::string&) {};
+    s.AutomatSchalterSetzen = [](bool) {};
     return s;
 }
 
@@ -49,6 +56,10 @@ void P_AppDiensteInstallieren() {
     d.VersionVergleich = f_VersionVergleich;
     P_EditionsDiensteInstallieren();
     P_BenutzerDiensteInstallieren();
+    TShellServices& shell = ShellServices();
+    shell.ExportErgebnisLeeren = P_ExportErgebnisLeeren;
+    shell.ExportErgebnisErmitteln = P_ExportErgebnisErmitteln;
+    shell.ExportErgebnisGesamt = [] { return static_cast<int>(ErgGesamt); };
 }
 
 } // namespace ofenix

@@ -15,8 +15,8 @@ struct TAppServices {
     // Interface kind 0..11 of an outside offer program recognised from the parameters and
     // its interface files (`SchnittstellenArt`). Default: 0, none.
     std::function<int()> SchnittstelleErmitteln;
-    // Writes the result into the price tool's interface file (`f_ExportVaro`). Default:
-    // false, nothing written.
+    // Writes the result into the price tool's interface file. Default: `f_ExportVaro`,
+    // which writes nothing while no interface file is known.
     std::function<bool(int ergebnis)> ExportVaro;
     // One entry of the program-end log (`P_EndeProtokoll`): kind (1 error), routine, step.
     // Default: nothing, as the log is only shown in the test mode's windows.
@@ -43,6 +43,18 @@ struct TAppServices {
     // Selection list of the accessory fittings of geometry slot 1..9 (`f_ZubehoerListeNr`).
     // Default: 8630 for slots 1-4, 8632 for 5-8, 8634 for 9; 38630 and 38634 in edition 90.
     std::function<std::int32_t(int slot)> ZubehoerListeNr;
+
+    // The automatic modes.
+    // Clears the state of the progress display before a web job (`P_ProzessZuruecksetzen`).
+    // Default: nothing, as there is no display.
+    std::function<void()> ProzessZuruecksetzen;
+    // Shows or hides the main window's tray icon with its hint. Default: nothing.
+    std::function<void(bool sichtbar, const std::string& hinweis)> AutomatSymbol;
+    // The tray icon's information balloon: title and text. Default: nothing.
+    std::function<void(const std::string& titel, const std::string& text)> AutomatMeldung;
+    // After the interactive file automat stopped or started: refreshes the toolbar and shows
+    // the automat button down while the automat runs. Default: nothing.
+    std::function<void(bool laeuft)> AutomatSchalterSetzen;
 };
 
 // The installed services; replace members to install real ones.
@@ -51,8 +63,9 @@ TAppServices& AppServices();
 void P_AppServicesStandard();
 
 // Puts this library's routines into the hooks of the lower layers: the exchange-file import
-// of file kind '1', the version compare of the file layer, the edition tests and the user
-// names. Calls the calculation layer's installer first.
+// of file kind '1', the version compare of the file layer, the edition tests, the user names
+// and the result codes of the automatic modes that the dimensioning search asks for. Calls
+// the calculation layer's installer first.
 void P_AppDiensteInstallieren();
 
 } // namespace ofenix

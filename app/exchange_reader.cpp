@@ -932,8 +932,8 @@ bool f_AustauschTextEinlesen(std::string_view text) {
     return Ende(true);
 }
 
-bool f_AustauschDateiEinlesen(const std::string& datei, const std::string& kopie,
-                              const std::string& ergebnis) {
+TAustauschEinlesen f_AustauschDateiImportieren(const std::string& datei, const std::string& kopie,
+                                               const std::string& ergebnis) {
     if (!ergebnis.empty())
         for (int i = 0; i < LoeschVersuche && f_DateiLoeschen(ergebnis); ++i) {
         }
@@ -945,14 +945,19 @@ bool f_AustauschDateiEinlesen(const std::string& datei, const std::string& kopie
         gelesen = rtl::ReadFileBytes(datei, text);
         if (!gelesen) P_Warten(LesePause);
     }
-    if (!gelesen) return false;
+    if (!gelesen) return TAustauschEinlesen::NichtGelesen;
     if (SchnittstellenArt != 9 && SchnittstellenArt != 10) {
         // The job leaves only once its copy exists.
         if (kopie.empty() || f_DateiKopieren(datei, kopie))
             for (int i = 0; i < LoeschVersuche && f_DateiLoeschen(datei); ++i) {
             }
     }
-    return f_AustauschTextEinlesen(text);
+    return f_AustauschTextEinlesen(text) ? TAustauschEinlesen::Weiter : TAustauschEinlesen::Ende;
+}
+
+bool f_AustauschDateiEinlesen(const std::string& datei, const std::string& kopie,
+                              const std::string& ergebnis) {
+    return f_AustauschDateiImportieren(datei, kopie, ergebnis) == TAustauschEinlesen::Weiter;
 }
 
 } // namespace ofenix

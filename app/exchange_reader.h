@@ -33,6 +33,11 @@ extern std::string LetzteProjektDatei;
 // automat's end signal. A failed copy keeps the file.
 bool f_AustauschDateiEinlesen(const std::string& datei, const std::string& kopie,
                               const std::string& ergebnis);
+// The same, telling a file that could not be read (it stays where it is) from one that
+// held the end signal.
+enum class TAustauschEinlesen { NichtGelesen, Ende, Weiter };
+TAustauschEinlesen f_AustauschDateiImportieren(const std::string& datei, const std::string& kopie,
+                                               const std::string& ergebnis);
 
 // Imports lines; false only when the automat's end signal was read.
 bool f_AustauschZeilenEinlesen(const rtl::TStringList& zeilen);

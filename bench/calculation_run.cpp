@@ -6,20 +6,15 @@
 //
 //     bench_calculation_run [program folder]
 #include "bench/bench_util.h"
+#include "bench/ofenix_start.h"
 
 #include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/calculation_run.h"
-#include "common/folders.h"
-#include "common/settings.h"
 #include "model/element_numbering.h"
-#include "platform/win/machine.h"
-#include "tests/calc/boiler_project.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 using namespace ofenix;
@@ -59,25 +54,9 @@ void Messen(const char* name, int feuer) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe");
-    const std::string daten = argc > 1 ? argv[1] : (exe.parent_path().parent_path() / "suite").string();
-    std::string tmpl = (std::filesystem::temp_directory_path() / "mivo-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) return 1;
-    setenv("MIVO_ROOT", tmpl.c_str(), 1);
-    win::SetProgramFolder(tmpl);
-    P_SetzeProgrammOrdner();
-    int ergebnis = 0;
-    // The shared ini file that a new project's user template is looked up by.
-    if (!f_RegistrySchreiben(win::HKEY_LOCAL_MACHINE, MivoSchluessel, "MivoIni", tmpl + "/MIVO.INI") ||
-        !calctest::P_ProgrammDatenKopieren(daten, tmpl) || !calctest::P_ProgrammStarten()) {
-        std::fprintf(stderr, "the data files of %s cannot be read\n", daten.c_str());
-        ergebnis = 1;
-    } else {
-        Messen("one boiler (EN 13384-1)", 1);
-        Messen("two boilers on one level (EN 13384-2)", 2);
-    }
-    P_BDatenFreigeben();
-    std::error_code ec;
-    std::filesystem::remove_all(tmpl, ec);
-    return ergebnis;
+    const bench::TOfenixStart start(argc, argv);
+    if (!start.Ok) return 1;
+    Messen("one boiler (EN 13384-1)", 1);
+    Messen("two boilers on one level (EN 13384-2)", 2);
+    return 0;
 }

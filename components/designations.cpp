@@ -445,6 +445,10 @@ std::string f_ProduktBezeichnung(int a) {
     return P_ProduktBezeichnung(a, -999);
 }
 
+std::string f_KlassNormText(int a) {
+    return NormName(f_KlassenTabelleNr(a));
+}
+
 std::string f_ProduktBezeichnungNachModus(int a) {
     if (!f_BezeichnungMoeglich(a)) return {};
     AbsMeldung(a, 0, 0);

@@ -24,6 +24,8 @@ int f_ObereStufeAusKorrosion(int k, int f);
 std::string P_ProduktBezeichnung(int a, int s);
 std::string f_ProduktBezeichnung(int a);
 std::string f_ProduktBezeichnungNachModus(int a); // clears the section's messages first
+// The standard section a is classified by ("EN 1443" ... "EN 14471"); empty when none.
+std::string f_KlassNormText(int a);
 bool f_BezeichnungMoeglich(int a);
 bool f_HatKlassenTabelle(int a);
 int f_KlassenTabelleNr(int a);

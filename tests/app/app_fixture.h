@@ -4,13 +4,15 @@
 #pragma once
 
 #include "app/app_services.h"
-#include "app/editions.h"
+#include "app/automat_modes.h"
 #include "app/command_line.h"
+#include "app/editions.h"
 #include "app/exception_capture.h"
 #include "app/exchange_reader.h"
 #include "app/program_version.h"
 #include "app/update_check.h"
 #include "app/users.h"
+#include "app/varo_interface.h"
 #include "app/web_links.h"
 #include "app/window_services.h"
 #include "calc/calc_services.h"
@@ -64,6 +66,8 @@ inline void P_ShellZustandLeeren() {
     AutomatikAuftrag = {};
     AustauschImportLaeuft = WebAutomatSpeichern = DurchmesserOptimieren = EinfacheAnlage = false;
     LetzteProjektDatei.clear();
+    P_AutomatZustandZuruecksetzen();
+    SchnittstellenDatei.clear();
     zqException = {};
     ProgrammEndet = false;
     Geaendert = false;

@@ -1,0 +1,296 @@
+#include "app/automat_modes.h"
+
+#include "app/app_services.h"
+#include "app/automat_result.h"
+#include "app/command_line.h"
+#include "app/exception_capture.h"
+#include "app/exchange_reader.h"
+#include "calc/calc_state.h"
+#include "calc/calculation_run.h"
+#include "calc/input_check_generators.h"
+#include "calc/web_search.h"
+#include "common/common_services.h"
+#include "common/folders.h"
+#include "common/settings.h"
+#include "components/calculation_variants.h"
+#include "components/component_services.h"
+#include "model/file_access.h"
+#include "model/project_files.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/strings.h"
+
+#include <set>
+
+namespace ofenix {
+
+std::string WebTransitOrdner;
+std::string WebHaldeOrdner;
+std::string WebVorlagenOrdner;
+std::string LetzterAuftrag;
+bool WebAutomatAktiv = false;
+
+namespace {
+
+// Jobs that stayed in their folder after they were worked (the copy or the deletion
+// failed): taken again they would be worked again and again.
+std::set<std::string> HaengendeAuftraege;
+// Ticks of the graphic window's timer since program start.
+long TimerTakte = 0;
+
+constexpr std::string_view AutomatImp = "ofe_autoimp";
+constexpr std::string_view AutomatExp = "ofe_autoexp";
+
+std::string Ersetzt(std::string_view name, std::string_view alt, std::string_view neu) {
+    return rtl::StringReplace(name, alt, neu, rtl::rfIgnoreCase);
+}
+
+// A folder of the shared settings: written the Windows way, relative to the program's
+// folder, which is its working folder on the system it comes from.
+std::string WebOrdner(const std::string& wert) {
+    std::string pfad = rtl::NativePath(rtl::Trim(wert));
+    if (pfad.empty()) return {};
+    if (pfad.front() != rtl::PathDelim) pfad = rtl::IncludeTrailingPathDelimiter(f_ProgrammPfad("")) + pfad;
+    return rtl::ResolvePath(rtl::ExcludeTrailingPathDelimiter(rtl::ExpandFileName(pfad)));
+}
+
+// The state one job starts from: no results, no codes, no input error, no search result.
+void AuftragBeginnen() {
+    ErgebnisseGueltig = 0;
+    P_ExportErgebnisLeeren();
+    ErsterFehlerNr = 0;
+    ErsterFehlerText.clear();
+    for (std::string& e : DimErgebnis)
+        e.clear();
+}
+
+// A job that stayed where it was would be taken again at the next look.
+void Festhalten(const std::string& auftrag) {
+    if (rtl::FileExists(auftrag)) HaengendeAuftraege.insert(auftrag);
+}
+
+} // namespace
+
+bool f_AutomatAktiv() {
+    return AutomatModus > 0;
+}
+
+bool f_AutomatDauerbetrieb() {
+    return AutomatModus == 1 || AutomatModus == 3 || AutomatModus == 9;
+}
+
+std::string P_ImpName() {
+    return "ofe_imp" + WebAutomatKennung;
+}
+
+std::string P_ExpName() {
+    return "ofe_exp" + WebAutomatKennung;
+}
+
+std::string P_ErgName() {
+    return "ofe_erg" + WebAutomatKennung;
+}
+
+std::string P_ImpMuster() {
+    return P_ImpName() + "*.txt";
+}
+
+std::string P_VorlagenPfad(std::string_view name) {
+    return f_PfadVerbinden(WebVorlagenOrdner, name);
+}
+
+std::string f_ErsterAuftrag(const std::string& ordner, std::string_view muster) {
+    if (ordner.empty()) return {};
+    for (const std::string& name : rtl::FindFiles(ordner, muster)) {
+        // A backslash is a folder separator wherever the name is read the Windows way.
+        if (name.find_first_of("\\/") != std::string::npos) continue;
+        std::string pfad = rtl::IncludeTrailingPathDelimiter(ordner) + name;
+        if (HaengendeAuftraege.contains(pfad)) continue;
+        return pfad;
+    }
+    return {};
+}
+
+std::string f_AutomatErgebnisDatei(const std::string& auftrag) {
+    // The name matched its pattern without regard to case; a result name left equal to the
+    // job's would be taken for the next job.
+    return rtl::ExtractFilePath(auftrag) + Ersetzt(rtl::ExtractFileName(auftrag), AutomatImp, AutomatExp);
+}
+
+TWebDateien f_WebDateien(const std::string& auftrag) {
+    // Only the file name changes: the folders stay those of the settings.
+    const std::string ordner = rtl::ExtractFilePath(auftrag);
+    const std::string name = rtl::ExtractFileName(auftrag);
+    const std::string ergebnis = Ersetzt(name, P_ImpName(), P_ExpName());
+    TWebDateien d;
+    d.Auftrag = auftrag;
+    d.Kopie = ordner + "Imp" + rtl::PathDelim + name;
+    d.Ergebnis = ordner + ergebnis;
+    d.Bericht = ordner + Ersetzt(name, P_ImpName(), P_ErgName());
+    d.Protokoll = ordner + Ersetzt(ergebnis, ".txt", ".chk");
+    if (!WebHaldeOrdner.empty())
+        d.Projekt = rtl::IncludeTrailingPathDelimiter(WebHaldeOrdner) + Ersetzt(ergebnis, ".txt", ".ofp");
+    return d;
+}
+
+bool f_AutomatAuftragBearbeiten() {
+    const std::string auftrag = f_ErsterAuftrag(f_BenutzerDateiPfad(""), AutomatAuftragMuster);
+    if (auftrag.empty()) return false;
+    const std::string ergebnis = f_AutomatErgebnisDatei(auftrag);
+    // The old result goes before the job leaves the folder: the caller takes a result that
+    // lies there without a job for the answer to its job.
+    const TAustauschEinlesen gelesen = f_AustauschDateiImportieren(auftrag, "", ergebnis);
+    if (gelesen == TAustauschEinlesen::NichtGelesen) return false; // read again at the next look
+    Festhalten(auftrag);
+    AutomatLaeuft = gelesen == TAustauschEinlesen::Weiter;
+    AuftragBeginnen();
+    // A job that only ends the automat has nothing to calculate: its result must not carry
+    // the previous project's.
+    if (gelesen == TAustauschEinlesen::Weiter) {
+        try {
+            // The run checks the inputs first and calculates nothing when they have errors.
+            if (f_BerechnungAusfuehren(false, "")) ErgGesamt = ErgebnisZustand[f_ErsteErgebnisArt()];
+            P_AutomatMeldung("");
+            ComponentServices().SeiteAktualisieren();
+            P_ExportErgebnisErmitteln();
+        } catch (...) {
+            // A job that breaks the calculation still gets its answer.
+        }
+    }
+    P_AutomatErgebnisSchreiben(ergebnis, "", "");
+    return true;
+}
+
+void P_AutomatSchleife() {
+    AutomatLaeuft = !AutomatLaeuft;
+    AutomatikAuftrag.Modus = AutomatModus;
+    if (AutomatModus == 3 && AutomatLaeuft) P_AutomatSymbol(true);
+    while (AutomatLaeuft) {
+        const bool auftrag = f_AutomatAuftragBearbeiten();
+        if (Interaktiv) CommonServices().NachrichtenVerarbeiten();
+        // The main window may have been closed meanwhile.
+        if (!f_AutomatDauerbetrieb() || ProgrammEndet) {
+            AutomatLaeuft = false;
+        } else if (!auftrag && AutomatLaeuft) {
+            P_Warten(AutomatPause);
+        }
+    }
+    if (Interaktiv)
+        AppServices().AutomatSchalterSetzen(AutomatLaeuft);
+    else
+        CommonServices().HauptFormSchliessen();
+}
+
+void P_WebAutomatStarten() {
+    WebTransitOrdner = WebOrdner(f_IniLesen(IniAbschnitt, "WebAutomatTransit", "..\\Transit"));
+    WebHaldeOrdner = WebOrdner(f_IniLesen(IniAbschnitt, "WebAutomatHalde", "..\\Halde"));
+    WebVorlagenOrdner = WebOrdner(f_IniLesen(IniAbschnitt, "WebAutomatVorlagen", "..\\Vorlagen"));
+    AppServices().VorlagenPfad = [](const std::string& name) { return P_VorlagenPfad(name); };
+    LetzteProjektDatei.clear();
+    AutomatLaeuft = true;
+    AutomatikAuftrag.Modus = AutomatModus;
+    P_AutomatSymbol(true);
+}
+
+void P_WebAutomatZyklus() {
+    P_WebAutomatMeldung(LetzterAuftrag);
+    if (!AutomatLaeuft || !WebAutomatAktiv) return;
+    WebAutomatAktiv = false;
+    const std::string auftrag = f_ErsterAuftrag(WebTransitOrdner, P_ImpMuster());
+    if (!auftrag.empty()) {
+        AppServices().ProzessZuruecksetzen();
+        JobBeginn = rtl::Now();
+        const TWebDateien d = f_WebDateien(auftrag);
+        // Without its folder the job could not be moved and would be worked again.
+        rtl::ForceDirectories(rtl::ExtractFileDir(d.Kopie));
+        // A report left from an earlier job of that name is not this job's.
+        f_DateiLoeschen(d.Bericht);
+        const TAustauschEinlesen gelesen = f_AustauschDateiImportieren(auftrag, d.Kopie, d.Protokoll);
+        if (gelesen != TAustauschEinlesen::NichtGelesen) {
+            Festhalten(auftrag);
+            AutomatLaeuft = gelesen == TAustauschEinlesen::Weiter;
+            if (AutomatLaeuft) LetzterAuftrag = rtl::ExtractFileName(auftrag);
+            AuftragBeginnen();
+            RechenBeginn = rtl::Now();
+            if (AutomatLaeuft) {
+                try {
+                    if (EinfacheAnlage && DurchmesserOptimieren) {
+                        // The search derives the result codes itself.
+                        if (f_EingabenPruefen(true) == 0) f_OptimierungStarten();
+                    } else if (f_BerechnungAusfuehren(false, "")) {
+                        P_ExportErgebnisErmitteln();
+                    }
+                } catch (...) {
+                    // A job that breaks the calculation still gets its answer.
+                }
+            }
+            RechenEnde = rtl::Now();
+            std::string geschrieben;
+            if (AutomatLaeuft && WebAutomatSpeichern && !d.Projekt.empty()) {
+                f_DateiLoeschen(d.Projekt);
+                rtl::ForceDirectories(rtl::ExtractFileDir(d.Projekt));
+                if (f_DateiSpeichern(d.Projekt, '(', false)) geschrieben = d.Projekt;
+            }
+            f_DateiLoeschen(d.Ergebnis);
+            if (geschrieben.empty()) geschrieben = d.Ergebnis;
+            // The job log tells the order system that the job is done, so it comes last.
+            P_ResultDateiSchreiben(d.Bericht);
+            P_AutomatErgebnisSchreiben(d.Ergebnis, d.Protokoll, geschrieben);
+        }
+    }
+    CommonServices().NachrichtenVerarbeiten();
+    // Also after a look that found nothing: the timer runs a cycle only while this is set.
+    WebAutomatAktiv = true;
+}
+
+void P_AutomatSymbol(bool sichtbar) {
+    std::string hinweis = Parameter[0];
+    for (int i = 1; i <= 15 && !Parameter[i].empty(); ++i)
+        hinweis += " " + Parameter[i];
+    AppServices().AutomatSymbol(sichtbar, hinweis);
+}
+
+void P_AutomatMeldung(const std::string& text) {
+    AppServices().AutomatMeldung(CommonServices().ProgrammTitel(),
+                                 text + " (" + rtl::TimeToStr(rtl::Now()) + ")");
+}
+
+void P_WebAutomatMeldung(const std::string& text) {
+    P_AutomatMeldung(text);
+}
+
+void P_AutomatTimerEreignis() {
+    ++TimerTakte;
+    if (TimerTakte == 1) {
+        if (AutomatModus <= 0 || AutomatLaeuft || ProgrammEndet) return;
+        if (AutomatModus == 2 || AutomatModus == 3) {
+            P_AutomatSchleife();
+        } else if (AutomatModus == 9) {
+            P_WebAutomatStarten();
+            WebAutomatAktiv = true;
+        }
+        return;
+    }
+    if (!WebAutomatAktiv || TimerTakte % 2 != 0) return;
+    P_WebAutomatZyklus();
+    if (!AutomatLaeuft) {
+        WebAutomatAktiv = false;
+        if (!Interaktiv) CommonServices().HauptFormSchliessen();
+    }
+}
+
+void P_AutomatZustandZuruecksetzen() {
+    AutomatLaeuft = false;
+    WebTransitOrdner.clear();
+    WebHaldeOrdner.clear();
+    WebVorlagenOrdner.clear();
+    LetzterAuftrag.clear();
+    WebAutomatAktiv = false;
+    HaengendeAuftraege.clear();
+    TimerTakte = 0;
+    P_ExportErgebnisLeeren();
+    JobBeginn = RechenBeginn = RechenEnde = JobEnde = 0;
+}
+
+} // namespace ofenix

@@ -1,0 +1,85 @@
+// The automatic modes: Ofenix as a calculation service. The file automat takes jobs
+// "ofe_autoimp*.txt" from the user folder and answers each with "ofe_autoexp*.txt" (mode 1
+// with the user interface, 2 one job, 3 until a job ends it); the web automat (mode 9)
+// serves an order system through a transit folder, keeps saved projects in the Halde folder
+// and takes templates from the Vorlagen folder. The graphic window's 100 ms timer drives
+// them through P_AutomatTimerEreignis; mode 1 starts and stops with the automat button.
+#pragma once
+
+#include "common/program_state.h"
+
+#include <string>
+#include <string_view>
+
+namespace ofenix {
+
+// The automat is running; the calculation knows it as `AutomatikLaeuft`.
+inline bool& AutomatLaeuft = AutomatikModus;
+// The web automat's folders, read when it starts.
+extern std::string WebTransitOrdner;
+extern std::string WebHaldeOrdner;
+extern std::string WebVorlagenOrdner;
+// File name of the last web job read, for the tray balloon.
+extern std::string LetzterAuftrag;
+// The web cycle may run: cleared while a cycle runs and once the web automat stopped.
+extern bool WebAutomatAktiv;
+
+inline constexpr std::string_view AutomatAuftragMuster = "ofe_autoimp*.txt";
+// Pause between two looks of the file automat that found no job.
+inline constexpr int AutomatPause = 200; // ms
+
+bool f_AutomatAktiv();        // AutomatModus above 0
+bool f_AutomatDauerbetrieb(); // modes 1, 3 and 9 go on after a job
+
+std::string P_ImpName(); // "ofe_imp" + WebAutomatKennung
+std::string P_ExpName();
+std::string P_ErgName();
+std::string P_ImpMuster(); // P_ImpName() + "*.txt"
+// A template name joined to the template folder.
+std::string P_VorlagenPfad(std::string_view name);
+
+// The first job file of the folder matching the pattern, as a path in that folder; empty
+// when there is none. Only plain files count, and no name that another system would read
+// as a path; a job that could not be taken out of the folder is not taken again.
+std::string f_ErsterAuftrag(const std::string& ordner, std::string_view muster);
+// The result file of a file automat job: "ofe_autoimp" in its name becomes "ofe_autoexp".
+std::string f_AutomatErgebnisDatei(const std::string& auftrag);
+
+// The files of one web job; all but the project lie in the transit folder.
+struct TWebDateien {
+    std::string Auftrag;
+    std::string Kopie;     // in the transit folder's sub-folder "Imp"
+    std::string Ergebnis;  // "ofe_exp..."
+    std::string Bericht;   // "ofe_erg..."
+    std::string Protokoll; // the result's name with ".chk"
+    std::string Projekt;   // the result's name with ".ofp", in the Halde folder
+};
+TWebDateien f_WebDateien(const std::string& auftrag);
+
+// One look of the file automat: the first job of the user folder is read, imported,
+// calculated and answered with its result file. False when there was no job to take.
+bool f_AutomatAuftragBearbeiten();
+// Starts the file automat, or stops it when it runs (a second call from inside the loop).
+// Works jobs until the mode has done its pass, a job ends the automat or the program
+// ends; then closes the main window when not interactive.
+void P_AutomatSchleife();
+
+void P_WebAutomatStarten();
+// One cycle of the web automat: at most one job of the transit folder.
+void P_WebAutomatZyklus();
+
+// The tray icon with the program's command line as its hint; the balloon with a text and
+// the time.
+void P_AutomatSymbol(bool sichtbar);
+void P_AutomatMeldung(const std::string& text);
+void P_WebAutomatMeldung(const std::string& text);
+
+// One tick of the graphic window's 100 ms timer: the first starts the automat of modes 2,
+// 3 and 9; while the web automat is active every second tick runs a cycle, and a cycle
+// that stopped it ends the program when not interactive.
+void P_AutomatTimerEreignis();
+
+// The start state of the automatic modes (program start, and between tests).
+void P_AutomatZustandZuruecksetzen();
+
+} // namespace ofenix

@@ -1,0 +1,446 @@
+// The file automat and the web automat driven as the automat button and the graphic
+// window's timer drive them: jobs in their folders, imported and calculated by the real
+// engine, answered with result files.
+#include "app/automat_modes.h"
+
+#include "app/automat_result.h"
+#include "app/command_line.h"
+#include "app/exception_capture.h"
+#include "app/exchange_reader.h"
+#include "calc/calc_data.h"
+#include "calc/calc_state.h"
+#include "common/numbers.h"
+#include "model/element_numbering.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
+#include "tests/app/automat_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace ofenix;
+using namespace apptest;
+
+namespace {
+
+std::string Laden(const std::string& projekt) {
+    return "[Projekt]\r\nLOAD=" + projekt + "\r\n";
+}
+
+const std::string Ende = "[Programm]\r\nAUTO=0\r\n";
+
+class Dateiautomat : public AutomatTest {
+  protected:
+    std::string Auftrag(const std::string& name) const { return userOrdner + "/" + name; }
+
+    // A job that loads the saved one-boiler (or n-boiler) project, the automat running in
+    // mode 3; the job's path.
+    std::string AuftragMitProjekt(const std::string& name, int kessel = 1) {
+        const std::string projekt = ProjektSpeichern("kessel.ofp", kessel);
+        const std::string auftrag = Auftrag(name);
+        Schreiben(auftrag, Laden(projekt));
+        AutomatModus = 3;
+        AutomatLaeuft = true;
+        return auftrag;
+    }
+};
+
+TEST_F(Dateiautomat, EinAuftragWirdBerechnetUndBeantwortet) {
+    const std::string projekt = ProjektSpeichern("kessel.ofp");
+    Schreiben(Auftrag("ofe_autoimp_1.txt"), Laden(projekt));
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+
+    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    EXPECT_TRUE(AutomatLaeuft);
+    EXPECT_FALSE(rtl::FileExists(Auftrag("ofe_autoimp_1.txt")));
+    EXPECT_EQ(LetzteProjektDatei, projekt);
+    EXPECT_EQ(seitenAufgebaut, 1);
+
+    const std::string ergebnis = Auftrag("ofe_autoexp_1.txt");
+    const std::vector<std::string> zeilen = Zeilen(ergebnis);
+    const std::vector<std::string> anfang = {
+        "[Automat-Ergebnis]", "",         "COMMENT=", "ERG=1", "ERGP=1", "ERGPU=1", "ERGPV=0", "ERGPS=0",
+        "ERGTIO=1",           "ERGTIR=0", ""};
+    ASSERT_GE(zeilen.size(), anfang.size());
+    EXPECT_EQ(std::vector<std::string>(zeilen.begin(), zeilen.begin() + anfang.size()), anfang);
+    // Without the optimisation asked for, the shape of the chimney follows at once.
+    EXPECT_TRUE(zeilen[anfang.size()].starts_with("SQS=")) << zeilen[anfang.size()];
+
+    auto w = Werte(ergebnis);
+    EXPECT_NE(w["SQS"].find("130"), std::string::npos) << w["SQS"];
+    EXPECT_EQ(w["HGESAMT"], "9000");
+    EXPECT_EQ(w.count("ERROR"), 0u);
+    EXPECT_EQ(w.count("DOPT1"), 0u);
+    // The values are the engine's, rounded to two decimals.
+    const TBSystem& nenn = static_cast<const TBBloecke&>(BDaten->Block)[0];
+    const TBSystem& klein = static_cast<const TBBloecke&>(BDaten->Block)[1];
+    const int S = f_AKIndexScho(1);
+    EXPECT_EQ(w["DBED_LBL"], "Druckbedingung");
+    EXPECT_EQ(w["DBED_VAL2"], f_ZahlText(f_Gerundet(2, nenn.ErgDruck[S])));
+    EXPECT_EQ(w["DBED_VAL1"], f_ZahlText(f_Gerundet(2, klein.ErgDruck[S])));
+    EXPECT_GT(f_TextZahl(w["DBED_VAL2"]), 0);
+    EXPECT_EQ(w["SDBED_LBL"], "Unterdruckbedingung");
+    EXPECT_EQ(w["VDBED_LBL"], "");
+    EXPECT_EQ(w["TBED_LBL"], "Temperaturbedingung");
+    EXPECT_EQ(w["WM2"], f_ZahlText(f_Gerundet(2, BDaten->Export.ExpWM.B)));
+    EXPECT_NEAR(f_TextZahl(w["WM2"]), nenn.WM[S], 0.01);
+    EXPECT_FALSE(w["WM1"].empty());
+    EXPECT_FALSE(w["PZW2"].empty());
+
+    // The optimisation asked for adds its texts and an empty line after the codes.
+    DurchmesserOptimieren = true;
+    DimErgebnis[1] = "130";
+    DimErgebnis[3] = "150";
+    rtl::TStringList liste;
+    P_AutomatErgebnisListe(liste);
+    EXPECT_EQ(liste.Strings(11), "DOPT1=130");
+    EXPECT_EQ(liste.Strings(12), "DOPT3=150");
+    EXPECT_EQ(liste.Strings(13), "");
+    EXPECT_TRUE(liste.Strings(14).starts_with("SQS="));
+}
+
+TEST_F(Dateiautomat, EingabefehlerGebenDenFehlerStattEinesErgebnisses) {
+    const std::string projekt = ProjektSpeichern("kessel.ofp");
+    // A chimney without height.
+    Schreiben(Auftrag("ofe_autoimp.txt"), Laden(projekt) + "[Abgasanlage]\r\nSGEO=1\r\nH=0\r\nL=0\r\n");
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    auto w = Werte(Auftrag("ofe_autoexp.txt"));
+    EXPECT_NE(w["ERROR"], "");
+    EXPECT_NE(w["ERROR"], "0");
+    EXPECT_FALSE(w["ERRORID"].empty());
+    EXPECT_EQ(w.count("ERG"), 0u);
+    EXPECT_EQ(w.count("SQS"), 0u);
+
+    // The next job's answer carries nothing of that error.
+    Schreiben(Auftrag("ofe_autoimp.txt"), Laden(projekt));
+    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    w = Werte(Auftrag("ofe_autoexp.txt"));
+    EXPECT_EQ(w.count("ERROR"), 0u);
+    EXPECT_EQ(w["ERG"], "1");
+}
+
+TEST_F(Dateiautomat, MehrereWaermeerzeugerOhneBedingungsbloecke) {
+    AuftragMitProjekt("ofe_autoimp.txt", 2);
+    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    auto w = Werte(Auftrag("ofe_autoexp.txt"));
+    EXPECT_EQ(w["ERG"], "1");
+    for (const char* k :
+         {"ERGP", "ERGPMA", "ERGPMB", "ERGPMC", "ERGPMD", "ERGPU", "ERGPV", "ERGPS", "ERGTIO", "ERGTIR"})
+        EXPECT_EQ(w.count(k), 1u) << k;
+    for (const char* k : {"SQS", "HGESAMT", "DBED_LBL", "TBED_LBL", "WM2", "PZW2"})
+        EXPECT_EQ(w.count(k), 0u) << k;
+}
+
+// The loop of each mode over the same folder: two jobs, the second ending the automat when
+// it holds AUTO=0.
+struct TSchleifenFall {
+    int Modus;
+    bool ZweiterBeendet;
+    bool ErsterBeantwortet;
+    bool ZweiterBeantwortet;
+    bool ErsterBleibt;
+    bool ZweiterBleibt;
+};
+
+class DateiautomatSchleife : public Dateiautomat, public ::testing::WithParamInterface<TSchleifenFall> {};
+
+TEST_P(DateiautomatSchleife, ArbeitetBisZumEndeDesModus) {
+    const TSchleifenFall& f = GetParam();
+    const std::string projekt = ProjektSpeichern("kessel.ofp");
+    Schreiben(Auftrag("ofe_autoimp_1.txt"), Laden(projekt));
+    Schreiben(Auftrag("ofe_autoimp_2.txt"), Ende);
+    AutomatModus = f.Modus;
+    Interaktiv = false;
+
+    P_AutomatSchleife();
+    EXPECT_FALSE(AutomatLaeuft);
+    EXPECT_EQ(geschlossen, 1);
+    EXPECT_EQ(rtl::FileExists(Auftrag("ofe_autoexp_1.txt")), f.ErsterBeantwortet);
+    EXPECT_EQ(rtl::FileExists(Auftrag("ofe_autoexp_2.txt")), f.ZweiterBeantwortet);
+    EXPECT_EQ(rtl::FileExists(Auftrag("ofe_autoimp_1.txt")), f.ErsterBleibt);
+    EXPECT_EQ(rtl::FileExists(Auftrag("ofe_autoimp_2.txt")), f.ZweiterBleibt);
+    if (f.ZweiterBeantwortet) {
+        // The end signal asks for nothing: no answer of the previous project.
+        const std::vector<std::string> zeilen = Zeilen(Auftrag("ofe_autoexp_2.txt"));
+        EXPECT_EQ(zeilen, (std::vector<std::string>{"[Automat-Ergebnis]", "", "COMMENT=", "ERG=0"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, DateiautomatSchleife,
+                         ::testing::Values(
+                             // One job, then the program ends.
+                             TSchleifenFall{2, true, true, false, false, true},
+                             // Until a job ends it.
+                             TSchleifenFall{3, true, true, true, false, false}));
+
+TEST_F(Dateiautomat, EinzelauftragOhneAuftragEndetSofort) {
+    AutomatModus = 2;
+    Interaktiv = false;
+    P_AutomatSchleife();
+    EXPECT_FALSE(AutomatLaeuft);
+    EXPECT_EQ(geschlossen, 1);
+    EXPECT_EQ(clock.pauses, 0);
+    EXPECT_TRUE(rtl::FindFiles(userOrdner, "ofe_auto*").empty());
+}
+
+TEST_F(Dateiautomat, InteraktivStopptDerZweiteDruckAufDenKnopf) {
+    AutomatModus = 1;
+    Interaktiv = true;
+    InteraktiverModus = true;
+    int nachrichten = 0;
+    std::vector<bool> knopf;
+    CommonServices().NachrichtenVerarbeiten = [&] {
+        // The user presses the automat button again after a few looks.
+        if (++nachrichten == 3) P_AutomatSchleife();
+    };
+    AppServices().AutomatSchalterSetzen = [&](bool unten) { knopf.push_back(unten); };
+
+    // Returns once stopped: the stopping call and the loop each set the button up.
+    P_AutomatSchleife();
+    EXPECT_FALSE(AutomatLaeuft);
+    EXPECT_EQ(knopf, (std::vector<bool>{false, false}));
+    EXPECT_EQ(geschlossen, 0);
+    // A look without a job waits before the next one instead of spinning.
+    EXPECT_EQ(clock.paused, static_cast<std::uint64_t>(AutomatPause));
+}
+
+TEST_F(Dateiautomat, DasEndeDesProgrammsBeendetDieSchleife) {
+    AutomatModus = 3;
+    Interaktiv = false;
+    int looks = 0;
+    CommonServices().Ruhen = [&](std::uint32_t ms) {
+        clock.now += ms;
+        if (++looks == 5) ProgrammEndet = true;
+    };
+    P_AutomatSchleife();
+    EXPECT_FALSE(AutomatLaeuft);
+}
+
+TEST_F(Dateiautomat, EinAltesErgebnisGiltNichtAlsAntwort) {
+    const std::string ergebnis = Auftrag("ofe_autoexp.txt");
+    Schreiben(ergebnis, "[Automat-Ergebnis]\r\nERG=1\r\n");
+    AuftragMitProjekt("ofe_autoimp.txt");
+    // Writing this job's answer fails.
+    rtl::SetWriteFaultHook(
+        [&](const std::string& pfad) { return rtl::ExtractFileName(pfad) == "ofe_autoexp.txt"; });
+    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    rtl::SetWriteFaultHook(nullptr);
+    EXPECT_FALSE(rtl::FileExists(Auftrag("ofe_autoimp.txt")));
+    EXPECT_FALSE(rtl::FileExists(ergebnis)) << "the earlier job's answer still lies beside no job";
+}
+
+TEST_F(Dateiautomat, DasErgebnisEinesGrossGeschriebenenAuftragsIstKeinNeuerAuftrag) {
+    AuftragMitProjekt("OFE_AUTOIMP.TXT");
+    EXPECT_EQ(f_AutomatErgebnisDatei(Auftrag("OFE_AUTOIMP.TXT")), Auftrag("ofe_autoexp.TXT"));
+    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    EXPECT_EQ(Werte(Auftrag("ofe_autoexp.TXT"))["ERG"], "1");
+    EXPECT_FALSE(f_AutomatAuftragBearbeiten());
+}
+
+TEST_F(Dateiautomat, NurEchteAuftragsdateienZaehlen) {
+    ASSERT_TRUE(rtl::ForceDirectories(Auftrag("ofe_autoimp_ordner.txt")));
+    // A name another system reads as a path out of the folder.
+    Schreiben(Auftrag("ofe_autoimp\\..\\..\\x.txt"), Ende);
+    EXPECT_EQ(f_ErsterAuftrag(userOrdner, AutomatAuftragMuster), "");
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+    EXPECT_FALSE(f_AutomatAuftragBearbeiten());
+    EXPECT_TRUE(AutomatLaeuft);
+}
+
+TEST_F(Dateiautomat, EinGesperrterAuftragWirdSpaeterGenommen) {
+    const std::string auftrag = AuftragMitProjekt("ofe_autoimp.txt");
+    {
+        // Its writer still holds it: waited for a bounded time, then left for the next look.
+        rtl::FileLock sperre;
+        ASSERT_TRUE(sperre.Acquire(auftrag, rtl::FileLock::Exclusive));
+        EXPECT_FALSE(f_AutomatAuftragBearbeiten());
+        EXPECT_TRUE(AutomatLaeuft);
+        EXPECT_TRUE(rtl::FileExists(auftrag));
+        EXPECT_FALSE(rtl::FileExists(Auftrag("ofe_autoexp.txt")));
+    }
+    EXPECT_TRUE(f_AutomatAuftragBearbeiten());
+    EXPECT_EQ(Werte(Auftrag("ofe_autoexp.txt"))["ERG"], "1");
+}
+
+TEST_F(Dateiautomat, EinAuftragDerNichtGehenKannWirdNichtImmerWiederBerechnet) {
+    const std::string auftrag = AuftragMitProjekt("ofe_autoimp.txt");
+    // Readers may open it, but it cannot be deleted.
+    rtl::FileLock sperre;
+    ASSERT_TRUE(sperre.Acquire(auftrag, rtl::FileLock::ShareDenyWrite));
+    EXPECT_TRUE(f_AutomatAuftragBearbeiten());
+    EXPECT_TRUE(rtl::FileExists(auftrag));
+    EXPECT_EQ(Werte(Auftrag("ofe_autoexp.txt"))["ERG"], "1");
+    EXPECT_FALSE(f_AutomatAuftragBearbeiten());
+}
+
+// The web automat: folders of the shared settings, relative to the program folder.
+class Webautomat : public AutomatTest {
+  protected:
+    void SetUp() override {
+        AutomatTest::SetUp();
+        AutomatModus = 9;
+        WebAutomatKennung = "ABC";
+        Interaktiv = false;
+        transit = root + "/Transit";
+        halde = root + "/Halde";
+        ASSERT_TRUE(rtl::ForceDirectories(transit));
+        ASSERT_TRUE(rtl::ForceDirectories(root + "/Vorlagen"));
+    }
+
+    std::string transit, halde;
+};
+
+TEST_F(Webautomat, DerTimerArbeitetAuftraegeDesTransitordners) {
+    // A template the job names by its plain name; the order fixes the operating modes, here
+    // the wet operation of the condensing boiler.
+    const std::string vorlage = ProjektSpeichern("Vorlagen/kessel.ofp");
+    Schreiben(transit + "/ofe_impABC_1.txt",
+              "[Programm]\r\nWEBAUTOSPEICHERN=1\r\n[Projekt]\r\nLOAD=kessel.ofp\r\n"
+              "[Abgasanlage]\r\nBETRWW=2\r\n");
+    Schreiben(transit + "/ofe_impXYZ_1.txt", Laden(vorlage));
+    std::vector<std::string> geschrieben;
+    rtl::SetWriteFaultHook([&](const std::string& pfad) {
+        geschrieben.push_back(rtl::ExtractFileName(pfad));
+        return false;
+    });
+
+    P_AutomatTimerEreignis(); // starts
+    EXPECT_TRUE(AutomatLaeuft);
+    EXPECT_TRUE(WebAutomatAktiv);
+    EXPECT_EQ(WebTransitOrdner, transit);
+    EXPECT_EQ(WebHaldeOrdner, halde);
+    EXPECT_TRUE(rtl::FileExists(transit + "/ofe_impABC_1.txt"));
+    P_AutomatTimerEreignis(); // the first cycle
+    rtl::SetWriteFaultHook(nullptr);
+
+    EXPECT_EQ(LetzteProjektDatei, root + "/Vorlagen/kessel.ofp");
+    EXPECT_EQ(LetzterAuftrag, "ofe_impABC_1.txt");
+    EXPECT_FALSE(rtl::FileExists(transit + "/ofe_impABC_1.txt"));
+    EXPECT_TRUE(rtl::FileExists(transit + "/Imp/ofe_impABC_1.txt"));
+    EXPECT_TRUE(rtl::FileExists(transit + "/ofe_impXYZ_1.txt")) << "a job of another automat";
+    EXPECT_TRUE(rtl::FileExists(halde + "/ofe_expABC_1.ofp"));
+    auto w = Werte(transit + "/ofe_expABC_1.txt");
+    EXPECT_EQ(w["ERG"], "1") << Read(transit + "/ofe_expABC_1.txt");
+    for (const char* k : {"JOBBEG  ", "CALCBEG ", "CALCEND ", "JOBEND  ", "CALCTIME", "JOBTIME "})
+        EXPECT_EQ(w.count(k), 1u) << k;
+    EXPECT_TRUE(w["CALCTIME"].ends_with(" s"));
+    const std::vector<std::string> log = Zeilen(transit + "/ofe_expABC_1.chk");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0], "Writing and reading of " + halde + "/ofe_expABC_1.ofp ok.");
+    const std::vector<std::string> bericht = Zeilen(transit + "/ofe_ergABC_1.txt");
+    ASSERT_FALSE(bericht.empty());
+    EXPECT_EQ(bericht[0], "[RESULT]");
+    EXPECT_NE(std::find(bericht.begin(), bericht.end(), "tko = $Normkonformitaet|$ErgOk"), bericht.end());
+    // The log, which the order system waits for, is written last.
+    ASSERT_FALSE(geschrieben.empty());
+    EXPECT_EQ(geschrieben.back(), "ofe_expABC_1.chk");
+
+    // Looks that find nothing keep the automat going.
+    P_AutomatTimerEreignis();
+    P_AutomatTimerEreignis();
+    P_AutomatTimerEreignis();
+    P_AutomatTimerEreignis();
+    EXPECT_TRUE(WebAutomatAktiv);
+    EXPECT_TRUE(AutomatLaeuft);
+    EXPECT_EQ(geschlossen, 0);
+
+    // A job with the end signal still gets its answer, then the program ends.
+    Schreiben(transit + "/ofe_impABC_2.txt", "[Programm]\r\nWEBAUTO=0\r\n");
+    P_AutomatTimerEreignis();
+    P_AutomatTimerEreignis();
+    EXPECT_FALSE(AutomatLaeuft);
+    EXPECT_FALSE(WebAutomatAktiv);
+    EXPECT_EQ(geschlossen, 1);
+    EXPECT_EQ(Werte(transit + "/ofe_expABC_2.txt")["ERG"], "0");
+    EXPECT_EQ(Zeilen(transit + "/ofe_expABC_2.chk")[0],
+              "Writing and reading of " + transit + "/ofe_expABC_2.txt ok.");
+    EXPECT_EQ(Zeilen(transit + "/ofe_ergABC_2.txt"), std::vector<std::string>{"[RESULT]"});
+    EXPECT_FALSE(rtl::FileExists(halde + "/ofe_expABC_2.ofp"));
+    EXPECT_EQ(LetzterAuftrag, "ofe_impABC_1.txt");
+}
+
+TEST_F(Webautomat, DasProtokollSagtWennDieDateiNichtLesbarIst) {
+    const std::string vorlage = ProjektSpeichern("Vorlagen/kessel.ofp");
+    Schreiben(transit + "/ofe_impABC.txt", Laden(vorlage));
+    rtl::SetWriteFaultHook(
+        [](const std::string& pfad) { return rtl::ExtractFileName(pfad) == "ofe_expABC.txt"; });
+    P_AutomatTimerEreignis();
+    P_AutomatTimerEreignis();
+    rtl::SetWriteFaultHook(nullptr);
+    EXPECT_EQ(Zeilen(transit + "/ofe_expABC.chk")[0],
+              "Writing and reading of " + transit + "/ofe_expABC.txt failed.");
+}
+
+TEST_F(Webautomat, DieNamenAendernNurDenDateinamen) {
+    WebTransitOrdner = root + "/ofe_impABC_Transit";
+    WebHaldeOrdner = halde;
+    const TWebDateien d = f_WebDateien(WebTransitOrdner + "/OFE_IMPABC_7.txt");
+    EXPECT_EQ(d.Kopie, WebTransitOrdner + "/Imp/OFE_IMPABC_7.txt");
+    EXPECT_EQ(d.Ergebnis, WebTransitOrdner + "/ofe_expABC_7.txt");
+    EXPECT_EQ(d.Bericht, WebTransitOrdner + "/ofe_ergABC_7.txt");
+    EXPECT_EQ(d.Protokoll, WebTransitOrdner + "/ofe_expABC_7.chk");
+    EXPECT_EQ(d.Projekt, halde + "/ofe_expABC_7.ofp");
+    EXPECT_EQ(P_ImpMuster(), "ofe_impABC*.txt");
+}
+
+TEST_F(Webautomat, EinFehlenderTransitordnerFindetNichts) {
+    ASSERT_TRUE(rtl::RemoveDir(transit));
+    P_AutomatTimerEreignis();
+    P_AutomatTimerEreignis();
+    EXPECT_TRUE(AutomatLaeuft);
+    EXPECT_TRUE(WebAutomatAktiv);
+    EXPECT_EQ(geschlossen, 0);
+}
+
+TEST_F(AutomatTest, DerTimerStartetNurEinmalUndNurMitAutomat) {
+    AutomatModus = 0;
+    P_AutomatTimerEreignis();
+    EXPECT_FALSE(AutomatLaeuft);
+    EXPECT_EQ(geschlossen, 0);
+
+    P_AutomatZustandZuruecksetzen();
+    AutomatModus = 2;
+    Interaktiv = false;
+    ProgrammEndet = true;
+    P_AutomatTimerEreignis();
+    EXPECT_EQ(geschlossen, 0);
+
+    P_AutomatZustandZuruecksetzen();
+    ProgrammEndet = false;
+    P_AutomatTimerEreignis();
+    EXPECT_EQ(geschlossen, 1);
+    P_AutomatTimerEreignis();
+    P_AutomatTimerEreignis();
+    EXPECT_EQ(geschlossen, 1);
+}
+
+TEST_F(AutomatTest, SymbolUndMeldungZeigenBefehlszeileUndZeit) {
+    P_KommandozeileSetzen(std::vector<std::string>{"/opt/mivo/ofenix", "/A9ABC", "/U2", "", "/T1"});
+    P_ParameterLesen();
+    std::string hinweis;
+    bool sichtbar = false;
+    AppServices().AutomatSymbol = [&](bool s, const std::string& h) {
+        sichtbar = s;
+        hinweis = h;
+    };
+    std::string titel, text;
+    AppServices().AutomatMeldung = [&](const std::string& t, const std::string& x) {
+        titel = t;
+        text = x;
+    };
+    P_AutomatSymbol(true);
+    EXPECT_TRUE(sichtbar);
+    EXPECT_EQ(hinweis, "/opt/mivo/ofenix /A9ABC /U2");
+    P_WebAutomatMeldung("ofe_impABC_1.txt");
+    EXPECT_EQ(titel, "Ofenix");
+    EXPECT_TRUE(text.starts_with("ofe_impABC_1.txt (")) << text;
+    EXPECT_TRUE(text.ends_with(")")) << text;
+}
+
+} // namespace
