@@ -438,7 +438,7 @@ TEST_F(AutomatTest, SymbolUndMeldungZeigenBefehlszeileUndZeit) {
     EXPECT_TRUE(sichtbar);
     EXPECT_EQ(hinweis, "/opt/mivo/ofenix /A9ABC /U2");
     P_WebAutomatMeldung("ofe_impABC_1.txt");
-    EXPECT_EQ(titel, "Ofenix");
+    EXPECT_EQ(titel, "Mivo-Ofenix"); // the program title of the standard edition
     EXPECT_TRUE(text.starts_with("ofe_impABC_1.txt (")) << text;
     EXPECT_TRUE(text.ends_with(")")) << text;
 }
