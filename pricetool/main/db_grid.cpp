@@ -4,6 +4,7 @@
 #include "platform/vcl/canvas.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace tarifo {
 
@@ -114,13 +115,21 @@ bool TDBGrid::ZeileAnsteuern(int r) {
 void TDBGrid::DatenUebernehmen() {
     if (!geaendert_ || uebernehmen_) return;
     geaendert_ = false;
+    std::exception_ptr fehler;
     {
         const TIntern u(uebernehmen_);
-        if (OnUpdateData) OnUpdateData(this);
-        if (table_ && table_->Active() && (table_->State() == db::dsEdit || table_->State() == db::dsInsert))
-            table_->Post();
+        try {
+            if (OnUpdateData) OnUpdateData(this);
+            if (table_ && table_->Active() &&
+                (table_->State() == db::dsEdit || table_->State() == db::dsInsert))
+                table_->Post();
+        } catch (...) {
+            fehler = std::current_exception();
+        }
     }
+    // The rows as the table holds them now, also when the update failed half way.
     DatenAnzeigen();
+    if (fehler) std::rethrow_exception(fehler);
 }
 
 bool TDBGrid::SelectCell(int ACol, int ARow) {

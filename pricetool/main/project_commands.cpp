@@ -236,10 +236,11 @@ void TForm1::ProjektAnzeigen(bool tabellenErneuern) {
     ListBox1->SetItemIndex(0);
     AbschnittLaden();
     DBGrid1->SetCells(6, 0, KonditionenAnzeigen ? msgKonditionen : "");
-    Erst_er();
+    // The list is back before the first store, which may fail and end the command.
     ListBox1->Show();
-    if (!IstFrei(0)) DBGrid1->Show();
     LoescheStartBild();
+    Erst_er();
+    if (!IstFrei(0)) DBGrid1->Show();
 }
 
 void TForm1::SuchenClick() {

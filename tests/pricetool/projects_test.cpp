@@ -13,6 +13,7 @@
 #include "pricetool/main/program_start.h"
 #include "pricetool/main/section_record.h"
 #include "pricetool/main/settings_file.h"
+#include "pricetool/main/windows.h"
 
 #include "platform/db/table.h"
 #include "platform/rtl/datetime.h"
@@ -226,6 +227,18 @@ TEST_F(Projekte, NewProjectFirstSectionAndAQuantityTypedIntoTheGrid) {
     EXPECT_EQ(s.Anzahl[1], "  2,00");
     EXPECT_EQ(f->DBGrid1->Cells(1, 1), "  2,00");
     EXPECT_EQ(f->Label17->Caption(), "  124,80");
+
+    // A second section through its button: without the assignment window the values it
+    // was given are taken, the name of the section shown and the first system and width.
+    f->NeuButton->Click();
+    EXPECT_EQ(Liste()[1], "Schornstein 1");
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 1);
+    EXPECT_EQ(f->LabelAbschnitt->Caption(), "2/10  Schornstein 1");
+    EXPECT_EQ(f->DBGrid1->Cells(1, 1), "");
+    EXPECT_EQ(f->Label17->Caption(), "    0,00");
+    EXPECT_EQ(Satz(2).SystemNr, "1");
+    EXPECT_EQ(Satz(1).Anzahl[1], "  2,00");
+    EXPECT_TRUE(texte.empty()) << texte.front();
 }
 
 TEST_F(Projekte, TheGridAppliesItsInputRulesToAnEditedRow) {
@@ -668,6 +681,11 @@ TEST_F(Projekte, SectionsAreBrowsedCopiedAndDeleted) {
     ASSERT_EQ(f->AktAbschnitt, 3);
     kopierZiele = {7};
     f->Kopieren1->Click();
+    auto* kopie = dynamic_cast<TForm14*>(Fenster("TForm14"));
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_EQ(kopie->Caption(), "Abschnitt kopieren");
+    EXPECT_EQ(kopie->Ziele[7]->Caption(), "7   -----");
+    EXPECT_EQ(kopie->Label1->Caption(), "Von < Vier > nach:");
     EXPECT_EQ(Liste()[6], "Vier");
     EXPECT_EQ(f->ListBox1->ItemIndex(), 6);
     EXPECT_EQ(Satz(7).Name, "Vier");
