@@ -269,6 +269,14 @@ TEST_F(Projekte, TheGridAppliesItsInputRulesToAnEditedRow) {
     EXPECT_EQ(f->DBGrid1->Cells(5, 5), "   49,60");
     EXPECT_FALSE(f->DBGrid1->Geaendert());
     EXPECT_EQ(f->Label17->Caption(), "   82,50"); // 3 x 27,50
+
+    // A quantity typed and not yet posted belongs to the section that is left.
+    Tippen(1, 6, "4");
+    f->Vor1->Click();
+    const TAbschnittSatz s = Satz(1);
+    ASSERT_EQ(s.PosAnzahl, 2);
+    EXPECT_EQ(s.ArtId[2], "11130006");
+    EXPECT_EQ(s.Anzahl[2], "  4,00");
 }
 
 TEST_F(Projekte, ShowingASectionPutsItsStoredPositionsIntoTheTableAndStoringTakesThemBack) {
@@ -309,8 +317,20 @@ TEST_F(Projekte, ShowingASectionPutsItsStoredPositionsIntoTheTableAndStoringTake
     EXPECT_EQ(g.Anzahl[2], "  7,00");
     EXPECT_EQ(g.Position[2], "7");
 
+    // A damaged count reaches no further than the 50 slots.
+    TAbschnittSatz kaputt = Satz(1);
+    kaputt.PosAnzahl = 100000;
+    kaputt.ArtId[50] = "11130003";
+    kaputt.Anzahl[50] = "  5,00";
+    AbschnittSchreiben(f->ProjektDatei, 1, kaputt);
+    f->AbschnittLaden();
+    EXPECT_EQ(Feld(3, "ANZAHL"), "  5,00");
+    EXPECT_EQ(Feld(1, "ANZAHL"), "  8,00"); // slot 8, still in the record from before
+
     // A quantity of 0,00 is no position; nothing chosen stores none.
+    Setzen(1, "ANZAHL", "");
     Setzen(2, "ANZAHL", "0,00");
+    Setzen(3, "ANZAHL", "");
     Setzen(5, "ANZAHL", "");
     f->AbschnittSichern();
     EXPECT_EQ(Satz(1).PosAnzahl, 0);
@@ -808,4 +828,30 @@ TEST_F(Projekte, AListSectionWithoutEntriesShowsNoRowsAndNoWeight) {
     vcl::testing::SendKey('E', {vcl::ssCtrl}, f->DBGrid1);
     EXPECT_EQ(f->ListBox1->ItemIndex(), 0);
     EXPECT_EQ(f->Label17->Caption(), "   62,40");
+}
+
+TEST_F(Projekte, ASectionWhoseTableCannotBeShownKeepsItsStoredPositions) {
+    DialogEinsetzen();
+    NeuesProjekt();
+    Setzen(1, "ANZAHL", "  1,00");
+    f->AbschnittRechnen("0,00");
+    dialoge = {Manuell("Zwei", 0, 1)};
+    f->AbschnittNeu1->Click();
+    Setzen(2, "ANZAHL", "  3,00");
+    f->Erster1->Click();
+    ASSERT_EQ(Satz(2).Anzahl[1], "  3,00");
+    // The price table of the second section's width is gone: showing it fails.
+    ASSERT_TRUE(rtl::DeleteFile(ordner + "read_1_2.DBF"));
+    texte.clear();
+    f->Vor1->Click();
+    EXPECT_EQ(texte.size(), 2u); // the missing file, then the error
+    EXPECT_EQ(f->AktAbschnitt, 1);
+    // Leaving it again stores its record as it was, not the rows of another table.
+    f->Erster1->Click();
+    EXPECT_EQ(f->AktAbschnitt, 0);
+    const TAbschnittSatz zwei = Satz(2);
+    EXPECT_EQ(zwei.Name, "Zwei");
+    EXPECT_EQ(zwei.PosAnzahl, 1);
+    EXPECT_EQ(zwei.Anzahl[1], "  3,00");
+    EXPECT_EQ(zwei.ArtId[1], "11150002");
 }
