@@ -12,6 +12,8 @@
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/instance.h"
 #include "platform/win/machine.h"
 
@@ -23,7 +25,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int kAbschnittAnzahl = 10;
 constexpr int kGridSpalten = 7;
 
 // Titles of the article grid's columns; column 3 is not translated.
@@ -32,6 +33,13 @@ const char* const kSpaltenTitel[kGridSpalten] = {
     "#form1.dbgrid:Bezeichnung2#", "#form1.dbgrid:Preis#",  "#form1.dbgrid:Konditionen#"};
 constexpr int kKonditionenSpalte = 6;
 constexpr int kVaroInternBreiten[kGridSpalten] = {75, 55, 350, 70, 115, 70, 65};
+
+std::vector<TDBSpalte> GridSpalten() {
+    return {{"POSITION", 75, false, vcl::taLeftJustify},  {"ANZAHL", 65, false, vcl::taRightJustify},
+            {"BEZEICH_1", 305, true, vcl::taLeftJustify}, {"NAVNR", 70, true, vcl::taLeftJustify},
+            {"BEZEICH_2", 150, true, vcl::taLeftJustify}, {"PREIS", 93, true, vcl::taRightJustify},
+            {"A_RABATT", 82, true, vcl::taRightJustify}};
+}
 
 // Entries of the print menus that the editor switch leaves alone.
 constexpr int kDruckenEditorAb = 12;  // "Drucken": letter, order and sketch from the twelfth entry
@@ -56,6 +64,10 @@ TForm1::TForm1(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     SetSprachKomponente(MultiLang1);
     MenueBauen();
     SteuerelementeBauen();
+    OpenDialog1 = new vcl::TOpenDialog(this);
+    OpenDialog1->SetName("OpenDialog1");
+    SaveDialog1 = new vcl::TSaveDialog(this);
+    SaveDialog1->SetName("SaveDialog1");
     OnCloseQuery = [this](vcl::TObject*, bool& CanClose) { FormCloseQuery(CanClose); };
     OnClose = [this](vcl::TObject*, vcl::TCloseAction& Action) { FormClose(Action); };
     OnActivate = [](vcl::TObject*) {
@@ -71,7 +83,7 @@ TForm1::~TForm1() {
 
 // ---- construction ------------------------------------------------------------------
 
-vcl::TMenuItem* TForm1::Eintrag(vcl::TMenuItem* parent, const char* name, const std::string& caption) {
+vcl::TMenuItem* TForm1::MenueEintrag(vcl::TMenuItem* parent, const char* name, const std::string& caption) {
     auto* item = new vcl::TMenuItem(this);
     item->SetName(name);
     item->SetCaption(caption);
@@ -81,7 +93,7 @@ vcl::TMenuItem* TForm1::Eintrag(vcl::TMenuItem* parent, const char* name, const 
 
 void TForm1::DokumentEintrag(vcl::TMenuItem* parent, const char* name, const char* key,
                              TDokumentBefehl befehl, bool erzeugen, const char* hint) {
-    vcl::TMenuItem* item = Eintrag(parent, name, Key(key));
+    vcl::TMenuItem* item = MenueEintrag(parent, name, Key(key));
     if (hint) item->SetHint(Key(hint));
     item->OnClick = [befehl, erzeugen](vcl::TObject*) {
         if (DokumentDienste().Befehl) DokumentDienste().Befehl(befehl, erzeugen);
@@ -93,61 +105,110 @@ void TForm1::MenueBauen() {
     MainMenu1 = new vcl::TMainMenu(this);
     MainMenu1->SetName("MainMenu1");
     vcl::TMenuItem& root = MainMenu1->Items();
-    Datei1 = Eintrag(&root, "Datei1", Key("#form1.menue:&Datei#"));
+    Datei1 = MenueEintrag(&root, "Datei1", Key("#form1.menue:&Datei#"));
+    const auto befehl = [this](vcl::TMenuItem* item, void (TForm1::*m)()) {
+        item->OnClick = [this, m](vcl::TObject*) { Befehl([this, m] { (this->*m)(); }); };
+        return item;
+    };
+    Neu1 =
+        befehl(MenueEintrag(Datei1, "Neu1", Key("#form1.menue:&Neuen Kunden anlegen#")), &TForm1::Neu1Click);
+    Oeffnen1 = MenueEintrag(Datei1, "Oeffnen1", Key("#form1.menue:Kundendatei &öffnen#"));
+    Oeffnen1->OnClick = [this](vcl::TObject*) { Befehl([this] { OeffnenClick(); }); };
+    Suchen1 = befehl(MenueEintrag(Datei1, "Suchen1", Key("#form1.menue:&Suchen Kunden / BVH#")),
+                     &TForm1::SuchenClick);
+    SpeichernUnter1 =
+        befehl(MenueEintrag(Datei1, "SpeichernUnter1", Key("#form1.menue:Kundendatei &speichern unter ..#")),
+               &TForm1::SpeichernUnterClick);
+    ProjektWeitergabe1 = befehl(MenueEintrag(Datei1, "ProjektWeitergabe1", "Projekt weitergeben"),
+                                &TForm1::ProjektWeitergabeClick);
+    MenueEintrag(Datei1, "N0", "-");
 
-    Drucken1 = Eintrag(Datei1, "Drucken1", Key("#form1.menue:&Drucken#"));
+    Drucken1 = MenueEintrag(Datei1, "Drucken1", Key("#form1.menue:&Drucken#"));
     DokumentEintrag(Drucken1, "AsciiAngebot1", "#form1.menue.drucken:&Angebot#", B::AsciiAngebot, true);
-    Eintrag(Drucken1, "N11", "-");
+    MenueEintrag(Drucken1, "N11", "-");
     DokumentEintrag(Drucken1, "LVAngebot1", "#form1.menue.drucken:&Komplett-Angebot#", B::KomplettAngebot,
                     true, "Angebot mit Einzelabschnitten");
     DokumentEintrag(Drucken1, "Kurzangebot1", "#form1.menue.drucken:&Kurz-Angebot#", B::KurzAngebot, true,
                     "Alle Abschnitte zusammengefaßt");
     DokumentEintrag(Drucken1, "Leistungsverzeichnis1", "#form1.menue.drucken:Leistungs&verzeichnis#",
                     B::Leistungsverzeichnis, true);
-    Eintrag(Drucken1, "N12", "-");
+    MenueEintrag(Drucken1, "N12", "-");
     DokumentEintrag(Drucken1, "Auftrag1", "#form1.menue.drucken:&Auftrag#", B::Auftrag, true);
     DokumentEintrag(Drucken1, "Lieferschein1", "#form1.menue.drucken:&Lieferschein#", B::Lieferschein, true);
     DokumentEintrag(Drucken1, "Rechnung1", "#form1.menue.drucken:&Rechnung#", B::Rechnung, true);
     DokumentEintrag(Drucken1, "Gutschrift1", "#form1.menue.drucken:&Gutschrift#", B::Gutschrift, true);
-    Eintrag(Drucken1, "N13", "-");
+    MenueEintrag(Drucken1, "N13", "-");
     DokumentEintrag(Drucken1, "Brief1", "#form1.menue.drucken:&Brief#", B::Brief, true);
     DokumentEintrag(Drucken1, "VaroBestell1", "#form1.menue.drucken:Be&stellung#", B::Bestellung, true);
     DokumentEintrag(Drucken1, "skizze1", "#form1.menue.drucken:Ski&zze#", B::Skizze, true);
 
-    Anzeigen1 = Eintrag(Datei1, "Anzeigen1", Key("#form1.menue:&Anzeigen#"));
+    Anzeigen1 = MenueEintrag(Datei1, "Anzeigen1", Key("#form1.menue:&Anzeigen#"));
     DokumentEintrag(Anzeigen1, "Druck_EKP1", "#form1.menue.drucken:&Einkaufspreise#", B::Einkaufspreise,
                     true);
-    Eintrag(Anzeigen1, "N21", "-");
+    MenueEintrag(Anzeigen1, "N21", "-");
     DokumentEintrag(Anzeigen1, "LVAngebotAnzeige1", "#form1.menue.drucken:&Komplett-Angebot#",
                     B::KomplettAngebot, false);
     DokumentEintrag(Anzeigen1, "LeistungsverzeichnisAnzeige1", "#form1.menue.drucken:Leistungs&verzeichnis#",
                     B::Leistungsverzeichnis, false);
-    Eintrag(Anzeigen1, "N22", "-");
+    MenueEintrag(Anzeigen1, "N22", "-");
     DokumentEintrag(Anzeigen1, "AuftragAnzeige1", "#form1.menue.drucken:&Auftrag#", B::Auftrag, false);
     DokumentEintrag(Anzeigen1, "LieferscheinAnzeige1", "#form1.menue.drucken:&Lieferschein#", B::Lieferschein,
                     false);
     DokumentEintrag(Anzeigen1, "RechnungAnzeige1", "#form1.menue.drucken:&Rechnung#", B::Rechnung, false);
     DokumentEintrag(Anzeigen1, "GutschriftAnzeige1", "#form1.menue.drucken:&Gutschrift#", B::Gutschrift,
                     false);
-    Eintrag(Anzeigen1, "N23", "-");
+    MenueEintrag(Anzeigen1, "N23", "-");
     DokumentEintrag(Anzeigen1, "BriefAnzeige1", "#form1.menue.drucken:&Brief#", B::Brief, false);
     DokumentEintrag(Anzeigen1, "VaroBestellAnzeige1", "#form1.menue.drucken:Be&stellung#", B::Bestellung,
                     false);
     DokumentEintrag(Anzeigen1, "HolSkizze1", "#form1.menue.drucken:Ski&zze#", B::Skizze, false);
 
-    Eintrag(Datei1, "N1", "-");
-    Einstellungen1 = Eintrag(Datei1, "Einstellungen1", Key("#form1.menue:Einste&llungen#"));
+    MenueEintrag(Datei1, "N1", "-");
+    Einstellungen1 = MenueEintrag(Datei1, "Einstellungen1", Key("#form1.menue:Einste&llungen#"));
     Einstellungen1->OnClick = [this](vcl::TObject*) { Einstellungen1Click(); };
-    KundenSchliessen1 = Eintrag(Datei1, "KundenSchliessen1", Key("#form1.menue:Kundendatei schl&ießen#"));
-    KundenSchliessen1->OnClick = [this](vcl::TObject*) { ProjektSchliessen(); };
-    Eintrag(Datei1, "N2", "-");
-    Beenden1 = Eintrag(Datei1, "Beenden1", Key("#form1.menue:&Beenden#"));
-    Beenden1->OnClick = [this](vcl::TObject*) { EndeClick(); };
+    KundenSchliessen1 =
+        MenueEintrag(Datei1, "KundenSchliessen1", Key("#form1.menue:Kundendatei schl&ießen#"));
+    KundenSchliessen1->OnClick = [this](vcl::TObject*) { Befehl([this] { ProjektSchliessen(); }); };
+    MenueEintrag(Datei1, "N2", "-");
+    Beenden1 = MenueEintrag(Datei1, "Beenden1", Key("#form1.menue:&Beenden#"));
+    Beenden1->OnClick = [this](vcl::TObject*) { Befehl([this] { EndeClick(); }); };
 
-    Berechnung1 = Eintrag(&root, "Berechnung1", Key("#form1.menue:Be&rechnung#"));
+    Abschnitt1 = MenueEintrag(&root, "Abschnitt1", Key("#form1.menue:&Abschnitt#"));
+    Erster1 = befehl(MenueEintrag(Abschnitt1, "Erster1", Key("#form1.menue:&Erster#")), &TForm1::Erst_er);
+    Zurueck1 = befehl(MenueEintrag(Abschnitt1, "Zurueck1", Key("#form1.menue:&Zurück#")), &TForm1::Zurueck);
+    Vor1 = befehl(MenueEintrag(Abschnitt1, "Vor1", Key("#form1.menue:&Vor#")), &TForm1::vor);
+    Letzter1 = befehl(MenueEintrag(Abschnitt1, "Letzter1", Key("#form1.menue:&Letzter#")), &TForm1::Letzter);
+    MenueEintrag(Abschnitt1, "N31", "-");
+    Aendern1 =
+        befehl(MenueEintrag(Abschnitt1, "Aendern1", Key("#form1.menue:&Ändern#")), &TForm1::AbschnittAendern);
+    AbschnittNeu1 =
+        befehl(MenueEintrag(Abschnitt1, "AbschnittNeu1", Key("#form1.menue:&Neu#")), &TForm1::AbschnittHinzu);
+    Kopieren1 = befehl(MenueEintrag(Abschnitt1, "Kopieren1", Key("#form1.menue:&Kopieren#")),
+                       &TForm1::KopierenAbschnitt);
+    Loeschen1 =
+        befehl(MenueEintrag(Abschnitt1, "Loeschen1", Key("#form1.menue:Lö&schen#")), &TForm1::MinusClick);
+    AlleLoeschen1 = befehl(MenueEintrag(Abschnitt1, "AlleLoeschen1", Key("#form1.menue:Alle Lös&chen#")),
+                           &TForm1::AlleLoeschen);
+    MenueEintrag(Abschnitt1, "N32", "-");
+    AnzahlLoeschen1 =
+        befehl(MenueEintrag(Abschnitt1, "AnzahlLoeschen1", Key("#form1.menue:An&zahl löschen#")),
+               &TForm1::AnzahlLoeschenClick);
+
+    Berechnung1 = MenueEintrag(&root, "Berechnung1", Key("#form1.menue:Be&rechnung#"));
     Klassifizierung1 =
-        Eintrag(Berechnung1, "form1menueKlassifizierung1", Key("#form1.menue:&Klassifizierung#"));
+        MenueEintrag(Berechnung1, "form1menueKlassifizierung1", Key("#form1.menue:&Klassifizierung#"));
     Klassifizierung1->OnClick = [this](vcl::TObject*) { form1menueKlassifizierung1Click(); };
+
+    Fragezeichen1 = MenueEintrag(&root, "Fragezeichen1", "?");
+    Info1 = befehl(MenueEintrag(Fragezeichen1, "Info1", Key("#form1.menue:&Info#")), &TForm1::BeiFragenClick);
+}
+
+void TForm1::Befehl(const std::function<void()>& befehl) {
+    try {
+        befehl();
+    } catch (...) {
+        vcl::Application->HandleException(this);
+    }
 }
 
 vcl::TLabel* TForm1::Beschriftung(vcl::TWinControl* parent, const char* name, const std::string& caption,
@@ -182,14 +243,18 @@ void TForm1::SteuerelementeBauen() {
     ListBox1->SetBounds(8, 28, 184, 200);
     LabelAbschnitt = Beschriftung(PanelLinks, "LabelAbschnitt", "", 8, 236);
 
-    DBGrid1 = new vcl::TStringGrid(this);
+    DBGrid1 = new TDBGrid(this);
     DBGrid1->SetName("DBGrid1");
     DBGrid1->SetParent(PanelMitte);
     DBGrid1->SetBounds(4, 4, 656, 550);
-    DBGrid1->SetColCount(kGridSpalten);
-    DBGrid1->SetRowCount(2);
-    DBGrid1->SetFixedRows(1);
+    DBGrid1->SetSpalten(GridSpalten());
     DBGrid1->SetHint(Key("#form1.grid.hint:Doppelclick für Vorschau#"));
+    DBGrid1->Font().SetName("MS Sans Serif");
+    DBGrid1->Font().SetSize(8);
+    DBGrid1->Font().SetStyle({vcl::fsBold});
+    DBGrid1->SetDataSet(&Table1);
+    DBGrid1->OnUpdateData = [this](vcl::TObject*) { DataSource1UpdateData(); };
+    AbschnittsKnoepfeBauen();
 
     ImageStart = new vcl::TImage(this);
     ImageStart->SetName("ImageStart");
@@ -208,12 +273,8 @@ void TForm1::SteuerelementeBauen() {
     };
     NeuerKundeButton = startKnopf("NeuerKundeButton", "#form1.menue:&Neuen Kunden anlegen#", 110);
     KundenSuchenButton = startKnopf("KundenSuchenButton", "#form1.menue:&Suchen Kunden / BVH#", 354);
-    NeuerKundeButton->OnClick = [](vcl::TObject*) {
-        if (HauptfensterDienste().NeuerKunde) HauptfensterDienste().NeuerKunde();
-    };
-    KundenSuchenButton->OnClick = [](vcl::TObject*) {
-        if (HauptfensterDienste().KundenSuchen) HauptfensterDienste().KundenSuchen();
-    };
+    NeuerKundeButton->OnClick = [this](vcl::TObject*) { Befehl([this] { Neu1Click(); }); };
+    KundenSuchenButton->OnClick = [this](vcl::TObject*) { Befehl([this] { SuchenClick(); }); };
 
     Image1 = new vcl::TImage(this);
     Image1->SetName("Image1");
@@ -231,19 +292,20 @@ void TForm1::SteuerelementeBauen() {
     LabelSystem = Beschriftung(PanelUnten, "LabelSystem", "", 90, 8);
     Beschriftung(PanelUnten, "TitelNennweite", Key("#form1.label:Nennweite:#"), 8, 32);
     LabelNennweite = Beschriftung(PanelUnten, "LabelNennweite", "", 90, 32);
-    Beschriftung(PanelUnten, "TitelListe", Key("#form1.label:Liste:#"), 300, 8);
-    LabelListe = Beschriftung(PanelUnten, "LabelListe", "", 370, 8);
-    TitelSumme = Beschriftung(PanelUnten, "TitelSumme", Key("#form1.label:Summe:#"), 300, 32);
-    LabelSumme = Beschriftung(PanelUnten, "LabelSumme", "", 370, 32);
-    TitelObjekt = Beschriftung(PanelUnten, "TitelObjekt", Key("#form1.label:Objekt  %:#"), 480, 8);
-    LabelObjekt = Beschriftung(PanelUnten, "LabelObjekt", "", 550, 8);
-    TitelNetto = Beschriftung(PanelUnten, "TitelNetto", Key("#form1.label:Netto:#"), 480, 32);
-    LabelNetto = Beschriftung(PanelUnten, "LabelNetto", "", 550, 32);
-    Beschriftung(PanelUnten, "TitelGewicht", Key("#form1.label:Gewicht kg:#"), 660, 8);
-    LabelGewicht = Beschriftung(PanelUnten, "LabelGewicht", "", 730, 8);
-    Beschriftung(PanelUnten, "TitelLaenge", Key("#form1.label:Länge m:#"), 660, 32);
-    LabelLaenge = Beschriftung(PanelUnten, "LabelLaenge", "", 730, 32);
-    TitelZuschlag = Beschriftung(PanelUnten, "TitelZuschlag", Key("#form1.label:Zuschläge:#"), 820, 8);
+    Label16 = Beschriftung(PanelUnten, "Label16", Key("#form1.label:Liste:#"), 240, 8);
+    Label17 = Beschriftung(PanelUnten, "Label17", "", 300, 8);
+    Label7 = Beschriftung(PanelUnten, "Label7", Key("#form1.label:Summe:#"), 240, 32);
+    Label2 = Beschriftung(PanelUnten, "Label2", "", 300, 32);
+    Label6 = Beschriftung(PanelUnten, "Label6", Key("#form1.label:Objekt  %:#"), 390, 8);
+    Label3 = Beschriftung(PanelUnten, "Label3", "", 460, 8);
+    Label15 = Beschriftung(PanelUnten, "Label15", Key("#form1.label:Netto:#"), 390, 32);
+    Label8 = Beschriftung(PanelUnten, "Label8", "", 460, 32);
+    Label21 = Beschriftung(PanelUnten, "Label21", "LZ-Gewicht kg", 540, 8);
+    Label_LzKg = Beschriftung(PanelUnten, "Label_LzKg", "", 630, 8);
+    Label11 = Beschriftung(PanelUnten, "Label11", Key("#form1.label:Länge m:#"), 540, 32);
+    Label12 = Beschriftung(PanelUnten, "Label12", "", 630, 32);
+    Label20 = Beschriftung(PanelUnten, "Label20", "", 700, 8);
+    Label_LzPr = Beschriftung(PanelUnten, "Label_LzPr", "", 700, 32);
     const auto knopf = [this](const char* name, const std::string& caption, int left, int top) {
         auto* b = new vcl::TButton(this);
         b->SetName(name);
@@ -252,7 +314,7 @@ void TForm1::SteuerelementeBauen() {
         b->SetCaption(caption);
         return b;
     };
-    LzBut = knopf("LzBut", "", 900, 4);
+    LzBut = knopf("LzBut", "", 920, 4);
     LzBut->Hide();
     OB = knopf("OB", Key("#form1.button:Online bestellen#"), 820, 30);
     BS = knopf("BS", Key("#form1.button:Bestelldaten#"), 920, 30);
@@ -283,8 +345,10 @@ void TForm1::BefehleFreischalten() {
             menue->Items(i)->SetEnabled(dokumente);
     Einstellungen1->SetEnabled(static_cast<bool>(HauptfensterDienste().AnwenderdialogZeigen));
     Klassifizierung1->SetEnabled(static_cast<bool>(KonfiguratorDienste().KlassifizierungZeigen));
-    NeuerKundeButton->SetEnabled(static_cast<bool>(HauptfensterDienste().NeuerKunde));
-    KundenSuchenButton->SetEnabled(static_cast<bool>(HauptfensterDienste().KundenSuchen));
+    const bool suche = static_cast<bool>(HauptfensterDienste().ProjektSuchen);
+    KundenSuchenButton->SetEnabled(suche);
+    Suchen1->SetEnabled(suche);
+    ProjektWeitergabe1->SetEnabled(suche);
 }
 
 void TForm1::EinzelInstanzPruefen() {
@@ -305,9 +369,80 @@ void TForm1::SpracheEinstellen(int sprache) {
             c, 0, kSpaltenTitel[c] ? MultiLang1->Translate(Key(kSpaltenTitel[c]), quelle) : "Artikelnr.");
 }
 
+void TForm1::AbschnittsKnoepfeBauen() {
+    const auto knopf = [this](const char* name, const std::string& caption, const char* hint, int left,
+                              int top, int breite, void (TForm1::*m)()) {
+        auto* b = new vcl::TButton(this);
+        b->SetName(name);
+        b->SetParent(PanelLinks);
+        b->SetBounds(left, top, breite, 24);
+        b->SetCaption(caption);
+        if (hint) {
+            b->SetHint(Key(hint));
+            b->SetShowHint(true);
+        }
+        b->OnClick = [this, m](vcl::TObject*) { Befehl([this, m] { (this->*m)(); }); };
+        return b;
+    };
+    ErsterButton = knopf("ErsterButton", "[<", nullptr, 8, 260, 44, &TForm1::Erst_er);
+    ZurueckButton = knopf("ZurueckButton", "<", nullptr, 54, 260, 44, &TForm1::Zurueck);
+    VorButton = knopf("VorButton", ">", nullptr, 100, 260, 44, &TForm1::vor);
+    LetzterButton = knopf("LetzterButton", ">]", nullptr, 146, 260, 44, &TForm1::Letzter);
+    NeuButton = knopf("NeuButton", Key("#form1.menue:&Neu#"), "#form1.button.hint:Neuer Abschnitt#", 8, 292,
+                      90, &TForm1::AbschnittHinzu);
+    AendernButton = knopf("AendernButton", Key("#form1.menue:&Ändern#"),
+                          "#form1.button.hint:Abschnitt ändern#", 100, 292, 90, &TForm1::AbschnittAendern);
+    KopierenButton = knopf("KopierenButton", Key("#form1.menue:&Kopieren#"),
+                           "#form1.button.hint:Abschnitt kopieren#", 8, 320, 90, &TForm1::KopierenAbschnitt);
+    MinusButton = knopf("MinusButton", Key("#form1.menue:Lö&schen#"), "#form1.button.hint:Abschnitt löschen#",
+                        100, 320, 90, &TForm1::MinusClick);
+    AlleLoeschenButton =
+        knopf("AlleLoeschenButton", Key("#form1.menue:Alle Lös&chen#"),
+              "#form1.button.hint:Alle Abschnitte löschen#", 8, 348, 182, &TForm1::AlleLoeschen);
+    BitBtn7 = knopf("BitBtn7", Key("#form1.menue:An&zahl löschen#"), "#form1.button.hint:Anzahl löschen#", 8,
+                    376, 182, &TForm1::AnzahlLoeschenClick);
+    SetKeyPreview(true);
+    OnKeyDown = [this](vcl::TObject*, std::uint16_t& taste, vcl::TShiftState shift) {
+        TastenKuerzel(taste, shift);
+    };
+}
+
+void TForm1::TastenKuerzel(std::uint16_t& Taste, vcl::TShiftState Shift) {
+    if (!Shift.Contains(vcl::ssCtrl) || Shift.Contains(vcl::ssAlt)) return;
+    void (TForm1::*m)() = nullptr;
+    switch (Taste) {
+    case 'E':
+        m = &TForm1::Erst_er;
+        break;
+    case 'Z':
+        m = &TForm1::Zurueck;
+        break;
+    case 'R':
+        m = &TForm1::vor;
+        break;
+    case 'L':
+        m = &TForm1::Letzter;
+        break;
+    case 'A':
+        m = &TForm1::AbschnittAendern;
+        break;
+    case 'N':
+        m = &TForm1::AbschnittHinzu;
+        break;
+    case 'K':
+        m = &TForm1::KopierenAbschnitt;
+        break;
+    default:
+        return;
+    }
+    Taste = 0;
+    Befehl([this, m] { (this->*m)(); });
+}
+
 void TForm1::OhneProjekt() {
     ProgrammEnde = false;
     ProjektOffen = false;
+    AbschnittGeladen = false;
     KonditionenAnzeigen = false;
     AktAbschnitt = 0;
     ListBox1->Items().Clear();
@@ -330,6 +465,7 @@ void TForm1::GrunddatenLaden() {
     Table1.SetTableName(kLeereTabelle);
     Table1.Open();
     Table1.Close();
+    GridAnzeigen();
     DBGrid1->Hide();
     GewichtTabelleLesen(ProgrammPfad + "Gewicht.dat", GewichtTabelle);
 }
@@ -341,12 +477,11 @@ std::string TForm1::NullText() const {
 void TForm1::AnzeigeLeeren() {
     LabelSystem->SetCaption(Platzhalter);
     LabelNennweite->SetCaption("0");
-    for (vcl::TLabel* l : {LabelListe, LabelSumme, LabelObjekt, LabelNetto, LabelGewicht, LabelLaenge})
+    for (vcl::TLabel* l : {Label17, Label2, Label3, Label8, Label_LzKg, Label12})
         l->SetCaption(NullText());
     LzBut->SetCaption(NullText());
     LabelAbschnitt->SetCaption("");
-    for (vcl::TLabel* l :
-         {TitelSumme, LabelSumme, TitelObjekt, LabelObjekt, TitelNetto, LabelNetto, TitelZuschlag})
+    for (vcl::TLabel* l : {Label7, Label2, Label6, Label3, Label15, Label8, Label20, Label_LzPr})
         l->Hide();
     DBGrid1->SetCells(kKonditionenSpalte, 0, "");
 }
@@ -486,8 +621,9 @@ void TForm1::ProjektPfadLesen() {
 
 void TForm1::ProjektSchliessen() {
     if (!ProjektOffen) return;
-    if (HauptfensterDienste().AbschnittSichern) HauptfensterDienste().AbschnittSichern();
+    AbschnittSichern();
     Table1.Close();
+    GridAnzeigen();
     DBGrid1->Hide();
     DBGrid1->SetEnabled(false);
     OhneProjekt();
@@ -497,7 +633,7 @@ void TForm1::ProjektSchliessen() {
 
 void TForm1::EndeClick() {
     ProgrammEnde = true;
-    if (ProjektOffen && HauptfensterDienste().AbschnittSichern) HauptfensterDienste().AbschnittSichern();
+    if (ProjektOffen) AbschnittSichern();
     Table1.Close();
     Close();
 }
@@ -508,7 +644,8 @@ void TForm1::FormCloseQuery(bool& CanClose) {
 
 void TForm1::FormClose(vcl::TCloseAction&) {
     if (!ProjektOffen) return;
-    if (HauptfensterDienste().AbschnittSichern) HauptfensterDienste().AbschnittSichern();
+    // The window closes even when the section cannot be stored; the user has seen why.
+    Befehl([this] { AbschnittSichern(); });
     Table1.Close();
 }
 

@@ -3,9 +3,13 @@
 // the window and the end of the program.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
+#include "pricetool/main/db_grid.h"
 #include "pricetool/main/multi_lang.h"
+#include "pricetool/main/section_record.h"
 #include "pricetool/main/settings_file.h"
 #include "pricetool/main/system_tables.h"
 
@@ -18,9 +22,15 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 
+namespace vcl {
+class TOpenDialog;
+class TSaveDialog;
+} // namespace vcl
+
 namespace tarifo {
 
 enum class TDokumentBefehl;
+struct TAbschnittsdialog;
 
 class TForm1 : public vcl::TForm {
   public:
@@ -62,6 +72,8 @@ class TForm1 : public vcl::TForm {
     TAnwenderdaten Anwenderdaten;
     // The plain-text printouts' file in the program folder.
     std::string DruckDatei;
+    // The ten sections of the open project; section k is record k, the list entry k - 1.
+    TAbschnitte Abschnitte;
 
     // Message texts, translated once at start.
     std::string msgKeinProjektname, msgKeinAbschnitt, msgWordBeendet, msgWordBeenden, msgTabellenende,
@@ -84,6 +96,26 @@ class TForm1 : public vcl::TForm {
     vcl::TMenuItem* Beenden1 = nullptr;
     vcl::TMenuItem* Berechnung1 = nullptr;
     vcl::TMenuItem* Klassifizierung1 = nullptr;
+    vcl::TMenuItem* Neu1 = nullptr;
+    vcl::TMenuItem* Oeffnen1 = nullptr;
+    vcl::TMenuItem* Suchen1 = nullptr;
+    vcl::TMenuItem* SpeichernUnter1 = nullptr;
+    vcl::TMenuItem* ProjektWeitergabe1 = nullptr;
+    vcl::TMenuItem* Abschnitt1 = nullptr;
+    vcl::TMenuItem* Erster1 = nullptr;
+    vcl::TMenuItem* Zurueck1 = nullptr;
+    vcl::TMenuItem* Vor1 = nullptr;
+    vcl::TMenuItem* Letzter1 = nullptr;
+    vcl::TMenuItem* Aendern1 = nullptr;
+    vcl::TMenuItem* AbschnittNeu1 = nullptr;
+    vcl::TMenuItem* Kopieren1 = nullptr;
+    vcl::TMenuItem* Loeschen1 = nullptr;
+    vcl::TMenuItem* AlleLoeschen1 = nullptr;
+    vcl::TMenuItem* AnzahlLoeschen1 = nullptr;
+    vcl::TMenuItem* Fragezeichen1 = nullptr;
+    vcl::TMenuItem* Info1 = nullptr;
+    vcl::TOpenDialog* OpenDialog1 = nullptr;
+    vcl::TSaveDialog* SaveDialog1 = nullptr;
 
     vcl::TPanel* PanelLinks = nullptr;
     vcl::TPanel* PanelMitte = nullptr;
@@ -92,7 +124,18 @@ class TForm1 : public vcl::TForm {
     vcl::TListBox* ListBox1 = nullptr;     // the ten sections
     vcl::TLabel* LabelAbschnitt = nullptr; // section name: "n/10  name"
     // The article grid over Table1; titles in row 0.
-    vcl::TStringGrid* DBGrid1 = nullptr;
+    TDBGrid* DBGrid1 = nullptr;
+    // Section commands beside the list.
+    vcl::TButton* ErsterButton = nullptr;
+    vcl::TButton* ZurueckButton = nullptr;
+    vcl::TButton* VorButton = nullptr;
+    vcl::TButton* LetzterButton = nullptr;
+    vcl::TButton* AendernButton = nullptr;
+    vcl::TButton* NeuButton = nullptr;
+    vcl::TButton* KopierenButton = nullptr;
+    vcl::TButton* MinusButton = nullptr;
+    vcl::TButton* AlleLoeschenButton = nullptr;
+    vcl::TButton* BitBtn7 = nullptr;   // clears the quantities
     vcl::TImage* ImageStart = nullptr; // the large start picture
     vcl::TButton* NeuerKundeButton = nullptr;
     vcl::TButton* KundenSuchenButton = nullptr;
@@ -101,16 +144,21 @@ class TForm1 : public vcl::TForm {
     vcl::TLabel* LabelArtId = nullptr; // article number under the picture
     vcl::TLabel* LabelSystem = nullptr;
     vcl::TLabel* LabelNennweite = nullptr;
-    vcl::TLabel* LabelListe = nullptr;
-    vcl::TLabel* LabelSumme = nullptr;
-    vcl::TLabel* LabelObjekt = nullptr;
-    vcl::TLabel* LabelNetto = nullptr;
-    vcl::TLabel* LabelGewicht = nullptr;
-    vcl::TLabel* LabelLaenge = nullptr;
-    vcl::TLabel* TitelSumme = nullptr;
-    vcl::TLabel* TitelObjekt = nullptr;
-    vcl::TLabel* TitelNetto = nullptr;
-    vcl::TLabel* TitelZuschlag = nullptr;
+    // The totals of the current section, each value beside its caption.
+    vcl::TLabel* Label17 = nullptr; // list total
+    vcl::TLabel* Label16 = nullptr;
+    vcl::TLabel* Label2 = nullptr; // total after the article discounts
+    vcl::TLabel* Label7 = nullptr;
+    vcl::TLabel* Label3 = nullptr; // object discount of the section
+    vcl::TLabel* Label6 = nullptr;
+    vcl::TLabel* Label8 = nullptr; // net total
+    vcl::TLabel* Label15 = nullptr;
+    vcl::TLabel* Label_LzPr = nullptr; // alloy and price surcharge
+    vcl::TLabel* Label20 = nullptr;    // "LZ <amount> TZ <amount>"
+    vcl::TLabel* Label_LzKg = nullptr; // surcharge weight
+    vcl::TLabel* Label21 = nullptr;
+    vcl::TLabel* Label12 = nullptr; // length in metres
+    vcl::TLabel* Label11 = nullptr;
     // Hidden: its caption carries the project surcharge text for the documents.
     vcl::TButton* LzBut = nullptr;
     vcl::TButton* OB = nullptr;   // online order
@@ -134,6 +182,53 @@ class TForm1 : public vcl::TForm {
     void DruckMenueSchalten(bool mitEditor);
     // Enables the commands whose window or part belongs to the program.
     void BefehleFreischalten();
+
+    // ---- projects ------------------------------------------------------------------
+    void Neu1Click();
+    // Asks for a project file, or takes the one the search chose.
+    void OeffnenClick(const std::string& gewaehlt = {});
+    // Opens a chosen file; ".klk" files are converted first.
+    void ProjektOeffnen(const std::string& datei);
+    // Opens a project file by path, without dialog and conversion (resubmission list).
+    void ProjektLaden(const std::string& datei);
+    void SuchenClick();
+    void SpeichernUnterClick();
+    void ProjektWeitergabeClick();
+
+    // ---- sections ------------------------------------------------------------------
+    void Erst_er();
+    void Zurueck();
+    void vor();
+    void Letzter();
+    void AbschnittAendern();
+    void AbschnittHinzu();
+    // aendern: the current section is edited; else the first free one is assigned.
+    void AbschnittBelegen(bool aendern);
+    void AbschnittUebernehmen(const TAbschnittsdialog& dialog);
+    void SystemAnzeigen();
+    // False when the dialog of the first section was cancelled.
+    bool ProjektDazu();
+    // True when the dialog was not cancelled; its last state in dialog.
+    bool ModulEinlesen(TAbschnittsdialog& dialog);
+    void KopierenAbschnitt();
+    void MinusClick();
+    void AlleLoeschen();
+
+    // ---- article and working tables -----------------------------------------------
+    void ArbeitstabellenErneuern();
+    void ArbeitstabelleErneuern(int system, int nennweite);
+    void AbschnittLaden();
+    void AbschnittSichern();
+    void ZeileRabattSetzen();
+    void ZeileSuchen(int artId);
+    void RabatteAnwenden();
+
+    // ---- positions grid and totals --------------------------------------------------
+    void AbschnittRechnen(const std::string& objektRabatt);
+    void SummenZeigen();
+    void DataSource1UpdateData();
+    void AnzahlLoeschenClick();
+    void BeiFragenClick();
 
     // ---- commands and the end -------------------------------------------------------
     void ProjektSchliessen();
@@ -171,13 +266,55 @@ class TForm1 : public vcl::TForm {
     // The flags and the section list as before any project.
     void OhneProjekt();
     void MenueBauen();
-    vcl::TMenuItem* Eintrag(vcl::TMenuItem* parent, const char* name, const std::string& caption);
+    vcl::TMenuItem* MenueEintrag(vcl::TMenuItem* parent, const char* name, const std::string& caption);
     void DokumentEintrag(vcl::TMenuItem* parent, const char* name, const char* key, TDokumentBefehl befehl,
                          bool erzeugen, const char* hint = nullptr);
     void SteuerelementeBauen();
     vcl::TLabel* Beschriftung(vcl::TWinControl* parent, const char* name, const std::string& caption,
                               int left, int top);
     double ZuschlagLesen(const char* schluessel, double vorgabe);
+    void AbschnittsKnoepfeBauen();
+    void TastenKuerzel(std::uint16_t& Taste, vcl::TShiftState Shift);
+    // Runs a command as an event handler: an error ends it with its message.
+    void Befehl(const std::function<void()>& befehl);
+
+    // The record of the current section (AktAbschnitt + 1).
+    TAbschnittSatz& AktSatz() { return Abschnitte.at(AktAbschnitt + 1); }
+    // The list entry of section index i (0 to 9); the placeholder when there is none.
+    std::string Eintrag(int i) const;
+    bool IstFrei(int i) const { return Eintrag(i) == Platzhalter; }
+    void SektionsLabelSetzen();
+    // Binds Table1 to a file of the program folder (closed).
+    void TabelleBinden(const std::string& name);
+    void GridAnzeigen() { DBGrid1->DatenAnzeigen(); }
+    // The overwrite question of a new file: 6 Yes, 7 No, 2 Cancel.
+    int UeberschreibenFragen(const std::string& datei);
+    // The section systems of a project file against the offered slots.
+    bool SystemeAngeboten(const TAbschnitte& saetze) const;
+    // Takes a project file that passed its checks: records, list, labels, working table,
+    // conditions and the first section. A file that cannot be read or offers a system
+    // that is not activated changes nothing.
+    void ProjektUebernehmen(const std::string& datei, const char* titelSchluessel, bool tabellenErneuern);
+    void ProjektAnzeigen(bool tabellenErneuern);
+    // The working table of a section opened on Table1; false when it does not exist.
+    bool SektionsTabelleOeffnen(const TAbschnittSatz& satz);
+    // Before a move: stores the section that is left, or hides the grid on a free one.
+    void Verlassen();
+    // After a move: the selected section shown.
+    void NachBewegung();
+    // The slot entry of the system list showing system nr; 0 when none.
+    int SystemEintrag(int nr) const;
+    // The dialog's choice names an offered system and one of its widths.
+    bool AuswahlGueltig(const TAbschnittsdialog& d) const;
+    // The width text of system s at width index w; empty when there is none.
+    std::string NennweiteText(int system, int nennweite) const;
+    // The ten list entries written into the records' names and the whole file written.
+    void NamenSchreiben();
+    void FreieSektionWaehlen();
+    void AnsichtAuffrischen();
+    // Table1 holds the working table of the current section, so storing the section reads
+    // its rows; cleared while a section is not (yet) shown.
+    bool AbschnittGeladen = false;
 };
 
 // The one main window while it exists.

@@ -5,10 +5,21 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "pricetool/main/settings_file.h"
 
+#include "platform/rtl/array.h"
+
 namespace tarifo {
+
+// TForm2, the project-data dialog: the folder it shows, its edit fields 1 to 15 (the text
+// lines 1 to 15 of record 1) and the offer kind (0 to 2).
+struct TProjektdaten {
+    std::string Ordner;
+    rtl::Array<std::string, 1, 15> Felder;
+    int Angebotsart = 0;
+};
 
 struct THauptfensterDienste {
     // TForm7: takes the user data read at start into its fields, with online ordering
@@ -26,11 +37,17 @@ struct THauptfensterDienste {
     std::function<void()> WVErstLauf;
     // Start information when the main window is activated (`TForm1.ZeigeStartInfo`).
     std::function<void()> ZeigeStartInfo;
-    // Stores the current section into its record (`TForm1.AbschnittSichern`).
-    std::function<void()> AbschnittSichern;
-    // The start buttons: a new project and the project search.
-    std::function<void()> NeuerKunde;
-    std::function<void()> KundenSuchen;
+    // TForm2 shown modally with the data prepared by the caller; true when accepted (the
+    // data then hold the fields as the user left them). Without the dialog the prepared
+    // data count as accepted.
+    std::function<bool(TProjektdaten& daten)> ProjektdatenZeigen;
+    // TForm9, the project search in the folder, with a search text (empty: the dialog's
+    // last one, else "suche"); true when a project file was chosen, its path in datei.
+    std::function<bool(const std::string& ordner, const std::string& suchtext, std::string& datei)>
+        ProjektSuchen;
+    // The hand-off of the current section to the flue-gas calculation; false when it was
+    // cancelled. Without it the hand-off counts as cancelled.
+    std::function<bool()> EN13384Uebergabe;
 };
 
 THauptfensterDienste& HauptfensterDienste();

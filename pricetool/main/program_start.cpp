@@ -1,5 +1,6 @@
 #include "pricetool/main/program_start.h"
 
+#include "pricetool/main/copy_dialog.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/main_services.h"
 #include "pricetool/main/windows.h"
@@ -28,6 +29,10 @@ void ProgrammParameterSetzen(std::vector<std::string> parameter) {
 }
 
 TForm1* TarifoStarten() {
+    // The main window's own dialogs join the start as every other window does.
+    if (!FensterArt("TForm14"))
+        FensterAnmelden("TForm14", {[](vcl::TComponent* owner) -> vcl::TForm* { return new TForm14(owner); },
+                                    [](vcl::TForm& f) { static_cast<TForm14&>(f).FormCreate(); }});
     vcl::Application->Initialize();
     TForm1* haupt = nullptr;
     vcl::Application->CreateForm(haupt);

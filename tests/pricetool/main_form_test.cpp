@@ -74,9 +74,9 @@ TEST_F(Start, BuildsTheMainWindowWithItsTranslatedTextsAndEmptyState) {
     EXPECT_EQ(f->ListBox1->ItemIndex(), 0);
     EXPECT_EQ(f->LabelSystem->Caption(), "-----");
     EXPECT_EQ(f->LabelNennweite->Caption(), "0");
-    EXPECT_EQ(f->LabelListe->Caption(), "0,00");
+    EXPECT_EQ(f->Label17->Caption(), "0,00");
     EXPECT_EQ(f->LzBut->Caption(), "0,00");
-    EXPECT_FALSE(f->LabelSumme->Visible());
+    EXPECT_FALSE(f->Label2->Visible());
     EXPECT_FALSE(f->LzBut->Visible());
     EXPECT_FALSE(f->DBGrid1->Visible());
     EXPECT_EQ(f->PreisTeiler, 1);
@@ -90,7 +90,8 @@ TEST_F(Start, BuildsTheMainWindowWithItsTranslatedTextsAndEmptyState) {
     EXPECT_GT(f->ImageStart->Picture().Width(), 0);
     EXPECT_EQ(f->PanelMitte->Height(), 572);
     EXPECT_EQ(f->DBGrid1->Height(), 550);
-    EXPECT_FALSE(f->NeuerKundeButton->Enabled());
+    EXPECT_TRUE(f->NeuerKundeButton->Enabled());
+    EXPECT_FALSE(f->KundenSuchenButton->Enabled()); // no search dialog yet
     EXPECT_FALSE(f->Klassifizierung1->Enabled());
     EXPECT_FALSE(f->Drucken1->Items(2)->Enabled());
     EXPECT_TRUE(f->Beenden1->Enabled());
@@ -284,33 +285,29 @@ TEST(SingleInstance, OnlyWithASettingsFileAndWithoutDoubleInstanceJa) {
     }
 }
 
-TEST_F(Start, EndingThroughTheMenuStoresTheSectionAndEndsTheLoop) {
-    int gesichert = 0;
-    HauptfensterDienste().AbschnittSichern = [&] { ++gesichert; };
+TEST_F(Start, EndingThroughTheMenuEndsTheLoopWithoutComplaintsAboutAFreeSection) {
     TForm1* f = TarifoStarten();
     f->Show();
-    f->ProjektOffen = true; // as an opened project leaves it
+    f->ProjektOffen = true; // a project whose current section is free
     f->Beenden1->Click();
     EXPECT_TRUE(f->ProgrammEnde);
-    EXPECT_EQ(gesichert, 2); // by the command, then by closing the window
+    EXPECT_TRUE(antworten.texte.empty()) << antworten.texte.front();
     EXPECT_TRUE(vcl::Application->Terminated());
     EXPECT_FALSE(f->Visible());
 }
 
 TEST_F(Start, ClosingTheProjectReturnsToTheEmptyState) {
-    int gesichert = 0;
-    HauptfensterDienste().AbschnittSichern = [&] { ++gesichert; };
     TForm1* f = TarifoStarten();
     f->KundenSchliessen1->Click(); // no project: nothing happens
-    EXPECT_EQ(gesichert, 0);
+    EXPECT_TRUE(antworten.texte.empty());
     f->ProjektOffen = true;
     f->KonditionenAnzeigen = true;
-    f->AktAbschnitt = 4;
+    f->AktAbschnitt = 4; // a free section: storing it only says so
     f->ListBox1->Items().SetStrings(0, "Schornstein 1");
     f->SetCaption("Meier");
     f->DBGrid1->Show();
     f->KundenSchliessen1->Click();
-    EXPECT_EQ(gesichert, 1);
+    EXPECT_EQ(antworten.texte, std::vector<std::string>{f->msgKeinAbschnitt});
     EXPECT_FALSE(f->ProjektOffen);
     EXPECT_FALSE(f->KonditionenAnzeigen);
     EXPECT_EQ(f->AktAbschnitt, 0);

@@ -38,6 +38,12 @@ inline std::string ProgrammOrdner() {
     for (const char* name :
          {"Tabellen.dat", "Gewicht.dat", "Leer.dbf", "0Leer.dbf", "custom.lng", "starten.jpg"})
         fs::copy_file(fs::path(MIVO_SUITE_DIR) / name, ordner + name, fs::copy_options::overwrite_existing);
+    // The sample catalogue's price and working tables.
+    for (const auto& e : fs::directory_iterator(MIVO_SUITE_DIR)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("read_", 0) == 0 || name.rfind("write_", 0) == 0)
+            fs::copy_file(e.path(), ordner + name, fs::copy_options::overwrite_existing);
+    }
     win::SetProgramFolder(ordner.substr(0, ordner.size() - 1));
     return ordner;
 }

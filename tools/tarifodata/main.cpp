@@ -3,10 +3,12 @@
 //     tarifodata <program folder>
 //
 // "Tabellen.dat" (30 systems with their codes, nominal widths and names), "Gewicht.dat"
-// (19 weight records), the empty tables "Leer.dbf" and "0Leer.dbf" and the start picture
-// "starten.jpg". The widths and weights are a small sample of our own.
+// (19 weight records), the empty tables "Leer.dbf" and "0Leer.dbf", the sample article
+// catalogue with its price and working tables, and the start picture "starten.jpg". The
+// widths, weights, articles and prices are a small sample of our own.
 #include "pricetool/main/article_tables.h"
 #include "pricetool/main/system_tables.h"
+#include "tools/tarifodata/catalogue.h"
 
 #include "platform/db/table.h"
 #include "platform/rtl/files.h"
@@ -26,41 +28,11 @@ namespace {
 
 using tarifo::TSystemTabelle;
 
+// The widths of the systems that have articles; the others offer none yet.
 std::vector<int> Nennweiten(int nr) {
-    switch (nr) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 26:
-    case 27:
-        return {80, 100, 113, 130, 150, 180, 200, 250, 300};
-    case 6:
-    case 7:
-    case 22:
-    case 28:
-    case 29:
-        return {80, 100, 113, 130, 150, 180, 200, 250};
-    case 8:
-    case 10:
-    case 11:
-        return {80, 100, 113, 130, 150, 180, 200};
-    case 12:
-    case 16:
-    case 17:
-    case 20:
-        return {60, 80, 100, 110, 125, 160, 200};
-    case 18:
-    case 19:
-        return {80, 100, 130, 150, 180, 200};
-    case 21:
-        return {100, 113, 120, 130, 150, 180, 200};
-    case 23:
-        return {60, 80, 100, 125};
-    default:
-        return {};
-    }
+    for (const tarifodata::KatalogSystem& k : tarifodata::KatalogSysteme())
+        if (k.nummer == nr) return k.weiten;
+    return {};
 }
 
 TSystemTabelle SystemTabelle() {
@@ -73,7 +45,7 @@ TSystemTabelle SystemTabelle() {
             s.DN[i] =
                 i <= static_cast<long>(dn.size()) ? std::to_string(dn[static_cast<std::size_t>(i - 1)]) : "X";
         // Special parts, mounting and the accessories lists have no widths.
-        if (nr == 13 || nr == 14 || nr == 15 || nr == 24 || nr == 25) s.DN[1] = "999";
+        if (nr == 13 || nr == 14 || nr == 15) s.DN[1] = "999";
         s.Name = tarifo::EingebauterSystemName(nr).substr(0, 30);
     }
     return t;
@@ -167,6 +139,7 @@ int main(int argc, char** argv) {
         }
         LeereTabelle(ordner, tarifo::kLeereTabelle);
         LeereTabelle(ordner, tarifo::kLeereVorlage);
+        tarifodata::KatalogSchreiben(ordner);
         StartBild(ordner + "starten.jpg");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarifodata: %s\n", e.what());

@@ -1,0 +1,116 @@
+// The main window's article grid: the input rules of an edited row, the section totals
+// and their labels, clearing the quantities, and the information command.
+#include "pricetool/main/discount_groups.h"
+#include "pricetool/main/language_keys.h"
+#include "pricetool/main/main_form.h"
+#include "pricetool/main/section_totals.h"
+
+#include "platform/rtl/strings.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/dialogs.h"
+
+namespace tarifo {
+
+void TForm1::AbschnittRechnen(const std::string& objektRabatt) {
+    if (!Table1.Active()) return;
+    // An empty table (a list without entries) has no row to check, only totals of 0.
+    const bool ohneZeilen = Table1.Eof() && Table1.Bof();
+    int artId = 0;
+    if (!ohneZeilen && !rtl::TryStrToInt(Table1.FieldByName("ARTID").AsString(), artId)) {
+        // A row without an article, as the grid appends one behind the last: dropped by
+        // opening the table again.
+        Table1.Edit();
+        Table1.FieldByName("ANZAHL").Clear();
+        Table1.Close();
+        Table1.Open();
+        GridAnzeigen();
+        MeldungWarnung(msgTabellenende);
+        return;
+    }
+    const std::string& system = AktSatz().SystemNr;
+    const bool gewichtZaehlt = system != "13" && system != "14" && system != "15";
+
+    const std::string anzahlText = Table1.FieldByName("ANZAHL").AsString().substr(0, 8);
+    const TAnzahlEingabe anzahl = AnzahlPruefen(anzahlText);
+    if (!anzahl.Gueltig) MeldungWarnung(msgKeineZahl + " " + anzahlText);
+    std::string position = Table1.FieldByName("POSITION").AsString();
+    if (!PositionPruefen(position)) vcl::ShowMessage(Key("Eingabe nur 0 bis 9 und . zulässig!"));
+
+    Table1.DisableControls();
+    try {
+        if (!ohneZeilen) {
+            Table1.Edit();
+            Table1.FieldByName("POSITION").SetAsString(position);
+            Table1.FieldByName("ANZAHL").SetAsString(anzahl.Text);
+            ZeileSuchen(artId);
+            Table1.Close();
+            Table1.Open();
+        }
+
+        TSummenVorgaben v;
+        v.ObjektFaktor = (100 - rtl::StrToFloat(objektRabatt)) / 100;
+        double projektRabatt = 0;
+        if (KonditionenAnzeigen &&
+            rtl::TryStrToFloat(Abschnitte[1].Rabatt[kObjektRabattGruppe], projektRabatt) && projektRabatt > 0)
+            v.Gruppe26Faktor = (100 - projektRabatt) / 100;
+        v.GewichtZaehlt = gewichtZaehlt;
+        v.LZKG = LZKG;
+        v.TvTz = TvTz;
+        v.TqTz = TqTz;
+        const TAbschnittSummen s = SummenBerechnen(Table1, v);
+
+        const auto betrag = [](double x) { return rtl::Format("%8.2f", {x}); };
+        Label20->SetCaption("LZ " + rtl::Trim(betrag(s.LZ)) + " TZ " + rtl::Trim(betrag(s.TZ)));
+        Label_LzPr->SetCaption(betrag(s.LZ + s.TZ));
+        Label_LzKg->SetCaption(rtl::Trim(betrag(s.Gewicht)));
+        Label17->SetCaption(betrag(s.Liste));
+        Label3->SetCaption(objektRabatt);
+        Label2->SetCaption(betrag(s.Summe));
+        Label8->SetCaption(betrag(s.Netto));
+        Label12->SetCaption(betrag(s.Laenge));
+        SummenZeigen();
+        if (!ohneZeilen) ZeileSuchen(artId);
+    } catch (...) {
+        Table1.EnableControls();
+        GridAnzeigen();
+        throw;
+    }
+    Table1.EnableControls();
+    GridAnzeigen();
+}
+
+void TForm1::SummenZeigen() {
+    for (vcl::TLabel* l : {Label2, Label7, Label3, Label6, Label8, Label15})
+        l->Hide();
+    if (KonditionenAnzeigen) {
+        Label2->Show();
+        Label7->Show();
+    }
+    if (Label3->Caption() != NullText())
+        for (vcl::TLabel* l : {Label3, Label6, Label8, Label15})
+            l->Show();
+    for (vcl::TLabel* l : {Label20, Label_LzPr, Label_LzKg})
+        l->Show();
+}
+
+void TForm1::DataSource1UpdateData() {
+    AbschnittRechnen(AktSatz().ObjektRabatt);
+    AktSatz().Gespeichert = false;
+}
+
+void TForm1::AnzahlLoeschenClick() {
+    if (!ProjektOffen) return;
+    AbschnittSichern();
+    if (FrageJaNeinAbbrechen(Uebersetzt("#unit1.frageMsg:Wollen Sie wirklich die aktuelle Tabelle#") +
+                             "\r\n\r\n" + Uebersetzt("#unit1.frageMsg:auf Null setzen ?#")) != vcl::mrYes)
+        return;
+    ArbeitstabellenErneuern();
+    if (KonditionenAnzeigen) RabatteAnwenden();
+    AbschnittRechnen(AktSatz().ObjektRabatt);
+}
+
+void TForm1::BeiFragenClick() {
+    MeldungHinweis(Uebersetzt("#unit1.showMsg:Varo Info#"));
+}
+
+} // namespace tarifo

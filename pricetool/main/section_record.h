@@ -1,0 +1,76 @@
+// The project file of Tarifo (".klx"): ten section records `TAbschnittSatz` of 7480 bytes
+// with no header, record k at byte (k - 1) x 7480; and the older ".klk" with records of
+// 3840 bytes, converted into the new kind. Texts are length-prefixed strings in code
+// page 1252, numbers in texts use the decimal comma.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/rtl/array.h"
+
+namespace tarifo {
+
+inline constexpr std::size_t kAbschnittSatzGroesse = 7480;
+inline constexpr std::size_t kAbschnittSatzAltGroesse = 3840;
+inline constexpr int kAbschnittAnzahl = 10;
+inline constexpr int kPositionenMax = 50;
+inline constexpr int kZeilenAnzahl = 30;
+inline constexpr int kRabattGruppen = 30;
+inline constexpr std::size_t kBemerkungLaenge = 1000;
+// Ends a remark shorter than its field.
+inline constexpr char kBemerkungEnde = 27;
+
+struct TAbschnittSatz {
+    std::string Name;                                    // string[254]; "-----" when not in use
+    rtl::Array<std::string, 1, kZeilenAnzahl> Zeilen;    // string[80]
+    std::string Datum;                                   // string[12]
+    rtl::Array<std::string, 1, kRabattGruppen> Rabatt;   // string[12], percent per discount group
+    rtl::Array<std::string, 1, kRabattGruppen> TZ;       // string[12], price surcharge per group
+    std::string SystemNr;                                // string[12]
+    std::string DnIndex;                                 // string[3]
+    std::string ObjektRabatt;                            // string[12]
+    rtl::Array<std::string, 1, kPositionenMax> Anzahl;   // string[8]
+    rtl::Array<std::string, 1, kPositionenMax> ArtId;    // string[12]
+    rtl::Array<std::string, 1, kPositionenMax> Position; // string[30]
+    std::int32_t PosAnzahl = 0;
+    bool Gespeichert = false;
+    bool BemerkungDa = false;
+    bool KonditionenAn = false;
+    std::string LzProzent; // string[8]
+    std::string Bemerkung; // at most 1000 characters
+
+    bool operator==(const TAbschnittSatz&) const = default;
+};
+
+using TAbschnitte = rtl::Array<TAbschnittSatz, 1, kAbschnittAnzahl>;
+
+// The 7480 bytes of a record; texts longer than their field are cut, reserved bytes and
+// the bytes behind a text are zero.
+std::string AbschnittSatzSchreiben(const TAbschnittSatz& satz);
+// A record from its 7480 bytes; EInOutError when fewer are given.
+TAbschnittSatz AbschnittSatzLesen(std::string_view record);
+// An old record of 3840 bytes in the new form: the fields it has, "0,00" in every
+// surcharge, "100,00" as alloy surcharge share, everything else empty.
+TAbschnittSatz AltSatzKonvertieren(std::string_view alterSatz);
+
+// All ten records. A missing or unreadable file, one shorter than ten records or one that
+// ends inside a record raises EInOutError and leaves abschnitte as it was. Records behind
+// the tenth are not read.
+void ProjektdateiLesen(const std::string& datei, TAbschnitte& abschnitte);
+// Record k (1 to 10), with the same checks of the whole file.
+TAbschnittSatz AbschnittLesen(const std::string& datei, int k);
+// The whole file anew through the safe write; EInOutError when it cannot be written, and
+// the old file then stays as it was.
+void ProjektdateiSchreiben(const std::string& datei, const TAbschnitte& abschnitte);
+// Record k (1 to 10) at its position; the other records stay as they are. The file is
+// replaced as a whole through the safe write, so a failed write loses nothing.
+void AbschnittSchreiben(const std::string& datei, int k, const TAbschnittSatz& satz);
+// Writes the records of an old file, converted, as a new file. An old file that cannot
+// be read, holds fewer than ten records or ends inside a record raises EInOutError and
+// writes nothing.
+void KlkKonvertieren(const std::string& alteDatei, const std::string& neueDatei);
+
+} // namespace tarifo

@@ -1,0 +1,857 @@
+// Projects, sections and the article grid of the main window, built headless over the
+// sample catalogue: a new project with its first section, quantities typed into the grid
+// and their totals, storing and showing sections, opening, converting and refusing files,
+// and the section commands with the outcomes of the section-assignment dialog.
+#include "tarifo_fixture.h"
+
+#include "pricetool/config/config_services.h"
+#include "pricetool/main/article_tables.h"
+#include "pricetool/main/copy_dialog.h"
+#include "pricetool/main/language_keys.h"
+#include "pricetool/main/main_form.h"
+#include "pricetool/main/main_services.h"
+#include "pricetool/main/program_start.h"
+#include "pricetool/main/section_record.h"
+#include "pricetool/main/settings_file.h"
+#include "pricetool/main/windows.h"
+
+#include "platform/db/table.h"
+#include "platform/rtl/datetime.h"
+#include "platform/vcl/dialogs.h"
+
+#include <deque>
+
+using namespace tarifo;
+using namespace tarifo_test;
+
+namespace {
+
+// A project whose first section has a system and width; the others are free.
+TAbschnitte EinAbschnitt(const std::string& name, const std::string& system, const std::string& dn) {
+    TAbschnitte p;
+    for (TAbschnittSatz& s : p)
+        s.Name = "-----";
+    p[1].Name = name;
+    p[1].SystemNr = system;
+    p[1].DnIndex = dn;
+    p[1].ObjektRabatt = "0,00";
+    return p;
+}
+
+class Projekte : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ordner = ProgrammOrdner();
+        projekte = Wurzel() + "/projekte/";
+        fs::create_directories(projekte);
+        Einstellungen("7");
+        vcl::testing::SetModalResponder([this](vcl::TForm& form) { Antworten(form); });
+        f = TarifoStarten();
+        f->Show();
+    }
+    void TearDown() override {
+        rtl::SetWriteFaultHook(nullptr);
+        Aufraeumen();
+    }
+    void Einstellungen(const std::string& adm) {
+        ASSERT_TRUE(rtl::WriteFileBytes(ordner + kEinstellungsDatei,
+                                        "[USER]\r\nadm=" + adm + "\r\n[PATH]\r\nprojektpath=" + projekte +
+                                            "\r\n[GENERAL]\r\nwindows_ver=10\r\n"));
+    }
+
+    // Message boxes: the text is recorded and the next queued button (else OK or Yes)
+    // pressed. The copy dialog ticks the queued target.
+    void Antworten(vcl::TForm& form) {
+        if (auto* kopie = dynamic_cast<TForm14*>(&form)) {
+            for (const int z : kopierZiele)
+                kopie->Ziele[z]->SetChecked(true);
+            kopie->OkButton->Click();
+            return;
+        }
+        auto* text = dynamic_cast<vcl::TLabel*>(vcl::testing::FindControl(&form, "Message"));
+        texte.push_back(text ? text->Caption() : form.Caption());
+        std::string knopf;
+        if (!knoepfe.empty()) {
+            knopf = knoepfe.front();
+            knoepfe.pop_front();
+        }
+        for (const std::string& name : {knopf, std::string("OK"), std::string("Yes")})
+            if (auto* b = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&form, name))) {
+                b->Click();
+                return;
+            }
+        form.Close();
+    }
+
+    // The section-assignment dialog answers from a queue; an empty queue presses "manuell"
+    // on what it was given.
+    void DialogEinsetzen() {
+        KonfiguratorDienste().AbschnittsdialogZeigen = [this](TAbschnittsdialog& d) {
+            gezeigt.push_back(d);
+            if (dialoge.empty()) {
+                d.Manuell = d.EingabeVollstaendig = d.RabattGueltig = d.SystemUnveraendert = true;
+                return;
+            }
+            const TAbschnittsdialog antwort = dialoge.front();
+            dialoge.pop_front();
+            d.Name = antwort.Name.empty() ? d.Name : antwort.Name;
+            d.SystemEintrag = antwort.SystemEintrag;
+            d.DnEintrag = antwort.DnEintrag;
+            d.ObjektRabatt = antwort.ObjektRabatt.empty() ? d.ObjektRabatt : antwort.ObjektRabatt;
+            d.Abbruch = antwort.Abbruch;
+            d.Manuell = antwort.Manuell;
+            d.Automatisch = antwort.Automatisch;
+            d.EN13384 = antwort.EN13384;
+            d.EingabeVollstaendig = antwort.EingabeVollstaendig;
+            d.RabattGueltig = antwort.RabattGueltig;
+            d.SystemUnveraendert = antwort.SystemUnveraendert;
+        };
+    }
+    static TAbschnittsdialog Manuell(const std::string& name, int systemEintrag, int dnEintrag,
+                                     const std::string& rabatt = "0,00") {
+        TAbschnittsdialog d;
+        d.Name = name;
+        d.SystemEintrag = systemEintrag;
+        d.DnEintrag = dnEintrag;
+        d.ObjektRabatt = rabatt;
+        d.Manuell = d.EingabeVollstaendig = d.RabattGueltig = true;
+        return d;
+    }
+
+    // A new project through the start button with the first section of system 1 at its
+    // first width, as the dialogs' defaults make it.
+    void NeuesProjekt() {
+        f->NeuerKundeButton->Click();
+        ASSERT_TRUE(f->ProjektOffen);
+        ASSERT_TRUE(f->DBGrid1->Visible());
+    }
+
+    // Quantities and positions straight into the working table, as the grid posts them.
+    void Setzen(int zeile, const char* feld, const std::string& wert) {
+        f->Table1.First();
+        for (int i = 1; i < zeile; ++i)
+            f->Table1.Next();
+        f->Table1.Edit();
+        f->Table1.FieldByName(feld).SetAsString(wert);
+        f->Table1.Post();
+    }
+    std::string Feld(int zeile, const char* feld) {
+        f->Table1.First();
+        for (int i = 1; i < zeile; ++i)
+            f->Table1.Next();
+        return f->Table1.FieldByName(feld).AsString();
+    }
+    TAbschnittSatz Satz(int k) { return AbschnittLesen(f->ProjektDatei, k); }
+    std::vector<std::string> Liste() {
+        std::vector<std::string> v;
+        for (int i = 0; i < f->ListBox1->Items().Count(); ++i)
+            v.push_back(f->ListBox1->Items().Strings(i));
+        return v;
+    }
+    // Types into a cell of the grid as a user does: the first character opens the editor.
+    void Tippen(int col, int row, const std::string& text) {
+        f->DBGrid1->SetFocus();
+        f->DBGrid1->SetRow(row);
+        f->DBGrid1->SetCol(col);
+        vcl::testing::TypeText(text.substr(0, 1), f->DBGrid1);
+        vcl::testing::TypeText(text.substr(1));
+    }
+    std::string Heute() { return rtl::FormatDateTime("yyyymmdd", rtl::Date()); }
+
+    std::string ordner;
+    std::string projekte;
+    TForm1* f = nullptr;
+    std::vector<std::string> texte;
+    std::deque<std::string> knoepfe;
+    std::vector<int> kopierZiele;
+    std::deque<TAbschnittsdialog> dialoge;
+    std::vector<TAbschnittsdialog> gezeigt;
+};
+
+} // namespace
+
+TEST_F(Projekte, NewProjectFirstSectionAndAQuantityTypedIntoTheGrid) {
+    NeuesProjekt();
+    EXPECT_EQ(f->ProjektDatei, projekte + Heute() + "-7-1.klx");
+    EXPECT_EQ(rtl::FileSize(f->ProjektDatei), 74800);
+    EXPECT_EQ(f->Caption(), "Varo Kalkulation f\xFCr : < " + f->ProjektDatei + " >");
+    EXPECT_EQ(Liste()[0], "Schornstein 1");
+    EXPECT_EQ(Liste()[1], "-----");
+    EXPECT_EQ(f->LabelSystem->Caption(), "EW 0,6 mm");
+    EXPECT_EQ(f->LabelNennweite->Caption(), "130");
+    EXPECT_EQ(f->LabelAbschnitt->Caption(), "1/10  Schornstein 1");
+    EXPECT_FALSE(f->ImageStart->Visible());
+    // The priced articles of the width: eight of the width and two of every width.
+    EXPECT_EQ(f->DBGrid1->RowCount(), 11);
+    EXPECT_EQ(f->DBGrid1->Cells(2, 1), Key("Längenelement 1000 mm"));
+    EXPECT_EQ(f->DBGrid1->Cells(3, 1), "EW-130-01");
+    EXPECT_EQ(f->DBGrid1->Cells(5, 1), "   62,40");
+    EXPECT_EQ(f->DBGrid1->Cells(6, 1), "    0,00");
+    EXPECT_EQ(f->DBGrid1->Cells(2, 4), Key("Bogen 45°"));
+    EXPECT_EQ(f->Label17->Caption(), "    0,00");
+    const TAbschnittSatz kopf = Satz(1);
+    EXPECT_EQ(kopf.Zeilen[1], Heute() + "-7-1");
+    EXPECT_EQ(kopf.Zeilen[10], Heute() + "-7-1");
+    EXPECT_EQ(kopf.Zeilen[3], rtl::FormatDateTime("dd.mm.yyyy", rtl::Date()));
+    EXPECT_EQ(kopf.Zeilen[16], "0");
+    EXPECT_EQ(kopf.Rabatt[30], "0,00");
+    EXPECT_EQ(kopf.LzProzent, "100,00");
+    EXPECT_EQ(Satz(2).Zeilen[2], "0");
+    EXPECT_EQ(IniDateiLesen(ordner + kEinstellungsDatei, "User", "Angebotsnr"), "1");
+
+    // A quantity typed into the first row; leaving the row posts and prices it.
+    Tippen(1, 1, "2");
+    EXPECT_TRUE(f->DBGrid1->Geaendert());
+    vcl::testing::SendKey(vcl::VK_DOWN);
+    EXPECT_EQ(f->DBGrid1->Row(), 2);
+    EXPECT_EQ(f->DBGrid1->Cells(1, 1), "  2,00");
+    EXPECT_EQ(f->Label17->Caption(), "  124,80");
+    EXPECT_EQ(f->Label12->Caption(), "    2,00"); // two metres
+    EXPECT_EQ(f->Label_LzKg->Caption(), "4,20");
+    EXPECT_EQ(f->Label20->Caption(), "LZ 12,60 TZ 0,00");
+    EXPECT_EQ(f->Label_LzPr->Caption(), "   12,60");
+    EXPECT_FALSE(f->Label2->Visible()); // conditions hidden
+    EXPECT_FALSE(f->Label8->Visible()); // no object discount
+    EXPECT_FALSE(f->Abschnitte[1].Gespeichert);
+    EXPECT_TRUE(texte.empty()) << texte.front();
+
+    // Moving to the first section stores this one and shows it again from its record.
+    f->Erster1->Click();
+    const TAbschnittSatz s = Satz(1);
+    EXPECT_EQ(s.Name, "Schornstein 1");
+    EXPECT_EQ(s.SystemNr, "1");
+    EXPECT_EQ(s.DnIndex, "1");
+    EXPECT_TRUE(s.Gespeichert);
+    EXPECT_EQ(s.PosAnzahl, 1);
+    EXPECT_EQ(s.ArtId[1], "11130001");
+    EXPECT_EQ(s.Anzahl[1], "  2,00");
+    EXPECT_EQ(f->DBGrid1->Cells(1, 1), "  2,00");
+    EXPECT_EQ(f->Label17->Caption(), "  124,80");
+
+    // A second section through its button: without the assignment window the values it
+    // was given are taken, the name of the section shown and the first system and width.
+    f->NeuButton->Click();
+    EXPECT_EQ(Liste()[1], "Schornstein 1");
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 1);
+    EXPECT_EQ(f->LabelAbschnitt->Caption(), "2/10  Schornstein 1");
+    EXPECT_EQ(f->DBGrid1->Cells(1, 1), "");
+    EXPECT_EQ(f->Label17->Caption(), "    0,00");
+    EXPECT_EQ(Satz(2).SystemNr, "1");
+    EXPECT_EQ(Satz(1).Anzahl[1], "  2,00");
+    EXPECT_TRUE(texte.empty()) << texte.front();
+}
+
+TEST_F(Projekte, TheGridAppliesItsInputRulesToAnEditedRow) {
+    NeuesProjekt();
+    Tippen(1, 2, "abc");
+    f->DBGrid1->SetRow(3);
+    EXPECT_EQ(texte, std::vector<std::string>{f->msgKeineZahl + " abc"});
+    EXPECT_EQ(f->DBGrid1->Cells(1, 2), "");
+    EXPECT_EQ(f->Label17->Caption(), "    0,00");
+
+    texte.clear();
+    Tippen(0, 3, "12 a");
+    Tippen(1, 3, "3");
+    f->DBGrid1->SetRow(4);
+    EXPECT_EQ(texte, std::vector<std::string>{Key("Eingabe nur 0 bis 9 und . zulässig!")});
+    EXPECT_EQ(f->DBGrid1->Cells(0, 3), "");
+    EXPECT_EQ(f->DBGrid1->Cells(1, 3), "  3,00"); // the quantity is still taken
+
+    texte.clear();
+    Tippen(0, 4, "1,2");
+    Tippen(1, 4, "0,00");
+    f->DBGrid1->SetRow(5);
+    EXPECT_TRUE(texte.empty());
+    EXPECT_EQ(f->DBGrid1->Cells(0, 4), "1.2");
+    EXPECT_EQ(f->DBGrid1->Cells(1, 4), ""); // zero is no choice
+    // Read-only columns take no input.
+    Tippen(5, 5, "1");
+    EXPECT_EQ(f->DBGrid1->Cells(5, 5), "   49,60");
+    EXPECT_FALSE(f->DBGrid1->Geaendert());
+    EXPECT_EQ(f->Label17->Caption(), "   82,50"); // 3 x 27,50
+
+    // A quantity typed and not yet posted belongs to the section that is left.
+    Tippen(1, 6, "4");
+    f->Vor1->Click();
+    const TAbschnittSatz s = Satz(1);
+    ASSERT_EQ(s.PosAnzahl, 2);
+    EXPECT_EQ(s.ArtId[2], "11130006");
+    EXPECT_EQ(s.Anzahl[2], "  4,00");
+}
+
+TEST_F(Projekte, ShowingASectionPutsItsStoredPositionsIntoTheTableAndStoringTakesThemBack) {
+    NeuesProjekt();
+    TAbschnittSatz s = Satz(1);
+    s.Name = "Schornstein 1";
+    s.SystemNr = "1";
+    s.DnIndex = "1";
+    s.ObjektRabatt = "0,00";
+    s.PosAnzahl = 7;
+    s.ArtId[1] = "11130002";
+    s.Anzahl[1] = "  1,00";
+    s.Position[1] = "1";
+    s.ArtId[3] = "11130005";
+    s.Anzahl[3] = "  5,00";
+    s.Position[3] = "3";
+    s.ArtId[5] = "12345678"; // no longer in the price table
+    s.Anzahl[5] = "  9,00";
+    s.ArtId[7] = "11130005";
+    s.Anzahl[7] = "  7,00";
+    s.Position[7] = "7";
+    s.ArtId[8] = "11130001"; // behind the count: not used
+    s.Anzahl[8] = "  8,00";
+    AbschnittSchreiben(f->ProjektDatei, 1, s);
+    f->AbschnittLaden();
+    EXPECT_EQ(Feld(1, "ANZAHL"), "");
+    EXPECT_EQ(Feld(2, "ANZAHL"), "  1,00");
+    EXPECT_EQ(Feld(2, "POSITION"), "1");
+    EXPECT_EQ(Feld(5, "ANZAHL"), "  7,00"); // the later slot wins
+    EXPECT_EQ(Feld(5, "POSITION"), "7");
+    EXPECT_EQ(f->Label17->Caption(), "  386,10"); // 38,90 + 7 x 49,60
+
+    f->AbschnittSichern();
+    const TAbschnittSatz g = Satz(1);
+    EXPECT_EQ(g.PosAnzahl, 2);
+    EXPECT_EQ(g.ArtId[1], "11130002");
+    EXPECT_EQ(g.ArtId[2], "11130005");
+    EXPECT_EQ(g.Anzahl[2], "  7,00");
+    EXPECT_EQ(g.Position[2], "7");
+
+    // A damaged count reaches no further than the 50 slots.
+    TAbschnittSatz kaputt = Satz(1);
+    kaputt.PosAnzahl = 100000;
+    kaputt.ArtId[50] = "11130003";
+    kaputt.Anzahl[50] = "  5,00";
+    AbschnittSchreiben(f->ProjektDatei, 1, kaputt);
+    f->AbschnittLaden();
+    EXPECT_EQ(Feld(3, "ANZAHL"), "  5,00");
+    EXPECT_EQ(Feld(1, "ANZAHL"), "  8,00"); // slot 8, still in the record from before
+
+    // A quantity of 0,00 is no position; nothing chosen stores none.
+    Setzen(1, "ANZAHL", "");
+    Setzen(2, "ANZAHL", "0,00");
+    Setzen(3, "ANZAHL", "");
+    Setzen(5, "ANZAHL", "");
+    f->AbschnittSichern();
+    EXPECT_EQ(Satz(1).PosAnzahl, 0);
+}
+
+TEST_F(Projekte, DiscountsShowOnlyWhileTheConditionsAreShown) {
+    NeuesProjekt();
+    f->AbschnittSichern();
+    TAbschnittSatz kopf = Satz(1);
+    kopf.Rabatt[1] = "15,00";  // group "10", the pipes
+    kopf.Rabatt[26] = "10,00"; // the project's object discount
+    kopf.ObjektRabatt = "5,00";
+    kopf.PosAnzahl = 1;
+    kopf.ArtId[1] = "11130001";
+    kopf.Anzahl[1] = "  1,00";
+    AbschnittSchreiben(f->ProjektDatei, 1, kopf);
+    f->Abschnitte[1].Rabatt = kopf.Rabatt;
+    f->AbschnittLaden();
+    EXPECT_EQ(Feld(1, "A_RABATT"), "    0,00");
+    EXPECT_EQ(Feld(4, "A_RABATT"), "    0,00");
+    EXPECT_FALSE(f->Label2->Visible());
+    EXPECT_TRUE(f->Label8->Visible()); // an object discount: net shown
+    EXPECT_EQ(f->Label3->Caption(), "5,00");
+    EXPECT_EQ(f->Label8->Caption(), "   59,28"); // 62,40 x 0,95
+
+    f->KonditionenAnzeigen = true;
+    f->AbschnittLaden();
+    EXPECT_EQ(Feld(1, "A_RABATT"), "   15,00");
+    EXPECT_EQ(Feld(4, "A_RABATT"), "    0,00"); // group "22" has no discount
+    EXPECT_TRUE(f->Label2->Visible());
+    EXPECT_EQ(f->Label17->Caption(), "   62,40");
+    EXPECT_EQ(f->Label2->Caption(), "   53,04");
+}
+
+TEST_F(Projekte, FiftyPositionsAreStoredAndTheFiftyFirstIsReported) {
+    NeuesProjekt();
+    f->AbschnittSichern();
+    // A price table of 51 articles for system 1 at its first width.
+    db::TTable t;
+    t.SetDatabaseName(ordner);
+    t.SetTableName("read_1_1.DBF");
+    t.CreateTable(ArbeitsTabellenFelder());
+    t.Open();
+    for (int i = 1; i <= 51; ++i) {
+        t.Append();
+        t.FieldByName("ARTID").SetAsString(std::to_string(1000 + i));
+        t.FieldByName("PREIS").SetAsString("    1,00");
+        t.FieldByName("A_RABATT").SetAsString("    0,00");
+        t.Post();
+    }
+    t.Close();
+    f->AbschnittLaden();
+    for (int i = 1; i <= 51; ++i)
+        Setzen(i, "ANZAHL", "  1,00");
+    f->AbschnittSichern();
+    EXPECT_EQ(texte, std::vector<std::string>{"Es wurden nur 50 Positionen gespeichert!"});
+    const TAbschnittSatz s = Satz(1);
+    EXPECT_EQ(s.PosAnzahl, 50);
+    EXPECT_EQ(s.ArtId[50], "1050");
+    f->AbschnittLaden();
+    EXPECT_EQ(Feld(50, "ANZAHL"), "  1,00");
+    EXPECT_EQ(Feld(51, "ANZAHL"), "");
+}
+
+TEST_F(Projekte, AFailedStoreKeepsTheProjectFileAndEndsTheCommand) {
+    NeuesProjekt();
+    Setzen(1, "ANZAHL", "  2,00");
+    const TAbschnittSatz vorher = Satz(1);
+    rtl::SetWriteFaultHook([](const std::string& p) { return p.find("/projekte/") != std::string::npos; });
+    f->Vor1->Click();
+    rtl::SetWriteFaultHook(nullptr);
+    ASSERT_EQ(texte.size(), 1u); // the error message
+    EXPECT_EQ(Satz(1), vorher);
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 0); // the move did not happen
+    EXPECT_EQ(rtl::FileSize(f->ProjektDatei), 74800);
+    f->Vor1->Click();
+    EXPECT_EQ(Satz(1).Anzahl[1], "  2,00");
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 1);
+}
+
+// ---- projects -------------------------------------------------------------------------
+
+TEST_F(Projekte, NewProjectsOfADayAreNumberedAndTheOverwriteQuestionShowsTheDialogAgain) {
+    std::vector<std::string> vorschlaege;
+    HauptfensterDienste().ProjektdatenZeigen = [&](TProjektdaten& d) {
+        vorschlaege.push_back(d.Felder[1]);
+        EXPECT_EQ(d.Ordner, projekte);
+        EXPECT_EQ(d.Felder[10], d.Felder[1]);
+        return true;
+    };
+    NeuesProjekt();
+    NeuesProjekt();
+    EXPECT_EQ(vorschlaege, (std::vector<std::string>{Heute() + "-7-1", Heute() + "-7-2"}));
+    EXPECT_EQ(f->ProjektDatei, projekte + Heute() + "-7-2.klx");
+
+    // The third name is taken: No shows the dialog again with the same offer number,
+    // Cancel gives up.
+    ASSERT_TRUE(rtl::WriteFileBytes(projekte + Heute() + "-7-3.klx", "alt"));
+    knoepfe = {"No", "Cancel"};
+    vorschlaege.clear();
+    texte.clear();
+    f->Neu1->Click();
+    EXPECT_EQ(vorschlaege, (std::vector<std::string>{Heute() + "-7-3", Heute() + "-7-3"}));
+    ASSERT_EQ(texte.size(), 2u);
+    EXPECT_EQ(texte[0], projekte + Heute() + "-7-3.klx vorhanden!\r\n\r\n" + Key("Überschreiben?"));
+    // The open project keeps its file.
+    EXPECT_EQ(f->ProjektDatei, projekte + Heute() + "-7-2.klx");
+    EXPECT_TRUE(f->ProjektOffen);
+    std::string alt;
+    ASSERT_TRUE(rtl::ReadFileBytes(projekte + Heute() + "-7-3.klx", alt));
+    EXPECT_EQ(alt, "alt");
+
+    // Representative "0": after No the proposal is "Projekt1".
+    IniDateiSchreiben(ordner + kEinstellungsDatei, "USER", "adm", "0");
+    ASSERT_TRUE(rtl::WriteFileBytes(projekte + Heute() + "-0-4.klx", "alt"));
+    knoepfe = {"No"};
+    vorschlaege.clear();
+    f->Neu1->Click();
+    EXPECT_EQ(vorschlaege, (std::vector<std::string>{Heute() + "-0-4", "Projekt1"}));
+}
+
+TEST_F(Projekte, AnOldFileIsConvertedAndAnExistingNewOneIsNotReplacedUnasked) {
+    std::string alt;
+    for (int k = 1; k <= 10; ++k) {
+        std::string r(3840, '\0');
+        const std::string name = k == 1 ? "Altbau" : "-----";
+        r[0] = static_cast<char>(name.size());
+        r.replace(1, name.size(), name);
+        if (k == 1) {
+            r[1699] = 1;
+            r[1700] = '1';
+            r[1712] = 1;
+            r[1713] = '2';
+            r[1716] = 4;
+            r.replace(1717, 4, "0,00");
+        }
+        alt += r;
+    }
+    const std::string klk = projekte + "Altbau.KLK";
+    const std::string klx = projekte + "Altbau.klx";
+    ASSERT_TRUE(rtl::WriteFileBytes(klk, alt));
+    f->OeffnenClick(klk);
+    ASSERT_TRUE(f->ProjektOffen);
+    EXPECT_EQ(texte, std::vector<std::string>{klk + " wurde in " + klx + " konvertiert"});
+    EXPECT_EQ(f->ProjektDatei, klx);
+    EXPECT_EQ(Liste()[0], "Altbau");
+    EXPECT_EQ(f->LabelNennweite->Caption(), "150");
+    EXPECT_EQ(Satz(1).TZ[5], "0,00");
+    EXPECT_EQ(Satz(1).LzProzent, "100,00");
+
+    // The converted project was worked on; opening the old file again asks first.
+    f->ProjektSchliessen();
+    TAbschnittSatz s = Satz(1);
+    s.Name = "Altbau bearbeitet";
+    AbschnittSchreiben(klx, 1, s);
+    texte.clear();
+    knoepfe = {"No"};
+    f->OeffnenClick(klk);
+    EXPECT_FALSE(f->ProjektOffen);
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0], klx + " vorhanden!\r\n\r\n" + Key("Überschreiben?"));
+    EXPECT_EQ(AbschnittLesen(klx, 1).Name, "Altbau bearbeitet");
+}
+
+TEST_F(Projekte, FilesThatCannotBeOpenedLeaveTheOpenProjectAsItWas) {
+    NeuesProjekt();
+    const std::string offen = f->ProjektDatei;
+    const auto liste = Liste();
+    // System 18 is offered only in the second manufacturer's mode.
+    TAbschnitte fremd = EinAbschnitt("Tessara", "18", "1");
+    ProjektdateiSchreiben(projekte + "Tessara.klx", fremd);
+    fremd[1].SystemNr = ""; // no section with a system
+    ProjektdateiSchreiben(projekte + "Leer.klx", fremd);
+    std::string kurz(7480 * 9, '\0');
+    ASSERT_TRUE(rtl::WriteFileBytes(projekte + "Kurz.klx", kurz));
+
+    for (const char* name : {"Tessara.klx", "Leer.klx"}) {
+        texte.clear();
+        f->OeffnenClick(projekte + name);
+        EXPECT_EQ(texte, std::vector<std::string>{"System in this project is not activated"}) << name;
+    }
+    // Through the open dialog: the damaged file's error ends the command.
+    vcl::testing::SetDialogResponder([&](vcl::TCommonDialog& d) {
+        dynamic_cast<vcl::TOpenDialog&>(d).SetFileName(rtl::OsName(projekte + "Kurz.klx"));
+        return true;
+    });
+    texte.clear();
+    f->Oeffnen1->Click();
+    EXPECT_EQ(texte.size(), 1u);
+    texte.clear();
+    f->OeffnenClick(projekte + "fehlt.klx");
+    f->OeffnenClick(projekte + "Tessara.txt");
+    EXPECT_EQ(texte, (std::vector<std::string>{f->msgKeineKlk, f->msgKeineKlk}));
+
+    EXPECT_EQ(f->ProjektDatei, offen);
+    EXPECT_EQ(Liste(), liste);
+    EXPECT_TRUE(f->ProjektOffen);
+    EXPECT_TRUE(f->DBGrid1->Visible());
+    EXPECT_EQ(f->DBGrid1->Cells(5, 1), "   62,40");
+}
+
+TEST_F(Projekte, OpeningShowsTheSectionNamesAndTheFirstSection) {
+    TAbschnitte p = EinAbschnitt("Haus", "6", "3");
+    p[1].PosAnzahl = 1;
+    p[1].ArtId[1] = "40180001";
+    p[1].Anzahl[1] = "  3,00";
+    p[3].Name = "<LEER>";
+    p[4].Name = "Garage";
+    p[4].SystemNr = "21";
+    p[4].DnIndex = "1";
+    p[4].ObjektRabatt = "0,00";
+    ProjektdateiSchreiben(projekte + "Haus.klx", p);
+    f->ProjektLaden(projekte + "Haus.klx");
+    ASSERT_TRUE(f->ProjektOffen);
+    EXPECT_EQ(Liste(), (std::vector<std::string>{"Haus", "-----", "-----", "Garage", "-----", "-----",
+                                                 "-----", "-----", "-----", "-----"}));
+    EXPECT_EQ(f->LabelSystem->Caption(), "DW");
+    EXPECT_EQ(f->LabelNennweite->Caption(), "180");
+    EXPECT_EQ(f->Label17->Caption(), "  614,76"); // 3 x 204,92
+    EXPECT_EQ(f->DBGrid1->Cells(1, 1), "  3,00");
+    EXPECT_EQ(f->AktAbschnitt, 0);
+    EXPECT_TRUE(texte.empty()) << texte.front();
+}
+
+TEST_F(Projekte, SaveAsKeepsTheSectionsAndGivesTheCopyItsNameAndToday) {
+    NeuesProjekt();
+    Setzen(2, "ANZAHL", "  4,00");
+    const std::string alt = f->ProjektDatei;
+    const std::string neu = projekte + "Kopie.klx";
+    vcl::testing::SetDialogResponder([&](vcl::TCommonDialog& d) {
+        dynamic_cast<vcl::TSaveDialog&>(d).SetFileName(rtl::OsName(neu));
+        return true;
+    });
+    f->SpeichernUnter1->Click();
+    EXPECT_EQ(f->ProjektDatei, neu);
+    const TAbschnittSatz kopf = Satz(1);
+    EXPECT_EQ(kopf.Zeilen[1], "Kopie");
+    EXPECT_EQ(kopf.Zeilen[3], rtl::DateToStr(rtl::Date()));
+    EXPECT_EQ(kopf.Name, "Schornstein 1");
+    EXPECT_EQ(kopf.Anzahl[1], "  4,00");
+    EXPECT_EQ(AbschnittLesen(alt, 1).Zeilen[1], Heute() + "-7-1");
+    EXPECT_EQ(f->Caption(), "Varo Kalkulation f\xFCr : < " + neu + " >");
+    EXPECT_EQ(Feld(2, "ANZAHL"), "  4,00");
+}
+
+// ---- sections -------------------------------------------------------------------------
+
+TEST_F(Projekte, NewSectionAddsOrChangesAndTheDialogRepeatsUntilCancelled) {
+    DialogEinsetzen();
+    NeuesProjekt();
+    // Nothing chosen yet: the new-section command changes section 1 instead.
+    dialoge = {Manuell("Kamin", 0, 1)};
+    gezeigt.clear();
+    f->AbschnittNeu1->Click();
+    ASSERT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(gezeigt[0].Name, "Schornstein 1");
+    EXPECT_EQ(gezeigt[0].Caption, "Abschnitt : 1");
+    EXPECT_EQ(Liste()[0], "Kamin");
+    EXPECT_EQ(Liste()[1], "-----");
+    EXPECT_EQ(f->LabelNennweite->Caption(), "150");
+    EXPECT_EQ(Satz(1).DnIndex, "2");
+
+    // With a quantity in it a second section is added: DW at its first width.
+    Setzen(1, "ANZAHL", "  1,00");
+    f->AbschnittRechnen("0,00");
+    dialoge = {Manuell("Verbindung", 5, 0, "2,50")}; // slot 6 holds system 6
+    gezeigt.clear();
+    f->AbschnittNeu1->Click();
+    ASSERT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(gezeigt[0].Caption, "Abschnitt : 2");
+    EXPECT_EQ(Liste()[1], "Verbindung");
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 1);
+    EXPECT_EQ(f->LabelSystem->Caption(), "DW");
+    EXPECT_EQ(f->LabelNennweite->Caption(), "130");
+    EXPECT_EQ(f->DBGrid1->Cells(3, 1), "DW-130-01");
+    const TAbschnittSatz zwei = Satz(2);
+    EXPECT_EQ(zwei.Name, "Verbindung");
+    EXPECT_EQ(zwei.SystemNr, "6");
+    EXPECT_EQ(zwei.ObjektRabatt, "2,50");
+    EXPECT_EQ(Satz(1).Anzahl[1], "  1,00");
+
+    // Incomplete input and a discount that is no number are refused; Cancel ends it and
+    // the section shown stays the current one.
+    Setzen(1, "ANZAHL", "  1,00");
+    f->AbschnittRechnen("2,50");
+    TAbschnittsdialog unvollstaendig = Manuell("", 0, 0);
+    unvollstaendig.EingabeVollstaendig = false;
+    TAbschnittsdialog rabatt = Manuell("X", 0, 0);
+    rabatt.RabattGueltig = false;
+    TAbschnittsdialog abbruch;
+    abbruch.Abbruch = true;
+    dialoge = {unvollstaendig, rabatt, abbruch};
+    gezeigt.clear();
+    texte.clear();
+    f->AbschnittNeu1->Click();
+    EXPECT_EQ(gezeigt.size(), 3u);
+    EXPECT_EQ(texte, (std::vector<std::string>{f->msgEingabeUnvollstaendig, f->msgRabattFehler}));
+    EXPECT_EQ(f->AktAbschnitt, 1);
+    EXPECT_EQ(Liste()[2], "-----");
+    f->Erster1->Click();
+    EXPECT_EQ(Satz(2).Anzahl[1], "  1,00");
+
+    // With the tenth entry selected nothing is added.
+    f->ListBox1->SetItemIndex(9);
+    gezeigt.clear();
+    f->AbschnittHinzu();
+    EXPECT_TRUE(gezeigt.empty());
+}
+
+TEST_F(Projekte, ACancelledAutomaticBuildFreesTheNewSectionAgain) {
+    DialogEinsetzen();
+    int gebaut = 0;
+    KonfiguratorDienste().SchornsteinErstellen = [&] { return ++gebaut > 1; };
+    NeuesProjekt();
+    Setzen(1, "ANZAHL", "  1,00");
+    f->AbschnittRechnen("0,00");
+    TAbschnittsdialog automatisch = Manuell("Anbau", 0, 0);
+    automatisch.Manuell = false;
+    automatisch.Automatisch = true;
+    dialoge = {automatisch};
+    f->AbschnittNeu1->Click();
+    EXPECT_EQ(gebaut, 1);
+    EXPECT_EQ(Liste()[1], "-----");
+    EXPECT_EQ(Satz(2).Name, "-----");
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(f->AktAbschnitt, 0);
+    // The builder succeeds: the section stays.
+    dialoge = {automatisch};
+    f->AbschnittNeu1->Click();
+    EXPECT_EQ(gebaut, 2);
+    EXPECT_EQ(Liste()[1], "Anbau");
+}
+
+TEST_F(Projekte, SectionsAreBrowsedCopiedAndDeleted) {
+    DialogEinsetzen();
+    NeuesProjekt();
+    for (const char* name : {"Zwei", "Drei", "Vier"}) {
+        Setzen(1, "ANZAHL", "  1,00");
+        f->AbschnittRechnen("0,00");
+        dialoge = {Manuell(name, 0, 2)};
+        f->AbschnittNeu1->Click();
+    }
+    ASSERT_EQ(Liste()[3], "Vier");
+    Setzen(2, "ANZAHL", "  6,00");
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 3);
+
+    // Browsing: back, forward, first always moves; last does not leave a free section.
+    f->Zurueck1->Click();
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 2);
+    EXPECT_EQ(Satz(4).Anzahl[1], "  6,00"); // section 4 was stored on leaving
+    EXPECT_EQ(Satz(4).ArtId[1], "11180002");
+    f->Letzter1->Click();
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 9);
+    EXPECT_FALSE(f->DBGrid1->Visible());
+    EXPECT_EQ(f->LabelAbschnitt->Caption(), "10/10  -----");
+    f->Letzter1->Click();
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 9);
+    f->Vor1->Click();
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 9);
+    EXPECT_TRUE(texte.empty()) << texte.front();
+    f->Erster1->Click();
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 0);
+    EXPECT_TRUE(f->DBGrid1->Visible());
+
+    // Copying section 4 to section 7 overwrites 7 without a question.
+    f->ListBox1->SetItemIndex(2);
+    f->vor();
+    ASSERT_EQ(f->AktAbschnitt, 3);
+    kopierZiele = {7};
+    f->Kopieren1->Click();
+    auto* kopie = dynamic_cast<TForm14*>(Fenster("TForm14"));
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_EQ(kopie->Caption(), "Abschnitt kopieren");
+    EXPECT_EQ(kopie->Ziele[7]->Caption(), "7   -----");
+    EXPECT_EQ(kopie->Label1->Caption(), "Von < Vier > nach:");
+    EXPECT_EQ(Liste()[6], "Vier");
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 6);
+    EXPECT_EQ(Satz(7).Name, "Vier");
+    EXPECT_EQ(Satz(7).Anzahl[1], "  6,00");
+    EXPECT_EQ(Satz(7).SystemNr, "1");
+    EXPECT_EQ(Feld(2, "ANZAHL"), "  6,00");
+
+    // Section 1 cannot be deleted; section 3 can, and section 2 is shown.
+    f->Erster1->Click();
+    texte.clear();
+    f->Loeschen1->Click();
+    EXPECT_EQ(texte, std::vector<std::string>{f->msgUeberschreiben});
+    f->ListBox1->SetItemIndex(1);
+    f->vor();
+    texte.clear();
+    f->Loeschen1->Click();
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0], f->msgLoeschenAbschnitt + " Drei ?");
+    EXPECT_EQ(Liste()[2], "-----");
+    EXPECT_EQ(Satz(3).Name, "-----");
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 1);
+    EXPECT_EQ(f->LabelAbschnitt->Caption(), "2/10  Zwei");
+
+    // Deleting all keeps section 1 with its name and articles.
+    const TAbschnittSatz eins = Satz(1);
+    f->AlleLoeschen1->Click();
+    EXPECT_EQ(Liste(), (std::vector<std::string>{"Schornstein 1", "-----", "-----", "-----", "-----", "-----",
+                                                 "-----", "-----", "-----", "-----"}));
+    EXPECT_EQ(Satz(1).Anzahl[1], eins.Anzahl[1]);
+    for (int k = 2; k <= 10; ++k)
+        EXPECT_EQ(Satz(k).Name, "-----") << k;
+    EXPECT_EQ(f->AktAbschnitt, 0);
+    EXPECT_EQ(Feld(1, "ANZAHL"), "  1,00");
+}
+
+TEST_F(Projekte, SearchOpensTheChosenProjectAndHandsOverCustomerData) {
+    TAbschnitte p = EinAbschnitt("Haus", "1", "1");
+    p[1].Zeilen[4] = "Meier GmbH";
+    p[1].Zeilen[15] = "K-4711";
+    p[1].Rabatt[3] = "12,00";
+    ProjektdateiSchreiben(projekte + "Meier.klx", p);
+    std::vector<std::string> suchtexte;
+    HauptfensterDienste().ProjektSuchen = [&](const std::string& ordnerSuche, const std::string& text,
+                                              std::string& datei) {
+        EXPECT_EQ(ordnerSuche, projekte);
+        suchtexte.push_back(text);
+        datei = projekte + "Meier.klx";
+        return true;
+    };
+    f->BefehleFreischalten();
+    ASSERT_TRUE(f->KundenSuchenButton->Enabled());
+    NeuesProjekt();
+    const std::string neu = f->ProjektDatei;
+
+    // The hand-over asks for a search text, then whether to overwrite.
+    vcl::testing::SetModalResponder([&](vcl::TForm& form) {
+        if (auto* edit = dynamic_cast<vcl::TEdit*>(vcl::testing::FindControl(&form, "Edit"))) {
+            edit->SetText("Meier");
+            dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&form, "OK"))->Click();
+            return;
+        }
+        Antworten(form);
+    });
+    f->ProjektWeitergabe1->Click();
+    EXPECT_EQ(suchtexte, std::vector<std::string>{"Meier"});
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0], "Wollen Sie wirklich die aktuellen KundenDaten \r\n\r\nmit " + projekte +
+                            "Meier.klx" + Key("  überschreiben?"));
+    const TAbschnittSatz kopf = AbschnittLesen(neu, 1);
+    EXPECT_EQ(kopf.Zeilen[4], "Meier GmbH");
+    EXPECT_EQ(kopf.Zeilen[15], "K-4711");
+    EXPECT_EQ(kopf.Zeilen[1], Heute() + "-7-1"); // the project's own lines stay
+    EXPECT_EQ(kopf.Rabatt[3], "12,00");
+    EXPECT_EQ(kopf.Name, "Schornstein 1");
+
+    // The start button's search opens the chosen project.
+    f->ProjektSchliessen();
+    f->KundenSuchenButton->Click();
+    EXPECT_EQ(suchtexte.back(), "");
+    EXPECT_EQ(f->ProjektDatei, projekte + "Meier.klx");
+    EXPECT_EQ(Liste()[0], "Haus");
+}
+
+TEST_F(Projekte, ClearingTheQuantitiesEmptiesTheTableAndTheNextStore) {
+    NeuesProjekt();
+    Setzen(1, "ANZAHL", "  2,00");
+    Setzen(3, "ANZAHL", "  1,00");
+    knoepfe = {"No"};
+    f->AnzahlLoeschen1->Click();
+    EXPECT_EQ(Feld(1, "ANZAHL"), "  2,00");
+    EXPECT_EQ(Satz(1).PosAnzahl, 2); // stored before the question
+    texte.clear();
+    f->BitBtn7->Click();
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0], "Wollen Sie wirklich die aktuelle Tabelle\r\n\r\nauf Null setzen ?");
+    EXPECT_EQ(Feld(1, "ANZAHL"), "");
+    EXPECT_EQ(Feld(3, "ANZAHL"), "");
+    EXPECT_EQ(f->Label17->Caption(), "    0,00");
+    EXPECT_EQ(Satz(1).PosAnzahl, 2); // the record keeps them until it is stored again
+    f->AbschnittSichern();
+    EXPECT_EQ(Satz(1).PosAnzahl, 0);
+}
+
+TEST_F(Projekte, AListSectionWithoutEntriesShowsNoRowsAndNoWeight) {
+    DialogEinsetzen();
+    NeuesProjekt();
+    Setzen(1, "ANZAHL", "  1,00");
+    f->AbschnittRechnen("0,00");
+    // Slot 26 offers system 15, the accessories list, whose table is still empty.
+    ASSERT_EQ(f->SystemSlots[26], 15);
+    dialoge = {Manuell("Zubeh\xF6r", 25, 0)};
+    texte.clear();
+    f->AbschnittNeu1->Click();
+    EXPECT_TRUE(texte.empty()) << texte.front();
+    EXPECT_EQ(Liste()[1], "Zubeh\xF6r");
+    EXPECT_EQ(Satz(2).SystemNr, "15");
+    EXPECT_EQ(f->Label17->Caption(), "    0,00");
+    EXPECT_EQ(f->Label_LzKg->Caption(), "0,00");
+    // Ctrl+E goes back to the first section.
+    vcl::testing::SendKey('E', {vcl::ssCtrl}, f->DBGrid1);
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(f->Label17->Caption(), "   62,40");
+}
+
+TEST_F(Projekte, ASectionWhoseTableCannotBeShownKeepsItsStoredPositions) {
+    DialogEinsetzen();
+    NeuesProjekt();
+    Setzen(1, "ANZAHL", "  1,00");
+    f->AbschnittRechnen("0,00");
+    dialoge = {Manuell("Zwei", 0, 1)};
+    f->AbschnittNeu1->Click();
+    Setzen(2, "ANZAHL", "  3,00");
+    f->Erster1->Click();
+    ASSERT_EQ(Satz(2).Anzahl[1], "  3,00");
+    // The price table of the second section's width is gone: showing it fails.
+    ASSERT_TRUE(rtl::DeleteFile(ordner + "read_1_2.DBF"));
+    texte.clear();
+    f->Vor1->Click();
+    EXPECT_EQ(texte.size(), 2u); // the missing file, then the error
+    EXPECT_EQ(f->AktAbschnitt, 1);
+    // Leaving it again stores its record as it was, not the rows of another table.
+    f->Erster1->Click();
+    EXPECT_EQ(f->AktAbschnitt, 0);
+    const TAbschnittSatz zwei = Satz(2);
+    EXPECT_EQ(zwei.Name, "Zwei");
+    EXPECT_EQ(zwei.PosAnzahl, 1);
+    EXPECT_EQ(zwei.Anzahl[1], "  3,00");
+    EXPECT_EQ(zwei.ArtId[1], "11150002");
+}
