@@ -24,12 +24,6 @@ int Feuerstaetten() {
     return std::clamp(f_AnzahlFeuerstaetten(), 0, 30);
 }
 
-// Ducts of installation room r (its third duct line), within what the records hold.
-int LuftkanalAnzahl(int r) {
-    if (!EDaten->LvbE.InRange(r)) return 0;
-    return std::clamp(EDaten->LvbE[r].LKSubAbs[3].Nr, 0, 3);
-}
-
 // The network outgrew the segment records or a chain: the run goes on with what fits.
 void NetzZuGross() {
     BDaten->Fehler = 1;
@@ -181,7 +175,7 @@ void LuftwegAufbauen(int n) {
     }
     case 23: {
         const int raum = f_RaumDesFeuers(n);
-        const int kanaele = LuftkanalAnzahl(raum);
+        const int kanaele = f_LuftkanalAnzahl(raum);
         if (kanaele < 1) break;
         for (int j = 1; j <= kanaele; ++j) {
             luft.Element[j] = LuftElementBasis[raum] + j;
@@ -223,7 +217,7 @@ void LuftwegAufbauen(int n) {
             luft.FolgeKnotenArt[p] = 'D';
         }
         const int raum = f_RaumDesFeuers(n);
-        const int kanaele = raum >= 1 ? LuftkanalAnzahl(raum) : 0;
+        const int kanaele = raum >= 1 ? f_LuftkanalAnzahl(raum) : 0;
         for (int j = kanaele; j >= 1 && p < MaxWegPositionen; --j) {
             ++p;
             luft.Element[p] = LuftElementBasis[raum] + j;
@@ -388,6 +382,11 @@ void TopologieSchreiben(const TNetzFolge& folge, bool luft) {
 
 } // namespace
 
+int f_LuftkanalAnzahl(int r) {
+    if (!EDaten->LvbE.InRange(r)) return 0;
+    return std::clamp(EDaten->LvbE[r].LKSubAbs[3].Nr, 0, 3);
+}
+
 bool f_LuftspaltBelueftet(int k) {
     const int art = f_SchornsteinLuftraumArt(k);
     return (art == 1 || art == 2) && EDaten->RiSpaMatB.InRange(k) && EDaten->RiSpaMatB[k] == 530;
@@ -406,7 +405,7 @@ void P_StroemungswegeAufbauen() {
     const int raeume = std::min(f_AnzahlAufstellraeume(), 30);
     for (int r = 1; r <= raeume; ++r) {
         LuftElementBasis[r] = m;
-        m += LuftkanalAnzahl(r);
+        m += f_LuftkanalAnzahl(r);
     }
     P_LuftwegeAufbauen();
 }
@@ -448,7 +447,7 @@ void P_AbschnittTabelleAufbauen() {
         const int raeume = std::min(f_AnzahlAufstellraeume(), 30);
         for (int r = 1; r <= raeume; ++r) {
             ErstesLuftSegment[r] = zaehler;
-            const int kanaele = LuftkanalAnzahl(r);
+            const int kanaele = f_LuftkanalAnzahl(r);
             for (int j = 1; j <= kanaele; ++j) {
                 const int index = LuftElementBasis[r] + j;
                 if (!Abschnitttabelle.InRange(index)) break;

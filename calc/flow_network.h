@@ -58,6 +58,9 @@ void P_LuftNetzAufbauen();
 void P_VerbImWerzWeg(int n, std::string& Verb);
 int f_NetzVorgaenger(int s, int t); // the other inflow into t, 0 when none
 int f_LetztesLuftwegElement(int n);
+// Air ducts of installation room r (its third duct line), within what the records hold; the
+// segment table holds them after `LuftElementBasis`[r].
+int f_LuftkanalAnzahl(int r);
 // The gap around chimney section k is ventilated: an air space (kind 1 or 2) with gap
 // material 530.
 bool f_LuftspaltBelueftet(int k);
