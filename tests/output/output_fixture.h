@@ -44,19 +44,12 @@ class OutputTest : public TextTest {
 
     void SetUp() override {
         TextTest::SetUp();
-        P_UserCfgVorgaben();
         *EDaten = TEDaten{};
         vcl::testing::UseRecordingPrinters({{Drucker300, 300, 0, 0}, {Drucker600, 600, 50, 60}}, Drucker300);
         vcl::testing::ClearPrinterLog();
         vcl::Printer()->SetFileName("");
         vcl::Printer()->SetCopies(1);
-        UserCfg.xAktDrucker.Nr = 101; // slot 1
-        for (TDrucker& d : UserCfg.Drucker) {
-            d.Typ.Text = Drucker300;
-            d.Schrift.Text = "Arial";
-        }
-        UserCfg.DruDIN.Wert = 2; // printout parts on: pages carry footers
-        UserCfg.DispPrintDialog.Wert = 1;
+        DruckerEinrichten();
         DruCtrl = TDruCtrl{};
         P_DruckDialogVorgabenSetzen();
         P_AusgabeDiensteStandard();
@@ -92,6 +85,18 @@ class OutputTest : public TextTest {
         *EDaten = TEDaten{};
         P_UserCfgVorgaben();
         TextTest::TearDown();
+    }
+
+    // The user configuration's defaults with slot 1 on the 300 dpi printer in Arial.
+    static void DruckerEinrichten() {
+        P_UserCfgVorgaben();
+        UserCfg.xAktDrucker.Nr = 101; // slot 1
+        for (TDrucker& d : UserCfg.Drucker) {
+            d.Typ.Text = Drucker300;
+            d.Schrift.Text = "Arial";
+        }
+        UserCfg.DruDIN.Wert = 2; // printout parts on: pages carry footers
+        UserCfg.DispPrintDialog.Wert = 1;
     }
 
     static const std::vector<std::string>& Log() { return vcl::testing::PrinterLog(); }
