@@ -13,6 +13,7 @@
 #include "output/engine/output_job.h"
 #include "output/engine/output_services.h"
 #include "output/engine/output_text.h"
+#include "platform/rtl/files.h"
 #include "platform/vcl/printers.h"
 #include "platform/vcl/testing.h"
 #include "tests/common/text_fixture.h"
@@ -97,6 +98,13 @@ class OutputTest : public TextTest {
         }
         UserCfg.DruDIN.Wert = 2; // printout parts on: pages carry footers
         UserCfg.DispPrintDialog.Wert = 1;
+    }
+
+    // The picture archive of the program folder as the build packs it.
+    void ProgrammArchivLaden() {
+        const std::string name(BitmapArchivName);
+        ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false));
+        ASSERT_TRUE(P_BitmapArchivLaden(prog));
     }
 
     static const std::vector<std::string>& Log() { return vcl::testing::PrinterLog(); }

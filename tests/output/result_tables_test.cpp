@@ -78,9 +78,7 @@ class ResultTablePrintout : public OutputTest {
   protected:
     void SetUp() override {
         OutputTest::SetUp();
-        ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + std::string(BitmapArchivName),
-                                  prog + "/" + std::string(BitmapArchivName), false));
-        ASSERT_TRUE(P_BitmapArchivLaden(prog));
+        ProgrammArchivLaden();
         UserCfg.Drucker[1].PictoInErgebnis.Wert = 2;
         ErgebnisSpalten.assign(31, 0.0);
         ErgebnisSpalten[1] = 40; // the pictogram ends 40 mm from the margin
@@ -228,9 +226,7 @@ class ResultTablePage : public OutputTest {
   protected:
     void SetUp() override {
         OutputTest::SetUp();
-        ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + std::string(BitmapArchivName),
-                                  prog + "/" + std::string(BitmapArchivName), false));
-        ASSERT_TRUE(P_BitmapArchivLaden(prog));
+        ProgrammArchivLaden();
         Tst[1544] = "OK|Bestanden";
         Tst[1439] = "nicht OK|Nicht bestanden";
         Tst[1811] = "Nicht erf\xFCllt|Klasse 2 nicht erf\xFCllt";
