@@ -423,6 +423,24 @@ TEST_F(Printout, TheWebOrderModePrintsAFixedScope) {
                          Ende()}));
 }
 
+TEST_F(Printout, CountsOfADamagedProjectAreCutToTheRecordsThatExist) {
+    UserCfg.AusdruckArt.Nr = 2;
+    EDaten->E2B.WerzEN = 99;
+    EDaten->E2B.WAKEN = 500;
+    EDaten->E2B.KnoEN = -3;
+    EDaten->E2B.SGeoEN = 40;
+    const std::vector<std::string> aufgerufen = Erstellen(ZielZaehlen);
+    EXPECT_EQ(std::count_if(aufgerufen.begin(), aufgerufen.end(),
+                            [](const std::string& a) { return a.rfind("Waermeerzeuger(", 0) == 0; }),
+              30);
+    EXPECT_EQ(std::count_if(aufgerufen.begin(), aufgerufen.end(),
+                            [](const std::string& a) { return a.rfind("Knoten(", 0) == 0; }),
+              0);
+    EXPECT_EQ(std::count_if(aufgerufen.begin(), aufgerufen.end(),
+                            [](const std::string& a) { return a.rfind("AbschnittGeometrie(", 0) == 0; }),
+              1 + 32);
+}
+
 TEST_F(Printout, TheEditionSetsTheCalculationSwitch) {
     ShellServices().Kundenversion = [] { return 90; };
     UserCfg.DruDIN.Wert = 1;
@@ -468,6 +486,16 @@ TEST_F(Printout, WithoutResultsNothingIsPrintedAndTheirPageIsShown) {
     EXPECT_TRUE(abgebrochen);
     EXPECT_EQ(seiten, std::vector<int>{118});
     EXPECT_TRUE(aufrufe.empty());
+    EXPECT_EQ(Anzahl("BeginDoc"), 0);
+
+    // A calculation the user aborted leaves no valid results either.
+    P_CalcServicesStandard();
+    CalcServices().ProzessAbgebrochen = [] { return true; };
+    seiten.clear();
+    EXPECT_TRUE(f_AusdruckErstellen(ZielDrucker, "", abgebrochen));
+    EXPECT_TRUE(abgebrochen);
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    EXPECT_EQ(seiten, std::vector<int>{118});
     EXPECT_EQ(Anzahl("BeginDoc"), 0);
 
     // The combustion-air check of the rooms fails.

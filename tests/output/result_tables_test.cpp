@@ -193,6 +193,26 @@ TEST_F(ResultTablePrintout, ValuesStandAtTabStopsWithOrWithoutThePictogram) {
     }
 }
 
+TEST_F(ResultTablePrintout, ARowThatBreaksToTheNextPageTakesItsPictogramAlong) {
+    int oben = DruCtrl.ObenY;
+    P_AusgabeZeile(oben, "Seite eins", false, false);
+    y = f_UntereGrenze() - DruCtrl.ZeilenHoehe / 2;
+    P_ErgebnisTabelleDrucken(Skript({"N;Zeile;#1;x"}), y, 2);
+    const std::vector<std::string>& log = Log();
+    const auto neueSeite =
+        std::find_if(log.begin(), log.end(), [](const std::string& z) { return z == "NewPage"; });
+    const auto bild = std::find_if(log.begin(), log.end(), [](const std::string& z) {
+        return z.rfind("Draw ", 0) == 0 && z.find(" 76x76") != std::string::npos;
+    });
+    ASSERT_NE(neueSeite, log.end());
+    ASSERT_NE(bild, log.end());
+    EXPECT_GT(bild, neueSeite);
+    EXPECT_EQ(Finde("Zeile")->y, DruCtrl.ObenY);
+    // At the row's new top, the picture centred in its 7 mm band.
+    EXPECT_NE(bild->find("," + std::to_string(DruCtrl.ObenY + (83 - 76) / 2) + " "), std::string::npos)
+        << *bild;
+}
+
 TEST_F(ResultTablePrintout, RulesOfKl0Kl1L0AndL1) {
     const int h = DruCtrl.ZeilenHoehe;
     const int ende = DruCtrl.LinksX + f_MmZuPunkteX(2, DruCtrl.DruckbreiteMm - 7);
