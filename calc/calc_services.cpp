@@ -4,8 +4,6 @@
 #include "common/numbers.h"
 #include "platform/rtl/strings.h"
 
-#include <charconv>
-#include <cstdlib>
 #include <string_view>
 
 namespace ofenix {
@@ -43,16 +41,6 @@ int NaechsterListenIndex(double ziel, double unten, double oben) {
     return beste;
 }
 
-std::string ErgebnisBildSchluessel(const std::string& code) {
-    std::string_view t = code;
-    if (!t.empty() && t.front() == '#') t.remove_prefix(1);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    int n = 0;
-    const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), n);
-    if (fehler != std::errc() || ende != t.data() + t.size() || n == 0) return {};
-    return (n > 0 ? "Aw_ErgOK" : "Aw_ErgNOK") + std::to_string(std::abs(n));
-}
-
 void SonderZeilenEntfernen(rtl::TStringList& liste) {
     while (liste.Count() > 0) {
         const std::string& z = liste.Strings(liste.Count() - 1);
@@ -82,7 +70,6 @@ TCalcServices Standard() {
     s.ErgebnisAktion = [] { return TErgebnisAktion{}; };
     s.AktionsArgumentSetzen = [](const std::string&) {};
     s.SeitenArgumentLoeschen = [] {};
-    s.ErgebnisBildSchluessel = ErgebnisBildSchluessel;
     s.FensterRaster = [] { return 10; };
     s.SonderZeilenEntfernen = SonderZeilenEntfernen;
     s.AuswahlListe = []() -> rtl::TStringList& { return StandardAuswahlListe(); };

@@ -57,9 +57,6 @@ struct TCalcServices {
     std::function<void(const std::string& argument)> AktionsArgumentSetzen;
     std::function<void()> SeitenArgumentLoeschen;
 
-    // Picture key of a result code text: "Aw_ErgOK" + n, "Aw_ErgNOK" + |n|, empty for 0
-    // (`f_ErgebnisBildSchluessel`).
-    std::function<std::string(const std::string& code)> ErgebnisBildSchluessel;
     // The layout constant of the standard window geometry. Default: 10.
     std::function<int()> FensterRaster;
     // Removes trailing separator and heading lines ("-2", "-3") from a list

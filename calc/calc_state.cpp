@@ -77,10 +77,18 @@ void P_RaumErgebnisVerwerfen(int n) {
         LvbErgebnisStatus = {};
 }
 
+void P_RussbrandEingabeGeaendert() {
+    P_RussbrandErgebnisVerwerfen();
+}
+
 void P_AlleErgebnisseVerwerfen() {
     P_ErgebnisVerwerfen();
     P_RaumErgebnisVerwerfen(0);
-    P_RussbrandErgebnisVerwerfen();
+    P_RussbrandEingabeGeaendert();
+}
+
+void P_FeldErgebnisVerwerfen() {
+    P_ErgebnisVerwerfen();
 }
 
 void P_ErgebnisVerwerfenInstallieren() {
@@ -88,6 +96,7 @@ void P_ErgebnisVerwerfenInstallieren() {
     ComponentServices().ErgebnisVerwerfen = P_ErgebnisVerwerfen;
     DateiServices().ErgebnisVerwerfen = P_ErgebnisVerwerfen;
     DateiServices().RaumErgebnisVerwerfen = P_RaumErgebnisVerwerfen;
+    DateiServices().RussbrandEingabeGeaendert = P_RussbrandEingabeGeaendert;
 }
 
 void P_RechenZustandZuruecksetzen() {

@@ -104,13 +104,20 @@ extern rtl::Array<std::int32_t, 1, 6> DimStufe;
 extern std::int32_t DimSammlerSoll; // mm
 extern rtl::Array<std::string, 1, 3> DimErgebnis;
 
-// Discarding results: the flue-gas result; the combustion-air result of room n (any n
-// outside 1..30 for all rooms); and both with the soot-fire result.
+// Withdrawing results after an input changed; nothing is recalculated, the next request
+// for a result sees the withdrawn mark. The flue-gas result together with the last
+// cross-section optimisation; the combustion-air result of room n (any n outside 1..30 for
+// all rooms); the soot-fire results after their inputs changed; and everything at once
+// (a project opened, the concept or the program settings changed).
 void P_ErgebnisVerwerfen();
 void P_RaumErgebnisVerwerfen(int n);
+void P_RussbrandEingabeGeaendert();
 void P_AlleErgebnisseVerwerfen();
+// P_ErgebnisVerwerfen as the change callback that page builders give the fields whose
+// value enters the flue-gas calculation.
+void P_FeldErgebnisVerwerfen();
 // Installs P_AlleErgebnisseVerwerfen as the shell service the project data calls,
-// P_ErgebnisVerwerfen as the service the component models call, and both single discards
+// P_ErgebnisVerwerfen as the service the component models call, and the single discards
 // as the services the file layer calls.
 void P_ErgebnisVerwerfenInstallieren();
 

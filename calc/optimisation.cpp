@@ -4,6 +4,7 @@
 #include "calc/calc_state.h"
 #include "calc/calculation_run.h"
 #include "calc/input_check_generators.h"
+#include "calc/script_lines.h"
 #include "common/common_services.h"
 #include "common/component_descriptions.h"
 #include "common/numbers.h"
@@ -68,7 +69,7 @@ std::string KandidatZeile(int n, bool ok, const std::string& bezeichnung) {
                          WertText(e.ExpTIob.B - e.ExpTG.B, "\xB0"
                                                            "C");
         }
-        bild = CalcServices().ErgebnisBildSchluessel(std::to_string(ErgebnisZustand[f_ErsteErgebnisArt()]));
+        bild = f_ErgebnisBildSchluessel(std::to_string(ErgebnisZustand[f_ErsteErgebnisArt()]));
         if (PruefWarnungZahl > 0) warnung = "Aw_Warnung";
     } else if (n == 1) {
         bild = "Aw_Fehler";

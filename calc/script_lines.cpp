@@ -19,6 +19,8 @@
 #include "model/user_config.h"
 
 #include <array>
+#include <charconv>
+#include <cstdlib>
 
 namespace ofenix {
 
@@ -57,6 +59,21 @@ std::int32_t f_ErgebnisKombinieren(std::int32_t Zustand, std::int32_t Code) {
 
 std::string f_ErgebnisCodeZelle(std::int32_t Code) {
     return "#" + std::to_string(Code);
+}
+
+std::int32_t f_ErgebnisCodeWert(std::string_view Code) {
+    if (!Code.empty() && Code.front() == '#') Code.remove_prefix(1);
+    if (!Code.empty() && Code.front() == '+') Code.remove_prefix(1);
+    std::int32_t n = 0;
+    const auto [ende, fehler] = std::from_chars(Code.data(), Code.data() + Code.size(), n);
+    return fehler == std::errc() && ende == Code.data() + Code.size() ? n : 0;
+}
+
+std::string f_ErgebnisBildSchluessel(std::string_view Code) {
+    const std::int32_t n = f_ErgebnisCodeWert(Code);
+    if (n == 0) return {};
+    // The magnitude as a 64-bit number: the smallest code has no positive twin.
+    return (n > 0 ? "Aw_ErgOK" : "Aw_ErgNOK") + std::to_string(std::llabs(n));
 }
 
 std::string f_ErgebnisText(int i) {

@@ -54,6 +54,12 @@ void P_ErgebnisBemerkung(std::int64_t Nr, std::initializer_list<int> Komponenten
                          std::initializer_list<std::string> Parameter, bool Neu);
 // A result code as a script cell: "#" and the number.
 std::string f_ErgebnisCodeZelle(std::int32_t Code);
+// The code of a result code text "n", "+n" or "#n"; 0 for an empty text and for one that
+// is no whole number.
+std::int32_t f_ErgebnisCodeWert(std::string_view Code);
+// Picture key of a result code text: "Aw_ErgOK" and n for a pass, "Aw_ErgNOK" and the
+// magnitude for a failure, empty for 0.
+std::string f_ErgebnisBildSchluessel(std::string_view Code);
 // Singular of text-table entry i, terms resolved.
 std::string f_ErgebnisText(int i);
 // The message text with each "%%" filled by the next parameter.

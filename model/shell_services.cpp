@@ -49,6 +49,7 @@ void P_ShellServicesStandard() { ShellServices() = Standard(); }
 bool f_IstStandardversion() { return ShellServices().Kundenversion() == 0; }
 bool f_IstKundenversion10() { return ShellServices().Kundenversion() == 10; }
 bool f_IstKundenversion11() { return ShellServices().Kundenversion() == 11; }
+bool f_IstKundenversion20() { return ShellServices().Kundenversion() == 20; }
 bool f_IstKundenversion90() { return ShellServices().Kundenversion() == 90; }
 bool f_IstKundenversion31() { return ShellServices().Kundenversion() == 31; }
 bool f_IstKundenversion90Text() { return f_IstKundenversion90(); }

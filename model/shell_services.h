@@ -92,6 +92,7 @@ void P_ShellServicesStandard();
 bool f_IstStandardversion();
 bool f_IstKundenversion10();
 bool f_IstKundenversion11();
+bool f_IstKundenversion20();
 bool f_IstKundenversion90();
 bool f_IstKundenversion31();
 // Editions 90, 31 and 70.

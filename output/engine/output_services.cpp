@@ -11,6 +11,7 @@ namespace {
 TAusgabeDienste Standard() {
     TAusgabeDienste d;
     d.AusgabeEditor = [] { return static_cast<TTextFeld*>(nullptr); };
+    d.BemerkungsEditor = [] { return static_cast<TTextFeld*>(nullptr); };
     // The stored remark is rich text or plain text.
     d.BemerkungsText = [] {
         return rtf::ToAnsi(rtf::PlainText(rtf::DocumentFromText(EDaten->AdrE.Bemerkung.Text)));

@@ -1,5 +1,6 @@
 #include "calc/calc_services.h"
 
+#include "calc/script_lines.h"
 #include "common/common_services.h"
 
 #include <gtest/gtest.h>
@@ -60,19 +61,30 @@ TEST_F(Rechendienste, NaechsterListenIndex) {
     EXPECT_EQ(CalcServices().NaechsterListenIndex(0.1, 0, 1), -1);
 }
 
-TEST_F(Rechendienste, ErgebnisBildSchluessel) {
-    const std::pair<const char*, const char*> faelle[] = {
-        {"#2", "Aw_ErgOK2"},
-        {"3", "Aw_ErgOK3"},
-        {"#-1", "Aw_ErgNOK1"},
-        {"-3", "Aw_ErgNOK3"},
-        {"#0", ""},
-        {"", ""},
-        {"#", ""},
-        {"x1", ""},
+// The result pictures of the pages and the printout: a code as the scripts write it.
+TEST(Ergebniscode, BildSchluesselUndWert) {
+    const struct {
+        const char* code;
+        const char* schluessel;
+        int wert;
+    } faelle[] = {
+        {"#2", "Aw_ErgOK2", 2},
+        {"3", "Aw_ErgOK3", 3},
+        {"#+1", "Aw_ErgOK1", 1},
+        {"#-1", "Aw_ErgNOK1", -1},
+        {"-3", "Aw_ErgNOK3", -3},
+        {"#0", "", 0},
+        {"", "", 0},
+        {"#", "", 0},
+        {"x1", "", 0},
+        {"1x", "", 0},
+        {"#--1", "", 0},
+        {"-2147483648", "Aw_ErgNOK2147483648", -2147483647 - 1},
     };
-    for (const auto& [code, schluessel] : faelle)
-        EXPECT_EQ(CalcServices().ErgebnisBildSchluessel(code), schluessel) << code;
+    for (const auto& f : faelle) {
+        EXPECT_EQ(f_ErgebnisBildSchluessel(f.code), f.schluessel) << f.code;
+        EXPECT_EQ(f_ErgebnisCodeWert(f.code), f.wert) << f.code;
+    }
 }
 
 TEST_F(Rechendienste, SonderZeilenAmEndeEntfernen) {

@@ -101,7 +101,7 @@ TEST_F(InstallierteDienste, JederHakenHaeltDieEchteRoutine) {
     EXPECT_TRUE(Haelt(d.LuftfuehrungAnwenden, P_LuftfuehrungAnwenden));
     EXPECT_TRUE(Haelt(d.ErgebnisVerwerfen, P_ErgebnisVerwerfen));
     EXPECT_TRUE(Haelt(d.RaumErgebnisVerwerfen, P_RaumErgebnisVerwerfen));
-    EXPECT_TRUE(Haelt(d.RussbrandEingabeGeaendert, P_RussbrandErgebnisVerwerfen));
+    EXPECT_TRUE(Haelt(d.RussbrandEingabeGeaendert, P_RussbrandEingabeGeaendert));
 
     // Answers that differ from the headless defaults.
     EXPECT_TRUE(c.ErgebnisArtVerfuegbar(0));

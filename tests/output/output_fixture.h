@@ -13,6 +13,7 @@
 #include "output/engine/output_job.h"
 #include "output/engine/output_services.h"
 #include "output/engine/output_text.h"
+#include "platform/rtl/files.h"
 #include "platform/vcl/printers.h"
 #include "platform/vcl/testing.h"
 #include "tests/common/text_fixture.h"
@@ -44,19 +45,12 @@ class OutputTest : public TextTest {
 
     void SetUp() override {
         TextTest::SetUp();
-        P_UserCfgVorgaben();
         *EDaten = TEDaten{};
         vcl::testing::UseRecordingPrinters({{Drucker300, 300, 0, 0}, {Drucker600, 600, 50, 60}}, Drucker300);
         vcl::testing::ClearPrinterLog();
         vcl::Printer()->SetFileName("");
         vcl::Printer()->SetCopies(1);
-        UserCfg.xAktDrucker.Nr = 101; // slot 1
-        for (TDrucker& d : UserCfg.Drucker) {
-            d.Typ.Text = Drucker300;
-            d.Schrift.Text = "Arial";
-        }
-        UserCfg.DruDIN.Wert = 2; // printout parts on: pages carry footers
-        UserCfg.DispPrintDialog.Wert = 1;
+        DruckerEinrichten();
         DruCtrl = TDruCtrl{};
         P_DruckDialogVorgabenSetzen();
         P_AusgabeDiensteStandard();
@@ -92,6 +86,25 @@ class OutputTest : public TextTest {
         *EDaten = TEDaten{};
         P_UserCfgVorgaben();
         TextTest::TearDown();
+    }
+
+    // The user configuration's defaults with slot 1 on the 300 dpi printer in Arial.
+    static void DruckerEinrichten() {
+        P_UserCfgVorgaben();
+        UserCfg.xAktDrucker.Nr = 101; // slot 1
+        for (TDrucker& d : UserCfg.Drucker) {
+            d.Typ.Text = Drucker300;
+            d.Schrift.Text = "Arial";
+        }
+        UserCfg.DruDIN.Wert = 2; // printout parts on: pages carry footers
+        UserCfg.DispPrintDialog.Wert = 1;
+    }
+
+    // The picture archive of the program folder as the build packs it.
+    void ProgrammArchivLaden() {
+        const std::string name(BitmapArchivName);
+        ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false));
+        ASSERT_TRUE(P_BitmapArchivLaden(prog));
     }
 
     static const std::vector<std::string>& Log() { return vcl::testing::PrinterLog(); }

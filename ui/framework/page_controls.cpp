@@ -1,6 +1,6 @@
 #include "ui/framework/page_controls.h"
 
-#include "calc/calc_services.h"
+#include "calc/script_lines.h"
 #include "common/terminology.h"
 #include "common/text_cleaning.h"
 #include "common/text_preparation.h"
@@ -216,7 +216,7 @@ void TDGrid::DGridDrawCell(int spalte, int zeile, vcl::TRect rect) {
     z.Hinweis = f_TextMehrzahl(z.Inhalt);
     std::string text = f_TextEinzahl(z.Inhalt);
     if (!text.empty() && text[0] == '#') {
-        const std::string schluessel = CalcServices().ErgebnisBildSchluessel(text);
+        const std::string schluessel = f_ErgebnisBildSchluessel(text);
         if (schluessel.empty()) return;
         if (TzqBitmap* bild = f_ArchivBitmap(rtl::UpperCase(schluessel))) {
             c.Draw(rect.Left, rect.Top, bild);
