@@ -22,7 +22,6 @@ void P_KundenversionSetzen(int code);
 void P_KundenversionLesen();
 int f_Kundenversion();
 
-bool f_IstKundenversion20();
 bool f_IstKundenversion30();
 bool f_IstKundenversion40();
 bool f_IstKundenversion50();
