@@ -14,6 +14,10 @@ struct TKonfiguratorDienste {
     std::function<void(bool sichtbar)> EN13384KnopfZeigen;
     // Twaehlesys: the classification dialog, shown modally.
     std::function<void()> KlassifizierungZeigen;
+    // TForm13: the formula window, shown modally.
+    std::function<void()> FormelnZeigen;
+    // TRVTuer_Form: the cleaning-door check, shown modally.
+    std::function<void()> ObereReinigungZeigen;
 };
 
 TKonfiguratorDienste& KonfiguratorDienste();

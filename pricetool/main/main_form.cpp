@@ -148,6 +148,11 @@ void TForm1::MenueBauen() {
     Klassifizierung1 =
         Eintrag(Berechnung1, "form1menueKlassifizierung1", Key("#form1.menue:&Klassifizierung#"));
     Klassifizierung1->OnClick = [this](vcl::TObject*) { form1menueKlassifizierung1Click(); };
+    Formeln1 = Eintrag(Berechnung1, "formelsammlung", Key("#form1.menue:&Formeln#"));
+    Formeln1->OnClick = [this](vcl::TObject*) { formelsammlungClick(); };
+    ObereReinigung1 =
+        Eintrag(Berechnung1, "form1menueObereReinigung1", Key("#form1.menue:&Obere Reinigung#"));
+    ObereReinigung1->OnClick = [this](vcl::TObject*) { form1menueObereReinigung1Click(); };
 }
 
 vcl::TLabel* TForm1::Beschriftung(vcl::TWinControl* parent, const char* name, const std::string& caption,
@@ -283,6 +288,8 @@ void TForm1::BefehleFreischalten() {
             menue->Items(i)->SetEnabled(dokumente);
     Einstellungen1->SetEnabled(static_cast<bool>(HauptfensterDienste().AnwenderdialogZeigen));
     Klassifizierung1->SetEnabled(static_cast<bool>(KonfiguratorDienste().KlassifizierungZeigen));
+    Formeln1->SetEnabled(static_cast<bool>(KonfiguratorDienste().FormelnZeigen));
+    ObereReinigung1->SetEnabled(static_cast<bool>(KonfiguratorDienste().ObereReinigungZeigen));
     NeuerKundeButton->SetEnabled(static_cast<bool>(HauptfensterDienste().NeuerKunde));
     KundenSuchenButton->SetEnabled(static_cast<bool>(HauptfensterDienste().KundenSuchen));
 }
@@ -514,6 +521,14 @@ void TForm1::FormClose(vcl::TCloseAction&) {
 
 void TForm1::form1menueKlassifizierung1Click() {
     if (KonfiguratorDienste().KlassifizierungZeigen) KonfiguratorDienste().KlassifizierungZeigen();
+}
+
+void TForm1::formelsammlungClick() {
+    if (KonfiguratorDienste().FormelnZeigen) KonfiguratorDienste().FormelnZeigen();
+}
+
+void TForm1::form1menueObereReinigung1Click() {
+    if (KonfiguratorDienste().ObereReinigungZeigen) KonfiguratorDienste().ObereReinigungZeigen();
 }
 
 void TForm1::Einstellungen1Click() {

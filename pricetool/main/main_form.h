@@ -84,6 +84,8 @@ class TForm1 : public vcl::TForm {
     vcl::TMenuItem* Beenden1 = nullptr;
     vcl::TMenuItem* Berechnung1 = nullptr;
     vcl::TMenuItem* Klassifizierung1 = nullptr;
+    vcl::TMenuItem* Formeln1 = nullptr;
+    vcl::TMenuItem* ObereReinigung1 = nullptr;
 
     vcl::TPanel* PanelLinks = nullptr;
     vcl::TPanel* PanelMitte = nullptr;
@@ -141,6 +143,8 @@ class TForm1 : public vcl::TForm {
     void FormCloseQuery(bool& CanClose);
     void FormClose(vcl::TCloseAction& Action);
     void form1menueKlassifizierung1Click();
+    void formelsammlungClick();
+    void form1menueObereReinigung1Click();
     void Einstellungen1Click();
 
     // ---- messages (translated by the caller) -----------------------------------------
