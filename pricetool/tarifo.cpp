@@ -1,4 +1,5 @@
 // Tarifo, the price tool.
+#include "pricetool/config/config_windows.h"
 #include "pricetool/main/program_start.h"
 
 #include "platform/rtl/files.h"
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
     std::vector<std::string> parameter;
     for (int i = 1; i < argc; ++i)
         parameter.push_back(rtl::NameFromOs(argv[i]));
+    tarifo::KonfiguratorFensterAnmelden();
     return tarifo::TarifoAusfuehren(parameter);
 }

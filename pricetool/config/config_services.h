@@ -43,6 +43,10 @@ struct TKonfiguratorDienste {
     // The chimney builder for the current section (`TForm1.SchornErstellenClick` with
     // "Leer"); false when it was cancelled.
     std::function<bool()> SchornsteinErstellen;
+    // TForm13: the formula window, shown modally.
+    std::function<void()> FormelnZeigen;
+    // TRVTuer_Form: the cleaning-door check, shown modally.
+    std::function<void()> ObereReinigungZeigen;
 };
 
 TKonfiguratorDienste& KonfiguratorDienste();

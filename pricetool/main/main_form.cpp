@@ -198,6 +198,11 @@ void TForm1::MenueBauen() {
     Klassifizierung1 =
         MenueEintrag(Berechnung1, "form1menueKlassifizierung1", Key("#form1.menue:&Klassifizierung#"));
     Klassifizierung1->OnClick = [this](vcl::TObject*) { form1menueKlassifizierung1Click(); };
+    Formeln1 = MenueEintrag(Berechnung1, "formelsammlung", Key("#form1.menue:&Formeln#"));
+    Formeln1->OnClick = [this](vcl::TObject*) { formelsammlungClick(); };
+    ObereReinigung1 =
+        MenueEintrag(Berechnung1, "form1menueObereReinigung1", Key("#form1.menue:&Obere Reinigung#"));
+    ObereReinigung1->OnClick = [this](vcl::TObject*) { form1menueObereReinigung1Click(); };
 
     Fragezeichen1 = MenueEintrag(&root, "Fragezeichen1", "?");
     Info1 = befehl(MenueEintrag(Fragezeichen1, "Info1", Key("#form1.menue:&Info#")), &TForm1::BeiFragenClick);
@@ -349,6 +354,8 @@ void TForm1::BefehleFreischalten() {
     KundenSuchenButton->SetEnabled(suche);
     Suchen1->SetEnabled(suche);
     ProjektWeitergabe1->SetEnabled(suche);
+    Formeln1->SetEnabled(static_cast<bool>(KonfiguratorDienste().FormelnZeigen));
+    ObereReinigung1->SetEnabled(static_cast<bool>(KonfiguratorDienste().ObereReinigungZeigen));
 }
 
 void TForm1::EinzelInstanzPruefen() {
@@ -651,6 +658,14 @@ void TForm1::FormClose(vcl::TCloseAction&) {
 
 void TForm1::form1menueKlassifizierung1Click() {
     if (KonfiguratorDienste().KlassifizierungZeigen) KonfiguratorDienste().KlassifizierungZeigen();
+}
+
+void TForm1::formelsammlungClick() {
+    if (KonfiguratorDienste().FormelnZeigen) KonfiguratorDienste().FormelnZeigen();
+}
+
+void TForm1::form1menueObereReinigung1Click() {
+    if (KonfiguratorDienste().ObereReinigungZeigen) KonfiguratorDienste().ObereReinigungZeigen();
 }
 
 void TForm1::Einstellungen1Click() {

@@ -116,6 +116,8 @@ class TForm1 : public vcl::TForm {
     vcl::TMenuItem* Info1 = nullptr;
     vcl::TOpenDialog* OpenDialog1 = nullptr;
     vcl::TSaveDialog* SaveDialog1 = nullptr;
+    vcl::TMenuItem* Formeln1 = nullptr;
+    vcl::TMenuItem* ObereReinigung1 = nullptr;
 
     vcl::TPanel* PanelLinks = nullptr;
     vcl::TPanel* PanelMitte = nullptr;
@@ -236,6 +238,8 @@ class TForm1 : public vcl::TForm {
     void FormCloseQuery(bool& CanClose);
     void FormClose(vcl::TCloseAction& Action);
     void form1menueKlassifizierung1Click();
+    void formelsammlungClick();
+    void form1menueObereReinigung1Click();
     void Einstellungen1Click();
 
     // ---- messages (translated by the caller) -----------------------------------------

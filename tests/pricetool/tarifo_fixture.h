@@ -18,6 +18,7 @@
 
 #include "platform/rtl/files.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/lists.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/testing.h"
 #include "platform/win/machine.h"
@@ -95,6 +96,14 @@ struct Antworten {
         });
     }
 };
+
+// A choice by key in a drop-down list, as the user makes it (index from 0).
+inline void Waehlen(vcl::TComboBox* liste, int index) {
+    liste->SetFocus();
+    liste->SetItemIndex(index > 0 ? index - 1 : 1);
+    vcl::testing::SendKey(index > 0 ? vcl::VK_DOWN : vcl::VK_UP);
+    ASSERT_EQ(liste->ItemIndex(), index);
+}
 
 // Puts every service and registry back and frees the windows.
 inline void Aufraeumen() {
