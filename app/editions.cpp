@@ -311,12 +311,6 @@ int f_KundenversionTextNr() {
     }
 }
 
-std::int32_t f_WerzArtenKatalogNr() {
-    return f_IstKundenversion90() ? 36010 : 6010;
-}
-std::int32_t f_WerzKatalogNr() {
-    return 200000;
-}
 void P_WerzZusatztextLeer(int, std::string& text) {
     text.clear();
 }

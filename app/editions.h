@@ -55,8 +55,6 @@ int f_StartBildTextLinks();
 int f_StartBildTextOben();
 // Number of the edition's text block in the help texts.
 int f_KundenversionTextNr();
-std::int32_t f_WerzArtenKatalogNr();
-std::int32_t f_WerzKatalogNr();
 void P_WerzZusatztextLeer(int n, std::string& text);
 // The edition's preset of a heat-generator category.
 void P_KundenversionWerzVorgabe(TAuswahl& wert);

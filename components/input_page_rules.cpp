@@ -277,7 +277,11 @@ std::string f_SechsstelligeNummer(std::int64_t n) {
 void P_WerzWerteListe(int Werz, std::vector<TWertVerweis>& Liste) {
     Liste.clear();
     if (!EDaten->WerzE.InRange(Werz)) return;
-    TWerzE& w = EDaten->WerzE[Werz];
+    P_WerzWerteListe(EDaten->WerzE[Werz], Liste);
+}
+
+void P_WerzWerteListe(TWerzE& w, std::vector<TWertVerweis>& Liste) {
+    Liste.clear();
     Liste.reserve(36);
     Liste.insert(Liste.end(), {&w.Kategorie, &w.Brennstoff, &w.ZulBstS});
     for (int s = 2; s >= 1; --s) {

@@ -6,6 +6,7 @@
 
 #include "model/component_rules.h" // f_NLVVorhanden, f_NlvAnAbschnitt
 #include "model/diagram_record.h"
+#include "model/heat_generator_records.h"
 #include "model/value_records.h"
 
 #include <cstdint>
@@ -54,6 +55,8 @@ double f_StroemungsSchallpegel(double w, double A); // dB from m/s and m²
 std::string f_PruefSchluessel(bool Ok); // "CheckOk" or "CheckNOk"
 std::string f_SechsstelligeNummer(std::int64_t n);
 void P_WerzWerteListe(int Werz, std::vector<TWertVerweis>& Liste); // take-over order
+// The same 36 records of any appliance record (the catalogue copy too).
+void P_WerzWerteListe(TWerzE& w, std::vector<TWertVerweis>& Liste);
 
 // Diagrams.
 void P_DiagrammKurvenVorbelegen(TDiagRec& Diagramm);

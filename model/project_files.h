@@ -23,6 +23,8 @@ extern bool SitzungAktuell;
 // Appliance record (1..30) and section index (0..95) that the input pages show.
 extern int AktWerz;
 extern int AktAbs;
+// The heat-generator pages know the appliance record by this name.
+inline int& AktWerzNr = AktWerz;
 // The start page drives the inputs by the classification; cleared once a project or an
 // exchange file was opened.
 extern bool KlassifizierungsEingabe;

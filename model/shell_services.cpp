@@ -62,6 +62,10 @@ bool f_IstSonderversion() {
 
 bool f_NichtKundenversion90Werz() { return !f_IstKundenversion90(); }
 
+std::int32_t f_WerzArtenKatalogNr() { return f_IstKundenversion90() ? 36010 : 6010; }
+
+std::int32_t f_WerzKatalogNr() { return 200000; }
+
 std::int32_t f_KnotenArtVorgabe() { return f_IstKundenversion90() ? 47 : 46; }
 
 int f_MaxWerzJeEbeneVorgabe() {

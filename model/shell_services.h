@@ -99,6 +99,10 @@ bool f_IstKundenversion31();
 bool f_IstSonderversion();
 // True unless the edition is 90, which has no heat exchanger behind its appliance.
 bool f_NichtKundenversion90Werz();
+// The list of heat-generator kinds (36010 in edition 90, else 6010) and the catalogue list
+// of heat-generator manufacturers, whose product lists follow it.
+std::int32_t f_WerzArtenKatalogNr();
+std::int32_t f_WerzKatalogNr();
 // Default junction fitting kind: 47 in edition 90, else 46.
 std::int32_t f_KnotenArtVorgabe();
 // Appliances per level the edition presets: 16 in edition 90, 20 in the manufacturer

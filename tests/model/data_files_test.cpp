@@ -253,11 +253,11 @@ TEST_F(DatenDateienTest, TheBuiltCatalogueSamplesReadBack) {
     EXPECT_EQ(sch[0], "1;EWD 80;00;;;;Edelstahl doppelwandig DN 80;;;;80;0,5;0,22");
 
     ASSERT_TRUE(f_DatenDateiOeffnen(4));
-    ASSERT_TRUE(f_DatenSatzLesen(4, 200100, satz));
+    ASSERT_TRUE(f_DatenSatzLesen(4, 200170, satz));
     const std::vector<std::string> wrz = Zeilen(satz);
     ASSERT_FALSE(wrz.empty());
     // The marker line opens the record, in code page 1252.
-    EXPECT_EQ(wrz[0], rtl::FromUtf8("#200100;Gas-Brennwertkessel, raumluftunabhängig", 1252));
+    EXPECT_EQ(wrz[0], rtl::FromUtf8("#200170;Musterwerk: Gas-Brennwertkessel, raumluftunabhängig", 1252));
 
     ASSERT_TRUE(f_DatenDateiOeffnen(5));
     ASSERT_TRUE(f_DatenSatzLesen(5, 300100, satz));

@@ -164,8 +164,15 @@ void P_SeiteAktualisieren(bool uebernehmen, void* daten) {
         return;
     }
     int seite = AktDatenForm->Seite;
-    P_SeiteOeffnen(seite, uebernehmen, true, daten, 0, -1, -1, -1);
-    ZweitesOeffnen(seite, uebernehmen, daten);
+    {
+        struct TAktualisierung {
+            const bool vorher = SeiteWirdAktualisiert;
+            TAktualisierung() { SeiteWirdAktualisiert = true; }
+            ~TAktualisierung() { SeiteWirdAktualisiert = vorher; }
+        } aktualisierung;
+        P_SeiteOeffnen(seite, uebernehmen, true, daten, 0, -1, -1, -1);
+        ZweitesOeffnen(seite, uebernehmen, daten);
+    }
     SeitenDienste().GrafikNeuZeichnen();
     VorgemerktAusfuehren();
 }

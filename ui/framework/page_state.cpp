@@ -17,6 +17,7 @@ bool OhneHistorie = false;
 bool ElternAufbau = false;
 bool ElternAnzeige = false;
 bool E2BFokusHalten = false;
+bool SeiteWirdAktualisiert = false;
 bool ListenNeuFuellen = false;
 std::string ListenMerker;
 std::string Benutzerliste;

@@ -40,6 +40,10 @@ extern bool ElternAufbau;
 extern bool ElternAnzeige;
 // An element was just chosen on the element list; the list keeps the focus.
 extern bool E2BFokusHalten;
+// Set while the page shown is rebuilt after a change (`P_SeiteAktualisieren`); a page opened
+// afresh is built without it. Builders that refresh catalogue data only when a page opens
+// read it.
+extern bool SeiteWirdAktualisiert;
 // The builder asks that the fields it places refill their selection lists; cleared after
 // every build.
 extern bool ListenNeuFuellen;

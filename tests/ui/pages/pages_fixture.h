@@ -1,0 +1,157 @@
+// Fixture of the input-page tests: the program folder holds the texts, selection lists,
+// messages, heat-generator catalogue and picture archives the build made; the real value
+// fields, layout kit, selection lists and page display are installed on the eight page
+// windows; the page table is built with the pages' registrations; the project is a new
+// project. Results count as current until a page discards them.
+#pragma once
+
+#include "calc/calc_state.h"
+#include "common/common_services.h"
+#include "common/folders.h"
+#include "common/messages.h"
+#include "common/text_table.h"
+#include "model/common_data.h"
+#include "model/data_files.h"
+#include "model/file_services.h"
+#include "model/model_services.h"
+#include "model/new_project.h"
+#include "model/project_files.h"
+#include "model/project_record.h"
+#include "model/shell_services.h"
+#include "model/user_config.h"
+#include "platform/rtl/files.h"
+#include "platform/vcl/application.h"
+#include "tests/ui/framework/framework_fixture.h"
+#include "ui/data/selection_lists.h"
+#include "ui/framework/field_controls.h"
+#include "ui/framework/layout_kit.h"
+#include "ui/framework/page_display.h"
+#include "ui/framework/page_history.h"
+#include "ui/framework/page_state.h"
+#include "ui/framework/page_table.h"
+#include "ui/framework/page_windows.h"
+#include "ui/framework/selection_fields.h"
+#include "ui/framework/value_commit.h"
+#include "ui/framework/value_field.h"
+#include "ui/framework/value_services.h"
+#include "ui/pages/page_services.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ofenix::testing {
+
+class EingabeSeitenTest : public FrameworkTest {
+  protected:
+    void SetUp() override {
+        FrameworkTest::SetUp();
+        for (const char* name : {"ofe_LNG.TX$", "ofe_DLK.TX$", "ofe_MLD.TX$", "ofe_AWL.TX$", "ofe_INI.ofp",
+                                 "ofe_WRZ.TX$", "ofe_WRZ.IDX", "ofe_PIC.bms", "ofe_JPG.idx", "ofe_JPG.jps"})
+            ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false))
+                << name;
+        ASSERT_TRUE(f_TextTabelleLaden());
+        ASSERT_TRUE(f_SprachListeLaden(f_ProgrammPfad("ofe_MLD.TX$"), &MeldungsListe, true));
+        ASSERT_TRUE(f_KatalogLaden());
+        ASSERT_TRUE(f_DatenDateiOeffnen(4));
+        ASSERT_TRUE(P_BitmapArchivLaden(prog));
+        P_AuswahlListenInstallieren();
+        P_WertFelderInstallieren();
+        P_AuswahlFelderInstallieren();
+        P_LayoutDiensteInstallieren();
+        P_SeitenverwaltungInstallieren();
+        InteraktiverModus = true;
+
+        P_CommonDataVorgaben();
+        P_NeuesProjekt();
+        Geaendert = false;
+        SitzungAktuell = true;
+        ErgebnisseGueltig = 1;
+        LvbErgebnisStatus.fill(1);
+
+        liste = new TE2BForm(vcl::Application);
+        daten0 = new TDat0Form(vcl::Application);
+        daten1 = new TDat1Form(vcl::Application);
+        daten2 = new TDat2Form(vcl::Application);
+        daten4 = new TDat4Form(vcl::Application);
+    }
+
+    void TearDown() override {
+        // Messages a test captured must not reach its gone capture while the windows close.
+        MeldungenAktiv = false;
+        P_SeitenAufbauRegistrierungLoeschen();
+        for (TAblaRec& e : AblaTab)
+            e = {};
+        P_HistorieLeeren();
+        P_EingabeSeitenDiensteStandard();
+        P_SeitenDiensteStandard();
+        P_WertDiensteStandard();
+        P_AuswahlDiensteStandard();
+        P_ModelServicesStandard();
+        f_DatenDateienAbmelden();
+        Katalog.Clear();
+        AuswahlListe.Clear();
+        AuswRec = {};
+        AlterWert = NeuerWert = {};
+        NeuAufbauErlaubt = true;
+        ListenUebernahme = LetzteUebernahmeGeaendert = false;
+        SeitenTitel.clear();
+        SeitenArg1 = SeitenArg2 = SeitenArg3 = -1;
+        Benutzerliste.clear();
+        AenderungMelden = true;
+        AktForm = AktDatenForm = nullptr;
+        *EDaten = TEDaten{};
+        AktComData0 = {};
+        AktComData1 = {};
+        AktComData2 = {};
+        AktComData3 = {};
+        ErgebnisseGueltig = 0;
+        LvbErgebnisStatus = {};
+        AktWerzNr = 1;
+        Geaendert = false;
+        SitzungAktuell = true;
+        MeldungenAktiv = false;
+        FrameworkTest::TearDown();
+    }
+
+    // Builds the page table with the pages the test registers.
+    static void Tabelle() { P_SeitenTabelleAufbauen(true); }
+
+    static void Zeigen(int seite) { P_ZeigeSeite(seite, false, true, nullptr, 0, -1, -1, -1); }
+
+    // The used fields of a window.
+    static std::vector<TMV*> Felder(const TzqForm* form) {
+        std::vector<TMV*> felder;
+        for (int i = 1; i <= form->Felder.Benutzt; ++i)
+            felder.push_back(form->Felder[i]);
+        return felder;
+    }
+
+    // The used field bound to the record, or the summary row standing for it; nullptr for
+    // none.
+    static TMV* FeldZu(const TzqForm* form, const TWertRef& daten) {
+        for (TMV* feld : Felder(form))
+            if (feld->Daten == daten || (feld->Feldart() == 'F' && feld->SeitenDaten == daten)) return feld;
+        return nullptr;
+    }
+
+    // Results are current again, as after a calculation.
+    static void Berechnet() {
+        ErgebnisseGueltig = 1;
+        LvbErgebnisStatus.fill(1);
+    }
+    static bool AlleVerworfen() {
+        for (const auto s : LvbErgebnisStatus)
+            if (s != 0) return false;
+        return ErgebnisseGueltig == 0;
+    }
+
+    TE2BForm* liste = nullptr;
+    TDat0Form* daten0 = nullptr;
+    TDat1Form* daten1 = nullptr;
+    TDat2Form* daten2 = nullptr;
+    TDat4Form* daten4 = nullptr;
+};
+
+} // namespace ofenix::testing
