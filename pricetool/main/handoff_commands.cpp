@@ -17,6 +17,7 @@
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
+#include "platform/rtl/stringlist.h"
 #include "platform/rtl/strings.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/win/inifile.h"
@@ -24,7 +25,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <sstream>
 
 namespace tarifo {
 
@@ -40,17 +40,6 @@ std::optional<std::filesystem::file_time_type> Stand(const std::string& datei) {
     const auto zeit = std::filesystem::last_write_time(rtl::OsName(rtl::ResolvePath(datei)), fehler);
     if (fehler) return std::nullopt;
     return zeit;
-}
-
-std::vector<std::string> Zeilen(const std::string& text) {
-    std::vector<std::string> zeilen;
-    std::istringstream ein(text);
-    std::string z;
-    while (std::getline(ein, z)) {
-        if (!z.empty() && z.back() == '\r') z.pop_back();
-        zeilen.push_back(z);
-    }
-    return zeilen;
 }
 
 } // namespace
@@ -191,7 +180,10 @@ void TForm1::QBSeiteZeigen() {
     seite.ProgrammPfad = ProgrammPfad;
     seite.Zeitpunkt = rtl::DateToStr(rtl::Date()) + " " + rtl::TimeToStr(rtl::Time());
     seite.Kunde = Abschnitte[1].Zeilen;
-    seite.Ausdruck = Zeilen(text);
+    rtl::TStringList zeilen;
+    zeilen.SetText(text);
+    for (int i = 0; i < zeilen.Count(); ++i)
+        seite.Ausdruck.push_back(zeilen.Strings(i));
     const std::string datei = rtl::ResolvePath(ProgrammPfad + "QB.htm");
     if (!rtl::SafeWriteFile(datei, QBSeiteSchreiben(seite))) throw EInOutError(datei);
     ErgebnisFensterZeigen();

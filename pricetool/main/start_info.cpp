@@ -8,11 +8,11 @@
 
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
+#include "platform/rtl/stringlist.h"
 #include "platform/rtl/strings.h"
 #include "platform/vcl/application.h"
 
 #include <cctype>
-#include <sstream>
 
 namespace tarifo {
 
@@ -26,15 +26,13 @@ const std::array<std::string_view, 36> kZentrierteFenster = {
 
 namespace {
 
-std::vector<std::string> TextZeilen(const std::string& text) {
-    std::vector<std::string> zeilen;
-    std::istringstream ein(text);
-    std::string z;
-    while (std::getline(ein, z)) {
-        if (!z.empty() && z.back() == '\r') z.pop_back();
-        zeilen.push_back(z);
-    }
-    return zeilen;
+// Each line of the text as a line of the memo.
+void ZeilenZeigen(vcl::TMemo& memo, std::string_view text) {
+    rtl::TStringList zeilen;
+    zeilen.SetText(text);
+    memo.Lines().Clear();
+    for (int i = 0; i < zeilen.Count(); ++i)
+        memo.Lines().Add(zeilen.Strings(i));
 }
 
 } // namespace
@@ -129,9 +127,7 @@ void TForm1::ZeigeStartInfo() {
     // A missing file shows nothing; the windows are placed all the same.
     if (info && IniLesen("GENERAL", "StartInfoForm") == "1" &&
         rtl::ReadFileBytes(rtl::ResolvePath(ProgrammPfad + "StartInfo.txt"), text)) {
-        info->Memo1->Lines().Clear();
-        for (const std::string& zeile : TextZeilen(text))
-            info->Memo1->Lines().Add(zeile);
+        ZeilenZeigen(*info->Memo1, text);
         StartInfoLaeuft = true;
         try {
             info->ShowModal();
@@ -174,9 +170,7 @@ void TForm35::ini() {
         Form1 ? Form1->ProgrammPfad : rtl::IncludeTrailingPathDelimiter(rtl::GetCurrentDir());
     std::string html;
     rtl::ReadFileBytes(rtl::ResolvePath(pfad + "qb.htm"), html);
-    Memo1->Lines().Clear();
-    for (const std::string& zeile : TextZeilen(HtmlAlsText(html)))
-        Memo1->Lines().Add(zeile);
+    ZeilenZeigen(*Memo1, HtmlAlsText(html));
 }
 
 void ErgebnisFensterZeigen() {
