@@ -95,7 +95,7 @@ bool TForm1::OfenixUebergabe() {
     AnfrageSchreiben(schnittstelle, Abschnitte[1], projekt, SchalterAn(IniLesen("general", "tessy")),
                      mitFeger ? &ZazezAdresse : nullptr);
     const TWarteErgebnis lauf =
-        ProgrammStartenUndWarten(win::TStartInfo(ofenix, {}, ofenixOrdner, win::SW_SHOWNORMAL));
+        ProgrammStartenUndWarten(win::TStartInfo(ofenix, {}, ofenixOrdner, win::SW_SHOWMAXIMIZED));
     SchnittstelleSchreiben(schnittstelle, "Interface", "Aktiv", "Nein");
     if (!lauf.Gestartet) return false; // reported by the wait
     if (!OfenixHatGeantwortet(schnittstelle)) {

@@ -79,6 +79,8 @@ TWarteFenster::TWarteFenster(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     AufgebenButton->SetBounds(100, 68, 160, 26);
     AufgebenButton->SetCaption(Key("#unit1.warten:&Nicht mehr warten#"));
     AufgebenButton->OnClick = [this](vcl::TObject*) { Aufgegeben = true; };
+    // Closed by its frame, the window would leave the others without input.
+    OnClose = [this](vcl::TObject*, vcl::TCloseAction&) { Aufgegeben = true; };
     if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(this, true, 0);
 }
 

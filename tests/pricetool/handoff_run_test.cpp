@@ -249,6 +249,20 @@ TEST_F(Uebergabe, TheUserGivesUpWaitingForAnOfenixThatDoesNotEnd) {
     ASSERT_GT(pid, 0);
     EXPECT_TRUE(win::ProcessRunning(pid)); // Ofenix runs on
     ::kill(pid, SIGKILL);
+
+    // Closing the wait window by its frame gives up too, and Tarifo takes input again.
+    uhr.SetOnTimer([&](vcl::TObject*) {
+        uhr.SetEnabled(false);
+        if (TWarteFenster* warten = WarteFenster()) warten->Close();
+    });
+    uhr.SetEnabled(true);
+    knoepfe = {"No"};
+    EXPECT_FALSE(f->OfenixUebergabe());
+    EXPECT_TRUE(f->Enabled());
+    const int zweite = std::atoi(Lesen(wurzel + "ofenix.pid").c_str());
+    ASSERT_GT(zweite, 0);
+    EXPECT_NE(zweite, pid);
+    ::kill(zweite, SIGKILL);
 }
 
 TEST_F(Uebergabe, AWidthThatIsNotOfferedIsAskedForAndCancelBuildsNothing) {
