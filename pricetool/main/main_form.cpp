@@ -121,6 +121,8 @@ void TForm1::MenueBauen() {
                &TForm1::SpeichernUnterClick);
     ProjektWeitergabe1 = befehl(MenueEintrag(Datei1, "ProjektWeitergabe1", "Projekt weitergeben"),
                                 &TForm1::ProjektWeitergabeClick);
+    Bemerkung1 =
+        befehl(MenueEintrag(Datei1, "Bemerkung1", Key("#form1.menue:Bemerk&ung#")), &TForm1::BemerkungClick);
     MenueEintrag(Datei1, "N0", "-");
 
     Drucken1 = MenueEintrag(Datei1, "Drucken1", Key("#form1.menue:&Drucken#"));
@@ -203,8 +205,20 @@ void TForm1::MenueBauen() {
     ObereReinigung1 =
         MenueEintrag(Berechnung1, "form1menueObereReinigung1", Key("#form1.menue:&Obere Reinigung#"));
     ObereReinigung1->OnClick = [this](vcl::TObject*) { form1menueObereReinigung1Click(); };
+    Querschnitt1 = MenueEintrag(Berechnung1, "Querschnitt1", Key("#form1.menue:&Querschnittsberechnung#"));
+    QBDrucken1 =
+        befehl(MenueEintrag(Querschnitt1, "QBDrucken1", Key("#form1.menue:&Drucken#")), &TForm1::QBClick);
+    MenueEintrag(Berechnung1, "N41", "-");
+    VORODatenbank1 = befehl(MenueEintrag(Berechnung1, "VORODatenbank1", Key("#form1.menue:&VORO-Datenbank#")),
+                            &TForm1::VORODatenbankclick);
+    Werkhelfer1 = befehl(MenueEintrag(Berechnung1, "Werkhelfer1", Key("#form1.menue:&Werk Helfer#")),
+                         &TForm1::werkhelferClick);
 
     Fragezeichen1 = MenueEintrag(&root, "Fragezeichen1", "?");
+    Handbuch1 = befehl(MenueEintrag(Fragezeichen1, "Handbuch1", Key("#form1.menue:&Handbuch#")),
+                       &TForm1::Handbuch1Click);
+    Hinweise1 = befehl(MenueEintrag(Fragezeichen1, "Hinweise1", Key("#form1.menue:&Hinweise#")),
+                       &TForm1::HinweiseClick);
     Info1 = befehl(MenueEintrag(Fragezeichen1, "Info1", Key("#form1.menue:&Info#")), &TForm1::BeiFragenClick);
 }
 

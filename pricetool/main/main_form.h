@@ -13,6 +13,8 @@
 #include "pricetool/main/settings_file.h"
 #include "pricetool/main/system_tables.h"
 
+#include "tools/zazez/core/address_record.h"
+
 #include "platform/db/table.h"
 #include "platform/rtl/array.h"
 #include "platform/vcl/extctrls.h"
@@ -81,6 +83,15 @@ class TForm1 : public vcl::TForm {
         msgKeineEingabe, msgUeberschreiben, msgLoeschenAbschnitt, msgKeineDin4705, msgSystemWaehlen,
         msgEsFehlt, msgDateiFehlt, msgKeineZahl, msgKonditionen, msgEingabeWiederholen;
 
+    // The hand-off to Ofenix: the last sweep address zazez handed over; whether the last
+    // flue-gas result taken over or read from the ".erg" copy was positive; whether the
+    // offer being created inserts the stored calculation; set while that calculation is
+    // printed as a word-processor document.
+    zazez::TZazezAdresse ZazezAdresse;
+    bool BerechnungPositiv = false;
+    bool QBEinfuegen = false;
+    bool QBDruckAktiv = false;
+
     // ---- components and controls -----------------------------------------------------
     TMultiLang* MultiLang1 = nullptr;
     // Table1: the article grid's table; Table2: the price table of a list dialog.
@@ -114,6 +125,13 @@ class TForm1 : public vcl::TForm {
     vcl::TMenuItem* AnzahlLoeschen1 = nullptr;
     vcl::TMenuItem* Fragezeichen1 = nullptr;
     vcl::TMenuItem* Info1 = nullptr;
+    vcl::TMenuItem* Bemerkung1 = nullptr;
+    vcl::TMenuItem* Querschnitt1 = nullptr;
+    vcl::TMenuItem* QBDrucken1 = nullptr;
+    vcl::TMenuItem* VORODatenbank1 = nullptr;
+    vcl::TMenuItem* Werkhelfer1 = nullptr;
+    vcl::TMenuItem* Handbuch1 = nullptr;
+    vcl::TMenuItem* Hinweise1 = nullptr;
     vcl::TOpenDialog* OpenDialog1 = nullptr;
     vcl::TSaveDialog* SaveDialog1 = nullptr;
     vcl::TMenuItem* Formeln1 = nullptr;
@@ -242,6 +260,27 @@ class TForm1 : public vcl::TForm {
     void form1menueObereReinigung1Click();
     void Einstellungen1Click();
 
+    // ---- hand-off to Ofenix and the stored calculation ---------------------------------
+    // The section is sized by Ofenix and built from its result; false when the hand-off
+    // could not run, brought no result or its chimney was not built.
+    bool OfenixUebergabe();
+    // The result copy: the project file's name with ".erg".
+    std::string ErgDatei() const;
+    void QBClick();
+    void ANG_QBClick();
+    void QBSeiteZeigen();
+
+    // ---- companion and outside programs ------------------------------------------------
+    void VORODatenbankclick();
+    void werkhelferClick();
+    void Handbuch1Click();
+    void HinweiseClick();
+    void BemerkungClick();
+    void steuerClick();
+
+    // ---- start information ---------------------------------------------------------------
+    void ZeigeStartInfo();
+
     // ---- messages (translated by the caller) -----------------------------------------
     void MeldungInfo(const std::string& text);
     void MeldungWarnung(const std::string& text);
@@ -288,6 +327,18 @@ class TForm1 : public vcl::TForm {
     std::string Eintrag(int i) const;
     bool IstFrei(int i) const { return Eintrag(i) == Platzhalter; }
     void SektionsLabelSetzen();
+    // Runs zazez and reads the address it handed over; false when it handed none over
+    // this time or the choice was cancelled.
+    bool ZazezAdresseHolen();
+    // Copies the answered interface file and reads the chimney's system code, height and
+    // width from it; false when the width query was cancelled.
+    bool ErgebnisUebernehmen(const std::string& schnittstelle, std::string& code, std::string& hoehe,
+                             std::string& dn);
+    // Reads the ".erg" copy into the system-picture window; mitListe also shows the
+    // connection count in its list.
+    void ErgKopieLesen(bool mitListe);
+    // Set while the start information is shown: its own closing activates the main window.
+    bool StartInfoLaeuft = false;
     // Binds Table1 to a file of the program folder (closed).
     void TabelleBinden(const std::string& name);
     void GridAnzeigen() { DBGrid1->DatenAnzeigen(); }

@@ -3,6 +3,7 @@
 #include "pricetool/main/copy_dialog.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/main_services.h"
+#include "pricetool/main/ofenix_handoff.h"
 #include "pricetool/main/windows.h"
 
 #include "platform/vcl/application.h"
@@ -33,6 +34,7 @@ TForm1* TarifoStarten() {
     if (!FensterArt("TForm14"))
         FensterAnmelden("TForm14", {[](vcl::TComponent* owner) -> vcl::TForm* { return new TForm14(owner); },
                                     [](vcl::TForm& f) { static_cast<TForm14&>(f).FormCreate(); }});
+    UebergabeAnmelden();
     vcl::Application->Initialize();
     TForm1* haupt = nullptr;
     vcl::Application->CreateForm(haupt);

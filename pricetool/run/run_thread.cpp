@@ -1,5 +1,6 @@
 #include "pricetool/run/run_thread.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tarifo {
@@ -11,11 +12,16 @@ TWarteDienste Vorgaben() {
     d.NachrichtenBearbeiten = [] {};
     d.AnwendungEndet = [] { return false; };
     d.NichtGestartet = [] {};
+    d.WarteBeginn = [] {};
+    d.WarteEnde = [] {};
+    d.WartenAufgeben = [] { return false; };
     return d;
 }
 
 // How long the user-interface thread sleeps between two looks at its messages.
 constexpr std::chrono::milliseconds kNachrichtenTakt{20};
+// How often the waiting thread looks whether it was given up.
+constexpr std::chrono::milliseconds kAufgebenTakt{100};
 
 } // namespace
 
@@ -39,8 +45,25 @@ void TRunThread::Resume() {
     if (!thread_.joinable()) thread_ = std::thread([this] { Execute(); });
 }
 
+void TRunThread::Aufgeben() {
+    aufgegeben_.store(true, std::memory_order_release);
+}
+
 void TRunThread::Execute() {
-    ProzessHandle.Wait(zeitGrenze_);
+    // In slices, so that giving up ends the thread without the program's end.
+    const auto ende =
+        zeitGrenze_ ? std::optional(std::chrono::steady_clock::now() + *zeitGrenze_) : std::nullopt;
+    for (;;) {
+        auto scheibe = kAufgebenTakt;
+        if (ende) {
+            const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(
+                *ende - std::chrono::steady_clock::now());
+            if (rest <= std::chrono::milliseconds(0)) break;
+            scheibe = std::min(scheibe, rest);
+        }
+        if (ProzessHandle.Wait(scheibe) != win::TProcess::WaitResult::TimedOut) break;
+        if (aufgegeben_.load(std::memory_order_acquire)) break;
+    }
     {
         // Set under the lock, so a waiter between its test and its sleep cannot miss it.
         std::lock_guard<std::mutex> lock(mutex_);
@@ -54,37 +77,52 @@ bool TRunThread::WarteAufFertig(std::chrono::milliseconds hoechstens) {
     return wecker_.wait_for(lock, hoechstens, [this] { return Fertig(); });
 }
 
-TWarteErgebnis ProgrammStartenUndWarten(const std::string& kommandozeile, int fensterZustand,
+TWarteErgebnis ProgrammStartenUndWarten(const win::TStartInfo& start,
                                         std::optional<std::chrono::milliseconds> zeitGrenze) {
     TWarteErgebnis ergebnis;
-    std::vector<std::string> teile = win::SplitCommandLine(kommandozeile);
     win::TProcess prozess;
-    if (!teile.empty()) {
-        const std::string programm = teile.front();
-        teile.erase(teile.begin());
-        prozess.Start(win::TStartInfo(programm, std::move(teile), {}, fensterZustand));
-    }
+    if (!start.Program.empty()) prozess.Start(start);
     if (!prozess.Started()) {
         WarteDienste().NichtGestartet();
         return ergebnis;
     }
     ergebnis.Gestartet = true;
+    WarteDienste().WarteBeginn();
     {
         TRunThread thread(prozess, zeitGrenze);
         thread.Resume();
         while (!thread.Fertig() && !WarteDienste().AnwendungEndet()) {
             WarteDienste().NachrichtenBearbeiten();
+            if (WarteDienste().WartenAufgeben()) {
+                ergebnis.Aufgegeben = true;
+                thread.Aufgeben();
+                break;
+            }
             thread.WarteAufFertig(kNachrichtenTakt);
         }
-        // Freeing the thread waits for it, and so for the program.
+        // Freeing the thread waits for it, and so for the program unless it was given up.
     }
+    WarteDienste().WarteEnde();
     if (prozess.Running()) {
-        prozess.Detach(); // the time limit is up: the program runs on
+        prozess.Detach(); // the time is up or the wait was given up: the program runs on
     } else {
         ergebnis.Beendet = true;
         ergebnis.ExitCode = prozess.ExitCode();
     }
     return ergebnis;
+}
+
+TWarteErgebnis ProgrammStartenUndWarten(const std::string& kommandozeile, int fensterZustand,
+                                        std::optional<std::chrono::milliseconds> zeitGrenze) {
+    std::vector<std::string> teile = win::SplitCommandLine(kommandozeile);
+    win::TStartInfo start;
+    if (!teile.empty()) {
+        start.Program = teile.front();
+        teile.erase(teile.begin());
+        start.Arguments = std::move(teile);
+        start.ShowState = fensterZustand;
+    }
+    return ProgrammStartenUndWarten(start, zeitGrenze);
 }
 
 } // namespace tarifo

@@ -24,6 +24,12 @@ struct TWarteDienste {
     std::function<bool()> AnwendungEndet;
     // Shows that the program could not be started. Default: nothing.
     std::function<void()> NichtGestartet;
+    // Around the wait for a started program: the program's windows take no input then, so
+    // no command runs a second time meanwhile. Default: nothing.
+    std::function<void()> WarteBeginn;
+    std::function<void()> WarteEnde;
+    // True once the user gives up waiting; the program then runs on. Default: false.
+    std::function<bool()> WartenAufgeben;
 };
 
 TWarteDienste& WarteDienste();
@@ -42,6 +48,8 @@ class TRunThread {
     TRunThread& operator=(const TRunThread&) = delete;
 
     void Resume();
+    // Ends the wait although the program runs on; freeing the thread then returns soon.
+    void Aufgeben();
     bool Fertig() const { return fertig_.load(std::memory_order_acquire); }
     // Sleeps until Fertig or until the time is up; true when Fertig.
     bool WarteAufFertig(std::chrono::milliseconds hoechstens);
@@ -52,6 +60,7 @@ class TRunThread {
     win::TProcess& ProzessHandle;
     std::optional<std::chrono::milliseconds> zeitGrenze_;
     std::atomic<bool> fertig_{false};
+    std::atomic<bool> aufgegeben_{false};
     std::mutex mutex_;
     std::condition_variable wecker_;
     std::thread thread_;
@@ -60,16 +69,20 @@ class TRunThread {
 struct TWarteErgebnis {
     bool Gestartet = false;
     bool Beendet = false;
+    // The user gave up waiting; the program runs on.
+    bool Aufgegeben = false;
     // Of an ended program; callers do not rely on it.
     int ExitCode = -1;
 };
 
-// Starts the command line (program and arguments in one text, split by the Windows
-// rules, never handed to a shell) in the current folder and returns when the program has
-// ended, the time limit is up or the application is ending; meanwhile the messages are
-// handled. A program that cannot be started is reported through NichtGestartet, and
-// nothing is waited for. While the application ends, the return still waits for the
-// program (or the time limit).
+// Starts the program and returns when it has ended, the time limit is up, the user gave
+// up waiting or the application is ending; meanwhile the messages are handled. A program
+// that cannot be started is reported through NichtGestartet, and nothing is waited for.
+// While the application ends, the return still waits for the program (or the time limit).
+TWarteErgebnis ProgrammStartenUndWarten(const win::TStartInfo& start,
+                                        std::optional<std::chrono::milliseconds> zeitGrenze = std::nullopt);
+// The same for a command line (program and arguments in one text, split by the Windows
+// rules, never handed to a shell), started in the current folder.
 TWarteErgebnis ProgrammStartenUndWarten(const std::string& kommandozeile,
                                         int fensterZustand = win::SW_SHOWMAXIMIZED,
                                         std::optional<std::chrono::milliseconds> zeitGrenze = std::nullopt);

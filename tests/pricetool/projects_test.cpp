@@ -68,19 +68,7 @@ class Projekte : public ::testing::Test {
             kopie->OkButton->Click();
             return;
         }
-        auto* text = dynamic_cast<vcl::TLabel*>(vcl::testing::FindControl(&form, "Message"));
-        texte.push_back(text ? text->Caption() : form.Caption());
-        std::string knopf;
-        if (!knoepfe.empty()) {
-            knopf = knoepfe.front();
-            knoepfe.pop_front();
-        }
-        for (const std::string& name : {knopf, std::string("OK"), std::string("Yes")})
-            if (auto* b = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&form, name))) {
-                b->Click();
-                return;
-            }
-        form.Close();
+        MeldungBeantworten(form, texte, knoepfe);
     }
 
     // The section-assignment dialog answers from a queue; an empty queue presses "manuell"

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,8 +15,11 @@
 #include "pricetool/docs/docs_services.h"
 #include "pricetool/main/main_services.h"
 #include "pricetool/main/multi_lang.h"
+#include "pricetool/main/ofenix_handoff.h"
 #include "pricetool/main/windows.h"
+#include "pricetool/run/run_thread.h"
 
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/lists.h"
@@ -47,6 +51,37 @@ inline std::string ProgrammOrdner() {
     }
     win::SetProgramFolder(ordner.substr(0, ordner.size() - 1));
     return ordner;
+}
+
+// A file's bytes; empty when it cannot be read.
+inline std::string Lesen(const std::string& datei) {
+    std::string text;
+    rtl::ReadFileBytes(datei, text);
+    return text;
+}
+
+// A text of the source (UTF-8) in the program's code page.
+inline std::string Ansi(const char* utf8) {
+    return rtl::FromUtf8(utf8);
+}
+
+// A message box: its text (or caption, without a "Message" label) is noted and the next
+// queued button pressed, else OK or Yes; a window without them is closed.
+inline void MeldungBeantworten(vcl::TForm& form, std::vector<std::string>& texte,
+                               std::deque<std::string>& knoepfe) {
+    auto* text = dynamic_cast<vcl::TLabel*>(vcl::testing::FindControl(&form, "Message"));
+    texte.push_back(text ? text->Caption() : form.Caption());
+    std::string knopf;
+    if (!knoepfe.empty()) {
+        knopf = knoepfe.front();
+        knoepfe.pop_front();
+    }
+    for (const std::string& name : {knopf, std::string("OK"), std::string("Yes")})
+        if (auto* b = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&form, name))) {
+            b->Click();
+            return;
+        }
+    form.Close();
 }
 
 // A language file: int32 count, the names, then rows of count + 1 strings.
@@ -111,6 +146,8 @@ inline void Aufraeumen() {
     tarifo::KonfiguratorDiensteLeeren();
     tarifo::DokumentDiensteLeeren();
     tarifo::HauptfensterDiensteLeeren();
+    tarifo::UebergabeDiensteLeeren();
+    tarifo::WarteDiensteZuruecksetzen();
     tarifo::FensterAbmeldenAlle();
     tarifo::FensterVergessenAlle();
     win::SetProgramFolder("");

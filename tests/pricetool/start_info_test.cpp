@@ -1,0 +1,106 @@
+// The start information shown at the main window's activation while the setting asks for
+// it, the windows placed in the middle of the screen, and a second copy of Tarifo handing
+// its parameters to the first (two processes).
+#include "tarifo_fixture.h"
+
+#include "pricetool/main/main_form.h"
+#include "pricetool/main/program_start.h"
+#include "pricetool/main/settings_file.h"
+#include "pricetool/main/start_info.h"
+
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/instance.h"
+// Starts the helper of these tests, given to it as VCL_TEST_HELPER.
+#include "tests/platform/vcl/helper_process.h"
+
+using namespace tarifo;
+using namespace tarifo_test;
+
+namespace {
+
+class StartInfo : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ordner = ProgrammOrdner();
+        vcl::testing::SetModalResponder([this](vcl::TForm& form) {
+            if (auto* info = dynamic_cast<TStartInfoForm*>(&form)) {
+                std::vector<std::string> zeilen;
+                for (int i = 0; i < info->Memo1->Lines().Count(); ++i)
+                    zeilen.push_back(info->Memo1->Lines().Strings(i));
+                gezeigt.push_back(zeilen);
+                info->CheckBox1->SetChecked(ankreuzen);
+                info->Button1->Click();
+                return;
+            }
+            form.Close();
+        });
+    }
+    void TearDown() override { Aufraeumen(); }
+
+    void Einstellungen(const std::string& text) {
+        ASSERT_TRUE(rtl::WriteFileBytes(ordner + kEinstellungsDatei, text));
+    }
+    std::string Schalter() { return IniDateiLesen(ordner + kEinstellungsDatei, "GENERAL", "StartInfoForm"); }
+    // A window in front closes: the main window is activated again.
+    void WiederAktivieren() { vcl::ShowMessage("x"); }
+
+    std::string ordner;
+    bool ankreuzen = false;
+    std::vector<std::vector<std::string>> gezeigt;
+};
+
+TEST_F(StartInfo, ShownAtEachActivationUntilTheBoxIsTicked) {
+    Einstellungen("[GENERAL]\r\nStartInfoForm=1\r\nwindows_ver=10\r\n");
+    ASSERT_TRUE(
+        rtl::WriteFileBytes(ordner + "StartInfo.txt", "Neu in dieser Version:\r\n- Preise 2024\r\n\r\n"));
+    TForm1* f = TarifoStarten();
+    f->Show();
+    // Its own closing activates the main window again without showing it once more.
+    ASSERT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(gezeigt[0], (std::vector<std::string>{"Neu in dieser Version:", "- Preise 2024", ""}));
+    EXPECT_EQ(Schalter(), "1");
+    WiederAktivieren();
+    EXPECT_EQ(gezeigt.size(), 2u);
+    ankreuzen = true;
+    WiederAktivieren();
+    EXPECT_EQ(gezeigt.size(), 3u);
+    EXPECT_EQ(Schalter(), "0");
+    WiederAktivieren();
+    EXPECT_EQ(gezeigt.size(), 3u);
+}
+
+TEST_F(StartInfo, AMissingFileShowsNothingAndTheWindowsAreCentred) {
+    Einstellungen("[GENERAL]\r\nStartInfoForm=1\r\nwindows_ver=10\r\n");
+    TForm1* f = TarifoStarten();
+    f->SetBounds(0, 0, 1080, 700);
+    f->Show();
+    WiederAktivieren();
+    EXPECT_TRUE(gezeigt.empty());
+    EXPECT_EQ(f->Left(), vcl::Screen->Width() / 2 - 540);
+    EXPECT_EQ(f->Top(), vcl::Screen->Height() / 2 - 350);
+    // A window of the list that exists is placed too.
+    vcl::TForm* kopieren = Fenster("TForm14");
+    ASSERT_NE(kopieren, nullptr);
+    EXPECT_EQ(kopieren->Position(), vcl::poDesigned);
+    EXPECT_EQ(kopieren->Left(), vcl::Screen->Width() / 2 - kopieren->Width() / 2);
+}
+
+TEST_F(StartInfo, ASecondCopyHandsItsParametersToTheFirstAndEnds) {
+    Einstellungen("[GENERAL]\r\nwindows_ver=10\r\n");
+    std::vector<std::string> erhalten;
+    vcl::SetInstanceHandOverHandler([&](const std::string& text) { erhalten.push_back(text); });
+    TForm1* f = TarifoStarten();
+    f->Show();
+    EXPECT_EQ(helper::Run({ordner, "/daten/Projekt 1.klx"}), 0);
+    EXPECT_EQ(erhalten, std::vector<std::string>{"/daten/Projekt 1.klx "});
+    // Without parameters nothing is handed over, but the second copy ends all the same.
+    EXPECT_EQ(helper::Run({ordner}), 0);
+    EXPECT_EQ(erhalten.size(), 1u);
+    // A second copy allowed by the settings starts.
+    Einstellungen("[GENERAL]\r\nwindows_ver=10\r\ndoubleInstance=Ja\r\n");
+    EXPECT_EQ(helper::Run({ordner, "/daten/Projekt 2.klx"}), 3);
+    EXPECT_EQ(erhalten.size(), 1u);
+    vcl::SetInstanceHandOverHandler(nullptr);
+}
+
+} // namespace
