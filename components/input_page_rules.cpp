@@ -198,10 +198,22 @@ bool f_OeffnungObenVorhanden(int a, int b) {
 }
 
 bool f_OeffnungUntenVorhanden(int a, int b) {
+    return f_OeffnungUntenEinzeln(a, b) || f_OeffnungUntenGemeinsam(a, b) || f_OeffnungUntenRaum(a, b);
+}
+
+bool f_OeffnungUntenEinzeln(int a, int b) {
     const TRaumE* r = Raum(a, b);
-    if (!r) return false;
-    const int code = r->RAblArtE.Nr;
-    return Einer(code) == 2 || code == 13 || Einer(code) == 4;
+    return r && Einer(r->RAblArtE.Nr) == 2;
+}
+
+bool f_OeffnungUntenGemeinsam(int a, int b) {
+    const TRaumE* r = Raum(a, b);
+    return r && r->RAblArtE.Nr == 13;
+}
+
+bool f_OeffnungUntenRaum(int a, int b) {
+    const TRaumE* r = Raum(a, b);
+    return r && Einer(r->RAblArtE.Nr) == 4;
 }
 
 bool f_WerzRaumKennungJa(int a, int b) {

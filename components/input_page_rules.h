@@ -38,6 +38,9 @@ bool f_OeffnungObenEinzeln(int a, int b);
 bool f_OeffnungObenGemeinsam(int a, int b);
 bool f_OeffnungObenVorhanden(int a, int b);
 bool f_OeffnungUntenVorhanden(int a, int b);
+bool f_OeffnungUntenEinzeln(int a, int b);
+bool f_OeffnungUntenGemeinsam(int a, int b); // exhaust kind 13 only
+bool f_OeffnungUntenRaum(int a, int b);
 bool f_WerzRaumKennungJa(int a, int b);
 bool f_ProjektLuftOptionArt();
 bool f_RaumObereOeffnungZaehlt(int r);

@@ -183,6 +183,8 @@ void GrabBitmap(TWinControl* control, TBitmap& into) {
     priv::ImageOf(into) = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+void RecordCanvas(TCanvas& canvas, std::vector<std::string>* log) { priv::SetCanvasLog(canvas, log); }
+
 void DestroyAllForms() {
     priv::HideHint();
     // One at a time from the top of the ownership tree: a form frees the forms it owns,

@@ -100,6 +100,10 @@ bool GrabPng(TForm* form, const std::string& fileName);
 // Renders a windowed control into a bitmap (its pixels for tests).
 void GrabBitmap(TWinControl* control, TBitmap& into);
 
+// Every drawing operation on the canvas adds a line to log, in the recording printer's
+// format ("LineTo 1,2 3,4 pen #000000 w1", "TextOut ..."); nullptr stops the recording.
+void RecordCanvas(TCanvas& canvas, std::vector<std::string>* log);
+
 // Frees every form the application owns and drops every responder (between tests).
 void DestroyAllForms();
 

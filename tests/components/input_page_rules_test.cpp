@@ -122,13 +122,15 @@ TEST_F(Eingaberegeln, OeffnungenEinesRaums) {
     struct Fall {
         int zu, ab;
         bool obenEinzeln, obenGemeinsam, obenVorhanden, untenVorhanden;
+        bool untenEinzeln, untenGemeinsam, untenRaum;
     };
     const Fall faelle[] = {
-        {12, 13, true, false, true, true},
-        {23, 23, false, true, true, false}, // an exhaust shaft is no shared exhaust opening
-        {14, 14, false, false, true, true},
-        {-1, 22, false, false, false, true},
-        {-1, -1, false, false, false, false},
+        {12, 13, true, false, true, true, false, true, false},
+        // An exhaust shaft is no shared exhaust opening.
+        {23, 23, false, true, true, false, false, false, false},
+        {14, 14, false, false, true, true, false, false, true},
+        {-1, 22, false, false, false, true, true, false, false},
+        {-1, -1, false, false, false, false, false, false, false},
     };
     TRaumE& raum = EDaten->LvbE[1].RaumE[1];
     for (const Fall& f : faelle) {
@@ -139,6 +141,9 @@ TEST_F(Eingaberegeln, OeffnungenEinesRaums) {
         EXPECT_EQ(f_OeffnungObenGemeinsam(1, 1), f.obenGemeinsam);
         EXPECT_EQ(f_OeffnungObenVorhanden(1, 1), f.obenVorhanden);
         EXPECT_EQ(f_OeffnungUntenVorhanden(1, 1), f.untenVorhanden);
+        EXPECT_EQ(f_OeffnungUntenEinzeln(1, 1), f.untenEinzeln);
+        EXPECT_EQ(f_OeffnungUntenGemeinsam(1, 1), f.untenGemeinsam);
+        EXPECT_EQ(f_OeffnungUntenRaum(1, 1), f.untenRaum);
     }
 
     raum.xRFenVorhE.Wert = 2;

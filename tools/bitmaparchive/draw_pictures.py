@@ -281,6 +281,168 @@ def background_tile():
     return p
 
 
+
+# ---- pictures of the schematic -----------------------------------------------------------
+
+STEEL = (150, 160, 170)
+DARK_STEEL = (80, 90, 100)
+FLAME = (245, 120, 20)
+WATER = (60, 140, 220)
+BRICK = (190, 90, 60)
+WOOD = (140, 90, 40)
+
+
+def appliance(kind):
+    """Heat-generator categories: a small appliance in front of the generator's box."""
+    p = Picture(16, 16)
+    if kind == "MOT":  # engine: a block with two cylinders
+        p.rect(2, 7, 14, 14, DARK_STEEL)
+        p.rect(4, 3, 7, 7, STEEL)
+        p.rect(9, 3, 12, 7, STEEL)
+        p.rect(1, 14, 15, 15, BLACK)
+    elif kind in ("OF", "KA", "KC", "KE"):  # stoves and fireplaces: a body with a fire window
+        body = {"OF": DARK_STEEL, "KA": BRICK, "KC": GREY, "KE": DARK_STEEL}[kind]
+        p.rect(3, 2, 13, 15, body)
+        if kind == "KA":
+            for y in (5, 9, 13):
+                p.rect(3, y, 13, y + 1, LIGHT_GREY)
+        p.rect(5, 8, 11, 13, BLACK)
+        p.polygon([(6, 13), (8, 9), (10, 13)], FLAME)
+        if kind == "KE":
+            p.rect(2, 1, 14, 3, BLACK)
+    elif kind == "ATM":  # atmospheric gas burner: a row of flames over the burner bar
+        p.rect(2, 12, 14, 14, DARK_STEEL)
+        for x in (3, 7, 11):
+            p.polygon([(x, 12), (x + 1, 7), (x + 2, 12)], BLUE)
+    elif kind == "PH":  # pellets: a hopper and a small fire
+        p.polygon([(3, 2), (13, 2), (10, 8), (6, 8)], WOOD)
+        p.rect(4, 9, 12, 15, DARK_STEEL)
+        p.polygon([(6, 14), (8, 10), (10, 14)], FLAME)
+    elif kind == "FB":  # solid fuel: logs on a fire
+        p.rect(2, 11, 14, 13, WOOD)
+        p.rect(4, 13, 12, 15, WOOD)
+        p.polygon([(5, 11), (8, 3), (11, 11)], FLAME)
+    elif kind in ("BW", "BW_RSS"):  # condensing boiler: a drop on the casing
+        p.rect(3, 3, 13, 15, WHITE)
+        p.frame(3, 3, 13, 15, DARK_STEEL)
+        p.polygon([(8, 6), (10, 10), (6, 10)], WATER)
+        p.disc(8, 10.5, 2, WATER)
+        if kind == "BW_RSS":  # with the hood of a draught diverter
+            p.polygon([(3, 3), (13, 3), (11, 0), (5, 0)], DARK_STEEL)
+    else:  # "Tr": a special kind, a plain box with a grille
+        p.rect(3, 3, 13, 15, LIGHT_GREY)
+        p.frame(3, 3, 13, 15, DARK_STEEL)
+        for y in (6, 9, 12):
+            p.rect(5, y, 11, y + 1, DARK_STEEL)
+    return p
+
+
+def secondary_air():
+    """The secondary-air device: a round flap."""
+    p = Picture(13, 13)
+    p.disc(6.5, 6.5, 6, BLACK)
+    p.disc(6.5, 6.5, 5, WHITE)
+    p.line(3, 10, 10, 3, 2, DARK_STEEL)
+    return p
+
+
+def silencer(vertical):
+    """The flue-gas silencer: a housing wider than the pipe, with baffles."""
+    w, h = (12, 22) if vertical else (22, 12)
+    p = Picture(w, h)
+    p.rect(0, 0, w, h, DARK_STEEL)
+    p.rect(1, 1, w - 1, h - 1, STEEL)
+    for k in range(1, 4):
+        if vertical:
+            p.rect(2, k * h // 4, w - 2, k * h // 4 + 1, DARK_STEEL)
+        else:
+            p.rect(k * w // 4, 2, k * w // 4 + 1, h - 2, DARK_STEEL)
+    return p
+
+
+def chimney_fan(kind):
+    """A fan on the chimney head: housing and blades; the injector blows in from the side."""
+    p = Picture(20, 18)
+    p.rect(5, 14, 15, 18, DARK_STEEL)
+    p.disc(10, 8, 7, DARK_STEEL)
+    p.disc(10, 8, 6, WHITE)
+    for k in range(3):
+        a = k * 2 * math.pi / 3
+        p.line(10, 8, 10 + 5 * math.cos(a), 8 + 5 * math.sin(a), 2, BLUE)
+    p.disc(10, 8, 1.3, BLACK)
+    if kind == "KWInj":
+        p.rect(0, 6, 4, 10, DARK_STEEL)
+    elif kind == "Exh":
+        p.polygon([(8, 0), (12, 0), (10, 1)], RED)
+    return p
+
+
+def outlet(code):
+    """Outlet fittings on the chimney head, 20 wide with the pipe axis at x 10."""
+    p = Picture(20, 18)
+    pipe = lambda x0, x1: p.rect(x0, 12, x1, 18, DARK_STEEL)
+    if code == 91:  # reduction: a cone narrowing the outlet
+        p.polygon([(4, 18), (16, 18), (12, 10), (8, 10)], DARK_STEEL)
+    elif code == 92:  # fitting with an area ratio: a short narrower pipe on a cone
+        p.polygon([(4, 18), (16, 18), (13, 12), (7, 12)], DARK_STEEL)
+        p.rect(8, 5, 12, 12, DARK_STEEL)
+    elif code == 95:  # rain cap: a roof on legs
+        pipe(6, 14)
+        p.rect(7, 8, 8, 12, DARK_STEEL)
+        p.rect(12, 8, 13, 12, DARK_STEEL)
+        p.polygon([(1, 8), (19, 8), (10, 2)], DARK_STEEL)
+    elif code == 96:  # cowl with a wind deflector
+        pipe(6, 14)
+        p.rect(6, 4, 14, 12, STEEL)
+        p.line(2, 2, 6, 6, 2, DARK_STEEL)
+        p.line(18, 2, 14, 6, 2, DARK_STEEL)
+    elif code == 97:  # rotating cowl: a hood with a vane
+        pipe(6, 14)
+        p.disc(10, 7, 5, STEEL)
+        p.rect(10, 1, 19, 3, DARK_STEEL)
+    elif code == 98:  # Meidinger disc: a disc above the outlet
+        pipe(6, 14)
+        p.rect(2, 6, 18, 8, DARK_STEEL)
+        p.rect(9, 8, 11, 12, DARK_STEEL)
+    elif code == 99:  # other fitting: a box with a question mark
+        pipe(6, 14)
+        p.rect(4, 2, 16, 12, STEEL)
+        p.frame(4, 2, 16, 12, DARK_STEEL)
+        p.rect(9, 4, 11, 8, BLACK)
+        p.rect(9, 9, 11, 11, BLACK)
+    elif code == 101101:  # wind-neutral top: louvres all round
+        pipe(6, 14)
+        p.rect(4, 2, 16, 12, STEEL)
+        for y in (4, 7, 10):
+            p.rect(4, y, 16, y + 1, DARK_STEEL)
+    elif code == 103601:  # flue cap: a flat hood
+        pipe(6, 14)
+        p.rect(3, 7, 17, 9, DARK_STEEL)
+        p.rect(7, 9, 8, 12, DARK_STEEL)
+        p.rect(12, 9, 13, 12, DARK_STEEL)
+    elif code in (104801, 134301, 192001):  # rings round the outlet
+        pipe(6, 14)
+        top = {104801: 6, 134301: 9, 192001: 10}[code]
+        p.rect(2, top, 18, top + 2, DARK_STEEL)
+        if code == 134301:
+            p.rect(2, top - 4, 4, top, DARK_STEEL)
+            p.rect(16, top - 4, 18, top, DARK_STEEL)
+    elif code == 999902:  # air-flue top: the outer pipe beside the flue
+        p.rect(3, 6, 17, 18, STEEL)
+        p.rect(7, 2, 13, 18, DARK_STEEL)
+        p.rect(3, 6, 4, 18, DARK_STEEL)
+        p.rect(16, 6, 17, 18, DARK_STEEL)
+    else:  # 999901 and any fitting without its own picture: the open outlet
+        pipe(6, 14)
+        p.rect(5, 10, 15, 12, DARK_STEEL)
+    return p
+
+
+def empty_glyph():
+    """The empty glyph a blinking button shows between its own."""
+    return Picture(16, 16)
+
+
 PICTURES = {
     "Meld_OK": lambda: information(25),
     "Meld_Achtung": lambda: triangle_sign(25, YELLOW),
@@ -308,6 +470,18 @@ PICTURES = {
     "MARKBUTTON": focus_mark_button,
     "ofe_hg01": background_tile,
 }
+for kind in ("MOT", "OF", "KA", "KC", "KE", "ATM", "PH", "FB", "BW", "BW_RSS", "Tr"):
+    PICTURES["WKat_" + kind] = (lambda kind=kind: appliance(kind))
+PICTURES["NLV"] = secondary_air
+PICTURES["ASDsenk"] = lambda: silencer(True)
+PICTURES["ASDwaag"] = lambda: silencer(False)
+PICTURES["G_Skv"] = lambda: chimney_fan("")
+PICTURES["G_SkvKWInj"] = lambda: chimney_fan("KWInj")
+PICTURES["G_SkvExh"] = lambda: chimney_fan("Exh")
+PICTURES["G_MueX"] = lambda: outlet(0)
+for code in (91, 92, 95, 96, 97, 98, 99, 101101, 103601, 104801, 134301, 192001, 999901, 999902):
+    PICTURES["G_Mue%06d" % code] = (lambda code=code: outlet(code))
+PICTURES["SB_Leer"] = empty_glyph
 for n in (1, 2, 3):
     PICTURES["Aw_ErgOK%d" % n] = (lambda n=n: marked(n, (LIGHT_GREEN, GREEN, DARK_GREEN), "tick"))
     PICTURES["Aw_ErgNOK%d" % n] = (lambda n=n: marked(n, (LIGHT_RED, RED, DARK_RED), "cross"))
