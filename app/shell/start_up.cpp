@@ -165,6 +165,11 @@ bool f_BenutzerCfgLaden() {
 bool f_StartVorbereiten() {
     P_BildschirmGroesse();
     P_ParameterLesen();
+    // The edition is the first setting read: only now may a missing shared settings file
+    // say so before it ends the program.
+    P_KundenversionLesen();
+    Application->SetTitle(f_ProgrammTitel());
+    P_ProgrammIconLaden();
     if (!f_StartBenutzerWaehlen()) return false;
     P_CommonDataVorgaben();
     P_UserCfgVorgaben();
@@ -312,9 +317,6 @@ bool f_StartAblauf() {
     P_SetzeProgrammOrdner();
     ProgrammVersionText = f_ProgrammVersion(win::ProgramFileName());
     ProgrammBuildText = f_ProgrammBuild(win::ProgramFileName());
-    P_KundenversionLesen();
-    Application->SetTitle(f_ProgrammTitel());
-    P_ProgrammIconLaden();
     StartLaeuft = StartLaeuftZwei = true;
     ProgrammOrdnerBeschreibbar = f_OrdnerBeschreibbar(ProgrammOrdner);
 

@@ -449,6 +449,7 @@ TSchalterEintrag f_SchalterEintrag(int nr, TMV* feld) {
         break;
     case 51:
         Luecke(e, 4, std::max(0, 400 - 25 * SchalterGruppenZahl[4]));
+        e.Art = SchalterAbstand;
         break;
     case 52:
         AktionKnopf(e, 4, "SB_Bem", 119);
@@ -613,6 +614,7 @@ TSchalterEintrag f_SchalterEintrag(int nr, TMV* feld) {
         break;
     case 94:
         Luecke(e, 6, std::max(0, 400 - 25 * SchalterGruppenZahl[6]));
+        e.Art = SchalterAbstand;
         break;
     case 97:
         AktionKnopf(e, 6, "SB_GrafTree", 14, false);
@@ -680,6 +682,18 @@ std::string KnopfHinweis(const TSchalterEintrag& e, bool enabled) {
     return e.Hinweis;
 }
 
+// What the items of the group after item nr take of the row.
+int RestBreite(int nr, int gruppe) {
+    const auto zahl = SchalterGruppenZahl;
+    int breite = 0;
+    for (int n = nr + 1; n <= SchalterTabelleLetzter; ++n) {
+        const TSchalterEintrag e = f_SchalterEintrag(n, nullptr);
+        if (e.Art != SchalterKeiner && e.Gruppe == gruppe) breite += e.Breite;
+    }
+    SchalterGruppenZahl = zahl;
+    return breite;
+}
+
 int Zeilenoben(int gruppe) {
     return (gruppe <= 4 ? HauptOben : HauptLeiste2Oben) + (HauptLeiste - 25) / 2;
 }
@@ -705,10 +719,13 @@ void P_SchalterAufbauen() {
     SchalterBerechnen = SchalterRaumPruefen = SchalterAutomat = SchalterRussbrand = SchalterSeite140 = 0;
     int x = 0;
     for (int nr = 1; nr <= SchalterTabelleLetzter; ++nr) {
-        const TSchalterEintrag e = f_SchalterEintrag(nr, nullptr);
+        TSchalterEintrag e = f_SchalterEintrag(nr, nullptr);
         if (e.Art == SchalterKeiner) continue;
         const int oben = Zeilenoben(e.Gruppe);
         if (e.X >= 0) x = e.X;
+        // The spacer keeps the items after it inside the window.
+        if (e.Art == SchalterAbstand)
+            e.Breite = std::max(0, std::min(e.Breite, DesignBreite - 12 - x - RestBreite(nr, e.Gruppe)));
         if (e.Art == SchalterKnopf && SchalterAnzahl < SchalterMax) {
             auto* k = new THauptButton(h);
             k->SetParent(h);

@@ -15,12 +15,12 @@ namespace ofenix {
 class THauptButton;
 class TMV;
 
-// Kinds of a table item.
+// Kinds of a table item: a fixed gap, and the spacer before the right end of a row.
 enum : int {
     SchalterKeiner = 0,
     SchalterKnopf = 1,
     SchalterLuecke = 2,
-    SchalterLuecke2 = 3,
+    SchalterAbstand = 3,
     SchalterEinheitBox = 4
 };
 

@@ -156,6 +156,10 @@ TEST_F(MainWindow, ToolbarComesFromTheToolbarTable) {
     // The first row above the second, the buttons in their row's middle.
     EXPECT_EQ(Knopf(1)->Top(), HauptOben + (HauptLeiste - 25) / 2);
     EXPECT_EQ(Knopf(70)->Top(), HauptLeiste2Oben + (HauptLeiste - 25) / 2);
+    // The spacers keep the right ends of both rows inside the window.
+    EXPECT_EQ(Knopf(53)->Left() + 25, DesignBreite - 12);
+    EXPECT_LE(Knopf(98)->Left() + 25, DesignBreite - 12);
+    EXPECT_EQ(Knopf(52)->Left() + 25, Knopf(53)->Left());
     // The saved project needs no saving.
     EXPECT_EQ(Knopf(2)->GlyphName, "SB_SaveNoNeed");
 

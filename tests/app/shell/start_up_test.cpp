@@ -175,3 +175,20 @@ TEST_F(StartTest, UnwritableDataFolderIsPassedOver) {
     EXPECT_TRUE(Fenster.empty());
     EXPECT_NE(HauptForm, nullptr);
 }
+
+TEST_F(StartTest, MissingSharedSettingsFileIsReportedBeforeTheProgramEnds) {
+    // A machine the setup never ran on has no path of the shared settings file.
+    ASSERT_TRUE(f_RegistrySchreiben(win::HKEY_LOCAL_MACHINE, MivoSchluessel, "MivoIni", ""));
+    struct Ende {};
+    int code = 0;
+    P_KommandozeileSetzen(std::vector<std::string>{prog + "/ofenix"});
+    P_OfenixDiensteInstallieren();
+    CommonServices().ProzessBeenden = [&code](int c) {
+        code = c;
+        throw Ende{};
+    };
+    EXPECT_THROW(f_StartVorbereiten(), Ende);
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(Fenster.size(), 1u);
+    EXPECT_NE(Fenster[0].find(f_FehlerMeldungText(40, "MIVO.INI")), std::string::npos) << Fenster[0];
+}
