@@ -440,6 +440,14 @@ void P_OfenixDiensteInstallieren() {
         if (HauptForm) HauptForm->SetCaption(titel);
     };
 
+    // Before the message window exists a modal message of the interactive start is a box.
+    c.MeldungZeigen = [ohneFenster = c.MeldungZeigen](const TMeldLayout& l) {
+        if (!Interaktiv || !l.Modal) return ohneFenster(l);
+        const std::string text = l.Titel.empty() ? l.Text : l.Titel + "\r\n\r\n" + l.Text;
+        if (l.RechterKnopf.Sichtbar) return MessageDlg(text, mtConfirmation, {mbYes, mbNo}) == mrYes;
+        return MessageDlg(text, mtInformation, {mbOK}) == mrOk;
+    };
+
     P_AppDiensteInstallieren();
     P_AuswahlListenInstallieren();
     P_MeldungsFensterInstallieren();

@@ -192,3 +192,52 @@ TEST_F(StartTest, MissingSharedSettingsFileIsReportedBeforeTheProgramEnds) {
     ASSERT_EQ(Fenster.size(), 1u);
     EXPECT_NE(Fenster[0].find(f_FehlerMeldungText(40, "MIVO.INI")), std::string::npos) << Fenster[0];
 }
+
+TEST_F(StartTest, DataFilesAreRebuiltFromSourcesInTheProgramFolder) {
+    P_KommandozeileSetzen(std::vector<std::string>{prog + "/ofenix"});
+    P_OfenixDiensteInstallieren();
+    P_ParameterLesen();
+    const std::string rtf = "{\\rtf1\r\n##7 \\par Text\r\nInhalt\r\n";
+    auto quelle = [&](const std::string& name) { ASSERT_TRUE(rtl::SafeWriteFile(prog + "/" + name, rtf)); };
+    auto gebaut = [&](const std::string& name) { return rtl::FileExists(prog + "/" + name + ".TX$"); };
+
+    // Among the language variants the earlier code of the list wins.
+    quelle("ofe_INF_ENG.RTF");
+    quelle("ofe_INF_DEU.RTF");
+    ProgrammOrdnerBeschreibbar = false;
+    P_DatenDateienNeuErstellen();
+    EXPECT_FALSE(gebaut("ofe_INF_DEU"));
+    EXPECT_TRUE(Fenster.empty());
+
+    ProgrammOrdnerBeschreibbar = true;
+    P_DatenDateienNeuErstellen();
+    EXPECT_TRUE(gebaut("ofe_INF_DEU"));
+    EXPECT_FALSE(gebaut("ofe_INF_ENG"));
+    ASSERT_EQ(Fenster.size(), 1u);
+    EXPECT_NE(Fenster[0].find("Using language file ofe_INF_DEU.RTF!"), std::string::npos) << Fenster[0];
+
+    // A source named with "XXX" itself comes first.
+    quelle("ofe_INF_XXX.RTF");
+    Fenster.clear();
+    P_DatenDateienNeuErstellen();
+    EXPECT_TRUE(gebaut("ofe_INF_XXX"));
+    ASSERT_EQ(Fenster.size(), 1u);
+    EXPECT_NE(Fenster[0].find("ofe_INF_XXX.RTF"), std::string::npos);
+}
+
+TEST_F(StartTest, AutomaticModeTwoShowsNothingAndBuildsNoMenu) {
+    ASSERT_TRUE(Starten({"/A2"}));
+    EXPECT_TRUE(Fenster.empty());
+    ASSERT_NE(HauptForm, nullptr);
+    EXPECT_FALSE(HauptForm->Visible());
+    EXPECT_EQ(HauptForm->HauptMenu, nullptr);
+    for (int typ = 1; typ <= FormtypAnzahl; ++typ) {
+        if (TzqForm* f = f_Formular(typ)) {
+            EXPECT_FALSE(f->Visible()) << typ;
+        }
+    }
+    // Neither the message list nor the key filter of the interactive start.
+    EXPECT_EQ(MeldungsListe.Count(), 0);
+    EXPECT_EQ(KeyFilter, nullptr);
+    EXPECT_EQ(StartForm, nullptr);
+}
