@@ -177,8 +177,7 @@ bool f_StartVorbereiten() {
     P_SpracheDialektVorgeben(SpracheParam, DialektParam);
     // The one-time language file chooses the language of a first start.
     const std::string sprachDatei = f_ProgrammPfad(SprachIniDatei);
-    if (rtl::FileExists(sprachDatei) && f_SprachDateiAnwenden(sprachDatei, false) && !f_MapDateiVorhanden())
-        rtl::DeleteFile(sprachDatei);
+    if (rtl::FileExists(sprachDatei)) f_SprachDateiAnwenden(sprachDatei, !f_MapDateiVorhanden());
     return true;
 }
 
