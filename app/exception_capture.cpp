@@ -19,7 +19,6 @@
 namespace ofenix {
 
 TzqException zqException;
-bool ProgrammEndet = false;
 
 namespace {
 

@@ -3,6 +3,8 @@
 // the project changed.
 #pragma once
 
+#include "common/program_state.h" // ProgrammEndet
+
 #include <cstdint>
 #include <string>
 
@@ -15,9 +17,6 @@ struct TzqException {
     std::int32_t Offset = 0; // the address relative to that module
 };
 extern TzqException zqException;
-
-// Set once the program ends; a later close request is refused.
-extern bool ProgrammEndet;
 
 // Module file and offset of a code address. C++ gives no throw address, so the capture
 // takes the address of the handler that caught the exception.

@@ -13,5 +13,6 @@ int AktuellerBenutzer = 0;
 rtl::TStringList OemDateiListe;
 bool ProgrammKonfigFlag = false;
 std::string ProgrammVersionText;
+bool ProgrammEndet = false;
 
 } // namespace ofenix

@@ -41,5 +41,8 @@ extern rtl::TStringList OemDateiListe;
 extern bool ProgrammKonfigFlag;
 // Version of the running program, "major.minor.release", set at start.
 extern std::string ProgrammVersionText;
+// Set once the program ends: no further close request is granted, and served pictures are
+// no longer given back.
+extern bool ProgrammEndet;
 
 } // namespace ofenix

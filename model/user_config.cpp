@@ -285,11 +285,11 @@ void P_ModellDiensteInstallieren() {
 bool f_SprachDateiAnwenden(const std::string& pfad, bool loeschen) {
     std::string inhalt;
     if (!rtl::ReadFileBytes(pfad, inhalt)) return false;
-    if (loeschen) rtl::DeleteFile(pfad);
     const std::string code = rtl::UpperCase(inhalt.substr(0, inhalt.find_first_of("\r\n")).substr(0, 3));
     for (std::size_t i = 0; i < SprachCodes.size(); ++i) {
         if (code == SprachCodes[i]) {
             UserCfg.Sprache.Nr = static_cast<std::int32_t>(i + 1);
+            if (loeschen) rtl::DeleteFile(pfad);
             return true;
         }
     }

@@ -297,8 +297,8 @@ void P_SpracheDialektVorgeben(std::int32_t sprache, std::int32_t dialekt);
 // sub-folders of a new data folder, the address import file and the closing of messages.
 void P_ModellDiensteInstallieren();
 // The one-time language file: the first three letters of its first line name the language.
-// With `loeschen` the file is removed once read. False when the file is missing or names no
-// known language.
+// With `loeschen` the file is removed once it chose a language; a file that names none stays.
+// False when the file is missing or names no known language.
 bool f_SprachDateiAnwenden(const std::string& pfad, bool loeschen);
 // Start-up after the data files are loaded: the standard option of one-appliance domestic
 // systems is normalised, the working set follows the user's file when it was read, the

@@ -72,6 +72,10 @@ void TControl::ParentPropertiesChanged() {
 void TControl::SetBounds(int l, int t, int w, int h) {
     if (w < 0) w = 0;
     if (h < 0) h = 0;
+    if ((w != width_ || h != height_) && !CanResize(w, h)) {
+        w = width_;
+        h = height_;
+    }
     const bool moved = l != left_ || t != top_;
     const bool sized = w != width_ || h != height_;
     if (!moved && !sized) return;
@@ -82,6 +86,8 @@ void TControl::SetBounds(int l, int t, int w, int h) {
     height_ = h;
     BoundsChanged(moved, sized);
 }
+
+bool TControl::CanResize(int&, int&) { return true; }
 
 void TControl::BoundsChanged(bool, bool sized) {
     Invalidate();

@@ -155,6 +155,8 @@ protected:
     virtual void ColorChanged();
     virtual void FontChanged();
     virtual void BoundsChanged(bool moved, bool sized);
+    // Asked before every change of size; false keeps the old size (a move still happens).
+    virtual bool CanResize(int& NewWidth, int& NewHeight);
     void ParentPropertiesChanged();
 
     std::string text_;

@@ -44,6 +44,10 @@ protected:
                     g_syncFromPeer = true;
                     f->SetBounds(fr.x(), fr.y(), fr.width(), fr.height());
                     g_syncFromPeer = false;
+                    // A size the form refused goes back to the window system.
+                    if (e->type() == QEvent::Resize && (f->Width() != fr.width() || f->Height() != fr.height()))
+                        resize(std::max(0, f->Width() - f->FrameWidth()),
+                               std::max(0, f->Height() - f->FrameHeight() + ClientOffsetY(f)));
                 }
                 break;
             case QEvent::WindowActivate:

@@ -554,7 +554,10 @@ TEST_F(UserCfgTest, SpracheAusBefehlszeileUndSprachdatei) {
         EXPECT_EQ(UserCfg.Sprache.Nr, f.Sprache) << f.Inhalt;
         EXPECT_TRUE(fs::exists(datei));
     }
-    // Read once, then removed.
+    // A file that names no language stays; one that does is read once, then removed.
+    Schreibe(datei, "XYZ");
+    EXPECT_FALSE(f_SprachDateiAnwenden(datei, true));
+    EXPECT_TRUE(fs::exists(datei));
     Schreibe(datei, "SVE");
     EXPECT_TRUE(f_SprachDateiAnwenden(datei, true));
     EXPECT_EQ(UserCfg.Sprache.Nr, 9);

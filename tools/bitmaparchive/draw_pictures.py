@@ -441,6 +441,534 @@ def outlet(code):
 def empty_glyph():
     """The empty glyph a blinking button shows between its own."""
     return Picture(16, 16)
+# ---- toolbar glyphs of the main window -------------------------------------------------
+
+BROWN = (150, 90, 40)
+SKY = (120, 170, 230)
+PAPER = (250, 250, 240)
+DARK = (60, 60, 60)
+
+# A 3 x 5 pixel font for the few characters the glyphs carry.
+FONT = {
+    "0": ["111", "101", "101", "101", "111"],
+    "1": ["010", "110", "010", "010", "111"],
+    "2": ["111", "001", "111", "100", "111"],
+    "3": ["111", "001", "111", "001", "111"],
+    "4": ["101", "101", "111", "001", "001"],
+    "5": ["111", "100", "111", "001", "111"],
+    "6": ["111", "100", "111", "101", "111"],
+    "?": ["111", "001", "011", "000", "010"],
+    "A": ["010", "101", "111", "101", "101"],
+}
+
+
+def text(p, x, y, chars, colour, scale=1):
+    for c in chars:
+        for row, bits in enumerate(FONT[c]):
+            for col, bit in enumerate(bits):
+                if bit == "1":
+                    p.rect(x + col * scale, y + row * scale, x + (col + 1) * scale, y + (row + 1) * scale, colour)
+        x += 4 * scale
+
+
+def sheet(p, x0=3, y0=1, x1=13, y1=15):
+    """A page with a folded corner."""
+    p.rect(x0, y0, x1, y1, PAPER)
+    p.frame(x0, y0, x1, y1, GREY)
+    p.polygon([(x1 - 3, y0), (x1, y0 + 3), (x1 - 3, y0 + 3)], LIGHT_GREY)
+
+
+def badge(p, good):
+    """A small result mark in the lower right corner."""
+    p.disc(12, 12, 4, DARK_GREEN if good else DARK_RED)
+    p.disc(12, 12, 3.2, GREEN if good else RED)
+    if good:
+        p.line(10, 12, 11.5, 13.5, 1.2, WHITE)
+        p.line(11.5, 13.5, 14, 10.5, 1.2, WHITE)
+    else:
+        p.line(10.5, 10.5, 13.5, 13.5, 1.2, WHITE)
+        p.line(13.5, 10.5, 10.5, 13.5, 1.2, WHITE)
+
+
+def glyph_open():
+    p = Picture(16, 16)
+    p.rect(1, 3, 7, 5, ORANGE)
+    p.rect(1, 5, 14, 14, ORANGE)
+    p.polygon([(3, 7), (15, 7), (13, 14), (1, 14)], YELLOW)
+    return p
+
+
+def glyph_save(body=BLUE):
+    p = Picture(16, 16)
+    p.rect(1, 1, 15, 15, body)
+    p.rect(4, 1, 12, 6, LIGHT_GREY)
+    p.rect(9, 2, 11, 5, body)
+    p.rect(3, 9, 13, 15, WHITE)
+    for y in (10, 12):
+        p.rect(4, y, 12, y + 1, LIGHT_GREY)
+    return p
+
+
+def glyph_new():
+    p = Picture(16, 16)
+    sheet(p, 2, 3, 12, 15)
+    for k in range(4):
+        a = k * math.pi / 4
+        p.line(12 - 3 * math.cos(a), 4 - 3 * math.sin(a), 12 + 3 * math.cos(a), 4 + 3 * math.sin(a), 1.2, YELLOW)
+    return p
+
+
+def glyph_project():
+    p = Picture(16, 16)
+    sheet(p)
+    for y in (5, 7, 9, 11):
+        p.rect(5, y, 11, y + 1, GREY)
+    return p
+
+
+def glyph_concept():
+    """Appliance, connecting piece and chimney."""
+    p = Picture(16, 16)
+    p.rect(1, 8, 7, 15, GREY)
+    p.rect(2, 11, 6, 13, ORANGE)
+    p.rect(6, 9, 11, 11, DARK)
+    p.rect(11, 1, 15, 15, BROWN)
+    return p
+
+
+def glyph_site():
+    """A map pin over the ground."""
+    p = Picture(16, 16)
+    p.rect(1, 13, 15, 15, GREEN)
+    p.disc(8, 6, 4.5, RED)
+    p.polygon([(4.5, 8), (11.5, 8), (8, 14)], RED)
+    p.disc(8, 6, 1.8, WHITE)
+    return p
+
+
+def glyph_appliance(flame=True):
+    p = Picture(16, 16)
+    p.rect(2, 2, 14, 15, LIGHT_GREY)
+    p.frame(2, 2, 14, 15, GREY)
+    p.rect(4, 8, 12, 13, DARK)
+    if flame:
+        p.polygon([(6, 13), (10, 13), (9.5, 10), (8, 8), (6.5, 10)], ORANGE)
+        p.polygon([(7, 13), (9, 13), (8, 10.5)], YELLOW)
+    p.rect(5, 4, 7, 6, GREEN)
+    return p
+
+
+def glyph_damper():
+    """A flue pipe with its flap."""
+    p = Picture(16, 16)
+    p.rect(1, 5, 15, 11, LIGHT_GREY)
+    p.rect(1, 4, 15, 5, GREY)
+    p.rect(1, 11, 15, 12, GREY)
+    p.line(5, 11, 11, 5, 1.6, BLUE)
+    p.disc(8, 8, 1.4, DARK)
+    return p
+
+
+def glyph_room(air=False):
+    p = Picture(16, 16)
+    p.rect(1, 2, 15, 15, PAPER)
+    p.frame(1, 2, 15, 15, DARK)
+    p.rect(10, 8, 13, 15, BROWN)
+    if air:
+        for y in (5, 9):
+            p.line(2, y, 7, y, 1.2, SKY)
+            p.polygon([(7, y - 2), (9, y), (7, y + 2)], BLUE)
+    return p
+
+
+def glyph_pipe(geometry=False):
+    """The connecting piece: construction shows its wall, geometry its bend and length."""
+    p = Picture(16, 16)
+    if geometry:
+        p.line(2, 11, 9, 11, 3, GREY)
+        p.line(9, 11, 13, 4, 3, GREY)
+        p.line(2, 14.5, 9, 14.5, 1, BLUE)
+        p.rect(2, 13, 3, 16, BLUE)
+        p.rect(9, 13, 10, 16, BLUE)
+    else:
+        p.rect(1, 4, 15, 12, BROWN)
+        p.rect(1, 6, 15, 10, LIGHT_GREY)
+        p.rect(1, 7, 15, 9, WHITE)
+    return p
+
+
+def glyph_chimney(geometry=False):
+    p = Picture(16, 16)
+    if geometry:
+        p.rect(4, 1, 10, 15, BROWN)
+        p.rect(6, 1, 8, 15, LIGHT_GREY)
+        p.rect(13, 1, 14, 15, BLUE)
+        p.polygon([(11.5, 3), (15.5, 3), (13.5, 0)], BLUE)
+        p.polygon([(11.5, 13), (15.5, 13), (13.5, 16)], BLUE)
+    else:
+        p.rect(3, 1, 13, 15, BROWN)
+        for y in range(2, 15, 3):
+            p.rect(3, y, 13, y + 1, DARK_RED)
+        p.rect(6, 1, 10, 15, LIGHT_GREY)
+    return p
+
+
+def glyph_junction():
+    p = Picture(16, 16)
+    p.rect(9, 1, 14, 15, GREY)
+    p.rect(10, 1, 13, 15, LIGHT_GREY)
+    p.rect(1, 7, 10, 11, GREY)
+    p.rect(1, 8, 13, 10, LIGHT_GREY)
+    return p
+
+
+def glyph_course():
+    p = Picture(16, 16)
+    p.line(2, 14, 6, 10, 2, GREY)
+    p.line(6, 10, 6, 6, 2, GREY)
+    p.line(6, 6, 11, 6, 2, GREY)
+    p.line(11, 6, 11, 1, 2, GREY)
+    p.disc(2.5, 13.5, 1.8, ORANGE)
+    return p
+
+
+def glyph_outlet():
+    """The chimney top above the roof."""
+    p = Picture(16, 16)
+    p.polygon([(0, 15), (8, 9), (16, 15)], DARK_RED)
+    p.rect(9, 2, 13, 13, BROWN)
+    p.rect(8, 2, 14, 3, DARK)
+    for x in (10, 12):
+        p.rect(x, 0, x + 1, 2, LIGHT_GREY)
+    return p
+
+
+def glyph_check():
+    p = Picture(16, 16)
+    p.rect(3, 2, 13, 15, PAPER)
+    p.frame(3, 2, 13, 15, BROWN)
+    p.rect(6, 1, 10, 3, GREY)
+    tick(p, GREEN, 2.0)
+    return p
+
+
+def glyph_calc(state=None):
+    p = Picture(16, 16)
+    p.rect(2, 1, 13, 15, GREY)
+    p.rect(4, 3, 11, 6, (190, 220, 190))
+    for y in (8, 11):
+        for x in (4, 7, 10):
+            p.rect(x, y, x + 2, y + 2, WHITE)
+    if state is not None:
+        badge(p, state)
+    return p
+
+
+def glyph_optimise():
+    p = Picture(16, 16)
+    p.disc(8, 8, 7, RED)
+    p.disc(8, 8, 5, WHITE)
+    p.disc(8, 8, 3, RED)
+    p.disc(8, 8, 1.2, WHITE)
+    return p
+
+
+def glyph_navigator():
+    p = Picture(16, 16)
+    p.disc(8, 8, 7.5, GREY)
+    p.disc(8, 8, 6.3, WHITE)
+    p.polygon([(8, 2), (10, 8), (6, 8)], RED)
+    p.polygon([(8, 14), (10, 8), (6, 8)], BLUE)
+    return p
+
+
+def glyph_thermometer():
+    p = Picture(16, 16)
+    p.rect(6, 1, 10, 11, LIGHT_GREY)
+    p.frame(6, 1, 10, 11, GREY)
+    p.rect(7, 5, 9, 12, RED)
+    p.disc(8, 12.5, 3, RED)
+    for y in (3, 5, 7, 9):
+        p.rect(10, y, 12, y + 1, GREY)
+    return p
+
+
+def glyph_soot_fire(state=None):
+    p = Picture(16, 16)
+    p.polygon([(3, 15), (13, 15), (13, 9), (10, 2), (9, 7), (7, 4), (5, 9), (3, 8)], ORANGE)
+    p.polygon([(6, 15), (11, 15), (10, 10), (8, 7), (6, 11)], YELLOW)
+    p.rect(2, 15, 14, 16, DARK)
+    if state is not None:
+        badge(p, state)
+    return p
+
+
+def glyph_gear():
+    p = Picture(16, 16)
+    for k in range(8):
+        a = k * math.pi / 4
+        p.line(8, 8, 8 + 7 * math.cos(a), 8 + 7 * math.sin(a), 2.6, GREY)
+    p.disc(8, 8, 5, GREY)
+    p.disc(8, 8, 2.2, WHITE)
+    return p
+
+
+def glyph_note():
+    p = Picture(16, 16)
+    sheet(p, 2, 1, 12, 15)
+    for y in (4, 6, 8):
+        p.rect(4, y, 10, y + 1, GREY)
+    p.line(7, 14, 14, 7, 2, ORANGE)
+    p.line(6.5, 14.5, 7.5, 13.5, 1.4, DARK)
+    return p
+
+
+def glyph_printer():
+    p = Picture(16, 16)
+    p.rect(4, 1, 12, 6, PAPER)
+    p.frame(4, 1, 12, 6, GREY)
+    p.rect(1, 6, 15, 12, GREY)
+    p.rect(12, 7, 14, 8, GREEN)
+    p.rect(4, 10, 12, 15, PAPER)
+    p.frame(4, 10, 12, 15, GREY)
+    return p
+
+
+def glyph_history(direction):
+    p = arrow(16, direction, GREEN)
+    p.rect(5, 7, 11, 9, GREEN)
+    return p
+
+
+def glyph_help():
+    p = Picture(16, 16)
+    p.disc(8, 8, 7.5, BLUE)
+    text(p, 5, 3, "?", WHITE, 2)
+    return p
+
+
+def glyph_dropdown():
+    p = Picture(16, 16)
+    p.rect(1, 4, 15, 12, WHITE)
+    p.frame(1, 4, 15, 12, GREY)
+    p.rect(9, 5, 14, 11, LIGHT_GREY)
+    p.polygon([(9.5, 7), (13.5, 7), (11.5, 10)], BLACK)
+    return p
+
+
+def glyph_button():
+    p = Picture(16, 16)
+    p.rect(1, 4, 15, 12, LIGHT_GREY)
+    p.rect(1, 4, 15, 5, WHITE)
+    p.rect(1, 4, 2, 12, WHITE)
+    p.rect(1, 11, 15, 12, DARK)
+    p.rect(14, 4, 15, 12, DARK)
+    p.rect(5, 7, 11, 9, DARK)
+    return p
+
+
+def glyph_sub_page():
+    p = window_symbol()
+    p.polygon([(6, 7), (6, 13), (11, 10)], GREEN)
+    return p
+
+
+def glyph_lock(closed, letter=None):
+    p = Picture(16, 16)
+    if closed:
+        p.line(5, 7, 5, 4, 1.6, GREY)
+        p.line(11, 7, 11, 4, 1.6, GREY)
+    else:
+        p.line(11, 7, 11, 4, 1.6, GREY)
+        p.line(5, 4, 5, 2, 1.6, GREY)
+    p.disc(8, 4, 3.2, GREY)
+    p.disc(8, 4, 1.8, KEY)
+    p.rect(3, 7, 13, 15, YELLOW if closed else LIGHT_GREY)
+    p.frame(3, 7, 13, 15, ORANGE if closed else GREY)
+    if letter:
+        text(p, 6, 9, letter, DARK)
+    else:
+        p.rect(7, 10, 9, 13, DARK)
+    return p
+
+
+def glyph_funnel(active):
+    p = Picture(16, 16)
+    colour = BLUE if active else LIGHT_GREY
+    p.polygon([(1, 2), (15, 2), (9, 9), (9, 14), (7, 15), (7, 9)], colour)
+    p.polygon([(1, 2), (15, 2), (14, 3), (2, 3)], GREY)
+    return p
+
+
+def glyph_turn(n):
+    """The address kind steps on: a turning arrow with the kind."""
+    p = Picture(16, 16)
+    for k in range(0, 300, 6):
+        a = math.radians(k - 60)
+        p.disc(8 + 6 * math.cos(a), 8 + 6 * math.sin(a), 1, GREEN)
+    p.polygon([(12, 1), (15, 5), (10, 6)], GREEN)
+    text(p, 7, 6, str(n), DARK)
+    return p
+
+
+def glyph_magnifier(plus=False):
+    p = Picture(16, 16)
+    p.line(9, 9, 14, 14, 2.6, BROWN)
+    p.disc(6.5, 6.5, 5.5, DARK)
+    p.disc(6.5, 6.5, 4.2, (220, 235, 250))
+    if plus:
+        p.rect(4, 6, 9, 7, DARK)
+        p.rect(6, 4, 7, 9, DARK)
+    return p
+
+
+def glyph_network(n):
+    p = Picture(16, 16)
+    points = [(3, 3), (13, 3), (8, 13)]
+    for i in range(3):
+        a, b = points[i], points[(i + 1) % 3]
+        p.line(a[0], a[1], b[0], b[1], 1.2, SKY)
+    for x, y in points:
+        p.disc(x, y, 2.3, BLUE)
+    text(p, 7, 5, str(n), DARK)
+    return p
+
+
+def glyph_assign():
+    p = Picture(16, 16)
+    for y in (2, 6, 10):
+        p.rect(1, y, 7, y + 3, WHITE)
+        p.frame(1, y, 7, y + 3, GREY)
+    p.line(8, 7.5, 12, 7.5, 1.6, GREEN)
+    p.polygon([(12, 5), (15, 7.5), (12, 10)], GREEN)
+    return p
+
+
+def glyph_hints():
+    p = Picture(16, 16)
+    p.rect(1, 2, 15, 11, (255, 255, 210))
+    p.frame(1, 2, 15, 11, GREY)
+    p.polygon([(4, 10), (8, 10), (4, 14)], GREY)
+    for y in (4, 7):
+        p.rect(3, y, 13, y + 1, GREY)
+    return p
+
+
+def glyph_mirror():
+    p = Picture(16, 16)
+    p.polygon([(1, 13), (7, 13), (7, 3)], BLUE)
+    p.polygon([(15, 13), (9, 13), (9, 3)], SKY)
+    p.rect(8, 1, 9, 15, DARK)
+    return p
+
+
+def glyph_marks():
+    p = Picture(16, 16)
+    p.rect(2, 2, 14, 14, WHITE)
+    p.frame(2, 2, 14, 14, GREY)
+    p.frame(4, 4, 12, 12, RED)
+    p.frame(5, 5, 11, 11, RED)
+    return p
+
+
+def glyph_numbers():
+    p = Picture(16, 16)
+    p.rect(1, 3, 15, 13, WHITE)
+    p.frame(1, 3, 15, 13, GREY)
+    text(p, 4, 6, "12", DARK)
+    return p
+
+
+def glyph_tree():
+    p = Picture(16, 16)
+    p.rect(2, 2, 6, 5, BLUE)
+    p.rect(3, 5, 4, 13, GREY)
+    for y in (7, 11):
+        p.rect(4, y, 8, y + 1, GREY)
+        p.rect(8, y - 1, 13, y + 2, GREEN)
+    return p
+
+
+def glyph_align():
+    p = Picture(16, 16)
+    p.rect(1, 1, 15, 5, SKY)
+    p.frame(1, 1, 15, 5, BLUE)
+    p.rect(1, 6, 8, 15, WHITE)
+    p.frame(1, 6, 8, 15, BLUE)
+    p.rect(9, 6, 15, 15, WHITE)
+    p.frame(9, 6, 15, 15, BLUE)
+    return p
+
+
+def glyph_other():
+    p = Picture(16, 16)
+    for x in (3, 7, 11):
+        p.disc(x + 1, 8, 1.5, DARK)
+    return p
+
+
+TOOLBAR = {
+    "SB_Open": glyph_open,
+    "SB_Save": glyph_save,
+    "SB_SaveNoNeed": lambda: glyph_save(LIGHT_GREY),
+    "SB_Neu": glyph_new,
+    "SB_Ab_Pro": glyph_project,
+    "SB_Ab_Kon": glyph_concept,
+    "SB_Ab_Umg": glyph_site,
+    "SB_Ab_Wer": glyph_appliance,
+    "SB_Ab_WAK": glyph_damper,
+    "SB_Ab_AR": glyph_room,
+    "SB_Ab_VerB": glyph_pipe,
+    "SB_Ab_VerG": lambda: glyph_pipe(True),
+    "SB_Ab_SchB": glyph_chimney,
+    "SB_Ab_SchG": lambda: glyph_chimney(True),
+    "SB_Ab_Kno": glyph_junction,
+    "SB_Ab_Verlauf": glyph_course,
+    "SB_Ab_LagMue": glyph_outlet,
+    "SB_Check": glyph_check,
+    "SB_Calc": glyph_calc,
+    "SB_CalcOK": lambda: glyph_calc(True),
+    "SB_CalcNOK": lambda: glyph_calc(False),
+    "SB_Opti": glyph_optimise,
+    "SB_WoFi": glyph_navigator,
+    "SB_Ab_Lvb": lambda: glyph_room(True),
+    "SB_Ab_ObT": glyph_thermometer,
+    "SB_Ab_RuB": glyph_soot_fire,
+    "SB_Ab_RuBOK": lambda: glyph_soot_fire(True),
+    "SB_Ab_RuBNOK": lambda: glyph_soot_fire(False),
+    "SB_Automat": glyph_gear,
+    "SB_Bem": glyph_note,
+    "SB_Print": glyph_printer,
+    "SB_GoPrevOff": lambda: arrow(16, "left", LIGHT_GREY),
+    "SB_GoNextOff": lambda: arrow(16, "right", LIGHT_GREY),
+    "SB_WebPrev": lambda: glyph_history("left"),
+    "SB_WebNext": lambda: glyph_history("right"),
+    "SB_F1Hilfe": glyph_help,
+    "SB_F2Dropdown": glyph_dropdown,
+    "SB_F2Button": glyph_button,
+    "SB_F2SubAbla": glyph_sub_page,
+    "SB_F4SperreAus": lambda: glyph_lock(False),
+    "SB_F4SperreEin": lambda: glyph_lock(True),
+    "SB_F4WerzAuto": lambda: glyph_lock(True, "A"),
+    "SB_F5FilterAus": lambda: glyph_funnel(False),
+    "SB_F5FilterEin": lambda: glyph_funnel(True),
+    "SB_Search": glyph_magnifier,
+    "SB_Details": lambda: glyph_magnifier(True),
+    "SB_F6LvbDisp1": lambda: glyph_network(1),
+    "SB_F6LvbDisp2": lambda: glyph_network(2),
+    "SB_F6E2BZuord": glyph_assign,
+    "SB_AuswAnd": glyph_other,
+    "SB_AuswLoe": delete_line,
+    "Warnung": lambda: triangle_sign(16, YELLOW),
+    "SB_Hints": glyph_hints,
+    "SB_Spiegel": glyph_mirror,
+    "SB_GrafMark": glyph_marks,
+    "SB_GrafNum": glyph_numbers,
+    "SB_GrafTree": glyph_tree,
+    "SB_Align": glyph_align,
+}
+for n in range(7):
+    TOOLBAR["SB_F6Dreh%d" % n] = (lambda n=n: glyph_turn(n))
 
 
 PICTURES = {
@@ -485,6 +1013,7 @@ PICTURES["SB_Leer"] = empty_glyph
 for n in (1, 2, 3):
     PICTURES["Aw_ErgOK%d" % n] = (lambda n=n: marked(n, (LIGHT_GREEN, GREEN, DARK_GREEN), "tick"))
     PICTURES["Aw_ErgNOK%d" % n] = (lambda n=n: marked(n, (LIGHT_RED, RED, DARK_RED), "cross"))
+PICTURES.update(TOOLBAR)
 
 
 def main():

@@ -12,7 +12,6 @@
 namespace ofenix {
 
 TzqBitmapList* BitmapListe = nullptr;
-bool ProgrammEndet = false;
 
 // ---- TzqInternalBitmap ----------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 // (upper case, padded with blanks, no NUL) followed by one complete BMP file image.
 #pragma once
 
+#include "common/program_state.h" // ProgrammEndet
 #include "platform/vcl/bitmap.h"
 #include "platform/vcl/classes.h"
 
@@ -99,9 +100,6 @@ inline constexpr int BitmapNameLaenge = 16;
 
 // The program's archive; nullptr until `P_BitmapArchivLaden`.
 extern TzqBitmapList* BitmapListe;
-// Set while the program ends; uses are then no longer given back.
-extern bool ProgrammEndet;
-
 // Start-up: reads the archive of the program folder into `BitmapListe` and takes the
 // pictures the whole run keeps ("WIN", "LEFT", "RIGHT", "WKAT_GEBL"). False when the archive
 // is missing; the program then runs without pictures.

@@ -1,0 +1,501 @@
+#include "app/shell/start_up.h"
+
+#include "app/app_services.h"
+#include "app/command_line.h"
+#include "app/editions.h"
+#include "app/exception_capture.h"
+#include "app/program_version.h"
+#include "app/update_check.h"
+#include "app/users.h"
+#include "app/window_services.h"
+#include "app/shell/chimney_info_form.h"
+#include "app/shell/main_form.h"
+#include "app/shell/menu_table.h"
+#include "app/shell/start_window.h"
+#include "app/shell/toolbar_table.h"
+#include "calc/calc_state.h"
+#include "common/caption_texts.h"
+#include "common/common_services.h"
+#include "common/data_file_builder.h"
+#include "common/data_file_format.h"
+#include "common/folders.h"
+#include "common/messages.h"
+#include "common/program_state.h"
+#include "common/settings.h"
+#include "common/terminology.h"
+#include "common/text_table.h"
+#include "model/common_data.h"
+#include "model/common_data_copies.h"
+#include "model/data_files.h"
+#include "model/file_access.h"
+#include "model/new_project.h"
+#include "model/project_files.h"
+#include "model/shell_services.h"
+#include "model/user_config.h"
+#include "output/engine/output_job.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/strings.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/media.h"
+#include "platform/vcl/printers.h"
+#include "platform/win/machine.h"
+#include "platform/win/registry.h"
+#include "ui/data/selection_lists.h"
+#include "ui/framework/bitmap_list.h"
+#include "ui/framework/design.h"
+#include "ui/framework/field_engine.h"
+#include "ui/framework/form_services.h"
+#include "ui/framework/hint_window.h"
+#include "ui/framework/key_filter.h"
+#include "ui/framework/keyboard.h"
+#include "ui/framework/layout_kit.h"
+#include "ui/framework/message_form.h"
+#include "ui/framework/page_display.h"
+#include "ui/framework/page_history.h"
+#include "ui/framework/page_table.h"
+#include "ui/framework/page_windows.h"
+#include "ui/framework/progress.h"
+#include "ui/framework/speed_button.h"
+#include "ui/framework/value_field.h"
+#include "ui/framework/window_placement.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace ofenix {
+
+using namespace vcl;
+
+bool StartLaeuft = false;
+bool StartLaeuftZwei = false;
+double StartZufall = 0;
+bool UserCfgGelesen = false;
+rtl::TStringList ZulassungsListe;
+TzqKeyFilter* KeyFilter = nullptr;
+
+namespace {
+
+constexpr const char* SprachIniDatei = "ofe_lngini.txt";
+
+void Fortschritt() {
+    P_StartFortschritt(1);
+}
+
+// Position 1.. of a name in a list, ignoring letter case; 0 when absent.
+int Position(const std::vector<std::string>& liste, const std::string& name) {
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        if (rtl::AnsiSameText(liste[i], name)) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+// A font the device does not offer becomes Arial, or else its first font.
+void SchriftPruefen(TAuswahl& schrift, const std::vector<std::string>& schriften) {
+    if (schriften.empty() || Position(schriften, schrift.Text) > 0) return;
+    const int arial = Position(schriften, "Arial");
+    schrift.Nr = arial > 0 ? arial : 1;
+    schrift.Text = schriften[static_cast<std::size_t>(schrift.Nr - 1)];
+}
+
+bool DruckerVorhanden() {
+    try {
+        if (Printer()->Printers().empty()) return false;
+        Printer()->PrinterIndex();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Writes a default value of the registry; failures are not reported.
+void RegistryStandard(win::HKEY root, const std::string& schluessel, const std::string& wert) {
+    try {
+        win::TRegistry reg(root);
+        if (reg.OpenKey(schluessel, true)) reg.WriteString("", wert);
+    } catch (const std::exception&) {
+    }
+}
+
+// Lines 1 to 15 of the parameters, each of the first fourteen followed by "//".
+std::string ParameterText() {
+    std::string text;
+    for (int i = 1; i <= 15; ++i) {
+        text += Parameter[i];
+        if (i < 15) text += "//";
+    }
+    return text;
+}
+
+void StartFensterZeigen() {
+    auto* f = new TStartForm(Application);
+    f->TitelLabel->SetCaption(f_ProgrammTitel());
+    f->VersionLabel->SetCaption(f_VersionDreiStellen());
+    f->InfoLabel->SetCaption(
+        ProgrammBuildText.empty() || ProgrammBuildText == "?" ? "" : "Build " + ProgrammBuildText);
+    f->Show();
+    f->SetTop((Screen->Height() - f->Height()) / 2);
+    f->SetLeft((Screen->Width() - f->Width()) / 2);
+    f->Fortschritt->SetVisible(true);
+    f->Repaint();
+    Fortschritt();
+}
+
+void StartFensterSchliessen() {
+    if (!StartForm) return;
+    StartForm->Close();
+    delete StartForm;
+}
+
+} // namespace
+
+// ---- the steps -------------------------------------------------------------------------
+
+bool f_BenutzerCfgLaden() {
+    const std::string pfad = f_NutzerDateiPfad(UserCfgDateiName);
+    const bool gelesen = rtl::FileExists(pfad) && f_DateiLaden(pfad, ' ', true);
+    if (UserCfg.ProjektSuchOrdner.Text.empty())
+        UserCfg.ProjektSuchOrdner.Text = f_PfadMakrosErsetzen("$$PROJEKT$$");
+    if (!Tst[TextTabelleLetzter].empty()) P_LogoVorgaben();
+    return gelesen;
+}
+
+bool f_StartVorbereiten() {
+    P_BildschirmGroesse();
+    P_ParameterLesen();
+    // The edition is the first setting read: only now may a missing shared settings file
+    // say so before it ends the program.
+    P_KundenversionLesen();
+    Application->SetTitle(f_ProgrammTitel());
+    P_ProgrammIconLaden();
+    if (!f_StartBenutzerWaehlen()) return false;
+    P_CommonDataVorgaben();
+    P_UserCfgVorgaben();
+    UserCfgGelesen = f_BenutzerCfgLaden();
+    P_SpracheDialektVorgeben(SpracheParam, DialektParam);
+    // The one-time language file chooses the language of a first start.
+    const std::string sprachDatei = f_ProgrammPfad(SprachIniDatei);
+    if (rtl::FileExists(sprachDatei)) f_SprachDateiAnwenden(sprachDatei, !f_MapDateiVorhanden());
+    return true;
+}
+
+void P_DatenDateienNeuErstellen() {
+    if (!Interaktiv || !ProgrammOrdnerBeschreibbar) return;
+    for (int zeile = 1; zeile <= DatenDateiZeilen; ++zeile) {
+        const TDatenDateiArt& art = DatenDateiTabelle[zeile];
+        const std::string name(art.Name);
+        const std::string endung(art.Quelle);
+        auto vorhanden = [](const std::string& datei) {
+            return rtl::FileExists(rtl::ResolvePath(f_ProgrammPfad(datei)));
+        };
+        std::string quelle;
+        if (vorhanden(name + endung)) {
+            quelle = name + endung;
+        } else if (const std::size_t xxx = name.find("XXX"); xxx != std::string::npos) {
+            for (std::string_view code : SprachCodes) {
+                std::string variante = name;
+                variante.replace(xxx, 3, code);
+                if (vorhanden(variante + endung)) {
+                    quelle = variante + endung;
+                    break;
+                }
+            }
+        }
+        if (quelle.empty()) continue;
+        f_MeldungTextZeigen(MeldungOK, "", "Using language file " + quelle + "!", "");
+        const std::string basis = quelle.substr(0, quelle.rfind('.'));
+        std::string meldung;
+        P_BaueDatenDatei(zeile, basis, ProgrammOrdner, ProgrammOrdner, meldung);
+    }
+}
+
+bool f_ListenLaden() {
+    P_LogoVorgaben();
+    f_KatalogLaden();
+    if (Interaktiv) {
+        f_SprachListeLaden(f_ProgrammPfad("ofe_MLD.TX$"), &MeldungsListe, true);
+        f_SprachListeLaden(f_ProgrammPfad("ofe_ZUL.TX$"), &ZulassungsListe, true);
+        const std::string oem = f_OemDateiPfad("OEM_FileList.csv");
+        if (rtl::FileExists(oem)) {
+            try {
+                OemDateiListe.LoadFromFile(oem);
+            } catch (const std::exception&) {
+                OemDateiListe.Clear();
+            }
+        }
+    }
+    P_UserCfgNachDatenLaden(UserCfgGelesen, ProgrammOrdner);
+    if (TestModus) Rechenprotokoll = std::make_unique<rtl::TStringList>();
+    return true;
+}
+
+void P_RegistryEintragen(bool nurBeschreibung) {
+    if (!nurBeschreibung) {
+        f_EinstellungSchreiben(win::HKEY_LOCAL_MACHINE, OfenixSchluessel, "ProgDir",
+                               f_OhneEndBackslash(ProgrammOrdner));
+        f_EinstellungSchreiben(win::HKEY_LOCAL_MACHINE, OfenixSchluessel, "ProgExe", win::ProgramFileName());
+        RegistryStandard(win::HKEY_CLASSES_ROOT, ".ofp", "ofpfile");
+    }
+    RegistryStandard(win::HKEY_CLASSES_ROOT, "ofpfile", "ofenix " + f_TextEinzahl(Tst[1619]));
+    if (nurBeschreibung) return;
+    RegistryStandard(win::HKEY_CLASSES_ROOT, "ofpfile\\DefaultIcon", f_ProgrammPfad("ofp.ico"));
+    // Program and file each quoted, so folders with blanks stay one argument.
+    RegistryStandard(win::HKEY_CLASSES_ROOT, "ofpfile\\Shell\\Open\\Command",
+                     "\"" + win::SuiteProgramPath("ofenix.exe") + "\" \"/F%1\"");
+}
+
+void P_StartProjektAnlegen() {
+    ShellServices().AlleErgebnisseVerwerfen();
+    P_NeuesProjekt();
+}
+
+void P_FensterErzeugen() {
+    // The windows whose classes this program has, in the order of the start; the main window
+    // is the first and so the application's main form.
+    THauptForm* haupt = nullptr;
+    Application->CreateForm(haupt);
+    TE2BForm* liste = nullptr;
+    Application->CreateForm(liste);
+    TDat0Form* dat0 = nullptr;
+    Application->CreateForm(dat0);
+    TDat1Form* dat1 = nullptr;
+    Application->CreateForm(dat1);
+    TDat2Form* dat2 = nullptr;
+    Application->CreateForm(dat2);
+    TDat3Form* dat3 = nullptr;
+    Application->CreateForm(dat3);
+    TDat4Form* dat4 = nullptr;
+    Application->CreateForm(dat4);
+    TMeldForm* meld = nullptr;
+    Application->CreateForm(meld);
+    TProzessForm* prozess = nullptr;
+    Application->CreateForm(prozess);
+    TErg0Form* erg0 = nullptr;
+    Application->CreateForm(erg0);
+    TErg1Form* erg1 = nullptr;
+    Application->CreateForm(erg1);
+    TSchoInfoForm* schoInfo = nullptr;
+    Application->CreateForm(schoInfo);
+}
+
+void P_InteraktivEinrichten() {
+    if (UserCfg.BSchrift.Nr == 0) {
+        UserCfg.BSchrift.Text = "Arial";
+        UserCfg.BSchrift.Nr = Position(Screen->Fonts(), "Arial") + 1;
+    }
+    const bool drucker = DruckerVorhanden();
+    for (int slot = 1; slot <= 3; ++slot) {
+        TDrucker& d = UserCfg.Drucker[slot];
+        if (drucker) {
+            const std::vector<std::string>& liste = Printer()->Printers();
+            if (Position(liste, d.Typ.Text) == 0) {
+                d.Typ.Text = Printer()->DefaultPrinterName();
+                d.Typ.Nr = Position(liste, d.Typ.Text);
+            }
+            SchriftPruefen(d.Schrift, Printer()->Fonts());
+            SchriftPruefen(d.AdrSchrift, Printer()->Fonts());
+        } else {
+            d.Typ.Text = f_TextEinzahl(Tst[1056]);
+            d.Schrift.Text = d.AdrSchrift.Text = f_TextEinzahl(Tst[1058]);
+            d.Typ.Nr = d.Schrift.Nr = d.AdrSchrift.Nr = -10;
+        }
+    }
+    SchriftPruefen(UserCfg.Drucker[0].Schrift, Screen->Fonts());
+    SchriftPruefen(UserCfg.Drucker[0].AdrSchrift, Screen->Fonts());
+
+    f_DatenDateienOeffnen();
+    if (!KeyFilter) KeyFilter = new TzqKeyFilter;
+    P_SeitenNeuInitialisieren(true);
+    if (UserCfgGelesen) P_CommonDataAusUserCfg();
+}
+
+bool f_StartAblauf() {
+    Application->Initialize();
+    P_SetzeProgrammOrdner();
+    ProgrammVersionText = f_ProgrammVersion(win::ProgramFileName());
+    ProgrammBuildText = f_ProgrammBuild(win::ProgramFileName());
+    StartLaeuft = StartLaeuftZwei = true;
+    ProgrammOrdnerBeschreibbar = f_OrdnerBeschreibbar(ProgrammOrdner);
+
+    if (!f_StartVorbereiten()) return false;
+    TexteNummerieren = true;
+    P_DatenDateienNeuErstellen();
+    if (!f_TextTabelleLaden()) {
+        P_FehlerMelden(4, 100, "");
+        return false;
+    }
+    if (!f_ListenLaden()) return false;
+    P_RegistryEintragen(false);
+
+    const std::string datenOrdner = f_PfadMakrosErsetzen(f_DatenDateiPfad(""));
+    if (!f_OrdnerBeschreibbar(datenOrdner)) P_FehlerMelden(3, 32, datenOrdner);
+    const std::string benutzerOrdner = f_PfadMakrosErsetzen(f_BenutzerDateiPfad(""));
+    if (!f_OrdnerBeschreibbar(benutzerOrdner)) {
+        P_FehlerMelden(4, 33, benutzerOrdner);
+        return false;
+    }
+
+    UpdateStand = UpdateNichtGeprueft;
+    if (Interaktiv) {
+        StartFensterZeigen();
+        P_UpdatePruefungStart();
+    }
+    P_StartProjektAnlegen();
+    Fortschritt();
+    P_BitmapArchivLaden(ProgrammOrdner);
+    Fortschritt();
+    P_SpeedButtonLeerlaufSetzen();
+    P_FarbenSetzen();
+    Fortschritt();
+
+    FormularErzeugung = true;
+    P_DesignSetzen();
+    P_FensterErzeugen();
+    FormularErzeugung = false;
+    Application->ProcessMessages();
+    if (TzqForm* dat0 = f_Formular(FormtypDat0)) {
+        RahmenDx = dat0->Width() - dat0->ClientWidth();
+        RahmenDy = dat0->Height() - dat0->ClientHeight();
+    }
+    Fortschritt();
+    if (HauptForm) HauptForm->Sound(8);
+    Fortschritt();
+
+    if (Interaktiv) P_InteraktivEinrichten();
+
+    std::mt19937 zufall(std::random_device{}());
+    StartZufall = std::uniform_real_distribution<double>(0.0, 1.0)(zufall);
+    if (Interaktiv) StartFensterSchliessen();
+    Application->SetHintPause(400);
+
+    StartLaeuftZwei = false;
+    if (HauptForm) {
+        HauptForm->AusrichtenFaellig = true;
+        HauptForm->Platziert = false;
+        if (Interaktiv) HauptForm->Show();
+    }
+    P_NaviListeAufbauen(33);
+
+    bool geoeffnet = false;
+    if (!ProjektDateiParam.empty()) geoeffnet = f_DateiLaden(ProjektDateiParam, '&', SchnittstellenArt == 0);
+    if (!AustauschDateiParam.empty()) f_DateiLaden(AustauschDateiParam, '1', AustauschDateiJ);
+    P_ZeigeSeite(f_ErsteEingabeSeite(), false, false, f_ErstesEingabeFeld(), 0, -1, -1, -1);
+
+    if (TestModus && ParameterAnzahl > 0)
+        f_MeldungTextZeigen(MeldungOK, "Parameter", ParameterText(), "00070");
+    if (Interaktiv) P_ZeigeSeite(geoeffnet ? 16 : 15, false, false, nullptr, 0, -1, -1, -1);
+
+    StartLaeuft = StartLaeuftZwei = false;
+    P_SchalterAktualisieren(4);
+    P_OemDateienVerteilen();
+    return true;
+}
+
+int P_ProgrammStart(int argc, const char* const* argv) {
+    P_HintFensterKlasseSetzen();
+    P_KommandozeileSetzen(argc, argv);
+    P_OfenixDiensteInstallieren();
+    static TExcDummyObject ausnahmen;
+    try {
+        if (!f_StartAblauf()) return 1;
+        Application->SetShowMainForm(HauptfensterZeigen);
+        if (HauptForm && HauptfensterZeigen) HauptForm->Show();
+        while (!Application->Terminated()) {
+            try {
+                Application->HandleMessage();
+            } catch (...) {
+                ausnahmen.AppException(nullptr);
+            }
+        }
+    } catch (...) {
+        try {
+            P_AusnahmeErfassen();
+            P_AusnahmeEnde();
+        } catch (...) {
+        }
+        return 1;
+    }
+    return 0;
+}
+
+// ---- services ----------------------------------------------------------------------------
+
+void P_OfenixDiensteInstallieren() {
+    TCommonServices& c = CommonServices();
+    // Boxes of the window system for what comes before the message window exists.
+    c.SystemMeldung = [](const std::string& text, const std::string& titel) {
+        MessageDlg(titel.empty() ? text : titel + "\n\n" + text, mtError, {mbOK});
+    };
+    c.OrdnerFehlerDialog = [](const std::string& text) { MessageDlg(text, mtError, {mbOK}); };
+    c.NachrichtenVerarbeiten = [] { Application->ProcessMessages(); };
+    c.HauptFormSchliessen = [] {
+        if (!HauptForm) return false;
+        HauptForm->Close();
+        return true;
+    };
+    c.HauptfensterTitelSetzen = [](const std::string& titel) {
+        if (HauptForm) HauptForm->SetCaption(titel);
+    };
+
+    // Before the message window exists a modal message of the interactive start is a box.
+    c.MeldungZeigen = [ohneFenster = c.MeldungZeigen](const TMeldLayout& l) {
+        if (!Interaktiv || !l.Modal) return ohneFenster(l);
+        const std::string text = l.Titel.empty() ? l.Text : l.Titel + "\r\n\r\n" + l.Text;
+        if (l.RechterKnopf.Sichtbar) return MessageDlg(text, mtConfirmation, {mbYes, mbNo}) == mrYes;
+        return MessageDlg(text, mtInformation, {mbOK}) == mrOk;
+    };
+
+    P_AppDiensteInstallieren();
+    P_AuswahlListenInstallieren();
+    P_MeldungsFensterInstallieren();
+    P_ProzessDiensteInstallieren();
+    P_SeitenverwaltungInstallieren();
+    P_WertFelderInstallieren();
+    P_LayoutDiensteInstallieren();
+    P_TastaturInstallieren();
+    P_MausAktionenInstallieren();
+    P_AusgabeDiensteInstallieren();
+
+    TFormDienste& f = FormDienste();
+    f.StartFortschritt = P_StartFortschritt;
+    f.BenutzerCfgAnlegen = P_BenutzerCfgAnlegen;
+    f.Ton = [](int ton) {
+        if (HauptForm) HauptForm->Sound(ton);
+    };
+    f.Sprechen = [](const std::string& liste) {
+        if (HauptForm) HauptForm->Talk(liste);
+    };
+    f.SpracheSpielt = [] { return HauptForm && HauptForm->Player && HauptForm->Player->Mode() == mpPlaying; };
+    f.SpracheStoppen = [] {
+        if (HauptForm && HauptForm->Player) HauptForm->Player->Stop();
+    };
+
+    TSeitenDienste& s = SeitenDienste();
+    s.HauptMenueAufbauen = P_HauptMenueAufbauen;
+    s.MenueAktualisieren = P_MenueAktualisieren;
+    s.SchalterMarkieren = [](int seite) {
+        THauptButton* knopf = nullptr;
+        for (int i = 1; seite != 0 && i <= SchalterAnzahl && !knopf; ++i)
+            if (Schalter[i] && Schalter[i]->Seite == seite && Schalter[i]->Visible()) knopf = Schalter[i];
+        P_SchalterMarkieren(knopf);
+    };
+    s.InfoFensterSchliessen = [] {
+        if (SchoInfoForm) SchoInfoForm->Hide();
+    };
+    ShellServices().SchalterAktualisieren = P_SchalterAktualisieren;
+
+    TFensterServices& w = FensterServices();
+    w.SeiteZeigen = [](int seite, const void* fokus) {
+        P_ZeigeSeite(seite, true, false, const_cast<void*>(fokus), 0, -1, -1, -1);
+    };
+    w.SeiteNeuAufbauen = [] { P_SeiteAktualisieren(false, nullptr); };
+
+    TAppServices& a = AppServices();
+    a.AnwendungBeenden = [] { Application->Terminate(); };
+    a.ProzessAbbrechen = P_ProzessAbbrechen;
+    a.SeitenTabelleAufbauen = [] { P_SeitenTabelleAufbauen(false); };
+}
+
+} // namespace ofenix

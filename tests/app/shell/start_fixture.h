@@ -1,0 +1,114 @@
+// Fixture of the start and main-window tests: a fresh machine root whose program folder holds
+// the data files the build made (texts, messages, selection lists, start template, pictures),
+// a responder that records every modal window and answers it, and afterwards every window,
+// service and start global put back.
+#pragma once
+
+#include "app/shell/main_form.h"
+#include "app/shell/start_up.h"
+#include "app/shell/toolbar_table.h"
+#include "calc/calc_state.h"
+#include "components/component_state.h"
+#include "model/data_files.h"
+#include "platform/rtl/files.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/testing.h"
+#include "tests/app/app_fixture.h"
+#include "ui/data/selection_lists.h"
+#include "ui/framework/bitmap_list.h"
+#include "ui/framework/field_engine.h"
+#include "ui/framework/form_services.h"
+#include "ui/framework/key_filter.h"
+#include "ui/framework/message_form.h"
+#include "ui/framework/page_display.h"
+#include "ui/framework/page_history.h"
+#include "ui/framework/page_table.h"
+#include "ui/framework/value_services.h"
+
+#include <string>
+#include <vector>
+
+namespace apptest {
+
+class StartTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        for (const char* name :
+             {"ofe_LNG.TX$", "ofe_DLK.TX$", "ofe_AWL.TX$", "ofe_MLD.TX$", "ofe_INI.ofp", "ofe_PIC.bms"})
+            ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false))
+                << name;
+        vcl::testing::SetModalResponder([this](vcl::TForm& form) { Antworten(form); });
+    }
+
+    void TearDown() override {
+        using namespace ofenix;
+        vcl::testing::SetModalResponder(nullptr);
+        vcl::testing::DestroyAllForms();
+        delete KeyFilter;
+        KeyFilter = nullptr;
+        vcl::Application->OnIdle = nullptr;
+        vcl::Application->OnMessage = nullptr;
+        vcl::Application->SetHintWindowClass({});
+        P_BitmapListeEntfernen();
+        for (int n = 1; n <= 11; ++n)
+            f_DatenDateiSchliessen(n);
+        for (TAblaRec& e : AblaTab)
+            e = {};
+        P_SeitenAufbauRegistrierungLoeschen();
+        P_HistorieLeeren();
+        NaviListe.fill({});
+        NaviAnzahl = NaviPos = 0;
+        P_SeitenDiensteStandard();
+        P_FormDiensteStandard();
+        P_FeldDiensteStandard();
+        P_WertDiensteStandard();
+        P_AuswahlDiensteStandard();
+        P_HauptFormDiensteStandard();
+        P_CommonServicesStandard();
+        FensterAufbau = SeitenSperre = MeldungWirdAngezeigt = false;
+        SeitenKlang = OberstesAnzeigen = SchliessenMitRueckkehr = RueckkehrErlaubt = true;
+        StartLaeuft = StartLaeuftZwei = UserCfgGelesen = false;
+        EndeModus = 1;
+        SonderEingabeModus = 0;
+        ZulassungsListe.Clear();
+        Katalog.Clear();
+        Rechenprotokoll.reset();
+        ShellTest::TearDown();
+    }
+
+    // Starts with the given arguments after the program name.
+    bool Starten(std::vector<std::string> argumente = {}) {
+        using namespace ofenix;
+        argumente.insert(argumente.begin(), prog + "/ofenix");
+        P_KommandozeileSetzen(argumente);
+        P_OfenixDiensteInstallieren();
+        return f_StartAblauf();
+    }
+
+    // The text of a modal window: the message window's text, or a message box's.
+    static std::string FensterText(vcl::TForm& form) {
+        if (auto* meld = dynamic_cast<ofenix::TMeldForm*>(&form)) return meld->TextLabel->Caption();
+        if (auto* c = vcl::testing::FindControl(&form, "Message")) return c->Caption();
+        return form.Caption();
+    }
+
+    // Records the window's text and answers it: the left button (OK, yes) unless `Nein`.
+    void Antworten(vcl::TForm& form) {
+        Fenster.push_back(FensterText(form));
+        if (auto* meld = dynamic_cast<ofenix::TMeldForm*>(&form)) {
+            if (Nein)
+                meld->RechterKnopf->Click();
+            else
+                meld->LinkerKnopf->Click();
+            return;
+        }
+        form.SetModalResult(Nein ? vcl::mrNo : vcl::mrOk);
+    }
+
+    std::vector<std::string> Fenster;
+    bool Nein = false;
+};
+
+} // namespace apptest
