@@ -29,7 +29,6 @@ std::string WebTransitOrdner;
 std::string WebHaldeOrdner;
 std::string WebVorlagenOrdner;
 std::string LetzterAuftrag;
-bool WebAutomatAktiv = false;
 
 namespace {
 

@@ -21,8 +21,7 @@ extern std::string WebHaldeOrdner;
 extern std::string WebVorlagenOrdner;
 // File name of the last web job read, for the tray balloon.
 extern std::string LetzterAuftrag;
-// The web cycle may run: cleared while a cycle runs and once the web automat stopped.
-extern bool WebAutomatAktiv;
+// The web automat's flag WebAutomatAktiv lives in common/program_state.h.
 
 inline constexpr std::string_view AutomatAuftragMuster = "ofe_autoimp*.txt";
 // Pause between two looks of the file automat that found no job.

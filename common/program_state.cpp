@@ -14,5 +14,6 @@ rtl::TStringList OemDateiListe;
 bool ProgrammKonfigFlag = false;
 std::string ProgrammVersionText;
 bool ProgrammEndet = false;
+bool WebAutomatAktiv = false;
 
 } // namespace ofenix

@@ -44,5 +44,8 @@ extern std::string ProgrammVersionText;
 // Set once the program ends: no further close request is granted, and served pictures are
 // no longer given back.
 extern bool ProgrammEndet;
+// The web automatic mode is switched on: the graphic window's timer works its cycle every
+// second tick.
+extern bool WebAutomatAktiv;
 
 } // namespace ofenix

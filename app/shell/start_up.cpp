@@ -11,7 +11,6 @@
 #include "app/shell/chimney_info_form.h"
 #include "app/shell/main_form.h"
 #include "app/shell/menu_table.h"
-#include "app/shell/start_window.h"
 #include "app/shell/toolbar_table.h"
 #include "calc/calc_state.h"
 #include "common/caption_texts.h"
@@ -58,6 +57,7 @@
 #include "ui/framework/page_windows.h"
 #include "ui/framework/progress.h"
 #include "ui/framework/speed_button.h"
+#include "ui/framework/start_form.h"
 #include "ui/framework/value_field.h"
 #include "ui/framework/window_placement.h"
 
@@ -131,22 +131,26 @@ std::string ParameterText() {
 
 void StartFensterZeigen() {
     auto* f = new TStartForm(Application);
-    f->TitelLabel->SetCaption(f_ProgrammTitel());
-    f->VersionLabel->SetCaption(f_VersionDreiStellen());
-    f->InfoLabel->SetCaption(
-        ProgrammBuildText.empty() || ProgrammBuildText == "?" ? "" : "Build " + ProgrammBuildText);
+    f->SetColor(clWhite);
+    f->SetFormStyle(fsStayOnTop);
+    f->SetWindowState(wsNormal);
+    f->SetPosition(poDefault);
     f->Show();
     f->SetTop((Screen->Height() - f->Height()) / 2);
     f->SetLeft((Screen->Width() - f->Width()) / 2);
-    f->Fortschritt->SetVisible(true);
+    f->Zeile1->SetCaption(f_ProgrammTitel());
+    f->Zeile2->SetCaption(f_VersionDreiStellen());
+    f->Zeile3->SetCaption(
+        ProgrammBuildText.empty() || ProgrammBuildText == "?" ? "" : "Build " + ProgrammBuildText);
+    f->Balken->SetVisible(true);
     f->Repaint();
     Fortschritt();
 }
 
 void StartFensterSchliessen() {
-    if (!StartForm) return;
-    StartForm->Close();
-    delete StartForm;
+    if (!StartFenster) return;
+    StartFenster->Close();
+    delete StartFenster;
 }
 
 } // namespace
@@ -459,7 +463,7 @@ void P_OfenixDiensteInstallieren() {
     P_AusgabeDiensteInstallieren();
 
     TFormDienste& f = FormDienste();
-    f.StartFortschritt = P_StartFortschritt;
+    P_StartFensterInstallieren();
     f.BenutzerCfgAnlegen = P_BenutzerCfgAnlegen;
     f.Ton = [](int ton) {
         if (HauptForm) HauptForm->Sound(ton);

@@ -35,7 +35,6 @@ bool AblagePanelGezeigt = false;
 int AblagePanelTicks = 0;
 bool AusrichtenFensterOffen = false;
 int AusrichtenTicks = 0;
-bool WebAutomatAktiv = false;
 int WebAutomatTicks = 0;
 
 namespace {

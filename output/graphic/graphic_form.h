@@ -5,6 +5,7 @@
 // buttons of the current page, starts the automatic modes once and drives the web automat.
 #pragma once
 
+#include "common/program_state.h"
 #include "platform/rtl/array.h"
 #include "platform/vcl/extctrls.h"
 #include "ui/framework/base_form.h"
@@ -153,7 +154,6 @@ extern int AblagePanelTicks;
 // Set by the action dispatcher while its re-align window is open.
 extern bool AusrichtenFensterOffen;
 extern int AusrichtenTicks;
-extern bool WebAutomatAktiv;
 extern int WebAutomatTicks;
 
 // Pixels the mouse moves with the button down before a drag begins.

@@ -2,7 +2,6 @@
 // settings and windows; the language of the command line and of the one-time language file;
 // the failing starts end before the message loop with their start-up error.
 #include "app/shell/chimney_info_form.h"
-#include "app/shell/start_window.h"
 #include "common/data_file_format.h"
 #include "common/folders.h"
 #include "common/settings.h"
@@ -11,6 +10,7 @@
 #include "model/user_config.h"
 #include "platform/win/registry.h"
 #include "tests/app/shell/start_fixture.h"
+#include "ui/framework/start_form.h"
 #include "ui/framework/base_form.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ TEST_F(StartTest, FreshMachineCreatesTheUserConfigurationAndReachesTheMainWindow
     EXPECT_EQ(vcl::Application->MainForm(), HauptForm);
     EXPECT_TRUE(HauptForm->Visible());
     EXPECT_EQ(vcl::Application->Title(), "Mivo-Ofenix");
-    EXPECT_EQ(StartForm, nullptr);
+    EXPECT_EQ(StartFenster, nullptr);
     EXPECT_FALSE(StartLaeuft || StartLaeuftZwei || FormularErzeugung);
 
     // The first user of a fresh machine: the user list, and the user configuration with its
@@ -239,5 +239,5 @@ TEST_F(StartTest, AutomaticModeTwoShowsNothingAndBuildsNoMenu) {
     // Neither the message list nor the key filter of the interactive start.
     EXPECT_EQ(MeldungsListe.Count(), 0);
     EXPECT_EQ(KeyFilter, nullptr);
-    EXPECT_EQ(StartForm, nullptr);
+    EXPECT_EQ(StartFenster, nullptr);
 }
