@@ -146,6 +146,13 @@ void TForm6::FormShow() {
 }
 
 bool TForm6::RowSynchronize() {
+    // Selecting rows here clicks the grids again.
+    if (abgleich_) return true;
+    abgleich_ = true;
+    struct Ende {
+        bool& flag;
+        ~Ende() { flag = false; }
+    } ende{abgleich_};
     if (StringGrid2->Row() >= 1) StringGrid1->SetRow(StringGrid2->Row());
     for (int spalte = 0; spalte <= 1; ++spalte)
         for (int r = 1; r <= GruppenAnzahl(); ++r) {
@@ -167,6 +174,7 @@ bool TForm6::RowSynchronize() {
 }
 
 void TForm6::Row_1_Synchronize() {
+    if (abgleich_) return;
     StringGrid2->SetRow(StringGrid1->Row());
     if (StringGrid2->CanFocus()) StringGrid2->SetFocus();
 }

@@ -55,6 +55,7 @@ class TForm6 : public vcl::TForm {
   private:
     void HoeheSetzen();
     bool abbruch_ = false;
+    bool abgleich_ = false;
 };
 
 // The program's conditions dialog; nullptr when the start created another window under

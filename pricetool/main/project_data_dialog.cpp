@@ -300,8 +300,10 @@ void TForm2::VaroKedoButtonClick() {
         f6->StringGrid2->SetCells(0, r, rtl::Format("%3.2f", {0.0}));
     for (int r = 24; r <= 26; ++r)
         f6->StringGrid2->SetCells(0, r, betrag(d[r - 3]));
+    // Group 27 is not in the hand-over: the record keeps its own discount rather than
+    // whatever the grid last showed.
     TAbschnittSatz& kopf = ZielSatz();
-    for (int r = 1; r <= kKedoZeilen - 1; ++r)
+    for (int r = 1; r <= kKedoZeilen - 2; ++r)
         kopf.Rabatt[r] = f6->Rabatt(r).substr(0, kKonditionLaenge);
 }
 
