@@ -26,6 +26,10 @@ constexpr const char* kPfadBeschriftung[kPfadZeilen] = {
     "Varo Kalkulation", "Varo Projekte",   "Gaeb Export",      "", "Ofenix Projekte", "Acrobat Reader", "",
     "Microsoft Excel",  "Microsoft Paint", "Finanzbuchhaltung"};
 
+bool IstProgramm(const std::string& schluessel) {
+    return schluessel == "readerpath" || schluessel == "excelpath" || schluessel == "paintpath";
+}
+
 bool EndetMitTrenner(const std::string& s) {
     return !s.empty() && (s.back() == '\\' || s.back() == '/');
 }
@@ -200,7 +204,8 @@ void TForm24::PfadAendernClick() {
     wahl->ProgrammModus = false;
     // The price tool's own folder is not changed here.
     if (r == 0) return;
-    wahl->ProgrammModus = !EndetMitTrenner(Werte[r]);
+    // An empty value says nothing; its key does.
+    wahl->ProgrammModus = Werte[r].empty() ? IstProgramm(Schluessel[r]) : !EndetMitTrenner(Werte[r]);
     wahl->Maske = "*.exe";
     wahl->SetCaption(Beschriftungen[r]);
     wahl->OrdnerSetzen(startOrdner.empty() ? rtl::GetCurrentDir() : startOrdner);
