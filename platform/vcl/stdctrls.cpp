@@ -224,6 +224,10 @@ void TEdit::SetSelText(const std::string& s) { Edit(this)->insert(priv::ToQ(s));
 void TEdit::SelectAll() { Edit(this)->selectAll(); }
 void TEdit::SetReadOnly(bool v) { readOnly_ = v; Edit(this)->setReadOnly(v); }
 void TEdit::SetMaxLength(int n) { maxLength_ = n; Edit(this)->setMaxLength(n > 0 ? n : 32767); }
+void TEdit::SetPasswordChar(char c) {
+    passwordChar_ = c;
+    Edit(this)->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
+}
 void TEdit::SetBorderStyle(TBorderStyle s) { borderStyle_ = s; Edit(this)->setFrame(s != bsNone); }
 void TEdit::SetCtl3D(bool v) { ctl3D_ = v; }
 void TEdit::CutToClipboard() { Edit(this)->cut(); }

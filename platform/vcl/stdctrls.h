@@ -54,6 +54,9 @@ public:
     void SetReadOnly(bool v);
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int n);
+    // Not 0: every character is shown as a mask (Text still gives what was typed).
+    char PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(char c);
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle s);
     bool Ctl3D() const { return ctl3D_; }
@@ -80,6 +83,7 @@ private:
     friend struct LayerAccess;
     bool readOnly_ = false;
     int maxLength_ = 0;
+    char passwordChar_ = 0;
     TBorderStyle borderStyle_ = bsSingle;
     bool ctl3D_ = true;
     bool autoSelect_ = true;

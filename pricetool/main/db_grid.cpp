@@ -163,6 +163,12 @@ void TDBGrid::SetEditText(int ACol, int ARow, const std::string& Value) {
     });
 }
 
+void TDBGrid::SetSpaltenFarbe(int spalte, vcl::TColor farbe) {
+    if (spalte < 0 || spalte >= static_cast<int>(spalten_.size())) return;
+    spalten_[static_cast<std::size_t>(spalte)].Farbe = farbe;
+    Invalidate();
+}
+
 void TDBGrid::DrawCell(int ACol, int ARow, vcl::TRect ARect, vcl::TGridDrawState AState) {
     const bool rechts = ARow > 0 && ACol >= 0 && ACol < static_cast<int>(spalten_.size()) &&
                         spalten_[static_cast<std::size_t>(ACol)].Ausrichtung == vcl::taRightJustify;
@@ -170,6 +176,7 @@ void TDBGrid::DrawCell(int ACol, int ARow, vcl::TRect ARect, vcl::TGridDrawState
     vcl::TCanvas& c = Canvas();
     const std::string text = Cells(ACol, ARow);
     c.Brush().SetStyle(vcl::bsClear);
+    c.Font().SetColor(spalten_[static_cast<std::size_t>(ACol)].Farbe);
     c.TextRect(ARect, ARect.Right - 2 - c.TextWidth(text), ARect.Top + 2, text);
     vcl::TDrawGrid::DrawCell(ACol, ARow, ARect, AState);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/db/table.h"
+#include "platform/vcl/graphics.h"
 #include "platform/vcl/grids.h"
 
 namespace tarifo {
@@ -22,6 +23,8 @@ struct TDBSpalte {
     int Breite = 64;
     bool NurLesen = false;
     vcl::TAlignment Ausrichtung = vcl::taLeftJustify;
+    // Text colour of the data cells of a right-aligned column.
+    vcl::TColor Farbe = vcl::clWindowText;
 };
 
 class TDBGrid : public vcl::TStringGrid {
@@ -32,6 +35,7 @@ class TDBGrid : public vcl::TStringGrid {
     void SetDataSet(db::TTable* table);
     // Sets the columns with their widths; titles are the cells of row 0.
     void SetSpalten(std::vector<TDBSpalte> spalten);
+    void SetSpaltenFarbe(int spalte, vcl::TColor farbe);
     const std::vector<TDBSpalte>& Spalten() const { return spalten_; }
 
     // Reads every record into the rows and selects the table's current record. Does

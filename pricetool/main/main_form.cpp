@@ -3,10 +3,14 @@
 #include "pricetool/config/config_services.h"
 #include "pricetool/docs/docs_services.h"
 #include "pricetool/main/article_tables.h"
+#include "pricetool/main/conditions_dialog.h"
+#include "pricetool/main/discount_groups.h"
 #include "pricetool/main/language_keys.h"
 #include "pricetool/main/main_services.h"
 #include "pricetool/main/msg_dlg.h"
 #include "pricetool/main/program_start.h"
+#include "pricetool/main/project_data_dialog.h"
+#include "pricetool/main/user_settings.h"
 
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
@@ -196,6 +200,12 @@ void TForm1::MenueBauen() {
         befehl(MenueEintrag(Abschnitt1, "AnzahlLoeschen1", Key("#form1.menue:An&zahl löschen#")),
                &TForm1::AnzahlLoeschenClick);
 
+    Konditionen1 = MenueEintrag(&root, "Konditionen1", Key("#form1.menue:&Konditionen#"));
+    KonditionEin1 = befehl(MenueEintrag(Konditionen1, "KonditionEin1", Key("#form1.menue:&Einblenden#")),
+                           &TForm1::KonditionEinClick);
+    KonditionAus1 = befehl(MenueEintrag(Konditionen1, "KonditionAus1", Key("#form1.menue:&Ausblenden#")),
+                           &TForm1::KonditionAusClick);
+
     Berechnung1 = MenueEintrag(&root, "Berechnung1", Key("#form1.menue:Be&rechnung#"));
     Klassifizierung1 =
         MenueEintrag(Berechnung1, "form1menueKlassifizierung1", Key("#form1.menue:&Klassifizierung#"));
@@ -338,6 +348,10 @@ void TForm1::SteuerelementeBauen() {
     OB = knopf("OB", Key("#form1.button:Online bestellen#"), 820, 30);
     BS = knopf("BS", Key("#form1.button:Bestelldaten#"), 920, 30);
     InBC = knopf("InBC", Key("#form1.button:In BC#"), 920, 54);
+    SumButton = knopf("SumButton", "SUM", 820, 54);
+    SumButton->SetHint(Key("#form23.caption:Übersicht Gesamtpreis#"));
+    SumButton->SetShowHint(true);
+    SumButton->OnClick = [this](vcl::TObject*) { Befehl([this] { ProjektPreisBerechnen(); }); };
 }
 
 // ---- start ---------------------------------------------------------------------------
@@ -362,7 +376,6 @@ void TForm1::BefehleFreischalten() {
     for (vcl::TMenuItem* menue : {Drucken1, Anzeigen1})
         for (int i = 0; i < menue->Count(); ++i)
             menue->Items(i)->SetEnabled(dokumente);
-    Einstellungen1->SetEnabled(static_cast<bool>(HauptfensterDienste().AnwenderdialogZeigen));
     Klassifizierung1->SetEnabled(static_cast<bool>(KonfiguratorDienste().KlassifizierungZeigen));
     const bool suche = static_cast<bool>(HauptfensterDienste().ProjektSuchen);
     KundenSuchenButton->SetEnabled(suche);
@@ -549,7 +562,6 @@ void TForm1::DruckMenueSchalten(bool mitEditor) {
 }
 
 void TForm1::SplashZeigen() {
-    THauptfensterDienste& haupt = HauptfensterDienste();
     TKonfiguratorDienste& konfig = KonfiguratorDienste();
     InitMsg();
     // Online ordering starts switched off on every start.
@@ -570,10 +582,15 @@ void TForm1::SplashZeigen() {
     TqTz = ZuschlagLesen("TqTz", 0);
     if (konfig.ListeNichtAnstehend) konfig.ListeNichtAnstehend();
     Anwenderdaten = AnwenderdatenLesen(EinstellungsDatei());
-    if (haupt.AnwenderdatenUebernehmen) haupt.AnwenderdatenUebernehmen(Anwenderdaten);
+    TForm7* anwender = Form7();
+    if (anwender) {
+        anwender->DatenZeigen(Anwenderdaten);
+        anwender->Online->SetChecked(false);
+        anwender->Online->SetEnabled(false);
+    }
     DruckMenueSchalten(Anwenderdaten.Editor);
     if (Anwenderdaten.VaroIntern) {
-        if (haupt.ProjektdatenExtraKnopf) haupt.ProjektdatenExtraKnopf(true);
+        if (TForm2* projekt = Form2()) projekt->FButton->Show();
         InBC->Show();
         for (int c = 0; c < kGridSpalten; ++c)
             DBGrid1->SetColWidths(c, kVaroInternBreiten[c]);
@@ -586,7 +603,8 @@ void TForm1::SplashZeigen() {
     Image1->SetBounds(35, 12, 100, Image1->Height());
     Image4->SetBounds(5, Image4->Top(), 150, Image4->Height());
     SystemSlotsFuellen(SystemSlots, Tessy);
-    if (haupt.KonditionenZeilen) haupt.KonditionenZeilen(Tessy ? 30 : 28);
+    if (TForm6* konditionen = Form6())
+        konditionen->ZeilenSetzen((Tessy ? kGruppenSichtbarTessy : kGruppenSichtbar) + 1);
     const std::string din4705Ini = IniLesen("PATH", "WinPath") + "vo4705w.ini";
     if (Tessy)
         IniDateiSchreiben(din4705Ini, "Global", "Tessara", "1");
@@ -683,10 +701,13 @@ void TForm1::form1menueObereReinigung1Click() {
 }
 
 void TForm1::Einstellungen1Click() {
-    const auto& zeigen = HauptfensterDienste().AnwenderdialogZeigen;
-    if (!zeigen) return;
-    while (!zeigen(Anwenderdaten)) {
-    }
+    TForm7* dialog = Form7();
+    if (!dialog) return;
+    dialog->DatenZeigen(Anwenderdaten);
+    // The dialog comes again until its tax field holds a number.
+    do
+        dialog->ShowModal();
+    while (!dialog->Zahlen());
 }
 
 // ---- messages -------------------------------------------------------------------------

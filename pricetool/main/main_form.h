@@ -123,6 +123,9 @@ class TForm1 : public vcl::TForm {
     vcl::TMenuItem* Loeschen1 = nullptr;
     vcl::TMenuItem* AlleLoeschen1 = nullptr;
     vcl::TMenuItem* AnzahlLoeschen1 = nullptr;
+    vcl::TMenuItem* Konditionen1 = nullptr;
+    vcl::TMenuItem* KonditionEin1 = nullptr;
+    vcl::TMenuItem* KonditionAus1 = nullptr;
     vcl::TMenuItem* Fragezeichen1 = nullptr;
     vcl::TMenuItem* Info1 = nullptr;
     vcl::TMenuItem* Bemerkung1 = nullptr;
@@ -181,9 +184,10 @@ class TForm1 : public vcl::TForm {
     vcl::TLabel* Label11 = nullptr;
     // Hidden: its caption carries the project surcharge text for the documents.
     vcl::TButton* LzBut = nullptr;
-    vcl::TButton* OB = nullptr;   // online order
-    vcl::TButton* BS = nullptr;   // order data
-    vcl::TButton* InBC = nullptr; // "Varo intern" only
+    vcl::TButton* OB = nullptr;        // online order
+    vcl::TButton* BS = nullptr;        // order data
+    vcl::TButton* InBC = nullptr;      // "Varo intern" only
+    vcl::TButton* SumButton = nullptr; // the price summary of the project
 
     // ---- start ---------------------------------------------------------------------
     void FormCreate();
@@ -249,6 +253,12 @@ class TForm1 : public vcl::TForm {
     void DataSource1UpdateData();
     void AnzahlLoeschenClick();
     void BeiFragenClick();
+
+    // ---- conditions and the price summary ---------------------------------------------
+    // Discounts shown or hidden in every section of the project, which is written anew.
+    void KonditionEinClick();
+    void KonditionAusClick();
+    void ProjektPreisBerechnen();
 
     // ---- commands and the end -------------------------------------------------------
     void ProjektSchliessen();
@@ -366,6 +376,12 @@ class TForm1 : public vcl::TForm {
     // The ten list entries written into the records' names and the whole file written.
     void NamenSchreiben();
     void FreieSektionWaehlen();
+    // Every section in use: its working table opened, the discounts applied (when asked)
+    // and its totals computed; the current section index is left on the last one.
+    void AlleAbschnitteRechnen(bool rabatte);
+    // The names of the list into the records and the whole file written; an empty object
+    // discount becomes "0" when asked.
+    void ProjektdateiNeuSchreiben(bool objektRabattSetzen);
     void AnsichtAuffrischen();
     // Table1 holds the working table of the current section, so storing the section reads
     // its rows; cleared while a section is not (yet) shown.

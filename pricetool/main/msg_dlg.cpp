@@ -177,7 +177,9 @@ int MsgDlgAnzeigenPos(const std::string& meldung, vcl::TMsgDlgType art, TMsgKnoe
     return antwort == vcl::mrNone ? vcl::mrCancel : antwort;
 }
 
-bool EingabeDialog(const std::string& titel, const std::string& frage, std::string& wert) {
+namespace {
+
+bool Eingabe(const std::string& titel, const std::string& frage, std::string& wert, bool verdeckt) {
     auto form = std::make_unique<vcl::TForm>(vcl::Application);
     form->Canvas().Font().Assign(form->Font());
     const TZeichenGroesse z = MittlereZeichengroesse(form->Canvas());
@@ -201,6 +203,7 @@ bool EingabeDialog(const std::string& titel, const std::string& frage, std::stri
     edit->SetParent(form.get());
     edit->SetBounds(prompt->Left(), MulDiv(19, z.Hoehe, 8), MulDiv(164, z.Breite, 4), MulDiv(12, z.Hoehe, 8));
     edit->SetMaxLength(255);
+    if (verdeckt) edit->SetPasswordChar('*');
     edit->SetText(wert);
     edit->SelectAll();
 
@@ -228,10 +231,22 @@ bool EingabeDialog(const std::string& titel, const std::string& frage, std::stri
     return true;
 }
 
+} // namespace
+
+bool EingabeDialog(const std::string& titel, const std::string& frage, std::string& wert) {
+    return Eingabe(titel, frage, wert, false);
+}
+
 bool EingabeDialogVorgabe(const std::string& titel, const std::string& frage, const std::string& vorgabe,
                           std::string& wert) {
     wert = vorgabe;
     return EingabeDialog(titel, frage, wert);
+}
+
+bool KennwortDialog(const std::string& titel, const std::string& frage, const std::string& vorgabe,
+                    std::string& wert) {
+    wert = vorgabe;
+    return Eingabe(titel, frage, wert, true);
 }
 
 } // namespace tarifo

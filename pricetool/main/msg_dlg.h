@@ -57,5 +57,8 @@ void SetMsgDlgHilfe(std::function<void(int hilfeKontext)> hilfe);
 bool EingabeDialog(const std::string& titel, const std::string& frage, std::string& wert);
 bool EingabeDialogVorgabe(const std::string& titel, const std::string& frage, const std::string& vorgabe,
                           std::string& wert);
+// The same for an access code: what is typed is shown masked.
+bool KennwortDialog(const std::string& titel, const std::string& frage, const std::string& vorgabe,
+                    std::string& wert);
 
 } // namespace tarifo

@@ -1,6 +1,7 @@
 #include "pricetool/main/program_start.h"
 
 #include "pricetool/main/copy_dialog.h"
+#include "pricetool/main/dialog_windows.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/main_services.h"
 #include "pricetool/main/ofenix_handoff.h"
@@ -35,6 +36,7 @@ TForm1* TarifoStarten() {
         FensterAnmelden("TForm14", {[](vcl::TComponent* owner) -> vcl::TForm* { return new TForm14(owner); },
                                     [](vcl::TForm& f) { static_cast<TForm14&>(f).FormCreate(); }});
     UebergabeAnmelden();
+    DialogeAnmelden();
     vcl::Application->Initialize();
     TForm1* haupt = nullptr;
     vcl::Application->CreateForm(haupt);

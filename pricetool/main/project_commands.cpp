@@ -7,6 +7,7 @@
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/main_services.h"
 #include "pricetool/main/msg_dlg.h"
+#include "pricetool/main/project_data_dialog.h"
 #include "pricetool/main/working_tables.h"
 
 #include "platform/rtl/datetime.h"
@@ -68,6 +69,12 @@ void TForm1::Neu1Click() {
         rtl::FormatDateTime("yyyymmdd", heute) + "-" + adm + "-" + rtl::IntToStr(nummer);
 
     TProjektdaten daten;
+    // Record 1 of the new project: the conditions opened from the dialog go into it, so
+    // that the open project keeps its own when the dialog is cancelled.
+    TAbschnittSatz kopf;
+    kopf.Rabatt.fill(NullText());
+    kopf.TZ.fill(NullText());
+    kopf.LzProzent = "100,00";
     std::string datei;
     bool nochmal = false;
     for (;;) {
@@ -77,8 +84,7 @@ void TForm1::Neu1Click() {
         daten.Felder[1] = vorschlag;
         daten.Felder[3] = rtl::FormatDateTime("dd.mm.yyyy", heute);
         daten.Felder[10] = vorschlag;
-        const auto& zeigen = HauptfensterDienste().ProjektdatenZeigen;
-        if (zeigen && !zeigen(daten)) return;
+        if (!ProjektdatenZeigen(daten, kopf)) return;
         IniSchreiben("User", "Angebotsnr", rtl::IntToStr(nummer));
         KonditionenAnzeigen = false;
         DBGrid1->SetCells(6, 0, "");
@@ -103,15 +109,14 @@ void TForm1::Neu1Click() {
     TAbschnitte neu;
     for (TAbschnittSatz& s : neu)
         s.Name = Platzhalter;
-    TAbschnittSatz& kopf = neu[1];
+    // The discounts, surcharges and the alloy-surcharge share as the dialog left them.
+    kopf.Name = Platzhalter;
     kopf.Datum = daten.Felder[3];
     for (int i = 1; i <= 15; ++i)
         kopf.Zeilen[i] = daten.Felder[i];
     kopf.Zeilen[16] = rtl::IntToStr(daten.Angebotsart);
     kopf.PosAnzahl = 1;
-    kopf.LzProzent = "100,00";
-    kopf.Rabatt.fill(NullText());
-    kopf.TZ.fill(NullText());
+    neu[1] = kopf;
     neu[2].Zeilen[2] = "0";
     ProjektdateiSchreiben(datei, neu);
 
@@ -221,13 +226,7 @@ void TForm1::ProjektAnzeigen(bool tabellenErneuern) {
 
     KonditionenAnzeigen = kopf.KonditionenAn;
     if (KonditionenAnzeigen) {
-        for (int k = 1; k <= kAbschnittAnzahl; ++k) {
-            if (Abschnitte[k].Name == Platzhalter || !SektionsTabelleOeffnen(Abschnitte[k])) continue;
-            AktAbschnitt = k - 1;
-            RabatteAnwenden();
-            AbschnittRechnen(Abschnitte[k].ObjektRabatt);
-            Table1.Close();
-        }
+        AlleAbschnitteRechnen(true);
         kopfTabelle();
     }
     AktAbschnitt = 0;

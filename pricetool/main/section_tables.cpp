@@ -85,12 +85,8 @@ void TForm1::ZeileSuchen(int artId) {
 }
 
 void TForm1::ZeileRabattSetzen() {
-    const std::string gruppe = Table1.FieldByName("ARTGRP").AsString();
-    for (int n = 1; n <= kRabattGruppen; ++n)
-        if (kArtikelgruppen[static_cast<std::size_t>(n - 1)] == gruppe) {
-            Table1.FieldByName("A_RABATT").SetAsString(Abschnitte[1].Rabatt[n]);
-            return;
-        }
+    if (const int n = ZeilenRabattGruppe(Table1.FieldByName("ARTGRP").AsString()))
+        Table1.FieldByName("A_RABATT").SetAsString(Abschnitte[1].Rabatt[n]);
 }
 
 void TForm1::RabatteAnwenden() {
@@ -101,10 +97,8 @@ void TForm1::RabatteAnwenden() {
     try {
         for (; !Table1.Eof(); Table1.Next()) {
             Table1.Edit();
-            const std::string g = gruppe.AsString();
-            for (int n = 1; n <= kRabattGruppen; ++n)
-                if (kArtikelgruppen[static_cast<std::size_t>(n - 1)] == g)
-                    rabatt.SetAsString(Abschnitte[1].Rabatt[n]);
+            if (const int n = ZeilenRabattGruppe(gruppe.AsString()))
+                rabatt.SetAsString(Abschnitte[1].Rabatt[n]);
             const double wert = KonditionenAnzeigen ? ZahlOderNull(rabatt.AsString()) : 0;
             rabatt.SetAsString(rtl::Format("%8.2f", {wert}));
         }

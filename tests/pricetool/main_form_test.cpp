@@ -8,6 +8,9 @@
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/program_start.h"
 #include "pricetool/main/settings_file.h"
+#include "pricetool/main/conditions_dialog.h"
+#include "pricetool/main/project_data_dialog.h"
+#include "pricetool/main/user_settings.h"
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/picture.h"
@@ -147,18 +150,12 @@ TEST_F(Start, AnAmountThatIsNoNumberIsReportedAndTheDefaultApplies) {
 TEST_F(Start, SettingsShapeMenusWindowsAndTheSecondManufacturer) {
     struct Gesehen {
         std::vector<bool> en13384;
-        std::vector<int> konditionen;
-        std::vector<bool> extraKnopf;
         int listen = 0;
         int suche = 0;
         int wv = 0;
-        TAnwenderdaten daten;
     } g;
     KonfiguratorDienste().EN13384KnopfZeigen = [&](bool v) { g.en13384.push_back(v); };
     KonfiguratorDienste().ListeNichtAnstehend = [&] { ++g.listen; };
-    HauptfensterDienste().KonditionenZeilen = [&](int z) { g.konditionen.push_back(z); };
-    HauptfensterDienste().ProjektdatenExtraKnopf = [&](bool v) { g.extraKnopf.push_back(v); };
-    HauptfensterDienste().AnwenderdatenUebernehmen = [&](const TAnwenderdaten& d) { g.daten = d; };
     HauptfensterDienste().SuchtextLeeren = [&] { ++g.suche; };
     HauptfensterDienste().WVErstLauf = [&] { ++g.wv; };
     Einstellungen("[USER]\r\neditor=1\r\nadm=0\r\nlogo=1\r\nbestellung=0\r\nbriefkopf=1\r\n"
@@ -168,10 +165,16 @@ TEST_F(Start, SettingsShapeMenusWindowsAndTheSecondManufacturer) {
     EXPECT_EQ(g.listen, 1);
     EXPECT_EQ(g.suche, 1);
     EXPECT_EQ(g.wv, 1);
-    EXPECT_TRUE(g.daten.Editor);
-    EXPECT_TRUE(g.daten.Briefkopf);
-    EXPECT_EQ(g.daten.Logo, 1);
-    EXPECT_FALSE(g.daten.Onlinebestellung);
+    // The user settings hold what was read, with online ordering off and its box disabled.
+    TForm7* anwender = Form7();
+    ASSERT_NE(anwender, nullptr);
+    EXPECT_TRUE(anwender->Editor->Checked());
+    EXPECT_TRUE(anwender->Briefkopf->Checked());
+    EXPECT_FALSE(anwender->LvText->Checked());
+    EXPECT_EQ(anwender->Logo->ItemIndex(), 1);
+    EXPECT_FALSE(anwender->VaroIntern->Checked());
+    EXPECT_FALSE(anwender->Online->Checked());
+    EXPECT_FALSE(anwender->Online->Enabled());
     // The editor box: "Drucken" keeps its first entry and those from the twelfth,
     // "Anzeigen" hides its first ten.
     EXPECT_EQ(Sichtbar(f->Drucken1), (std::vector<bool>{true, false, false, false, false, false, false, false,
@@ -185,7 +188,7 @@ TEST_F(Start, SettingsShapeMenusWindowsAndTheSecondManufacturer) {
     EXPECT_TRUE(f->Anzeigen1->Items(2)->Visible());
     // adm "0": no "Varo intern".
     EXPECT_FALSE(f->InBC->Visible());
-    EXPECT_TRUE(g.extraKnopf.empty());
+    EXPECT_FALSE(Form2()->FButton->Visible());
     EXPECT_TRUE(f->LabelArtId->Visible());
     EXPECT_EQ(f->LabelAbschnitt->Caption(), ""); // windows_ver set: no focus step
     EXPECT_EQ(f->ProjektPfad, "/daten/projekte/");
@@ -193,7 +196,7 @@ TEST_F(Start, SettingsShapeMenusWindowsAndTheSecondManufacturer) {
     EXPECT_TRUE(f->Tessy);
     EXPECT_EQ(f->SystemSlots[27], 18);
     EXPECT_EQ(f->SystemSlots[28], 19);
-    EXPECT_EQ(g.konditionen, std::vector<int>{30});
+    EXPECT_EQ(Form6()->GruppenAnzahl(), 29);
     EXPECT_EQ(IniDateiLesen(win::WindowsFolder() + "/vo4705w.ini", "Global", "Tessara"), "1");
     // Sweden: no "EN 13384" button and no surcharge note.
     EXPECT_EQ(g.en13384, std::vector<bool>{false});
@@ -321,15 +324,8 @@ TEST_F(Start, ClosingTheProjectReturnsToTheEmptyState) {
 TEST_F(Start, CommandsOfLaterPartsRunOnceInstalled) {
     std::vector<std::pair<TDokumentBefehl, bool>> befehle;
     int klassifizierung = 0;
-    int dialoge = 0;
     DokumentDienste().Befehl = [&](TDokumentBefehl b, bool erzeugen) { befehle.emplace_back(b, erzeugen); };
     KonfiguratorDienste().KlassifizierungZeigen = [&] { ++klassifizierung; };
-    // The user-settings dialog refuses its input once, then accepts it.
-    HauptfensterDienste().AnwenderdialogZeigen = [&](const TAnwenderdaten& d) {
-        EXPECT_EQ(d.Kundennr, "4711");
-        return ++dialoge == 2;
-    };
-    Einstellungen("[USER]\r\nkundennr=4711\r\n");
     TForm1* f = TarifoStarten();
     auto* rechnung = dynamic_cast<vcl::TMenuItem*>(f->FindComponent("Rechnung1"));
     auto* skizze = dynamic_cast<vcl::TMenuItem*>(f->FindComponent("HolSkizze1"));
@@ -340,11 +336,9 @@ TEST_F(Start, CommandsOfLaterPartsRunOnceInstalled) {
     rechnung->Click();
     skizze->Click();
     f->Klassifizierung1->Click();
-    f->Einstellungen1->Click();
     EXPECT_EQ(befehle, (std::vector<std::pair<TDokumentBefehl, bool>>{{TDokumentBefehl::Rechnung, true},
                                                                       {TDokumentBefehl::Skizze, false}}));
     EXPECT_EQ(klassifizierung, 1);
-    EXPECT_EQ(dialoge, 2);
 }
 
 TEST_F(Start, MessageRoutinesShowTheirKindsAndAnswers) {

@@ -11,6 +11,7 @@
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/main_services.h"
 #include "pricetool/main/program_start.h"
+#include "pricetool/main/project_data_dialog.h"
 #include "pricetool/main/section_record.h"
 #include "pricetool/main/settings_file.h"
 #include "pricetool/main/windows.h"
@@ -62,6 +63,14 @@ class Projekte : public ::testing::Test {
     // Message boxes: the text is recorded and the next queued button (else OK or Yes)
     // pressed. The copy dialog ticks the queued target.
     void Antworten(vcl::TForm& form) {
+        // The project-data dialog: its proposal is recorded and OK pressed.
+        if (auto* daten = dynamic_cast<TForm2*>(&form)) {
+            vorschlaege.push_back(daten->Felder[1]->Text());
+            EXPECT_EQ(daten->PathLabel->Caption(), projekte);
+            EXPECT_EQ(daten->Felder[10]->Text(), daten->Felder[1]->Text());
+            daten->Button3->Click();
+            return;
+        }
         if (auto* kopie = dynamic_cast<TForm14*>(&form)) {
             for (const int z : kopierZiele)
                 kopie->Ziele[z]->SetChecked(true);
@@ -150,6 +159,7 @@ class Projekte : public ::testing::Test {
     std::string projekte;
     TForm1* f = nullptr;
     std::vector<std::string> texte;
+    std::vector<std::string> vorschlaege;
     std::deque<std::string> knoepfe;
     std::vector<int> kopierZiele;
     std::deque<TAbschnittsdialog> dialoge;
@@ -402,13 +412,6 @@ TEST_F(Projekte, AFailedStoreKeepsTheProjectFileAndEndsTheCommand) {
 // ---- projects -------------------------------------------------------------------------
 
 TEST_F(Projekte, NewProjectsOfADayAreNumberedAndTheOverwriteQuestionShowsTheDialogAgain) {
-    std::vector<std::string> vorschlaege;
-    HauptfensterDienste().ProjektdatenZeigen = [&](TProjektdaten& d) {
-        vorschlaege.push_back(d.Felder[1]);
-        EXPECT_EQ(d.Ordner, projekte);
-        EXPECT_EQ(d.Felder[10], d.Felder[1]);
-        return true;
-    };
     NeuesProjekt();
     NeuesProjekt();
     EXPECT_EQ(vorschlaege, (std::vector<std::string>{Heute() + "-7-1", Heute() + "-7-2"}));

@@ -1,0 +1,203 @@
+#include "pricetool/main/price_summary.h"
+
+#include "pricetool/main/dialog_windows.h"
+#include "pricetool/main/discount_groups.h"
+#include "pricetool/main/language_keys.h"
+#include "pricetool/main/main_form.h"
+#include "pricetool/main/multi_lang.h"
+
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/bitmap.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/printers.h"
+
+namespace tarifo {
+
+namespace {
+
+std::string Betrag(double x) {
+    return rtl::Format("%8.2f", {x});
+}
+
+std::string BetragOderLeer(double x) {
+    return x == 0 ? std::string() : Betrag(x);
+}
+
+} // namespace
+
+void PreisSpaltenFuellen(const std::vector<TAbschnittsUebersicht>& abschnitte, const TPreisVorgaben& v,
+                         TPreisSpalten& spalten) {
+    auto& [name, system, liste, summe, objekt, netto] = spalten;
+    for (std::size_t k = 0; k < spalten.size(); ++k) {
+        spalten[k].clear();
+        spalten[k].push_back(v.Ueberschriften[k]);
+        spalten[k].push_back("");
+    }
+    double listeSumme = 0, summeSumme = 0, nettoSumme = 0, zuschlagSumme = 0;
+    for (const TAbschnittsUebersicht& a : abschnitte) {
+        listeSumme += a.Liste;
+        summeSumme += a.Summe;
+        nettoSumme += a.Netto;
+        zuschlagSumme += a.Zuschlag;
+        if (a.System.empty()) continue;
+        name.push_back(a.Name);
+        system.push_back(a.Name.empty() ? std::string() : a.System + " " + a.Nennweite + " mm");
+        liste.push_back(BetragOderLeer(a.Liste));
+        summe.push_back(BetragOderLeer(a.Summe));
+        objekt.push_back(BetragOderLeer(a.Objekt));
+        netto.push_back(BetragOderLeer(a.Netto));
+    }
+    system.insert(system.end(), {"", "Summe"});
+    liste.insert(liste.end(), {"", Betrag(listeSumme)});
+    summe.insert(summe.end(), {"", Betrag(summeSumme)});
+    objekt.insert(objekt.end(), {"", ""});
+    netto.insert(netto.end(), {"", Betrag(nettoSumme)});
+
+    // The project's object discount reduces the net sum once, before surcharges and tax.
+    const double p = rtl::StrToFloat(v.ObjektRabatt);
+    if (p > 0) {
+        nettoSumme *= 1 - p / 100;
+        netto.insert(netto.end(), {"", Betrag(nettoSumme)});
+        objekt.insert(objekt.end(), {"", rtl::Format("%5.2f", {p})});
+        system.insert(system.end(), {"", "Gesamt-Objektrabatt"});
+    }
+    system.insert(system.end(), {"", "LZ / TZ"});
+    netto.insert(netto.end(), {"", Betrag(zuschlagSumme)});
+
+    const double satz = rtl::StrToFloat(v.Mwst);
+    const double steuer = satz * (nettoSumme + zuschlagSumme) / 100;
+    system.insert(system.end(), {"", v.Mwst + " " + v.MwstText, "", "Endpreis"});
+    netto.insert(netto.end(), {"", Betrag(steuer), "", Betrag(nettoSumme + zuschlagSumme + steuer)});
+}
+
+TForm23::TForm23(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
+    SetName("Form23");
+    SetCaption(Key("#form23.caption:Übersicht Gesamtpreis#"));
+    SetBorderStyle(vcl::bsDialog);
+    SetPosition(vcl::poScreenCenter);
+    SetClientWidth(760);
+    SetClientHeight(520);
+    Label1 = new vcl::TLabel(this);
+    Label1->SetName("Label1");
+    Label1->SetParent(this);
+    Label1->SetBounds(8, 8, 740, 16);
+    constexpr int breiten[6] = {200, 180, 90, 90, 80, 100};
+    int links = 8;
+    for (int k = 0; k < 6; ++k) {
+        auto* m = new vcl::TMemo(this);
+        m->SetName("Memo" + rtl::IntToStr(k + 1));
+        m->SetParent(this);
+        m->SetBounds(links, 32, breiten[k], 430);
+        m->SetBorderStyle(vcl::bsNone);
+        m->SetReadOnly(true);
+        m->SetWordWrap(false);
+        m->Font().SetStyle({vcl::fsBold});
+        if (k >= 2) m->SetAlignment(vcl::taRightJustify);
+        Memos[static_cast<std::size_t>(k)] = m;
+        links += breiten[k];
+    }
+    Button1 = new vcl::TButton(this);
+    Button1->SetName("Button1");
+    Button1->SetParent(this);
+    Button1->SetBounds(260, 478, 110, 28);
+    Button1->SetCaption(Key("#form23.Button:&Drucken#"));
+    Button1->OnClick = [this](vcl::TObject*) { Button1Click(); };
+    Button2 = new vcl::TButton(this);
+    Button2->SetName("Button2");
+    Button2->SetParent(this);
+    Button2->SetBounds(390, 478, 110, 28);
+    Button2->SetCaption(Key("#form10.button:A&bbruch#"));
+    Button2->SetCancel(true);
+    Button2->OnClick = [this](vcl::TObject*) { Button2Click(); };
+    OnShow = [this](vcl::TObject*) {
+        try {
+            ProjektPreisNeu();
+        } catch (...) {
+            vcl::Application->HandleException(this);
+        }
+    };
+}
+
+void TForm23::FormCreate() {
+    if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(this, true, 0);
+}
+
+void TForm23::ProjektPreisNeu() {
+    Uebersichten.clear();
+    for (vcl::TMemo* m : Memos)
+        m->Lines().Clear();
+    TForm1* f = Form1;
+    if (!f) return;
+    TPreisVorgaben v;
+    const auto titel = [f](const char* name) {
+        auto* l = dynamic_cast<vcl::TLabel*>(f->FindComponent(name));
+        return l ? l->Caption() : std::string();
+    };
+    v.Ueberschriften = {titel("TitelAbschnitt"), titel("TitelSystem"), f->Label16->Caption(),
+                        f->Label7->Caption(),    f->Label6->Caption(), f->Label15->Caption()};
+    const auto zahl = [](vcl::TLabel* l) { return rtl::StrToFloat(l->Caption()); };
+    f->Erst_er();
+    for (int k = 1; k <= kAbschnittAnzahl; ++k) {
+        if (f->ListBox1->Items().Strings(k - 1) != f->Platzhalter) {
+            TAbschnittsUebersicht a;
+            a.Name = f->Abschnitte[k].Name.substr(0, 80);
+            a.System = f->LabelSystem->Caption().substr(0, 30);
+            a.Nennweite = f->LabelNennweite->Caption().substr(0, 3);
+            a.Liste = zahl(f->Label17);
+            a.Summe = zahl(f->Label2);
+            a.Objekt = zahl(f->Label3);
+            a.Netto = zahl(f->Label8);
+            a.Zuschlag = zahl(f->Label_LzPr);
+            Uebersichten.push_back(std::move(a));
+        }
+        if (k < kAbschnittAnzahl) f->vor();
+    }
+    f->Erst_er();
+    v.ObjektRabatt = f->Abschnitte[1].Rabatt[kObjektRabattGruppe];
+    v.Mwst = f->Anwenderdaten.Mwst;
+    v.MwstText = Uebersetzt("#form7.label:% Mwst.#");
+    TPreisSpalten spalten;
+    // What was filled stays shown when a figure cannot be read.
+    struct Zeigen {
+        TForm23* form;
+        TPreisSpalten& spalten;
+        ~Zeigen() {
+            for (std::size_t k = 0; k < spalten.size(); ++k)
+                for (const std::string& zeile : spalten[k])
+                    form->Memos[k]->Lines().Add(zeile);
+        }
+    } zeigen{this, spalten};
+    PreisSpaltenFuellen(Uebersichten, v, spalten);
+}
+
+void TForm23::Button1Click() {
+    vcl::TPrintDialog dialog(nullptr);
+    if (!dialog.Execute()) return;
+    const vcl::TColor farbe = Color();
+    SetColor(vcl::clWhite);
+    Button1->Hide();
+    Button2->Hide();
+    struct Zurueck {
+        TForm23* form;
+        vcl::TColor farbe;
+        ~Zurueck() {
+            form->SetColor(farbe);
+            form->Button1->Show();
+            form->Button2->Show();
+        }
+    } zurueck{this, farbe};
+    vcl::TBitmap bild;
+    vcl::GetControlImage(this, bild);
+    vcl::PrintImageFitted(bild, Caption());
+}
+
+void TForm23::Button2Click() {
+    SetModalResult(vcl::mrCancel);
+}
+
+TForm23* Form23() {
+    return EigenesFenster<TForm23>("TForm23");
+}
+
+} // namespace tarifo
