@@ -150,4 +150,19 @@ inline tarifo::TProjektSicht Sicht(const std::string& ordner) {
     return p;
 }
 
+// The small project over a fresh program folder.
+class ExportProjekt : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ordner = ProgrammOrdner();
+        TabellenSchreiben(ordner);
+        TexteSchreiben(ordner);
+        projekt = Sicht(ordner);
+    }
+    void TearDown() override { Aufraeumen(); }
+
+    std::string ordner;
+    tarifo::TProjektSicht projekt;
+};
+
 } // namespace tarifo_test

@@ -54,19 +54,7 @@ const std::vector<std::string> kKopf = {"Ofenbau Kern GmbH", "Heizung und Abgast
                                         "0123 4567  0123 4568  0170 1234567"};
 const std::string kDatum = B(60) + "   DATUM : " + B(6) + "12.03.2024";
 
-class Druck : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ordner = ProgrammOrdner();
-        TabellenSchreiben(ordner);
-        TexteSchreiben(ordner);
-        projekt = Sicht(ordner);
-    }
-    void TearDown() override { Aufraeumen(); }
-
-    std::string ordner;
-    TProjektSicht projekt;
-};
+class Druck : public ExportProjekt {};
 
 } // namespace
 
@@ -292,6 +280,10 @@ class DruckBefehle : public ::testing::Test {
 TEST_F(DruckBefehle, BothCommandsWriteThePrintFileAndOpenIt) {
     vcl::TMenuItem* angebot = Eintrag("AsciiAngebot1");
     ASSERT_TRUE(angebot);
+    // The word-processor documents are not part of the program yet: their entries stay off.
+    auto* rechnung = dynamic_cast<vcl::TMenuItem*>(f->FindComponent("Rechnung1"));
+    ASSERT_TRUE(rechnung);
+    EXPECT_FALSE(rechnung->Enabled());
     angebot->Click();
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     EXPECT_EQ(gezeigt, std::vector<std::string>{ordner + "druck.txt"});

@@ -20,19 +20,7 @@ using namespace tarifo_test;
 
 namespace {
 
-class Ausschreibung : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ordner = ProgrammOrdner();
-        TabellenSchreiben(ordner);
-        TexteSchreiben(ordner);
-        projekt = Sicht(ordner);
-    }
-    void TearDown() override { Aufraeumen(); }
-
-    std::string ordner;
-    TProjektSicht projekt;
-};
+class Ausschreibung : public ExportProjekt {};
 
 std::string Spalten(const std::string& satz, int von, int bis) {
     return satz.substr(static_cast<std::size_t>(von - 1), static_cast<std::size_t>(bis - von + 1));
