@@ -1,5 +1,6 @@
 // Tarifo, the price tool.
 #include "pricetool/config/config_windows.h"
+#include "pricetool/docs/docs_windows.h"
 #include "pricetool/main/program_start.h"
 
 #include "platform/rtl/files.h"
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         parameter.push_back(rtl::NameFromOs(argv[i]));
     tarifo::KonfiguratorFensterAnmelden();
+    tarifo::DokumentFensterAnmelden();
     return tarifo::TarifoAusfuehren(parameter);
 }

@@ -21,12 +21,17 @@ enum class TDokumentBefehl {
     Brief,                // 7
     Bestellung,           // 8
     Skizze,
+    ExportGaeb,   // the tender export dialog
+    Bestelldaten, // the order dialog with the project's order data
+    BCDatei,      // the offer's article list of the order dialog
 };
 
 struct TDokumentDienste {
     // Runs a document command: erzeugen for the entries of "Drucken", else the showing
     // entry of "Anzeigen".
     std::function<void(TDokumentBefehl befehl, bool erzeugen)> Befehl;
+    // Whether Befehl runs this command yet; empty: every command once Befehl is there.
+    std::function<bool(TDokumentBefehl befehl)> Vorhanden;
 };
 
 TDokumentDienste& DokumentDienste();

@@ -98,6 +98,7 @@ vcl::TMenuItem* TForm1::MenueEintrag(vcl::TMenuItem* parent, const char* name, c
 void TForm1::DokumentEintrag(vcl::TMenuItem* parent, const char* name, const char* key,
                              TDokumentBefehl befehl, bool erzeugen, const char* hint) {
     vcl::TMenuItem* item = MenueEintrag(parent, name, Key(key));
+    item->SetTag(static_cast<intptr_t>(befehl));
     if (hint) item->SetHint(Key(hint));
     item->OnClick = [befehl, erzeugen](vcl::TObject*) {
         if (DokumentDienste().Befehl) DokumentDienste().Befehl(befehl, erzeugen);
@@ -169,6 +170,10 @@ void TForm1::MenueBauen() {
                     false);
     DokumentEintrag(Anzeigen1, "HolSkizze1", "#form1.menue.drucken:Ski&zze#", B::Skizze, false);
 
+    ExportGaeb1 = MenueEintrag(Datei1, "ExportGaeb1", "E&xport Gaeb");
+    ExportGaeb1->OnClick = [](vcl::TObject*) {
+        if (DokumentDienste().Befehl) DokumentDienste().Befehl(TDokumentBefehl::ExportGaeb, true);
+    };
     MenueEintrag(Datei1, "N1", "-");
     Einstellungen1 = MenueEintrag(Datei1, "Einstellungen1", Key("#form1.menue:Einste&llungen#"));
     Einstellungen1->OnClick = [this](vcl::TObject*) { Einstellungen1Click(); };
@@ -352,6 +357,13 @@ void TForm1::SteuerelementeBauen() {
     SumButton->SetHint(Key("#form23.caption:Übersicht Gesamtpreis#"));
     SumButton->SetShowHint(true);
     SumButton->OnClick = [this](vcl::TObject*) { Befehl([this] { ProjektPreisBerechnen(); }); };
+    const auto dokument = [](TDokumentBefehl befehl) {
+        return [befehl](vcl::TObject*) {
+            if (DokumentDienste().Befehl) DokumentDienste().Befehl(befehl, true);
+        };
+    };
+    BS->OnClick = dokument(TDokumentBefehl::Bestelldaten);
+    InBC->OnClick = dokument(TDokumentBefehl::BCDatei);
 }
 
 // ---- start ---------------------------------------------------------------------------
@@ -372,10 +384,19 @@ void TForm1::FormCreate() {
 void TForm1::BefehleFreischalten() {
     // Every window exists now: a command whose window or part is not in the program
     // cannot be chosen.
-    const bool dokumente = static_cast<bool>(DokumentDienste().Befehl);
+    const TDokumentDienste& dokumente = DokumentDienste();
+    const auto vorhanden = [&dokumente](TDokumentBefehl befehl) {
+        return dokumente.Befehl && (!dokumente.Vorhanden || dokumente.Vorhanden(befehl));
+    };
     for (vcl::TMenuItem* menue : {Drucken1, Anzeigen1})
-        for (int i = 0; i < menue->Count(); ++i)
-            menue->Items(i)->SetEnabled(dokumente);
+        for (int i = 0; i < menue->Count(); ++i) {
+            vcl::TMenuItem* item = menue->Items(i);
+            if (item->Caption() != "-")
+                item->SetEnabled(vorhanden(static_cast<TDokumentBefehl>(item->Tag())));
+        }
+    ExportGaeb1->SetEnabled(vorhanden(TDokumentBefehl::ExportGaeb));
+    BS->SetEnabled(vorhanden(TDokumentBefehl::Bestelldaten));
+    InBC->SetEnabled(vorhanden(TDokumentBefehl::BCDatei));
     Klassifizierung1->SetEnabled(static_cast<bool>(KonfiguratorDienste().KlassifizierungZeigen));
     const bool suche = static_cast<bool>(HauptfensterDienste().ProjektSuchen);
     KundenSuchenButton->SetEnabled(suche);

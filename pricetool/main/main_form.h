@@ -102,6 +102,7 @@ class TForm1 : public vcl::TForm {
     vcl::TMenuItem* Datei1 = nullptr;
     vcl::TMenuItem* Drucken1 = nullptr;  // entry 1 the plain-text offer, entries 12 on letter, order, sketch
     vcl::TMenuItem* Anzeigen1 = nullptr; // entry 1 the purchase prices
+    vcl::TMenuItem* ExportGaeb1 = nullptr;
     vcl::TMenuItem* Einstellungen1 = nullptr;
     vcl::TMenuItem* KundenSchliessen1 = nullptr;
     vcl::TMenuItem* Beenden1 = nullptr;

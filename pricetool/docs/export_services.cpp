@@ -1,0 +1,34 @@
+#include "pricetool/docs/export_services.h"
+
+#include "pricetool/main/discount_groups.h"
+
+#include "platform/win/outside_programs.h"
+#include "platform/win/process.h"
+
+namespace tarifo {
+
+namespace {
+
+TExportDienste Vorgaben() {
+    TExportDienste d;
+    // The row discount of the conditions: the object discount is never a row discount.
+    d.RabattGruppe = ZeilenRabattGruppe;
+    d.TextZeigen = [](const std::string& datei) {
+        return win::StartProgram(
+            win::TStartInfo(win::LoadOutsidePrograms().TextEditor, {datei}, {}, win::SW_SHOWMAXIMIZED));
+    };
+    return d;
+}
+
+} // namespace
+
+TExportDienste& ExportDienste() {
+    static TExportDienste dienste = Vorgaben();
+    return dienste;
+}
+
+void ExportDiensteLeeren() {
+    ExportDienste() = Vorgaben();
+}
+
+} // namespace tarifo

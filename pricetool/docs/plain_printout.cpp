@@ -1,0 +1,287 @@
+#include "pricetool/docs/plain_printout.h"
+
+#include "pricetool/docs/export_services.h"
+#include "pricetool/main/file_copy.h"
+#include "pricetool/main/main_form.h"
+#include "pricetool/main/multi_lang.h"
+#include "pricetool/main/settings_file.h"
+
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/strings.h"
+#include "platform/rtl/sysutils.h"
+
+namespace tarifo {
+
+namespace {
+
+constexpr std::size_t kBreite = 87;
+
+std::string Blanks(std::size_t n) {
+    return std::string(n, ' ');
+}
+
+std::string F(const char* format, double wert) {
+    return rtl::Format(format, {wert});
+}
+
+// Filled with blanks and cut to the width.
+std::string Spalte(std::string text, std::size_t breite) {
+    text.resize(breite, ' ');
+    return text;
+}
+
+class TDruck {
+  public:
+    void Zeile(std::string_view z) {
+        text_ += z;
+        text_ += "\r\n";
+    }
+    void Leer(int n = 1) {
+        for (int i = 0; i < n; ++i)
+            text_ += "\r\n";
+    }
+    std::string& Text() { return text_; }
+
+  private:
+    std::string text_;
+};
+
+void Briefkopf(TDruck& d, const TProjektSicht& p, const TDruckAngaben& a, bool angebot) {
+    d.Zeile(a.Name1);
+    d.Zeile(a.Name2);
+    d.Zeile(a.Strasse + " - " + a.Ort);
+    d.Zeile(a.Telefon + "  " + a.Telefax + "  " + a.Mobil);
+    const auto kunde = [&] {
+        for (int i = 4; i <= 7; ++i)
+            d.Zeile(p.Projekt(i));
+    };
+    const auto texte = [&] {
+        for (int i = 10; i <= 13; ++i)
+            if (!p.Projekt(i).empty()) d.Zeile(p.Projekt(i));
+    };
+    if (angebot) {
+        d.Leer(5);
+        d.Zeile(a.Name1 + " - " + a.Name2 + " - " + a.Ort);
+        d.Leer();
+        kunde();
+    } else {
+        d.Leer(3);
+    }
+    d.Zeile(Blanks(60) + "   DATUM : " + rtl::Format("%16s", {p.Abschnitte[1].Datum}));
+    d.Leer();
+    if (angebot) {
+        d.Zeile("ANGEBOT");
+        d.Leer();
+        texte();
+        d.Leer();
+    } else {
+        d.Zeile("EINKAUFSPREISE");
+        d.Leer(2);
+        d.Zeile(a.Kundengruppe);
+        d.Leer();
+        kunde();
+        d.Leer();
+        d.Zeile("Projektdaten");
+        d.Leer();
+        texte();
+        d.Leer(2);
+    }
+}
+
+std::string Spaltenkopf(TDruckVariante v) {
+    switch (v) {
+    case TDruckVariante::A:
+        return "Anzahl   Bezeichnung" + Blanks(52) + "EP EUR    GP EUR";
+    case TDruckVariante::B:
+        return "Anzahl   Bezeichnung" + Blanks(32) + "EP EUR    GP EUR  Rabatt  Netto EUR";
+    case TDruckVariante::C:
+        break;
+    }
+    return "Anzahl   Bezeichnung" + Blanks(51) + "EP EUR    GP EUR";
+}
+
+// The section blocks; the grand total (single precision) of the sections.
+float Abschnitte(TDruck& d, const TProjektSicht& p, TDruckVariante v, bool angebot,
+                 const std::function<void(TTabellenZeile&)>& rabattSetzen) {
+    const std::vector<std::string> zulassungen = TextdateiLesen(p.ProgrammOrdner + kZulassungen);
+    const std::size_t bezBreite = v == TDruckVariante::B ? 40 : 60;
+    float gesamt = 0;
+    for (int n = 1; n <= kAbschnittAnzahl; ++n) {
+        if (!p.Benutzt(n)) continue;
+        const TAbschnittSatz& satz = p.Abschnitte[n];
+        const TSystemWeite sw = SystemUndWeite(satz);
+        std::vector<TTabellenZeile> zeilen = ArbeitstabelleLesen(p.ProgrammOrdner, satz);
+        if (rabattSetzen)
+            for (TTabellenZeile& z : zeilen)
+                rabattSetzen(z);
+        const TSystemSatz& system = p.Systeme[sw.System];
+        const std::string zulassung = Zulassungstext(zulassungen, system.Code);
+        d.Zeile(p.Liste[n]);
+        if (!zulassung.empty()) d.Zeile(system.Name + "  " + system.DN[sw.Weite] + " mm  " + zulassung);
+        d.Leer();
+        d.Zeile(Spaltenkopf(v));
+        d.Zeile(std::string(kBreite, '_'));
+        d.Leer();
+
+        float summe = 0;
+        float liste = 0;
+        for (const TGefundenePosition& pos : PositionenSuchen(satz, zeilen)) {
+            const TTabellenZeile& z = *pos.Zeile;
+            const std::string& anzahl = satz.Anzahl[pos.K];
+            const double menge = rtl::StrToFloat(anzahl);
+            const double preis = rtl::StrToFloat(z.Preis);
+            const double rabatt = rtl::StrToFloat(z.ARabatt);
+            const double f = (100 - rabatt) / 100;
+            std::string zeile = (anzahl + "   ").substr(0, 11) + Spalte(z.Bezeich1, bezBreite);
+            switch (v) {
+            case TDruckVariante::A:
+                zeile += F("%8.2f", preis * f) + "  " + F("%8.2f", preis * menge * f);
+                break;
+            case TDruckVariante::B:
+                zeile += " " + F("%8.2f", preis) + "  " + F("%8.2f", preis * menge) + "   " +
+                         F("%5.2f", rabatt) + "   " + F("%8.2f", preis * menge * f);
+                liste = static_cast<float>(liste + preis * menge);
+                break;
+            case TDruckVariante::C:
+                zeile += F("%8.2f", preis) + "  " + F("%8.2f", preis * menge);
+                break;
+            }
+            d.Zeile(zeile);
+            summe = static_cast<float>(summe + preis * menge * f);
+        }
+        d.Zeile(std::string(kBreite, '_'));
+        if (v == TDruckVariante::B)
+            d.Zeile("Zwischensumme" + Blanks(47) + F("%8.2f", liste) + Blanks(11) + F("%8.2f", summe));
+        else
+            d.Zeile("Zwischensumme" + Blanks(66) + F("%8.2f", summe));
+        const double rabatt = angebot ? rtl::StrToFloat(satz.ObjektRabatt) : 0;
+        if (rabatt != 0) {
+            const double netto = summe * (100 - rabatt) / 100;
+            d.Zeile("- " + F("%5.2f", rabatt) + " % Rabatt" + Blanks(47) + Blanks(14) + "*" +
+                    F("%9.2f", netto));
+            gesamt = static_cast<float>(gesamt + netto);
+        } else {
+            gesamt = static_cast<float>(static_cast<double>(gesamt) + summe);
+        }
+        d.Leer(2);
+    }
+    return gesamt;
+}
+
+void DruckSummen(TDruck& d, float t, const TDruckAngaben& a, double objektRabatt) {
+    const float lz = static_cast<float>(rtl::StrToFloat(a.LzTz));
+    const double mwst = rtl::StrToFloat(a.Mwst);
+    d.Leer();
+    d.Zeile("Summe      (" + F("%8.2f", t) + " EUR):" + Blanks(46) + "* EUR " + F("%9.2f", t));
+    if (objektRabatt != 0) {
+        const double netto = t * (1 - objektRabatt / 100);
+        d.Zeile(std::string(kBreite, '_'));
+        d.Zeile("Endbetrag - " + F("%5.2f", objektRabatt) + " %  Objektrabatt" + Blanks(41) + "EUR " +
+                F("%9.2f", netto));
+        t = static_cast<float>(netto);
+    }
+    const double mitLz = static_cast<double>(lz) + t;
+    d.Zeile(rtl::FromUtf8("LZ / TZ    gültig bis ") + rtl::DateToStr(rtl::IncDay(a.Heute, 30)) + " EUR " +
+            F("%9.2f", lz) + Blanks(28) + "EUR " + F("%9.2f", mitLz));
+    t = static_cast<float>(mitLz);
+    d.Zeile(F("%5.2f", mwst) + " % Mwst             :" + Blanks(48) + "EUR " + F("%9.2f", t * mwst / 100));
+    const double brutto = t * (1 + mwst / 100);
+    d.Zeile("Endbetrag  (" + F("%8.2f", brutto) + " EUR):" + Blanks(48) + "EUR " + F("%9.2f", brutto));
+    d.Zeile(std::string(kBreite, '='));
+    d.Leer();
+}
+
+TDruckAngaben Angaben(TForm1& form) {
+    const TAnwenderdaten anwender = AnwenderdatenLesen(form.EinstellungsDatei());
+    TDruckAngaben a;
+    a.Name1 = anwender.Name1;
+    a.Name2 = anwender.Name2;
+    a.Strasse = anwender.Strasse;
+    a.Ort = anwender.Ort;
+    a.Telefon = anwender.Telefon;
+    a.Telefax = anwender.Telefax;
+    a.Mobil = anwender.Mobil;
+    a.Mwst = anwender.Mwst;
+    a.LzTz = form.LzBut->Caption();
+    a.ObjektRabatt = form.Abschnitte[1].Rabatt[26];
+    a.KonditionenAn = form.KonditionenAnzeigen;
+    a.NettoAngebot = rtl::Trim(form.Abschnitte[1].Zeilen[16]) == "1";
+    a.Heute = rtl::Date();
+    a.Kundengruppe = Uebersetzt("#unit1.Druck_EKP_Click:Kundendaten#");
+    return a;
+}
+
+void Ausgeben(TForm1& form, const std::string& text) {
+    const std::string datei = form.DruckDatei.empty() ? form.ProgrammPfad + kDruckDatei : form.DruckDatei;
+    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), text)) throw EInOutError("Cannot create file " + datei);
+    ExportDienste().TextZeigen(datei);
+}
+
+} // namespace
+
+TDruckVariante AngebotsVariante(bool konditionenAn, bool nettoAngebot) {
+    if (!konditionenAn) return TDruckVariante::C;
+    return nettoAngebot ? TDruckVariante::A : TDruckVariante::B;
+}
+
+std::string Zulassungstext(const std::vector<std::string>& zulassungen, std::string_view schluessel) {
+    for (const std::string& zeile : zulassungen)
+        if (std::string_view(zeile).substr(0, 2) == schluessel)
+            return zeile.size() > 4 ? zeile.substr(4) : "";
+    return {};
+}
+
+std::string AngebotText(const TProjektSicht& projekt, const TDruckAngaben& angaben) {
+    TDruck d;
+    Briefkopf(d, projekt, angaben, true);
+    const float gesamt =
+        Abschnitte(d, projekt, AngebotsVariante(angaben.KonditionenAn, angaben.NettoAngebot), true, nullptr);
+    d.Zeile(std::string(kBreite, '_'));
+    DruckSummen(d, gesamt, angaben, rtl::StrToFloat(angaben.ObjektRabatt));
+    d.Zeile(rtl::FromUtf8("Mit freundlichen Grüßen"));
+    d.Leer(2);
+    d.Zeile(angaben.Name1);
+    return std::move(d.Text());
+}
+
+std::string EinkaufspreiseText(const TProjektSicht& projekt, const TDruckAngaben& angaben,
+                               const rtl::Array<std::string, 1, 30>& einkaufsRabatte,
+                               const std::function<int(std::string_view artgrp)>& rabattGruppe) {
+    // As the discount table gives them to a row: two decimals, a text that is no number 0.
+    const auto prozent = [](const std::string& text) {
+        return rtl::Format("%8.2f", {rtl::StrToFloatDef(text, 0)});
+    };
+    const auto rabattSetzen = [&](TTabellenZeile& z) {
+        const int g = rabattGruppe ? rabattGruppe(z.ArtGrp) : 0;
+        z.ARabatt = prozent(g >= 1 && g <= 30 ? einkaufsRabatte[g] : z.ARabatt);
+    };
+    TDruck d;
+    Briefkopf(d, projekt, angaben, false);
+    const float gesamt = Abschnitte(d, projekt, TDruckVariante::B, false, rabattSetzen);
+    d.Zeile(std::string(kBreite, '_'));
+    // The purchase conditions' object discount, group 26, takes the customer's place.
+    DruckSummen(d, gesamt, angaben, rtl::StrToFloat(prozent(einkaufsRabatte[26])));
+    return std::move(d.Text());
+}
+
+void AsciiAngebotClick(TForm1& form) {
+    if (!form.ProjektOffen) return;
+    form.AbschnittSichern();
+    Ausgeben(form, AngebotText(ProjektSicht(form), Angaben(form)));
+}
+
+void Druck_EKP_Click(TForm1& form) {
+    if (ExportDienste().RechneLz) ExportDienste().RechneLz(form);
+    if (!form.ProjektOffen) return;
+    form.AbschnittSichern();
+    rtl::Array<std::string, 1, 30> einkauf;
+    for (int g = 1; g <= 30; ++g)
+        einkauf[g] = form.IniLesen("WG", "W" + rtl::IntToStr(g));
+    Ausgeben(form,
+             EinkaufspreiseText(ProjektSicht(form), Angaben(form), einkauf, ExportDienste().RabattGruppe));
+}
+
+} // namespace tarifo
