@@ -522,12 +522,13 @@ bool P_LzhTextWandeln(TLzhRichtung richtung, std::string_view eingabe, std::stri
 }
 
 std::string f_TextGepackt(std::string_view text) {
-    std::string strom;
-    P_LzhTextWandeln(TLzhRichtung::Packen, text, strom);
+    // Packed straight behind the marker, without copying the stream.
     std::string s;
-    s.reserve(PackMarke.size() + strom.size());
+    s.reserve(PackMarke.size() + 4 + text.size() / 2 + 64);
     s += PackMarke;
-    s += strom;
+    s += f_LaengeAlsBytes(static_cast<std::uint32_t>(text.size()));
+    auto p = std::make_unique<Packer>();
+    p->Packe(text, s);
     return s;
 }
 
