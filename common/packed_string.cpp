@@ -5,6 +5,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace ofenix {
 
 namespace {
@@ -160,16 +164,11 @@ public:
     // Past the end a read yields 0 and marks the stream as damaged: a sound stream never
     // needs more bits than it holds.
     int Bit() {
-        if (verfuegbar_ == 0) {
-            if (pos_ >= n_) {
-                zuEnde_ = true;
-                return 0;
-            }
-            puffer_ = p_[pos_++];
-            verfuegbar_ = 8;
-        }
+        if (verfuegbar_ == 0) Nachladen();
         --verfuegbar_;
-        return (puffer_ >> verfuegbar_) & 1;
+        const int b = static_cast<int>(puffer_ >> 63);
+        puffer_ <<= 1;
+        return b;
     }
 
     unsigned Bits(int n) {
@@ -178,22 +177,42 @@ public:
         return v;
     }
 
-    bool ZuEnde() const { return zuEnde_; }
+    bool ZuEnde() const { return verfuegbar_ < ueberEnde_; }
 
-private:
+  private:
+    // Up to eight bytes at once, the first in the highest bits; past the end zeros, of
+    // which taking even one marks the end.
+    void Nachladen() {
+        const std::size_t rest = n_ - pos_;
+        if (rest >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p_ + pos_, 8);
+            puffer_ = __builtin_bswap64(w);
+            pos_ += 8;
+        } else {
+            puffer_ = 0;
+            for (std::size_t k = 0; k < rest; ++k)
+                puffer_ |= static_cast<std::uint64_t>(p_[pos_ + k]) << (56 - 8 * k);
+            pos_ = n_;
+            ueberEnde_ = 64 - 8 * static_cast<int>(rest);
+        }
+        verfuegbar_ = 64;
+    }
+
     const unsigned char* p_;
     std::size_t n_;
     std::size_t pos_ = 0;
-    unsigned puffer_ = 0;
+    std::uint64_t puffer_ = 0;
     int verfuegbar_ = 0;
-    bool zuEnde_ = false;
+    // The stream is used up once fewer bits than this are left in the buffer.
+    int ueberEnde_ = 0;
 };
 
 struct Packer {
     Huffman huff;
-    // Ring plus a copy of its first F-1 bytes at the end, plus room for the last 8-byte
+    // Ring plus a copy of its first F-1 bytes at the end, plus room for the last 16-byte
     // compare.
-    unsigned char text[N + F - 1 + 8];
+    unsigned char text[N + F - 1 + 16];
     int lson[N + 1];
     int rson[N + 257];             // N+1..N+256: roots of the trees per first byte
     int dad[N + 1];
@@ -205,14 +224,37 @@ struct Packer {
         for (int i = 0; i < N; ++i) dad[i] = NIL;
     }
 
+    // Index of the first differing byte of the 16 bytes at a and b; 16 when they are equal.
+    static int ErsterUnterschied16(const unsigned char* a, const unsigned char* b) {
+#if defined(__SSE2__)
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+        const unsigned gleich = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
+        return std::countr_zero(~gleich & 0x1FFFFu);
+#else
+        std::uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, a, 8);
+        std::memcpy(&a1, a + 8, 8);
+        std::memcpy(&b0, b, 8);
+        std::memcpy(&b1, b + 8, 8);
+        // Little-endian: the lowest set bit belongs to the first byte.
+        if (const std::uint64_t x = a0 ^ b0) return std::countr_zero(x) / 8;
+        const std::uint64_t x = a1 ^ b1;
+        return x ? 8 + std::countr_zero(x) / 8 : 16;
+#endif
+    }
+
     // Inserts the string at r into the tree and finds the longest match for it; among
-    // equally long matches the nearest wins.
+    // equally long matches on the search path the nearest wins. The tree's shape decides
+    // which equally long matches are seen, so the packed bytes depend on this exact tree.
     void Einfuegen(int r) {
         int cmp = 1;
         const unsigned char* key = &text[r];
         int p = N + 1 + key[0];
         rson[r] = lson[r] = NIL;
-        matchLaenge = 0;
+        // Length and distance of the best match as one number, longer before nearer; kept
+        // without branches, which the walk mispredicts often.
+        unsigned best = (THRESHOLD << 13) | 8191;
         for (;;) {
             if (cmp >= 0) {
                 if (rson[p] != NIL) {
@@ -220,7 +262,7 @@ struct Packer {
                 } else {
                     rson[p] = r;
                     dad[r] = p;
-                    return;
+                    break;
                 }
             } else {
                 if (lson[p] != NIL) {
@@ -228,18 +270,14 @@ struct Packer {
                 } else {
                     lson[p] = r;
                     dad[r] = p;
-                    return;
+                    break;
                 }
             }
-            // First differing byte of the two strings, eight bytes at a time (little-endian:
-            // the lowest set bit belongs to the first byte).
             int i = 1;
-            for (; i < F; i += 8) {
-                std::uint64_t a, b;
-                std::memcpy(&a, key + i, 8);
-                std::memcpy(&b, &text[p + i], 8);
-                if (const std::uint64_t x = a ^ b) {
-                    i += std::countr_zero(x) / 8;
+            for (; i < F; i += 16) {
+                const int k = ErsterUnterschied16(key + i, &text[p + i]);
+                if (k < 16) {
+                    i += k;
                     break;
                 }
             }
@@ -247,17 +285,13 @@ struct Packer {
                 i = F;
             else
                 cmp = static_cast<int>(key[i]) - static_cast<int>(text[p + i]);
-            if (i > THRESHOLD) {
-                const int abstand = ((r - p) & (N - 1)) - 1;
-                if (i > matchLaenge) {
-                    matchPosition = abstand;
-                    matchLaenge = i;
-                    if (matchLaenge >= F) break;
-                } else if (i == matchLaenge && abstand < matchPosition) {
-                    matchPosition = abstand;
-                }
-            }
+            const unsigned abstand = static_cast<unsigned>(((r - p) & (N - 1)) - 1);
+            best = std::max(best, (static_cast<unsigned>(i) << 13) | (8191 - abstand));
+            if (i == F) break;
         }
+        matchLaenge = static_cast<int>(best >> 13);
+        matchPosition = static_cast<int>(8191 - (best & 8191));
+        if (matchLaenge < F) return;
         // A full-length match: r takes p's place in the tree.
         dad[r] = dad[p];
         lson[r] = lson[p];
@@ -377,7 +411,6 @@ struct Packer {
 
 struct Entpacker {
     Huffman huff;
-    unsigned char text[N];
 
     int DekodiereZeichen(BitLeser& ein) {
         int c = huff.son[R];
@@ -399,36 +432,56 @@ struct Entpacker {
         return static_cast<int>(c | (i & 0x3F));
     }
 
+    // The output itself is the window: a match copies from `abstand` bytes back. Before the
+    // start the coder's ring held N-F blanks and, nearer the end of the ring, zeros.
+    static unsigned char VorDemAnfang(std::ptrdiff_t x) { return x >= -(N - F) ? ' ' : 0; }
+
     bool Entpacke(std::string_view strom, std::uint32_t laenge, std::string& aus) {
         BitLeser ein(reinterpret_cast<const unsigned char*>(strom.data()), strom.size());
         huff.Start();
-        std::memset(text, ' ', N - F);
-        int r = N - F;
-        // A reservation only: the stored length is not trusted with memory.
-        aus.reserve(std::min<std::size_t>(laenge, strom.size() * 48 + 64));
+        // Grown as the data arrives: the stored length is not trusted with memory. Matches
+        // may write up to 8 bytes past their end, hence the slack.
+        constexpr std::size_t Rand = F + 8;
+        std::size_t platz = std::min<std::size_t>(laenge, strom.size() * 48 + 64);
+        aus.resize(platz + Rand);
         std::size_t anzahl = 0;
         while (anzahl < laenge) {
+            if (anzahl + Rand > aus.size()) {
+                platz = std::min<std::size_t>(laenge, std::max<std::size_t>(2 * platz, 4096));
+                aus.resize(platz + Rand);
+            }
+            unsigned char* o = reinterpret_cast<unsigned char*>(aus.data());
             const int c = DekodiereZeichen(ein);
             if (c < 256) {
-                aus.push_back(static_cast<char>(c));
-                text[r] = static_cast<unsigned char>(c);
-                r = (r + 1) & (N - 1);
-                ++anzahl;
+                o[anzahl++] = static_cast<unsigned char>(c);
             } else {
-                const int i = (r - DekodierePosition(ein) - 1) & (N - 1);
+                const std::size_t abstand = static_cast<std::size_t>(DekodierePosition(ein)) + 1;
                 const int j = c - 255 + THRESHOLD;
                 // The coder never sends a match past the end of its input.
                 if (anzahl + static_cast<std::size_t>(j) > laenge) return false;
-                for (int k = 0; k < j; ++k) {
-                    const unsigned char b = text[(i + k) & (N - 1)];
-                    aus.push_back(static_cast<char>(b));
-                    text[r] = b;
-                    r = (r + 1) & (N - 1);
+                unsigned char* ziel = o + anzahl;
+                if (abstand > anzahl) {
+                    for (int k = 0; k < j; ++k) {
+                        const std::ptrdiff_t x =
+                            static_cast<std::ptrdiff_t>(anzahl + static_cast<std::size_t>(k)) -
+                            static_cast<std::ptrdiff_t>(abstand);
+                        ziel[k] = x >= 0 ? o[x] : VorDemAnfang(x);
+                    }
+                } else if (abstand >= 8) {
+                    // Eight bytes at a time; each piece lies wholly before what it fills.
+                    const unsigned char* quelle = ziel - abstand;
+                    for (int k = 0; k < j; k += 8)
+                        std::memcpy(ziel + k, quelle + k, 8);
+                } else {
+                    const unsigned char* quelle = ziel - abstand;
+                    for (int k = 0; k < j; ++k)
+                        ziel[k] = quelle[k];
                 }
                 anzahl += static_cast<std::size_t>(j);
             }
             if (ein.ZuEnde()) return false;
         }
+        aus.resize(anzahl);
         return true;
     }
 };
@@ -469,12 +522,13 @@ bool P_LzhTextWandeln(TLzhRichtung richtung, std::string_view eingabe, std::stri
 }
 
 std::string f_TextGepackt(std::string_view text) {
-    std::string strom;
-    P_LzhTextWandeln(TLzhRichtung::Packen, text, strom);
+    // Packed straight behind the marker, without copying the stream.
     std::string s;
-    s.reserve(PackMarke.size() + strom.size());
+    s.reserve(PackMarke.size() + 4 + text.size() / 2 + 64);
     s += PackMarke;
-    s += strom;
+    s += f_LaengeAlsBytes(static_cast<std::uint32_t>(text.size()));
+    auto p = std::make_unique<Packer>();
+    p->Packe(text, s);
     return s;
 }
 

@@ -4,12 +4,16 @@
 #include "common/folders.h"
 #include "model/edition_defaults.h"
 #include "model/file_access.h"
+#include "model/file_identification.h"
 #include "model/project_defaults.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/files.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace ofenix {
@@ -19,11 +23,54 @@ namespace {
 // The name of the user's template and of the one developer mode writes, in every edition.
 constexpr std::string_view VorlageName = "ofe_INI.ofp";
 
+// The edition's template as last read, before its migrations: every project opened resets
+// to it, and copying the record costs less than reading and decoding the file again. It
+// stands for the file only while the file is readable and unchanged.
+struct TGeleseneVorlage {
+    std::string Name;
+    rtl::FileStamp Stand;
+    std::unique_ptr<TEDaten> Daten;
+    char Format = 0;
+    std::string Version;
+};
+
+TGeleseneVorlage& GeleseneVorlage() {
+    static TGeleseneVorlage v;
+    return v;
+}
+
+void VorlageVergessen() {
+    GeleseneVorlage().Daten.reset();
+}
+
 void EditionsVorlageLaden() {
+    const std::string name = f_ProgrammPfad(f_StartProjektDatei());
+    TGeleseneVorlage& v = GeleseneVorlage();
+    rtl::FileStamp stand;
+    const bool lesbar = rtl::ReadableFileStamp(name, stand);
+    if (lesbar && v.Daten && v.Name == name && v.Stand == stand) {
+        *EDaten = *v.Daten;
+        P_VorlageMigrieren(v.Format, v.Version);
+        return;
+    }
+    VorlageVergessen();
     // A template fills only the fields it stores: the others must not keep the data of the
     // project open before.
     P_ProjektLeeren();
-    if (!f_DateiLaden(f_ProgrammPfad(f_StartProjektDatei()), '-', false)) P_ProjektVorgaben();
+    std::string datei;
+    if (f_DateiEinlesen(name, datei, false) && f_VorlageDatenLesen(name, false, datei)) {
+        if (lesbar) {
+            // Stamped before reading: a change since then makes the next reset read again.
+            v.Name = name;
+            v.Stand = stand;
+            v.Daten = std::make_unique<TEDaten>(*EDaten);
+            v.Format = f_KennungFormat(datei);
+            v.Version = f_KennungVersion(datei);
+        }
+        P_VorlageMigrieren(f_KennungFormat(datei), f_KennungVersion(datei));
+        return;
+    }
+    P_ProjektVorgaben();
 }
 
 } // namespace
@@ -36,6 +83,7 @@ void P_NeuesProjekt() {
     if (f_MapDateiVorhanden()) {
         P_ProjektVorgaben();
         f_DateiSpeichern(f_ProgrammPfad(VorlageName), ',', false);
+        VorlageVergessen();
     }
     EditionsVorlageLaden();
     // Without a template of the user's own the project stays as it is.

@@ -18,7 +18,8 @@ std::string f_StartProjektDatei();
 void P_NeuesProjekt();
 
 // Resets the project record to the edition's start template, or to the built-in defaults
-// when it cannot be read; the base a project file is read onto.
+// when it cannot be read; the base a project file is read onto. The template read last is
+// kept in memory and used again while its file stays readable and unchanged.
 void P_StartVorlageLaden();
 
 } // namespace ofenix

@@ -78,14 +78,14 @@ bool AbsGueltig() {
 // Reads the stored project over the record. A file from before `ZugBedarfKompensieren`
 // existed leaves it without a check value, which is what tells P_ProjektAltVersion to derive
 // it; a damaged file leaves the record as it was.
-bool ProjektLesen(std::string_view daten) {
+bool ProjektLesen(std::string_view daten, bool geprueft = false) {
     TEDaten& p = *EDaten;
     std::array<std::int32_t, 30> vorher{};
     for (int i = 1; i <= 30; ++i) {
         vorher[static_cast<std::size_t>(i - 1)] = p.WTE[i].ZugBedarfKompensieren.Wert;
         p.WTE[i].ZugBedarfKompensieren.Wert = 0;
     }
-    if (P_ProjektAusDaten(p, daten)) return true;
+    if (geprueft ? P_ProjektAusGeprueftenDaten(p, daten) : P_ProjektAusDaten(p, daten)) return true;
     for (int i = 1; i <= 30; ++i)
         p.WTE[i].ZugBedarfKompensieren.Wert = vorher[static_cast<std::size_t>(i - 1)];
     return false;
@@ -120,7 +120,7 @@ bool ProjektLaden(const std::string& name, char art, bool melden, std::string_vi
         return false;
     }
     DateiServices().StartVorlageLaden();
-    ProjektLesen(daten);
+    ProjektLesen(daten, true);
     speicher = std::string();
 
     KlassifizierungsEingabe = false;
@@ -149,15 +149,8 @@ bool ProjektLaden(const std::string& name, char art, bool melden, std::string_vi
 
 // Kinds '-', ',' and '.': a template with or without the lines in front.
 bool VorlageLaden(const std::string& name, bool melden, std::string_view datei) {
-    const std::string_view rest = f_IstProjektKennung(datei) ? Rest(datei, ProjektDatenStart) : datei;
-    std::string speicher;
-    std::string_view daten;
-    if (!Entpackt(rest, speicher, daten) || !ProjektLesen(daten)) {
-        SchadenMelden(melden, name);
-        return false;
-    }
-    P_AbschnitteUmsetzen(f_KennungFormat(datei));
-    P_ProjektAltVersion(f_KennungVersion(datei));
+    if (!f_VorlageDatenLesen(name, melden, datei)) return false;
+    P_VorlageMigrieren(f_KennungFormat(datei), f_KennungVersion(datei));
     return true;
 }
 
@@ -440,6 +433,22 @@ bool f_DateiSpeichern(const std::string& name, char art, bool melden) {
     default:
         return false;
     }
+}
+
+bool f_VorlageDatenLesen(const std::string& name, bool melden, std::string_view datei) {
+    const std::string_view rest = f_IstProjektKennung(datei) ? Rest(datei, ProjektDatenStart) : datei;
+    std::string speicher;
+    std::string_view daten;
+    if (!Entpackt(rest, speicher, daten) || !ProjektLesen(daten)) {
+        SchadenMelden(melden, name);
+        return false;
+    }
+    return true;
+}
+
+void P_VorlageMigrieren(char format, std::string_view version) {
+    P_AbschnitteUmsetzen(format);
+    P_ProjektAltVersion(version);
 }
 
 void P_SetzeGeaendert(bool wert) {

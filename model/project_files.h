@@ -44,6 +44,12 @@ bool f_DateiLaden(const std::string& name, char art, bool melden);
 // kind writes no file or there was nothing to write.
 bool f_DateiSpeichern(const std::string& name, char art, bool melden);
 
+// Kinds '-', ',' and '.' in two steps, for a caller that keeps what was read: the file's
+// stored record over the project record (false when its data is damaged, reported with
+// `melden`), then the migrations for the file's format and version.
+bool f_VorlageDatenLesen(const std::string& name, bool melden, std::string_view datei);
+void P_VorlageMigrieren(char format, std::string_view version);
+
 // Sets `Geaendert` while a page is open; a change refreshes the file group of the toolbar.
 void P_SetzeGeaendert(bool wert);
 

@@ -17,4 +17,8 @@ bool P_ProjektAusDaten(TEDaten& r, std::string_view daten) { return f_AusDaten(r
 
 bool f_ProjektDatenLesbar(std::string_view daten) { return f_DatenLesbar<TEDaten>(daten); }
 
+bool P_ProjektAusGeprueftenDaten(TEDaten& r, std::string_view daten) {
+    return codec::LeseDaten(TypOf<TEDaten>::Info, &r, daten, true);
+}
+
 } // namespace ofenix

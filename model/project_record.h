@@ -181,5 +181,7 @@ std::string f_ProjektDaten(const TEDaten& r);
 bool P_ProjektAusDaten(TEDaten& r, std::string_view daten);
 // The stored project would be read without damage; nothing is read.
 bool f_ProjektDatenLesbar(std::string_view daten);
+// P_ProjektAusDaten for data that f_ProjektDatenLesbar accepted: not checked again.
+bool P_ProjektAusGeprueftenDaten(TEDaten& r, std::string_view daten);
 
 } // namespace ofenix

@@ -547,7 +547,8 @@ void SchreibeWerte(std::string& out, const TTypInfo& typ, const void* wert) {
     }
 }
 
-bool LeseRecord(const TTypInfo& typ, void* ziel, std::string_view schema, std::string_view werte) {
+bool LeseRecord(const TTypInfo& typ, void* ziel, std::string_view schema, std::string_view werte,
+                bool geprueft) {
     // Both items are cut to their stated lengths, which must fit the given bytes.
     if (schema.size() < 4 || werte.size() < 4) return false;
     const std::uint32_t ls = U32(schema, 0), lw = U32(werte, 0);
@@ -557,16 +558,15 @@ bool LeseRecord(const TTypInfo& typ, void* ziel, std::string_view schema, std::s
     TLeser leser;
     const TPlan* plan = leser.Plane(typ, schema);
     if (!plan || leser.Beschaedigt()) return false;
-    if (!leser.Lies(*plan, nullptr, werte)) return false;
-    if (ziel) leser.Lies(*plan, ziel, werte);
-    return true;
+    if (!(geprueft && ziel) && !leser.Lies(*plan, nullptr, werte)) return false;
+    return !ziel || leser.Lies(*plan, ziel, werte);
 }
 
-bool LeseDaten(const TTypInfo& typ, void* ziel, std::string_view daten) {
+bool LeseDaten(const TTypInfo& typ, void* ziel, std::string_view daten, bool geprueft) {
     if (daten.size() < 4) return false;
     const std::uint32_t ls = U32(daten, 0);
     if (ls < 4 || ls > daten.size()) return false;
-    return LeseRecord(typ, ziel, daten.substr(0, ls), daten.substr(ls));
+    return LeseRecord(typ, ziel, daten.substr(0, ls), daten.substr(ls), geprueft);
 }
 
 } // namespace codec

@@ -158,10 +158,12 @@ void SchreibeWerte(std::string& out, const TTypInfo& typ, const void* wert);
 // Reads a record from its schema item and value item. False when the stored record is
 // damaged (an item reaching past its enclosing item, a field count the schema does not
 // hold, ...) or is no record; the target is then left as it was. Without a target the
-// record is only checked.
-bool LeseRecord(const TTypInfo& typ, void* ziel, std::string_view schema, std::string_view werte);
+// record is only checked. `geprueft`: the same bytes were checked before, and the values are
+// decoded without walking them a second time to check.
+bool LeseRecord(const TTypInfo& typ, void* ziel, std::string_view schema, std::string_view werte,
+                bool geprueft = false);
 // Reads a stored record (schema item immediately followed by value item).
-bool LeseDaten(const TTypInfo& typ, void* ziel, std::string_view daten);
+bool LeseDaten(const TTypInfo& typ, void* ziel, std::string_view daten, bool geprueft = false);
 } // namespace codec
 
 // The schema item of R: the same every time, built once.

@@ -407,6 +407,23 @@ std::vector<std::string> FindFiles(const std::string& folder, std::string_view m
     return names;
 }
 
+bool ReadableFileStamp(const std::string& path, FileStamp& stamp) {
+    if (path.empty()) return false;
+    Fd fd(::open(OsName(path).c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.ok() || !TryLock(fd.get(), LOCK_SH)) return false;
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    const auto ns = [](const timespec& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
+    stamp.Device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.Inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.Size = static_cast<std::int64_t>(st.st_size);
+    stamp.ModifiedNs = ns(st.st_mtim);
+    stamp.ChangedNs = ns(st.st_ctim);
+    return true;
+}
+
 bool ReadFileBytes(const std::string& path, std::string& out) {
     if (path.empty()) return false;
     Fd fd(::open(OsName(path).c_str(), O_RDONLY | O_CLOEXEC));

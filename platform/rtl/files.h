@@ -64,6 +64,19 @@ std::vector<std::string> FindFiles(const std::string& folder, std::string_view m
 
 // Whole-file read; false when the file is missing, unreadable or locked against readers.
 bool ReadFileBytes(const std::string& path, std::string& out);
+
+// Tells one state of a file from another: writing or replacing the file changes it.
+struct FileStamp {
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
+    std::int64_t Size = -1;
+    std::int64_t ModifiedNs = 0;
+    std::int64_t ChangedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of a file that ReadFileBytes could read now; false when it could not (missing,
+// no folder, not to be opened, locked against readers).
+bool ReadableFileStamp(const std::string& path, FileStamp& stamp);
 // Writes the file in place (created when missing, truncated otherwise). A failure can leave
 // it partly written: saves use SafeWriteFile.
 bool WriteFileBytes(const std::string& path, std::string_view bytes);

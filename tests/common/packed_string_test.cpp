@@ -1,4 +1,6 @@
 #include "common/packed_string.h"
+#include "platform/rtl/files.h"
+#include "tests/common/lzhuf_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +8,8 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace ofenix;
 
@@ -186,4 +190,105 @@ TEST(Gepackt, WorkerAndLengthBytes) {
     std::string text;
     ASSERT_TRUE(P_LzhTextWandeln(TLzhRichtung::Entpacken, strom, text));
     EXPECT_EQ(text, "Abgasanlage");
+}
+
+namespace {
+
+// Inputs of every kind the packer meets, at sizes from 0 to 200 KB: the boundaries of the
+// look-ahead and of the window, project-like records, texts of the program's data sources,
+// repetitive and incompressible bytes.
+std::vector<std::pair<std::string, std::string>> VergleichsEingaben() {
+    std::vector<std::pair<std::string, std::string>> e;
+    const std::string projekt = ProjektAehnlich(200 * 1024);
+    std::string texte;
+    for (const char* name : {"ofe_LNG.CSV", "ofe_MLD.CSV", "ofe_SCH.TXT", "ofe_AWL.CSV"}) {
+        std::string t;
+        if (rtl::ReadFileBytes(std::string(MIVO_SOURCE_DIR) + "/data/ofenix/" + name, t)) texte += t;
+    }
+    EXPECT_GT(texte.size(), 200u * 1024u) << "the data sources are missing";
+    std::mt19937 zufall(20240611);
+    for (std::size_t n :
+         {0, 1, 2, 3, 4, 59, 60, 61, 62, 120, 4035, 4036, 4037, 4095, 4096, 4097, 4156, 8192, 8253}) {
+        const std::string zahl = std::to_string(n);
+        e.emplace_back("project " + zahl, projekt.substr(0, n));
+        e.emplace_back("text " + zahl, texte.substr(0, n));
+        e.emplace_back("random " + zahl, Zufall(n, static_cast<unsigned>(n)));
+    }
+    const auto groesse = [&] { return static_cast<std::size_t>(zufall() % (200 * 1024 + 1)); };
+    for (int k = 0; k < 12; ++k) {
+        const std::size_t n = groesse();
+        e.emplace_back("project slice " + std::to_string(n),
+                       projekt.substr(zufall() % (projekt.size() - n + 1), n));
+        const std::size_t m = std::min(groesse(), texte.size());
+        e.emplace_back("text slice " + std::to_string(m), texte.substr(zufall() % (texte.size() - m + 1), m));
+    }
+    for (int k = 0; k < 6; ++k)
+        e.emplace_back("random", Zufall(groesse() / 4, zufall()));
+    // Few symbols, runs and blocks repeated with small changes: many equally long matches.
+    for (int k = 0; k < 8; ++k) {
+        const std::size_t n = groesse() / 2;
+        std::string s;
+        const int alphabet = 2 + k;
+        while (s.size() < n) {
+            switch (zufall() % 3) {
+            case 0:
+                s.append(1 + zufall() % 200, static_cast<char>('a' + zufall() % alphabet));
+                break;
+            case 1:
+                s.push_back(static_cast<char>('a' + zufall() % alphabet));
+                break;
+            default: {
+                if (s.size() < 2) break;
+                const std::size_t ab = s.size() - 1 - zufall() % std::min<std::size_t>(s.size() - 1, 5000);
+                std::string block = s.substr(ab, 1 + zufall() % 300);
+                if (!block.empty()) block[zufall() % block.size()] ^= 1;
+                s += block;
+            }
+            }
+        }
+        s.resize(n);
+        e.emplace_back("repetitive " + std::to_string(alphabet), s);
+    }
+    e.emplace_back("blanks", std::string(70000, ' '));
+    e.emplace_back("zero bytes", std::string(70000, '\0'));
+    e.emplace_back("bytes 0..255 repeated", AlleBytes(700));
+    return e;
+}
+
+} // namespace
+
+// The packer must write exactly the bytes of the first one (files and other readers rely on
+// them), and the reader must give exactly what the first one gives, also for damaged data.
+TEST(Gepackt, SameBytesAsTheReferencePacker) {
+    std::size_t gesamt = 0;
+    std::mt19937 zufall(7);
+    for (const auto& [name, text] : VergleichsEingaben()) {
+        SCOPED_TRACE(name);
+        gesamt += text.size();
+        const std::string gepackt = f_TextGepackt(text);
+        ASSERT_EQ(gepackt, lzhuf_referenz::Gepackt(text));
+        const auto zurueck = f_TextEntpackt(gepackt);
+        ASSERT_TRUE(zurueck.has_value());
+        ASSERT_TRUE(*zurueck == text);
+        for (int k = 0; k < 3; ++k) {
+            std::string kaputt = gepackt;
+            if (k == 0)
+                kaputt.resize(7 + zufall() % (kaputt.size() - 6));
+            else if (kaputt.size() > 11)
+                kaputt[11 + zufall() % (kaputt.size() - 11)] ^= static_cast<char>(1 + zufall() % 255);
+            EXPECT_EQ(f_TextEntpackt(kaputt), lzhuf_referenz::Entpackt(kaputt));
+        }
+    }
+    EXPECT_GT(gesamt, 2u * 1024u * 1024u);
+    // Random streams decode to something more often than not, with matches reaching back
+    // before the start of the data, where the window held blanks and zeros.
+    int gelesen = 0;
+    for (int k = 0; k < 1000; ++k) {
+        const std::string strom =
+            "//LZP//" + f_LaengeAlsBytes(zufall() % 400) + Zufall(200 + zufall() % 800, zufall());
+        const auto erwartet = lzhuf_referenz::Entpackt(strom);
+        gelesen += erwartet.has_value();
+        EXPECT_EQ(f_TextEntpackt(strom), erwartet);
+    }
+    EXPECT_GT(gelesen, 50);
 }

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -347,6 +348,96 @@ TEST_F(NeuesProjekt, OpeningAProjectStartsFromTheTemplate) {
         const TEDaten& basis = f.mitVorlage ? *gelesen : *vorgaben;
         EXPECT_EQ(ErsterUnterschied(basis.RuBE, e.RuBE), "");
         EXPECT_EQ(ErsterUnterschied(basis.E2B0, e.E2B0), "");
+    }
+}
+
+// The reset reads the template as it is on disk at that moment, however it changed since
+// the reset before: rewritten with the same size, written in place with its old time,
+// locked against readers, removed, written by developer mode.
+TEST_F(NeuesProjekt, ResetFollowsEveryChangeOfTheTemplate) {
+    const std::string name = ImProgramm("ofe_INI.ofp");
+    auto a = std::make_unique<TEDaten>(*vorgaben);
+    a->SchoL0.Wert = 7.5;
+    Vorlage(ImProgramm("a.ofp"), *a);
+    const std::string bytesA = Read(ImProgramm("a.ofp"));
+    auto gelesenA = std::make_unique<TEDaten>(*a);
+    P_WieGelesen(*gelesenA);
+    auto gelesenVorgaben = std::make_unique<TEDaten>(*vorgaben);
+    P_WieGelesen(*gelesenVorgaben);
+    rtl::FileLock sperre;
+    struct Fall {
+        const char* was;
+        std::function<void()> aendern;
+        double schoL0; // 0: the defaults
+    };
+    const Fall faelle[] = {
+        {"written", [&] { ASSERT_TRUE(rtl::SafeWriteFile(name, bytesA)); }, 7.5},
+        {"unchanged", [] {}, 7.5},
+        {"replaced by one of the same size",
+         [&] {
+             auto b = std::make_unique<TEDaten>(*a);
+             b->SchoL0.Wert = 8.5;
+             Vorlage(name, *b);
+             ASSERT_EQ(Read(name).size(), bytesA.size());
+         },
+         8.5},
+        {"written in place with its old time",
+         [&] {
+             rtl::TDateTime alt{};
+             ASSERT_TRUE(rtl::FileAge(name, alt));
+             ASSERT_TRUE(rtl::WriteFileBytes(name, bytesA));
+             ASSERT_TRUE(rtl::FileSetDate(name, alt));
+         },
+         7.5},
+        {"locked against readers", [&] { ASSERT_TRUE(sperre.Acquire(name, rtl::FileLock::Exclusive)); }, 0},
+        {"unlocked", [&] { sperre.Release(); }, 7.5},
+        {"removed", [&] { ASSERT_TRUE(rtl::DeleteFile(name)); }, 0},
+        {"back", [&] { ASSERT_TRUE(rtl::SafeWriteFile(name, bytesA)); }, 7.5},
+        {"written by developer mode",
+         [&] {
+             ASSERT_TRUE(rtl::SafeWriteFile(ImProgramm("ofenix.map"), ""));
+             P_NeuesProjekt();
+             ASSERT_TRUE(rtl::DeleteFile(ImProgramm("ofenix.map")));
+         },
+         -1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        f.aendern();
+        for (int mal = 1; mal <= 2; ++mal) {
+            Fuelle(*EDaten, 9000 + mal);
+            P_StartVorlageLaden();
+            const TEDaten& erwartet = f.schoL0 == 0 ? *vorgaben : f.schoL0 < 0 ? *gelesenVorgaben : *gelesenA;
+            if (f.schoL0 > 0) EXPECT_EQ(EDaten->SchoL0.Wert, f.schoL0) << mal;
+            if (f.schoL0 != 8.5) EXPECT_EQ(ErsterUnterschied(erwartet, *EDaten), "") << mal;
+        }
+    }
+    EXPECT_TRUE(meldungen.empty());
+}
+
+// A template of an older program is migrated on every reset, also when the file did not
+// change since the reset before.
+TEST_F(NeuesProjekt, OlderTemplateIsMigratedOnEveryReset) {
+    auto alt = std::make_unique<TEDaten>(*vorgaben);
+    alt->AKManE[8].Kategorie.Nr = 4711;
+    ASSERT_TRUE(rtl::SafeWriteFile(ImProgramm("ofe_INI.ofp"), AlteProjektdatei('B', "2.3.0", f_Daten(*alt))));
+    int abgeglichen = 0;
+    DateiServices().AbsKorrosionAbgleichen = [&](int) { ++abgeglichen; };
+    std::unique_ptr<TEDaten> erstes;
+    for (int mal = 1; mal <= 3; ++mal) {
+        SCOPED_TRACE(mal);
+        AktComData0.GeoNat = {'A', 0, 12, "Bayern"};
+        Fuelle(*EDaten, 9000 + mal);
+        abgeglichen = 0;
+        P_StartVorlageLaden();
+        EXPECT_EQ(AktComData0.GeoNat.Nr, 0);
+        EXPECT_EQ(AktComData0.GeoNat.Text, "");
+        EXPECT_EQ(abgeglichen, 96);
+        EXPECT_EQ(EDaten->AKManE[33].Kategorie.Nr, 4711);
+        if (!erstes)
+            erstes = std::make_unique<TEDaten>(*EDaten);
+        else
+            EXPECT_EQ(ErsterUnterschied(*erstes, *EDaten), "");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "model/stored_records.h"
 #include "model/user_config.h"
 #include "platform/rtl/files.h"
+#include "tests/common/lzhuf_reference.h"
 #include "tests/model/project_file_fixture.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,24 @@ TEST_F(ProjektDateien, SavedAndOpenedProjectIsTheSameRecord) {
         ASSERT_TRUE(f_DateiLaden(pfad, '&', true));
         EXPECT_TRUE(Bytes() == erwartet);
         EXPECT_TRUE(meldungen.empty());
+    }
+}
+
+// A saved maximal project, and pieces of it, pack to exactly the bytes of the first packer.
+TEST_F(ProjektDateien, MaximalProjectPacksAsTheReferencePacker) {
+    P_VollesProjekt();
+    const std::string daten = Bytes();
+    ASSERT_GT(daten.size(), 1000000u);
+    const std::size_t teile[][2] = {
+        {0, daten.size()}, {0, 4097}, {daten.size() / 2, 70000}, {daten.size() - 9000, 9000}};
+    for (const auto& [ab, laenge] : teile) {
+        SCOPED_TRACE(std::to_string(ab) + "+" + std::to_string(laenge));
+        const std::string_view text = std::string_view(daten).substr(ab, laenge);
+        const std::string gepackt = f_TextGepackt(text);
+        EXPECT_TRUE(gepackt == lzhuf_referenz::Gepackt(text));
+        const auto zurueck = f_TextEntpackt(gepackt);
+        ASSERT_TRUE(zurueck.has_value());
+        EXPECT_TRUE(*zurueck == text);
     }
 }
 

@@ -217,6 +217,43 @@ TEST_F(RtlFiles, WholeFileReadAndInPlaceWrite) {
     EXPECT_FALSE(ReadFileBytes(dir_, s));
 }
 
+// The stamp is there exactly when the whole-file read would succeed, and every write or
+// replacement changes it, also one that keeps the size and puts the old time back.
+TEST_F(RtlFiles, ReadableFileStampTellsStatesApart) {
+    const std::string f = Path("ofe_INI.ofp");
+    FileStamp a, b;
+    EXPECT_FALSE(ReadableFileStamp(f, a));
+    EXPECT_FALSE(ReadableFileStamp(dir_, a));
+    EXPECT_FALSE(ReadableFileStamp("", a));
+    ASSERT_TRUE(SafeWriteFile(f, "template"));
+    ASSERT_TRUE(ReadableFileStamp(f, a));
+    EXPECT_EQ(a.Size, 8);
+    ASSERT_TRUE(ReadableFileStamp(f, b));
+    EXPECT_TRUE(a == b) << "unchanged";
+    {
+        FileLock reader;
+        ASSERT_TRUE(reader.Acquire(f, FileLock::ShareDenyWrite));
+        EXPECT_TRUE(ReadableFileStamp(f, b)) << "other readers get in";
+    }
+    {
+        FileLock writer;
+        ASSERT_TRUE(writer.Acquire(f, FileLock::Exclusive));
+        EXPECT_FALSE(ReadableFileStamp(f, b));
+    }
+    TDateTime alt{};
+    ASSERT_TRUE(FileAge(f, alt));
+    ASSERT_TRUE(SafeWriteFile(f, "Template"));
+    ASSERT_TRUE(FileSetDate(f, alt));
+    ASSERT_TRUE(ReadableFileStamp(f, b));
+    EXPECT_FALSE(a == b) << "replaced";
+    a = b;
+    ASSERT_TRUE(WriteFileBytes(f, "template"));
+    ASSERT_TRUE(FileSetDate(f, alt));
+    ASSERT_TRUE(ReadableFileStamp(f, b));
+    EXPECT_FALSE(a == b) << "written in place";
+    EXPECT_EQ(a.Inode, b.Inode);
+}
+
 TEST_F(RtlFiles, WriteAtPatchesARangeAndLeavesTheRest) {
     const std::string f = Path("table.dbf");
     EXPECT_FALSE(WriteFileAt(f, 0, "x")) << "never creates the file";
