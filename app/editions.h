@@ -103,10 +103,6 @@ double f_LogoHoehe(const std::string& datei, double breite);
 // are cleared first.
 void P_LogoVorgaben();
 
-// The name with the first "DEU" of its file part replaced by the user's language code,
-// when that file exists; else the name.
-std::string f_SprachDateiname(const std::string& name);
-
 // Makes the hooks of the lower layers ask these functions.
 void P_EditionsDiensteInstallieren();
 
