@@ -181,9 +181,6 @@ int f_Kundenversion() {
     return Code;
 }
 
-bool f_IstKundenversion20() {
-    return Ist(20);
-}
 bool f_IstKundenversion30() {
     return Ist(30);
 }

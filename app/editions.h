@@ -22,7 +22,8 @@ void P_KundenversionSetzen(int code);
 void P_KundenversionLesen();
 int f_Kundenversion();
 
-bool f_IstKundenversion20();
+// Edition 20 is asked through the shell services (model/shell_services.h), as the printout
+// asks it too.
 bool f_IstKundenversion30();
 bool f_IstKundenversion40();
 bool f_IstKundenversion50();
