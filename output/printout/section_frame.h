@@ -51,8 +51,8 @@ class TStufenSpalten {
     bool kleinste_;
 };
 
-// Maker text of a maker selection of a product catalogue: the concrete makers that share
-// one catalogue name are printed under that name.
+// Maker text of a maker selection: three maker codes of the concrete-chimney catalogue are
+// printed under their common name.
 std::string f_HerstellerText(const TAuswahl& hersteller);
 // "maker, type" caption and the maker text and type joined; nothing when both are empty.
 void P_HerstellerTypZeile(int& y, std::string_view hersteller, const TAuswahl& typ);

@@ -40,10 +40,7 @@
 #include "ui/data/selection_lists.h"
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <regex>
-#include <sstream>
 
 namespace ofenix::testing {
 namespace {
@@ -214,6 +211,11 @@ TEST_F(Sections, TheOneBoilerProjectInTheRichTextFile) {
                               f_Eintrag(f_IstFeuchtBetrieb(-1) ? 729 : 2024));
     EXPECT_EQ(z[betrieb - 1], f_Eintrag(668) + " - " + f_ZusatzTexte(0));
     EXPECT_NE(Index(z, f_Eintrag(555) + TAB, betrieb), std::string::npos);
+    // The detail table of the same kind has no operating-mode line.
+    const std::vector<std::string> detail =
+        Geschrieben([](int& y) { P_DruckErgebnisTabelle(y, 0, 1, true); });
+    EXPECT_EQ(Index(detail, f_Eintrag(390)), std::string::npos);
+    EXPECT_FALSE(detail.empty());
     // One appliance: no levels. The project file names the project.
     EXPECT_EQ(Index(z, f_Eintrag(216)), std::string::npos);
     EXPECT_TRUE(Enthalten(z, f_Eintrag(1616) + TAB + "Kessel"));
@@ -292,24 +294,10 @@ TEST_F(Sections, TheProjectsOnTheRecordingPrinter) {
 }
 
 TEST_F(Sections, TheFullPrintoutOnThePdfPrinter) {
-    UserCfg.Drucker[1].Typ.Text = vcl::PdfPrinterName;
     UserCfg.Drucker[1].PictoInErgebnis.Wert = 2;
-    UserCfg.DispPrintSeiten.Wert = 1;
     UserCfg.AusdruckArt.Nr = 3;
     UserCfg.DruObT.Wert = 2;
-    const std::string datei = root + "/Kessel.pdf";
-    ASSERT_TRUE(f_DruckerPruefen(false));
-    ASSERT_TRUE(f_DruckDialog());
-    vcl::Printer()->SetFileName(datei);
-    P_AusdruckStarten();
-    std::ifstream in(datei, std::ios::binary);
-    ASSERT_TRUE(in.good());
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string pdf = ss.str();
-    static const std::regex seite(R"(/Type\s*/Page[^s])");
-    const auto seiten =
-        std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), seite), std::sregex_iterator());
+    const int seiten = PdfAusdrucken(root + "/Kessel.pdf");
     // The calculation block and the block of the outlet above the roof, each from a page of
     // its own; the counting pass counted what the printer printed.
     EXPECT_GE(seiten, 2);
