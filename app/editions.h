@@ -22,6 +22,8 @@ void P_KundenversionSetzen(int code);
 void P_KundenversionLesen();
 int f_Kundenversion();
 
+// Edition 20 is asked through the shell services (model/shell_services.h), as the printout
+// asks it too.
 bool f_IstKundenversion30();
 bool f_IstKundenversion40();
 bool f_IstKundenversion50();
@@ -99,10 +101,6 @@ double f_LogoHoehe(const std::string& datei, double breite);
 // defaults of the user configuration and the common data; missing logo and letterhead files
 // are cleared first.
 void P_LogoVorgaben();
-
-// The name with the first "DEU" of its file part replaced by the user's language code,
-// when that file exists; else the name.
-std::string f_SprachDateiname(const std::string& name);
 
 // Makes the hooks of the lower layers ask these functions.
 void P_EditionsDiensteInstallieren();

@@ -127,6 +127,16 @@ std::string f_ProgrammPfad(std::string_view name) {
     return f_PfadVerbinden(ProgrammOrdner, name);
 }
 
+std::string f_SprachDateiname(const std::string& name) {
+    const std::size_t trenner = name.find_last_of("/\\");
+    const std::size_t anfang = trenner == std::string::npos ? 0 : trenner + 1;
+    const std::size_t deu = name.find("DEU", anfang);
+    if (deu == std::string::npos) return name;
+    std::string sprachlich = name;
+    sprachlich.replace(deu, 3, f_SprachCode(CommonServices().SprachNummer()));
+    return rtl::FileExists(rtl::ResolvePath(sprachlich)) ? sprachlich : name;
+}
+
 std::string f_UpdateOrdnerPfad(std::string_view name) {
     return f_PfadVerbinden(f_ProgrammPfad("Quillon"), name);
 }

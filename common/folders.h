@@ -26,6 +26,9 @@ inline std::string f_ProgrammUnterordner(std::string_view name) {
     return f_ProgrammPfad(name);
 }
 std::string f_UpdateOrdnerPfad(std::string_view name);
+// The name with the first "DEU" of its file part replaced by the user's language code,
+// when that file exists; else the name.
+std::string f_SprachDateiname(const std::string& name);
 std::string f_OemDateiPfad(std::string_view name);
 
 // Replaces the first occurrence of each macro ("$$PROG$$", "$$DATEN$$", "$$FIRMA$$" ...),

@@ -7,6 +7,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/terminology.h"
+#include "common/text_assembly.h"
 #include "common/text_table.h"
 #include "components/combustion_air.h"
 #include "components/component_services.h"
@@ -16,6 +17,7 @@
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/flow_paths.h"
+#include "model/model_services.h"
 #include "model/project_record.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
@@ -219,6 +221,26 @@ bool f_OeffnungUntenRaum(int a, int b) {
 bool f_WerzRaumKennungJa(int a, int b) {
     const TRaumE* r = Raum(a, b);
     return r && !f_LvbKategorie2(a) && r->xRFenVorhE.Wert == 2;
+}
+
+std::string f_RaumLuftText(int a) {
+    const TRaumE* r = Raum(a, 1);
+    if (!r) return f_TextKeinWert();
+    const std::string fenster = f_WerzRaumKennungJa(a, 1) ? f_TextEinzahl(Tst[722]) : std::string();
+    const std::int32_t liste = 11110;
+    const std::string zuluft =
+        r->RZulArtE.Nr != -1
+            ? ModelServices().AuswahlText(r->RZulArtE, std::span<const std::int32_t>(&liste, 1))
+            : std::string();
+    const std::string text = f_Verkette({fenster, ", ", zuluft});
+    return text.empty() ? f_TextKeinWert() : text;
+}
+
+std::string f_RaumLuftText2(int a) {
+    const TRaumE* r = Raum(a, 1);
+    if (!r || r->RAblArtE.Nr == -1) return f_TextKeinWert();
+    const std::int32_t liste = 11140;
+    return ModelServices().AuswahlText(r->RAblArtE, std::span<const std::int32_t>(&liste, 1));
 }
 
 bool f_ProjektLuftOptionArt() {

@@ -42,6 +42,11 @@ bool f_OeffnungUntenEinzeln(int a, int b);
 bool f_OeffnungUntenGemeinsam(int a, int b); // exhaust kind 13 only
 bool f_OeffnungUntenRaum(int a, int b);
 bool f_WerzRaumKennungJa(int a, int b);
+// The air supply and the exhaust of installation room a as its room 1 has them: a window
+// to the outside and the supply kind (list 11110), the exhaust kind (list 11140); the
+// no-value text when there is none.
+std::string f_RaumLuftText(int a);
+std::string f_RaumLuftText2(int a);
 bool f_ProjektLuftOptionArt();
 bool f_RaumObereOeffnungZaehlt(int r);
 bool f_RaumObereOeffnungAktiv(int r);

@@ -25,6 +25,8 @@ class CalculatedTest : public OutputTest {
         ASSERT_TRUE(calctest::P_ProgrammDatenKopieren(MIVO_SUITE_DIR, prog));
         ASSERT_TRUE(
             rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/ofe_MLD.TX$", prog + "/ofe_MLD.TX$", false));
+        // The user's language (German) picks the language blocks of the selection lists.
+        P_UserCfgVorgaben();
         ASSERT_TRUE(calctest::P_ProgrammStarten());
         ASSERT_TRUE(f_SprachListeLaden(f_ProgrammPfad("ofe_MLD.TX$"), &MeldungsListe, true));
         ProgrammArchivLaden();

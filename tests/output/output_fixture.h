@@ -13,6 +13,7 @@
 #include "output/engine/output_job.h"
 #include "output/engine/output_services.h"
 #include "output/engine/output_text.h"
+#include "output/printout/printout_composer.h"
 #include "platform/rtl/files.h"
 #include "platform/vcl/printers.h"
 #include "platform/vcl/testing.h"
@@ -135,6 +136,21 @@ class OutputTest : public TextTest {
         for (const TText& t : Texte())
             if (t.text.rfind("Seite ", 0) == 0) out.push_back(t.text);
         return out;
+    }
+
+    // The print command on the PDF printer in slot 1, into a file; the pages of that file,
+    // -1 when none came out.
+    static int PdfAusdrucken(const std::string& datei) {
+        UserCfg.Drucker[1].Typ.Text = vcl::PdfPrinterName;
+        UserCfg.DispPrintSeiten.Wert = 1;
+        if (!f_DruckerPruefen(false) || !f_DruckDialog()) return -1;
+        vcl::Printer()->SetFileName(datei);
+        P_AusdruckStarten();
+        std::string pdf;
+        if (!rtl::ReadFileBytes(datei, pdf)) return -1;
+        static const std::regex seite(R"(/Type\s*/Page[^s])");
+        return static_cast<int>(
+            std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), seite), std::sregex_iterator()));
     }
 
     static std::optional<TText> Finde(const std::string& text) {

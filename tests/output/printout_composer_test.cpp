@@ -14,8 +14,6 @@
 #include "platform/rtl/strings.h"
 #include "platform/vcl/clipboard.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace ofenix::testing {
@@ -568,22 +566,8 @@ TEST_F(Printout, TheCalculationOnThePdfPrinter) {
             if (f_BlockDurchgang(pass, y)) P_ErgebnisTabelleDrucken(ErgebnisListen[a][b], y, pass);
     };
     zeilen = 30;
-    UserCfg.Drucker[1].Typ.Text = vcl::PdfPrinterName;
     UserCfg.Drucker[1].PictoInErgebnis.Wert = 2;
-    UserCfg.DispPrintSeiten.Wert = 1;
-    const std::string datei = root + "/Kessel.pdf";
-    ASSERT_TRUE(f_DruckerPruefen(false));
-    ASSERT_TRUE(f_DruckDialog());
-    vcl::Printer()->SetFileName(datei);
-    P_AusdruckStarten();
-    std::ifstream in(datei, std::ios::binary);
-    ASSERT_TRUE(in.good());
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string pdf = ss.str();
-    static const std::regex seite(R"(/Type\s*/Page[^s])");
-    const auto seiten =
-        std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), seite), std::sregex_iterator());
+    const int seiten = PdfAusdrucken(root + "/Kessel.pdf");
     EXPECT_GT(seiten, 0);
     EXPECT_EQ(seiten, DruCtrl.SeitenAnzahl);
 }
