@@ -971,6 +971,215 @@ for n in range(7):
     TOOLBAR["SB_F6Dreh%d" % n] = (lambda n=n: glyph_turn(n))
 
 
+# ---- heat-generator pages -------------------------------------------------------------
+
+def switch(on):
+    """Show or hide a value: a slide switch, lit with the knob right while the value shows."""
+    p = Picture(16, 16)
+    track = GREEN if on else LIGHT_GREY
+    p.rect(2, 5, 14, 11, track)
+    p.disc(3.5, 8, 3, track)
+    p.disc(12.5, 8, 3, track)
+    knob = 11.5 if on else 4.5
+    p.disc(knob, 8, 3.6, GREY)
+    p.disc(knob, 8, 2.6, WHITE)
+    return p
+
+
+def steam():
+    """Output from steam data: three puffs over a kettle."""
+    p = Picture(16, 16)
+    p.rect(3, 11, 13, 15, GREY)
+    p.rect(4, 10, 12, 11, GREY)
+    for cx in (5, 8, 11):
+        p.disc(cx, 6, 2.2, LIGHT_GREY)
+        p.disc(cx + 0.5, 3, 1.6, LIGHT_GREY)
+    return p
+
+
+def calculator():
+    p = Picture(16, 16)
+    p.rect(3, 1, 13, 15, GREY)
+    p.rect(4, 2, 12, 5, (190, 220, 190))
+    for y in (7, 10, 13):
+        for x in (4, 7, 10):
+            p.rect(x, y, x + 2, y + 2, WHITE)
+    return p
+
+
+def alternative(first, small=False):
+    """Switch between two inputs: two lines, the one in use marked."""
+    p = Picture(16, 16)
+    for i, y in enumerate((3, 10)):
+        active = (i == 0) == first
+        colour = BLUE if active else LIGHT_GREY
+        if small:
+            p.disc(4, y + 1.5, 2.5, colour)
+        else:
+            p.polygon([(1, y - 1), (1, y + 4), (5, y + 1.5)], colour)
+        p.rect(7, y, 15, y + 3, colour)
+    return p
+
+
+def positive_pressure():
+    """Positive pressure: a red sign with a plus."""
+    p = Picture(19, 19)
+    p.disc(9.5, 9.5, 9, DARK_RED)
+    p.disc(9.5, 9.5, 7.5, RED)
+    p.rect(8, 4, 11, 15, WHITE)
+    p.rect(4, 8, 15, 11, WHITE)
+    return p
+
+
+def curves():
+    """Characteristic curves: axes and two lines."""
+    p = Picture(16, 16)
+    p.rect(1, 1, 2, 15, BLACK)
+    p.rect(1, 14, 15, 15, BLACK)
+    p.line(3, 12, 14, 3, 1.5, RED)
+    p.line(3, 5, 14, 11, 1.5, BLUE)
+    return p
+
+
+def check_valve():
+    """Back-flow preventer: a pipe with a flap held by its hinge."""
+    p = Picture(19, 19)
+    p.rect(6, 0, 13, 19, LIGHT_GREY)
+    p.rect(5, 0, 6, 19, GREY)
+    p.rect(13, 0, 14, 19, GREY)
+    p.line(6.5, 7, 12.5, 12, 2, BLUE)
+    p.disc(6.5, 7, 1.5, BLACK)
+    p.polygon([(15, 14), (18, 14), (16.5, 17)], RED)
+    return p
+
+
+def heat_exchanger():
+    """Heat exchanger: a casing with the water coil."""
+    p = Picture(19, 19)
+    p.rect(2, 2, 17, 17, GREY)
+    p.rect(3, 3, 16, 16, WHITE)
+    pts = [(4, 5), (15, 5), (4, 9), (15, 9), (4, 13), (15, 13)]
+    for a, b in zip(pts, pts[1:]):
+        p.line(a[0], a[1], b[0], b[1], 1.5, BLUE)
+    p.polygon([(9.5, 17), (7, 19), (12, 19)], RED)
+    return p
+
+
+def take_over():
+    """Take over: an arrow into a frame."""
+    p = Picture(16, 16)
+    p.frame(6, 6, 15, 15, GREY)
+    p.line(1, 1, 9, 9, 2, BLUE)
+    p.polygon([(11, 11), (5, 10), (10, 5)], BLUE)
+    return p
+
+
+WALL = (120, 60, 40)
+HEARTH = (235, 215, 190)
+OPENING = (40, 40, 40)
+FIRE = ORANGE
+
+
+def fireplace_sides(n, oval):
+    """Plan of the firebox: the hearth, its walls and the open sides (red) towards the room."""
+    p = Picture(25, 25)
+    x0, y0, x1, y1 = 3, 3, 22, 22
+    if oval:
+        p.disc(12.5, 12.5, 9.5, HEARTH)
+    else:
+        p.rect(x0, y0, x1, y1, HEARTH)
+    # The open sides in this order: front, right, left, back.
+    sides = [((x0, y1 - 1), (x1 - 1, y1 - 1)), ((x1 - 1, y0), (x1 - 1, y1 - 1)),
+             ((x0, y0), (x0, y1 - 1)), ((x0, y0), (x1 - 1, y0))]
+    for i, (a, b) in enumerate(sides):
+        colour = RED if i < n else WALL
+        if oval:
+            # Round hearths: the open arc lies on the side it faces.
+            cx, cy = (a[0] + b[0]) / 2, (a[1] + b[1]) / 2
+            p.line(a[0] + (cx - a[0]) * 0.3, a[1] + (cy - a[1]) * 0.3,
+                   b[0] + (cx - b[0]) * 0.3, b[1] + (cy - b[1]) * 0.3, 2.4, colour)
+        else:
+            p.line(a[0], a[1], b[0], b[1], 2.4, colour)
+    p.disc(12.5, 12.5, 3, FIRE)
+    return p
+
+
+def fireplace_front(shape):
+    """Front view of the opening in its surround."""
+    p = Picture(25, 25)
+    p.rect(1, 1, 24, 24, WALL)
+    if shape == "Quad":
+        p.rect(5, 6, 20, 21, OPENING)
+    elif shape == "Recht1":   # taller than wide
+        p.rect(7, 3, 18, 22, OPENING)
+    elif shape == "Recht2":   # wider than tall
+        p.rect(3, 9, 22, 21, OPENING)
+    elif shape == "Bogen":    # segmental arch
+        p.rect(4, 11, 21, 22, OPENING)
+        for y in range(6, 12):
+            for x in range(4, 21):
+                if (x + 0.5 - 12.5) ** 2 / 8.5 ** 2 + (y + 0.5 - 12) ** 2 / 6 ** 2 <= 1:
+                    p.set(x, y, OPENING)
+    else:                     # basket arch
+        p.rect(4, 12, 21, 22, OPENING)
+        for y in range(4, 13):
+            for x in range(4, 21):
+                if (x + 0.5 - 12.5) ** 2 / 8.5 ** 2 + (y + 0.5 - 12.5) ** 2 / 8.5 ** 2 <= 1:
+                    p.set(x, y, OPENING)
+    p.disc(12.5, 18.5, 2.5, FIRE)
+    return p
+
+
+PIPE = (170, 175, 185)
+PIPE_EDGE = (70, 75, 85)
+
+
+def pipe(p, points, width):
+    """A pipe along the points: all edges first, so no joint shows a seam."""
+    for colour, w in ((PIPE_EDGE, width + 2), (PIPE, width)):
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            p.line(x0, y0, x1, y1, w, colour)
+
+
+def bend(angle, sharp):
+    """A bend or a sharp knee turning the flow by the angle: in from below, out to the right."""
+    p = Picture(25, 25)
+    a = math.radians(angle)
+    cx, cy = 8, 13
+    points = [(cx, 24), (cx, cy)]
+    if not sharp:
+        for k in range(1, 7):
+            t = a * k / 6
+            points.append((cx + 6 * (1 - math.cos(t)), cy - 6 * math.sin(t)))
+    x, y = points[-1]
+    reach = 11 if sharp else 7
+    points.append((x + reach * math.sin(a), y - reach * math.cos(a)))
+    pipe(p, points, 5)
+    return p
+
+
+def reducer(angle):
+    """A change of cross-section from wide to narrow; angle 0 is an abrupt step."""
+    p = Picture(25, 25)
+    wide, narrow = 9, 4
+    length = 0 if angle == 0 else (wide - narrow) / math.tan(math.radians(angle / 2))
+    start = 15
+    for y in range(25):
+        if y >= start:
+            half = wide
+        elif y >= start - length:
+            half = narrow + (wide - narrow) * (y - (start - length)) / max(length, 1e-9)
+        else:
+            half = narrow
+        for x in range(25):
+            d = abs(x + 0.5 - 12.5)
+            if d <= half - 1:
+                p.set(x, y, PIPE)
+            elif d <= half:
+                p.set(x, y, PIPE_EDGE)
+    return p
+
+
 PICTURES = {
     "Meld_OK": lambda: information(25),
     "Meld_Achtung": lambda: triangle_sign(25, YELLOW),
@@ -1010,6 +1219,35 @@ PICTURES["G_MueX"] = lambda: outlet(0)
 for code in (91, 92, 95, 96, 97, 98, 99, 101101, 103601, 104801, 134301, 192001, 999901, 999902):
     PICTURES["G_Mue%06d" % code] = (lambda code=code: outlet(code))
 PICTURES["SB_Leer"] = empty_glyph
+PICTURES.update({
+    "SB_Switch0": lambda: switch(True),
+    "SB_Switch1": lambda: switch(False),
+    "SB_F5Dampf": steam,
+    "SB_F5Calc": calculator,
+    "SB_F5Alter1": lambda: alternative(True),
+    "SB_F5Alter2": lambda: alternative(False),
+    "Aw_Alter1": lambda: alternative(True, True),
+    "Aw_Alter2": lambda: alternative(False, True),
+    "Achtung1": lambda: triangle_sign(19, YELLOW),
+    "S_DruckP": positive_pressure,
+    "SB_Kennlinien": curves,
+    "SB_Info": lambda: information(16),
+    "SB_UeNa": take_over,
+    "RSS": check_valve,
+    "WT": heat_exchanger,
+    "W_RedScharf": lambda: reducer(0),
+})
+for sides in (1, 2, 3, 4):
+    PICTURES["OK_%dseit" % sides] = (lambda sides=sides: fireplace_sides(sides, False))
+    if sides > 1:
+        PICTURES["OK_%dseitOval" % sides] = (lambda sides=sides: fireplace_sides(sides, True))
+for shape in ("Quad", "Recht1", "Recht2", "Bogen", "Korb"):
+    PICTURES["OK_" + shape] = (lambda shape=shape: fireplace_front(shape))
+for angle in (90, 87, 60, 45, 30):
+    PICTURES["W_Bog%d" % angle] = (lambda angle=angle: bend(angle, False))
+    PICTURES["W_Knick%d" % angle] = (lambda angle=angle: bend(angle, True))
+for angle in (30, 60, 90):
+    PICTURES["W_Red%d" % angle] = (lambda angle=angle: reducer(angle))
 for n in (1, 2, 3):
     PICTURES["Aw_ErgOK%d" % n] = (lambda n=n: marked(n, (LIGHT_GREEN, GREEN, DARK_GREEN), "tick"))
     PICTURES["Aw_ErgNOK%d" % n] = (lambda n=n: marked(n, (LIGHT_RED, RED, DARK_RED), "cross"))

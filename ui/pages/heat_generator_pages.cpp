@@ -65,9 +65,8 @@ TWerzE& E(int n) {
     return EDaten->WerzE[n];
 }
 
-// The record the reactions work on; a record number outside the array is the first record.
 int Satz() {
-    return EDaten->WerzE.InRange(AktWerzNr) ? AktWerzNr : 1;
+    return f_WerzReaktionsSatz();
 }
 
 std::string Einzahl(int eintrag) {
@@ -114,6 +113,23 @@ void SeiteZeigen(int seite) {
 
 // ---- change reactions -----------------------------------------------------------------------
 
+int f_WerzReaktionsSatz() {
+    return EDaten->WerzE.InRange(AktWerzNr) ? AktWerzNr : 1;
+}
+
+std::string f_HerstellerInfoAusAuswahl() {
+    std::string rest = AuswRec.Rest, erstes;
+    P_SchneideFeldAb(rest, ";", erstes);
+    return rest;
+}
+
+void P_WerzKnopfGeaendert() {
+    P_SetzeGeaendert(true);
+    SitzungAktuell = false;
+    P_WerzEingabeGeaendert();
+    P_SeiteAktualisieren(false, nullptr);
+}
+
 void P_WerzEingabeGeaendert() {
     P_ErgebnisVerwerfen();
     P_RaumErgebnisVerwerfen(0);
@@ -153,22 +169,8 @@ void P_WerzKategorieGeaendert() {
 void P_WerzHerstellerGeaendert() {
     const int n = Satz();
     TWerzE& w = E(n);
-    w.HerstInfo.Text.clear();
-    w.TypInfo.Text.clear();
-    w.TypZusInfo.Text.clear();
-    if (w.Hersteller.Nr == -1) {
-        w.Hersteller.Nr = 0;
-        w.Hersteller.Text.clear();
-        w.Typ.Nr = 0;
-        w.Typ.Text.clear();
-    } else {
-        w.Typ.Nr = 0;
-        if (w.Hersteller.Nr != 0) w.Typ.Text.clear();
-    }
+    P_HerstellerWahlSetzen(w);
     if (w.Hersteller.Nr > 0) {
-        std::string rest = AuswRec.Rest, erstes;
-        P_SchneideFeldAb(rest, ";", erstes);
-        w.HerstInfo.Text = rest;
         std::string info = EingabeSeitenDienste().TextVerweiseAufloesen(AuswRec.Info, 1), markiert;
         P_HoleMarkiertenText(info, markiert);
         if (!markiert.empty()) f_MeldungNrZeigen(MeldungOK, Tst[2253], 15100, {markiert});

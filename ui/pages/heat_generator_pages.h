@@ -32,6 +32,37 @@ extern TAuswahl WerzFavoritAuswahl;
 
 // ---- change reactions -----------------------------------------------------------------------
 
+// The record the change reactions work on: `AktWerzNr`, the first record when it lies outside
+// the records.
+int f_WerzReaktionsSatz();
+// A page button changed the current record: the project is changed, the results it makes
+// invalid go and the page is built again.
+void P_WerzKnopfGeaendert();
+
+// The rest column of the selection line chosen last without its first field: the address part
+// of a manufacturer line.
+std::string f_HerstellerInfoAusAuswahl();
+// A manufacturer chosen for a record with manufacturer, product and their info texts (the
+// appliance, its back-flow preventer, its heat exchanger): the info texts go; the delete line
+// (-1) takes manufacturer and product; any other choice clears the product number and, for a
+// manufacturer other than "other" (0), the product text; a manufacturer of the catalogue keeps
+// the address part of its line.
+template <typename T> void P_HerstellerWahlSetzen(T& r) {
+    r.HerstInfo.Text.clear();
+    r.TypInfo.Text.clear();
+    r.TypZusInfo.Text.clear();
+    if (r.Hersteller.Nr == -1) {
+        r.Hersteller.Nr = 0;
+        r.Hersteller.Text.clear();
+        r.Typ.Nr = 0;
+        r.Typ.Text.clear();
+    } else {
+        r.Typ.Nr = 0;
+        if (r.Hersteller.Nr != 0) r.Typ.Text.clear();
+    }
+    if (r.Hersteller.Nr > 0) r.HerstInfo.Text = f_HerstellerInfoAusAuswahl();
+}
+
 // The standard reaction of every heat-generator field: the flue-gas result and the
 // combustion-air results of all rooms are no longer current.
 void P_WerzEingabeGeaendert();

@@ -25,6 +25,7 @@
 #include "ui/data/selection_lists.h"
 #include "ui/framework/field_controls.h"
 #include "ui/framework/layout_kit.h"
+#include "ui/framework/page_controls.h"
 #include "ui/framework/page_display.h"
 #include "ui/framework/page_history.h"
 #include "ui/framework/page_state.h"
@@ -133,6 +134,53 @@ class EingabeSeitenTest : public FrameworkTest {
     static TMV* FeldZu(const TzqForm* form, const TWertRef& daten) {
         for (TMV* feld : Felder(form))
             if (feld->Daten == daten || (feld->Feldart() == 'F' && feld->SeitenDaten == daten)) return feld;
+        return nullptr;
+    }
+
+    // The flue-gas values of the record entered by hand: none of them is derived.
+    static void VonHand(TWerzE& w) {
+        for (int s = 1; s <= 2; ++s)
+            for (TRealWert* r : {&w.QN[s], &w.QF[s], &w.Eta[s], &w.Co2W[s], &w.O2W[s], &w.mW[s], &w.VW[s],
+                                 &w.TW[s], &w.PW[s], &w.PWG[s], &w.HGV[s]})
+                r->Status = 0;
+    }
+
+    // Types the text into the field bound to the record as the user does, then leaves the field.
+    static void Eingeben(TzqForm* form, const TWertRef& daten, const std::string& text) {
+        TMV* feld = FeldZu(form, daten);
+        ASSERT_NE(feld, nullptr);
+        ASSERT_NE(feld->Edit(), nullptr);
+        P_FeldFokussieren(form, feld);
+        feld->Edit()->SetText(text);
+        P_FeldUebernehmen(true);
+    }
+
+    // The shown small button with that picture; nullptr for none.
+    static TDatSB* Knopf(const TzqForm* form, const std::string& bild) {
+        for (int i = 1; i <= form->Knoepfe.Benutzt; ++i)
+            if (form->Knoepfe[i]->Visible() && form->Knoepfe[i]->Bildname == bild) return form->Knoepfe[i];
+        return nullptr;
+    }
+
+    // How many shown text labels have exactly this caption, and whether one holds the part.
+    static int Texte(const TzqForm* form, const std::string& text) {
+        int anzahl = 0;
+        for (int i = 1; i <= form->Texte.Benutzt; ++i)
+            if (form->Texte[i]->Visible() && form->Texte[i]->Caption() == text) ++anzahl;
+        return anzahl;
+    }
+    static bool TextMit(const TzqForm* form, const std::string& teil) {
+        for (int i = 1; i <= form->Texte.Benutzt; ++i)
+            if (form->Texte[i]->Visible() && form->Texte[i]->Caption().find(teil) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    // The shown picture panel whose hint holds the text; nullptr for none.
+    static TDatPanel* Bild(const TzqForm* form, const std::string& hinweis) {
+        for (int i = 1; i <= form->Panels.Benutzt; ++i)
+            if (form->Panels[i]->Visible() && form->Panels[i]->Hint().find(hinweis) != std::string::npos)
+                return form->Panels[i];
         return nullptr;
     }
 
