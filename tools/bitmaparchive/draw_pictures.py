@@ -1254,6 +1254,206 @@ for n in (1, 2, 3):
 PICTURES.update(TOOLBAR)
 
 
+# ---- pictures of the installation-room pages -----------------------------------------------
+
+GLASS = (170, 210, 240)
+SEAL = (40, 80, 170)
+
+GLYPHS = {  # 3 x 5 letters for the dimension marks
+    "a": ["...", "##.", "..#", "###", "###"],
+    "b": ["#..", "#..", "##.", "#.#", "##."],
+    "h": ["#..", "#..", "##.", "#.#", "#.#"],
+    "s": [".##", "#..", ".#.", "..#", "##."],
+    "1": [".#.", "##.", ".#.", ".#.", "###"],
+    "2": ["##.", "..#", ".#.", "#..", "###"],
+}
+
+
+def letter(p, ch, x, y, colour=BLACK, scale=1):
+    for row, bits in enumerate(GLYPHS[ch]):
+        for col, bit in enumerate(bits):
+            if bit == "#":
+                p.rect(x + col * scale, y + row * scale, x + (col + 1) * scale, y + (row + 1) * scale, colour)
+
+
+def door(seal, gap):
+    """A room connection through a door: the leaf in its frame, the seal blue, the gap beneath."""
+    p = Picture(15, 15)
+    p.rect(2, 1, 13, 15, DARK_STEEL)
+    bottom = 14 - gap
+    p.rect(3, 2, 12, bottom, WOOD)
+    if seal:
+        p.frame(3, 2, 12, bottom, SEAL)
+    p.rect(9, 7, 11, 9, YELLOW)
+    if gap:
+        p.rect(3, bottom, 12, 14, WHITE)
+    return p
+
+
+def door_open():
+    """A door held open: the leaf turned into the room."""
+    p = Picture(15, 15)
+    p.rect(2, 1, 13, 15, DARK_STEEL)
+    p.rect(3, 2, 12, 14, WHITE)
+    p.polygon([(3, 2), (8, 4), (8, 15), (3, 14)], WOOD)
+    p.line(12, 8, 9, 8, 1.2, GREEN)
+    return p
+
+
+def wall_opening(count):
+    """Openings in the wall between two rooms, with their grille bars."""
+    p = Picture(15, 15)
+    p.rect(1, 0, 14, 15, BRICK)
+    holes = [(4, 4, 11, 11)] if count == 1 else [(4, 1, 11, 6), (4, 9, 11, 14)]
+    for x0, y0, x1, y1 in holes:
+        p.rect(x0, y0, x1, y1, WHITE)
+        for x in range(x0 + 1, x1, 2):
+            p.rect(x, y0, x + 1, y1, GREY)
+    return p
+
+
+def passage():
+    """An open passage: the wall ends and the air goes through."""
+    p = Picture(15, 15)
+    p.rect(0, 0, 3, 15, BRICK)
+    p.rect(12, 0, 15, 15, BRICK)
+    p.polygon([(4, 5), (9, 5), (9, 3), (12, 7.5), (9, 12), (9, 10), (4, 10)], BLUE)
+    return p
+
+
+def exhaust_device(kind):
+    """Further exhaust devices of a room, by the tens of their kind."""
+    p = Picture(19, 19)
+    if kind == "DA":  # cooker hood over a pot
+        p.polygon([(3, 8), (16, 8), (12, 3), (7, 3)], STEEL)
+        p.rect(8, 0, 11, 3, DARK_STEEL)
+        p.rect(5, 13, 14, 18, DARK_STEEL)
+        p.line(7, 12, 7, 9.5, 1, GREY)
+        p.line(11, 12, 11, 9.5, 1, GREY)
+    elif kind == "WT":  # tumble dryer: a box with a drum
+        p.rect(2, 1, 17, 18, WHITE)
+        p.frame(2, 1, 17, 18, DARK_STEEL)
+        p.disc(9.5, 10.5, 5, DARK_STEEL)
+        p.disc(9.5, 10.5, 3.5, GLASS)
+        p.rect(4, 3, 8, 4, DARK_STEEL)
+    elif kind == "AS":  # exhaust system: a fan in a duct
+        p.rect(0, 5, 19, 14, STEEL)
+        p.disc(9.5, 9.5, 4.5, WHITE)
+        for k in range(3):
+            a = k * 2 * math.pi / 3
+            p.line(9.5, 9.5, 9.5 + 4 * math.cos(a), 9.5 + 4 * math.sin(a), 1.6, BLUE)
+        p.polygon([(15, 1), (19, 3), (15, 5)], GREEN)
+    elif kind == "KP":  # air conditioner: a unit with a cold star
+        p.rect(1, 4, 18, 15, WHITE)
+        p.frame(1, 4, 18, 15, DARK_STEEL)
+        for a in (0, 60, 120):
+            r = math.radians(a)
+            p.line(9.5 - 4 * math.cos(r), 9.5 - 4 * math.sin(r), 9.5 + 4 * math.cos(r), 9.5 + 4 * math.sin(r),
+                   1.2, WATER)
+    else:  # "SS": other suction, a nozzle on its hose
+        p.line(3, 16, 10, 9, 2.5, DARK_STEEL)
+        p.polygon([(9, 6), (13, 2), (17, 6), (13, 10)], STEEL)
+        p.line(1, 17, 4, 14, 2.5, GREY)
+    return p
+
+
+def tilted_window():
+    """The tilted window with its width b, height h and gap s."""
+    p = Picture(87, 90, WHITE)
+    p.rect(14, 12, 76, 72, DARK_STEEL)
+    p.rect(17, 15, 73, 69, GLASS)
+    # the sash tilted inward at its top: the gap seen from the side
+    p.polygon([(76, 72), (76, 12), (84, 16), (78, 72)], STEEL)
+    p.line(76, 12, 84, 16, 1.2, BLACK)
+    # dimension lines
+    p.line(14, 77, 76, 77, 1, BLACK)
+    p.line(14, 74, 14, 80, 1, BLACK)
+    p.line(76, 74, 76, 80, 1, BLACK)
+    letter(p, "b", 42, 79, BLACK, 2)
+    p.line(8, 12, 8, 72, 1, BLACK)
+    p.line(5, 12, 11, 12, 1, BLACK)
+    p.line(5, 72, 11, 72, 1, BLACK)
+    letter(p, "h", 0, 37, BLACK, 2)
+    letter(p, "s", 79, 1, BLACK, 2)
+    return p
+
+
+def protection_goal():
+    """Protection goal 1 of gas appliances with draught diverter: a shield with its number."""
+    p = Picture(16, 16)
+    p.polygon([(2, 2), (14, 2), (14, 8), (8, 15), (2, 8)], GREEN)
+    letter(p, "1", 6, 4, WHITE)
+    return p
+
+
+def glyph(kind):
+    """Small glyphs of the installation-room fields and buttons."""
+    p = Picture(16, 16)
+    if kind == "connections":  # show the room connections: two rooms and a door
+        p.frame(0, 3, 8, 14, DARK_STEEL)
+        p.frame(8, 3, 16, 14, DARK_STEEL)
+        p.rect(7, 7, 10, 14, WOOD)
+    elif kind == "air":  # show supply and exhaust air: air in and out of a room
+        p.frame(4, 2, 12, 14, DARK_STEEL)
+        p.polygon([(0, 9), (5, 9), (5, 7), (8, 10.5), (5, 14), (5, 12), (0, 12)], BLUE)
+        p.polygon([(8, 5), (12, 5), (12, 3), (15, 6), (12, 9), (12, 7), (8, 7)], RED)
+    elif kind == "calc":  # the volume from the room's dimensions: a box with a dimension
+        p.polygon([(2, 6), (10, 6), (10, 14), (2, 14)], GLASS)
+        p.polygon([(2, 6), (6, 2), (14, 2), (10, 6)], STEEL)
+        p.polygon([(10, 6), (14, 2), (14, 10), (10, 14)], DARK_STEEL)
+        p.frame(2, 6, 11, 15, BLACK)
+    elif kind in ("1", "2"):  # the first or second room list
+        for y in (3, 7, 11):
+            p.rect(1, y, 9, y + 2, DARK_STEEL)
+        p.rect(10, 3, 16, 13, WHITE)
+        letter(p, kind, 11, 5, BLUE)
+    elif kind == "copydoor":  # the door kind to every door
+        for x in (1, 9):
+            p.rect(x, 4, x + 6, 15, WOOD)
+            p.frame(x, 4, x + 6, 15, DARK_STEEL)
+        p.polygon([(4, 1), (11, 1), (11, 0), (14, 2), (11, 4), (11, 3), (4, 3)], GREEN)
+    elif kind == "catalogue":  # the manufacturers of the catalogue: a book
+        p.rect(3, 1, 13, 15, BLUE)
+        p.rect(4, 2, 12, 13, WHITE)
+        p.rect(3, 13, 13, 15, DARK_STEEL)
+        for y in (4, 7, 10):
+            p.rect(6, y, 11, y + 1, GREY)
+    elif kind == "favourites":  # the user's own list: a star
+        pts = []
+        for k in range(10):
+            r = 7 if k % 2 == 0 else 3
+            a = -math.pi / 2 + k * math.pi / 5
+            pts.append((8 + r * math.cos(a), 8.5 + r * math.sin(a)))
+        p.polygon(pts, YELLOW)
+    elif kind == "filter":  # the product filter: a funnel
+        p.polygon([(1, 2), (15, 2), (10, 8), (10, 14), (6, 15), (6, 8)], BLUE)
+    return p
+
+
+PICTURES.update({
+    "Aw_TD": lambda: door(True, 0),
+    "Aw_TD10": lambda: door(True, 1),
+    "Aw_TD15": lambda: door(True, 2),
+    "Aw_T": lambda: door(False, 0),
+    "Aw_T10": lambda: door(False, 1),
+    "Aw_T15": lambda: door(False, 2),
+    "Aw_OT": door_open,
+    "Aw_O1": lambda: wall_opening(1),
+    "Aw_O2": lambda: wall_opening(2),
+    "Aw_OD": passage,
+    "Aw_SZ1": protection_goal,
+    "KippFen": tilted_window,
+    "SB_Info": lambda: information(16),
+    "SB_F6Calc": lambda: glyph("calc"),
+    "SB_F5CopyTuerD": lambda: glyph("copydoor"),
+    "SB_F5ListeOri": lambda: glyph("catalogue"),
+    "SB_F5ListeFav": lambda: glyph("favourites"),
+    "SB_F5Filter": lambda: glyph("filter"),
+})
+for kind in ("DA", "WT", "AS", "KP", "SS"):
+    PICTURES["AKat_" + kind] = (lambda kind=kind: exhaust_device(kind))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "data", "ofenix", "pictures")

@@ -4,6 +4,7 @@
 #include "common/page_layout.h"
 #include "common/program_state.h"
 #include "common/text_helpers.h"
+#include "components/component_services.h"
 #include "model/element_assignment.h"
 #include "model/file_services.h"
 #include "model/shell_services.h"
@@ -481,6 +482,12 @@ void P_SeitenverwaltungInstallieren() {
     f.ZeigeSeite = [](int seite) { P_ZeigeSeite(seite, false, true, nullptr, 0, -1, -1, -1); };
     f.SeiteAktualisieren = [] { P_SeiteAktualisieren(false, nullptr); };
     f.NaviPositionSetzen = [](int seite) { P_NaviPositionSetzen(seite); };
+
+    // The component models ask which page is on screen (the current installation room).
+    ComponentServices().SeiteSichtbar = [](int seite) {
+        const TzqForm* form = f_SeiteImBereich(seite) ? f_SeitenForm(seite) : nullptr;
+        return form && form->Visible() && form->Seite == seite;
+    };
 
     TShellServices& s = ShellServices();
     s.SeiteAufE2BForm = [](int seite) {

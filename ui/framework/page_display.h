@@ -103,7 +103,8 @@ void P_SeitenDiensteStandard();
 // Connects the page table and the page display to the windows (`FormDienste`) and to the
 // project data (`ShellServices`, `DateiServices`): focused fields, parents, host windows
 // and rectangles of pages, showing and rebuilding pages, the navigation position, and
-// relabelling after a project was opened.
+// relabelling after a project was opened; and tells the component models which page is on
+// screen.
 void P_SeitenverwaltungInstallieren();
 
 } // namespace ofenix

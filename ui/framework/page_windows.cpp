@@ -53,7 +53,9 @@ TE2BForm::TE2BForm(TComponent* owner) : TzqForm(owner) {
 
 TDat0Form::TDat0Form(TComponent* owner) : TzqForm(owner) {
     FormtypSetzen(FormtypDat0);
-    Einrichten(*this, FormtypDat0, {1, 10, 10, 10, 10, 10, 90, 0});
+    // 20 texts, not 10: the room table of page 120 with its air-supply columns places 11
+    // headings and units, its caption and the two of the category note.
+    Einrichten(*this, FormtypDat0, {1, 10, 10, 20, 10, 10, 90, 0});
     SetAutoScroll(false);
     SenkrechtRollen(*this);
     SetBorderIcons(MenueUndMaximieren);

@@ -95,8 +95,13 @@ std::string ListenText(std::int32_t liste, std::int32_t nr) {
     return {};
 }
 
-// The manufacturer number is one of the comma list's numbers.
-bool HerstellerEnthalten(const std::string& liste, std::int32_t nr) {
+void SeiteZeigen(int seite) {
+    P_ZeigeSeite(seite, true, true, nullptr, 0, -1, -1, -1);
+}
+
+} // namespace
+
+bool f_HerstellerInListe(const std::string& liste, std::int32_t nr) {
     std::string rest = liste, teil;
     while (!rest.empty()) {
         P_SchneideFeldAb(rest, ",", teil);
@@ -104,12 +109,6 @@ bool HerstellerEnthalten(const std::string& liste, std::int32_t nr) {
     }
     return false;
 }
-
-void SeiteZeigen(int seite) {
-    P_ZeigeSeite(seite, true, true, nullptr, 0, -1, -1, -1);
-}
-
-} // namespace
 
 // ---- change reactions -----------------------------------------------------------------------
 
@@ -500,7 +499,7 @@ void P_WerzAllgemeinFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spal
     w.Hersteller.Status = 0;
     w.Typ.Status = 0;
     const std::string herstellerNr = std::to_string(w.Hersteller.Nr);
-    if (!HerstellerEnthalten(w.UeNaHerstellerS.Text, w.Hersteller.Nr))
+    if (!f_HerstellerInListe(w.UeNaHerstellerS.Text, w.Hersteller.Nr))
         w.UeNaHerstellerS.Text = f_Verkette({herstellerNr, ",", w.UeNaHerstellerS.Text});
     std::string filter;
     TWerzListen produktListen;

@@ -30,6 +30,9 @@ using TWerzZiele = std::array<TWertRef, 71>;
 extern TAuswahl WerzHerstellerAuswahl;
 extern TAuswahl WerzFavoritAuswahl;
 
+// The manufacturer number is one of the numbers of the comma list (not merely part of one).
+bool f_HerstellerInListe(const std::string& liste, std::int32_t nr);
+
 // ---- change reactions -----------------------------------------------------------------------
 
 // The record the change reactions work on: `AktWerzNr`, the first record when it lies outside

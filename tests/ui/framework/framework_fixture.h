@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calc/calc_services.h"
+#include "components/component_services.h"
 #include "model/file_services.h"
 #include "model/shell_services.h"
 #include "model/user_config.h"
@@ -38,6 +39,7 @@ class FrameworkTest : public TextTest {
         P_ShellServicesStandard();
         P_CalcServicesStandard();
         P_DateiServicesStandard();
+        P_ComponentServicesStandard();
         FensterAufbau = SeitenSperre = MeldungWirdAngezeigt = false;
         SeitenKlang = OberstesAnzeigen = SchliessenMitRueckkehr = RueckkehrErlaubt = true;
         InteraktiverModus = TestModus = AutomatikModus = false;

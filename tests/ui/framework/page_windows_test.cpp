@@ -32,7 +32,7 @@ TEST_F(Seitenfenster, EachWindowHasItsTypePoolsAndClosingSet) {
     };
     const Fall faelle[] = {
         {liste, FormtypE2B, {1, 10, 10, 70, 5, 4, 66, 0}},
-        {daten0, FormtypDat0, {1, 10, 10, 10, 10, 10, 90, 0}},
+        {daten0, FormtypDat0, {1, 10, 10, 20, 10, 10, 90, 0}},
         {daten1, FormtypDat1, {1, 10, 10, 50, 10, 12, 25, 0}},
         {daten2, FormtypDat2, {1, 10, 10, 30, 5, 5, 30, 1}},
         {daten3, FormtypDat3, {1, 10, 10, 10, 5, 3, 20, 0}},

@@ -24,6 +24,7 @@
 #include "tests/ui/framework/framework_fixture.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/field_controls.h"
+#include "ui/framework/field_items.h"
 #include "ui/framework/layout_kit.h"
 #include "ui/framework/page_controls.h"
 #include "ui/framework/page_display.h"
@@ -182,6 +183,32 @@ class EingabeSeitenTest : public FrameworkTest {
             if (form->Panels[i]->Visible() && form->Panels[i]->Hint().find(hinweis) != std::string::npos)
                 return form->Panels[i];
         return nullptr;
+    }
+
+    // Chooses the entry of that number from the field's list, as the user does in the focused
+    // field.
+    static bool Waehlen(TzqForm* form, const TWertRef& daten, double x) {
+        TMV* feld = FeldZu(form, daten);
+        if (!feld) return false;
+        feld->Betreten();
+        feld->Eintraege().Leeren();
+        P_AuswahlAktualisieren(*feld, true);
+        const int i = feld->Eintraege().IndexVonWert(true, x);
+        if (i < 0) return false;
+        TzqMultiEditItem* eintrag = feld->Eintraege().Eintrag(i);
+        feld->AuswahlMarkiert(eintrag);
+        feld->AuswahlUebernehmen(eintrag);
+        return true;
+    }
+
+    // The numbers a field's list offers.
+    static std::vector<double> Angebot(TMV* feld) {
+        feld->Eintraege().Leeren();
+        P_AuswahlAktualisieren(*feld, true);
+        std::vector<double> werte;
+        for (int i = 0; i < feld->Eintraege().Count(); ++i)
+            werte.push_back(feld->Eintraege().Eintrag(i)->Wert);
+        return werte;
     }
 
     // Results are current again, as after a calculation.
