@@ -37,30 +37,6 @@ class WerzSeiten : public EingabeSeitenTest {
     TWerzE& W() const { return EDaten->WerzE[n]; }
     TWerzE& H() const { return EDaten->WerzH[n]; }
 
-    // Chooses the entry of that number from the field's list as the user does.
-    bool Waehlen(TzqForm* form, const TWertRef& daten, double x) {
-        TMV* feld = FeldZu(form, daten);
-        if (!feld) return false;
-        feld->Eintraege().Leeren();
-        P_AuswahlAktualisieren(*feld, true);
-        const int i = feld->Eintraege().IndexVonWert(true, x);
-        if (i < 0) return false;
-        TzqMultiEditItem* eintrag = feld->Eintraege().Eintrag(i);
-        feld->AuswahlMarkiert(eintrag);
-        feld->AuswahlUebernehmen(eintrag);
-        return true;
-    }
-
-    // The numbers a field's list offers.
-    static std::vector<double> Angebot(TMV* feld) {
-        feld->Eintraege().Leeren();
-        P_AuswahlAktualisieren(*feld, true);
-        std::vector<double> werte;
-        for (int i = 0; i < feld->Eintraege().Count(); ++i)
-            werte.push_back(feld->Eintraege().Eintrag(i)->Wert);
-        return werte;
-    }
-
     // Page 58 with a gas condensing boiler of the catalogue chosen.
     void GasBrennwertkessel() {
         Zeigen(58);

@@ -1,5 +1,5 @@
 // Fixture of the input-page tests: the program folder holds the texts, selection lists,
-// messages, heat-generator catalogue and picture archives the build made; the real value
+// messages, heat-generator catalogue, altitude list and picture archives the build made; the real value
 // fields, layout kit, selection lists and page display are installed on the eight page
 // windows; the page table is built with the pages' registrations; the project is a new
 // project. Results count as current until a page discards them.
@@ -20,12 +20,15 @@
 #include "model/shell_services.h"
 #include "model/user_config.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/strings.h"
 #include "platform/vcl/application.h"
 #include "tests/ui/framework/framework_fixture.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/field_controls.h"
+#include "ui/framework/field_items.h"
 #include "ui/framework/layout_kit.h"
 #include "ui/framework/page_display.h"
+#include "ui/framework/page_controls.h"
 #include "ui/framework/page_history.h"
 #include "ui/framework/page_state.h"
 #include "ui/framework/page_table.h"
@@ -47,8 +50,9 @@ class EingabeSeitenTest : public FrameworkTest {
   protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        for (const char* name : {"ofe_LNG.TX$", "ofe_DLK.TX$", "ofe_MLD.TX$", "ofe_AWL.TX$", "ofe_INI.ofp",
-                                 "ofe_WRZ.TX$", "ofe_WRZ.IDX", "ofe_PIC.bms", "ofe_JPG.idx", "ofe_JPG.jps"})
+        for (const char* name :
+             {"ofe_LNG.TX$", "ofe_DLK.TX$", "ofe_MLD.TX$", "ofe_AWL.TX$", "ofe_INI.ofp", "ofe_WRZ.TX$",
+              "ofe_WRZ.IDX", "ofe_PIC.bms", "ofe_JPG.idx", "ofe_JPG.jps", "ofe_GDH10.TX$"})
             ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false))
                 << name;
         ASSERT_TRUE(f_TextTabelleLaden());
@@ -99,6 +103,8 @@ class EingabeSeitenTest : public FrameworkTest {
         SeitenTitel.clear();
         SeitenArg1 = SeitenArg2 = SeitenArg3 = -1;
         Benutzerliste.clear();
+        BenutzerlistenZeile = nullptr;
+        ListenSortierWunsch = 0;
         AenderungMelden = true;
         AktForm = AktDatenForm = nullptr;
         *EDaten = TEDaten{};
@@ -134,6 +140,61 @@ class EingabeSeitenTest : public FrameworkTest {
         for (TMV* feld : Felder(form))
             if (feld->Daten == daten || (feld->Feldart() == 'F' && feld->SeitenDaten == daten)) return feld;
         return nullptr;
+    }
+
+    // Chooses the entry of that number from the field's list as the user does.
+    static bool Waehlen(TzqForm* form, const TWertRef& daten, double x) {
+        TMV* feld = FeldZu(form, daten);
+        if (!feld) return false;
+        feld->Eintraege().Leeren();
+        P_AuswahlAktualisieren(*feld, true);
+        const int i = feld->Eintraege().IndexVonWert(true, x);
+        if (i < 0) return false;
+        TzqMultiEditItem* eintrag = feld->Eintraege().Eintrag(i);
+        feld->AuswahlMarkiert(eintrag);
+        feld->AuswahlUebernehmen(eintrag);
+        return true;
+    }
+
+    // The numbers a field's list offers.
+    static std::vector<double> Angebot(TMV* feld) {
+        feld->Eintraege().Leeren();
+        P_AuswahlAktualisieren(*feld, true);
+        std::vector<double> werte;
+        for (int i = 0; i < feld->Eintraege().Count(); ++i)
+            werte.push_back(feld->Eintraege().Eintrag(i)->Wert);
+        return werte;
+    }
+
+    // Types the text into the field bound to the record and leaves the field, as the user
+    // does; false without such a field.
+    static bool Eingeben(TzqForm* form, const TWertRef& daten, const std::string& text) {
+        TMV* feld = FeldZu(form, daten);
+        if (!feld || !feld->Edit()) return false;
+        P_FeldFokussieren(form, feld);
+        feld->Edit()->SetText(text);
+        P_FeldUebernehmen(true);
+        return true;
+    }
+
+    // The used small button of the window showing that picture; nullptr for none.
+    static TDatSB* Knopf(const TzqForm* form, const std::string& bild) {
+        for (int i = 1; i <= form->Knoepfe.Benutzt; ++i)
+            if (rtl::AnsiSameText(form->Knoepfe[i]->Bildname, bild)) return form->Knoepfe[i];
+        return nullptr;
+    }
+
+    // The CR LF lines of a file; none when it is missing.
+    static std::vector<std::string> DateiZeilen(const std::string& datei) {
+        const std::string text = Read(datei);
+        std::vector<std::string> zeilen;
+        for (std::size_t a = 0; a < text.size();) {
+            std::size_t e = text.find("\r\n", a);
+            if (e == std::string::npos) e = text.size();
+            zeilen.push_back(text.substr(a, e - a));
+            a = e + 2;
+        }
+        return zeilen;
     }
 
     // Results are current again, as after a calculation.
