@@ -9,6 +9,8 @@
 namespace rtl {
 
 struct TFormatSettings {
+    // The locale whose order locale-aware comparisons follow (a BCP 47 name).
+    std::string LocaleName = "de-DE";
     char DecimalSeparator = ',';
     char ThousandSeparator = '.';
     char DateSeparator = '.';

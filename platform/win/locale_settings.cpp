@@ -28,6 +28,7 @@ void LoadLocaleSettings() {
     setChar("sTime", fs.TimeSeparator);
     setText("sShortDate", fs.ShortDateFormat);
     setText("sLongDate", fs.LongDateFormat);
+    setText("LocaleName", fs.LocaleName);
 }
 
 } // namespace win

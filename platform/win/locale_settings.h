@@ -1,6 +1,6 @@
 // The number and date format of the machine: values of HKEY_CURRENT_USER
 // "Control Panel\International" ("sDecimal", "sThousand", "sDate", "sTime", "sShortDate",
-// "sLongDate"), as Windows keeps them, never the Linux locale.
+// "sLongDate", "LocaleName"), as Windows keeps them, never the Linux locale.
 #pragma once
 
 namespace win {

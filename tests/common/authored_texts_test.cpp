@@ -485,6 +485,27 @@ TEST_F(AutorenTexte, AuswahllistenSindWohlgeformtUndHaltenDieVorgaben) {
     }
 }
 
+TEST_F(AutorenTexte, HoehenlistenJedesLandesWerdenGebaut) {
+    // Every country's altitude list of the source folder becomes its scrambled data file; a
+    // name whose country part is no number is not one of them.
+    const std::string quellen = root + "/quellen";
+    rtl::ForceDirectories(quellen);
+    ASSERT_TRUE(rtl::SafeWriteFile(quellen + "/ofe_GDH10.CSV",
+                                   "1010115;;00;;;;D-10115;K\xC3\xB6ln;34 m;;10;10115;K\xC3\xB6ln;34;2\r\n"));
+    ASSERT_TRUE(rtl::SafeWriteFile(quellen + "/ofe_GDH40.CSV",
+                                   "4000100;;00;;;;I-00100;Roma;21 m;;40;00100;Roma;21;2\r\n"));
+    ASSERT_TRUE(rtl::SafeWriteFile(quellen + "/ofe_GDHxy.CSV", "1;;;;;;x\r\n"));
+    ASSERT_EQ(win::RunAndWait(win::TStartInfo(MIVO_DATABUILD, {quellen, root + "/zwischen", prog})).ExitCode,
+              0);
+    rtl::TStringList zeilen;
+    ASSERT_TRUE(f_TextDateiLaden(f_ProgrammPfad("ofe_GDH10.TX$"), &zeilen, true, false, false));
+    ASSERT_EQ(zeilen.Count(), 1);
+    EXPECT_EQ(zeilen.Strings(0), "1010115;;00;;;;D-10115;K\xF6ln;34 m;;10;10115;K\xF6ln;34;2");
+    ASSERT_TRUE(f_TextDateiLaden(f_ProgrammPfad("ofe_GDH40.TX$"), &zeilen, true, false, false));
+    EXPECT_EQ(zeilen.Strings(0).substr(0, 8), "4000100;");
+    EXPECT_FALSE(rtl::FileExists(prog + "/ofe_GDHxy.TX$"));
+}
+
 TEST_F(AutorenTexte, AuswahllistenBloeckeInDerCodePageIhrerSprache) {
     // Each block of the UTF-8 list source takes the code page of the language its head names.
     const std::string quellen = root + "/quellen";

@@ -1180,6 +1180,171 @@ def reducer(angle):
     return p
 
 
+# ---- pictures of the project, address and site pages ---------------------------------------
+
+SKIN = (240, 200, 160)
+PAPER = (255, 250, 220)
+
+
+def person():
+    """The customer: head and shoulders."""
+    p = Picture(19, 19, WHITE)
+    p.disc(9.5, 6, 3.6, SKIN)
+    p.polygon([(3, 18), (4, 13), (7, 11), (12, 11), (15, 13), (16, 18)], BLUE)
+    return p
+
+
+def house():
+    """The second address: a house with its roof."""
+    p = Picture(19, 19, WHITE)
+    p.rect(4, 9, 15, 18, LIGHT_GREY)
+    p.frame(4, 9, 15, 18, GREY)
+    p.polygon([(1.5, 10), (9.5, 2), (17.5, 10)], BRICK)
+    p.rect(8, 12, 11, 18, WOOD)
+    return p
+
+
+def top_hat():
+    """The district chimney sweep: his top hat."""
+    p = Picture(19, 19, WHITE)
+    p.rect(5, 3, 14, 14, BLACK)
+    p.rect(5, 11, 14, 12, RED)
+    p.rect(1, 14, 18, 16, BLACK)
+    return p
+
+
+def firm():
+    """The firm: a workshop with saw-tooth roof and chimney."""
+    p = Picture(19, 19, WHITE)
+    p.rect(2, 10, 17, 18, STEEL)
+    for x in (2, 7, 12):
+        p.polygon([(x, 10), (x + 5, 6), (x + 5, 10)], DARK_STEEL)
+    p.rect(14, 2, 16, 7, BRICK)
+    for x in (4, 9, 14):
+        p.rect(x, 12, x + 2, 15, WATER)
+    return p
+
+
+def paper_sheet(colour=PAPER):
+    p = Picture(16, 16)
+    p.rect(3, 1, 13, 15, colour)
+    p.frame(3, 1, 13, 15, GREY)
+    return p
+
+
+def note():
+    """The project note: a sheet with lines."""
+    p = paper_sheet()
+    for y in (4, 7, 10):
+        p.rect(5, y, 11, y + 1, BLUE)
+    return p
+
+
+def envelope():
+    p = Picture(16, 16)
+    p.rect(1, 4, 15, 13, WHITE)
+    p.frame(1, 4, 15, 13, GREY)
+    p.line(1.5, 4.5, 8, 9, 1.2, GREY)
+    p.line(14.5, 4.5, 8, 9, 1.2, GREY)
+    return p
+
+
+def globe():
+    p = Picture(16, 16)
+    p.disc(8, 8, 7, BLUE)
+    p.disc(8, 8, 5.8, WATER)
+    p.rect(1, 7, 15, 9, BLUE)
+    p.rect(7, 1, 9, 15, BLUE)
+    p.polygon([(4, 4), (7, 3), (7, 7), (4, 6)], GREEN)
+    p.polygon([(9, 9), (12, 10), (11, 13), (9, 12)], GREEN)
+    return p
+
+
+def magnifier():
+    p = Picture(16, 16)
+    p.disc(6.5, 6.5, 5, GREY)
+    p.disc(6.5, 6.5, 3.6, WHITE)
+    p.line(10, 10, 14.5, 14.5, 2.6, DARK_STEEL)
+    return p
+
+
+def turn(count):
+    """The kind switch: a turning arrow, with a dot for every step of the kind."""
+    p = Picture(16, 16)
+    for k in range(40):
+        a = math.pi * (0.25 + 1.5 * k / 39)
+        p.disc(8 + 5 * math.cos(a), 7 - 5 * math.sin(a), 1.1, BLUE)
+    p.polygon([(10, 10.5), (15, 10.5), (12.5, 14.5)], BLUE)
+    for k in range(count):
+        p.rect(2 + 3 * k, 14, 4 + 3 * k, 16, ORANGE)
+    return p
+
+
+def take_over_arrow(direction):
+    """Taking something over: an arrow into a sheet."""
+    p = paper_sheet(WHITE)
+    if direction == "right":
+        p.polygon([(0, 6), (6, 6), (6, 3), (10, 8), (6, 13), (6, 10), (0, 10)], GREEN)
+    else:
+        p.polygon([(6, 0), (10, 0), (10, 6), (13, 6), (8, 11), (3, 6), (6, 6)], GREEN)
+    return p
+
+
+def details():
+    p = paper_sheet(WHITE)
+    for y in (4, 7, 10):
+        p.rect(5, y, 11, y + 1, GREY)
+    p.disc(10.5, 11.5, 3, BLUE)
+    p.rect(10, 10, 11, 13, WHITE)
+    return p
+
+
+def list_glyph():
+    p = Picture(16, 16)
+    for y in (3, 7, 11):
+        p.rect(2, y, 4, y + 2, BLUE)
+        p.rect(6, y, 14, y + 2, GREY)
+    return p
+
+
+def star():
+    p = Picture(16, 16)
+    points = []
+    for k in range(10):
+        r = 7 if k % 2 == 0 else 3
+        a = math.pi / 2 + k * math.pi / 5
+        points.append((8 + r * math.cos(a), 8.5 - r * math.sin(a)))
+    p.polygon(points, YELLOW)
+    return p
+
+
+def sort_glyph():
+    p = Picture(16, 16)
+    p.rect(3, 2, 5, 12, BLUE)
+    p.polygon([(1, 11), (7, 11), (4, 15)], BLUE)
+    for k, w in enumerate((3, 5, 7)):
+        p.rect(8, 3 + 4 * k, 8 + w, 5 + 4 * k, GREY)
+    return p
+
+
+def disk():
+    p = Picture(16, 16)
+    p.rect(1, 1, 15, 15, BLUE)
+    p.rect(4, 1, 12, 6, WHITE)
+    p.rect(9, 2, 11, 5, BLUE)
+    p.rect(3, 9, 13, 15, LIGHT_GREY)
+    return p
+
+
+def pin():
+    """A place of the home country in the location lists."""
+    p = Picture(16, 16)
+    p.disc(8, 6, 4.5, RED)
+    p.polygon([(4.5, 8), (11.5, 8), (8, 15)], RED)
+    p.disc(8, 6, 1.8, WHITE)
+    return p
+
+
 PICTURES = {
     "Meld_OK": lambda: information(25),
     "Meld_Achtung": lambda: triangle_sign(25, YELLOW),
@@ -1248,6 +1413,18 @@ for angle in (90, 87, 60, 45, 30):
     PICTURES["W_Knick%d" % angle] = (lambda angle=angle: bend(angle, True))
 for angle in (30, 60, 90):
     PICTURES["W_Red%d" % angle] = (lambda angle=angle: reducer(angle))
+PICTURES.update({
+    "Adr_Adr": person,
+    "Adr_Bau": house,
+    "Adr_BSM": top_hat,
+    "Adr_Fir": firm,
+    "SB_Mail": envelope,
+    "SB_Internet": globe,
+    "SB_UeNaUnten": lambda: take_over_arrow("down"),
+    "SB_Liste": list_glyph,
+    "SB_F5Sort": sort_glyph,
+    "Aw_Inland": pin,
+})
 for n in (1, 2, 3):
     PICTURES["Aw_ErgOK%d" % n] = (lambda n=n: marked(n, (LIGHT_GREEN, GREEN, DARK_GREEN), "tick"))
     PICTURES["Aw_ErgNOK%d" % n] = (lambda n=n: marked(n, (LIGHT_RED, RED, DARK_RED), "cross"))
@@ -1443,7 +1620,6 @@ PICTURES.update({
     "Aw_OD": passage,
     "Aw_SZ1": protection_goal,
     "KippFen": tilted_window,
-    "SB_Info": lambda: information(16),
     "SB_F6Calc": lambda: glyph("calc"),
     "SB_F5CopyTuerD": lambda: glyph("copydoor"),
     "SB_F5ListeOri": lambda: glyph("catalogue"),

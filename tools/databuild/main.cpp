@@ -100,7 +100,20 @@ bool Umwandeln(const std::string& utf8, bool sprachListe, bool sprachBloecke, st
     return true;
 }
 
-std::vector<std::string> Namen(std::string_view basis) {
+// The names a row of the table stands for: "XXX" is each language code; "##" is every
+// country number (or "-" for none) whose source the folder holds.
+std::vector<std::string> Namen(std::string_view basis, std::string_view quelle, const std::string& ordner) {
+    if (const auto land = basis.find("##"); land != std::string_view::npos) {
+        const std::string vorne(basis.substr(0, land));
+        const std::string hinten = std::string(basis.substr(land + 2)) + std::string(quelle);
+        std::vector<std::string> namen;
+        for (const std::string& datei : rtl::FindFiles(ordner, vorne + "*" + hinten)) {
+            const std::string nummer = datei.substr(vorne.size(), datei.size() - vorne.size() - hinten.size());
+            const bool ziffern = !nummer.empty() && nummer.find_first_not_of("0123456789") == std::string::npos;
+            if (ziffern || nummer == "-") namen.push_back(datei.substr(0, datei.size() - quelle.size()));
+        }
+        return namen;
+    }
     const auto xxx = basis.find("XXX");
     if (xxx == std::string_view::npos) return {std::string(basis)};
     std::vector<std::string> namen;
@@ -131,7 +144,7 @@ int main(int argc, char** argv) {
     int gebaut = 0, fehler = 0;
     for (int zeile = 1; zeile <= DatenDateiZeilen; ++zeile) {
         const TDatenDateiArt& art = DatenDateiTabelle[zeile];
-        for (const std::string& name : Namen(art.Name)) {
+        for (const std::string& name : Namen(art.Name, art.Quelle, quellen)) {
             const std::string datei = name + std::string(art.Quelle);
             const std::string quelle = rtl::ResolvePath(quellen + "/" + datei);
             if (!rtl::FileExists(quelle)) continue;

@@ -117,7 +117,7 @@ void P_SetzeFeld(TzqForm* form, char art, std::int32_t& zeile, const TFeldVorgab
                                w.Einheit != feld->EinheitVariante || w.Zustand != feld->Zustand ||
                                zeile != feld->Zeile || v.Spalte != feld->Spalte || v.Hoehe != feld->Hoehe ||
                                posCode != feld->PosCode || ersteListe != feld->Listen[0] ||
-                               v.Sichtbar != feld->FeldSichtbar ||
+                               v.Sichtbar != feld->FeldSichtbar || v.Bezeichnung != feld->Bezeichnung ||
                                // A button that shows another picture (the alternatives field
                                // after a switch) needs its glyph set again.
                                v.Bild != feld->Bild;

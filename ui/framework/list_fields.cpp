@@ -99,10 +99,16 @@ std::string f_EintragAlsBenutzerZeile(const TzqMultiEditItem& e) {
         z += ';';
         z += *teil;
     }
-    for (const std::string* text : {&e.Text1, &e.Text2, &e.Text3, &e.Info}) {
+    // The markers of texts 2 and 3 belong to the stored line: they decide how a chosen
+    // entry is shown.
+    const auto text = [&z](char marke, const std::string& t) {
         z += ';';
-        z += f_CsvMaskiert(*text);
-    }
+        z += marke == '<' || marke == '>' ? f_CsvMaskiert(marke + t) : f_CsvMaskiert(t);
+    };
+    text('X', e.Text1);
+    text(e.Marke2, e.Text2);
+    text(e.Marke3, e.Text3);
+    text('X', e.Info);
     z += ';';
     z += e.Rest;
     return z;
@@ -113,8 +119,10 @@ bool P_ListeInDateiSchreiben(TMV* feld, const std::string& datei) {
     try {
         AuswahlListe.Clear();
         const TzqMultiEditItemList& eintraege = feld->Eintraege();
-        for (int i = 0; i < eintraege.Count(); ++i)
-            AuswahlListe.Add(f_EintragAlsBenutzerZeile(*eintraege.Eintrag(i)));
+        for (int i = 0; i < eintraege.Count(); ++i) {
+            const TzqMultiEditItem& e = *eintraege.Eintrag(i);
+            AuswahlListe.Add(BenutzerlistenZeile ? BenutzerlistenZeile(e) : f_EintragAlsBenutzerZeile(e));
+        }
         // A temporary file replaces the old one only when it is complete.
         AuswahlListe.SaveToFile(datei);
         return true;

@@ -28,7 +28,8 @@ void P_QuerschnittAufListeRunden(int abschnitt, int querschnitt, double groesse)
 bool f_AuswahlWertSetzen(const TWertRef& daten, int seite, bool fokus, double x);
 
 // The entry as a line of a user list file: a selection line whose texts and info are masked
-// (";" as "[SEMI]", a line break as "[CRLF]", an empty text as one blank).
+// (";" as "[SEMI]", a line break as "[CRLF]", an empty text as one blank), texts 2 and 3
+// with their markers "<" and ">" in front.
 std::string f_EintragAlsBenutzerZeile(const TzqMultiEditItem& eintrag);
 // Saves the field's entries, one line each, into the file through `AuswahlListe`; false
 // without field or file name or when the file cannot be written (the old file then stays).

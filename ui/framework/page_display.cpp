@@ -199,6 +199,7 @@ void P_SeiteOeffnen(int& seite, bool uebernehmen, bool behalten, void* daten, st
 
     ListenMerker.clear();
     Benutzerliste.clear();
+    BenutzerlistenZeile = nullptr;
     SeitenArg1 = arg1;
     SeitenArg2 = arg2;
     SeitenArg3 = arg3;

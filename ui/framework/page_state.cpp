@@ -21,6 +21,7 @@ bool SeiteWirdAktualisiert = false;
 bool ListenNeuFuellen = false;
 std::string ListenMerker;
 std::string Benutzerliste;
+std::function<std::string(const TzqMultiEditItem&)> BenutzerlistenZeile;
 TNachAufbauPruefung NachAufbauPruefung = nullptr;
 TAuswahl* SeitenSatzAnzahl = nullptr;
 TAuswahl* SeitenSatzNr = nullptr;

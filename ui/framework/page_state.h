@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace ofenix {
 
 class TzqForm;
+class TzqMultiEditItem;
 struct TAuswahl;
 
 // Set while the windows are created at start-up: resizing, moving and activating them
@@ -52,6 +54,10 @@ extern std::string ListenMerker;
 // The user list file of the page shown, into which its list fields save every change; set
 // by the page's builder, cleared when a page is opened.
 extern std::string Benutzerliste;
+// The line an entry of such a list field is saved as; a page whose list shows lines
+// prepared for display sets it, so that the file keeps every entry as it was stored. Unset:
+// the entry's own line. Cleared when a page is opened.
+extern std::function<std::string(const TzqMultiEditItem& eintrag)> BenutzerlistenZeile;
 // Committed changes mark the project as changed. Set before every build; builders of pages
 // that do not edit the project (settings, searches, start and print pages) clear it. The
 // project files know it as `SeiteBereit`.

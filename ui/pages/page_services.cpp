@@ -4,6 +4,7 @@
 #include "common/cross_sections.h"
 #include "common/text_table.h"
 #include "model/cross_section_records.h"
+#include "model/shell_services.h"
 #include "platform/rtl/strings.h"
 #include "ui/framework/field_placement.h"
 
@@ -30,6 +31,10 @@ TEingabeSeitenDienste Standard() {
     d.TextVerweiseAufloesen = [](const std::string& text, int) { return rtl::Trim(text); };
     d.HerstellerFilterVorgabe = [] { return std::string(); };
     d.QuerschnittMassBlock = QuerschnittStandard;
+    d.WeitereAdressenMoeglich = [] { return !f_IstSonderversion(); };
+    d.SchnittstellenArt = [] { return 0; };
+    d.MailSenden = [](const std::string&, const std::string&, const std::string&, const std::string&,
+                      const std::string&, const std::string&) { return false; };
     return d;
 }
 

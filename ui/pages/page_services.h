@@ -1,8 +1,8 @@
 // What the input pages ask of the application shell and of the pages written later: the
 // information windows of catalogue products, the references inside catalogue texts, the
-// manufacturer lists of the editions and the cross-section block of the section pages. The
-// shell and those pages install the real ones at start-up; the defaults serve a program
-// without them.
+// manufacturer lists of the editions, the cross-section block of the section pages, the
+// edition's addresses, the interface of the run and the mail hand-off. The shell and those
+// pages install the real ones at start-up; the defaults serve a program without them.
 #pragma once
 
 #include "ui/framework/callback.h"
@@ -52,6 +52,19 @@ struct TEingabeSeitenDienste {
     std::function<void(TzqForm* form, std::int32_t& zeile, TQuerschnittE& querschnitt,
                        const TQuerschnittBlock& block)>
         QuerschnittMassBlock;
+    // The edition offers addresses besides the customer's (`f_WeitereAdressenMoeglich`).
+    // Default: all editions but the special ones.
+    std::function<bool()> WeitereAdressenMoeglich;
+    // Interface kind 0..11 of the run (`SchnittstellenArt`), 0 when Ofenix runs for no
+    // outside program. Default: 0.
+    std::function<int()> SchnittstellenArt;
+    // Hands one mail with an attachment (empty path: none) to the mail system, from the
+    // current window (`f_MailSenden`); true when it was handed on. Default: false, as
+    // there is no mail system.
+    std::function<bool(const std::string& empfaengerName, const std::string& empfaengerAdresse,
+                       const std::string& betreff, const std::string& text, const std::string& anlagePfad,
+                       const std::string& anlageName)>
+        MailSenden;
 };
 
 TEingabeSeitenDienste& EingabeSeitenDienste();

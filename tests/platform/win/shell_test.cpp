@@ -172,6 +172,7 @@ TEST(WinLocale, MachineValuesReplaceGermanDefaults) {
     reg.WriteString("sDate", "/");
     reg.WriteString("sTime", "");        // empty: default kept
     reg.WriteInteger("sLongDate", 5);    // wrong type: default kept
+    reg.WriteString("LocaleName", "fr-FR");
     LoadLocaleSettings();
     const rtl::TFormatSettings& fs = rtl::FormatSettings();
     EXPECT_EQ(fs.DecimalSeparator, '.');
@@ -180,7 +181,9 @@ TEST(WinLocale, MachineValuesReplaceGermanDefaults) {
     EXPECT_EQ(fs.DateSeparator, '/');
     EXPECT_EQ(fs.TimeSeparator, ':');
     EXPECT_EQ(fs.LongDateFormat, rtl::TFormatSettings{}.LongDateFormat);
+    EXPECT_EQ(fs.LocaleName, "fr-FR");
     rtl::ResetFormatSettings();
+    EXPECT_EQ(rtl::FormatSettings().LocaleName, "de-DE");
 }
 
 } // namespace

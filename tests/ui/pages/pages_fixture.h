@@ -1,5 +1,5 @@
 // Fixture of the input-page tests: the program folder holds the texts, selection lists,
-// messages, heat-generator catalogue and picture archives the build made; the real value
+// messages, heat-generator catalogue, altitude list and picture archives the build made; the real value
 // fields, layout kit, selection lists and page display are installed on the eight page
 // windows; the page table is built with the pages' registrations; the project is a new
 // project. Results count as current until a page discards them.
@@ -20,6 +20,7 @@
 #include "model/shell_services.h"
 #include "model/user_config.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/strings.h"
 #include "platform/vcl/application.h"
 #include "tests/ui/framework/framework_fixture.h"
 #include "ui/data/selection_lists.h"
@@ -28,6 +29,7 @@
 #include "ui/framework/layout_kit.h"
 #include "ui/framework/page_controls.h"
 #include "ui/framework/page_display.h"
+#include "ui/framework/page_controls.h"
 #include "ui/framework/page_history.h"
 #include "ui/framework/page_state.h"
 #include "ui/framework/page_table.h"
@@ -49,8 +51,9 @@ class EingabeSeitenTest : public FrameworkTest {
   protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        for (const char* name : {"ofe_LNG.TX$", "ofe_DLK.TX$", "ofe_MLD.TX$", "ofe_AWL.TX$", "ofe_INI.ofp",
-                                 "ofe_WRZ.TX$", "ofe_WRZ.IDX", "ofe_PIC.bms", "ofe_JPG.idx", "ofe_JPG.jps"})
+        for (const char* name :
+             {"ofe_LNG.TX$", "ofe_DLK.TX$", "ofe_MLD.TX$", "ofe_AWL.TX$", "ofe_INI.ofp", "ofe_WRZ.TX$",
+              "ofe_WRZ.IDX", "ofe_PIC.bms", "ofe_JPG.idx", "ofe_JPG.jps", "ofe_GDH10.TX$"})
             ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false))
                 << name;
         ASSERT_TRUE(f_TextTabelleLaden());
@@ -101,6 +104,8 @@ class EingabeSeitenTest : public FrameworkTest {
         SeitenTitel.clear();
         SeitenArg1 = SeitenArg2 = SeitenArg3 = -1;
         Benutzerliste.clear();
+        BenutzerlistenZeile = nullptr;
+        ListenSortierWunsch = 0;
         AenderungMelden = true;
         AktForm = AktDatenForm = nullptr;
         *EDaten = TEDaten{};
@@ -146,20 +151,25 @@ class EingabeSeitenTest : public FrameworkTest {
                 r->Status = 0;
     }
 
-    // Types the text into the field bound to the record as the user does, then leaves the field.
-    static void Eingeben(TzqForm* form, const TWertRef& daten, const std::string& text) {
+    // Types the text into the field bound to the record as the user does, then leaves the
+    // field; a missing field fails the test and gives false.
+    static bool Eingeben(TzqForm* form, const TWertRef& daten, const std::string& text) {
         TMV* feld = FeldZu(form, daten);
-        ASSERT_NE(feld, nullptr);
-        ASSERT_NE(feld->Edit(), nullptr);
+        if (!feld || !feld->Edit()) {
+            ADD_FAILURE() << "no field to type into";
+            return false;
+        }
         P_FeldFokussieren(form, feld);
         feld->Edit()->SetText(text);
         P_FeldUebernehmen(true);
+        return true;
     }
 
     // The shown small button with that picture; nullptr for none.
     static TDatSB* Knopf(const TzqForm* form, const std::string& bild) {
         for (int i = 1; i <= form->Knoepfe.Benutzt; ++i)
-            if (form->Knoepfe[i]->Visible() && form->Knoepfe[i]->Bildname == bild) return form->Knoepfe[i];
+            if (form->Knoepfe[i]->Visible() && rtl::AnsiSameText(form->Knoepfe[i]->Bildname, bild))
+                return form->Knoepfe[i];
         return nullptr;
     }
 
@@ -209,6 +219,19 @@ class EingabeSeitenTest : public FrameworkTest {
         for (int i = 0; i < feld->Eintraege().Count(); ++i)
             werte.push_back(feld->Eintraege().Eintrag(i)->Wert);
         return werte;
+    }
+
+    // The CR LF lines of a file; none when it is missing.
+    static std::vector<std::string> DateiZeilen(const std::string& datei) {
+        const std::string text = Read(datei);
+        std::vector<std::string> zeilen;
+        for (std::size_t a = 0; a < text.size();) {
+            std::size_t e = text.find("\r\n", a);
+            if (e == std::string::npos) e = text.size();
+            zeilen.push_back(text.substr(a, e - a));
+            a = e + 2;
+        }
+        return zeilen;
     }
 
     // Results are current again, as after a calculation.
