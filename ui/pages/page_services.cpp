@@ -11,6 +11,8 @@ TEingabeSeitenDienste Standard() {
     d.ProduktInfoZeigen = [](const std::string&, const std::string&) {};
     d.ElementInfoZeigen = [](int, const std::string&) {};
     d.TextVerweiseAufloesen = [](const std::string& text, int) { return rtl::Trim(text); };
+    d.ZulassungenZeigen = [] {};
+    d.AbsNlvZeile = [](TzqForm*, std::int32_t&, std::int32_t, const std::string&, int) {};
     return d;
 }
 

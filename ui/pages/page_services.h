@@ -1,12 +1,16 @@
-// What the input pages ask of the application shell: the information windows of catalogue
-// products and the references inside catalogue texts. The shell installs the real ones at
-// start-up; the defaults serve a program without those windows.
+// What the input pages ask of the application shell and of the pages built elsewhere: the
+// information windows of catalogue products, the references inside catalogue texts, the
+// approval search of a section and the secondary-air device row of a geometry page. Their
+// owners install the real ones at start-up; the defaults serve a program without them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 namespace ofenix {
+
+class TzqForm;
 
 struct TEingabeSeitenDienste {
     // The information window of a catalogue product with its info and further info text
@@ -19,6 +23,15 @@ struct TEingabeSeitenDienste {
     // manufacturer lines, 0 for product lines (`P_TextVerweiseAufloesen`). Default: the text
     // trimmed, as no references are known.
     std::function<std::string(const std::string& text, int modus)> TextVerweiseAufloesen;
+    // The approval documents of the current section's approval text (`P_ZulassungenZeigen`).
+    // Default: nothing.
+    std::function<void()> ZulassungenZeigen;
+    // The row of a geometry page that shows whether the secondary-air device sits among the
+    // elements and leads to its position page (`P_AbsNlvZeile`, kind 1 connecting piece, 2
+    // chimney); the row advances. Default: no row, as no device page exists.
+    std::function<void(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& elemente,
+                       int art)>
+        AbsNlvZeile;
 };
 
 TEingabeSeitenDienste& EingabeSeitenDienste();
