@@ -24,6 +24,7 @@
 #include "tests/ui/framework/framework_fixture.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/field_controls.h"
+#include "ui/framework/field_items.h"
 #include "ui/framework/layout_kit.h"
 #include "ui/framework/page_display.h"
 #include "ui/framework/page_history.h"
@@ -134,6 +135,21 @@ class EingabeSeitenTest : public FrameworkTest {
         for (TMV* feld : Felder(form))
             if (feld->Daten == daten || (feld->Feldart() == 'F' && feld->SeitenDaten == daten)) return feld;
         return nullptr;
+    }
+
+    // Chooses the entry of that number from the list of the field bound to the record, as the
+    // user does; false when the window has no such field or its list no such entry.
+    static bool Waehlen(TzqForm* form, const TWertRef& daten, double x) {
+        TMV* feld = FeldZu(form, daten);
+        if (!feld) return false;
+        feld->Eintraege().Leeren();
+        P_AuswahlAktualisieren(*feld, true);
+        const int i = feld->Eintraege().IndexVonWert(true, x);
+        if (i < 0) return false;
+        TzqMultiEditItem* eintrag = feld->Eintraege().Eintrag(i);
+        feld->AuswahlMarkiert(eintrag);
+        feld->AuswahlUebernehmen(eintrag);
+        return true;
     }
 
     // Results are current again, as after a calculation.
