@@ -42,6 +42,7 @@
 #include "ui/pages/text_keys.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <span>
 #include <vector>
@@ -73,24 +74,25 @@ std::int32_t Hoehe(const TzqForm* form) {
     return form ? form->InnenHoehe : 0;
 }
 
-// The selection fields of the classification items: the item, caption, record, list and
-// help numbers (the second in the special input mode) and the lowest code; the result is
-// discarded on a change.
+// The selection fields of the classification items: the item, record, list and help numbers
+// (the second in the special input mode) and the lowest code, and apart the captions in the
+// same order; the result is discarded on a change.
 struct TKlassFeld {
     int Punkt;
-    int Bezeichnung;
     TAuswahl TAKManE::*Daten;
     std::int32_t Liste, Hilfe, HilfeSonder, Min;
 };
 constexpr TKlassFeld KlassFelder[] = {
-    {2, 578, &TAKManE::NPH, 8130, 8130, 8131, 1},        {4, 1776, &TAKManE::RussB, 8174, 8174, 8174, -1},
-    {4, 93, &TAKManE::XC, 8176, 8176, 8176, -1},         {5, 1109, &TAKManE::FU, 8152, 8152, 8153, 1},
-    {6, 1134, &TAKManE::Korr, 8170, 8170, 8170, -1},     {8, 741, &TAKManE::XL, 8178, 8178, 8178, -1},
-    {9, 93, &TAKManE::XC, 8176, 8176, 8176, -1},         {11, 2131, &TAKManE::XV, 8182, 8182, 8182, -1},
-    {12, 1275, &TAKManE::XLMat, 8184, 8184, 8184, -1},   {12, 516, &TAKManE::XLDicke, 8186, 8186, 8186, -1},
-    {13, 1275, &TAKManE::XOrt, 8187, 8187, 8187, -1},    {14, 1275, &TAKManE::XBrand, 8188, 8188, 8188, -1},
-    {15, 1275, &TAKManE::XAussen, 8189, 8189, 8189, -1},
+    {2, &TAKManE::NPH, 8130, 8130, 8131, 1},       {4, &TAKManE::RussB, 8174, 8174, 8174, -1},
+    {4, &TAKManE::XC, 8176, 8176, 8176, -1},       {5, &TAKManE::FU, 8152, 8152, 8153, 1},
+    {6, &TAKManE::Korr, 8170, 8170, 8170, -1},     {8, &TAKManE::XL, 8178, 8178, 8178, -1},
+    {9, &TAKManE::XC, 8176, 8176, 8176, -1},       {11, &TAKManE::XV, 8182, 8182, 8182, -1},
+    {12, &TAKManE::XLMat, 8184, 8184, 8184, -1},   {12, &TAKManE::XLDicke, 8186, 8186, 8186, -1},
+    {13, &TAKManE::XOrt, 8187, 8187, 8187, -1},    {14, &TAKManE::XBrand, 8188, 8188, 8188, -1},
+    {15, &TAKManE::XAussen, 8189, 8189, 8189, -1},
 };
+constexpr int KlassBezeichnungen[] = {578, 1776, 93, 1109, 1134, 741, 93, 2131, 1275, 516, 1275, 1275, 1275};
+static_assert(std::size(KlassBezeichnungen) == std::size(KlassFelder));
 
 // The elements of the construction record of section Abs.
 std::string Elemente(int Abs) {
@@ -472,11 +474,12 @@ void P_SeiteVerbKlassifizierung(TzqForm* form) {
             const std::int32_t knopfX = (form ? form->NutzBreite : 0) - 27;
             P_TextAnZeile(form, oben, knopfX - 4 * 12, Einzahl(494), true, 0);
         }
-        for (const TKlassFeld& f : KlassFelder) {
+        for (std::size_t i = 0; i < std::size(KlassFelder); ++i) {
+            const TKlassFeld& f = KlassFelder[i];
             if (f.Punkt != punkt) continue;
-            P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[f.Bezeichnung], &(m.*f.Daten), f.Min, Groesste,
-                          {sonder ? f.HilfeSonder : f.Hilfe}, {f.Liste}, P_FeldErgebnisVerwerfen, {}, {}, "",
-                          "", 0, "", true, {}, 0, false);
+            P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[KlassBezeichnungen[i]], &(m.*f.Daten), f.Min,
+                          Groesste, {sonder ? f.HilfeSonder : f.Hilfe}, {f.Liste}, P_FeldErgebnisVerwerfen,
+                          {}, {}, "", "", 0, "", true, {}, 0, false);
         }
     }
 
