@@ -459,6 +459,13 @@ FONT = {
     "6": ["111", "100", "111", "101", "111"],
     "?": ["111", "001", "011", "000", "010"],
     "A": ["010", "101", "111", "101", "101"],
+    "D": ["110", "101", "101", "101", "110"],
+    "H": ["101", "101", "111", "101", "101"],
+    "L": ["100", "100", "100", "100", "111"],
+    "N": ["101", "111", "111", "111", "101"],
+    "P": ["110", "101", "110", "100", "100"],
+    "R": ["110", "101", "110", "101", "101"],
+    "W": ["101", "101", "111", "111", "101"],
 }
 
 
@@ -1345,6 +1352,77 @@ def pin():
     return p
 
 
+# ---- pictures of the connecting-piece pages -----------------------------------------------
+
+
+def pipe_course(up):
+    """Height and length of a connecting piece, 120 x 120: the piece rises (or falls) from the
+    appliance's outlet to the chimney, with the length along it and the height beside it."""
+    p = Picture(120, 120, WHITE)
+    low, high = (96, 30) if up else (30, 96)
+    p.rect(2, low - 10, 22, low + 24 if up else low + 10, LIGHT_GREY)  # the appliance's outlet
+    p.frame(2, low - 10, 22, low + 24 if up else low + 10, GREY)
+    p.rect(96, 4, 116, 116, BRICK)  # the chimney
+    p.rect(100, 4, 112, 116, LIGHT_GREY)
+    p.line(22, low, 96, high, 9, STEEL)
+    p.line(22, low, 96, high, 5, (205, 212, 220))
+    # The length along the piece and the height beside it.
+    p.line(26, low + (12 if up else -12), 92, high + (12 if up else -12), 1, BLUE)
+    p.line(60, low, 60, high, 1, RED)
+    for y in (low, high):
+        p.line(55, y, 65, y, 1, RED)
+    text(p, 64, (low + high) // 2 - 2, "H", RED, 2)
+    text(p, 38 if up else 66, (low + high) // 2 + (12 if up else -22), "L", BLUE, 2)
+    return p
+
+
+def ambient_course():
+    """The course of a connecting piece through the open air, unheated and heated rooms."""
+    p = Picture(19, 19, WHITE)
+    p.rect(0, 0, 6, 19, SKY)
+    p.rect(6, 0, 12, 19, LIGHT_GREY)
+    p.rect(12, 0, 19, 19, (250, 200, 170))
+    p.line(1, 14, 18, 6, 3, DARK_STEEL)
+    return p
+
+
+def section_category(code):
+    """Construction of a connecting piece: a pipe cut open, with its insulation and outer pipe."""
+    p = Picture(19, 19, WHITE)
+    outer, insulated = code in ("R1xR1", "R1xR2"), code in ("R2", "R1xR2")
+    if outer:
+        p.rect(1, 1, 18, 18, STEEL)
+        p.rect(2, 2, 17, 17, WHITE)
+    if insulated:
+        p.rect(4, 4, 15, 15, YELLOW)
+    p.rect(6, 0 if not outer else 2, 13, 19 if not outer else 17, DARK_STEEL)
+    p.rect(7, 0 if not outer else 2, 12, 19 if not outer else 17, (225, 230, 235))
+    return p
+
+
+def class_mark(letter, fill):
+    """A classification of a flue: its letter on a coloured plate."""
+    p = Picture(19, 19, WHITE)
+    p.rect(1, 3, 18, 16, fill)
+    p.frame(1, 3, 18, 16, DARK)
+    text(p, 6, 5, letter, WHITE, 2)
+    return p
+
+
+def wall_kind(layers):
+    """Wall input: layers side by side, or one shell with its resistance."""
+    p = Picture(19, 19, WHITE)
+    if layers:
+        for x, colour in ((2, DARK_STEEL), (6, YELLOW), (12, STEEL)):
+            p.rect(x, 2, x + (4 if colour == YELLOW else 3), 17, colour)
+    else:
+        p.rect(3, 2, 16, 17, BRICK)
+        text(p, 8, 7, "R", WHITE)
+    return p
+
+
+
+
 PICTURES = {
     "Meld_OK": lambda: information(25),
     "Meld_Achtung": lambda: triangle_sign(25, YELLOW),
@@ -1428,6 +1506,17 @@ PICTURES.update({
 for n in (1, 2, 3):
     PICTURES["Aw_ErgOK%d" % n] = (lambda n=n: marked(n, (LIGHT_GREEN, GREEN, DARK_GREEN), "tick"))
     PICTURES["Aw_ErgNOK%d" % n] = (lambda n=n: marked(n, (LIGHT_RED, RED, DARK_RED), "cross"))
+PICTURES["VerbHLup"] = lambda: pipe_course(True)
+PICTURES["VerbHLdn"] = lambda: pipe_course(False)
+PICTURES["VerbstVerlauf"] = ambient_course
+for code in ("R1", "R2", "R1xR1", "R1xR2"):
+    PICTURES["SKAT_" + code] = (lambda code=code: section_category(code))
+PICTURES["S_FE"] = lambda: class_mark("D", ORANGE)
+PICTURES["S_FU"] = lambda: class_mark("W", WATER)
+PICTURES["S_DruckN"] = lambda: class_mark("N", GREEN)
+PICTURES["S_DruckH"] = lambda: class_mark("H", RED)
+PICTURES["SMArt_Wlz"] = lambda: wall_kind(True)
+PICTURES["SMArt_Wdw"] = lambda: wall_kind(False)
 PICTURES.update(TOOLBAR)
 
 

@@ -35,6 +35,8 @@ TEingabeSeitenDienste Standard() {
     d.SchnittstellenArt = [] { return 0; };
     d.MailSenden = [](const std::string&, const std::string&, const std::string&, const std::string&,
                       const std::string&, const std::string&) { return false; };
+    d.ZulassungenZeigen = [] {};
+    d.AbsNlvZeile = [](TzqForm*, std::int32_t&, std::int32_t, const std::string&, int) {};
     return d;
 }
 

@@ -1,8 +1,9 @@
-// What the input pages ask of the application shell and of the pages written later: the
-// information windows of catalogue products, the references inside catalogue texts, the
+// What the input pages ask of the application shell and of the pages written elsewhere:
+// the information windows of catalogue products, the references inside catalogue texts, the
 // manufacturer lists of the editions, the cross-section block of the section pages, the
-// edition's addresses, the interface of the run and the mail hand-off. The shell and those
-// pages install the real ones at start-up; the defaults serve a program without them.
+// edition's addresses, the interface of the run, the mail hand-off, the approval search of
+// a section and the secondary-air device row of a geometry page. Their owners install the
+// real ones at start-up; the defaults serve a program without them.
 #pragma once
 
 #include "ui/framework/callback.h"
@@ -65,6 +66,15 @@ struct TEingabeSeitenDienste {
                        const std::string& betreff, const std::string& text, const std::string& anlagePfad,
                        const std::string& anlageName)>
         MailSenden;
+    // The approval documents of the current section's approval text (`P_ZulassungenZeigen`).
+    // Default: nothing.
+    std::function<void()> ZulassungenZeigen;
+    // The row of a geometry page that shows whether the secondary-air device sits among the
+    // elements and leads to its position page (`P_AbsNlvZeile`, kind 1 connecting piece, 2
+    // chimney); the row advances. Default: no row, as no device page exists.
+    std::function<void(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& elemente,
+                       int art)>
+        AbsNlvZeile;
 };
 
 TEingabeSeitenDienste& EingabeSeitenDienste();
