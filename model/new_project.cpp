@@ -16,9 +16,6 @@ namespace ofenix {
 
 namespace {
 
-// The name of the user's template and of the one developer mode writes, in every edition.
-constexpr std::string_view VorlageName = "ofe_INI.ofp";
-
 void EditionsVorlageLaden() {
     // A template fills only the fields it stores: the others must not keep the data of the
     // project open before.
@@ -29,17 +26,17 @@ void EditionsVorlageLaden() {
 } // namespace
 
 std::string f_StartProjektDatei() {
-    return f_IstKundenversion90() ? "ofe_INI_NKG.ofp" : std::string(VorlageName);
+    return f_IstKundenversion90() ? "ofe_INI_NKG.ofp" : std::string(StartVorlageName);
 }
 
 void P_NeuesProjekt() {
     if (f_MapDateiVorhanden()) {
         P_ProjektVorgaben();
-        f_DateiSpeichern(f_ProgrammPfad(VorlageName), ',', false);
+        f_DateiSpeichern(f_ProgrammPfad(StartVorlageName), ',', false);
     }
     EditionsVorlageLaden();
     // Without a template of the user's own the project stays as it is.
-    f_DateiLaden(f_NutzerDateiPfad(VorlageName), '-', false);
+    f_DateiLaden(f_NutzerDateiPfad(StartVorlageName), '-', false);
     if (CommonServices().IstVaroVersion())
         P_VaroVersionVorgaben();
     else if (f_IstSonderversion())
