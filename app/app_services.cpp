@@ -3,6 +3,7 @@
 #include "app/automat_result.h"
 #include "app/editions.h"
 #include "app/exchange_reader.h"
+#include "app/program_end.h"
 #include "app/program_version.h"
 #include "app/users.h"
 #include "app/varo_interface.h"
@@ -19,7 +20,7 @@ TAppServices Standard() {
     s.SchnittstelleErmitteln = [] { return 0; };
     // Writes nothing as long as no interface file is known.
     s.ExportVaro = f_ExportVaro;
-    s.EndeProtokoll = [](int, const std::string&, const std::string&) {};
+    s.EndeProtokoll = P_EndeProtokoll;
     s.ProzessAbbrechen = [](bool) {};
     s.AnwendungBeenden = [] {};
     s.VorlagenPfad = [](const std::string& name) { return name; };

@@ -18,8 +18,8 @@ struct TAppServices {
     // Writes the result into the price tool's interface file. Default: `f_ExportVaro`,
     // which writes nothing while no interface file is known.
     std::function<bool(int ergebnis)> ExportVaro;
-    // One entry of the program-end log (`P_EndeProtokoll`): kind (1 error), routine, step.
-    // Default: nothing, as the log is only shown in the test mode's windows.
+    // One entry of the program-end log: kind (1 error), routine, step. Default:
+    // `P_EndeProtokoll`, which shows it only in the test mode.
     std::function<void(int art, const std::string& routine, const std::string& text)> EndeProtokoll;
     // Aborts an operation that runs with the progress window (`P_ProzessAbbrechen`).
     // Default: nothing, as none runs.

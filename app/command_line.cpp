@@ -25,6 +25,7 @@ int AutomatModus = 0;
 std::string WebAutomatKennung;
 bool HauptfensterZeigen = true;
 std::uint8_t SchnittstellenArt = 0;
+std::string SchnittstellenProjektDatei;
 
 namespace {
 

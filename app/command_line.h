@@ -37,6 +37,9 @@ extern bool HauptfensterZeigen;
 inline bool& Interaktiv = InteraktiverModus;
 inline bool& MeldungenErlaubt = MeldungenAktiv;
 extern std::uint8_t SchnittstellenArt;
+// The project file an outside offer program named; the program end writes the project back
+// into it. Empty when none did.
+extern std::string SchnittstellenProjektDatei;
 
 // The process's own command line: path of the program, then its arguments. Arguments
 // come from the system as UTF-8 and are kept in code page 1252.

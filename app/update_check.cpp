@@ -75,10 +75,6 @@ std::string ProgrammDatei(std::string_view name) {
     return rtl::ResolvePath(f_ProgrammPfad(relativ));
 }
 
-std::string UpdaterDatei() {
-    return rtl::ResolvePath(f_UpdateOrdnerPfad(win::ExecutableName(UpdaterName)));
-}
-
 bool ListeLaden(const std::string& pfad, rtl::TStringList& liste) {
     try {
         liste.LoadFromFile(pfad);
@@ -163,15 +159,19 @@ bool f_UpdatePruefungFaellig(rtl::TDateTime heute) {
     return faellig;
 }
 
+std::string f_UpdaterPfad() {
+    return rtl::ResolvePath(f_UpdateOrdnerPfad(win::ExecutableName(UpdaterName)));
+}
+
 void P_UpdaterTauschen() {
     const std::string neu = rtl::ResolvePath(f_UpdateOrdnerPfad(UpdaterNeuName));
     if (!rtl::FileExists(neu)) return;
-    const std::string ziel = UpdaterDatei();
+    const std::string ziel = f_UpdaterPfad();
     if (rtl::CopyFile(neu, ziel, false)) Ausfuehrbar(ziel);
 }
 
 bool f_UpdaterVorhanden() {
-    return rtl::FileExists(UpdaterDatei());
+    return rtl::FileExists(f_UpdaterPfad());
 }
 
 bool f_DateiHerunterladen(const std::string& adresse, const std::string& ziel) {

@@ -47,6 +47,8 @@ int f_UpdateTagNummer(rtl::TDateTime tag);
 // stored yet.
 bool f_UpdatePruefungFaellig();
 bool f_UpdatePruefungFaellig(rtl::TDateTime heute);
+// The updater in the update folder of the program folder.
+std::string f_UpdaterPfad();
 // Copies the updater's new copy over the updater when there is one; a failed copy leaves
 // the old updater.
 void P_UpdaterTauschen();

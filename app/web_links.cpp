@@ -103,6 +103,14 @@ std::string f_HerstellerSeiteUrl(std::string_view pfad) {
     return "http://www." + HerstellerHost() + std::string(pfad);
 }
 
+std::string f_PortalSeiteUrl() {
+    return "http://www." + Einstellung("WebHostPortal", "kaminportal.example") + "/?nav=newland";
+}
+
+std::string f_PdfDruckerSeiteUrl() {
+    return "http://www." + Einstellung("WebHostPdfDrucker", "pdfdrucker.example") + "/?site=download";
+}
+
 std::string f_MailEmpfaengerName() {
     return Einstellung("SupportEmpfaenger", "Mivo");
 }

@@ -25,6 +25,10 @@ std::string f_StartseiteUrl();
 std::string f_DownloadseiteUrl();
 // A page of the maker's site: "http://www." + host + path.
 std::string f_HerstellerSeiteUrl(std::string_view pfad);
+// Pages of two outside web sites whose hosts are settings: the chimney-sweep portal and the
+// download of a PDF printer.
+std::string f_PortalSeiteUrl();
+std::string f_PdfDruckerSeiteUrl();
 // The maker's name: recipient of the support mail and its greeting.
 std::string f_MailEmpfaengerName();
 std::string f_SupportAdresse();

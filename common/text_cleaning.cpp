@@ -54,6 +54,15 @@ bool IstVerboten(char c, bool mitSemikolon) {
     }
 }
 
+// The text with every forbidden character after the separator at `trenner` replaced.
+std::string NameBereinigt(std::string_view pfad, std::size_t trenner, bool mitSemikolon) {
+    std::string s(pfad);
+    const std::size_t name = trenner == std::string_view::npos ? 0 : trenner + 1;
+    for (std::size_t i = name; i < s.size(); ++i)
+        if (IstVerboten(s[i], mitSemikolon)) s[i] = '_';
+    return s;
+}
+
 } // namespace
 
 std::string f_OhneMarkup(std::string_view text) {
@@ -84,12 +93,11 @@ std::string f_CsvDemaskiert(std::string_view text) {
 }
 
 std::string f_DateinameBereinigt(std::string_view pfad, bool mitSemikolon) {
-    std::string s(pfad);
-    const std::size_t trenner = s.find_last_of("\\:");
-    const std::size_t name = trenner == std::string::npos ? 0 : trenner + 1;
-    for (std::size_t i = name; i < s.size(); ++i)
-        if (IstVerboten(s[i], mitSemikolon)) s[i] = '_';
-    return s;
+    return NameBereinigt(pfad, pfad.find_last_of("\\:"), mitSemikolon);
+}
+
+std::string f_PfadNameBereinigt(std::string_view pfad) {
+    return NameBereinigt(pfad, pfad.rfind('/'), false);
 }
 
 void P_ZeichenSortieren(std::string& text, int reihenfolge) {

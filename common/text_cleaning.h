@@ -25,6 +25,9 @@ std::string f_CsvDemaskiert(std::string_view text);
 // The file-name part (after the last "\" or ":") with the characters Windows forbids in
 // names replaced by "_"; mitSemikolon replaces ";" too.
 std::string f_DateinameBereinigt(std::string_view pfad, bool mitSemikolon);
+// A native path whose name part (after the last "/") gets the same cleaning; "\" and ":" in
+// the name become "_" as well, as they separate nothing on this system.
+std::string f_PfadNameBereinigt(std::string_view pfad);
 
 // reihenfolge > 0 ascending by code, < 0 descending, 0 unchanged.
 void P_ZeichenSortieren(std::string& text, int reihenfolge);

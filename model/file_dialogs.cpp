@@ -15,6 +15,8 @@
 
 namespace ofenix {
 
+std::string GewaehlteDatei;
+
 namespace {
 
 // Text-table entries of a kind's dialogs and the data sub-folder it starts in; 0 for none.
@@ -171,7 +173,10 @@ void P_DateiDialogVorbereiten(TDateiDialog& dialog, char art) {
             else
                 dialog.FileName = UserCfg.ProDateiBezIdProBez.Wert == 2 ? ProjektBez.Text : ProjektDatei.Text;
         }
-        dialog.FileName = f_DateinameBereinigt(dialog.FileName, false);
+        // A remembered name is a whole path: only its last part is a name. A product name
+        // has no folder, so a "/" in it is cleaned away.
+        dialog.FileName = dialog.FileName.starts_with('/') ? f_PfadNameBereinigt(dialog.FileName)
+                                                           : f_DateinameBereinigt(dialog.FileName, false);
     }
 
     dialog.UeberschreibenFragen = true;

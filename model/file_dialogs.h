@@ -27,6 +27,10 @@ struct TDateiDialog {
     bool Groessenaenderbar = true;
 };
 
+// The file chosen by the last choose action (letter template, logo, other text) of the
+// action dispatcher; empty when that dialog was cancelled. The file is not read.
+extern std::string GewaehlteDatei;
+
 // Dialog group 0..11 of a file kind; group 0 remembers nothing.
 int f_DateiArtGruppe(char art);
 // Sets up the dialog of `dialog.Art` for the kind. A save dialog for an appliance or a

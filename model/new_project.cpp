@@ -20,9 +20,6 @@ namespace ofenix {
 
 namespace {
 
-// The name of the user's template and of the one developer mode writes, in every edition.
-constexpr std::string_view VorlageName = "ofe_INI.ofp";
-
 // The edition's template as last read, before its migrations: every project opened resets
 // to it, and copying the record costs less than reading and decoding the file again. It
 // stands for the file only while the file is readable and unchanged.
@@ -76,18 +73,18 @@ void EditionsVorlageLaden() {
 } // namespace
 
 std::string f_StartProjektDatei() {
-    return f_IstKundenversion90() ? "ofe_INI_NKG.ofp" : std::string(VorlageName);
+    return f_IstKundenversion90() ? "ofe_INI_NKG.ofp" : std::string(StartVorlageName);
 }
 
 void P_NeuesProjekt() {
     if (f_MapDateiVorhanden()) {
         P_ProjektVorgaben();
-        f_DateiSpeichern(f_ProgrammPfad(VorlageName), ',', false);
+        f_DateiSpeichern(f_ProgrammPfad(StartVorlageName), ',', false);
         VorlageVergessen();
     }
     EditionsVorlageLaden();
     // Without a template of the user's own the project stays as it is.
-    f_DateiLaden(f_NutzerDateiPfad(VorlageName), '-', false);
+    f_DateiLaden(f_NutzerDateiPfad(StartVorlageName), '-', false);
     if (CommonServices().IstVaroVersion())
         P_VaroVersionVorgaben();
     else if (f_IstSonderversion())

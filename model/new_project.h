@@ -3,8 +3,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ofenix {
+
+// The name of the user's start template and of the one developer mode writes, in every
+// edition.
+inline constexpr std::string_view StartVorlageName = "ofe_INI.ofp";
 
 // Name (without folder) of the edition's start template in the program folder; edition 90
 // has a template of its own.

@@ -23,6 +23,7 @@
 #include "ui/framework/design.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/page_display.h"
+#include "ui/framework/value_commit.h"
 #include "ui/framework/value_field.h"
 
 #include <cstddef>
@@ -33,7 +34,6 @@ namespace ofenix {
 using namespace vcl;
 
 THauptForm* HauptForm = nullptr;
-int EndeModus = 1;
 
 THauptFormDienste& HauptFormDienste() {
     static THauptFormDienste d;
@@ -80,7 +80,9 @@ void SeiteOderAktion(int seite, void* arg, int aktion) {
         P_ZeigeSeite(seite, true, true, arg, 0, -1, -1, -1);
     } else if (aktion != 0) {
         P_FokusZurueck();
-        // The dispatcher commits the edited field first.
+        // A menu or a button commits the edited field before its action; the other callers
+        // of the dispatcher do not.
+        P_FeldUebernehmen(true);
         ShellServices().AktionAktivieren(aktion);
     }
 }

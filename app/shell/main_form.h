@@ -4,6 +4,7 @@
 // toolbar button shows a page or runs an action, and closing the window ends the program.
 #pragma once
 
+#include "app/actions.h" // EndeModus
 #include "platform/rtl/array.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/lists.h"
@@ -125,9 +126,6 @@ class THauptForm : public TzqForm {
 
 // The main window, null before it exists and after it is gone.
 extern THauptForm* HauptForm;
-
-// 1 ends with the question, 0 once without it (then 1 again), 2 without it.
-extern int EndeModus;
 
 // What the main window hands on to parts of the shell that live elsewhere. Defaults:
 // nothing.

@@ -8,6 +8,7 @@
 #include "app/update_check.h"
 #include "app/users.h"
 #include "app/window_services.h"
+#include "app/shell/action_windows.h"
 #include "app/shell/chimney_info_form.h"
 #include "app/shell/main_form.h"
 #include "app/shell/menu_table.h"
@@ -461,6 +462,7 @@ void P_OfenixDiensteInstallieren() {
     P_TastaturInstallieren();
     P_MausAktionenInstallieren();
     P_AusgabeDiensteInstallieren();
+    P_AktionenInstallieren();
 
     TFormDienste& f = FormDienste();
     P_StartFensterInstallieren();

@@ -3,6 +3,8 @@
 // headless services of every layer.
 #pragma once
 
+#include "app/action_services.h"
+#include "app/actions.h"
 #include "app/app_services.h"
 #include "app/automat_modes.h"
 #include "app/command_line.h"
@@ -22,6 +24,7 @@
 #include "common/text_table.h"
 #include "components/component_services.h"
 #include "components/component_state.h"
+#include "model/file_dialogs.h"
 #include "model/file_services.h"
 #include "model/manufacturer_filter.h"
 #include "model/project_files.h"
@@ -43,6 +46,7 @@ inline void P_ShellZustandLeeren() {
     P_DateiServicesStandard();
     P_AppServicesStandard();
     P_FensterServicesStandard();
+    P_AktionServicesStandard();
     for (std::string& t : Tst)
         t.clear();
     MeldungsListe.Clear();
@@ -68,6 +72,10 @@ inline void P_ShellZustandLeeren() {
     LetzteProjektDatei.clear();
     P_AutomatZustandZuruecksetzen();
     SchnittstellenDatei.clear();
+    SchnittstellenProjektDatei.clear();
+    EndeModus = 1;
+    AktAdresse = -1;
+    GewaehlteDatei.clear();
     zqException = {};
     ProgrammEndet = false;
     Geaendert = false;

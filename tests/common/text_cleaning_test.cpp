@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 using namespace ofenix;
 
@@ -58,6 +59,20 @@ TEST(TextBereinigung, DateinameBereinigt) {
     EXPECT_EQ(f_DateinameBereinigt("x;y", false), "x;y");
     EXPECT_EQ(f_DateinameBereinigt("\"<a>|b", false), "__a__b");
     EXPECT_EQ(f_DateinameBereinigt("", true), "");
+}
+
+TEST(TextBereinigung, PfadNameBereinigt) {
+    // Only the name part of a native path; there "\\" and ":" separate nothing.
+    const std::pair<const char*, const char*> faelle[] = {
+        {"/home/u/a:b*c.ofp", "/home/u/a_b_c.ofp"},
+        {"/home/u/a\\b.ofp", "/home/u/a_b.ofp"},
+        {"/ordner:x/name.ofp", "/ordner:x/name.ofp"},
+        {"\"<a>|?.txt", "__a___.txt"},
+        {"/", "/"},
+        {"", ""},
+    };
+    for (const auto& [pfad, erwartet] : faelle)
+        EXPECT_EQ(f_PfadNameBereinigt(pfad), erwartet) << pfad;
 }
 
 TEST(TextBereinigung, Zeichenmengen) {

@@ -167,6 +167,13 @@ TEST_F(Dialoge, ProposedNameOfAComponentSaveLeavesEmptyPartsOut) {
     EXPECT_EQ(Vorbereitet(Auf, '6').FileName, "Kessel.ofw");
 }
 
+TEST_F(Dialoge, ARememberedPathKeepsItsFoldersWhenProposed) {
+    // The open and save actions remember the whole path; only its name part is a name.
+    UserCfg.LastDialog[3].FileName.Text = "/daten/notizen/Termin 3:30.txt";
+    EXPECT_EQ(Vorbereitet(Zu, '?').FileName, "/daten/notizen/Termin 3_30.txt");
+    EXPECT_EQ(Vorbereitet(Auf, '>').FileName, "/daten/notizen/Termin 3:30.txt");
+}
+
 TEST_F(Dialoge, ShownThroughTheWindowLayer) {
     std::string titel;
     DateiServices().DateiDialogZeigen = [&](const TDateiDialog& d) {

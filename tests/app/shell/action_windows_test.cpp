@@ -1,0 +1,105 @@
+// The dispatcher and the program end as the start installs them: a menu item reaches the
+// dispatcher, a save goes through the main window's save dialog, the windows re-align on the
+// second request, and closing the main window runs the end.
+#include "app/action_services.h"
+#include "app/actions.h"
+#include "app/shell/action_windows.h"
+#include "model/project_files.h"
+#include "model/user_config.h"
+#include "output/graphic/graphic_form.h"
+#include "output/graphic/graphic_services.h"
+#include "platform/vcl/dialogs.h"
+#include "tests/app/shell/start_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace ofenix;
+using apptest::StartTest;
+namespace vt = vcl::testing;
+
+namespace {
+
+THauptMenuItem* ItemMitAktion(int aktion) {
+    for (int k = 1; k <= 9; ++k)
+        for (int j = 0; j <= 62; ++j)
+            for (int i = 0; i <= 9; ++i)
+                if (THauptMenuItem* item = HauptForm->MenuItems[k][j][i];
+                    item && item->Aktiv && item->Aktion == aktion)
+                    return item;
+    return nullptr;
+}
+
+class AktionsFenster : public StartTest {
+  protected:
+    void SetUp() override {
+        StartTest::SetUp();
+        ASSERT_TRUE(Starten());
+        ASSERT_NE(HauptForm, nullptr);
+    }
+    void TearDown() override {
+        vt::SetDialogResponder(nullptr);
+        AusrichtenFensterOffen = false;
+        StartTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(AktionsFenster, MenuItemsReachTheDispatcher) {
+    std::vector<int> hilfe;
+    ShellServices().HilfeZeigen = [&](const std::vector<int>& nr, const std::string&, const std::string&) {
+        hilfe.push_back(nr.at(0));
+    };
+    THauptMenuItem* item = ItemMitAktion(2);
+    ASSERT_NE(item, nullptr);
+    item->Click();
+    EXPECT_EQ(hilfe, std::vector<int>{700});
+}
+
+TEST_F(AktionsFenster, SaveGoesThroughTheMainWindowsSaveDialog) {
+    const std::string ziel = root + "/haus.ofp";
+    std::string titel, filter;
+    vt::SetDialogResponder([&](vcl::TCommonDialog& d) {
+        auto& dialog = dynamic_cast<vcl::TSaveDialog&>(d);
+        titel = dialog.Title();
+        filter = dialog.Filter();
+        dialog.SetFileName(rtl::OsName(root + "/haus"));
+        return true;
+    });
+    THauptMenuItem* item = ItemMitAktion(39);
+    ASSERT_NE(item, nullptr);
+    item->Click();
+    EXPECT_TRUE(rtl::FileExists(ziel));
+    EXPECT_EQ(ProjektDatei.Text, "haus");
+    EXPECT_EQ(UserCfg.LastDialog[1].InitialDir.Text, root);
+    EXPECT_FALSE(titel.empty());
+    EXPECT_NE(filter.find("*.ofp"), std::string::npos);
+}
+
+TEST_F(AktionsFenster, MainWindowReAlignsOnTheSecondRequest) {
+    HauptForm->AusrichtenFaellig = false;
+    AusrichtenFensterOffen = false;
+    ShellServices().AktionAktivieren(9);
+    EXPECT_TRUE(HauptForm->AusrichtenFaellig);
+    EXPECT_TRUE(AusrichtenFensterOffen);
+    ShellServices().AktionAktivieren(9);
+    EXPECT_FALSE(HauptForm->AusrichtenFaellig);
+    // The graphic window's timer forgets a pending request.
+    HauptForm->AusrichtenFaellig = true;
+    GrafikDienste().AusrichtenAnfrageLoeschen();
+    EXPECT_FALSE(HauptForm->AusrichtenFaellig);
+}
+
+TEST_F(AktionsFenster, ClosingTheMainWindowRunsTheEnd) {
+    const std::string cfg = f_NutzerDateiPfad(UserCfgDateiName);
+    rtl::DeleteFile(cfg);
+    Geaendert = false;
+    HauptForm->Close();
+    // The close question, then the end: the user configuration is saved silently.
+    EXPECT_EQ(Fenster.size(), 1u);
+    EXPECT_TRUE(ProgrammEndet);
+    EXPECT_TRUE(rtl::FileExists(cfg));
+}
