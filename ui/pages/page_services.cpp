@@ -3,7 +3,9 @@
 #include "common/component_descriptions.h"
 #include "common/cross_sections.h"
 #include "common/text_table.h"
+#include "common/numbers.h"
 #include "model/cross_section_records.h"
+#include "model/project_record.h"
 #include "model/shell_services.h"
 #include "platform/rtl/strings.h"
 #include "ui/framework/field_placement.h"
@@ -37,6 +39,37 @@ TEingabeSeitenDienste Standard() {
                       const std::string&, const std::string&) { return false; };
     d.ZulassungenZeigen = [] {};
     d.AbsNlvZeile = [](TzqForm*, std::int32_t&, std::int32_t, const std::string&, int) {};
+    d.ZubehoerListeNr = [](int slot) -> std::int32_t { return slot <= 4 ? 8630 : slot <= 8 ? 8632 : 8634; };
+    d.AbsNlvTeileAbgleichen = [](int abs, const std::string& was) {
+        if (!EDaten->AKGeoE.InRange(abs)) return;
+        TAKGeoE& g = EDaten->AKGeoE[abs];
+        const bool hoehe = !was.empty() && was[0] == 'H';
+        const double ganz = hoehe ? g.HX.Wert : g.L.Wert;
+        TRealWert& vor = hoehe ? g.HXvorNLV : g.LvorNLV;
+        TRealWert& nach = hoehe ? g.HXnachNLV : g.LnachNLV;
+        auto rest = [&](double teil) { return f_Maximum(0.0, ganz - teil); };
+        if (was.size() > 1 && was[1] == 'N') {
+            nach.Wert = f_Minimum(nach.Wert, ganz);
+            vor.Wert = rest(nach.Wert);
+        } else {
+            vor.Wert = f_Minimum(vor.Wert, ganz);
+            nach.Wert = rest(vor.Wert);
+        }
+    };
+    d.WidNlvTeileAbgleichen = [](int abs, const std::string& was) {
+        if (!EDaten->AKGeoE.InRange(abs)) return;
+        for (int i = 1; i <= 8; ++i) {
+            TWidE& w = EDaten->AKGeoE[abs].Wid[i];
+            auto zahl = [](std::int32_t n) { return n < 0 ? 0 : n; };
+            const std::int32_t ganz = zahl(w.Anz.Nr);
+            if (was == "WN")
+                w.AnzVorNLV.Nr = ganz - zahl(w.AnzNachNLV.Nr);
+            else
+                w.AnzNachNLV.Nr = ganz - zahl(w.AnzVorNLV.Nr);
+            for (TAuswahl* a : {&w.AnzVorNLV, &w.AnzNachNLV})
+                if (a->Nr <= 0) a->Nr = -1;
+        }
+    };
     return d;
 }
 

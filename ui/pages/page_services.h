@@ -75,6 +75,16 @@ struct TEingabeSeitenDienste {
     std::function<void(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& elemente,
                        int art)>
         AbsNlvZeile;
+    // The selection list of the fittings in slot 1..9 of a geometry record
+    // (`f_ZubehoerListeNr`). Default: 8630 for slots 1-4, 8632 for 5-8, 8634 for 9.
+    std::function<std::int32_t(int slot)> ZubehoerListeNr;
+    // The parts of section Abs before and after the secondary-air device made to add up to
+    // the whole after a change of "H", "HV", "HN", "L", "LV" or "LN"
+    // (`P_AbsNlvTeileAbgleichen`). Default: the other part takes the rest, never below 0.
+    std::function<void(int abs, const std::string& was)> AbsNlvTeileAbgleichen;
+    // The same for the counts of fittings 1..8: "W", "WV" or "WN" (`P_WidNlvTeileAbgleichen`).
+    // Default: the other count takes the rest; a count of 0 is stored as -1.
+    std::function<void(int abs, const std::string& was)> WidNlvTeileAbgleichen;
 };
 
 TEingabeSeitenDienste& EingabeSeitenDienste();

@@ -1,0 +1,119 @@
+// The check of the temperature at adjacent combustible building parts, pages 140 to 143:
+// the pages built for a new project, and the check for hand-computed build-ups against the
+// normal and the soot-fire limit.
+#include "ui/pages/combustible_parts_pages.h"
+
+#include "calc/calc_state.h"
+#include "calc/remarks.h"
+#include "common/numbers.h"
+#include "tests/ui/pages/pages_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace ofenix::testing {
+namespace {
+
+class ObTSeiten : public EingabeSeitenTest {
+  protected:
+    void SetUp() override {
+        EingabeSeitenTest::SetUp();
+        P_ObTSeitenRegistrieren();
+        Tabelle();
+    }
+    static TObTE& O() { return EDaten->ObTE; }
+
+    // A build-up given as one shell of that resistance.
+    template <typename T> static void Schale(T& aufbau, double wdw) {
+        aufbau.MArt.Nr = 2;
+        aufbau.Mantel.Bez.Nr = 150;
+        aufbau.Mantel.Dicke.Wert = 0.05;
+        aufbau.Mantel.Wdw.Wert = wdw;
+        aufbau.Mantel.Wdw.Status = 0;
+    }
+    static std::vector<std::int64_t> Bemerkungen() {
+        std::vector<std::int64_t> nr;
+        for (int i = 1; i <= AllgBemerkungen.Anzahl; ++i)
+            nr.push_back(AllgBemerkungen.MeldungNr[i]);
+        return nr;
+    }
+};
+
+TEST_F(ObTSeiten, PagesBuildForANewProject) {
+    Zeigen(140);
+    TzqForm* form = AktDatenForm;
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(FeldZu(form, TWertRef(&O().Te)), nullptr);
+    EXPECT_EQ(O().AKE.VonDINE.Wert, 1);
+    // Nothing entered: the result is undefined and the remark says so; the check computes
+    // no resistance then, so the first, the flue's, counts as missing.
+    EXPECT_TRUE(f_Undefiniert(O().TObf.Wert));
+    EXPECT_EQ(Bemerkungen(), std::vector<std::int64_t>{40991});
+    Zeigen(141);
+    EXPECT_NE(FeldZu(AktDatenForm, TWertRef(&O().AKE.Schicht[1].Mat)), nullptr);
+    Zeigen(142);
+    EXPECT_NE(FeldZu(AktDatenForm, TWertRef(&O().DaemmE.Vorhanden)), nullptr);
+    Zeigen(143);
+    EXPECT_NE(FeldZu(AktDatenForm, TWertRef(&O().WandE.InnenAussen)), nullptr);
+}
+
+TEST_F(ObTSeiten, CheckAgainstItsLimit) {
+    // Flue shell 0.2, no insulation, wall 0.5 m²K/W inside a room (alfa 8, Tu 293 K), alfi 17:
+    // K = 1/8 + 0.5 = 0.625, R = 1/17 + 0.2 + 0.5 + 1/8; r = 293 + (Te - 293) K / R.
+    O().DaemmE.Vorhanden.Wert = 1;
+    Schale(O().AKE, 0.2);
+    Schale(O().WandE, 0.5);
+    const double R = 1.0 / 17 + 0.2 + 0.5 + 0.125;
+    struct Fall {
+        double te;
+        std::int64_t urteil;
+        double grenze;
+    } faelle[] = {
+        {673, 40930, 358}, // 561.7 K, above 358
+        {373, 40932, 358}, // 349.6 K, within
+        {1272.9, 40930, 358},
+        {1273, 40930, 373},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.te);
+        O().Te.Wert = f.te;
+        const double r = f_TemperaturBrennbareBauteile();
+        EXPECT_NEAR(r, 293 + (f.te - 293) * 0.625 / R, 1e-9);
+        EXPECT_DOUBLE_EQ(f_ObTGrenze(f.te), f.grenze);
+        EXPECT_EQ(Bemerkungen(), (std::vector<std::int64_t>{40900, 40910, f.urteil}));
+    }
+    // Exactly at the limit is not above it.
+    O().Te.Wert = 293 + (358 - 293) * R / 0.625;
+    EXPECT_NEAR(f_TemperaturBrennbareBauteile(), 358, 1e-9);
+    EXPECT_EQ(Bemerkungen().back(), 40932);
+
+    // The page shows the result rounded to one decimal.
+    O().Te.Wert = 673;
+    Zeigen(140);
+    EXPECT_DOUBLE_EQ(O().TObf.Wert, f_Gerundet(1, 293 + 380 * 0.625 / R));
+}
+
+TEST_F(ObTSeiten, ResistanceAboveItsBoundAndAnUndefinedLayer) {
+    O().DaemmE.Vorhanden.Wert = 1;
+    O().Te.Wert = 673;
+    Schale(O().AKE, 0.2);
+    Schale(O().WandE, 3.0);
+    f_TemperaturBrennbareBauteile();
+    EXPECT_EQ(Bemerkungen(), (std::vector<std::int64_t>{40900, 40910, 40920, 40930}));
+
+    // A wall whose second layer has no conductivity: no result, the wall is named.
+    TObTWandE& w = O().WandE;
+    w.MArt.Nr = 1;
+    w.Schicht[1].Mat.Nr = 402;
+    w.Schicht[1].Dicke.Wert = 0.1;
+    w.Schicht[1].Wlz.Wert = 0.5;
+    w.Schicht[2].Mat.Nr = 402;
+    w.Schicht[2].Dicke.Wert = 0.1;
+    w.Schicht[2].Wlz.Wert = 0;
+    EXPECT_TRUE(f_Undefiniert(f_TemperaturBrennbareBauteile()));
+    EXPECT_EQ(Bemerkungen(), std::vector<std::int64_t>{40993});
+}
+
+} // namespace
+} // namespace ofenix::testing
