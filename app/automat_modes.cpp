@@ -35,8 +35,6 @@ namespace {
 // Jobs that stayed in their folder after they were worked (the copy or the deletion
 // failed): taken again they would be worked again and again.
 std::set<std::string> HaengendeAuftraege;
-// Ticks of the graphic window's timer since program start.
-long TimerTakte = 0;
 
 constexpr std::string_view AutomatImp = "ofe_autoimp";
 constexpr std::string_view AutomatExp = "ofe_autoexp";
@@ -259,26 +257,6 @@ void P_WebAutomatMeldung(const std::string& text) {
     P_AutomatMeldung(text);
 }
 
-void P_AutomatTimerEreignis() {
-    ++TimerTakte;
-    if (TimerTakte == 1) {
-        if (AutomatModus <= 0 || AutomatLaeuft || ProgrammEndet) return;
-        if (AutomatModus == 2 || AutomatModus == 3) {
-            P_AutomatSchleife();
-        } else if (AutomatModus == 9) {
-            P_WebAutomatStarten();
-            WebAutomatAktiv = true;
-        }
-        return;
-    }
-    if (!WebAutomatAktiv || TimerTakte % 2 != 0) return;
-    P_WebAutomatZyklus();
-    if (!AutomatLaeuft) {
-        WebAutomatAktiv = false;
-        if (!Interaktiv) CommonServices().HauptFormSchliessen();
-    }
-}
-
 void P_AutomatZustandZuruecksetzen() {
     AutomatLaeuft = false;
     WebTransitOrdner.clear();
@@ -287,7 +265,6 @@ void P_AutomatZustandZuruecksetzen() {
     LetzterAuftrag.clear();
     WebAutomatAktiv = false;
     HaengendeAuftraege.clear();
-    TimerTakte = 0;
     P_ExportErgebnisLeeren();
     JobBeginn = RechenBeginn = RechenEnde = JobEnde = 0;
 }

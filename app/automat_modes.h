@@ -2,8 +2,10 @@
 // "ofe_autoimp*.txt" from the user folder and answers each with "ofe_autoexp*.txt" (mode 1
 // with the user interface, 2 one job, 3 until a job ends it); the web automat (mode 9)
 // serves an order system through a transit folder, keeps saved projects in the Halde folder
-// and takes templates from the Vorlagen folder. The graphic window's 100 ms timer drives
-// them through P_AutomatTimerEreignis; mode 1 starts and stops with the automat button.
+// and takes templates from the Vorlagen folder. The graphic window's 100 ms timer is their
+// only clock: its first tick starts modes 2, 3 and 9 and every second tick runs a web cycle
+// (the shell puts these functions behind its hooks); mode 1 starts and stops with the
+// automat button.
 #pragma once
 
 #include "common/program_state.h"
@@ -72,11 +74,6 @@ void P_WebAutomatZyklus();
 void P_AutomatSymbol(bool sichtbar);
 void P_AutomatMeldung(const std::string& text);
 void P_WebAutomatMeldung(const std::string& text);
-
-// One tick of the graphic window's 100 ms timer: the first starts the automat of modes 2,
-// 3 and 9; while the web automat is active every second tick runs a cycle, and a cycle
-// that stopped it ends the program when not interactive.
-void P_AutomatTimerEreignis();
 
 // The start state of the automatic modes (program start, and between tests).
 void P_AutomatZustandZuruecksetzen();

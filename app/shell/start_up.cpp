@@ -1,17 +1,20 @@
 #include "app/shell/start_up.h"
 
 #include "app/app_services.h"
+#include "app/automat_modes.h"
 #include "app/command_line.h"
 #include "app/editions.h"
 #include "app/exception_capture.h"
 #include "app/program_version.h"
 #include "app/update_check.h"
 #include "app/users.h"
+#include "app/web_links.h"
 #include "app/window_services.h"
 #include "app/shell/action_windows.h"
 #include "app/shell/chimney_info_form.h"
 #include "app/shell/main_form.h"
 #include "app/shell/menu_table.h"
+#include "app/shell/page_builders.h"
 #include "app/shell/toolbar_table.h"
 #include "calc/calc_state.h"
 #include "common/caption_texts.h"
@@ -28,11 +31,20 @@
 #include "model/common_data_copies.h"
 #include "model/data_files.h"
 #include "model/file_access.h"
+#include "model/file_services.h"
+#include "model/manufacturer_filter.h"
 #include "model/new_project.h"
 #include "model/project_files.h"
 #include "model/shell_services.h"
 #include "model/user_config.h"
+#include "output/details/detail_lists.h"
+#include "output/details/formula_symbols.h"
 #include "output/engine/output_job.h"
+#include "output/engine/output_services.h"
+#include "output/graphic/graphic_form.h"
+#include "output/graphic/graphic_services.h"
+#include "output/graphic/schematic.h"
+#include "output/printout/printout_composer.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
@@ -44,10 +56,15 @@
 #include "platform/win/registry.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/bitmap_list.h"
+#include "ui/framework/date_picker.h"
 #include "ui/framework/design.h"
+#include "ui/framework/editor_form.h"
 #include "ui/framework/field_engine.h"
 #include "ui/framework/form_services.h"
+#include "ui/framework/graphics_tree.h"
+#include "ui/framework/help_form.h"
 #include "ui/framework/hint_window.h"
+#include "ui/framework/info_form.h"
 #include "ui/framework/key_filter.h"
 #include "ui/framework/keyboard.h"
 #include "ui/framework/layout_kit.h"
@@ -57,10 +74,14 @@
 #include "ui/framework/page_table.h"
 #include "ui/framework/page_windows.h"
 #include "ui/framework/progress.h"
+#include "ui/framework/selection_fields.h"
 #include "ui/framework/speed_button.h"
 #include "ui/framework/start_form.h"
 #include "ui/framework/value_field.h"
+#include "ui/framework/value_services.h"
 #include "ui/framework/window_placement.h"
+#include "ui/framework/window_services.h"
+#include "ui/pages/heat_generator_pages.h"
 
 #include <algorithm>
 #include <random>
@@ -258,7 +279,8 @@ void P_StartProjektAnlegen() {
 
 void P_FensterErzeugen() {
     // The windows whose classes this program has, in the order of the start; the main window
-    // is the first and so the application's main form.
+    // is the first and so the application's main form. The navigator (TWoFiForm) and the
+    // simultaneous window (TSimultanForm) are not built yet.
     THauptForm* haupt = nullptr;
     Application->CreateForm(haupt);
     TE2BForm* liste = nullptr;
@@ -273,6 +295,13 @@ void P_FensterErzeugen() {
     Application->CreateForm(dat3);
     TDat4Form* dat4 = nullptr;
     Application->CreateForm(dat4);
+    TGrafForm* graf = nullptr;
+    Application->CreateForm(graf);
+    // Its first tick starts the automatic modes: not before the start has opened its files
+    // and shown its pages, though the start lets messages through on its way.
+    graf->Timer->SetEnabled(false);
+    THilfeForm* hilfe = nullptr;
+    Application->CreateForm(hilfe);
     TMeldForm* meld = nullptr;
     Application->CreateForm(meld);
     TProzessForm* prozess = nullptr;
@@ -281,6 +310,12 @@ void P_FensterErzeugen() {
     Application->CreateForm(erg0);
     TErg1Form* erg1 = nullptr;
     Application->CreateForm(erg1);
+    TKalForm* kal = nullptr;
+    Application->CreateForm(kal);
+    TVCLForm* editor = nullptr;
+    Application->CreateForm(editor);
+    TWerzInfoForm* werzInfo = nullptr;
+    Application->CreateForm(werzInfo);
     TSchoInfoForm* schoInfo = nullptr;
     Application->CreateForm(schoInfo);
 }
@@ -317,11 +352,12 @@ void P_InteraktivEinrichten() {
 }
 
 bool f_StartAblauf() {
+    P_AusdruckZustandZuruecksetzen();
     Application->Initialize();
     P_SetzeProgrammOrdner();
     ProgrammVersionText = f_ProgrammVersion(win::ProgramFileName());
     ProgrammBuildText = f_ProgrammBuild(win::ProgramFileName());
-    StartLaeuft = StartLaeuftZwei = true;
+    StartLaeuft = StartLaeuftZwei = ProgrammStartet = true;
     ProgrammOrdnerBeschreibbar = f_OrdnerBeschreibbar(ProgrammOrdner);
 
     if (!f_StartVorbereiten()) return false;
@@ -382,19 +418,22 @@ bool f_StartAblauf() {
         if (Interaktiv) HauptForm->Show();
     }
     P_NaviListeAufbauen(33);
+    if (GrafForm) P_GrafBaumErzeugen(GrafForm);
 
     bool geoeffnet = false;
     if (!ProjektDateiParam.empty()) geoeffnet = f_DateiLaden(ProjektDateiParam, '&', SchnittstellenArt == 0);
     if (!AustauschDateiParam.empty()) f_DateiLaden(AustauschDateiParam, '1', AustauschDateiJ);
     P_ZeigeSeite(f_ErsteEingabeSeite(), false, false, f_ErstesEingabeFeld(), 0, -1, -1, -1);
+    if (Interaktiv && GrafForm) GrafForm->Show();
 
     if (TestModus && ParameterAnzahl > 0)
         f_MeldungTextZeigen(MeldungOK, "Parameter", ParameterText(), "00070");
     if (Interaktiv) P_ZeigeSeite(geoeffnet ? 16 : 15, false, false, nullptr, 0, -1, -1, -1);
 
-    StartLaeuft = StartLaeuftZwei = false;
+    StartLaeuft = StartLaeuftZwei = ProgrammStartet = false;
     P_SchalterAktualisieren(4);
     P_OemDateienVerteilen();
+    if (GrafForm) GrafForm->Timer->SetEnabled(true);
     return true;
 }
 
@@ -452,8 +491,11 @@ void P_OfenixDiensteInstallieren() {
         return MessageDlg(text, mtInformation, {mbOK}) == mrOk;
     };
 
+    // The layers' own installers; the calculation's (with the component models' and the
+    // model's) comes first, inside the application library's.
     P_AppDiensteInstallieren();
     P_AuswahlListenInstallieren();
+    P_AuswahlFelderInstallieren();
     P_MeldungsFensterInstallieren();
     P_ProzessDiensteInstallieren();
     P_SeitenverwaltungInstallieren();
@@ -461,7 +503,16 @@ void P_OfenixDiensteInstallieren() {
     P_LayoutDiensteInstallieren();
     P_TastaturInstallieren();
     P_MausAktionenInstallieren();
+    P_HilfeFensterInstallieren();
+    P_EditorDiensteInstallieren();
     P_AusgabeDiensteInstallieren();
+    P_FormelZeichenInstallieren();
+    P_DetailwerteInstallieren();
+    P_GrafikFensterDiensteInstallieren();
+    P_SeitenBauerRegistrieren();
+
+    // The print engine's output target 4 is the output-text editor of the text editor window.
+    AusgabeDienste().AusgabeEditor = [] { return DateiServices().TextEditor(4); };
     P_AktionenInstallieren();
 
     TFormDienste& f = FormDienste();
@@ -488,6 +539,7 @@ void P_OfenixDiensteInstallieren() {
         P_SchalterMarkieren(knopf);
     };
     s.InfoFensterSchliessen = [] {
+        if (WerzInfoForm) WerzInfoForm->Hide();
         if (SchoInfoForm) SchoInfoForm->Hide();
     };
     ShellServices().SchalterAktualisieren = P_SchalterAktualisieren;
@@ -498,10 +550,90 @@ void P_OfenixDiensteInstallieren() {
     };
     w.SeiteNeuAufbauen = [] { P_SeiteAktualisieren(false, nullptr); };
 
+    // The shared windows' questions to the output, the edition and the outside programs.
+    TFensterDienste& fd = FensterDienste();
+    fd.MailProgrammOeffnen = [](TForm*, const std::string& adresse) {
+        return f_MailProgrammOeffnen(adresse, "", "");
+    };
+    fd.WebseiteOeffnen = [](TForm*, const std::string& adresse) { return f_WebseiteOeffnen(adresse); };
+    fd.FeldWert1 = [](TMV* feld) { return feld ? feld->Werte[0] : 0; };
+    fd.DruckerPruefen = f_DruckerPruefen;
+    fd.DruckDialog = f_DruckDialog;
+    fd.DetailListe = [](int liste) -> const rtl::TStringList* {
+        return liste >= 0 && liste <= DetailListenMax ? &DetailListen[liste] : nullptr;
+    };
+    fd.StartBildDatei = f_StartBildDatei;
+    fd.StartBildTextLinks = f_StartBildTextLinks;
+    fd.StartBildTextOben = f_StartBildTextOben;
+
+    TWertDienste& v = WertDienste();
+    v.HerstellerFilterGesetzt = [] { return !HerstellerFilter.empty(); };
+    v.HerstellerListeEnthaelt = f_HerstellerListeEnthaelt;
+    v.HilfeSichtbar = [] {
+        const THilfeForm* h = f_HilfeForm();
+        return h && h->Visible();
+    };
+
+    // A drop-down list opens between the main window's top and the graphic window's bottom.
+    FeldDienste().KlappRaum = [](const TRect& arbeitsbereich) {
+        TRect raum = arbeitsbereich;
+        if (HauptForm) raum.Top = HauptForm->Top();
+        if (GrafForm) raum.Bottom = GrafForm->Top() + GrafForm->Height();
+        return raum;
+    };
+
     TAppServices& a = AppServices();
     a.AnwendungBeenden = [] { Application->Terminate(); };
     a.ProzessAbbrechen = P_ProzessAbbrechen;
     a.SeitenTabelleAufbauen = [] { P_SeitenTabelleAufbauen(false); };
+    a.WerzKennungenZerlegen = [](const std::string& hersteller, std::int32_t kategorieVorwahl) {
+        std::string filter;
+        TWerzListen listen{};
+        P_WerzKennungenZerlegen(hersteller, kategorieVorwahl, filter, listen);
+        std::vector<std::int32_t> belegt;
+        for (const std::int32_t liste : listen)
+            if (liste != 0) belegt.push_back(liste);
+        return belegt;
+    };
+    // The automatic modes show themselves by the main window's tray icon and the automat
+    // button.
+    a.ProzessZuruecksetzen = P_ProzessZuruecksetzen;
+    a.AutomatSymbol = [](bool sichtbar, const std::string& hinweis) {
+        if (!HauptForm || !HauptForm->OfenixTrayIcon) return;
+        HauptForm->OfenixTrayIcon->SetHint(hinweis);
+        HauptForm->OfenixTrayIcon->SetVisible(sichtbar);
+    };
+    a.AutomatMeldung = [](const std::string& titel, const std::string& text) {
+        if (!HauptForm || !HauptForm->OfenixTrayIcon) return;
+        HauptForm->OfenixTrayIcon->SetBalloonTitle(titel);
+        HauptForm->OfenixTrayIcon->SetBalloonHint(text);
+        HauptForm->OfenixTrayIcon->SetBalloonFlags(bfInfo);
+    };
+    a.AutomatSchalterSetzen = [](bool laeuft) {
+        P_SchalterAktualisieren(4);
+        if (THauptButton* knopf = f_SchalterZuAktion(23)) knopf->SetDown(laeuft);
+    };
+}
+
+void P_GrafikFensterDiensteInstallieren() {
+    P_GrafikDiensteInstallieren();
+    TGrafikDienste& g = GrafikDienste();
+    // The graphic window's timer is the one clock of the automatic modes.
+    g.AutomatModus = [] { return AutomatModus; };
+    g.AutomatSchleife = P_AutomatSchleife;
+    g.WebAutomatStarten = P_WebAutomatStarten;
+    g.WebAutomatZyklus = P_WebAutomatZyklus;
+    // An automat that ended closes the program without the closing question.
+    g.HauptfensterSchliessen = [] {
+        EndeModus = 0;
+        if (!CommonServices().HauptFormSchliessen()) EndeModus = 1;
+    };
+    g.AusrichtenAnfrageLoeschen = [] {
+        if (HauptForm) HauptForm->AusrichtenFaellig = false;
+    };
+    g.SchalterZuAktion = [](int aktion) -> TSpeedButton* { return f_SchalterZuAktion(aktion); };
+    g.AktWerzSatz = [] { return AktWerz; };
+    g.AktAbschnitt = [] { return AktAbs; };
 }
 
 } // namespace ofenix

@@ -63,5 +63,9 @@ void P_InteraktivEinrichten();
 // Puts every layer's services and the shell's windows behind the hooks the lower layers
 // call.
 void P_OfenixDiensteInstallieren();
+// The graphic window's hooks: its timer drives the automatic modes of the command line,
+// closes the main window and clears the re-align request; its toolbar buttons, the records
+// the pages edit, and the schematic redrawn by every page display.
+void P_GrafikFensterDiensteInstallieren();
 
 } // namespace ofenix

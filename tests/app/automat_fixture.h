@@ -1,19 +1,25 @@
 // Fixture of the automatic-mode tests: the shell's fresh machine with the program folder's
 // data files, started as the program starts, so that jobs are imported and calculated by
 // the real engine; one-boiler projects as a user enters them, saved as project files that
-// jobs name.
+// jobs name; the graphic window, whose timer ticks drive the automat, made at the first tick.
 #pragma once
 
 #include "app/app_services.h"
 #include "app/automat_modes.h"
 #include "app/automat_result.h"
+#include "app/shell/start_up.h"
 #include "common/folders.h"
 #include "model/project_files.h"
+#include "output/graphic/graphic_form.h"
+#include "output/graphic/graphic_services.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/stringlist.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/testing.h"
 #include "tests/app/app_fixture.h"
 #include "tests/calc/boiler_project.h"
 #include "tests/components/component_fixture.h"
+#include "ui/framework/page_display.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +35,7 @@ class AutomatTest : public ShellTest {
         ASSERT_TRUE(calctest::P_ProgrammDatenKopieren(MIVO_SUITE_DIR, prog));
         ASSERT_TRUE(calctest::P_ProgrammStarten());
         ofenix::P_AppDiensteInstallieren();
+        ofenix::P_GrafikFensterDiensteInstallieren();
         ofenix::CommonServices().HauptFormSchliessen = [this] {
             ++geschlossen;
             return true;
@@ -37,6 +44,9 @@ class AutomatTest : public ShellTest {
         userOrdner = ofenix::f_BenutzerDateiPfad("");
     }
     void TearDown() override {
+        vcl::testing::DestroyAllForms();
+        ofenix::P_GrafikDiensteStandard();
+        ofenix::P_SeitenDiensteStandard();
         calctest::P_ProgrammDatenLeeren();
         komponententest::P_ZustandLeeren();
         ShellTest::TearDown();
@@ -76,6 +86,22 @@ class AutomatTest : public ShellTest {
         for (int i = 0; i < l.Count(); ++i)
             z.push_back(l.Strings(i));
         return z;
+    }
+
+    // n ticks of the graphic window's timer, as the message loop delivers them.
+    static void Takt(int n = 1) {
+        if (!ofenix::GrafForm) {
+            new ofenix::TGrafForm(vcl::Application);
+            // Only the ticks the test gives.
+            ofenix::GrafForm->Timer->SetEnabled(false);
+        }
+        for (int i = 0; i < n; ++i)
+            ofenix::GrafForm->GrafTimerEreignis(nullptr);
+    }
+    // A graphic window made anew, whose first tick is still to come.
+    static void NeuesGrafikFenster() {
+        delete ofenix::GrafForm;
+        Takt(0);
     }
 
     std::string userOrdner;

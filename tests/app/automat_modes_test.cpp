@@ -310,13 +310,15 @@ TEST_F(Webautomat, DerTimerArbeitetAuftraegeDesTransitordners) {
         return false;
     });
 
-    P_AutomatTimerEreignis(); // starts
+    Takt(); // starts
     EXPECT_TRUE(AutomatLaeuft);
     EXPECT_TRUE(WebAutomatAktiv);
     EXPECT_EQ(WebTransitOrdner, transit);
     EXPECT_EQ(WebHaldeOrdner, halde);
     EXPECT_TRUE(rtl::FileExists(transit + "/ofe_impABC_1.txt"));
-    P_AutomatTimerEreignis(); // the first cycle
+    Takt();
+    EXPECT_TRUE(rtl::FileExists(transit + "/ofe_impABC_1.txt")) << "a cycle every second tick";
+    Takt(); // the first cycle
     rtl::SetWriteFaultHook(nullptr);
 
     EXPECT_EQ(LetzteProjektDatei, root + "/Vorlagen/kessel.ofp");
@@ -342,18 +344,14 @@ TEST_F(Webautomat, DerTimerArbeitetAuftraegeDesTransitordners) {
     EXPECT_EQ(geschrieben.back(), "ofe_expABC_1.chk");
 
     // Looks that find nothing keep the automat going.
-    P_AutomatTimerEreignis();
-    P_AutomatTimerEreignis();
-    P_AutomatTimerEreignis();
-    P_AutomatTimerEreignis();
+    Takt(4);
     EXPECT_TRUE(WebAutomatAktiv);
     EXPECT_TRUE(AutomatLaeuft);
     EXPECT_EQ(geschlossen, 0);
 
     // A job with the end signal still gets its answer, then the program ends.
     Schreiben(transit + "/ofe_impABC_2.txt", "[Programm]\r\nWEBAUTO=0\r\n");
-    P_AutomatTimerEreignis();
-    P_AutomatTimerEreignis();
+    Takt(2);
     EXPECT_FALSE(AutomatLaeuft);
     EXPECT_FALSE(WebAutomatAktiv);
     EXPECT_EQ(geschlossen, 1);
@@ -370,8 +368,7 @@ TEST_F(Webautomat, DasProtokollSagtWennDieDateiNichtLesbarIst) {
     Schreiben(transit + "/ofe_impABC.txt", Laden(vorlage));
     rtl::SetWriteFaultHook(
         [](const std::string& pfad) { return rtl::ExtractFileName(pfad) == "ofe_expABC.txt"; });
-    P_AutomatTimerEreignis();
-    P_AutomatTimerEreignis();
+    Takt(3);
     rtl::SetWriteFaultHook(nullptr);
     EXPECT_EQ(Zeilen(transit + "/ofe_expABC.chk")[0],
               "Writing and reading of " + transit + "/ofe_expABC.txt failed.");
@@ -391,8 +388,7 @@ TEST_F(Webautomat, DieNamenAendernNurDenDateinamen) {
 
 TEST_F(Webautomat, EinFehlenderTransitordnerFindetNichts) {
     ASSERT_TRUE(rtl::RemoveDir(transit));
-    P_AutomatTimerEreignis();
-    P_AutomatTimerEreignis();
+    Takt(3); // started, then one look
     EXPECT_TRUE(AutomatLaeuft);
     EXPECT_TRUE(WebAutomatAktiv);
     EXPECT_EQ(geschlossen, 0);
@@ -400,23 +396,22 @@ TEST_F(Webautomat, EinFehlenderTransitordnerFindetNichts) {
 
 TEST_F(AutomatTest, DerTimerStartetNurEinmalUndNurMitAutomat) {
     AutomatModus = 0;
-    P_AutomatTimerEreignis();
+    Takt();
     EXPECT_FALSE(AutomatLaeuft);
     EXPECT_EQ(geschlossen, 0);
 
-    P_AutomatZustandZuruecksetzen();
+    NeuesGrafikFenster();
     AutomatModus = 2;
     Interaktiv = false;
     ProgrammEndet = true;
-    P_AutomatTimerEreignis();
+    Takt();
     EXPECT_EQ(geschlossen, 0);
 
-    P_AutomatZustandZuruecksetzen();
+    NeuesGrafikFenster();
     ProgrammEndet = false;
-    P_AutomatTimerEreignis();
+    Takt();
     EXPECT_EQ(geschlossen, 1);
-    P_AutomatTimerEreignis();
-    P_AutomatTimerEreignis();
+    Takt(2);
     EXPECT_EQ(geschlossen, 1);
 }
 

@@ -13,8 +13,15 @@ constexpr int ZeilenOben[InfoZeilen] = {10, 34, 52, 70, 88, 106, 124, 142};
 
 } // namespace
 
+TWerzInfoForm* WerzInfoForm = nullptr;
+
 TWerzInfoForm::TWerzInfoForm(TComponent* owner) : TForm(owner) {
+    WerzInfoForm = this;
     FormCreate(this);
+}
+
+TWerzInfoForm::~TWerzInfoForm() {
+    if (WerzInfoForm == this) WerzInfoForm = nullptr;
 }
 
 void TWerzInfoForm::FormCreate(TObject*) {

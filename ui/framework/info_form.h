@@ -14,11 +14,15 @@ inline constexpr int InfoZeilen = 8;
 class TWerzInfoForm : public vcl::TForm {
   public:
     explicit TWerzInfoForm(vcl::TComponent* owner);
+    ~TWerzInfoForm() override;
     void FormCreate(vcl::TObject* sender);
 
     // Index column x 8 + row.
     rtl::Array<vcl::TLabel*, 0, InfoSpalten * InfoZeilen - 1> Labels{};
     vcl::TLabel* Label(int spalte, int zeile) const { return Labels[spalte * InfoZeilen + zeile]; }
 };
+
+// The info window the start made, nullptr before it exists and after it is gone.
+extern TWerzInfoForm* WerzInfoForm;
 
 } // namespace ofenix

@@ -1,17 +1,37 @@
 // The start of the program: a fresh machine reaches the main window with its user, texts,
-// settings and windows; the language of the command line and of the one-time language file;
-// the failing starts end before the message loop with their start-up error.
+// settings and windows; every layer's services are the real ones; the language of the
+// command line and of the one-time language file; the failing starts end before the message
+// loop with their start-up error; the automatic modes start from the graphic window's timer
+// once the start is done.
 #include "app/shell/chimney_info_form.h"
+#include "calc/calc_services.h"
 #include "common/data_file_format.h"
 #include "common/folders.h"
 #include "common/settings.h"
 #include "common/terminology.h"
+#include "model/file_services.h"
+#include "model/project_files.h"
 #include "model/project_record.h"
 #include "model/user_config.h"
+#include "output/details/formula_symbols.h"
+#include "output/engine/output_services.h"
+#include "output/graphic/graphic_form.h"
+#include "output/graphic/graphic_services.h"
+#include "output/graphic/schematic.h"
+#include "output/printout/printout_composer.h"
 #include "platform/win/registry.h"
 #include "tests/app/shell/start_fixture.h"
-#include "ui/framework/start_form.h"
+#include "tests/calc/boiler_project.h"
 #include "ui/framework/base_form.h"
+#include "ui/framework/date_picker.h"
+#include "ui/framework/editor_form.h"
+#include "ui/framework/help_form.h"
+#include "ui/framework/info_form.h"
+#include "ui/framework/start_form.h"
+#include "ui/pages/heat_generator_pages.h"
+
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +108,59 @@ TEST_F(StartTest, FreshMachineCreatesTheUserConfigurationAndReachesTheMainWindow
     // What closing the start page asks for.
     FormDienste().BenutzerCfgAnlegen();
     EXPECT_TRUE(rtl::FileExists(cfg));
+}
+
+TEST_F(StartTest, EveryLayersServicesAndWindowsAreConnected) {
+    // What a printout left behind does not reach the next start.
+    FaxNummer.Text = "0711 4711";
+    DruckUmfang2 = true;
+    ASSERT_TRUE(Starten());
+    EXPECT_TRUE(Fenster.empty()) << Fenster.front();
+    EXPECT_TRUE(FaxNummer.Text.empty());
+    EXPECT_FALSE(DruckUmfang2);
+
+    // The shared windows and the graphic window, shown with its tree view, its trees planted
+    // while the program started; its timer runs.
+    for (int typ : {FormtypGraf, FormtypHilfe, FormtypKal, FormtypVCL})
+        EXPECT_NE(f_Formular(typ), nullptr) << typ;
+    ASSERT_NE(GrafForm, nullptr);
+    EXPECT_TRUE(GrafForm->Visible());
+    EXPECT_NE(GrafForm->Baum(), nullptr);
+    EXPECT_NE(GrafForm->Baeume[1].Krone, nullptr);
+    EXPECT_FALSE(ProgrammStartet);
+    EXPECT_TRUE(GrafForm->Timer->Enabled());
+    ASSERT_NE(WerzInfoForm, nullptr);
+    EXPECT_FALSE(WerzInfoForm->Visible());
+
+    // One service of each layer: the help and text editor windows of the framework, the
+    // print engine's output editor, the formula symbols and detail lists of the output, the
+    // graphic window's hooks, the heat-generator pages, the automat's tray icon.
+    EXPECT_TRUE(FormDienste().HilfeKleinModus());
+    f_HilfeForm()->Anzeigemodus = HilfeModusGross;
+    EXPECT_FALSE(FormDienste().HilfeKleinModus());
+    TTextFeld* ausgabe = DateiServices().TextEditor(4);
+    ASSERT_NE(ausgabe, nullptr);
+    EXPECT_EQ(ausgabe, &f_VCLForm()->Editoren[EditorAusdruck]->Feld);
+    EXPECT_EQ(AusgabeDienste().AusgabeEditor(), ausgabe);
+    EXPECT_EQ(CommonServices().FormelZeichen(3120, FormelNurSymbol), "CO[@T+]2[@T-]");
+    UserCfg.DetailStufe.Nr = 10;
+    EXPECT_TRUE(CalcServices().DetailwerteAktiv());
+    AutomatModus = 3;
+    EXPECT_EQ(GrafikDienste().AutomatModus(), 3);
+    AutomatModus = 0;
+    ASSERT_NE(f_SchalterZuAktion(20), nullptr);
+    EXPECT_EQ(GrafikDienste().SchalterZuAktion(20), f_SchalterZuAktion(20));
+    EXPECT_EQ(f_RegistrierterSeitenAufbau(58), &P_WerzAllgemeinSeite);
+    EXPECT_EQ(AblaTab[58].Aufbau, &P_WerzAllgemeinSeite);
+    EXPECT_EQ(AppServices().WerzKennungenZerlegen("12", 10), (std::vector<std::int32_t>{201210, 201216}));
+    AppServices().AutomatSymbol(true, "ofenix /A1");
+    EXPECT_TRUE(HauptForm->OfenixTrayIcon->Visible());
+    EXPECT_EQ(HauptForm->OfenixTrayIcon->Hint(), "ofenix /A1");
+
+    // A drop-down opens between the main window's top and the graphic window's bottom.
+    const vcl::TRect raum = FeldDienste().KlappRaum(vcl::Rect(0, 0, 5000, 5000));
+    EXPECT_EQ(raum.Top, HauptForm->Top());
+    EXPECT_EQ(raum.Bottom, GrafForm->Top() + GrafForm->Height());
 }
 
 TEST_F(StartTest, LanguageOfTheCommandLineAndOfTheLanguageFile) {
@@ -240,4 +313,61 @@ TEST_F(StartTest, AutomaticModeTwoShowsNothingAndBuildsNoMenu) {
     EXPECT_EQ(MeldungsListe.Count(), 0);
     EXPECT_EQ(KeyFilter, nullptr);
     EXPECT_EQ(StartFenster, nullptr);
+}
+
+TEST_F(StartTest, AutomaticModeThreeWorksItsJobsFromTheGraphicWindowsFirstTick) {
+    ASSERT_TRUE(Starten({"/A3"}));
+    ASSERT_NE(GrafForm, nullptr);
+    EXPECT_FALSE(GrafForm->Visible());
+    // A one-boiler project that the first job loads; the second ends the automat. Saving lets
+    // messages through: the timer waits until the jobs are there.
+    GrafForm->Timer->SetEnabled(false);
+    calctest::P_Kesselanlage(1);
+    const std::string projekt = root + "/kessel.ofp";
+    ASSERT_TRUE(f_DateiSpeichern(projekt, DateiArtProjektSpeichern, false));
+    P_NeuesProjekt();
+    const std::string ordner = f_BenutzerDateiPfad("");
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + "/ofe_autoimp_1.txt", "[Projekt]\r\nLOAD=" + projekt + "\r\n"));
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + "/ofe_autoimp_2.txt", "[Programm]\r\nAUTO=0\r\n"));
+    GrafForm->Timer->SetEnabled(true);
+
+    vcl::testing::Pump(450);
+    EXPECT_TRUE(rtl::FindFiles(ordner, "ofe_autoimp*").empty());
+    std::string ergebnis;
+    ASSERT_TRUE(rtl::ReadFileBytes(ordner + "/ofe_autoexp_1.txt", ergebnis));
+    EXPECT_NE(ergebnis.find("\r\nERG=1\r\n"), std::string::npos) << ergebnis;
+    EXPECT_NE(ergebnis.find("\r\nHGESAMT=9000\r\n"), std::string::npos) << ergebnis;
+    EXPECT_TRUE(rtl::FileExists(ordner + "/ofe_autoexp_2.txt"));
+    EXPECT_EQ(LetzteProjektDatei, projekt);
+    // The automat ended, and with it the program.
+    EXPECT_FALSE(AutomatLaeuft);
+    EXPECT_TRUE(vcl::Application->Terminated());
+    EXPECT_TRUE(Fenster.empty()) << Fenster.front();
+}
+
+TEST_F(StartTest, TheAutomatWaitsUntilTheStartIsDone) {
+    // Started with a project to open and a job that is there already; opening the project
+    // takes a while and lets messages through.
+    const std::string projekt = root + "/vorlage.ofp";
+    ASSERT_TRUE(rtl::CopyFile(prog + "/ofe_INI.ofp", projekt, false));
+    const std::string auftrag = f_BenutzerDateiPfad("ofe_autoimp.txt");
+    ASSERT_TRUE(rtl::WriteFileBytes(auftrag, "[Programm]\r\nAUTO=0\r\n"));
+    P_KommandozeileSetzen(std::vector<std::string>{prog + "/ofenix", "/A2", "/F" + projekt});
+    P_OfenixDiensteInstallieren();
+    bool geoeffnet = false, auftragImStart = false;
+    DateiServices().ProjektSeitenAufbauen = [&] {
+        geoeffnet = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        vcl::Application->ProcessMessages();
+        auftragImStart = !rtl::FileExists(auftrag);
+    };
+    ASSERT_TRUE(f_StartAblauf());
+    ASSERT_TRUE(geoeffnet);
+    EXPECT_FALSE(auftragImStart);
+    EXPECT_TRUE(rtl::FileExists(auftrag));
+
+    vcl::testing::Pump(450);
+    EXPECT_FALSE(rtl::FileExists(auftrag));
+    EXPECT_TRUE(rtl::FileExists(f_BenutzerDateiPfad("ofe_autoexp.txt")));
+    EXPECT_TRUE(vcl::Application->Terminated());
 }

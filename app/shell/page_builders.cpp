@@ -1,0 +1,44 @@
+#include "app/shell/page_builders.h"
+
+#include "output/printout/check_sections.h"
+#include "output/printout/result_sections.h"
+#include "output/printout/section_writers.h"
+#include "output/printout/text_blocks.h"
+#include "ui/pages/address_book.h"
+#include "ui/pages/combustible_parts_pages.h"
+#include "ui/pages/connecting_piece_geometry_pages.h"
+#include "ui/pages/connecting_piece_pages.h"
+#include "ui/pages/heat_generator_curve_pages.h"
+#include "ui/pages/heat_generator_flue_gas_pages.h"
+#include "ui/pages/heat_generator_pages.h"
+#include "ui/pages/installation_room_page.h"
+#include "ui/pages/project_pages.h"
+#include "ui/pages/room_detail_pages.h"
+#include "ui/pages/secondary_air_pages.h"
+#include "ui/pages/site_pages.h"
+
+namespace ofenix {
+
+void P_SeitenBauerRegistrieren() {
+    // One line per group of pages, in the order of the page numbers.
+    P_ProjektSeitenRegistrieren();               // 22 to 26
+    P_AdressbuchSeitenRegistrieren();            // 27, 28
+    P_StandortSeitenRegistrieren();              // 29 to 32
+    P_NlvSeitenRegistrieren();                   // 44, 45, 91, 108
+    P_WaermeerzeugerSeitenRegistrieren();        // 57, 58, 59, 64
+    P_WerzAbgasSeitenRegistrieren();             // 60, 61, 67
+    P_WerzZubehoerSeitenRegistrieren();          // 63, 65, 66, 68 to 70
+    P_VerbindungsstueckSeitenRegistrieren();     // 80 to 82, 84 to 86
+    P_VerbindungsGeometrieSeitenRegistrieren();  // 88 to 90, 93
+    P_AufstellraumSeiteRegistrieren();           // 120
+    P_RaumSeitenRegistrieren();                  // 121, 122, 129
+    P_ObTSeitenRegistrieren();                   // 140 to 143
+
+    // The section writers of the calculation printout take their slots.
+    P_TextblockSchreiberInstallieren();
+    P_AbschnittSchreiberInstallieren();
+    P_ErgebnisSchreiberInstallieren();
+    P_NachweisSchreiberInstallieren();
+}
+
+} // namespace ofenix
