@@ -13,7 +13,7 @@ if [ ! -x "$exe" ]; then
 fi
 # The programs read the settings the setup registers; say so before they end without them.
 root="${MIVO_ROOT:-$HOME/.local/share/mivo}"
-if [ "$program" != montano ] && ! grep -qi '^MivoIni=' "$root/registry/HKEY_LOCAL_MACHINE.ini" 2>/dev/null; then
+if [ "$program" != montano ] && ! grep -qi '^"MivoIni"="[^"]' "$root/registry/HKEY_LOCAL_MACHINE.ini" 2>/dev/null; then
   echo "run.sh: the suite's settings are not installed yet; run ./run.sh montano first." >&2
 fi
 exec "$exe" "$@"
