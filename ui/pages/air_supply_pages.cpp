@@ -304,12 +304,16 @@ void P_LKanAbschnittBlock(TzqForm* form, int l, std::int32_t& zeile, int k, std:
     EingabeSeitenDienste().LKanQuerschnittBlock(
         form, zeile, a.QS, {spalte, true, k != 3, {10, 1, 2, 1}, {10, 0, 1, 0}, P_RaumSeiteGeaendert});
 
-    // The duct's effective area over all its subsections and end openings.
+    // The duct's effective area over all its subsections and end openings, worked out on
+    // copies: the duct calculation prepares its records, and showing a value must not
+    // change the project (an end opening would lose its locked state).
     const auto wert = [&](int variante) {
+        TKanalAbschnitte abschnitte = lvb.LKanE[k];
+        TKanalOeffnungen oeffnungen = lvb.LKanOeffE[k];
         TOeffErgebnisse oeffErgebnisse{};
         TKanalErgebnisse ergebnisse{};
-        return f_LuftleitungWertMitGitter(k, lvb.LKanE[k], variante, f_ZulDruckdifferenzRaum(l),
-                                          Anzahl(lvb, k), oeffErgebnisse, lvb.LKanOeffE[k], ergebnisse);
+        return f_LuftleitungWertMitGitter(k, abschnitte, variante, f_ZulDruckdifferenzRaum(l), Anzahl(lvb, k),
+                                          oeffErgebnisse, oeffnungen, ergebnisse);
     };
     if (k == 1) {
         if (Deutsch())

@@ -32,6 +32,7 @@ void QuerschnittStandard(TzqForm* form, std::int32_t& zeile, TQuerschnittE& q, c
 // at once, so that the page's values beside the block follow.
 void OeffnungStandard(TzqForm* form, std::int32_t& zeile, TQuerschnittE& q, const TOeffnungsBlock& b) {
     TRueckruf aenderung = [&q, weiter = b.BeiAenderung] {
+        q.AlterXY.Nr = 1;
         P_QuerschnittAusMassen(q);
         if (weiter) weiter();
     };
