@@ -1629,6 +1629,8 @@ PICTURES.update({
 for kind in ("DA", "WT", "AS", "KP", "SS"):
     PICTURES["AKat_" + kind] = (lambda kind=kind: exhaust_device(kind))
 
+__import__("pictures_air").register_air_pictures(globals())
+
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))

@@ -107,6 +107,8 @@ TEST_F(LuftSeiten, ADuctGetsItsSubsectionsHeightAndAFitting) {
     EXPECT_EQ(SeitenSatzAnzahl, &Lvb().LKSubAbs[1]);
     EXPECT_EQ(SeitenSatzNr, &LKanAbschnitt[1]);
     EXPECT_NE(FeldZu(daten1, &LKanAbschnitt[1]), nullptr);
+    // The selected subsection's picture and the F5 glyph come from the archive.
+    EXPECT_NE(Bild(daten1, Einzahl(91)), nullptr);
     EXPECT_EQ(FeldZu(daten1, &Raum(1).RZulArtE)->F5Text, Tst[90]);
 
     // The height by magnitude and sign; the length follows a larger height.
