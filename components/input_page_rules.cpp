@@ -194,6 +194,10 @@ bool f_OeffnungObenGemeinsam(int a, int b) {
     return ZuluftEiner(a, b) == 3;
 }
 
+bool f_OeffnungObenRaum(int a, int b) {
+    return ZuluftEiner(a, b) == 4;
+}
+
 bool f_OeffnungObenVorhanden(int a, int b) {
     const int e = ZuluftEiner(a, b);
     return e == 2 || e == 3 || e == 4;
@@ -243,6 +247,10 @@ std::string f_RaumLuftText2(int a) {
     return ModelServices().AuswahlText(r->RAblArtE, std::span<const std::int32_t>(&liste, 1));
 }
 
+bool f_ProjektLuftOption() {
+    return ProjektLuftOption();
+}
+
 bool f_ProjektLuftOptionArt() {
     const int fuehrung = EDaten->KonzepE.Luftfuehrung.Nr;
     return ProjektLuftOption() && (fuehrung == 23 || fuehrung == 24);
@@ -255,6 +263,10 @@ bool f_RaumObereOeffnungZaehlt(int r) {
 
 bool f_RaumObereOeffnungAktiv(int r) {
     return f_RaumObereOeffnungZaehlt(r) && EDaten->LvbE[r].MitPLBer.Wert == 2;
+}
+
+bool f_RaumOhneObereOeffnung(int r) {
+    return !ProjektLuftOption() && !f_RaumObereOeffnungAktiv(r);
 }
 
 std::string f_LuftTextSchluessel(int Luftfuehrung) {

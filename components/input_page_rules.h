@@ -36,6 +36,7 @@ bool f_NlvSeiteMoeglich();
 // Air openings of an installation room (record a) for appliance b or room b.
 bool f_OeffnungObenEinzeln(int a, int b);
 bool f_OeffnungObenGemeinsam(int a, int b);
+bool f_OeffnungObenRaum(int a, int b);
 bool f_OeffnungObenVorhanden(int a, int b);
 bool f_OeffnungUntenVorhanden(int a, int b);
 bool f_OeffnungUntenEinzeln(int a, int b);
@@ -47,9 +48,13 @@ bool f_WerzRaumKennungJa(int a, int b);
 // no-value text when there is none.
 std::string f_RaumLuftText(int a);
 std::string f_RaumLuftText2(int a);
+// The concept supplies the air (`Luftversorgung` 2); with the air routings 23 and 24 through
+// air duct 3.
+bool f_ProjektLuftOption();
 bool f_ProjektLuftOptionArt();
 bool f_RaumObereOeffnungZaehlt(int r);
 bool f_RaumObereOeffnungAktiv(int r);
+bool f_RaumOhneObereOeffnung(int r);
 std::string f_LuftTextSchluessel(int Luftfuehrung); // "Aw_Luft" + two digits
 
 // Physics.

@@ -5,6 +5,8 @@
 #include "output/printout/section_writers.h"
 #include "output/printout/text_blocks.h"
 #include "ui/pages/address_book.h"
+#include "ui/pages/air_connection_pages.h"
+#include "ui/pages/air_supply_pages.h"
 #include "ui/pages/combustible_parts_pages.h"
 #include "ui/pages/connecting_piece_geometry_pages.h"
 #include "ui/pages/connecting_piece_pages.h"
@@ -25,6 +27,8 @@ void P_SeitenBauerRegistrieren() {
     P_AdressbuchSeitenRegistrieren();            // 27, 28
     P_StandortSeitenRegistrieren();              // 29 to 32
     P_NlvSeitenRegistrieren();                   // 44, 45, 91, 108
+    P_RaumLuftSeitenRegistrieren();              // 46, 47
+    P_LuftSeitenRegistrieren();                  // 48 to 56, 123 to 128, 130
     P_WaermeerzeugerSeitenRegistrieren();        // 57, 58, 59, 64
     P_WerzAbgasSeitenRegistrieren();             // 60, 61, 67
     P_WerzZubehoerSeitenRegistrieren();          // 63, 65, 66, 68 to 70

@@ -1719,6 +1719,7 @@ for kind in ("DA", "WT", "AS", "KP", "SS"):
     PICTURES["AKat_" + kind] = (lambda kind=kind: exhaust_device(kind))
 
 __import__("pictures_devices").add_pictures(globals())
+__import__("pictures_air").register_air_pictures(globals())
 
 
 def main():

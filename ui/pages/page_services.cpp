@@ -9,6 +9,10 @@
 #include "model/shell_services.h"
 #include "platform/rtl/strings.h"
 #include "ui/framework/field_placement.h"
+#include "ui/framework/layout_kit.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace ofenix {
 
@@ -26,6 +30,44 @@ void QuerschnittStandard(TzqForm* form, std::int32_t& zeile, TQuerschnittE& q, c
                    true, {}, 0, false);
 }
 
+// The shape, its dimensions and the area derived from them: a typed dimension gives the area
+// at once, so that the page's values beside the block follow.
+void OeffnungStandard(TzqForm* form, std::int32_t& zeile, TQuerschnittE& q, const TOeffnungsBlock& b) {
+    TRueckruf aenderung = [&q, weiter = b.BeiAenderung] {
+        q.AlterXY.Nr = 1;
+        P_QuerschnittAusMassen(q);
+        if (weiter) weiter();
+    };
+    P_AuswahlFeld(form, zeile, b.Spalte, "N.X1", Tst[1663], &q.QForm, 1,
+                  std::numeric_limits<std::int32_t>::max(), {}, {200}, aenderung, {}, {}, "", "", 0, "A",
+                  true, {}, 0, false);
+    for (int d = 1; d <= f_AnzahlMasse(q.QForm.Nr % 10000); ++d)
+        P_ZahlFeld(form, zeile, b.Spalte, "N.R.E", f_QuerschnittArtText(q, d, 1), d == 1 ? &q.QX : &q.QY, 0,
+                   b.Grenzen[2], 0, b.Grenzen[0], {}, {90001}, aenderung, {}, {}, "", "", 0, "", true, {}, 0,
+                   false);
+    if (!b.MitFlaeche) return;
+    // Derived, never typed here.
+    q.QA.Status |= 129;
+    P_ZahlFeld(form, zeile, b.Spalte, "N.R.E", Tst[1662], &q.QA, 0, b.Flaechen[2], 0, b.Flaechen[0], {}, {},
+               b.BeiAenderung, {}, {}, "", "", 0, "", true, {}, 0, false);
+}
+
+// Each fitting's kind with its angle and coefficient from the list, and its count.
+void FormstueckeStandard(TzqForm* form, std::int32_t& zeile, rtl::Array<TWidE, 1, 9>& w,
+                         const TFormstueckTabelle& t) {
+    P_FetterText(form, zeile, t.Spalte, t.Bezeichnung, true);
+    for (int j = std::max(t.Erster, 1); j <= std::min(t.Letzter, 9); ++j) {
+        TWidE& f = w[j];
+        P_AuswahlFeld(form, zeile, t.Spalte, "N.X1", Tst[230], &f.Art, -1,
+                      std::numeric_limits<std::int32_t>::max(), {}, {t.Liste}, t.BeiAenderung, {}, {}, "", "",
+                      0, "", true, {&f.Win, &f.Zeta}, j, false);
+        // A kind chosen counts once until the count says otherwise.
+        if (f.Art.Nr >= 0 && f.Anz.Nr < 1) f.Anz.Nr = 1;
+        P_AuswahlFeld(form, zeile, t.Spalte, "N.4", Tst[215], &f.Anz, 1, 100, {}, {100}, t.BeiAenderung, {},
+                      {}, "", "", 0, "", f.Art.Nr >= 0, {}, j, false);
+    }
+}
+
 TEingabeSeitenDienste Standard() {
     TEingabeSeitenDienste d;
     d.ProduktInfoZeigen = [](const std::string&, const std::string&) {};
@@ -33,6 +75,9 @@ TEingabeSeitenDienste Standard() {
     d.TextVerweiseAufloesen = [](const std::string& text, int) { return rtl::Trim(text); };
     d.HerstellerFilterVorgabe = [] { return std::string(); };
     d.QuerschnittMassBlock = QuerschnittStandard;
+    d.OeffnungQuerschnittBlock = OeffnungStandard;
+    d.LKanQuerschnittBlock = OeffnungStandard;
+    d.FormstueckTabelle = FormstueckeStandard;
     d.WeitereAdressenMoeglich = [] { return !f_IstSonderversion(); };
     d.SchnittstellenArt = [] { return 0; };
     d.MailSenden = [](const std::string&, const std::string&, const std::string&, const std::string&,

@@ -8,6 +8,9 @@
 
 #include "ui/framework/callback.h"
 
+#include "platform/rtl/array.h"
+
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +19,7 @@ namespace ofenix {
 
 class TzqForm;
 struct TQuerschnittE;
+struct TWidE;
 
 // What a page hands to the cross-section block: its row and column, the list filter letter
 // of the shapes, the help number, the limits of the dimensions and the change reaction.
@@ -27,6 +31,32 @@ struct TQuerschnittBlock {
     double EmpfMax = 0;
     double Min = 0;
     double Max = 0;
+    TRueckruf BeiAenderung;
+};
+
+// What a page hands to the cross-section block of an air opening or an air-duct subsection:
+// its column, whether the dimensions are typed (else derived and locked), whether the area
+// is shown, the four dimension limits and the four area limits in the order the pages give
+// them (maximum, minimum, recommended maximum, recommended minimum), and the change
+// reaction.
+struct TOeffnungsBlock {
+    std::int32_t Spalte = 0;
+    bool Eingabe = true;
+    bool MitFlaeche = true;
+    std::array<double, 4> Grenzen{};
+    std::array<double, 4> Flaechen{};
+    TRueckruf BeiAenderung;
+};
+
+// The fittings a fitting table shows: positions `Erster` to `Letzter` of the row, offered
+// from the list, under the caption; with `BisUnten` the table's band runs to the bottom.
+struct TFormstueckTabelle {
+    std::int32_t Spalte = 0;
+    int Erster = 1;
+    int Letzter = 1;
+    std::int32_t Liste = 0;
+    std::string Bezeichnung;
+    bool BisUnten = false;
     TRueckruf BeiAenderung;
 };
 
@@ -53,6 +83,20 @@ struct TEingabeSeitenDienste {
     std::function<void(TzqForm* form, std::int32_t& zeile, TQuerschnittE& querschnitt,
                        const TQuerschnittBlock& block)>
         QuerschnittMassBlock;
+    // The cross-section block of an air opening (`P_OeffnungQuerschnittBlock`) and of an
+    // air-duct subsection (`P_LKanQuerschnittBlock`); the row advances. Default: the shape,
+    // its dimensions and the area derived from them.
+    std::function<void(TzqForm* form, std::int32_t& zeile, TQuerschnittE& querschnitt,
+                       const TOeffnungsBlock& block)>
+        OeffnungQuerschnittBlock;
+    std::function<void(TzqForm* form, std::int32_t& zeile, TQuerschnittE& querschnitt,
+                       const TOeffnungsBlock& block)>
+        LKanQuerschnittBlock;
+    // The table of a row of fittings (`P_FormstueckTabelle`); the row advances. Default: the
+    // kind and the count of each fitting.
+    std::function<void(TzqForm* form, std::int32_t& zeile, rtl::Array<TWidE, 1, 9>& formstuecke,
+                       const TFormstueckTabelle& tabelle)>
+        FormstueckTabelle;
     // The edition offers addresses besides the customer's (`f_WeitereAdressenMoeglich`).
     // Default: all editions but the special ones.
     std::function<bool()> WeitereAdressenMoeglich;
