@@ -1,4 +1,4 @@
-#include "ui/pages/connecting_piece_geometry_pages.h"
+#include "ui/pages/connector_geometry_pages.h"
 
 #include "calc/calc_state.h"
 #include "common/component_descriptions.h"
@@ -33,7 +33,7 @@
 #include "ui/framework/page_state.h"
 #include "ui/framework/page_table.h"
 #include "ui/framework/window_placement.h"
-#include "ui/pages/connecting_piece_pages.h"
+#include "ui/pages/connector_pages.h"
 #include "ui/pages/page_services.h"
 #include "ui/pages/picture_panels.h"
 #include "ui/pages/section_inputs.h"

@@ -1,4 +1,4 @@
-#include "ui/pages/connecting_piece_pages.h"
+#include "ui/pages/connector_pages.h"
 
 #include "calc/calc_state.h"
 #include "common/code_maps.h"

@@ -2,8 +2,8 @@
 // from the program's own texts, lists and flue catalogue; their fields driven as the user
 // does; the catalogue take-over, the height and length rule and the split of a piece at the
 // secondary-air device behind them.
-#include "ui/pages/connecting_piece_geometry_pages.h"
-#include "ui/pages/connecting_piece_pages.h"
+#include "ui/pages/connector_geometry_pages.h"
+#include "ui/pages/connector_pages.h"
 #include "ui/pages/section_inputs.h"
 
 #include "components/component_services.h"
