@@ -1,10 +1,10 @@
 #include "components/tiled_stove.h"
 
-#include "calc/calc_data.h"
 #include "common/numbers.h"
 #include "components/flue_gas_properties.h"
 #include "components/generator_access.h"
 #include "components/heat_generator_defaults.h"
+#include "model/calc_data.h"
 #include "model/project_record.h"
 
 #include <cmath>

@@ -3,13 +3,13 @@
 // has wording in German and English, a message has as many "%%" slots as the code fills, and
 // the selection lists are well formed and hold the entries the code sets as defaults.
 #include "common/data_file_format.h"
+#include "common/data_files.h"
 #include "common/folders.h"
-#include "common/numbers.h"
-#include "common/undefined.h"
 #include "common/messages.h"
+#include "common/numbers.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
-#include "model/data_files.h"
+#include "common/undefined.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/stringlist.h"

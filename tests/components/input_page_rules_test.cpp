@@ -1,7 +1,7 @@
 #include "components/input_page_rules.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
+#include "model/calc_data.h"
 #include "model/flow_paths.h"
 #include "tests/components/air_fixture.h"
 #include "tests/model/flue_concept.h"

@@ -1,9 +1,9 @@
 #include "ui/data/list_values.h"
 
+#include "common/data_files.h"
 #include "common/folders.h"
 #include "common/numbers.h"
 #include "common/text_table.h"
-#include "model/data_files.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
 #include "platform/rtl/strings.h"
