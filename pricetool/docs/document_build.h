@@ -100,6 +100,9 @@ class TDokumentBau {
     // The approval text of section n's system; empty when "zulassung.txt" has none.
     std::string Zulassung(int n);
     std::string SystemMitWeite(int n) const;
+    // A number of a table, a record or the settings (was names it in the message of a
+    // text that is no number); blank is 0 unless it must be given.
+    double Zahl(const std::string& text, const char* was, bool leerIstNull = true) const;
     // Fills the entry of position k of section n (step P item 8); the section discount
     // only for the short offer.
     TDruckPosition PositionFuellen(int n, int k, const std::vector<TTabellenZeile>& zeilen, bool kurz);

@@ -36,11 +36,6 @@ std::string Betrag(const char* format, double wert) {
     return rtl::TrimLeft(rtl::Format(format, {wert}));
 }
 
-// A number of a table or a record: blank is 0, anything else must be a number.
-double Zahl(const std::string& text) {
-    const std::string t = rtl::Trim(text);
-    return t.empty() ? 0 : rtl::StrToFloat(t);
-}
 
 std::string Punkte(int n) {
     return "\n" + std::string(static_cast<std::size_t>(n), '.');
@@ -73,7 +68,11 @@ std::array<std::string, 5> SortTeile(const std::string& position) {
 }
 
 void PositionenSortieren(std::vector<TDruckPosition>& p) {
-    const auto wert = [](const std::string& teil) { return rtl::StrToInt(teil); };
+    const auto wert = [](const std::string& teil) {
+        int zahl = 0;
+        if (!rtl::TryStrToInt(teil, zahl)) throw rtl::EConvertError("Keine g\xFCltige Positionsnummer: \"" + teil + "\"");
+        return zahl;
+    };
     const std::size_t n = p.size();
     for (std::size_t durchgang = 1; durchgang < n; ++durchgang)
         for (std::size_t i = 0; i + 1 < n; ++i)
@@ -94,6 +93,14 @@ void WarengruppenLeeren(TWarengruppen& gruppen) {
 }
 
 // ---- section data ----------------------------------------------------------------------
+
+double TDokumentBau::Zahl(const std::string& text, const char* was, bool leerIstNull) const {
+    const std::string t = rtl::Trim(text);
+    if (t.empty() && leerIstNull) return 0;
+    double wert = 0;
+    if (!rtl::TryStrToFloat(t, wert)) throw rtl::EConvertError(a_.MeldungKeineZahl + " " + was + " \"" + t + "\"");
+    return wert;
+}
 
 std::string TDokumentBau::Angebotsart() const {
     const std::string art = rtl::Trim(Kopfsatz().Zeilen[16]);
@@ -146,20 +153,20 @@ TDruckPosition TDokumentBau::PositionFuellen(int n, int k, const std::vector<TTa
         p.NavNr = Kurz(z.NavNr, 12);
         p.Bezeich2 = Kurz(z.Bezeich2, 80);
         p.Systemtext = Kurz(ohneWeite ? system.Name : system.Name + " " + weite + " mm", 80);
-        p.Preis = static_cast<float>(Zahl(z.Preis));
+        p.Preis = static_cast<float>(Zahl(z.Preis, "Preis"));
         // The discount table applied to the row while the conditions are shown.
         std::string rabatt = z.ARabatt;
         if (a_.KonditionenAn) {
             if (const int g = ZeilenRabattGruppe(z.ArtGrp)) rabatt = Kopfsatz().Rabatt[g];
             rabatt = rtl::Format("%8.2f", {rtl::StrToFloatDef(rtl::Trim(rabatt), 0)});
         }
-        p.Rabatt = static_cast<float>(Zahl(rabatt));
+        p.Rabatt = static_cast<float>(Zahl(rabatt, "Rabatt"));
         for (int r = 1; r <= static_cast<int>(kArtikelgruppen.size()); ++r)
             if (kArtikelgruppen[static_cast<std::size_t>(r - 1)] == z.ArtGrp) {
                 p.Gruppe = Kurz(std::string(kRabattGruppenCodes[static_cast<std::size_t>(r - 1)]), 12);
-                p.Zuschlag = static_cast<float>(Zahl(Kopfsatz().TZ[r]));
+                p.Zuschlag = static_cast<float>(Zahl(Kopfsatz().TZ[r], "TZ %"));
             }
-        const double menge = Zahl(p.Anzahl);
+        const double menge = Zahl(p.Anzahl, "Anzahl");
         const double preis = p.Preis, zuschlag = p.Zuschlag, nachlass = p.Rabatt;
         const double brutto = menge * preis * (zuschlag + 100) / 100;
         if (!p.Gruppe.empty())
@@ -172,7 +179,7 @@ TDruckPosition TDokumentBau::PositionFuellen(int n, int k, const std::vector<TTa
             if (netto) p.Preis = static_cast<float>(einzeln);
             continue;
         }
-        p.AbschnittsRabatt = static_cast<float>(Zahl(satz.ObjektRabatt));
+        p.AbschnittsRabatt = static_cast<float>(Zahl(satz.ObjektRabatt, "Abschnittsrabatt"));
         const double abschnitt = (100.0 - p.AbschnittsRabatt) / 100;
         if (netto) {
             p.Preis = static_cast<float>(einzeln * abschnitt);
@@ -268,7 +275,7 @@ void TDokumentBau::PositionsTabelle() {
 
         ErstesErsetzen("{_ZSUM}", Betrag("%8.2f", summe));
         if (festpreis) ZeileLoeschen();
-        const double rabatt = Zahl(satz.ObjektRabatt);
+        const double rabatt = Zahl(satz.ObjektRabatt, "Abschnittsrabatt");
         if (rabatt != 0) summe = static_cast<float>((100 - rabatt) * summe / 100);
         if (rabatt != 0 && !festpreis) {
             ErstesErsetzen("{_AR}", rtl::Trim(satz.ObjektRabatt));
@@ -309,10 +316,10 @@ void TDokumentBau::KurzangebotTabelle() {
 void TDokumentBau::SummenEintragen() {
     const TAbschnittSatz& kopf = Kopfsatz();
     float s = gesamtsumme_;
-    const double mwst = rtl::StrToFloat(rtl::Trim(a_.Mwst));
+    const double mwst = Zahl(a_.Mwst, "Mwst", false);
     ErstesErsetzen("{_SUM}", Betrag("%6.2f", s));
     Rechts();
-    const double objektRabatt = Zahl(kopf.Rabatt[kObjektRabattGruppe]);
+    const double objektRabatt = Zahl(kopf.Rabatt[kObjektRabattGruppe], "Objektrabatt");
     if (objektRabatt > 0) {
         ErstesErsetzen("{_PR}", kopf.Rabatt[kObjektRabattGruppe]);
         Rechts(2);
@@ -335,7 +342,7 @@ void TDokumentBau::SummenEintragen() {
         Tippen(obendrauf ? std::string(kEuro) + kZeile + kEuro : std::string(kZeile) + kEuro);
         Rechts();
         if (obendrauf) {
-            s = static_cast<float>(s + Zahl(a_.LzText));
+            s = static_cast<float>(s + Zahl(a_.LzText, "LZ / TZ"));
             steuer = static_cast<float>(mwst / 100 * s);
             Tippen(a_.LzText + kZeile + Betrag("%6.2f", steuer));
         } else {
@@ -352,7 +359,7 @@ void TDokumentBau::SummenEintragen() {
     s = static_cast<float>(s + static_cast<double>(steuer));
     Tippen(Betrag("%8.2f", s));
     ErstesErsetzen("{_WRG}", "");
-    if (Zahl(kopf.ObjektRabatt) == 0 && Angebotsart() == "0") {
+    if (Zahl(kopf.ObjektRabatt, "Abschnittsrabatt") == 0 && Angebotsart() == "0") {
         Rechts(2);
         for (const TWarengruppe& g : gruppen_) {
             if (g.Summe == 0) continue;
@@ -470,7 +477,7 @@ void TDokumentBau::LVTabelle() {
     Tippen(Punkte(15));
     Rechts();
     ZeileLoeschen();
-    ErstesErsetzen("{_MWS}", rtl::FloatToStr(rtl::StrToFloat(rtl::Trim(a_.Mwst))));
+    ErstesErsetzen("{_MWS}", rtl::FloatToStr(Zahl(a_.Mwst, "Mwst", false)));
     Rechts(2);
     Tippen(Punkte(15));
     Rechts(3);

@@ -173,6 +173,7 @@ TDokumentAngaben DokumentAngabenLesen(TForm1& form, int druckArt) {
     a.BeschriftungText2 = Uebersetzt("#form2.label:Text 2#");
     a.BeschriftungKundennr = Uebersetzt("#form2.label:Kundennr.#");
     a.MeldungLogoFehlt = Uebersetzt("#unit1.DruckBmp:Datei *.bmp nicht vorhanden#");
+    a.MeldungKeineZahl = form.msgKeineZahl;
     a.QBEinfuegen = form.QBEinfuegen;
     a.NormErfuellt = form.BerechnungPositiv;
     a.KonditionenAn = form.KonditionenAnzeigen;

@@ -82,8 +82,10 @@ struct TDokumentAngaben {
     std::string BeschriftungText1 = "Text 1";
     std::string BeschriftungText2 = "Text 2";
     std::string BeschriftungKundennr = "Kundennr.";
-    // The translated warning of a missing logo file.
+    // The translated warning of a missing logo file and the start of the message of a
+    // number that is none.
     std::string MeldungLogoFehlt;
+    std::string MeldungKeineZahl = "Keine g\xFCltige Zahl:";
 
     bool QBEinfuegen = false;
     bool NormErfuellt = false;

@@ -551,3 +551,26 @@ TEST_F(Dokumente, LibreOfficeReadsEveryKind) {
         EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << name << ": a character was lost";
     }
 }
+
+TEST_F(Dokumente, ATextThatIsNoNumberStopsTheBuildAndIsNamed) {
+    const struct {
+        const char* name;
+        std::function<void(TDokumentAngaben&)> setzen;
+    } faelle[] = {
+        {"Mwst \"\"", [](TDokumentAngaben& a) { a.Mwst = ""; }},
+        {"Anzahl \"eins\"", [](TDokumentAngaben& a) { a.Projekt.Abschnitte[3].Anzahl[1] = "eins"; }},
+        {"Objektrabatt \"5 %\"", [](TDokumentAngaben& a) { a.Projekt.Abschnitte[1].Rabatt[26] = "5 %"; }},
+        {"Positionsnummer: \"x\"", [](TDokumentAngaben& a) { a.Projekt.Abschnitte[3].Position[1] = "x"; }},
+    };
+    for (const auto& f : faelle) {
+        TDokumentAngaben a = Angaben(kDruckKomplettAngebot);
+        f.setzen(a);
+        office::TWordApplication word;
+        try {
+            DokumentErzeugen(word, a, {});
+            ADD_FAILURE() << f.name << ": built";
+        } catch (const rtl::EConvertError& e) {
+            EXPECT_NE(rtf::FromAnsi(e.what()).find(f.name), std::string::npos) << e.what();
+        }
+    }
+}
