@@ -30,6 +30,12 @@ std::int32_t f_AuswahlListe8634c() {
     return f_AuswahlListe8634b();
 }
 
+std::int32_t f_ZubehoerListeNr(int i) {
+    if (i >= 1 && i <= 4) return f_AuswahlListe8630(-1);
+    if (i >= 5 && i <= 8) return f_AuswahlListe8632();
+    return i == 9 ? f_AuswahlListe8634c() : 0;
+}
+
 int f_NaechsterListenIndex(double ziel, double unten, double oben) {
     double abstand = 1e10;
     int index = -1;

@@ -19,6 +19,7 @@
 #include "model/value_texts.h"
 #include "platform/vcl/canvas.h"
 #include "ui/data/selection_lists.h"
+#include "ui/data/text_keys.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/design.h"
 #include "ui/framework/field_placement.h"
@@ -28,7 +29,6 @@
 #include "ui/framework/page_table.h"
 #include "ui/framework/window_placement.h"
 #include "ui/pages/picture_panels.h"
-#include "ui/pages/text_keys.h"
 
 #include <array>
 #include <cmath>

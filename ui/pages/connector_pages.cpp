@@ -26,6 +26,7 @@
 #include "model/value_texts.h"
 #include "ui/data/list_values.h"
 #include "ui/data/selection_lists.h"
+#include "ui/data/text_keys.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/design.h"
 #include "ui/framework/field_placement.h"
@@ -39,7 +40,6 @@
 #include "ui/pages/page_services.h"
 #include "ui/pages/picture_panels.h"
 #include "ui/pages/section_inputs.h"
-#include "ui/pages/text_keys.h"
 
 #include <algorithm>
 #include <iterator>

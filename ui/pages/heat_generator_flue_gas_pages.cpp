@@ -26,6 +26,7 @@
 #include "model/shell_services.h"
 #include "model/value_texts.h"
 #include "ui/data/selection_lists.h"
+#include "ui/data/text_keys.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/design.h"
 #include "ui/framework/field_placement.h"
@@ -37,7 +38,6 @@
 #include "ui/pages/heat_generator_formulas.h"
 #include "ui/pages/heat_generator_pages.h"
 #include "ui/pages/picture_panels.h"
-#include "ui/pages/text_keys.h"
 
 #include <algorithm>
 #include <array>

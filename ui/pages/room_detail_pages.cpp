@@ -19,6 +19,7 @@
 #include "model/user_config.h"
 #include "model/value_texts.h"
 #include "ui/data/selection_lists.h"
+#include "ui/data/text_keys.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/design.h"
 #include "ui/framework/field_placement.h"
@@ -33,7 +34,6 @@
 #include "ui/pages/installation_room_page.h"
 #include "ui/pages/page_services.h"
 #include "ui/pages/picture_panels.h"
-#include "ui/pages/text_keys.h"
 
 #include <algorithm>
 #include <array>

@@ -251,13 +251,6 @@ std::string f_NlvKlassenKennung() {
     return kennung;
 }
 
-int f_NlvElementIndex() {
-    if (!f_NLVVorhanden()) return -1;
-    for (int a = 0; a <= 95; ++a)
-        if (f_NlvAnAbschnitt(a)) return a;
-    return -1;
-}
-
 int f_NlvElementInListe(int art, const std::string& elemente) {
     if (!f_NLVVorhanden()) return -1;
     const TNLV& n = N();

@@ -31,6 +31,7 @@
 #include "platform/rtl/strings.h"
 #include "ui/data/list_values.h"
 #include "ui/data/selection_lists.h"
+#include "ui/data/text_keys.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/design.h"
 #include "ui/framework/layout_kit.h"
@@ -39,7 +40,6 @@
 #include "ui/framework/value_field.h"
 #include "ui/pages/page_services.h"
 #include "ui/pages/picture_panels.h"
-#include "ui/pages/text_keys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -714,12 +714,6 @@ std::int32_t f_FormstueckListeNr(int i) {
     if (i >= 1 && i <= 4) return 8630;
     if (i >= 5 && i <= 8) return 8632;
     return i == 9 ? 8634 : 0;
-}
-
-std::int32_t f_ZubehoerListeNr(int i) {
-    if (i >= 1 && i <= 4) return f_AuswahlListe8630(-1);
-    if (i >= 5 && i <= 8) return f_AuswahlListe8632();
-    return i == 9 ? f_AuswahlListe8634c() : 0;
 }
 
 void P_FormstueckTabelle(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, char satzart, bool band,

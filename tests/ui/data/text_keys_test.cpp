@@ -1,5 +1,5 @@
 // The keys of pictures and texts that the input pages make of their codes.
-#include "ui/pages/text_keys.h"
+#include "ui/data/text_keys.h"
 
 #include "common/undefined.h"
 #include "model/common_data.h"

@@ -1,4 +1,4 @@
-#include "ui/pages/text_keys.h"
+#include "ui/data/text_keys.h"
 
 #include "common/code_maps.h"
 #include "common/numbers.h"
