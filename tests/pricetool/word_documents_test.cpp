@@ -509,15 +509,16 @@ TEST_F(Dokumente, LibreOfficeReadsEveryKind) {
     const std::string mivo = Wurzel() + "/mivo/";
     fs::create_directories(mivo);
     ASSERT_TRUE(rtl::WriteFileBytes(mivo + "Berger.rtf", "{\\rtf1\\ansi\\f0 Abgastemperatur 120 \\'b0C\\par}"));
+    ASSERT_TRUE(rtl::WriteFileBytes(Projektordner() + "BM-Berger.txt", A("Öffnung 200 cm² – Prüfung\r\n")));
     const struct {
         int art;
         std::vector<std::string> texte;
     } arten[] = {
-        {kDruckKomplettAngebot, {"Angebot Nr. Angebot 2024-017", "Längenelement 1000 mm", "316,54"}},
+        {kDruckKomplettAngebot, {"Angebot Nr. Angebot 2024-017", "Längenelement 1000 mm", "316,54", "cm² – Prüfung"}},
         {kDruckKurzAngebot, {"Bogen 45°", "- 10,00 % Rabatt", "316,54"}},
         {kDruckLV, {"Leistungsverzeichnis", "Einheitspreis €", "..............."}},
         {kDruckAuftrag, {"Montage-/Liefertermin : 05.03.2027", "Gesamtpreis €"}},
-        {kDruckLieferschein, {"Lieferschein", "Außenwand", "N-60201/DW DN 150"}},
+        {kDruckLieferschein, {"Lieferschein", "Außenwand", "N-60201/DW DN 150", "Öffnung 200 cm²"}},
         {kDruckRechnung, {"zahlbar  bis zum 25. 12. 2026", "abzüglich Objektrabatt"}},
         {kDruckBrief, {"Brief", "Mit freundlichen Grüßen"}},
         {kDruckBestellung, {"Vertrieb Schornsteinsysteme"}},
