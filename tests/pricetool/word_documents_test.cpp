@@ -312,6 +312,14 @@ TEST_F(Dokumente, TheDeliveryNoteListsQuantitiesWithoutPrices) {
         EXPECT_EQ(d.Hat("Einwandig 0,6 mm\nmit Muffe\n\n\n" + kEW + " Zul.-Nr. Z-TEST-11"), lvText) << d.text;
         EXPECT_EQ(d.Anzahl("Angebot 2024-017\nSchornsteinsanierung\nBauvorhaben Berger"), 1) << "all four text lines";
     }
+    // A section in use without positions keeps an empty item row, not the placeholder.
+    for (const int art : {kDruckLieferschein, kDruckLV}) {
+        TDokumentAngaben a = Angaben(art);
+        a.Projekt.Abschnitte[3].PosAnzahl = 0;
+        const TDokumentText d = Bauen(a);
+        EXPECT_FALSE(d.Hat("{_")) << d.text;
+        EXPECT_EQ(d.Tabelle("Menge", 1).size(), 2u);
+    }
 }
 
 TEST_F(Dokumente, TheBillOfQuantitiesLeavesDottedLinesForTheBidder) {
