@@ -119,7 +119,9 @@ std::int32_t RechterRand(const TzqForm* form) {
 
 void Knopf(TzqForm* form, std::int32_t y, std::int32_t x, const std::string& bild, const std::string& hinweis,
            const TRueckruf& reaktion, std::uint8_t aktion, std::uint8_t seite, bool frei = true) {
-    P_SetzeButton(form, y, x, bild, hinweis, reaktion, aktion, seite, 0, frei, 0, false, 25, 25);
+    P_SetzeButton(form, y, x, bild, hinweis, reaktion, aktion, seite, 0, true, 0, false, 25, 25);
+    // A button that applies only sometimes stays in its place, greyed.
+    if (form && form->Knoepfe.Benutzt > 0) form->Knoepfe[form->Knoepfe.Benutzt]->SetEnabled(frei);
 }
 
 void Aktion(int n) {
