@@ -63,8 +63,8 @@ void Titel(int eintrag) {
 
 } // namespace
 
-void P_PruefListeZeile(int Code, std::string_view Bildschluessel, std::string_view Titel, std::string_view Text,
-                       int ErklaerungNr, std::string_view Ersatztext) {
+void P_PruefListeZeile(int Code, std::string_view Bildschluessel, std::string_view Titel,
+                       std::string_view Text, int ErklaerungNr, std::string_view Ersatztext) {
     std::string zeile = std::to_string(Code) + ";;00;";
     zeile += Bildschluessel;
     zeile += ";;;";
@@ -87,7 +87,8 @@ void P_PruefListeFuellen() {
             if (G == 3)
                 P_PruefListeZeile(986, "Aw_OK", f_TextEinzahl(Tst[1062]), "", 30008, f_TextEinzahl(Tst[714]));
             else
-                P_PruefListeZeile(987, "Aw_OK", f_TextEinzahl(Tst[1066]), "", 30010, f_TextEinzahl(Tst[2203]));
+                P_PruefListeZeile(987, "Aw_OK", f_TextEinzahl(Tst[1066]), "", 30010,
+                                  f_TextEinzahl(Tst[2203]));
             continue;
         }
         for (int i = 0; i < PruefMeldungen.Count(); ++i) {
@@ -112,16 +113,16 @@ void P_PruefErgebnisseAnzeigen() {
 void P_PruefSeiteAufbauen(TzqForm* form, std::int32_t& Zeile, std::int32_t Einzug) {
     const std::int32_t unten = f_BlockOben(form ? form->InnenHoehe : 0, -1, 4.0);
     const std::int32_t knopfZeile = Zeile;
-    P_CheckFeld(form, Zeile, Einzug, "N.C", Tst[713], &PruefZeigeFehler, {}, P_PruefFilterFehler, {}, {}, "", "",
-                0, "", true, 9272);
-    P_CheckFeld(form, Zeile, Einzug, "N.C", Tst[2202], &PruefZeigeWarnungen, {}, P_PruefFilterWarnungen, {}, {},
-                "", "", 0, "", true, 9274);
-    P_SetzeButton(form, knopfZeile, 0, "SB_F1Hilfe", f_TextEinzahl(Tst[1114]) + " (F1)", P_PruefHilfe, 0, 0, 0,
-                  true, 0, false, 25, 25);
+    P_CheckFeld(form, Zeile, Einzug, "N.C", Tst[713], &PruefZeigeFehler, {}, P_PruefFilterFehler, {}, {}, "",
+                "", 0, "", true, 9272);
+    P_CheckFeld(form, Zeile, Einzug, "N.C", Tst[2202], &PruefZeigeWarnungen, {}, P_PruefFilterWarnungen, {},
+                {}, "", "", 0, "", true, 9274);
+    P_SetzeButton(form, knopfZeile, 0, "SB_F1Hilfe", f_TextEinzahl(Tst[1114]) + " (F1)", P_PruefHilfe, 0, 0,
+                  0, true, 0, false, 25, 25);
     P_HalbeZeile(Zeile);
 
-    std::array<TWertRef, 9> spalten = {&PruefZeile.Seite,  &PruefZeile.Nr1,     &PruefZeile.Nr2,
-                                       &PruefZeile.Nr3,    &PruefZeile.Wert,    &PruefZeile.Gezeigt,
+    std::array<TWertRef, 9> spalten = {&PruefZeile.Seite,  &PruefZeile.Nr1,        &PruefZeile.Nr2,
+                                       &PruefZeile.Nr3,    &PruefZeile.Wert,       &PruefZeile.Gezeigt,
                                        &PruefZeile.Klasse, &PruefZeile.Erklaerung, &PruefZeile.Ersatz};
     // The list fills itself from the messages when it is built.
     ListenNeuFuellen = true;
@@ -139,7 +140,7 @@ void P_PruefSeiteAufbauen(TzqForm* form, std::int32_t& Zeile, std::int32_t Einzu
 void P_PruefSeiteStarten(TzqForm* form, int, int) {
     std::int32_t zeile = f_ZeilenHoehe();
     std::int32_t einzug = 16;
-    P_SeitenRahmen(form, -1, -1, 0, -1, einzug, true);
+    P_SeitenRahmen(form, -1, -1, -1, -1, einzug, true);
     P_PruefSeiteAufbauen(form, zeile, einzug);
 }
 
@@ -174,7 +175,8 @@ void P_PruefZeileGewaehlt() {
         rest = strich == std::string::npos ? std::string() : rest.substr(strich + 1);
     }
     P_MeldungNrVorbereiten(f_LiesGanzzahl(PruefZeile.Klasse.Text), PruefZeile.Ersatz.Text,
-                           f_LiesGanzzahl(PruefZeile.Erklaerung.Text), {parameter[0], parameter[1], parameter[2]});
+                           f_LiesGanzzahl(PruefZeile.Erklaerung.Text),
+                           {parameter[0], parameter[1], parameter[2]});
     const int seite = f_LiesGanzzahl(PruefZeile.Seite.Text);
     if (!f_SeiteDefiniert(seite)) return;
     // The page display finds the field again by the address of its value record.

@@ -39,8 +39,8 @@ void P_PruefErgebnisseAnzeigen();
 // The list lines as the two switches let them through, errors first.
 void P_PruefListeFuellen();
 // Appends a line of the page's own to the list being filled.
-void P_PruefListeZeile(int Code, std::string_view Bildschluessel, std::string_view Titel, std::string_view Text,
-                       int ErklaerungNr, std::string_view Ersatztext);
+void P_PruefListeZeile(int Code, std::string_view Bildschluessel, std::string_view Titel,
+                       std::string_view Text, int ErklaerungNr, std::string_view Ersatztext);
 
 void P_PruefFilterFehler();
 void P_PruefFilterWarnungen();

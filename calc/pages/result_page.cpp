@@ -34,12 +34,14 @@
 #include "platform/rtl/strings.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/base_form.h"
+#include "ui/framework/design.h"
 #include "ui/framework/field_placement.h"
 #include "ui/framework/keyboard.h"
 #include "ui/framework/layout_kit.h"
 #include "ui/framework/page_display.h"
 #include "ui/framework/page_state.h"
 #include "ui/framework/page_table.h"
+#include "ui/framework/value_field.h"
 #include "ui/framework/window_placement.h"
 #include "ui/pages/page_services.h"
 #include "ui/pages/picture_panels.h"
@@ -49,6 +51,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace ofenix {
 
@@ -108,7 +111,8 @@ void ErgebnisAuswahlPruefen() {
     bool vorhanden = false;
     for (std::int32_t code : ErgebnisCodes)
         if (code != 0 && code == ErgebnisAuswahl.Nr) vorhanden = true;
-    if (!vorhanden && ErgebnisCodes[ErgebnisCodes.Low] != 0) ErgebnisAuswahl.Nr = ErgebnisCodes[ErgebnisCodes.Low];
+    if (!vorhanden && ErgebnisCodes[ErgebnisCodes.Low] != 0)
+        ErgebnisAuswahl.Nr = ErgebnisCodes[ErgebnisCodes.Low];
     ErgebnisAuswahl.Art = 'A';
     ErgebnisAuswahl.Text = ErgebnisArtText(ErgebnisAuswahl.Nr);
 }
@@ -145,8 +149,44 @@ void Zerlegen(const rtl::TStringList& skript, rtl::TStringList& oben, rtl::TStri
     }
 }
 
+// The scripts the page lays out for result kind E.
+std::vector<const rtl::TStringList*> TabellenSkripte(int E, int Details, bool einzel) {
+    if (!ErgebnisListen.InRange(E)) return {};
+    if (einzel) return {&ErgebnisListen[E][Details]};
+    if (Details == 0) return {&ErgebnisListen[E][0]};
+    return {};
+}
+
+// The column before which the scripts' captions fit, at least `spalte`: a caption ends 24
+// pixels before its column.
+std::int32_t BeschriftungsSpalte(TzqForm* form, const std::vector<const rtl::TStringList*>& skripte,
+                                 std::int32_t spalte) {
+    if (!form) return spalte;
+    vcl::TCanvas& c = form->Canvas();
+    int breite = 0;
+    for (const rtl::TStringList* skript : skripte)
+        for (int i = 0; i < skript->Count(); ++i) {
+            std::string zeile = skript->Strings(i);
+            if (zeile.empty() || zeile[0] == '$') continue;
+            if (zeile[0] == '*') {
+                if (zeile.rfind("*B", 0) != 0) continue;
+                zeile.erase(0, 2);
+            }
+            const std::string art = ZeilenFeld(zeile, 0);
+            if (art != "G" && art != "N" && art != "T" && art != "K" && art != "KL0" && art != "KL1")
+                continue;
+            const std::string caption = ZeilenFeld(zeile, 1);
+            if (caption.empty()) continue;
+            c.Font().Assign(form->Font());
+            if (f_BeginntFett(caption)) c.Font().SetStyle({vcl::fsBold});
+            breite = std::max(breite, c.TextWidth(f_OhneMarkup(f_TextEinzahl(caption))));
+        }
+    return std::max(spalte, (breite + 24 + 4 + 11) / 12);
+}
+
 void Tabelle(TzqForm* form, const rtl::TStringList& skript, std::int32_t& zeile, int gitter) {
-    if (EingabeSeitenDienste().ErgebnisTabelle) EingabeSeitenDienste().ErgebnisTabelle(form, skript, zeile, gitter);
+    if (EingabeSeitenDienste().ErgebnisTabelle)
+        EingabeSeitenDienste().ErgebnisTabelle(form, skript, zeile, gitter);
 }
 
 // The bottom block of the short view: the further actions and the button column.
@@ -161,10 +201,11 @@ void UntererBlock(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int E
     ErgebnisAktionArgument.Text.clear();
     ErgebnisAktionSeite.Wert = 0;
     ErgebnisAktionElement.Wert = -1;
-    P_AuswahlFeld(form, zeile, spalte, "N.X6", Tst[2207], &ErgebnisAktionAuswahl, 1, Groesste, {9270},
-                  {AktionsListe}, P_ErgebnisAktionGewaehlt, {}, {}, "", "", 0, "", true,
-                  {&ErgebnisAktionCode, &ErgebnisAktionArgument, &ErgebnisAktionSeite, &ErgebnisAktionElement}, 0,
-                  false);
+    P_AuswahlFeld(
+        form, zeile, spalte, "N.X6", Tst[2207], &ErgebnisAktionAuswahl, 1, Groesste, {9270}, {AktionsListe},
+        P_ErgebnisAktionGewaehlt, {}, {}, "", "", 0, "", true,
+        {&ErgebnisAktionCode, &ErgebnisAktionArgument, &ErgebnisAktionSeite, &ErgebnisAktionElement}, 0,
+        false);
 
     std::int32_t x = RechterRand(form);
     const auto naechster = [&x] {
@@ -173,14 +214,19 @@ void UntererBlock(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int E
         return hier;
     };
     const std::int32_t y = feldZeile - 4;
-    Knopf(form, y, naechster(), "Warnung", Einzahl(2203), [] { Aktion(17); }, 17, 0, PruefWarnungenDa);
+    Knopf(
+        form, y, naechster(), "Warnung", Einzahl(2203), [] { Aktion(17); }, 17, 0, PruefWarnungenDa);
     if (f_RechneNachTeil1() || E != 0)
         Knopf(form, y, naechster(), "SB_Detailwerte", Einzahl(497) + " " + ErgebnisAuswahl.Text,
-              P_DetailWerteZeigen, 0, 0, CalcServices().DetailwerteAktiv && CalcServices().DetailwerteAktiv());
-    Knopf(form, y, naechster(), "SB_Bem", Einzahl(340), [] { Aktion(119); }, 119, 0);
+              P_DetailWerteZeigen, 0, 0,
+              CalcServices().DetailwerteAktiv && CalcServices().DetailwerteAktiv());
+    Knopf(
+        form, y, naechster(), "SB_Bem", Einzahl(340), [] { Aktion(119); }, 119, 0);
     if (f_IstMailAdresse(EDaten->AdrE.SubAdresse[1].Item[15].Text))
-        Knopf(form, y, naechster(), "SB_Mail", Einzahl(648), [] { P_AdresseMailen(1); }, 0, 0);
-    Knopf(form, y, naechster(), "SB_Print", Einzahl(560), [] { ZeigeSeite(146); }, 0, 146);
+        Knopf(
+            form, y, naechster(), "SB_Mail", Einzahl(648), [] { P_AdresseMailen(1); }, 0, 0);
+    Knopf(
+        form, y, naechster(), "SB_Print", Einzahl(560), [] { ZeigeSeite(146); }, 0, 146);
 }
 
 // One heat generator's row of a detail table: caption and up to three texts.
@@ -212,8 +258,8 @@ void LaststufenFeld(TzqForm* form, std::int32_t spalte, std::int32_t zeile) {
 void Luefter(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int Details, const TBSystem& b) {
     if (!f_SKVProduktGewaehlt2()) return;
     const TSKV& skv = EDaten->KonzepE.SKV;
-    P_LinkerUndRechterText(form, zeile, spalte, Tst[2042], f_Verkette({skv.Hersteller.Text, " ", skv.Typ.Text}),
-                           true, 0);
+    P_LinkerUndRechterText(form, zeile, spalte, Tst[2042],
+                           f_Verkette({skv.Hersteller.Text, " ", skv.Typ.Text}), true, 0);
     P_HalbeZeile(zeile);
     P_FetterLinkerText(form, zeile, spalte, Tst[226] + ": " + P_TextFallAlle(0), true);
     P_HalbeZeile(zeile);
@@ -225,8 +271,8 @@ void Luefter(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int Detail
     }
     P_LinkerUndRechterText(form, zeile, spalte, Tst[64],
                            f_AnzeigeWertMitEinheit(6, 1, f_Gerundet(1, b.SKVVolumenstrom)), true, 0);
-    P_LinkerUndRechterText(form, zeile, spalte, Tst[559], f_AnzeigeWertMitEinheit(14, 1, f_Gerundet(1, b.SKVDruck)),
-                           true, 0);
+    P_LinkerUndRechterText(form, zeile, spalte, Tst[559],
+                           f_AnzeigeWertMitEinheit(14, 1, f_Gerundet(1, b.SKVDruck)), true, 0);
     if (Details == 0) {
         if (!regelbar) P_NaechsteZeile(zeile);
         P_HalbeZeile(zeile);
@@ -240,20 +286,20 @@ void Luefter(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int Detail
                            f_AnzeigeWertMitEinheit(9, 3, f_Gerundet(5, b.SKVMassenstrom)), true, 0);
     P_LinkerUndRechterText(form, zeile, spalte, Tst[61],
                            f_AnzeigeWertMitEinheit(12, 2, f_Gerundet(1, b.SKVTemperatur)), true, 0);
-    P_LinkerUndRechterText(form, zeile, spalte, Tst[37], f_AnzeigeWertMitEinheit(24, 1, f_Gerundet(3, b.SKVDichte)),
-                           true, 0);
+    P_LinkerUndRechterText(form, zeile, spalte, Tst[37],
+                           f_AnzeigeWertMitEinheit(24, 1, f_Gerundet(3, b.SKVDichte)), true, 0);
     P_NaechsteZeile(zeile);
     P_LinkerUndRechterText(form, zeile, spalte, Tst[594], f_MesswertMitEinheit(skv.D), true, 0);
-    P_LinkerUndRechterText(form, zeile, spalte, Tst[2253], f_AnzeigeWertMitEinheit(0, 1, f_Gerundet(1, b.SKVZeta)),
-                           true, 0);
+    P_LinkerUndRechterText(form, zeile, spalte, Tst[2253],
+                           f_AnzeigeWertMitEinheit(0, 1, f_Gerundet(1, b.SKVZeta)), true, 0);
 }
 
 void Stroemungsrauschen(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const TBSystem& b) {
     if (!f_StroemungsrauschenAnzeigen()) return;
     const auto& w = b.Stroemungsrauschen;
     const auto zeigen = [&](int caption, int i, int gruppe, int einheit) {
-        P_LinkerUndRechterText(form, zeile, spalte, Tst[caption], f_AnzeigeWertMitEinheit(gruppe, einheit, w[i]),
-                               true, 0);
+        P_LinkerUndRechterText(form, zeile, spalte, Tst[caption],
+                               f_AnzeigeWertMitEinheit(gruppe, einheit, w[i]), true, 0);
     };
     zeigen(1368, 1, 2, 2);
     zeigen(97, 3, 38, 1);
@@ -320,7 +366,11 @@ void Tatwerte(TzqForm* form, std::int32_t& zeile, std::int32_t spalte) {
     const auto symbol = [](int code, const char* einheit) {
         return f_Verkette({ComponentServices().FormelZeichen(code, false), " ", "(", einheit, ")"});
     };
-    TexteZeile(form, zeile, spalte, "", {symbol(13050, "g/s"), symbol(20200, "\xB0" "C"), symbol(16180, "Pa")});
+    TexteZeile(form, zeile, spalte, "",
+               {symbol(13050, "g/s"),
+                symbol(20200, "\xB0"
+                              "C"),
+                symbol(16180, "Pa")});
     P_Trennlinie(form, zeile, 1, true);
     for (int h = f_AnzahlFeuerstaetten(); h >= 1; --h) {
         const std::string caption = Einzahl(2243) + " " + std::to_string(h);
@@ -332,8 +382,8 @@ void Tatwerte(TzqForm* form, std::int32_t& zeile, std::int32_t spalte) {
         std::string zug = f_ZahlAlsText(f_Gerundet(1, it.PW));
         if (f_Kleiner(it.PW, 0)) zug += " " + f_InKlammern(Einzahl(2046), "(", ")");
         TexteZeile(form, zeile, spalte, caption,
-                   {f_ZahlAlsText(f_Gerundet(4, it.Massenstrom) * 1000), f_ZahlAlsText(f_Gerundet(1, it.T - 273)),
-                    zug});
+                   {f_ZahlAlsText(f_Gerundet(4, it.Massenstrom) * 1000),
+                    f_ZahlAlsText(f_Gerundet(1, it.T - 273)), zug});
     }
 }
 
@@ -341,9 +391,9 @@ void Konvergenz(TzqForm* form, std::int32_t& zeile, std::int32_t spalte) {
     for (int V = 0; V <= SystemeMax; ++V) {
         if (!f_VarianteBerechnen(V)) continue;
         const TBSystem& b = std::as_const(BDaten->Block)[V];
-        const std::string text = f_Verkette({b.Konvergiert ? "Konvergenz JA" : "Konvergenz NEIN", " - ", "A: ",
-                                             f_ZahlAlsText(f_Gerundet(0, b.MaxResiduum)), " - ", "L: ",
-                                             f_ZahlAlsText(f_Gerundet(0, b.MaxZuluftResiduum))});
+        const std::string text = f_Verkette({b.Konvergiert ? "Konvergenz JA" : "Konvergenz NEIN", " - ",
+                                             "A: ", f_ZahlAlsText(f_Gerundet(0, b.MaxResiduum)), " - ",
+                                             "L: ", f_ZahlAlsText(f_Gerundet(0, b.MaxZuluftResiduum))});
         P_LinkerUndRechterText(form, zeile, spalte, "BerIndex " + f_ZahlOderText(V, "-"), text, true, 0);
     }
 }
@@ -370,8 +420,19 @@ void P_SeiteBerechnung(TzqForm* form, int Details) {
     const bool ohneWerz = f_UeberdruckOhneUeberdruckWerz();
     if (ohneWerz) ErgebnisseGueltig = 0;
     const bool einzel = f_RechneNachTeil1();
+    const bool gueltig = ErgebnisseGueltig == 1;
+    P_ErgebnisArtenListeFuellen();
+    ErgebnisAuswahlPruefen();
+    const int E = ErgebnisAuswahl.Nr % 1000;
+
+    // The result tables begin where their longest caption ends, at the page's column or
+    // further right; the window widens with them.
     std::int32_t spalte = einzel ? 16 : 19;
-    P_SeitenRahmen(form, -1, -1, -1, -1, spalte, true);
+    const std::int32_t tabelle =
+        gueltig && E < 900 ? BeschriftungsSpalte(form, TabellenSkripte(E, Details, einzel), spalte + 3) : 0;
+    const std::int32_t breite = tabelle > 0 ? std::max<std::int32_t>(SeitenBreite, tabelle + 31) : -1;
+    P_SeitenRahmen(form, -1, -1, breite, -1, spalte, true);
+    const std::int32_t tabellenSpalte = std::max(spalte, tabelle);
     std::int32_t zeile = f_ZeilenHoehe();
 
     std::string gruende;
@@ -383,13 +444,11 @@ void P_SeiteBerechnung(TzqForm* form, int Details) {
         titel += " - " + Einzahl(1664) + " " + f_AbschnittQuerschnittText2(2, 1, 1);
     SeitenTitel = titel;
 
-    const bool gueltig = ErgebnisseGueltig == 1;
-    P_ErgebnisArtenListeFuellen();
-    ErgebnisAuswahlPruefen();
-    VariantenWahl = {&ErgebnisAuswahl, std::span<const std::int32_t>(ErgebnisCodes.data(), ErgebnisCodes.Count)};
-    const int E = ErgebnisAuswahl.Nr % 1000;
+    VariantenWahl = {&ErgebnisAuswahl,
+                     std::span<const std::int32_t>(ErgebnisCodes.data(), ErgebnisCodes.Count)};
     const bool bemerkungen = f_KomponenteHatBemerkungen(E);
-    const TRueckruf info = gueltig && bemerkungen ? TRueckruf(P_ErgebnisInfoZeigen) : TRueckruf(P_LeererRueckruf);
+    const TRueckruf info =
+        gueltig && bemerkungen ? TRueckruf(P_ErgebnisInfoZeigen) : TRueckruf(P_LeererRueckruf);
 
     const std::int32_t feldZeile = zeile;
     P_AuswahlFeld(form, zeile, spalte, "N.X3", Tst[667], &ErgebnisAuswahl, 0, Groesste, {12000}, {-1}, {},
@@ -406,14 +465,16 @@ void P_SeiteBerechnung(TzqForm* form, int Details) {
         P_NaviButtonsSetzen(form, feldZeile - 4, x, ErgebnisArtenListe.Count() > 1);
         if (einzel) {
             if (Details == 0)
-                Knopf(form, feldZeile - 4, x, "SB_Details", Einzahl(497), [] { ZeigeSeite(119); }, 0, 119);
+                Knopf(
+                    form, feldZeile - 4, x, "SB_Details", Einzahl(497), [] { ZeigeSeite(119); }, 0, 119);
             else
-                Knopf(form, feldZeile - 4, x, "SB_DetailsAus", Einzahl(676), [] { ZeigeSeite(118); }, 0, 118);
+                Knopf(
+                    form, feldZeile - 4, x, "SB_DetailsAus", Einzahl(676), [] { ZeigeSeite(118); }, 0, 118);
             x -= 27;
         }
         if (bemerkungen) {
-            P_SetzeButton(form, feldZeile - 4, x, "SB_Info", Einzahl(996), P_ErgebnisInfoZeigen, 0, 0, 0, true, 0,
-                          BemerkungenNeu, 25, 25);
+            P_SetzeButton(form, feldZeile - 4, x, "SB_Info", Einzahl(996), P_ErgebnisInfoZeigen, 0, 0, 0,
+                          true, 0, BemerkungenNeu, 25, 25);
         }
     }
 
@@ -430,22 +491,24 @@ void P_SeiteBerechnung(TzqForm* form, int Details) {
     P_Trennlinie(form, zeile, 1, true);
 
     if (ohneWerz) {
+        // The verdict in bold before the column, what is wrong after it.
         P_NaechsteZeile(zeile);
         P_NaechsteZeile(zeile);
         std::int32_t z = zeile;
-        P_FetterText(form, z, spalte, Einzahl(716), true);
-        P_NaechsteZeile(zeile);
-        P_Text(form, zeile, spalte,
-               Einzahl(390) + ": " + f_MeldungsText(einzel ? 50101 : 50103), true, 0);
+        P_FetterLinkerText(form, z, spalte, Einzahl(716), true);
+        P_Text(form, zeile, spalte, Einzahl(390) + ": " + f_MeldungsText(einzel ? 50101 : 50103), true, 0);
         return;
     }
     if (!gueltig) {
         P_NaechsteZeile(zeile);
         P_NaechsteZeile(zeile);
-        P_FetterText(form, zeile, spalte, Einzahl(716) + " " + f_MeldungsText(10200), true);
+        std::int32_t z = zeile;
+        P_FetterLinkerText(form, z, spalte, Einzahl(716), true);
+        P_Text(form, zeile, spalte, f_MeldungsText(10200), true, 0);
         P_HalbeZeile(zeile);
-        P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[713], {13320}, [] { ZeigeSeite(115); }, 115,
-                     "SB_CheckErr", Tst[713], true, 0);
+        P_ButtonFeld(
+            form, zeile, spalte, 27, "N.P26", Tst[713], {13320}, [] { ZeigeSeite(115); }, 115, "SB_CheckErr",
+            "", true, 0);
         return;
     }
     if (E >= 900) {
@@ -453,16 +516,16 @@ void P_SeiteBerechnung(TzqForm* form, int Details) {
         return;
     }
     if (einzel) {
-        P_ErgebnisSpaltenEinzel(spalte);
+        P_ErgebnisSpaltenEinzel(tabellenSpalte);
         Tabelle(form, ErgebnisListen[E][Details], zeile, 1);
     } else if (Details == 0) {
         if (E != 0) {
-            P_ErgebnisSpaltenMehrfach(spalte, E, ErgebnisSpaltenAnzahl);
+            P_ErgebnisSpaltenMehrfach(tabellenSpalte, E, ErgebnisSpaltenAnzahl);
             Tabelle(form, ErgebnisListen[E][0], zeile, 1);
         } else {
             rtl::TStringList oben, unten;
             Zerlegen(ErgebnisListen[0][0], oben, unten);
-            P_ErgebnisSpaltenMehrfach(spalte, 0, ErgebnisSpaltenAnzahl);
+            P_ErgebnisSpaltenMehrfach(tabellenSpalte, 0, ErgebnisSpaltenAnzahl);
             Tabelle(form, oben, zeile, 1);
             Tabelle(form, unten, zeile, 2);
         }

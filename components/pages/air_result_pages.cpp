@@ -53,6 +53,12 @@ TString LvbWoFindeFeld{'S'};
 namespace {
 
 constexpr std::int32_t Groesste = std::numeric_limits<std::int32_t>::max();
+// The room table of page 132: its columns 1 to 39 at 16 pixels each, as pixel positions of
+// the layout kit, in a window of that many page columns.
+constexpr std::int32_t TabellenBreite = 58;
+std::int32_t TabellenSpalte(std::int32_t spalte) {
+    return 1000000 + spalte * 16;
+}
 
 std::string Einzahl(int eintrag) {
     return f_TextEinzahl(Tst[eintrag]);
@@ -95,7 +101,8 @@ void ZeileWaehlen() {
         for (std::size_t p; (p = rest.find(';')) != std::string::npos; rest.erase(0, p + 1))
             felder.push_back(rest.substr(0, p));
         felder.push_back(rest);
-        LvbErgebnisZeile.Text = f_Verkette({felder.size() > 6 ? felder[6] : "", " ", felder.size() > 7 ? felder[7] : ""});
+        LvbErgebnisZeile.Text =
+            f_Verkette({felder.size() > 6 ? felder[6] : "", " ", felder.size() > 7 ? felder[7] : ""});
     }
     RaumErgebnisWahl = {&LvbErgebnisZeile,
                         std::span<const std::int32_t>(LvbErgebnisZeilen.data(), LvbErgebnisZeilen.Count)};
@@ -108,7 +115,7 @@ void BemerkungenZeigen(int teil) {
 
 void Auswahlfeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int liste) {
     const bool bemerkungen = liste != 0 && f_LvbHatBemerkungen(Lvb(), liste);
-    const TRueckruf info = !bemerkungen           ? TRueckruf(P_LeererRueckruf)
+    const TRueckruf info = !bemerkungen ? TRueckruf(P_LeererRueckruf)
                            : liste == 1 ? TRueckruf(P_LvbBemerkungenTeil1Zeigen)
                                         : TRueckruf(P_LvbBemerkungenTeil2Zeigen);
     P_AuswahlFeld(form, zeile, spalte, "N.X4", Tst[667], &LvbErgebnisZeile, 0, Groesste, {}, {-1}, {},
@@ -141,12 +148,13 @@ void P_LvbErgebnisListeFuellen() {
         for (int g = 1; g <= 10; ++g) {
             const int urteil = b.Ergebnis[liste][g];
             if (urteil == 0) continue;
-            const std::string caption = liste == 1 ? f_TextEinzahl(f_TextNachRaumArt(Tst[1844], n)) : Einzahl(1850);
+            const std::string caption =
+                liste == 1 ? f_TextEinzahl(f_TextNachRaumArt(Tst[1844], n)) : Einzahl(1850);
             std::string mitglieder = f_LuftverbundText(n, liste, g);
             if (!mitglieder.empty()) mitglieder = f_TextEinzahl(Tst[805]) + " " + mitglieder;
             const int nummer = liste * 100 + g;
-            AuswahlListe.Add(std::to_string(nummer) + ";;00;" + (urteil < 0 ? "Aw_ErgNOK1" : "Aw_ErgOK1") + ";;;" +
-                             caption + ";" + mitglieder + ";;;");
+            AuswahlListe.Add(std::to_string(nummer) + ";;00;" + (urteil < 0 ? "Aw_ErgNOK1" : "Aw_ErgOK1") +
+                             ";;;" + caption + ";" + mitglieder + ";;;");
             if (LvbErgebnisZeilen.InRange(k)) LvbErgebnisZeilen[k++] = nummer;
         }
     }
@@ -174,16 +182,18 @@ void P_SeiteLvbErgebnis(TzqForm* form) {
           bemerkungen);
 
     P_Trennlinie(form, zeile, 1, true);
-    const rtl::TStringList& tabelle = liste == 0 ? f_LvbErgebnisListe(n, 0, 1) : f_LvbErgebnisListe(n, liste, gruppe);
-    if (EingabeSeitenDienste().ErgebnisTabelle) EingabeSeitenDienste().ErgebnisTabelle(form, tabelle, zeile, 1);
+    const rtl::TStringList& tabelle =
+        liste == 0 ? f_LvbErgebnisListe(n, 0, 1) : f_LvbErgebnisListe(n, liste, gruppe);
+    if (EingabeSeitenDienste().ErgebnisTabelle)
+        EingabeSeitenDienste().ErgebnisTabelle(form, tabelle, zeile, 1);
 
     if (liste != 0 && BDaten->LvbB.InRange(n) && BDaten->LvbB[n].Ergebnis[liste][gruppe] != 0) {
         P_HalbeZeile(zeile);
         LvbWoFindeAuswahl.Nr = 0;
         LvbWoFindeAuswahl.Text = Einzahl(1186) + " ...";
         P_AuswahlFeld(form, zeile, spalte, "N.20", Tst[2207], &LvbWoFindeAuswahl, 0, Groesste, {}, {-1},
-                      P_LvbErgebnisZeileGewaehlt, liste == 1 ? P_LvbWoFindeListe1 : P_LvbWoFindeListe2, {}, "", "",
-                      0, "", true,
+                      P_LvbErgebnisZeileGewaehlt, liste == 1 ? P_LvbWoFindeListe1 : P_LvbWoFindeListe2, {},
+                      "", "", 0, "", true,
                       {&LvbWoFindeAktion, &LvbWoFindeSeite, &LvbWoFindeLvb, &LvbWoFindeRaum, &LvbWoFindeWert,
                        &LvbWoFindeFeld},
                       0, false);
@@ -197,7 +207,8 @@ void P_SeiteLvbErgebnis(TzqForm* form) {
           0, true);
     x -= 27;
     if (f_IstMailAdresse(EDaten->AdrE.SubAdresse[1].Item[15].Text)) {
-        Knopf(form, y, x, "SB_Mail", Einzahl(648), [] { P_AdresseMailen(1); }, 0, 0, true);
+        Knopf(
+            form, y, x, "SB_Mail", Einzahl(648), [] { P_AdresseMailen(1); }, 0, 0, true);
         x -= 27;
     }
     Knopf(form, y, x, "SB_Print", Einzahl(560), {}, 0, 146, true);
@@ -205,7 +216,8 @@ void P_SeiteLvbErgebnis(TzqForm* form) {
 
 void P_SeiteLvbVerbund(TzqForm* form) {
     std::int32_t spalte = 16;
-    P_SeitenRahmen(form, -1, -1, -1, -1, spalte, true);
+    // The table's columns are wider than the page grid's, so that the heads fit.
+    P_SeitenRahmen(form, -1, -1, TabellenBreite, -1, spalte, true);
     std::int32_t zeile = f_ZeilenHoehe();
     if (!LvbGueltig()) return;
     const int n = Lvb();
@@ -237,7 +249,7 @@ void P_SeiteLvbVerbund(TzqForm* form) {
     const TLvbE& lvb = EDaten->LvbE[n];
     const auto text = [&](std::int32_t y, std::int32_t s, const std::string& t) {
         std::int32_t r = y;
-        P_Text(form, r, s, t, true, 0);
+        P_Text(form, r, TabellenSpalte(s), t, true, 0);
     };
     const auto zahl = [](double x) { return f_ZahlAlsText(f_Gerundet(2, x)); };
 
@@ -305,11 +317,11 @@ void P_SeiteLvbVerbund(TzqForm* form) {
     const int urteil = b.Ergebnis[liste][gruppe];
     if (urteil != 0) {
         const bool ok = urteil > 0;
-        const std::string hinweis = liste == 1 ? f_TextNachRaumArt(Tst[ok ? 1846 : 1848], n)
-                                               : Tst[ok ? 1852 : 1854];
-        std::int32_t bx = 276;
-        P_SeiteBildSetzen(form, bx, zeile, FarbeFenster, true, f_TextEinzahl(hinweis), ok ? "ErgOK" : "ErgNOK", 19,
-                          19);
+        const std::string hinweis =
+            liste == 1 ? f_TextNachRaumArt(Tst[ok ? 1846 : 1848], n) : Tst[ok ? 1852 : 1854];
+        std::int32_t bx = 276 * 16 / 12;
+        P_SeiteBildSetzen(form, bx, zeile, FarbeFenster, true, f_TextEinzahl(hinweis),
+                          ok ? "ErgOK" : "ErgNOK", 19, 19);
     }
 }
 
@@ -317,9 +329,9 @@ void P_SeiteLvbVerbund(TzqForm* form) {
 
 void P_WoFindeZeile(int aktion, int seite, const void* feld, std::int64_t meldung, int raum, int wert,
                     int aufstellraum) {
-    AuswahlListe.Add("100000;;00;Aw_WoFiGoto;;;" + f_MeldungsText(meldung) + ";;;;" + std::to_string(aktion) + ";" +
-                     std::to_string(seite) + ";" + std::to_string(aufstellraum) + ";" + std::to_string(raum) + ";" +
-                     std::to_string(wert) + ";" + Identitaet(feld) + ";");
+    AuswahlListe.Add("100000;;00;Aw_WoFiGoto;;;" + f_MeldungsText(meldung) + ";;;;" + std::to_string(aktion) +
+                     ";" + std::to_string(seite) + ";" + std::to_string(aufstellraum) + ";" +
+                     std::to_string(raum) + ";" + std::to_string(wert) + ";" + Identitaet(feld) + ";");
 }
 
 void P_LvbWoFindeListe(int) {
@@ -345,12 +357,13 @@ void P_LvbWoFindeListe(int) {
             P_WoFindeZeile(0, 47, &art, richtung == 1 ? 80030 : 80060, 1, 0, n);
         } else if (einer == 2) {
             const bool mass = r1.RLOeffBerE[richtung].OeffBerAuswahl.Nr == 1;
-            P_WoFindeZeile(0, oeffnungsSeite, Massfeld(r1.RLOeffE[richtung].QS, mass), richtung == 1 ? 80040 : 80070,
-                           1, richtung, n);
+            P_WoFindeZeile(0, oeffnungsSeite, Massfeld(r1.RLOeffE[richtung].QS, mass),
+                           richtung == 1 ? 80040 : 80070, 1, richtung, n);
         } else if (einer == 3) {
             TLKanE& kanal = lvb.LKanE[richtung][1];
             const bool mass = f_Groesser(kanal.QS.QX.Wert, 0);
-            P_WoFindeZeile(0, oeffnungsSeite, Massfeld(kanal.QS, mass), richtung == 1 ? 80050 : 80080, 1, 1, n);
+            P_WoFindeZeile(0, oeffnungsSeite, Massfeld(kanal.QS, mass), richtung == 1 ? 80050 : 80080, 1, 1,
+                           n);
             P_WoFindeZeile(0, oeffnungsSeite, &kanal.L, richtung == 1 ? 80052 : 80082, 1, 1, n);
         } else if (einer == 4) {
             P_WoFindeZeile(0, 47, &art, richtung == 1 ? 30000 : 80090, 1, 0, n);

@@ -92,8 +92,8 @@ std::string Zubehoertitel(int eintrag) {
 
 void FunktionsZeile(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int caption, int feldNr,
                     std::uint8_t seite, const std::string& text, bool sichtbar = true) {
-    P_FunktionsZeileMitButton(form, zeile, spalte, "N.X1", Tst[caption], {feldNr}, {}, {}, {}, "", "", seite, {},
-                              text, sichtbar, 0, false);
+    P_FunktionsZeileMitButton(form, zeile, spalte, "N.X1", Tst[caption], {feldNr}, {}, {}, {}, "", "", seite,
+                              {}, text, sichtbar, 0, false);
 }
 
 // The marked part of a catalogue description, shown as message 15100 under the caption.
@@ -109,8 +109,8 @@ void Belegungsfelder(TzqForm* form, std::int32_t& zeile, std::int32_t spalte) {
     int gesetzt = 0;
     for (int i = ebenen; i >= 1; --i) {
         P_AuswahlFeld(form, zeile, spalte, "N.X1", f_EbenenTitel(i), &K().AnzWiE[i], -1, Groesste, {4020},
-                      {f_BelegungsListe()}, P_BelegungGeaendert, {}, {}, "", "", i, f_BelegungsFilter(i), true, {}, 0,
-                      false);
+                      {f_BelegungsListe()}, P_BelegungGeaendert, {}, {}, "", "", i, f_BelegungsFilter(i),
+                      true, {}, 0, false);
         if (++gesetzt % 5 == 0 && i > 1) {
             zeile -= 6;
             P_Trennlinie(form, zeile, spalte, true);
@@ -251,15 +251,16 @@ void P_KonzeptSeite(TzqForm* form) {
     }
 
     if (!sonder) {
-        P_TextFeld(form, zeile, spalte, "N.X2", Tst[366], &k.Beschreibung, {4310}, {}, {}, {}, "", "", 0, true, 0);
+        P_TextFeld(form, zeile, spalte, "N.X2", Tst[366], &k.Beschreibung, {4310}, {}, {}, {}, "", "", 0,
+                   true, 0);
         P_Trennlinie(form, zeile, 1, true);
         std::string gruende;
         P_GutachtenGruende(gruende);
         if (!gruende.empty())
             P_SetzeButton(form, zeile - 4, RechterRand(form), "Warnung", Einzahl(996), {}, 82, 0, 0, true, 82,
                           false, 25, 25);
-        P_AuswahlFeld(form, zeile, spalte, "N.4", Tst[216], &k.xAnzE, 1, 30, {4010}, {4010}, P_EbenenAnzahlGeaendert,
-                      {}, {}, "", "", 0, "", true, {}, 0, false);
+        P_AuswahlFeld(form, zeile, spalte, "N.4", Tst[216], &k.xAnzE, 1, 30, {4010}, {4010},
+                      P_EbenenAnzahlGeaendert, {}, {}, "", "", 0, "", true, {}, 0, false);
         for (int i = 1; i <= std::clamp<int>(k.xAnzE.Nr, 1, 30); ++i)
             if (f_AnzahlFeuerInEbene(i) == 1) k.AnzWiE[i].Nr = f_EbenenArtVorgabe() + 1;
         Belegungsfelder(form, zeile, spalte);
@@ -295,8 +296,8 @@ void P_KonzeptSeite(TzqForm* form) {
                   P_LuftversorgungGeaendert, {}, {}, "", "", 0, "", true, {}, 0, false);
     if (sonder) return;
     P_AuswahlFeld(form, zeile, spalte, "N.X2", Tst[1241], &k.Luftfuehrung, -1, Groesste,
-                  {k.Luftversorgung.Nr == 2 ? 4141 : 4140}, {f_AuswahlListe4140()}, P_LuftfuehrungGeaendert, {}, {},
-                  "", "", 0, anlagenCode, true, {}, 0, false);
+                  {k.Luftversorgung.Nr == 2 ? 4141 : 4140}, {f_AuswahlListe4140()}, P_LuftfuehrungGeaendert,
+                  {}, {}, "", "", 0, anlagenCode, true, {}, 0, false);
     std::int32_t bildX = RechterRand(form) - 10;
     P_SeiteBildSetzen(form, bildX, luftZeile, FarbeFenster, true, Einzahl(1241),
                       f_LuftTextSchluessel(k.Luftfuehrung.Nr), 35, 35);
@@ -344,8 +345,8 @@ void P_TeilabschnitteSeite(TzqForm* form) {
         else if (ebenen <= 10)
             k.VerbSubAbs[i].Status &= ~1;
         P_AuswahlFeld(form, zeile, spalte, "N.X1", ebenen == 1 ? f_TextVerbindungsstueck() : f_EbenenTitel(i),
-                      &k.VerbSubAbs[i], 1, 3, {4910}, {104}, P_VerbTeilabschnitteGeaendert, {}, {}, "", "", i, "",
-                      true, {}, 0, false);
+                      &k.VerbSubAbs[i], 1, 3, {4910}, {104}, P_VerbTeilabschnitteGeaendert, {}, {}, "", "", i,
+                      "", true, {}, 0, false);
     }
 }
 
@@ -355,8 +356,8 @@ void P_KnotenArtSeite(TzqForm* form) {
     SeitenTitel = Mehrzahl(1909);
     std::int32_t zeile = f_ZeilenHoehe();
     P_VerbindungsstueckSperren();
-    P_CheckFeld(form, zeile, spalte, "N.X1", Tst[33], &KnotenArtSchalter, {4906}, P_KnotenArtGeaendert, {}, {}, "",
-                "", 0, "~" + Tst[1504], true, 0);
+    P_CheckFeld(form, zeile, spalte, "N.X1", Tst[33], &KnotenArtSchalter, {4906}, P_KnotenArtGeaendert, {},
+                {}, "", "", 0, "~" + Tst[1504], true, 0);
     P_KleinerAbstand(zeile);
     P_CheckFeld(form, zeile, spalte, "N.X1", f_TextVerbindungsstueck(), &EDaten->VerbstVorhanden, {4905},
                 P_KonzeptSchalterGeaendert, {}, {}, "", "", 0, "~" + Tst[2168], true, 0);
@@ -368,8 +369,8 @@ void P_ZubehoerSeite(TzqForm* form) {
     SeitenTitel = Zubehoertitel(2372);
     std::int32_t zeile = f_ZeilenHoehe();
     TKonzepE& k = K();
-    P_CheckFeld(form, zeile, spalte, "N.X1", Tst[2133], &k.Verlaengerung, {4350}, P_VerlaengerungGeaendert, {}, {},
-                "", "", 0, "~" + Tst[2168], true, 0);
+    P_CheckFeld(form, zeile, spalte, "N.X1", Tst[2133], &k.Verlaengerung, {4350}, P_VerlaengerungGeaendert,
+                {}, {}, "", "", 0, "~" + Tst[2168], true, 0);
     P_Trennlinie(form, zeile, 1, true);
     P_MuendungWiderstandSetzen();
     FunktionsZeile(form, zeile, spalte, 1367, 4388, 39, f_WertGleichText());
@@ -391,21 +392,20 @@ void P_MuendungWiderstandSeite(TzqForm* form, std::int32_t& zeile, std::int32_t 
     TWidE& m = k.MuendWid;
     P_MuendungWiderstandSetzen();
     P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[1371], &m.Art, -1, Groesste, {4380},
-                  {f_HerstellerTextBasis(EDaten->AKManE[1].Hersteller.Nr)}, P_MuendungArtGewaehlt, {}, {}, "", "", 0,
-                  f_MuendungListenFilter(), true, {&m.Win, &m.Zeta}, 0, false);
+                  {f_HerstellerTextBasis(EDaten->AKManE[1].Hersteller.Nr)}, P_MuendungArtGewaehlt, {}, {}, "",
+                  "", 0, f_MuendungListenFilter(), true, {&m.Win, &m.Zeta}, 0, false);
     if (m.Art.Nr == 91 || m.Art.Nr == 92)
-        P_ZahlFeld(form, zeile, spalte, "N.R.E", ComponentServices().FormelZeichen(8020, false), &m.Win, 0, 10, 0, 10,
-                   {4382}, {}, AllesVerwerfen, {}, {}, "", "", 0, "", true, {}, 0, false);
-    P_ZahlFeld(form, zeile, spalte, "N.R.E", Tst[2292], &m.Zeta, 0, 10, 0, 10, {8624}, {}, AllesVerwerfen, {}, {},
-               "", "", 0, "", true, {}, 0, false);
+        P_ZahlFeld(form, zeile, spalte, "N.R.E", ComponentServices().FormelZeichen(8020, false), &m.Win, 0,
+                   10, 0, 10, {4382}, {}, AllesVerwerfen, {}, {}, "", "", 0, "", true, {}, 0, false);
+    P_ZahlFeld(form, zeile, spalte, "N.R.E", Tst[2292], &m.Zeta, 0, 10, 0, 10, {8624}, {}, AllesVerwerfen, {},
+               {}, "", "", 0, "", true, {}, 0, false);
     zeile = std::max(zeile, 90);
     P_Trennlinie(form, zeile, 1, true);
     std::int32_t x = spalte * 12 + 12 * 12 - 148;
     if (form) x = std::max<std::int32_t>(x, form->NutzBreite - 130);
-    P_SeiteBildSetzen(form, x, zeile, FarbeFenster, true, Einzahl(1371), "B_Mue" + f_SechsstelligeNummer(m.Art.Nr),
-                      120, 120);
-    const std::string info =
-        f_OhneMarken(EingabeSeitenDienste().TextVerweiseAufloesen(m.Info.Text, 0));
+    P_SeiteBildSetzen(form, x, zeile, FarbeFenster, true, Einzahl(1371),
+                      "B_Mue" + f_SechsstelligeNummer(m.Art.Nr), 120, 120);
+    const std::string info = f_OhneMarken(EingabeSeitenDienste().TextVerweiseAufloesen(m.Info.Text, 0));
     if (!info.empty()) P_Text(form, zeile, spalte, info, true, 0);
     if (f_NormOption2()) {
         const double wind = f_Winddruck();
@@ -438,8 +438,8 @@ void P_DueseSeite(TzqForm* form) {
     std::int32_t zeile = f_ZeilenHoehe();
     TKonzepE& k = K();
     ZeilenBild(form, zeile, "Duese", 589);
-    P_CheckFeld(form, zeile, spalte, "N.X1", Tst[589], &k.DueseVorh, {4710}, AllesVerwerfen, {}, {}, "", "", 0,
-                "~" + Tst[2168], true, 0);
+    P_CheckFeld(form, zeile, spalte, "N.X1", Tst[589], &k.DueseVorh, {4710}, AllesVerwerfen, {}, {}, "", "",
+                0, "~" + Tst[2168], true, 0);
     P_Trennlinie(form, zeile, 1, true);
     if (k.DueseVorh.Wert != 2) return;
     P_ZahlFeld(form, zeile, spalte, "N.R.E", Tst[1119], &k.Duese.KonusWin, 30, 90, 0, 180, {8622}, {},
@@ -465,20 +465,22 @@ void P_SKVSeite(TzqForm* form) {
     const bool produkt = f_SKVProduktGewaehlt();
     const std::int32_t herstellerZeile = zeile;
     P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[929], &s.Hersteller, -1, Groesste, {4410}, {100000},
-                  P_SKVHerstellerGewaehlt, EingabeSeitenDienste().HerstellerListeFuellen, {}, "", "", 0, "R", true,
-                  {}, 0, false);
+                  P_SKVHerstellerGewaehlt, EingabeSeitenDienste().HerstellerListeFuellen, {}, "", "", 0, "R",
+                  true, {}, 0, false);
     if (s.Hersteller.Nr > 0)
-        InfoKnopf(form, herstellerZeile,
-                  [] { EingabeSeitenDienste().ProduktInfoZeigen(K().SKV.HerstInfo.Text, K().SKV.HerstZusInfo.Text); });
+        InfoKnopf(form, herstellerZeile, [] {
+            EingabeSeitenDienste().ProduktInfoZeigen(K().SKV.HerstInfo.Text, K().SKV.HerstZusInfo.Text);
+        });
     const std::int32_t typZeile = zeile;
-    P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[2042], &s.Typ, -1, Groesste, {4411}, {s.Hersteller.Nr + 800000},
-                  P_SKVTypGewaehlt, {}, {}, "", "", 0, "", true,
-                  {&s.Art, &s.a[0], &s.a[1], &s.a[2], &s.a[3], &s.a[4], &s.DichteAbhaengig, &s.Vmin0, &s.Vmax0, &s.D,
-                   &s.Regelbar, &s.DrehzahlBezug, &s.Drehzahl0, &s.DrehzahlMin, &s.DrehzahlMax, &s.DCheck, &s.Lp,
-                   &s.Omega},
+    P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[2042], &s.Typ, -1, Groesste, {4411},
+                  {s.Hersteller.Nr + 800000}, P_SKVTypGewaehlt, {}, {}, "", "", 0, "", true,
+                  {&s.Art, &s.a[0], &s.a[1], &s.a[2], &s.a[3], &s.a[4], &s.DichteAbhaengig, &s.Vmin0,
+                   &s.Vmax0, &s.D, &s.Regelbar, &s.DrehzahlBezug, &s.Drehzahl0, &s.DrehzahlMin,
+                   &s.DrehzahlMax, &s.DCheck, &s.Lp, &s.Omega},
                   0, false);
     if (s.Typ.Nr > 0 && !s.TypInfo.Text.empty())
-        InfoKnopf(form, typZeile, [] { EingabeSeitenDienste().ElementInfoZeigen(648, K().SKV.TypInfo.Text); });
+        InfoKnopf(form, typZeile,
+                  [] { EingabeSeitenDienste().ElementInfoZeigen(648, K().SKV.TypInfo.Text); });
     if (!produkt) return;
 
     const std::int32_t gesperrt = s.Typ.Nr > 0 ? 129 : 0;
@@ -488,24 +490,26 @@ void P_SKVSeite(TzqForm* form) {
     s.Vmin0.Status = s.Vmax0.Status = gesperrt;
     const bool regelbar = s.Regelbar.Wert == 2;
     if (regelbar) {
-        if (f_Kleiner(s.Drehzahl.Wert, 0.5 * s.DrehzahlMin.Wert) || f_Groesser(s.Drehzahl.Wert, 2 * s.DrehzahlMax.Wert))
+        if (f_Kleiner(s.Drehzahl.Wert, 0.5 * s.DrehzahlMin.Wert) ||
+            f_Groesser(s.Drehzahl.Wert, 2 * s.DrehzahlMax.Wert))
             s.Drehzahl.Wert = s.Drehzahl0.Wert;
     } else {
         s.Drehzahl.Wert = s.Drehzahl0.Wert;
         s.Drehzahl.Status = 129;
     }
     P_ZahlFeld(form, zeile, spalte, "N.R.E", Tst[542], &s.Drehzahl, s.DrehzahlMin.Wert, s.DrehzahlMax.Wert,
-               0.5 * s.DrehzahlMin.Wert, 2 * s.DrehzahlMax.Wert, {4450}, {}, AllesVerwerfen, {}, {}, "", "", 0, "",
-               true, {}, 0, false);
+               0.5 * s.DrehzahlMin.Wert, 2 * s.DrehzahlMax.Wert, {4450}, {}, AllesVerwerfen, {}, {}, "", "",
+               0, "", true, {}, 0, false);
     if (f_RechneNachTeil1() && !f_IstOffenerKamin(1)) {
         const TCommonData2& d = AktComData2;
-        const std::string norm =
-            f_IstIndustrieanlage() ? f_AuswahlText(d.NormMFB[2], {1322}) : f_AuswahlText(d.NormMFB[1], {1312});
-        P_Text(form, zeile, spalte, rtl::StringReplace(f_MeldungsText(41000), "%%", norm, rtl::rfNone), true, 0);
+        const std::string norm = f_IstIndustrieanlage() ? f_AuswahlText(d.NormMFB[2], {1322})
+                                                        : f_AuswahlText(d.NormMFB[1], {1312});
+        P_Text(form, zeile, spalte, rtl::StringReplace(f_MeldungsText(41000), "%%", norm, rtl::rfNone), true,
+               0);
     }
     zeile = std::max(zeile, f_BlockOben(form ? form->InnenHoehe : 0, zeile, 4));
     P_Trennlinie(form, zeile, 1, true);
-    P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[1076], {4470}, {}, 42, "SB_Kennlinien", Tst[1076], true, 0);
+    P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[1076], {4470}, {}, 42, "SB_Kennlinien", "", true, 0);
 }
 
 void P_SKVKennlinieSeite(TzqForm* form) {
@@ -516,24 +520,25 @@ void P_SKVKennlinieSeite(TzqForm* form) {
     P_Text(form, zeile, spalte, "[@F+]" + Einzahl(1566), true, 0);
     for (int i = 0; i <= 4; ++i) {
         const double grenze = i == 4 ? 1000 : 10000;
-        P_ZahlFeld(form, zeile, spalte, "N.R.E", ComponentServices().FormelZeichen(1010 + 10 * i, false), &s.a[i],
-                   -1000, 1000, -grenze, grenze, {4430 + i}, {}, AllesVerwerfen, {}, {}, "", "", 0, "", true, {}, 0,
-                   false);
+        P_ZahlFeld(form, zeile, spalte, "N.R.E", ComponentServices().FormelZeichen(1010 + 10 * i, false),
+                   &s.a[i], -1000, 1000, -grenze, grenze, {4430 + i}, {}, AllesVerwerfen, {}, {}, "", "", 0,
+                   "", true, {}, 0, false);
     }
-    P_ZahlFeld(form, zeile, spalte, "N.R.E", "Vmin", &s.Vmin0, 0, 1000, 0, 10000, {4440}, {}, AllesVerwerfen, {}, {},
-               "", "", 0, "", true, {}, 0, false);
-    P_ZahlFeld(form, zeile, spalte, "N.R.E", "Vmax", &s.Vmax0, 0, 1000, 0, 10000, {4440}, {}, AllesVerwerfen, {}, {},
-               "", "", 0, "", true, {}, 0, false);
+    P_ZahlFeld(form, zeile, spalte, "N.R.E", "Vmin", &s.Vmin0, 0, 1000, 0, 10000, {4440}, {}, AllesVerwerfen,
+               {}, {}, "", "", 0, "", true, {}, 0, false);
+    P_ZahlFeld(form, zeile, spalte, "N.R.E", "Vmax", &s.Vmax0, 0, 1000, 0, 10000, {4440}, {}, AllesVerwerfen,
+               {}, {}, "", "", 0, "", true, {}, 0, false);
     P_ZahlFeld(form, zeile, spalte, "N.R.E", Tst[542], &s.Drehzahl, s.DrehzahlMin.Wert, s.DrehzahlMax.Wert,
-               0.5 * s.DrehzahlMin.Wert, 2 * s.DrehzahlMax.Wert, {4450}, {}, AllesVerwerfen, {}, {}, "", "", 0, "",
-               true, {}, 0, false);
+               0.5 * s.DrehzahlMin.Wert, 2 * s.DrehzahlMax.Wert, {4450}, {}, AllesVerwerfen, {}, {}, "", "",
+               0, "", true, {}, 0, false);
     P_Text(form, zeile, spalte, f_Verkette({s.Hersteller.Text, " ", s.Typ.Text}), true, 0);
     TDiagRec diagramm;
     P_SKVKennlinieDiagramm(diagramm, -1);
     P_SeiteDiagrammSetzen(form, zeile, spalte * 12, diagramm);
     if (s.Regelbar.Wert == 2)
         P_Text(form, zeile, spalte,
-               rtl::StringReplace(Einzahl(504), "%%", f_MesswertMitEinheit(s.Drehzahl), rtl::rfNone), true, 0);
+               rtl::StringReplace(Einzahl(504), "%%", f_MesswertMitEinheit(s.Drehzahl), rtl::rfNone), true,
+               0);
 }
 
 void P_KonzeptSeitenRegistrieren() {

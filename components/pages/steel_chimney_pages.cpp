@@ -46,14 +46,13 @@ std::string Einzahl(int eintrag) {
 void Zahl(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int caption, TRealWert& wert, double min,
           double max, std::int32_t hilfe, std::int32_t liste, const std::string& filter = "",
           const TRueckruf& reaktion = P_RussbrandErgebnisVerwerfen) {
-    P_ZahlFeld(form, zeile, spalte, "N.R.E", Tst[caption], &wert, min, max, min, max, {hilfe}, {liste}, reaktion,
-               {}, {}, "", "", 0, filter, true, {}, 0, false);
+    P_ZahlFeld(form, zeile, spalte, "N.R.E", Tst[caption], &wert, min, max, min, max, {hilfe}, {liste},
+               reaktion, {}, {}, "", "", 0, filter, true, {}, 0, false);
 }
 
 void Knopfzeile(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& bild, int caption,
                 std::int32_t tag, const TRueckruf& reaktion, std::uint8_t seite = 0) {
-    P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[caption], {tag}, reaktion, seite, bild, Tst[caption], true,
-                 0);
+    P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[caption], {tag}, reaktion, seite, bild, "", true, 0);
 }
 
 // The outermost node of the last soot-fire run.
@@ -61,7 +60,7 @@ int Aussen() {
     return std::max<int>(RubKnotenAnzahl, 1);
 }
 
-void Diagramm(TzqForm* form, std::int32_t zeile, std::int32_t spalte, int k, bool mitGas) {
+void Diagramm(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int k, bool mitGas) {
     TDiagRec diagramm;
     P_RussbrandDiagramm(diagramm, k, mitGas);
     P_SeiteDiagrammSetzen(form, zeile, spalte * 12, diagramm);
@@ -118,6 +117,8 @@ void P_SeiteTBQ(TzqForm* form) {
     P_SeiteBildSetzen(form, bx, zeile - 2, FarbeFenster, true, Einzahl(1773), "SB_Ab_RuB", 23, 23);
     std::int32_t lx = form ? form->NutzBreite - 70 : 0;
     P_SeiteBildSetzen(form, lx, zeile - 2, FarbeFenster, true, "TBQ", "LogoTBQ", 40, 40);
+    // The introduction starts below the logo, which it would run under.
+    zeile += 40;
     P_Text(form, zeile, c, P_RussbrandErgebnisText(-1, Aussen()), true, 0);
     P_HalbeZeile(zeile);
 
@@ -137,10 +138,11 @@ void P_SeiteTBQ(TzqForm* form) {
         caption += " " + std::to_string(i) + ".";
         const std::string filter = i == 1 ? "I" : i == n ? "A" : "D";
         std::int32_t reihe = zeile;
-        P_AuswahlFeld(form, reihe, c, "N.12", caption, &l.Mat, -1, Groesste, {15120}, {8514},
-                      P_RussbrandErgebnisVerwerfen, {}, {}, "", "", 0, filter, true,
-                      {&l.xRho[0], &l.xRho[1], &l.xLam[0], &l.xLam[1], &l.xCp[0], &l.xCp[1], &l.xTmax1, &l.xTmax2}, 0,
-                      false);
+        P_AuswahlFeld(
+            form, reihe, c, "N.12", caption, &l.Mat, -1, Groesste, {15120}, {8514},
+            P_RussbrandErgebnisVerwerfen, {}, {}, "", "", 0, filter, true,
+            {&l.xRho[0], &l.xRho[1], &l.xLam[0], &l.xLam[1], &l.xCp[0], &l.xCp[1], &l.xTmax1, &l.xTmax2}, 0,
+            false);
         if (l.Mat.Nr >= 0)
             l.Dicke.Status &= ~1;
         else
@@ -205,8 +207,8 @@ void P_SeiteRussbrandErgebnis(TzqForm* form) {
     if (RubErgebnis[1] != 0) {
         const bool ok = RubErgebnis[1] > 0;
         std::int32_t x = 10;
-        P_SeiteBildSetzen(form, x, zeile - 2, FarbeFenster, true, Einzahl(ok ? 1775 : 1441), ok ? "ErgOK" : "ErgNOK",
-                          19, 19);
+        P_SeiteBildSetzen(form, x, zeile - 2, FarbeFenster, true, Einzahl(ok ? 1775 : 1441),
+                          ok ? "ErgOK" : "ErgNOK", 19, 19);
         std::int32_t tz = zeile;
         P_FetterText(form, tz, c, Einzahl(ok ? 1775 : 1441), true);
         zeile = tz;
@@ -239,8 +241,9 @@ void P_SeiteRussbrandVerlauf(TzqForm* form) {
             a = zeileText.find(';', a) + 1;
         if (a != std::string::npos && a != 0) position.Text = zeileText.substr(a, zeileText.find(';', a) - a);
     }
-    P_AuswahlFeld(form, zeile, c, "N.X1", Tst[1502], &position, -1, Groesste, {}, {1},
-                  [] {}, [] { P_RubPositionsListe(AuswahlListe); }, {}, "", "", 0, "", true, {}, 0, false);
+    P_AuswahlFeld(
+        form, zeile, c, "N.X1", Tst[1502], &position, -1, Groesste, {}, {1}, [] {},
+        [] { P_RubPositionsListe(AuswahlListe); }, {}, "", "", 0, "", true, {}, 0, false);
     P_Trennlinie(form, zeile, 1, true);
     P_KleinerAbstand(zeile);
     int k = position.Nr / 10;
@@ -249,8 +252,8 @@ void P_SeiteRussbrandVerlauf(TzqForm* form) {
     P_LinkerText(form, tz, c, Einzahl(2003), true, 0);
     Diagramm(form, zeile, c, k, R().MitRussbrandVerlaufE.Wert == 2);
     P_NaechsteZeile(zeile);
-    P_CheckFeld(form, zeile, c, "N.C", "Mit Russbrandverlauf", &R().MitRussbrandVerlaufE, {15200}, {}, {}, {}, "",
-                "", 0, "", true, 0);
+    P_CheckFeld(form, zeile, c, "N.C", "Mit Russbrandverlauf", &R().MitRussbrandVerlaufE, {15200}, {}, {}, {},
+                "", "", 0, "", true, 0);
     P_NaechsteZeile(zeile);
     P_Text(form, zeile, c, P_RussbrandErgebnisText(4, k), true, 0);
 }
@@ -261,8 +264,8 @@ void P_SeiteRussbrandTabelle(TzqForm* form) {
     std::int32_t zeile = f_ZeilenHoehe();
     TAuswahl& tabelle = RubTabellenAuswahl;
     if (tabelle.Nr != 10 && tabelle.Nr != 11) tabelle.Nr = 10;
-    P_AuswahlFeld(form, zeile, c, "N.X1", Tst[1972], &tabelle, -1, Groesste, {15400}, {15400}, {}, {}, {}, "", "",
-                  0, "", true, {}, 0, false);
+    P_AuswahlFeld(form, zeile, c, "N.X1", Tst[1972], &tabelle, -1, Groesste, {15400}, {15400}, {}, {}, {}, "",
+                  "", 0, "", true, {}, 0, false);
     P_Trennlinie(form, zeile, 1, true);
     const int t = tabelle.Nr % 10;
     P_RubTabellenSpalten(c, t, ErgebnisSpalten);
@@ -280,7 +283,8 @@ void P_SeiteTBQKlassifizierung(TzqForm* form) {
     P_FetterLinkerText(form, tz, c, Einzahl(1607), true);
     P_FetterText(form, zeile, c, "EN 13084-7", true);
     P_Trennlinie(form, zeile, 1, true);
-    P_TextFeld(form, zeile, c, "N.X1", Tst[254], &r.TBQAuftragnummer, {15700}, {}, {}, {}, "", "", 0, true, 0);
+    P_TextFeld(form, zeile, c, "N.X1", Tst[254], &r.TBQAuftragnummer, {15700}, {}, {}, {}, "", "", 0, true,
+               0);
     P_TextFeld(form, zeile, c, "N.X1", Tst[253], &r.TBQAuftraggeber, {15702}, {}, {}, {}, "", "", 0, true, 0);
     P_AuswahlFeld(form, zeile, c, "N.X1", Tst[1606], &r.TBQProdukt, 1, Groesste, {15704}, {15704},
                   P_TBQEingabeGeaendert, {}, {}, "", "", 0, "", true, {}, 0, false);
@@ -300,11 +304,11 @@ void P_SeiteTBQKlassifizierung(TzqForm* form) {
     P_KleinerAbstand(zeile);
     P_AuswahlFeld(form, zeile, c, "N.X1", Tst[663], &r.TBQEntwurfslebensdauer, 0, 50, {15520}, {15520},
                   P_TBQEingabeGeaendert, {}, {}, "", "", 0, Tst[663], true, {}, 0, false);
-    P_CheckFeld(form, zeile, c, "N.X1", Tst[896], &r.TBQSchweissNachweisVorh, {15500}, P_TBQEingabeGeaendert, {}, {},
-                "", "", 0, "~" + Tst[2168], true, 0);
+    P_CheckFeld(form, zeile, c, "N.X1", Tst[896], &r.TBQSchweissNachweisVorh, {15500}, P_TBQEingabeGeaendert,
+                {}, {}, "", "", 0, "~" + Tst[2168], true, 0);
     P_Trennlinie(form, zeile, 1, true);
-    P_CheckFeld(form, zeile, c, "N.X1", Tst[1776], &r.TBQMitRussbrandKlasse, {15500}, P_TBQEingabeGeaendert, {}, {},
-                "", "", 0, "~" + Tst[2054], true, 0);
+    P_CheckFeld(form, zeile, c, "N.X1", Tst[1776], &r.TBQMitRussbrandKlasse, {15500}, P_TBQEingabeGeaendert,
+                {}, {}, "", "", 0, "~" + Tst[2054], true, 0);
     P_Trennlinie(form, zeile, 1, true);
     P_NaechsteZeile(zeile);
     P_LinkerUndRechterText(form, zeile, c, Tst[1095], TBQBezeichnung, true, 0);

@@ -33,7 +33,9 @@ namespace {
 
 constexpr std::int32_t Groesste = std::numeric_limits<std::int32_t>::max();
 // The columns of page 71: fields, then the check, the minimum and the maximum.
-constexpr std::int32_t SpalteFeld = 20, SpalteOk = 40, SpalteMin = 45, SpalteMax = 50;
+constexpr std::int32_t SpalteFeld = 20, SpalteOk = 40, SpalteMin = 45, SpalteMax = 52;
+// Page 71 is wide enough for its last column's values.
+constexpr std::int32_t FeuerraumBreite = 61;
 
 std::string Einzahl(int eintrag) {
     return f_TextEinzahl(Tst[eintrag]);
@@ -52,8 +54,8 @@ void AutomatikUebertragen(const TRealWert& von, TRealWert& nach) {
 
 void Zahl(TzqForm* form, std::int32_t& zeile, const std::string& caption, TRealWert& wert, double empfMax,
           double max, std::int32_t hilfe, const TRueckruf& reaktion = P_GrundofenGeaendert) {
-    P_ZahlFeld(form, zeile, SpalteFeld, "N.R.E", caption, &wert, 0, empfMax, 0, max, {hilfe}, {}, reaktion, {}, {},
-               "", "", 0, "", true, {}, 0, false);
+    P_ZahlFeld(form, zeile, SpalteFeld, "N.R.E", caption, &wert, 0, empfMax, 0, max, {hilfe}, {}, reaktion,
+               {}, {}, "", "", 0, "", true, {}, 0, false);
 }
 
 std::string Flaeche(double x) {
@@ -129,7 +131,7 @@ void P_GrundofenErgebnisZeile(TzqForm* form, std::int32_t& zeile, std::initializ
 void P_GrundofenFeuerraumSeite(TzqForm* form) {
     const int n = f_WerzSatzDerSeite();
     std::int32_t spalte = SpalteFeld;
-    P_SeitenRahmen(form, -1, -1, -1, -1, spalte, true);
+    P_SeitenRahmen(form, -1, -1, FeuerraumBreite, -1, spalte, true);
     SeitenTitel = f_WaermeerzeugerTitel(n, Tst[736], false);
     std::int32_t zeile = f_ZeilenHoehe();
     std::int32_t x = 0;
@@ -148,7 +150,8 @@ void P_GrundofenFeuerraumSeite(TzqForm* form) {
     std::int32_t kopf = zeile;
     P_FetterLinkerText(form, kopf, SpalteFeld, Einzahl(736), true);
     P_TexteInSpalten(form, zeile,
-                     {{SpalteOk, rtl::UpperCase(Einzahl(1544)) + "?"}, {SpalteMin, Einzahl(1321)},
+                     {{SpalteOk, rtl::UpperCase(Einzahl(1544)) + "?"},
+                      {SpalteMin, Einzahl(1321)},
                       {SpalteMax, Einzahl(1294)}},
                      true);
 
@@ -166,10 +169,11 @@ void P_GrundofenFeuerraumSeite(TzqForm* form) {
                P_GrundofenGeaendert, {}, {}, "", "", 0, "", true, {}, 0, false);
     P_GrundofenHoeheText(n, satz);
     P_GrundofenErgebnisZeile(form, ergebnis, {SpalteOk, SpalteMin, SpalteMax}, satz,
-                             {"", Laenge(go.zFR, b.zFRMin), Laenge(go.zFR, b.zFRMax)}, f_GrundofenHoeheRichtig(n));
+                             {"", Laenge(go.zFR, b.zFRMin), Laenge(go.zFR, b.zFRMax)},
+                             f_GrundofenHoeheRichtig(n));
 
-    P_CheckFeld(form, zeile, SpalteFeld, "N.C", "Rost", &go.Rost, {6714}, P_GrundofenGeaendert, {}, {}, "", "", 0,
-                "", true, 0);
+    P_CheckFeld(form, zeile, SpalteFeld, "N.C", "Rost", &go.Rost, {6714}, P_GrundofenGeaendert, {}, {}, "",
+                "", 0, "", true, 0);
     if (go.Rost.Wert == 2) {
         ergebnis = zeile;
         Zahl(form, zeile, Tst[1760], go.ARo, 1, 10, 6700);

@@ -199,7 +199,7 @@ def register_result_pictures(g):
     }
     for code in (11, 12, 21, 22, 23, 24, 25, 26):
         new["Aw_Luft%02d" % code] = (lambda code=code: air_routing(code))
-    for code in (91, 92, 95, 96, 97, 98, 99, 101101, 103601, 104801, 134301, 192001, 999901, 999902):
+    for code in (90, 91, 92, 95, 96, 97, 98, 99, 101101, 103601, 104801, 134301, 192001, 999901, 999902):
         new["B_Mue%06d" % code] = (lambda code=code: scaled(outlet(code), 120, 6))
     clash = sorted(set(new) & set(table_))
     if clash:

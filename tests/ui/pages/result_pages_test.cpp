@@ -5,6 +5,7 @@
 #include "tests/ui/pages/result_pages_fixture.h"
 
 #include "calc/check_messages.h"
+#include "calc/room_air_check.h"
 #include "calc/script_lines.h"
 #include "common/designations.h"
 #include "common/value_texts.h"
@@ -234,8 +235,8 @@ TEST_F(ErgebnisSeite, APressureConditionThatFailsShowsTheFailingVerdict) {
     ASSERT_GE(r, 0);
     const std::string& mark = erg0->Gitter[1]->Zellen[3][static_cast<std::size_t>(r)].Inhalt;
     EXPECT_EQ(mark.rfind("#-", 0), 0u) << mark;
-    EXPECT_NEAR(f_TextZahl(erg0->Gitter[1]->Zellen[2][static_cast<std::size_t>(r)].Inhalt), Block(0).ErgDruck[S],
-                0.05);
+    EXPECT_NEAR(f_TextZahl(erg0->Gitter[1]->Zellen[2][static_cast<std::size_t>(r)].Inhalt),
+                Block(0).ErgDruck[S], 0.05);
 }
 
 TEST_F(ErgebnisSeite, PositivePressureWithoutAPositivePressureApplianceInvalidatesTheResult) {
@@ -273,8 +274,9 @@ TEST_F(ErgebnisSeite, TwoBoilersShowTheRowsOfBothAppliances) {
         const auto felder = SkriptZeile(skript, z);
         ASSERT_GE(felder.size(), 5u) << z;
         for (int h = 1; h <= 2; ++h)
-            EXPECT_EQ(erg0->Gitter[1]->Zellen[static_cast<std::size_t>(h - 1)][static_cast<std::size_t>(r)].Inhalt,
-                      felder[static_cast<std::size_t>(h + 2)])
+            EXPECT_EQ(
+                erg0->Gitter[1]->Zellen[static_cast<std::size_t>(h - 1)][static_cast<std::size_t>(r)].Inhalt,
+                felder[static_cast<std::size_t>(h + 2)])
                 << z;
         ++r;
         ++zeilen;
@@ -295,6 +297,25 @@ TEST_F(ErgebnisSeite, TwoBoilersShowTheRowsOfBothAppliances) {
         EXPECT_TRUE(Sichtbar(erg0, f_ZahlAlsText(f_Gerundet(4, it.Massenstrom) * 1000))) << h;
         EXPECT_TRUE(Sichtbar(erg0, f_ZahlAlsText(f_Gerundet(1, it.T - 273)))) << h;
     }
+}
+
+TEST_F(ErgebnisSeite, TheRoomCheckHasItsOwnTitleAndShowsWhatTheRoomCheckFound) {
+    // The new project's installation room: the check posts its findings for it alone.
+    LvbErgebnisStatus.fill(0);
+    f_VerbrennungsluftPruefen(1);
+    ASSERT_GT(PruefMeldungen.Count(), 0);
+    PruefZeigeFehler.Wert = 2;
+    PruefZeigeWarnungen.Wert = 2;
+    Zeigen(117);
+    EXPECT_NE(erg0->Caption().find(f_TextMehrzahl(Tst[2104])), std::string::npos) << erg0->Caption();
+    const TMV* liste = FeldZu(erg0, TWertRef(&PruefAuswahl));
+    ASSERT_NE(liste, nullptr);
+    int zeilen = 0;
+    for (int i = 0; i < liste->Eintraege().Count(); ++i) {
+        const double code = liste->Eintraege().Eintrag(i)->Wert;
+        if (code == PruefFehlerCode || code == PruefWarnungCode) ++zeilen;
+    }
+    EXPECT_EQ(zeilen, PruefMeldungen.Count());
 }
 
 } // namespace

@@ -96,7 +96,8 @@ TEST_F(StahlschornsteinSeiten, TheCurvePageTakesTheOuterFaceForAPositionOutsideT
         EXPECT_EQ(RubPositionAuswahl.Nr, nachher) << vorher;
         EXPECT_NE(FeldZu(AktDatenForm, TWertRef(&RubPositionAuswahl)), nullptr);
         const int k = nachher / 10;
-        EXPECT_NE(AlleTexte(AktDatenForm).find(P_RussbrandErgebnisText(4, k).substr(0, 15)), std::string::npos)
+        EXPECT_NE(AlleTexte(AktDatenForm).find(P_RussbrandErgebnisText(4, k).substr(0, 15)),
+                  std::string::npos)
             << k;
     }
 }

@@ -101,7 +101,9 @@ TEST_F(GrundofenSeiten, TheValuesPageShowsTheDerivedFirebox) {
     EXPECT_EQ(Texte(form, bereich), 1) << bereich;
     for (int seite : {73, 74, 75, 76}) {
         Zeigen(seite);
-        EXPECT_NE(AktForm->Caption().find(f_TextEinzahl(Tst[seite == 73 ? 924 : seite == 76 ? 921 : 920])),
+        EXPECT_NE(AktForm->Caption().find(f_TextEinzahl(Tst[seite == 73   ? 924
+                                                            : seite == 76 ? 921
+                                                                          : 920])),
                   std::string::npos)
             << seite << AktForm->Caption();
     }
