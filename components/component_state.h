@@ -27,9 +27,10 @@ extern int RaumNrVorgabe;
 // Display of the air network on pages 120 and 132: 1 or 2 (1 at start); action 27
 // switches it.
 extern std::int32_t LvbNetzAnzeige;
-// The combustion-air result tables of the installation rooms: per room a (1..30), kind j
-// (0 the overview, 1 and 2 the two checks) and room k (1..10); the result page of a room
-// shows them, the printout prints them.
+// The combustion-air result tables of the installation rooms: per installation room a
+// (1..30), kind j (0 the overview, 1 and 2 the balances of check 1 and 2) and room group k
+// (1..10); an empty list outside those ranges. The output writes them, the result page of a
+// room shows them, the printout prints them; emptied at program start and end.
 rtl::TStringList& f_LvbErgebnisListe(int a, int j, int k);
 void P_LvbErgebnisListenLeeren();
 
