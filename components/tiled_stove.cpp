@@ -278,6 +278,20 @@ void P_GrundofenHoeheText(int Werz, std::string& Text) {
         Text = "Die Feuerraumh\xF6he ist richtig ausgelegt.";
 }
 
+void P_GrundofenRostText(int Werz, std::string& Text) {
+    const TGOBerechnung& b = BerechnungLesen(Werz);
+    const double aro = werz::E(Werz).GO.ARo.Wert;
+    if (f_Kleiner(aro, b.ARoMin))
+        Text = "Die Rostfl\xE4"
+               "che ist zu klein ausgelegt.";
+    else if (f_Groesser(aro, b.ARoMax))
+        Text = "Die Rostfl\xE4"
+               "che ist zu gro\xDF ausgelegt.";
+    else
+        Text = "Die Rostfl\xE4"
+               "che ist richtig ausgelegt.";
+}
+
 void P_GrundofenFeuerraumText(int Werz, std::string& Text) {
     Text = f_GrundofenFeuerraumRichtig(Werz) ? "Der Feuerraum des Grundofens ist richtig ausgelegt."
                                              : "Der Feuerraum des Grundofens ist nicht richtig ausgelegt.";

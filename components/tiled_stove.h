@@ -39,6 +39,7 @@ bool f_GrundofenRostRichtig(int Werz);
 bool f_GrundofenFeuerraumRichtig(int Werz); // all three
 void P_GrundofenBrennflaecheText(int Werz, std::string& Text);
 void P_GrundofenHoeheText(int Werz, std::string& Text);
+void P_GrundofenRostText(int Werz, std::string& Text);
 void P_GrundofenFeuerraumText(int Werz, std::string& Text);
 
 } // namespace ofenix

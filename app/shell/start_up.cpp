@@ -41,6 +41,7 @@
 #include "output/details/formula_symbols.h"
 #include "output/engine/output_job.h"
 #include "output/engine/output_services.h"
+#include "output/engine/result_tables.h"
 #include "output/graphic/graphic_form.h"
 #include "output/graphic/graphic_services.h"
 #include "output/graphic/schematic.h"
@@ -508,6 +509,7 @@ void P_OfenixDiensteInstallieren() {
     P_AusgabeDiensteInstallieren();
     P_FormelZeichenInstallieren();
     P_DetailwerteInstallieren();
+    P_ErgebnisTabellenInstallieren();
     P_GrafikFensterDiensteInstallieren();
     P_SeitenBauerRegistrieren();
 

@@ -47,7 +47,6 @@ int SchalterAutomat = 0;
 int SchalterRussbrand = 0;
 int SchalterSeite140 = 0;
 rtl::Array<int, 1, 6> SchalterGruppenZahl{};
-std::int32_t LvbNetzAnzeige = 1;
 
 namespace {
 

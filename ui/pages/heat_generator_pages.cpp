@@ -15,6 +15,7 @@
 #include "components/heat_generator_predicates.h"
 #include "components/input_page_rules.h"
 #include "components/load_stages.h"
+#include "components/pages/tiled_stove_pages.h"
 #include "components/tiled_stove.h"
 #include "model/category_texts.h"
 #include "model/component_descriptions.h"
@@ -569,7 +570,7 @@ void P_WerzAllgemeinFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spal
     };
     const std::int32_t art = w.Kategorie.Nr;
     if (art == 91) {
-        // The firebox input rows belong to the tiled-stove pages.
+        P_GrundofenFeldZeilen(form, zeile, spalte, true);
         P_Trennlinie(form, zeile, 1, true);
         const TGO& go = w.GO;
         const std::string masse = f_ZahlText(go.xFR.Wert * 100) + " cm x " + f_ZahlText(go.yFR.Wert * 100) +

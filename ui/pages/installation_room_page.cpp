@@ -34,7 +34,6 @@
 namespace ofenix {
 
 std::int32_t RaumArtListe = 0;
-std::int32_t LvbAnzeige = 1;
 
 namespace {
 

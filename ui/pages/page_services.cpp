@@ -115,6 +115,7 @@ TEingabeSeitenDienste Standard() {
                 if (a->Nr <= 0) a->Nr = -1;
         }
     };
+    d.ErgebnisTabelle = [](TzqForm*, const rtl::TStringList&, std::int32_t&, int) {};
     return d;
 }
 
