@@ -38,14 +38,12 @@ FOLDERS = {
     'ui/data': ('ofenix', ['calc']),
     'ui/framework': ('ofenix', ['ui/data', 'platform/vcl']),
     'ui/pages': ('ofenix', ['ui/framework']),
-    'components/pages': ('ofenix', ['ui/framework']),
-    'calc/pages': ('ofenix', ['ui/framework']),
     'output/engine': ('ofenix', ['ui/framework']),
     'output/details': ('ofenix', ['output/engine']),
     'output/graphic': ('ofenix', ['output/engine']),
     'output/printout': ('ofenix', ['output/engine', 'output/details', 'output/graphic']),
     'app': ('ofenix', ['ui/data', 'platform/net', 'platform/rtf']),
-    'app/shell': ('ofenix', ['app', 'ui/pages', 'components/pages', 'calc/pages', 'output/printout']),
+    'app/shell': ('ofenix', ['app', 'ui/pages', 'output/printout']),
     'app/main': ('ofenix', ['app/shell']),
 
     # Tarifo. Its main window, configurators and documents call each other: one level.

@@ -42,6 +42,7 @@
 #include "output/engine/output_job.h"
 #include "output/engine/output_services.h"
 #include "output/engine/result_tables.h"
+#include "ui/pages/page_services.h"
 #include "output/graphic/graphic_form.h"
 #include "output/graphic/graphic_services.h"
 #include "output/graphic/schematic.h"
@@ -509,7 +510,7 @@ void P_OfenixDiensteInstallieren() {
     P_AusgabeDiensteInstallieren();
     P_FormelZeichenInstallieren();
     P_DetailwerteInstallieren();
-    P_ErgebnisTabellenInstallieren();
+    EingabeSeitenDienste().ErgebnisTabelle = P_SeiteErgebnisTabelle; // result pages lay out their scripts
     P_GrafikFensterDiensteInstallieren();
     P_SeitenBauerRegistrieren();
 

@@ -15,7 +15,7 @@
 #include "components/heat_generator_predicates.h"
 #include "components/input_page_rules.h"
 #include "components/load_stages.h"
-#include "components/pages/tiled_stove_pages.h"
+#include "ui/pages/tiled_stove_pages.h"
 #include "components/tiled_stove.h"
 #include "model/category_texts.h"
 #include "model/component_descriptions.h"

@@ -3,7 +3,7 @@
 // the calculate action shows the result page with what the calculation keeps; the check
 // action lists a failing input check on the check page and calculates nothing.
 #include "app/actions.h"
-#include "calc/calc_data.h"
+#include "model/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/check_messages.h"
 #include "calc/script_lines.h"

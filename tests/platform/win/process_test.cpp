@@ -127,6 +127,8 @@ TEST_F(WinProcess, TimeLimitAndRunningState) {
     const TRunResult r = RunAndWait({"/bin/sh", {"-c", "echo $$ > \"$0\"; exec sleep 30", pidFile}}, 200ms);
     EXPECT_TRUE(r.Started);
     EXPECT_FALSE(r.Ended);
+    // On a loaded machine the shell may write its id only after the limit.
+    for (int i = 0; i < 500 && Read(pidFile).empty(); ++i) std::this_thread::sleep_for(10ms);
     const int pid = std::atoi(Read(pidFile).c_str());
     ASSERT_GT(pid, 0);
     EXPECT_TRUE(ProcessRunning(pid));

@@ -1,14 +1,15 @@
 // The combustion-air result pages 131 and 132 of the new project's installation room: the
 // rows of the result and their tables, the where-to-find list that leads to the inputs, and
 // the room table of a room-air network in its two displays.
-#include "components/pages/air_result_pages.h"
+#include "ui/pages/air_result_pages.h"
 
-#include "calc/calc_data.h"
+#include "model/calc_data.h"
 #include "common/messages.h"
-#include "common/room_air_texts.h"
+#include "model/room_air_texts.h"
 #include "components/component_state.h"
 #include "components/room_air_grouping.h"
 #include "output/engine/result_tables.h"
+#include "ui/pages/page_services.h"
 #include "tests/ui/pages/room_pages_fixture.h"
 #include "ui/pages/air_connection_pages.h"
 
@@ -26,7 +27,7 @@ class LuftErgebnisSeiten : public RaumSeitenTest {
         Tabelle();
         erg0 = new TErg0Form(vcl::Application);
         erg1 = new TErg1Form(vcl::Application);
-        P_ErgebnisTabellenInstallieren();
+        EingabeSeitenDienste().ErgebnisTabelle = P_SeiteErgebnisTabelle; // result pages lay out their scripts
         EDaten->LvbAuswahl.Nr = 1;
         P_LvbBLoeschen(B());
     }

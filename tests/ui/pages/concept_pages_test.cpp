@@ -1,7 +1,7 @@
 // The concept page (33) and the accessory pages (36 to 42) on a new project: the occupancy
 // filter of a level, the fixed sub-sections of many levels, the edition's lists, the fan's
 // operating speed and the outlet fitting's area-ratio field.
-#include "components/pages/concept_pages.h"
+#include "ui/pages/concept_pages.h"
 
 #include "common/common_services.h"
 #include "common/messages.h"

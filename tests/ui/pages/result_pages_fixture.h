@@ -4,13 +4,14 @@
 // (or n-boiler) project of the calculation's end-to-end test, entered as a user enters it.
 #pragma once
 
-#include "calc/calc_data.h"
+#include "model/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/calculation_run.h"
 #include "calc/installed_services.h"
-#include "calc/pages/check_result_page.h"
-#include "calc/pages/result_page.h"
+#include "ui/pages/check_result_page.h"
+#include "ui/pages/result_page.h"
 #include "output/engine/result_tables.h"
+#include "ui/pages/page_services.h"
 #include "tests/calc/boiler_project.h"
 #include "tests/calc/calc_fixture.h"
 #include "tests/components/component_fixture.h"
@@ -27,7 +28,7 @@ class ErgebnisSeitenTest : public EingabeSeitenTest {
     void SetUp() override {
         EingabeSeitenTest::SetUp();
         P_BerechnungsDiensteInstallieren();
-        P_ErgebnisTabellenInstallieren();
+        EingabeSeitenDienste().ErgebnisTabelle = P_SeiteErgebnisTabelle; // result pages lay out their scripts
         P_PruefSeitenRegistrieren();
         P_ErgebnisSeitenRegistrieren();
         Tabelle();

@@ -2,7 +2,7 @@
 // critical temperature of the main page, its state after unusable inputs and after a run
 // stopped at the step limit, the position of the curve page, and the classification inputs
 // that discard the soot-fire results.
-#include "components/pages/steel_chimney_pages.h"
+#include "ui/pages/steel_chimney_pages.h"
 
 #include "common/messages.h"
 #include "components/component_state.h"

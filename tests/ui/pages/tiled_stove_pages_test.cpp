@@ -2,9 +2,9 @@
 // heat generator is made a tiled stove on page 58: the firebox rows, the grate and glass rows
 // that come and go with their switches, the automatic mark shared by width and depth, and
 // the derived values.
-#include "components/pages/tiled_stove_pages.h"
+#include "ui/pages/tiled_stove_pages.h"
 
-#include "calc/calc_data.h"
+#include "model/calc_data.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
 #include "components/tiled_stove.h"

@@ -1,7 +1,7 @@
-#include "components/pages/concept_pages.h"
+#include "ui/pages/concept_pages.h"
 
 #include "calc/calc_state.h"
-#include "common/caption_texts.h"
+#include "model/caption_texts.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/page_layout.h"
@@ -9,7 +9,7 @@
 #include "common/text_assembly.h"
 #include "common/text_helpers.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
+#include "model/value_texts.h"
 #include "components/air_routing.h"
 #include "components/classification_input.h"
 #include "components/component_services.h"

@@ -1,4 +1,4 @@
-#include "components/pages/steel_chimney_pages.h"
+#include "ui/pages/steel_chimney_pages.h"
 
 #include "calc/calc_state.h"
 #include "common/messages.h"

@@ -1,4 +1,4 @@
-#include "calc/pages/check_result_page.h"
+#include "ui/pages/check_result_page.h"
 
 #include "calc/calc_state.h"
 #include "common/messages.h"
