@@ -6,6 +6,10 @@
 #include "platform/win/machine.h"
 #include "platform/win/shell.h"
 #include "updater/update_lists.h"
+#include "updater/update_protocol.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace fetchora {
 
@@ -40,9 +44,31 @@ std::string NeustartProgramm(const std::vector<std::string>& parameter) {
     return datei;
 }
 
-bool OfenixNeuStarten(const std::vector<std::string>& parameter) {
+namespace {
+
+bool GleicherOrdner(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    std::error_code fehler;
+    return std::filesystem::equivalent(rtl::OsName(a), rtl::OsName(b), fehler);
+}
+
+} // namespace
+
+bool NeustartErlaubt(const std::string& datei) {
+    const std::string name = rtl::ExtractFileName(datei);
+    if (!win::IsSuiteProgram(name) || win::ExecutableName(name) != name) return false;
+    const std::string ordner = rtl::ExtractFileDir(datei);
+    return GleicherOrdner(ordner, win::ProgramFolder()) ||
+           GleicherOrdner(ordner, rtl::ExcludeTrailingPathDelimiter(OfenixProgrammOrdner()));
+}
+
+bool OfenixNeuStarten(const std::vector<std::string>& parameter, std::string* verweigert) {
     const std::string programm = NeustartProgramm(parameter);
     if (programm.empty() || !ProgrammStarten) return false;
+    if (!NeustartErlaubt(programm)) {
+        if (verweigert) *verweigert = programm;
+        return false;
+    }
     return ProgrammStarten(
         win::TStartInfo(programm, {"/E0"}, rtl::ExtractFileDir(programm), win::SW_SHOWNORMAL));
 }

@@ -22,8 +22,13 @@ std::string NeustartProgramm(const std::vector<std::string>& parameter);
 using TProgrammStarter = std::function<bool(const win::TStartInfo& info)>;
 extern TProgrammStarter ProgrammStarten;
 
+// Whether a file may be started again: a program of the suite inside the suite's program
+// folder (the updater's own or Ofenix's registered one). A command line must not make the
+// updater start anything else.
+bool NeustartErlaubt(const std::string& datei);
+
 // Starts the program of NeustartProgramm with "/E0" in its own folder; false when there is
-// none or it did not start.
-bool OfenixNeuStarten(const std::vector<std::string>& parameter);
+// none, it is refused (verweigert then names it) or it did not start.
+bool OfenixNeuStarten(const std::vector<std::string>& parameter, std::string* verweigert = nullptr);
 
 } // namespace fetchora

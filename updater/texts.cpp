@@ -71,6 +71,13 @@ std::string FaelligText(int anzahl, double gesamt, int sprache) {
     return text;
 }
 
+std::string NeustartVerweigertText(const std::string& datei, int sprache) {
+    // The name is already in code page 1252.
+    return "\"" + datei + "\"" +
+           Wahl(sprache, " wird nicht gestartet: nur Programme von Ofenix aus ihrem Programmordner werden neu gestartet.",
+                " is not started: only Ofenix programs in their program folder are started again.");
+}
+
 std::string InstalliertText(int sprache) {
     return Wahl(sprache, "Installiert", "Installed");
 }

@@ -41,6 +41,8 @@ TMeldung LadeMeldung(int ergebnis, int sprache, const TMeldungsDetails& details)
 std::string GroesseText(double bytes);
 // The due summary of code 0.
 std::string FaelligText(int anzahl, double gesamt, int sprache);
+// Why a program named on the command line is not started again.
+std::string NeustartVerweigertText(const std::string& datei, int sprache);
 // The word appended to an installed file's line.
 std::string InstalliertText(int sprache);
 

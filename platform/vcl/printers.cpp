@@ -509,12 +509,25 @@ void PrintImageFitted(TGraphic& image, const std::string& title) {
     p->SetTitle(title);
     p->BeginDoc();
     try {
-        const double sx = static_cast<double>(p->PageWidth()) / image.Width();
-        const double sy = static_cast<double>(p->PageHeight()) / image.Height();
-        const double s = std::min(sx, sy);
-        const int w = static_cast<int>(std::floor(image.Width() * s));
-        const int h = static_cast<int>(std::floor(image.Height() * s));
-        p->Canvas().StretchDraw(Rect(0, 0, w, h), &image);
+        // A margin of 15 mm from the paper's edges, where the printable area leaves room
+        // for it; the canvas counts from the printable area's corner.
+        const auto rand = [p](int dpiIndex) {
+            return static_cast<int>(std::lround(ImageMarginMm * p->DeviceCaps(dpiIndex) / 25.4));
+        };
+        const int randX = rand(LOGPIXELSX), randY = rand(LOGPIXELSY);
+        const int offX = p->DeviceCaps(PHYSICALOFFSETX), offY = p->DeviceCaps(PHYSICALOFFSETY);
+        const int links = std::max(0, randX - offX);
+        const int oben = std::max(0, randY - offY);
+        const int rechts = std::min(p->PageWidth(), p->DeviceCaps(PHYSICALWIDTH) - randX - offX);
+        const int unten = std::min(p->PageHeight(), p->DeviceCaps(PHYSICALHEIGHT) - randY - offY);
+        const long long breite = std::max(1, rechts - links), hoehe = std::max(1, unten - oben);
+        // In whole numbers, so the side that decides fills its room exactly.
+        const long long bw = image.Width(), bh = image.Height();
+        const bool breiteEntscheidet = breite * bh <= hoehe * bw;
+        const int w = static_cast<int>(breiteEntscheidet ? breite : hoehe * bw / bh);
+        const int h = static_cast<int>(breiteEntscheidet ? breite * bh / bw : hoehe);
+        const int x = links + static_cast<int>((breite - w) / 2);
+        p->Canvas().StretchDraw(Rect(x, oben, x + w, oben + h), &image);
     } catch (...) {
         p->Abort();
         throw;

@@ -118,8 +118,10 @@ TPrinter* Printer();
 
 // The image of a windowed control as the screen shows its client area.
 void GetControlImage(TWinControl* control, TBitmap& into);
-// Prints a picture as one job on Printer(): as large as the printable area allows,
-// keeping its proportions, at the area's top left. EPrinter when the job fails.
+// Prints a picture as one job on Printer(): as large as the page allows inside margins of
+// ImageMarginMm, keeping its proportions, at the top, centred across. EPrinter when the job
+// fails.
+constexpr int ImageMarginMm = 15;
 void PrintImageFitted(TGraphic& image, const std::string& title);
 
 } // namespace vcl

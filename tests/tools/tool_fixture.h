@@ -21,7 +21,10 @@ namespace tooltest {
 class ToolFixture : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Each test starts with an empty program folder: the tests of one program share
+        // the machine root, and a file one test copied must not be found by the next.
         folder = std::string(std::getenv("MIVO_ROOT")) + "/programm";
+        std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         win::SetProgramFolder(folder);
         vcl::testing::SetModalResponder([this](vcl::TForm& f) { Answer(f); });

@@ -1,6 +1,7 @@
 // The list display's lines, the texts of the window and its reports, the command line.
 #include "platform/rtl/files.h"
 #include "platform/rtl/locale.h"
+#include "platform/win/machine.h"
 #include "updater/command_line.h"
 #include "updater/list_display.h"
 #include "updater/texts.h"
@@ -155,10 +156,15 @@ TEST(UpdaterCommandLine, Language) {
         EXPECT_EQ(SpracheAusParametern(c.params), c.language) << ::testing::PrintToString(c.params);
 }
 
-TEST(UpdaterCommandLine, RestartStartsTheNamedProgramWithE0InItsFolder) {
-    const std::string prog = std::string(std::getenv("MIVO_ROOT")) + "/Mivo Prog";
+TEST(UpdaterCommandLine, RestartStartsOnlyASuiteProgramOfTheProgramFolderWithE0) {
+    const std::string root = std::getenv("MIVO_ROOT");
+    const std::string prog = root + "/Mivo Prog";
+    const std::string fremd = root + "/Fremd";
     ASSERT_TRUE(rtl::ForceDirectories(prog));
-    ASSERT_TRUE(rtl::SafeWriteFile(prog + "/ofenix", "x"));
+    ASSERT_TRUE(rtl::ForceDirectories(fremd));
+    for (const std::string& datei : {prog + "/ofenix", prog + "/rm", fremd + "/ofenix"})
+        ASSERT_TRUE(rtl::SafeWriteFile(datei, "x"));
+    win::SetProgramFolder(prog);
     std::vector<win::TStartInfo> started;
     const TProgrammStarter saved = ProgrammStarten;
     ProgrammStarten = [&](const win::TStartInfo& info) {
@@ -170,6 +176,16 @@ TEST(UpdaterCommandLine, RestartStartsTheNamedProgramWithE0InItsFolder) {
     EXPECT_FALSE(OfenixNeuStarten({"/POK1", "/L1", "/F" + prog + "/missing"}));
     EXPECT_FALSE(OfenixNeuStarten({"/POK1", "/L1", "/F"}));
     EXPECT_FALSE(OfenixNeuStarten({"/POK1", "/L1", "/F" + prog})) << "a folder is no program";
+    // Existing files that are no suite program, or a suite program's name elsewhere, are refused.
+    struct {
+        std::string datei;
+    } refused[] = {{prog + "/rm"}, {fremd + "/ofenix"}, {prog + "/../Fremd/ofenix"}, {"/bin/sh"}};
+    for (const auto& r : refused) {
+        std::string verweigert;
+        EXPECT_FALSE(OfenixNeuStarten({"/POK1", "/L1", "/F" + r.datei}, &verweigert)) << r.datei;
+        EXPECT_FALSE(verweigert.empty()) << r.datei;
+        EXPECT_NE(NeustartVerweigertText(verweigert, 1).find("nicht gestartet"), std::string::npos);
+    }
     EXPECT_TRUE(started.empty());
 
     // The third parameter counts whatever it starts with; the path keeps its letter case.
@@ -177,6 +193,7 @@ TEST(UpdaterCommandLine, RestartStartsTheNamedProgramWithE0InItsFolder) {
     // Ofenix names itself the Windows way.
     EXPECT_TRUE(OfenixNeuStarten({"/POK1", "/L2", "/F" + prog + "\\Ofenix.exe"}));
     ProgrammStarten = saved;
+    win::SetProgramFolder("");
     ASSERT_EQ(started.size(), 2u);
     for (const win::TStartInfo& s : started) {
         EXPECT_EQ(s.Program, prog + "/ofenix");

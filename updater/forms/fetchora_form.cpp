@@ -311,7 +311,9 @@ void TFormFetchora::DoClose(TCloseAction& Action) {
 }
 
 void TFormFetchora::FormClose() {
-    OfenixNeuStarten(parameter_);
+    std::string verweigert;
+    if (!OfenixNeuStarten(parameter_, &verweigert) && !verweigert.empty())
+        MeldungZeigen(FensterTexte(sprache_).Titel, NeustartVerweigertText(verweigert, sprache_));
 }
 
 } // namespace fetchora

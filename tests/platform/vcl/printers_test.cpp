@@ -199,5 +199,15 @@ TEST_F(Printers, WindowImageIsTheClientAreaAndPrintsFittedToThePage) {
     PrintImageFitted(wide, "Bild");
     const auto& log = vt::PrinterLog();
     ASSERT_EQ(log.size(), 3u);
-    EXPECT_EQ(log[1], "StretchDraw 0,0 2430,1215 200x100"); // the page's width decides
+    // A4 at 300 dpi is 2480 wide; 15 mm are 177 dots, less the printer's offsets 25 and 30.
+    // The width inside the margins, 2480 - 2 x 177 = 2126, decides.
+    EXPECT_EQ(log[1], "StretchDraw 152,147 2278,1210 200x100");
+    // A tall picture: the height inside the margins (3508 - 354 = 3154) decides, centred.
+    TBitmap tall;
+    tall.SetSize(100, 200);
+    vt::ClearPrinterLog();
+    PrintImageFitted(tall, "Bild");
+    ASSERT_EQ(log.size(), 3u);
+    // 1577 wide, (2126 - 1577) / 2 = 274 from the left margin.
+    EXPECT_EQ(log[1], "StretchDraw 426,147 2003,3301 100x200");
 }

@@ -149,3 +149,53 @@ TEST_F(KnickplanForm, MissingTableIsReportedAndTheProgramStillStarts) {
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_EQ(form->Edit4->Text(), "137");
 }
+
+TEST_F(KnickplanForm, TheWindowDrawsInsideItsAreaWithDimensionsOrTheMessage) {
+    TForm1* form = Open();
+    std::vector<std::string> log;
+    vt::RecordCanvas(form->Canvas(), &log);
+    const auto zeichnen = [&] {
+        log.clear();
+        vt::Click(form->berechne);
+        form->Repaint();
+        vt::Pump(20);
+    };
+    const auto texte = [&] {
+        std::string alle;
+        for (const std::string& l : log)
+            if (l.rfind("TextOut", 0) == 0 || l.rfind("DrawText", 0) == 0) alle += l + "\n";
+        return alle;
+    };
+    // The lines of the last repaint, which begins with the frame.
+    const auto linien = [&] {
+        int n = 0;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < log.size(); ++i)
+            if (log[i].rfind("Rectangle 0,0 ", 0) == 0) start = i;
+        for (std::size_t i = start; i < log.size(); ++i) {
+            const std::string& l = log[i];
+            if (l.rfind("LineTo ", 0) != 0) continue;
+            ++n;
+            int x1, y1, x2, y2;
+            EXPECT_EQ(std::sscanf(l.c_str(), "LineTo %d,%d %d,%d", &x1, &y1, &x2, &y2), 4) << l;
+            for (int x : {x1, x2})
+                EXPECT_TRUE(x >= 0 && x <= ZeichenBreite) << l;
+            for (int y : {y1, y2})
+                EXPECT_TRUE(y >= 0 && y <= ZeichenHoehe) << l;
+        }
+        return n;
+    };
+
+    zeichnen();
+    EXPECT_EQ(linien(), 30);
+    EXPECT_NE(texte().find("\"1500\""), std::string::npos) << texte();
+    EXPECT_NE(texte().find("\"3000\""), std::string::npos);
+    EXPECT_NE(texte().find("1 Pixel = 6 mm"), std::string::npos);
+
+    form->Edit2->SetText("800");
+    zeichnen();
+    EXPECT_EQ(linien(), 9); // the obstacle, the roof line and the dimensions
+    EXPECT_NE(texte().find("527 mm von der Wand"), std::string::npos) << texte();
+    vt::RecordCanvas(form->Canvas(), nullptr);
+    EXPECT_TRUE(errors.empty());
+}

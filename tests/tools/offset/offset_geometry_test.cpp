@@ -203,3 +203,86 @@ TEST(OffsetDrawing, LengthInputsAreWholeMillimetres) {
     for (const char* falsch : {"", "x", "3.000,0", "2e6"})
         EXPECT_THROW(MassLesen(falsch), rtl::EConvertError) << falsch;
 }
+
+TEST(OffsetCheck, TheWallSideMustStandBeyondTheObstacleAtItsHeight) {
+    // Defaults: FU, DN 160, leg 137, fitting 760, wall 60, obstacle 3000 high, elbow at 1500.
+    // c = 87, both stubs and the fitting 934 mm; 30°: travel 467, k = 29, the wall side bends
+    // at 1666 and has its full travel long before 3000.
+    const auto mit = [](auto aendern) {
+        TVersatzEingaben e;
+        aendern(e);
+        return e;
+    };
+    const struct {
+        const char* fall;
+        TVersatzEingaben e;
+        int versatz;
+        int abstandOben;
+        const char* meldung; // a part of it, nullptr when it can be built
+    } faelle[] = {
+        {"defaults", mit([](auto&) {}), 467, 527, nullptr},
+        {"800 wide", mit([](auto& e) { e.hindernisBreite = 800; }), 467, 527, "527 mm von der Wand"},
+        // 45°, leg 154: c = 104, 968 mm at 45° = 684; k = 46, bends at 1700.
+        {"45° passes 700", mit([](auto& e) { e.winkel = 45, e.schenkel = 154, e.hindernisBreite = 700; }), 684,
+         744, nullptr},
+        // 15°, leg 120: c = 70, 900 mm at 15° = 233.
+        {"15° too short", mit([](auto& e) { e.winkel = 15, e.schenkel = 120; }), 233, 293, "293 mm von der Wand"},
+        // Elbow at 2500: bends at 2666, so at 3000 only 334 x tan 30° = 193 of the travel.
+        {"bends too high", mit([](auto& e) { e.hoeheBisBogen = 2500; }), 467, 253, "Bogen verringern"},
+        {"eave below the elbow", mit([](auto& e) { e.hindernisHoehe = 1000; }), 467, 60, "Bogen verringern"},
+        {"no elbows", mit([](auto& e) { e.winkel = 0; }), 0, 60, "Ohne B"},
+        {"no elbows, narrow eave", mit([](auto& e) { e.winkel = 0, e.hindernisBreite = 60; }), 0, 60, nullptr},
+    };
+    for (const auto& f : faelle) {
+        const TVersatzPruefung p = VersatzPruefen(f.e);
+        EXPECT_EQ(p.versatz, f.versatz) << f.fall;
+        EXPECT_EQ(p.abstandOben, f.abstandOben) << f.fall;
+        if (f.meldung)
+            EXPECT_NE(p.meldung.find(f.meldung), std::string::npos) << f.fall << ": " << p.meldung;
+        else
+            EXPECT_EQ(p.meldung, "") << f.fall;
+    }
+}
+
+TEST(OffsetCheck, ThePictureKeepsInsideItsAreaAtEveryScale) {
+    const auto innen = [](const TPunkt& p, int rechts) {
+        return p.x >= ZeichenRand && p.x <= rechts && p.y >= ZeichenRand && p.y <= ZeichenHoehe - ZeichenRand;
+    };
+    // At V-Faktor 1 the defaults reach 20 px above the area (the top of the centre line lies
+    // at 700 - 300 - 27 - 15 - 132 - 15 - 27 - 204); at s = 6 they fit.
+    TVersatzEingaben e;
+    EXPECT_EQ(VersatzBild(e).s, 6);
+    e.vFaktor = 10;
+    EXPECT_EQ(VersatzBild(e).s, 14);
+
+    const TVersatzEingaben gross = [] {
+        TVersatzEingaben g;
+        g.hindernisHoehe = 40000, g.hindernisBreite = 1500, g.hoeheBisBogen = 30000, g.einbaulaenge = 5000;
+        g.wandabstand = 2000, g.winkel = 45;
+        return g;
+    }();
+    for (const TVersatzEingaben& f : {TVersatzEingaben{}, gross}) {
+        const TVersatzBild bild = VersatzBild(f);
+        ASSERT_EQ(bild.strecken.size(), 3u + 21u + 6u);
+        for (std::size_t i = 0; i < bild.strecken.size(); ++i) {
+            const int rechts = i < 24 ? MassStreifen : ZeichenBreite - ZeichenRand;
+            EXPECT_TRUE(innen(bild.strecken[i].von, rechts) && innen(bild.strecken[i].bis, rechts))
+                << "segment " << i << " at s = " << bild.s;
+        }
+        // The roof line runs to the area's edge and no further.
+        const TPunkt dach = bild.strecken[2].bis;
+        EXPECT_EQ(std::min(dach.x, dach.y), ZeichenRand);
+        // Both heights carry their dimension.
+        ASSERT_EQ(bild.texte.size(), 2u);
+        EXPECT_EQ(bild.texte[0].text, std::to_string(f.hoeheBisBogen));
+        EXPECT_EQ(bild.texte[1].text, std::to_string(f.hindernisHoehe));
+    }
+
+    // An offset that cannot be built shows the obstacle, the dimensions and the message.
+    TVersatzEingaben breit;
+    breit.hindernisBreite = 800;
+    const TVersatzBild bild = VersatzBild(breit);
+    EXPECT_EQ(bild.strecken.size(), 3u + 6u);
+    EXPECT_NE(bild.meldung, "");
+    EXPECT_NE(VersatzLegende(breit, bild.s).find("Versatz 467 mm"), std::string::npos);
+}

@@ -30,6 +30,7 @@ class AddressFile : public ::testing::Test {
   protected:
     void SetUp() override {
         folder = std::string(std::getenv("MIVO_ROOT")) + "/zazez";
+        std::filesystem::remove_all(folder); // the file of the test before
         std::filesystem::create_directories(folder);
         datei = folder + "/zazez.mbf";
     }

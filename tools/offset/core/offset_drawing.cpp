@@ -41,9 +41,9 @@ TStrecke Strecke(TPunkt& pos, int laenge, double winkel, TFarbe farbe, int breit
     return strecke;
 }
 
-TVersatzMasse VersatzMasse(const TVersatzEingaben& e) {
+TVersatzMasse VersatzMasse(const TVersatzEingaben& e, int s) {
     TVersatzMasse m;
-    m.s = std::clamp(e.vFaktor, 1, 10) + 4;
+    m.s = s > 0 ? s : std::clamp(e.vFaktor, 1, 10) + 4;
     m.l = e.schenkel;
     m.c = e.schenkel - (e.system == TSystem::Zelon ? 60 : 50);
     m.D = e.dn + 60;
@@ -51,8 +51,8 @@ TVersatzMasse VersatzMasse(const TVersatzEingaben& e) {
     return m;
 }
 
-std::vector<TStrecke> VersatzZeichnen(const TVersatzEingaben& e) {
-    const TVersatzMasse m = VersatzMasse(e);
+std::vector<TStrecke> VersatzZeichnen(const TVersatzEingaben& e, int massstab) {
+    const TVersatzMasse m = VersatzMasse(e, massstab);
     const int s = m.s;
     std::vector<TStrecke> out;
     out.reserve(24);
@@ -67,6 +67,103 @@ std::vector<TStrecke> VersatzZeichnen(const TVersatzEingaben& e) {
     Linie(out, wand, e, m, m.l + m.k, m.c + m.k, m.c - m.k, m.l - m.k);
     Linie(out, m.D / s + wand, e, m, m.l - m.k, m.c - m.k, m.c + m.k, m.l + m.k);
     return out;
+}
+
+TVersatzPruefung VersatzPruefen(const TVersatzEingaben& e) {
+    TVersatzPruefung p;
+    const TVersatzMasse m = VersatzMasse(e);
+    const double a = e.winkel * std::numbers::pi / 180.0;
+    const double schraeg = 2.0 * m.c + e.einbaulaenge; // both stubs and the fitting
+    p.versatz = static_cast<int>(rtl::Round(std::sin(a) * schraeg));
+    // The wall side bends at the elbow's height plus its longer leg.
+    const double bogen = static_cast<double>(e.hoeheBisBogen) + m.l + m.k;
+    const double hoch = e.hindernisHoehe - bogen;
+    double seitlich = 0;
+    if (hoch > 0 && e.winkel > 0)
+        seitlich = std::min(std::sin(a) * schraeg, hoch * std::tan(a));
+    p.abstandOben = e.wandabstand + static_cast<int>(rtl::Round(seitlich));
+    if (p.abstandOben >= e.hindernisBreite) return p;
+
+    const auto zahl = [](int v) { return std::to_string(v); };
+    if (e.winkel == 0)
+        p.meldung = rtl::FromUtf8("Ohne Bögen läuft die Leitung gerade durch das Hindernis. Bitte 2 x 15°, "
+                                  "2 x 30° oder 2 x 45° wählen.");
+    else if (e.wandabstand + p.versatz < e.hindernisBreite)
+        p.meldung = rtl::FromUtf8("Der Versatz reicht nicht am Hindernis vorbei: nach den Bögen steht die "
+                                  "Leitung ") +
+                    zahl(e.wandabstand + p.versatz) + " mm von der Wand, das Hindernis ragt " +
+                    zahl(e.hindernisBreite) +
+                    rtl::FromUtf8(" mm weit. Bitte einen größeren Winkel oder eine größere Einbaulänge "
+                                  "wählen.");
+    else
+        p.meldung = rtl::FromUtf8("Der Versatz endet zu hoch: in Höhe des Hindernisses (") +
+                    zahl(e.hindernisHoehe) + " mm) steht die Leitung erst " + zahl(p.abstandOben) +
+                    " mm von der Wand, das Hindernis ragt " + zahl(e.hindernisBreite) +
+                    rtl::FromUtf8(" mm weit. Bitte die Höhe bis Bogen verringern.");
+    return p;
+}
+
+namespace {
+
+bool Innen(const TPunkt& p, int rechts) {
+    return p.x >= ZeichenRand && p.x <= rechts && p.y >= ZeichenRand && p.y <= ZeichenHoehe - ZeichenRand;
+}
+
+// Obstacle and chimney inside the area left of the dimension strip; the roof line is cut.
+bool Passt(const std::vector<TStrecke>& strecken) {
+    for (std::size_t i = 0; i < strecken.size(); ++i) {
+        if (i == 2) continue;
+        if (!Innen(strecken[i].von, MassStreifen - 10) || !Innen(strecken[i].bis, MassStreifen - 10))
+            return false;
+    }
+    return true;
+}
+
+// A vertical dimension line at x from the bottom line up by pixels, ticked at both ends.
+void Masslinie(TVersatzBild& bild, int x, int pixel, int mm) {
+    const TFarbe f = TFarbe::Schwarz;
+    const int oben = Grundlinie - pixel;
+    bild.strecken.push_back({{x, Grundlinie}, {x, oben}, f, 1});
+    bild.strecken.push_back({{x - 4, Grundlinie}, {x + 5, Grundlinie}, f, 1});
+    bild.strecken.push_back({{x - 4, oben}, {x + 5, oben}, f, 1});
+    bild.texte.push_back({{x + 5, std::max(ZeichenRand, oben + pixel / 2 - 7)}, std::to_string(mm)});
+}
+
+} // namespace
+
+TVersatzBild VersatzBild(const TVersatzEingaben& e) {
+    TVersatzBild bild;
+    bild.meldung = VersatzPruefen(e).meldung;
+    // The V-Faktor's scale where the drawing fits, else the next coarser one that does;
+    // every length shrinks towards its start, all of which lie inside.
+    int s = VersatzMasse(e).s;
+    while (!Passt(VersatzZeichnen(e, s)))
+        s += std::max(1, s / 50);
+    bild.s = s;
+    bild.strecken = VersatzZeichnen(e, s);
+
+    TStrecke& dach = bild.strecken[2];
+    const int frei = std::max(0, std::min(dach.von.x, dach.von.y) - ZeichenRand);
+    dach.bis = {dach.von.x - std::min(frei, dach.von.x - dach.bis.x), dach.von.y - std::min(frei, dach.von.y - dach.bis.y)};
+
+    if (!bild.meldung.empty()) bild.strecken.resize(3);
+
+    const int hoehe = std::max(0, e.hindernisHoehe / s);
+    const int bogen = std::max(0, e.hoeheBisBogen / s);
+    Masslinie(bild, MassStreifen + 10, bogen, e.hoeheBisBogen);
+    Masslinie(bild, MassStreifen + 60, hoehe, e.hindernisHoehe);
+    return bild;
+}
+
+std::string VersatzLegende(const TVersatzEingaben& e, int s) {
+    const TVersatzPruefung p = VersatzPruefen(e);
+    std::string t = "DN " + std::to_string(e.dn) + "   ";
+    t += e.winkel > 0 ? "2 x " + std::to_string(e.winkel) + rtl::FromUtf8("°") : rtl::FromUtf8("ohne Bögen");
+    t += "   Schenkel " + std::to_string(e.schenkel) + rtl::FromUtf8(" mm   Einbaulänge ") +
+         std::to_string(e.einbaulaenge) + " mm   Versatz " + std::to_string(p.versatz) + " mm   Wandabstand " +
+         std::to_string(e.wandabstand) + " mm   Hindernis " + std::to_string(e.hindernisHoehe) + " x " +
+         std::to_string(e.hindernisBreite) + " mm   1 Pixel = " + std::to_string(s) + " mm";
+    return t;
 }
 
 int MassLesen(const std::string& text) {

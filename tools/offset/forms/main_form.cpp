@@ -40,6 +40,7 @@ TColor Farbe(TFarbe f) {
 }
 
 constexpr int Feldlinks = 715;
+constexpr int MeldungLinks = 200;
 constexpr int Eingabelinks = 845;
 
 } // namespace
@@ -61,7 +62,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), folder_(Arbeitsordner()) {
     SetBorderStyle(bsSingle);
     SetPosition(poScreenCenter);
     SetClientWidth(940);
-    SetClientHeight(710);
+    SetClientHeight(ZeichenHoehe + 34);
 
     GroupBox1 = CreateControl<TGroupBox>(this, "GroupBox1", Feldlinks, 8, 210, 76);
     GroupBox1->SetCaption("System");
@@ -183,7 +184,9 @@ TVersatzEingaben TForm1::Eingaben() const {
 
 void TForm1::Button1Click() {
     if (ComboBox1->Text() == "160") ComboBox1->SetItemIndex(4);
-    strecken_ = VersatzZeichnen(Eingaben());
+    eingaben_ = Eingaben();
+    bild_ = VersatzBild(eingaben_);
+    strecken_ = VersatzZeichnen(eingaben_);
     Invalidate();
 }
 
@@ -193,19 +196,36 @@ void TForm1::Paint() {
     c.Pen().SetWidth(7);
     c.Pen().SetStyle(psSolid);
     c.Brush().SetColor(Color());
-    c.Rectangle(0, 0, 700, 600);
+    c.Brush().SetStyle(bsSolid);
+    c.FillRect(Rect(0, 0, ClientWidth(), ClientHeight()));
+    c.Rectangle(0, 0, ZeichenBreite, ZeichenHoehe);
     // A repaint takes the inputs as they stand; while one is no number it keeps the last
     // drawing instead of showing an error box on every repaint.
     try {
-        strecken_ = VersatzZeichnen(Eingaben());
+        eingaben_ = Eingaben();
+        bild_ = VersatzBild(eingaben_);
+        strecken_ = VersatzZeichnen(eingaben_);
     } catch (const std::exception&) {
     }
-    for (const TStrecke& s : strecken_) {
+    c.SetClipRect(Rect(ZeichenRand, ZeichenRand, ZeichenBreite - ZeichenRand, ZeichenHoehe - ZeichenRand));
+    for (const TStrecke& s : bild_.strecken) {
         c.Pen().SetColor(Farbe(s.farbe));
         c.Pen().SetWidth(s.breite);
         c.MoveTo(s.von.x, s.von.y);
         c.LineTo(s.bis.x, s.bis.y);
     }
+    c.Brush().SetStyle(bsClear);
+    c.Font().SetColor(clBlack);
+    for (const TBeschriftung& t : bild_.texte)
+        c.TextOut(t.pos.x, t.pos.y, t.text);
+    if (!bild_.meldung.empty()) {
+        c.Font().SetColor(clRed);
+        TRect r = Rect(MeldungLinks, 40, MassStreifen - 10, 300);
+        c.DrawText(bild_.meldung, r, DT_WORDBREAK | DT_LEFT);
+        c.Font().SetColor(clBlack);
+    }
+    c.RemoveClipRect();
+    if (bild_.s > 0) c.TextOut(ZeichenRand, ZeichenHoehe + 8, VersatzLegende(eingaben_, bild_.s));
 }
 
 void TForm1::ComboBox1Change() {

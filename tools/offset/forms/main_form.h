@@ -55,8 +55,10 @@ class TForm1 : public vcl::TForm {
 
     // The inputs as the drawing reads them; rtl::EConvertError for a field that is no number.
     TVersatzEingaben Eingaben() const;
-    // The segments of the last drawing.
+    // The segments of the last drawing at the V-Faktor's scale, wherever they run.
     const std::vector<TStrecke>& Strecken() const { return strecken_; }
+    // The last drawing as shown: scale, lines inside the area, labels, message.
+    const TVersatzBild& Bild() const { return bild_; }
 
     void Paint() override;
 
@@ -67,6 +69,8 @@ class TForm1 : public vcl::TForm {
 
     std::string folder_;
     std::vector<TStrecke> strecken_;
+    TVersatzEingaben eingaben_;
+    TVersatzBild bild_;
 };
 
 } // namespace knickplan
