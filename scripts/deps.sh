@@ -5,11 +5,12 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
   libgtest-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   libjpeg-dev zlib1g-dev
   libcurl4-openssl-dev libssl-dev
   libxlsxwriter-dev
+  xvfb openbox xdotool wmctrl x11-utils imagemagick
 )
 
 missing=()

@@ -12,6 +12,10 @@
 
 namespace vcl {
 
+namespace testing {
+void DestroyAllForms();
+}
+
 using TMessageEvent = std::function<void(TMsg& Msg, bool& Handled)>;
 using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
 
@@ -75,6 +79,8 @@ public:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
+    // Between tests the application runs again after a program's end.
+    friend void testing::DestroyAllForms();
     void FormCreated(TForm* form);
     bool terminated_ = false;
     TForm* mainForm_ = nullptr;
