@@ -57,6 +57,8 @@ bool Mapped(xcb_connection_t* c, xcb_window_t w, xcb_atom_t pidAtom, pid_t pid) 
 pid_t Start(const std::string& program) {
     const pid_t pid = fork();
     if (pid == 0) {
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -25,7 +25,7 @@ fail() {
 root_pids() {
   local root=$1 p
   for p in /proc/[0-9]*; do
-    tr '\0' '\n' < "$p/environ" 2>/dev/null | grep -qx "MIVO_ROOT=$root" && echo "${p#/proc/}"
+    tr '\0' '\n' 2>/dev/null < "$p/environ" | grep -qx "MIVO_ROOT=$root" && echo "${p#/proc/}"
   done
 }
 
@@ -33,6 +33,21 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
 
 # The visible top-level windows of a process.
 windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null; }
+
+# A window's client area on the screen: left top width height.
+client_area() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+                           /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x, y, w, h}'
+}
+
+# Whether one of the process's windows is an open menu.
+menu_open() {
+  local w
+  for w in $(windows_of "$1"); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q 'MENU' && return 0
+  done
+  return 1
+}
 
 cleanup() {
   local root
@@ -76,7 +91,7 @@ for program in "${programs[@]}"; do
   # The window that holds the menu and toolbar is the widest one.
   widest=0
   for w in $(windows_of "$pid"); do
-    width=$(xdotool getwindowgeometry "$w" | awk '/Geometry/ {split($2, g, "x"); print g[1]}')
+    read -r _ _ width _ <<< "$(client_area "$w")"
     [ "${width:-0}" -gt "$widest" ] && widest=$width && main=$w
   done
   import -window "$main" "$shots/$program.png" 2>/dev/null || fail "$program" "no screenshot"
@@ -86,15 +101,13 @@ for program in "${programs[@]}"; do
   percent=$(( (b - a) * 100 / hz / 5 ))
   [ "$percent" -ge 2 ] && fail "$program" "busy at rest: $percent % of a core"
 
-  eval "$(xdotool getwindowgeometry --shell "$main")"
+  read -r X Y _ _ <<< "$(client_area "$main")"
   case "$program" in
     ofenix|tarifo)
       # A click on the first entry of the menu bar opens its menu.
-      before=$(windows_of "$pid" | wc -l)
-      xdotool mousemove $((X + 25)) $((Y + 8)) click 1
+      xdotool mousemove $((X + 20)) $((Y + 8)) click 1
       sleep 1
-      after=$(windows_of "$pid" | wc -l)
-      [ "$after" -gt "$before" ] || fail "$program" "the menu did not open"
+      menu_open "$pid" || fail "$program" "the menu did not open"
       import -window root "$shots/$program-menu.png" 2>/dev/null
       xdotool key Escape
       sleep 0.5
@@ -103,11 +116,11 @@ for program in "${programs[@]}"; do
   if [ "$program" = ofenix ]; then
     # The page and schematic windows lie below the main window, frames included.
     outer() { # left top right bottom of a window with its frame
-      local g e
-      eval "$(xdotool getwindowgeometry --shell "$1")"
+      local e x y w h fl fr ft fb
+      read -r x y w h <<< "$(client_area "$1")"
       e=$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ' ')
       IFS=, read -r fl fr ft fb <<< "${e:-0,0,0,0}"
-      echo $((X - fl)) $((Y - ft)) $((X + WIDTH + fr)) $((Y + HEIGHT + fb))
+      echo $((x - fl)) $((y - ft)) $((x + w + fr)) $((y + h + fb))
     }
     read -r _ _ _ main_bottom <<< "$(outer "$main")"
     for w in $(windows_of "$pid"); do
@@ -115,22 +128,23 @@ for program in "${programs[@]}"; do
       read -r _ top _ _ <<< "$(outer "$w")"
       [ "$top" -ge "$main_bottom" ] || fail "$program" "window '$(xdotool getwindowname "$w")' covers the main window"
     done
-    eval "$(xdotool getwindowgeometry --shell "$main")"
     # The toolbar's site button switches the page window to another page.
     page() { for w in $(windows_of "$pid"); do xdotool getwindowname "$w"; done | sort | tr '\n' '|'; }
     before=$(page)
-    xdotool mousemove $((X + 182)) $((Y + 35)) click 1
+    xdotool mousemove $((X + 183)) $((Y + 35)) click 1
     sleep 2
     [ "$(page)" != "$before" ] || fail "$program" "no page switch"
     import -window root "$shots/$program-page.png" 2>/dev/null
   fi
 
   # Closing the main window ends the program; a question on the way is confirmed.
+  open_before=" $(windows_of "$pid" | tr '\n' ' ') "
   wmctrl -ic "$main"
   for _ in $(seq 1 50); do
     kill -0 "$pid" 2>/dev/null || break
     for w in $(windows_of "$pid"); do
-      [ "$w" != "$main" ] && xdotool windowactivate --sync "$w" key Return 2>/dev/null
+      case "$open_before" in *" $w "*) continue ;; esac
+      xdotool windowactivate --sync "$w" key Return 2>/dev/null
     done
     sleep 0.2
   done

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <unistd.h>
 
+#include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/locale.h"
 #include "platform/vcl/comctrls.h"
@@ -372,6 +373,9 @@ void TApplication::Initialize() {
     char buf[4096];
     const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n > 0) exeName_.assign(buf, static_cast<size_t>(n));
+    // As on the platform, the title is the program's name until the program sets one; the
+    // message boxes show it.
+    if (title_.empty() && !exeName_.empty()) SetTitle(rtl::NameFromOs(exeName_.substr(exeName_.rfind('/') + 1)));
 }
 
 void TApplication::FormCreated(TForm* form) {

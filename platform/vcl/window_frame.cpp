@@ -89,8 +89,10 @@ FrameMargins ExpectedFrame(QWidget* w) {
     xcb_connection_t* c = Connection();
     if (!c) return {};
     if (managerState < 0) managerState = ManagerRunning(c) ? 1 : 0;
-    FrameMargins m = managerState ? AskManager(c, w) : FrameMargins{0, 0, 0, 0, true};
-    if (m.known) known[kind] = m;
+    // A manager that does not answer is asked once: its windows count as frameless until
+    // they are shown and framed.
+    const FrameMargins m = managerState ? AskManager(c, w) : FrameMargins{0, 0, 0, 0, true};
+    known[kind] = m;
     return m;
 }
 

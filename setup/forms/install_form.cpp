@@ -80,19 +80,19 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     CheckBox5 = Option(this, "CheckBox5", "Windows NT", 24, 264, 200);
     CheckBox5->SetVisible(false);
 
-    Label4 = Beschriftung(this, "Label4", "Version 3.8", 470, 194, 140);
-    Image1 = CreateControl<TImage>(this, "Image1", 470, 216, 140, 90);
+    Label4 = Beschriftung(this, "Label4", "Version 3.8", 470, 92, 140);
+    Image1 = CreateControl<TImage>(this, "Image1", 470, 114, 140, 90);
     Image1->SetCenter(true);
 
-    LabelStatus = Beschriftung(this, "LabelStatus", "", 40, 322, 560);
+    LabelStatus = Beschriftung(this, "LabelStatus", "", 40, 326, 560);
 
-    Button1 = CreateControl<TButton>(this, "Button1", 300, 350, 100, 28);
+    Button1 = CreateControl<TButton>(this, "Button1", 300, 284, 100, 28);
     Button1->SetCaption("&Start");
     Button1->OnClick = [this](TObject*) { Ausfuehren([this] { StarteInstallationClick(); }); };
-    Button4 = CreateControl<TButton>(this, "Button4", 410, 350, 100, 28);
+    Button4 = CreateControl<TButton>(this, "Button4", 410, 284, 100, 28);
     Button4->SetCaption("&Info");
     Button4->OnClick = [this](TObject*) { Ausfuehren([this] { HelpClick(); }); };
-    Button2 = CreateControl<TButton>(this, "Button2", 520, 350, 100, 28);
+    Button2 = CreateControl<TButton>(this, "Button2", 520, 284, 100, 28);
     Button2->SetCaption("&Ende");
     Button2->OnClick = [this](TObject*) { ExitClick(); };
 
