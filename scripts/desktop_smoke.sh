@@ -70,6 +70,7 @@ wm_pid=$!
 sleep 1
 
 for program in "${programs[@]}"; do
+  t0=$SECONDS
   root=$(mktemp -d)
   started+=("$root")
   MIVO_ROOT="$root" ./run.sh "$program" > "$shots/$program.log" 2>&1 &
@@ -87,6 +88,7 @@ for program in "${programs[@]}"; do
     fail "$program" "no window mapped (see $shots/$program.log)"
     continue
   fi
+  mapped=$((SECONDS - t0))
   sleep 2
   # The window that holds the menu and toolbar is the widest one.
   widest=0
@@ -155,7 +157,7 @@ for program in "${programs[@]}"; do
     status=$?
     [ "$status" -eq 0 ] || fail "$program" "ended with status $status"
   fi
-  echo "desktop smoke: $program checked"
+  echo "desktop smoke: $program checked (window after ${mapped} s, all in $((SECONDS - t0)) s)"
 done
 
 [ "$failures" -eq 0 ] && echo "desktop smoke: every program passed; screenshots in $shots"

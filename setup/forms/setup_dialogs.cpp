@@ -104,16 +104,16 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
     SetCaption("Installation erfolgreich");
     SetPosition(poDesktopCenter);
     SetFormStyle(fsStayOnTop);
-    SetClientWidth(420);
+    SetClientWidth(520);
     SetClientHeight(160);
     Image1 = CreateControl<TImage>(this, "Image1", 16, 16, 140, 90);
-    Label1 = CreateControl<TLabel>(this, "Label1", 170, 20, 236, 60);
+    Label1 = CreateControl<TLabel>(this, "Label1", 170, 20, 334, 56);
     Label1->SetWordWrap(true);
     Label1->SetCaption(
         "Die Installation wurde erfolgreich abgeschlossen. Wir w\xFCnschen Ihnen viel Spa\xDF...");
-    Label2 = CreateControl<TLabel>(this, "Label2", 170, 84, 236, 20);
+    Label2 = CreateControl<TLabel>(this, "Label2", 170, 84, 334, 20);
     Label2->SetCaption("... Ihr Varo-Team");
-    Button1 = CreateControl<TButton>(this, "Button1", 306, 120, 100, 28);
+    Button1 = CreateControl<TButton>(this, "Button1", 404, 120, 100, 28);
     Button1->SetCaption("&Ok");
     Button1->SetModalResult(mrOk);
 }
