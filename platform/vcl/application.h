@@ -79,8 +79,7 @@ public:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
-    // Between tests the application runs again after a program's end.
-    friend void testing::DestroyAllForms();
+    friend struct LayerAccess;
     void FormCreated(TForm* form);
     bool terminated_ = false;
     TForm* mainForm_ = nullptr;

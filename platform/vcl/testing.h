@@ -120,7 +120,7 @@ using NativeDialogProbe = std::function<void(const NativeDialog& dialog)>;
 void SetNativeDialogProbe(NativeDialogProbe probe);
 
 // Frees every form the application owns, drops every responder and lets the application
-// run again after a program's end (between tests).
+// run again after its main form ended it (between tests).
 void DestroyAllForms();
 
 } // namespace vcl::testing
