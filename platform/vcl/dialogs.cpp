@@ -6,6 +6,9 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFontDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <functional>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -48,8 +51,16 @@ std::vector<std::string> NativeTexts(QWidget* w) {
     const auto add = [&texts](const QString& t) {
         if (!t.isEmpty()) texts.push_back(t.toStdString());
     };
+    // A menu's entries with those of its sub-menus, which have no parent widget.
+    const std::function<void(const QList<QAction*>&)> menu = [&](const QList<QAction*>& actions) {
+        for (QAction* a : actions) {
+            add(a->text());
+            if (a->menu()) menu(a->menu()->actions());
+        }
+    };
     for (QWidget* c : w->findChildren<QWidget*>()) {
-        if (auto* l = qobject_cast<QLabel*>(c)) add(l->text());
+        if (auto* bar = qobject_cast<QMenuBar*>(c)) menu(bar->actions());
+        else if (auto* l = qobject_cast<QLabel*>(c)) add(l->text());
         else if (auto* b = qobject_cast<QAbstractButton*>(c)) add(b->text());
         else if (auto* box = qobject_cast<QComboBox*>(c))
             for (int i = 0; i < box->count(); ++i) add(box->itemText(i));

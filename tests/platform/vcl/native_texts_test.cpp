@@ -12,6 +12,7 @@
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/testing.h"
 
 using namespace vcl;
@@ -42,6 +43,24 @@ TEST_F(NativeTexts, CaptionsWithUmlautsReachTheWindowOnce) {
     EXPECT_FALSE(dialog.Execute()) << "the probe cancels";
     EXPECT_EQ(seen.title, "Projekt öffnen");
     EXPECT_TRUE(Has(seen.texts, "Projekte für Ofenix (*.ofp)"));
+}
+
+TEST_F(NativeTexts, MenuEntriesCrossOnceAndALineShowsNoText) {
+    auto* form = new TForm(nullptr);
+    auto* menu = new TMainMenu(form);
+    auto* file = new TMenuItem(form);
+    file->SetCaption("&Datei");
+    menu->Items().Add(file);
+    for (const char* caption : {"Projekt \xF6" "ffnen ...", "-", "Speichern"}) {
+        auto* item = new TMenuItem(form);
+        item->SetCaption(caption);
+        file->Add(item);
+    }
+    const auto texts = vt::NativeTexts(form);
+    EXPECT_TRUE(Has(texts, "&Datei"));
+    EXPECT_TRUE(Has(texts, "Projekt öffnen ..."));
+    EXPECT_TRUE(Has(texts, "Speichern"));
+    EXPECT_FALSE(Has(texts, "-")) << "a line drawn as a heading with its text";
 }
 
 TEST_F(NativeTexts, QtsDialogsAndCalendarsSpeakGerman) {
