@@ -5,6 +5,7 @@
 #include "platform/vcl/qt_private.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <QtWidgets/QWidget>
 
@@ -84,7 +85,12 @@ FrameMargins ExpectedFrame(QWidget* w) {
     // Managers frame windows by their kind and decorations, which the flags give.
     const int kind = int(w->windowFlags());
     static int managerState = -1; // -1 not asked, 0 none, 1 running
-    if (Offscreen()) return {0, 0, 0, 0, true};
+    // The offscreen platform frames a window as soon as it exists, so it can tell.
+    if (Offscreen()) {
+        w->winId();
+        const QMargins m = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+        return {m.left(), m.top(), m.right(), m.bottom(), true};
+    }
     if (const auto it = known.find(kind); it != known.end()) return it->second;
     xcb_connection_t* c = Connection();
     if (!c) return {};
