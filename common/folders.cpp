@@ -142,7 +142,8 @@ std::string f_UpdateOrdnerPfad(std::string_view name) {
 }
 
 std::string f_OemDateiPfad(std::string_view name) {
-    return f_DateiInOrdner(f_ProgrammPfad("ofenix OEM"), name);
+    // Only read from: the program folder may be read-only, so the folder is not made.
+    return f_PfadVerbinden(f_ProgrammPfad("ofenix OEM"), name);
 }
 
 std::string f_PfadMakrosErsetzen(std::string_view text) {

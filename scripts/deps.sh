@@ -5,18 +5,19 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build ccache pkg-config python3
   libgtest-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   libjpeg-dev zlib1g-dev
   libcurl4-openssl-dev libssl-dev
   libxlsxwriter-dev
+  xvfb openbox xdotool wmctrl x11-utils imagemagick
 )
 
+# One query for all: the installed ones answer "install ok installed".
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null | awk '/install ok installed/ {print $1}')
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  grep -qx "$p" <<< "$installed" || missing+=("$p")
 done
 
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -1,8 +1,11 @@
 // Montano: installs the price tool and the suite from a medium, the folder it runs from
-// or the one named as its first parameter.
+// or the one named as its parameter. "/S" runs the installation without windows.
 #include "platform/rtl/files.h"
+#include "platform/rtl/strings.h"
 #include "platform/vcl/application.h"
 #include "platform/win/locale_settings.h"
+#include "platform/win/machine.h"
+#include "setup/core/installation.h"
 #include "setup/core/settings_written.h"
 #include "setup/forms/install_form.h"
 #include "setup/forms/setup_dialogs.h"
@@ -10,11 +13,19 @@
 int main(int argc, char** argv) {
     using namespace montano;
     win::LoadLocaleSettings();
+    bool unbeaufsichtigt = false;
+    std::string quelle;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = rtl::NameFromOs(argv[i]);
+        if (rtl::SameText(arg, "/S")) unbeaufsichtigt = true;
+        else quelle = arg;
+    }
+    if (unbeaufsichtigt) return UnbeaufsichtigtInstallieren(quelle.empty() ? win::ProgramFolder() : quelle);
     vcl::Application->Initialize();
     DiensteEinrichten();
     if (!AdminRechtePruefen()) return 1;
     vcl::Application->CreateForm(Form1);
-    if (argc > 1) Form1->QuelleSetzen(rtl::NameFromOs(argv[1]));
+    if (!quelle.empty()) Form1->QuelleSetzen(quelle);
     vcl::Application->CreateForm(Form3);
     vcl::Application->CreateForm(Form2);
     vcl::Application->CreateForm(Form5);

@@ -115,8 +115,8 @@ std::string f_HauptDateiDialog(const TDateiDialog& dialog) {
     if (!HauptForm) return {};
     const bool speichern = dialog.Art == TDialogArt::Speichern;
     TOpenDialog* d = speichern ? HauptForm->SpeichernDialog : HauptForm->OeffnenDialog;
-    d->SetTitle(rtl::ToUtf8(dialog.Titel));
-    d->SetFilter(rtl::ToUtf8(dialog.Filter));
+    d->SetTitle(dialog.Titel);
+    d->SetFilter(dialog.Filter);
     d->SetFilterIndex(dialog.FilterIndex);
     d->SetInitialDir(rtl::OsName(dialog.InitialDir));
     d->SetDefaultExt(dialog.DefaultExt);

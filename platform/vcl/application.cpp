@@ -2,6 +2,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QLocale>
+#include <QtCore/QTranslator>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtGui/QFontDatabase>
@@ -15,7 +18,9 @@
 #include <unordered_map>
 #include <unistd.h>
 
+#include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
+#include "platform/rtl/locale.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/qt_private.h"
@@ -167,12 +172,29 @@ void Deliver(QueueItem& item) {
 
 } // namespace
 
+namespace {
+
+// Qt's own dialogs, buttons and calendars speak the machine's language, as the platform's
+// do: its locale ("LocaleName" of the machine's settings, German by default) with Qt's
+// translations for that language, where the system has them.
+void SpeakTheMachinesLanguage() {
+    const QLocale locale(QString::fromStdString(rtl::FormatSettings().LocaleName).replace(QChar('-'), QChar('_')));
+    QLocale::setDefault(locale);
+    static QTranslator translator;
+    if (translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
+
+} // namespace
+
 void EnsureApp() {
     if (QCoreApplication::instance()) return;
     static int argc = 1;
     static char arg0[] = "mivo";
     static char* argv[] = {arg0, nullptr};
     auto* app = new QApplication(argc, argv);
+    SpeakTheMachinesLanguage();
     if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(s);
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
     QApplication::setFont(ToQFont(TFont()));
@@ -237,7 +259,7 @@ void FocusControl(TForm* f, TWinControl* c) {
     else if (!c) PeerOf(f)->setFocus(Qt::OtherFocusReason);
 }
 
-void ActivateForm(TForm* f) {
+void ActivateForm(TForm* f, bool askSystem) {
     if (!f || LayerAccess::ActiveForm() == f) return;
     TForm* old = LayerAccess::ActiveForm();
     LayerAccess::ActiveForm() = f;
@@ -255,7 +277,7 @@ void ActivateForm(TForm* f) {
     }
     if (LayerAccess::ActiveForm() != f) return;
     QWidget* w = PeerOf(f);
-    if (!Offscreen()) {
+    if (askSystem && !Offscreen() && QApplication::activeWindow() != w) {
         w->raise();
         w->activateWindow();
     }
@@ -351,6 +373,9 @@ void TApplication::Initialize() {
     char buf[4096];
     const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n > 0) exeName_.assign(buf, static_cast<size_t>(n));
+    // As on the platform, the title is the program's name until the program sets one; the
+    // message boxes show it.
+    if (title_.empty() && !exeName_.empty()) SetTitle(rtl::NameFromOs(exeName_.substr(exeName_.rfind('/') + 1)));
 }
 
 void TApplication::FormCreated(TForm* form) {

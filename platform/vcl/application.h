@@ -12,6 +12,10 @@
 
 namespace vcl {
 
+namespace testing {
+void DestroyAllForms();
+}
+
 using TMessageEvent = std::function<void(TMsg& Msg, bool& Handled)>;
 using TIdleEvent = std::function<void(TObject* Sender, bool& Done)>;
 

@@ -2,7 +2,13 @@
 
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QFontDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <functional>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -20,6 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 testing::DialogResponder g_dialogResponder;
+testing::NativeDialogProbe g_nativeProbe;
 
 QString Path(const std::string& utf8) { return QString::fromStdString(utf8); }
 std::string Path(const QString& q) { return q.toStdString(); }
@@ -34,12 +41,47 @@ QString QtFilter(const std::string& desc, const std::string& patterns) {
 
 namespace testing {
 void SetDialogResponder(DialogResponder responder) { g_dialogResponder = std::move(responder); }
+void SetNativeDialogProbe(NativeDialogProbe probe) { g_nativeProbe = std::move(probe); }
 } // namespace testing
+
+namespace priv {
+
+std::vector<std::string> NativeTexts(QWidget* w) {
+    std::vector<std::string> texts;
+    const auto add = [&texts](const QString& t) {
+        if (!t.isEmpty()) texts.push_back(t.toStdString());
+    };
+    // A menu's entries with those of its sub-menus, which have no parent widget.
+    const std::function<void(const QList<QAction*>&)> menu = [&](const QList<QAction*>& actions) {
+        for (QAction* a : actions) {
+            add(a->text());
+            if (a->menu()) menu(a->menu()->actions());
+        }
+    };
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (auto* bar = qobject_cast<QMenuBar*>(c)) menu(bar->actions());
+        else if (auto* l = qobject_cast<QLabel*>(c)) add(l->text());
+        else if (auto* b = qobject_cast<QAbstractButton*>(c)) add(b->text());
+        else if (auto* box = qobject_cast<QComboBox*>(c))
+            for (int i = 0; i < box->count(); ++i) add(box->itemText(i));
+    }
+    return texts;
+}
+
+bool NativeDialogProbeSet() { return static_cast<bool>(g_nativeProbe); }
+
+bool ProbeNativeDialog(QWidget* dialog) {
+    if (!g_nativeProbe) return false;
+    g_nativeProbe({dialog->windowTitle().toStdString(), NativeTexts(dialog)});
+    return true;
+}
+
+} // namespace priv
 
 bool TCommonDialog::Run(const std::function<bool()>& desktop) {
     priv::EnsureApp();
     if (g_dialogResponder) return g_dialogResponder(*this);
-    if (priv::Offscreen()) {
+    if (priv::Offscreen() && !g_nativeProbe) {
         std::fprintf(stderr, "vcl: dialog without an answer counts as cancelled\n");
         return false;
     }
@@ -120,6 +162,7 @@ bool TOpenDialog::Execute() {
         if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
         if (!ext.empty()) d.setDefaultSuffix(QString::fromStdString(ext));
         if (!fileName_.empty()) d.selectFile(Path(fileName_));
+        if (priv::ProbeNativeDialog(&d)) return false;
         while (d.exec() == QDialog::Accepted) {
             const QStringList chosen = d.selectedFiles();
             if (chosen.isEmpty()) return false;

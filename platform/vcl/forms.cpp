@@ -40,18 +40,17 @@ protected:
             case QEvent::Resize:
             case QEvent::Move:
                 if (e->spontaneous() && isVisible()) {
-                    const QRect fr = frameGeometry();
+                    const QRect fr = OuterGeometry(f);
                     g_syncFromPeer = true;
                     f->SetBounds(fr.x(), fr.y(), fr.width(), fr.height());
                     g_syncFromPeer = false;
                     // A size the form refused goes back to the window system.
                     if (e->type() == QEvent::Resize && (f->Width() != fr.width() || f->Height() != fr.height()))
-                        resize(std::max(0, f->Width() - f->FrameWidth()),
-                               std::max(0, f->Height() - f->FrameHeight() + ClientOffsetY(f)));
+                        resize(ClientGeometry(f).size());
                 }
                 break;
             case QEvent::WindowActivate:
-                if (!Offscreen() && f->Visible() && Screen->ActiveForm() != f) ActivateForm(f);
+                if (!Offscreen() && f->Visible() && Screen->ActiveForm() != f) ActivateForm(f, false);
                 break;
             default: break;
             }
@@ -61,6 +60,32 @@ protected:
 };
 
 FormPeer* FormPeerOf(TForm* f) { return static_cast<FormPeer*>(PeerLinkOf(f)); }
+
+FrameMargins FormFrame(const TForm* f) {
+    auto* link = PeerLinkOf(f);
+    if (!link) return {};
+    QWidget* w = link->Widget();
+    if (w->isVisible()) {
+        const QRect fg = w->frameGeometry(), g = w->geometry();
+        if (fg != g) return {g.x() - fg.x(), g.y() - fg.y(), fg.right() - g.right(), fg.bottom() - g.bottom(), true};
+    }
+    // Not shown, or not framed by the manager yet.
+    return ExpectedFrame(w);
+}
+
+// The window's client rectangle for the form's outer bounds. Placing the client, not the
+// frame, keeps the position right also before the manager has framed the window.
+QRect ClientGeometry(const TForm* f) {
+    const FrameMargins m = FormFrame(f);
+    return QRect(f->Left() + m.left, f->Top() + m.top, std::max(0, f->Width() - m.left - m.right),
+                 std::max(0, f->Height() - m.top - m.bottom));
+}
+
+QRect OuterGeometry(const TForm* f) {
+    const QRect g = PeerLinkOf(f)->Widget()->geometry();
+    const FrameMargins m = FormFrame(f);
+    return g.adjusted(-m.left, -m.top, m.right, m.bottom);
+}
 
 QWidget* FormMenuBar(TForm* f) {
     FormPeer* p = FormPeerOf(f);
@@ -143,16 +168,13 @@ void TForm::SetBounds(int l, int t, int w, int h) {
 }
 
 int TForm::FrameWidth() const {
-    auto* link = priv::PeerLinkOf(this);
-    if (!link || !link->Widget()->isVisible()) return 0;
-    return link->Widget()->frameGeometry().width() - link->Widget()->width();
+    const priv::FrameMargins m = priv::FormFrame(this);
+    return m.left + m.right;
 }
 
 int TForm::FrameHeight() const {
-    const int bar = priv::ClientOffsetY(this);
-    auto* link = priv::PeerLinkOf(this);
-    if (!link || !link->Widget()->isVisible()) return bar;
-    return link->Widget()->frameGeometry().height() - link->Widget()->height() + bar;
+    const priv::FrameMargins m = priv::FormFrame(this);
+    return m.top + m.bottom + priv::ClientOffsetY(this);
 }
 
 int TForm::ClientWidth() const {
@@ -175,9 +197,7 @@ TPoint TForm::ClientOrigin() const {
 void TForm::BoundsChanged(bool moved, bool sized) {
     if (!priv::g_syncFromPeer) {
         QWidget* w = priv::PeerOf(this);
-        if (moved) w->move(Left(), Top());
-        if (sized)
-            w->resize(std::max(0, Width() - FrameWidth()), std::max(0, Height() - FrameHeight() + priv::ClientOffsetY(this)));
+        if (moved || sized) w->setGeometry(priv::ClientGeometry(this));
     }
     if (sized) {
         PlaceMenuBar();
@@ -246,7 +266,7 @@ void TForm::SetMenu(TMainMenu* m) {
         peer->menuBar = nullptr;
     }
     // The window keeps its outer size; the client area gives room to the bar.
-    peer->resize(std::max(0, Width() - FrameWidth()), std::max(0, Height() - FrameHeight() + priv::ClientOffsetY(this)));
+    peer->resize(priv::ClientGeometry(this).size());
     for (TControl* c : controls_)
         if (auto* w = dynamic_cast<TWinControl*>(c)) priv::SyncPeer(w);
     UpdateScrollBars();
@@ -366,8 +386,7 @@ void TForm::SetVisible(bool v) {
         PlaceForShow();
         DoShow();
         ApplyWindowFlags();
-        w->move(Left(), Top());
-        w->resize(std::max(0, Width() - FrameWidth()), std::max(0, Height() - FrameHeight() + priv::ClientOffsetY(this)));
+        w->setGeometry(priv::ClientGeometry(this));
         PlaceMenuBar();
         if (windowState_ == wsMaximized) w->showMaximized();
         else w->show();

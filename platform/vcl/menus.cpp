@@ -95,7 +95,8 @@ TMenuItem::~TMenuItem() {
 void TMenuItem::Changed() {
     QAction* a = d_->action.get();
     a->setSeparator(IsLine());
-    a->setText(priv::ToQ(caption_));
+    // A separator with a text is drawn as a section heading showing that text.
+    a->setText(IsLine() ? QString() : priv::ToQ(caption_));
     a->setVisible(visible_);
     a->setEnabled(enabled_);
     a->setCheckable(checked_);

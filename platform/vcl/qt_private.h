@@ -153,7 +153,10 @@ std::unique_ptr<QKeyEvent> MakeKeyEvent(QEvent::Type type, uint16_t vk, TShiftSt
 void QueueKeyEvent(TWinControl* target, const QKeyEvent& e);
 void DrainQueue();
 void ControlDestroyed(TControl* c);
-void ActivateForm(TForm* f);
+// Makes f the active form. The window system is asked to activate its window only when
+// the program asks (askSystem); an activation the window system reports is only taken
+// note of, since answering it with another request makes windows fight for the focus.
+void ActivateForm(TForm* f, bool askSystem = true);
 void FormHidden(TForm* f);
 void FocusControl(TForm* f, TWinControl* c);
 // The control currently under the mouse (CM_MOUSEENTER / CM_MOUSELEAVE tracking).
@@ -167,6 +170,29 @@ void ShowHintFor(TControl* c, QPoint globalPos);
 // Drops the mouse capture and click state held for a control going away.
 void ForgetMouseTargets(TControl* c);
 extern bool g_holdDrain;
+
+// The frame the window system puts around a top-level window, in pixels per side; known
+// is false when it cannot be told before the window is shown.
+struct FrameMargins {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool known = false;
+};
+// The frame a window of this kind gets (window_frame.cpp): none offscreen, without a
+// window manager and for frameless windows; else as the manager announces it.
+FrameMargins ExpectedFrame(QWidget* w);
+// A form's frame: as the window system shows it, else as expected (forms.cpp).
+FrameMargins FormFrame(const TForm* f);
+// A shown form's outer rectangle on the screen, frame included.
+QRect OuterGeometry(const TForm* f);
+// The window's client rectangle on the screen for the form's outer bounds.
+QRect ClientGeometry(const TForm* f);
+
+// The texts a widget and its children show (labels, buttons, combo boxes), in UTF-8.
+std::vector<std::string> NativeTexts(QWidget* w);
+// A native common dialog about to be shown: true when the test probe took it (the dialog
+// then counts as cancelled).
+bool ProbeNativeDialog(QWidget* dialog);
+bool NativeDialogProbeSet();
 
 // Forms: the menu bar widget (nullptr without a menu), and how far the client area of a
 // control starts below the top of its peer widget (the menu bar's height on a form).

@@ -5,6 +5,10 @@
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QWidget>
 
 #include "platform/rtl/strings.h"
 #include "platform/vcl/qt_private.h"
@@ -206,6 +210,15 @@ void DestroyAllForms() {
     SetModalResponder(nullptr);
     SetPopupResponder(nullptr);
     SetDialogResponder(nullptr);
+    SetNativeDialogProbe(nullptr);
+}
+
+std::string NativeTitle(TForm* form) {
+    return priv::PeerOf(form)->windowTitle().toStdString();
+}
+
+std::vector<std::string> NativeTexts(TWinControl* control) {
+    return priv::NativeTexts(priv::PeerOf(control));
 }
 
 } // namespace vcl::testing

@@ -104,6 +104,21 @@ void GrabBitmap(TWinControl* control, TBitmap& into);
 // format ("LineTo 1,2 3,4 pen #000000 w1", "TextOut ..."); nullptr stops the recording.
 void RecordCanvas(TCanvas& canvas, std::vector<std::string>* log);
 
+// The texts the window system shows: a form's window title, and the texts of a windowed
+// control's native parts (labels, buttons, headers), each in UTF-8.
+std::string NativeTitle(TForm* form);
+std::vector<std::string> NativeTexts(TWinControl* control);
+
+// Common dialogs built as on the desktop, also offscreen: the probe gets the native
+// dialog's title and texts (UTF-8) before it is shown, and the dialog counts as
+// cancelled. nullptr removes it; a dialog responder goes first.
+struct NativeDialog {
+    std::string title;
+    std::vector<std::string> texts;
+};
+using NativeDialogProbe = std::function<void(const NativeDialog& dialog)>;
+void SetNativeDialogProbe(NativeDialogProbe probe);
+
 // Frees every form the application owns, drops every responder and lets the application
 // run again after its main form ended it (between tests).
 void DestroyAllForms();

@@ -92,6 +92,8 @@ std::string MachineFolder(MachineFolderKind kind) {
     case MachineFolderKind::Desktop: folder = root + "/desktop"; break;
     case MachineFolderKind::Programs: folder = root + "/start menu/programs"; break;
     case MachineFolderKind::CommonPrograms: folder = root + "/all users/start menu/programs"; break;
+    case MachineFolderKind::Documents: folder = root + "/documents"; break;
+    case MachineFolderKind::AppData: folder = root + "/application data"; break;
     case MachineFolderKind::Runtime: break; // above
     }
     rtl::ForceDirectories(folder);

@@ -19,6 +19,8 @@ enum class MachineFolderKind {
     Programs,       // the user's programs folder of the start menu
     CommonPrograms, // the programs folder of the start menu of all users
     Runtime,        // the user's private folder for lock files and local sockets (below)
+    Documents,      // the user's documents ("My documents"): projects and exports
+    AppData,        // the user's application data: settings and working files of programs
 };
 
 std::string MachineFolder(MachineFolderKind kind);
@@ -28,6 +30,8 @@ inline std::string RegistryFolder() { return MachineFolder(MachineFolderKind::Re
 inline std::string WindowsFolder() { return MachineFolder(MachineFolderKind::Windows); }
 inline std::string TempFolder() { return MachineFolder(MachineFolderKind::Temp); }
 inline std::string DesktopFolder() { return MachineFolder(MachineFolderKind::Desktop); }
+inline std::string DocumentsFolder() { return MachineFolder(MachineFolderKind::Documents); }
+inline std::string AppDataFolder() { return MachineFolder(MachineFolderKind::AppData); }
 
 // Runtime: "run-<uid>" in the root when $MIVO_ROOT names one, so every root has its own;
 // for the default root the user's runtime folder (UserRuntimeFolder), falling back to

@@ -41,7 +41,11 @@ std::string FindProgram(std::string_view program) {
         const std::string path = rtl::ResolvePath(program);
         if (IsExecutableFile(path)) return path;
         const std::string mapped = rtl::ResolvePath(rtl::ExtractFilePath(path) + ExecutableName(rtl::ExtractFileName(path)));
-        return IsExecutableFile(mapped) ? mapped : std::string();
+        if (IsExecutableFile(mapped)) return mapped;
+        // The suite's programs stay in its program folder; the folders they are installed
+        // into hold their data only.
+        const std::string suite = SuiteProgramPath(rtl::ExtractFileName(path));
+        return IsSuiteProgram(rtl::ExtractFileName(path)) && IsExecutableFile(suite) ? suite : std::string();
     }
     const std::string name = ExecutableName(program);
     const std::string local = rtl::ResolvePath(ProgramFolder() + "/" + name);

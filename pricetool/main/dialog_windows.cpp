@@ -11,6 +11,7 @@
 
 #include "platform/rtl/paths.h"
 #include "platform/win/machine.h"
+#include "tools/shared/price_tool_folder.h"
 
 namespace tarifo {
 
@@ -26,7 +27,7 @@ template <class T> void Anmelden(std::string_view klasse) {
 
 std::string ProgrammEinstellungsDatei() {
     if (Form1) return Form1->EinstellungsDatei();
-    return rtl::IncludeTrailingPathDelimiter(win::ProgramFolder()) + kEinstellungsDatei;
+    return rtl::IncludeTrailingPathDelimiter(mivo_ofenix_tools::PreistoolOrdner()) + kEinstellungsDatei;
 }
 
 void DialogeAnmelden() {

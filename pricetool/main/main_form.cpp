@@ -20,6 +20,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/instance.h"
 #include "platform/win/machine.h"
+#include "tools/shared/price_tool_folder.h"
 
 #include <cstdlib>
 
@@ -375,7 +376,7 @@ void TForm1::FormCreate() {
     Platzhalter = "-----";
     SetBounds(0, 0, 1024, 700);
     SetWindowState(vcl::wsNormal);
-    ProgrammPfad = rtl::IncludeTrailingPathDelimiter(win::ProgramFolder());
+    ProgrammPfad = rtl::IncludeTrailingPathDelimiter(mivo_ofenix_tools::PreistoolOrdner());
     rtl::SetCurrentDir(ProgrammPfad);
     EinzelInstanzPruefen();
     SpracheEinstellen(2);

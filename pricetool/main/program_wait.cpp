@@ -71,8 +71,9 @@ TWarteFenster::TWarteFenster(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     Label1->SetName("Label1");
     Label1->SetParent(this);
     Label1->SetBounds(16, 16, 328, 40);
-    Label1->SetWordWrap(true);
+    // The text first: a word-wrapped label keeps the width it has when the wrap is set.
     Label1->SetCaption(Key("#unit1.warten:Bitte warten, bis das gestartete Programm beendet ist.#"));
+    Label1->SetWordWrap(true);
     AufgebenButton = new vcl::TButton(this);
     AufgebenButton->SetName("AufgebenButton");
     AufgebenButton->SetParent(this);

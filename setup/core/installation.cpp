@@ -1,10 +1,13 @@
 #include "setup/core/installation.h"
 
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
 #include "platform/win/machine.h"
+#include "platform/win/outside_programs.h"
 #include "platform/win/process.h"
+#include "platform/win/system.h"
 #include "pricetool/run/run_thread.h"
 #include "setup/core/file_steps.h"
 #include "setup/core/settings_written.h"
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace montano {
 
@@ -24,11 +28,18 @@ std::string TMedium::PreistoolPfad(const std::string& relativ) const {
     return MitTrenner(Unterpfad(Preistool, relativ));
 }
 
+std::string TMedium::Ablage(const std::string& ordner) const {
+    const std::string pfad = PreistoolPfad(ordner);
+    if (Programmordner && !rtl::DirectoryExists(rtl::ExcludeTrailingPathDelimiter(pfad))) return Preistool;
+    return pfad;
+}
+
 TMedium MediumOeffnen(const std::string& quelle) {
     TMedium m;
     m.Wurzel = MitTrenner(quelle);
     const std::string varokalk = Eintrag(m.Wurzel, "VAROKALK");
-    m.Preistool = rtl::DirectoryExists(varokalk) ? MitTrenner(varokalk) : m.Wurzel;
+    m.Programmordner = !rtl::DirectoryExists(varokalk);
+    m.Preistool = m.Programmordner ? m.Wurzel : MitTrenner(varokalk);
     for (const char* name : {"setup", "setup.exe"}) {
         const std::string setup = Unterpfad(m.Wurzel, std::string("4705/Mivo/") + name);
         if (rtl::FileExists(setup)) {
@@ -111,9 +122,9 @@ constexpr std::array kFachkatalog = {
 // Files the user changes: the program copy never replaces them in the target, though a
 // medium that is a program folder of the suite holds them beside the programs.
 bool Benutzerdatei(std::string_view name) {
-    if (rtl::AnsiSameText(name, kEinstellungsDatei) || rtl::AnsiSameText(name, "qlager.dat") ||
-        rtl::AnsiSameText(name, "qlager.dbf"))
-        return true;
+    for (const char* datei : {kEinstellungsDatei, "qlager.dat", "qlager.dbf", "mylogo.bmp", "_pl_klk.doc",
+                              "_word_klk.doc", "_lv_word_klk.doc", "_taf_klk.doc"})
+        if (rtl::AnsiSameText(name, datei)) return true;
     return std::any_of(kDatendateien.begin(), kDatendateien.end(),
                        [&](const char* d) { return rtl::AnsiSameText(name, d); });
 }
@@ -298,6 +309,8 @@ void TLauf::Programmdateien() {
     for (const std::string& name : rtl::FindFiles(quelle, "*.*", rtl::faHidden)) {
         // A file the user has changed stays; the data steps supply the missing ones.
         if (Benutzerdatei(name) && ZielHat(name)) continue;
+        // The programs and the main program's files stay in the suite's program folder.
+        if (m_.Programmordner && (win::IsSuiteProgram(name) || rtl::StartsText("ofe_", name))) continue;
         k_.GefundeneDateiKopieren(quelle, ziel_, name);
     }
 }
@@ -326,14 +339,19 @@ void TLauf::Preistool() {
     d.OptionMarkieren(TOption::Preistool, true);
 
     if (!rtl::DirectoryExists(m_.Preistool)) throw EInstallation("Ordner nicht gefunden: " + m_.Preistool);
-    const std::string word = m_.PreistoolPfad("WORD");
+    const std::string word = m_.Ablage("WORD");
+    const auto vorlage = [&](const char* name) {
+        // A program folder holds only the templates that are made already.
+        if (m_.Programmordner && !rtl::FileExists(Eintrag(word, name))) return;
+        DateiBlockKopieren(Eintrag(word, name), ziel_ + name);
+    };
     if (!ZielHat("_word_klk.doc")) {
         if (!rtl::DirectoryExists(word)) throw EInstallation("Ordner nicht gefunden: " + word);
-        DateiBlockKopieren(Eintrag(word, "_pl_klk.doc"), ziel_ + "_pl_klk.doc");
-        for (const char* vorlage : {"_word_klk.doc", "_lv_word_klk.doc"})
-            if (!ZielHat(vorlage)) DateiBlockKopieren(Eintrag(word, vorlage), ziel_ + vorlage);
+        vorlage("_pl_klk.doc");
+        for (const char* name : {"_word_klk.doc", "_lv_word_klk.doc"})
+            if (!ZielHat(name)) vorlage(name);
     }
-    if (!ZielHat("_taf_klk.doc")) DateiBlockKopieren(Eintrag(word, "_taf_klk.doc"), ziel_ + "_taf_klk.doc");
+    if (!ZielHat("_taf_klk.doc")) vorlage("_taf_klk.doc");
 
     Schritt("Fehler: Kopieren bei \\Varokalk\\Preisliste\\...",
             [&] { k_.OrdnerKopieren(m_.PreistoolPfad("Preisliste"), Z("Preisliste")); });
@@ -353,7 +371,7 @@ void TLauf::Preistool() {
     Schritt("Fehler: Kopieren bei \\Varokalk\\Bitmaps\\...",
             [&] { k_.OrdnerKopieren(m_.PreistoolPfad("Bitmaps"), Z("Bitmaps")); });
     Schritt("Fehler: Kopieren bei \\Varokalk\\MBF\\...", [&] {
-        const std::string mbf = m_.PreistoolPfad("MBF");
+        const std::string mbf = m_.Ablage("MBF");
         if (!rtl::DirectoryExists(mbf)) throw EInstallation(mbf);
         for (const char* name : kDatendateien) {
             const std::string quelle = Eintrag(mbf, name);
@@ -384,9 +402,10 @@ void TLauf::Preistool() {
                               Z(std::string("MassTab/") + tabelle));
     });
     Schritt("Fehler: Kopieren bei \\Varokalk\\Roriz\\...", [&] {
-        const std::string lager = m_.PreistoolPfad("LAGER");
+        const std::string lager = m_.Ablage("LAGER");
         if (!rtl::DirectoryExists(lager)) throw EInstallation(lager);
-        if (!ZielHat("qlager.dat")) k_.OrdnerKopieren(lager, ziel_);
+        // Of a program folder only the stock files.
+        if (!ZielHat("qlager.dat")) k_.MaskeKopieren(lager, ziel_, lager == m_.Preistool ? "qlager.*" : "*.*");
     });
 
     for (const auto& [alt, text] :
@@ -438,6 +457,60 @@ void TLauf::Planungsunterlagen() {
 
 TLaufErgebnis Installieren(const TInstallationsAuftrag& auftrag) {
     return TLauf(auftrag).Ausfuehren();
+}
+
+namespace {
+
+// A program setting as a full path when it can be found, else as the setting names it.
+std::string Programmpfad(const std::string& programm) {
+    const std::string pfad = win::FindProgram(programm);
+    return pfad.empty() ? programm : pfad;
+}
+
+} // namespace
+
+TInstallationsAuftrag StandardAuftrag(const std::string& quelle) {
+    const TMedium medium = MediumOeffnen(quelle);
+    const win::TOutsidePrograms programme = win::LoadOutsidePrograms();
+    TInstallationsAuftrag a;
+    a.Ziel = win::MachineRoot() + "/Varokalk_38/";
+    a.Desktop = win::DesktopFolder();
+    a.Quelle = medium.Wurzel;
+    a.Hauptprogramm = !medium.HauptprogrammSetup.empty();
+    a.Preistool = true;
+    a.WindowsNT = win::IsWindowsVistaOrLater();
+    a.Windowsordner = win::WindowsFolder();
+    a.Tabellenprogramm = programme.Spreadsheet;
+    a.Malprogramm = Programmpfad(programme.Paint);
+    a.PdfLeser = Programmpfad(programme.PdfReader);
+    a.FibuOrdner = win::MachineRoot() + "/HSFibu/";
+    return a;
+}
+
+int UnbeaufsichtigtInstallieren(const std::string& quelle) {
+    const auto melden = [](const std::string& text) {
+        const std::string zeile = rtl::ToUtf8(rtl::StringReplace(text, "\r\n", " ", rtl::rfReplaceAll));
+        std::fprintf(stderr, "montano: %s\n", zeile.c_str());
+    };
+    TSetupDienste& d = SetupDienste();
+    d.Meldung = melden;
+    d.FrageJaNein = [melden](const std::string& text) {
+        melden(text + " -> Ja");
+        return true;
+    };
+    if (!AdminRechtePruefen()) return 1;
+    const TMedium medium = MediumOeffnen(quelle);
+    if (medium.Widerspruechlich()) {
+        melden("CD-Ordner nicht korrekt angelegt, neue CD erstellen...");
+        return 1;
+    }
+    try {
+        const TLaufErgebnis e = Installieren(StandardAuftrag(quelle));
+        return e.Ende == TLaufEnde::Fertig && e.Fehler.empty() ? 0 : 1;
+    } catch (const std::exception& e) {
+        melden(e.what());
+        return 1;
+    }
 }
 
 } // namespace montano

@@ -21,8 +21,15 @@ struct TMedium {
     bool Schweden = false; // "Sweden": the Swedish edition
     bool VaroAdm = false;  // "_VaroADM"
 
+    // The suite's program folder as the medium: the price tool's files, with those a CD
+    // keeps in "WORD", "MBF" and "LAGER", lie in its root beside the programs, which stay
+    // there and are not copied.
+    bool Programmordner = false;
+
     std::string Pfad(const std::string& relativ) const;
     std::string PreistoolPfad(const std::string& relativ) const;
+    // A folder of the price tool's files that a program folder holds in its root.
+    std::string Ablage(const std::string& ordner) const;
     // A medium holding both editions was put together wrongly.
     bool Widerspruechlich() const { return Tessara && VaroAdm; }
 };
@@ -65,9 +72,20 @@ struct TLaufErgebnis {
 
 inline constexpr const char* kDesktopFehltText = "  does not exist ----  please change !!";
 
+// What the installation window starts with for the medium quelle: the target in the
+// machine root, the user's desktop, the main program's setup when the medium holds one,
+// the price tool, and the outside programs as their settings name them.
+TInstallationsAuftrag StandardAuftrag(const std::string& quelle);
+
 // The run after the agreement. A step with an error text shows it and the run goes on;
 // any other error raises (EInstallation or another std::exception) and ends the run
 // there, leaving what was done.
 TLaufErgebnis Installieren(const TInstallationsAuftrag& auftrag);
+
+// The run without windows ("/S"), for a first start on a machine where the suite is not
+// installed: the administrator probe, the defaults of StandardAuftrag, the agreement taken as given, a previous
+// version completed, every message written to the error output. 0 when the run installed
+// everything, else 1.
+int UnbeaufsichtigtInstallieren(const std::string& quelle);
 
 } // namespace montano

@@ -69,7 +69,10 @@ void StartmenuLoeschen() {
 
 TStartmenuErgebnis StartmenuNeu(const std::string& ziel, bool preistool) {
     TStartmenuErgebnis ergebnis;
-    const std::string programm = Eintrag(ziel, win::ExecutableName("tarifo.exe"));
+    // The price tool in the target, or, where the programs stay in the suite's program
+    // folder, there.
+    std::string programm = Eintrag(ziel, win::ExecutableName("tarifo.exe"));
+    if (!rtl::FileExists(programm)) programm = win::SuiteProgramPath("tarifo.exe");
     const std::string programme = win::MachineFolder(win::MachineFolderKind::Programs);
     if (!programme.empty()) {
         const std::string gruppe = OrdnerAnlegen(programme, kStartmenuGruppe);

@@ -36,13 +36,17 @@ TCheckBox* Option(TWinControl* parent, const std::string& name, const std::strin
     return c;
 }
 
-// A program setting as a full path when it can be found, else as the setting names it.
-std::string Programmpfad(const std::string& programm) {
-    const std::string pfad = win::FindProgram(programm);
-    return pfad.empty() ? programm : pfad;
-}
-
 } // namespace
+
+void BildLaden(TImage* bild, const std::string& medium) {
+    const std::string datei = Unterpfad(medium, "setup.bmp");
+    if (!rtl::FileExists(datei)) return;
+    try {
+        bild->Picture().LoadFromFile(datei);
+    } catch (const std::exception&) {
+        // A damaged picture leaves the place empty.
+    }
+}
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     SetName("Form1");
@@ -76,18 +80,19 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     CheckBox5 = Option(this, "CheckBox5", "Windows NT", 24, 264, 200);
     CheckBox5->SetVisible(false);
 
-    Label4 = Beschriftung(this, "Label4", "Version 3.8", 470, 194, 140);
-    Image1 = CreateControl<TImage>(this, "Image1", 470, 216, 140, 90);
+    Label4 = Beschriftung(this, "Label4", "Version 3.8", 470, 92, 140);
+    Image1 = CreateControl<TImage>(this, "Image1", 470, 114, 140, 90);
+    Image1->SetCenter(true);
 
-    LabelStatus = Beschriftung(this, "LabelStatus", "", 40, 322, 560);
+    LabelStatus = Beschriftung(this, "LabelStatus", "", 40, 326, 560);
 
-    Button1 = CreateControl<TButton>(this, "Button1", 300, 350, 100, 28);
+    Button1 = CreateControl<TButton>(this, "Button1", 300, 284, 100, 28);
     Button1->SetCaption("&Start");
     Button1->OnClick = [this](TObject*) { Ausfuehren([this] { StarteInstallationClick(); }); };
-    Button4 = CreateControl<TButton>(this, "Button4", 410, 350, 100, 28);
+    Button4 = CreateControl<TButton>(this, "Button4", 410, 284, 100, 28);
     Button4->SetCaption("&Info");
     Button4->OnClick = [this](TObject*) { Ausfuehren([this] { HelpClick(); }); };
-    Button2 = CreateControl<TButton>(this, "Button2", 520, 350, 100, 28);
+    Button2 = CreateControl<TButton>(this, "Button2", 520, 284, 100, 28);
     Button2->SetCaption("&Ende");
     Button2->OnClick = [this](TObject*) { ExitClick(); };
 
@@ -110,25 +115,17 @@ void TForm1::Activate() {
 }
 
 void TForm1::holeinfo() {
-    windowsOrdner_ = win::WindowsFolder();
-    const std::string quelle = quelle_.empty() ? win::ProgramFolder() : quelle_;
-    VonEdit->SetText(quelle);
-    const TMedium medium = MediumOeffnen(quelle);
-    const bool hauptprogramm = !medium.HauptprogrammSetup.empty();
-    CheckBox1->SetChecked(hauptprogramm);
-    CheckBox1->SetVisible(hauptprogramm);
-    NachEdit->SetText(win::MachineRoot() + "/Varokalk_38/");
-
+    standard_ = StandardAuftrag(quelle_.empty() ? win::ProgramFolder() : quelle_);
     // The spreadsheet program as the office layer finds it; its setting when it cannot.
-    const win::TOutsidePrograms programme = win::LoadOutsidePrograms();
-    tabellenprogramm_ = office::SpreadsheetProgram();
-    if (tabellenprogramm_.empty()) tabellenprogramm_ = programme.Spreadsheet;
-    malprogramm_ = Programmpfad(programme.Paint);
-    pdfLeser_ = Programmpfad(programme.PdfReader);
-
-    VonEdit->SetText(MitTrenner(VonEdit->Text()));
-    CheckBox5->SetChecked(win::IsWindowsVistaOrLater());
-    Edit1->SetText(win::DesktopFolder());
+    if (const std::string tabelle = office::SpreadsheetProgram(); !tabelle.empty())
+        standard_.Tabellenprogramm = tabelle;
+    VonEdit->SetText(standard_.Quelle);
+    CheckBox1->SetChecked(standard_.Hauptprogramm);
+    CheckBox1->SetVisible(standard_.Hauptprogramm);
+    NachEdit->SetText(standard_.Ziel);
+    CheckBox5->SetChecked(standard_.WindowsNT);
+    Edit1->SetText(standard_.Desktop);
+    BildLaden(Image1, standard_.Quelle);
 }
 
 void TForm1::AenderKalkDir() {
@@ -158,18 +155,13 @@ void TForm1::FormKeyUp(uint16_t key) {
 }
 
 TInstallationsAuftrag TForm1::Auftrag() const {
-    TInstallationsAuftrag a;
+    TInstallationsAuftrag a = standard_;
     a.Ziel = NachEdit->Text();
     a.Desktop = Edit1->Text();
     a.Quelle = VonEdit->Text();
     a.Hauptprogramm = CheckBox1->Checked();
     a.Preistool = CheckBox3->Checked();
     a.WindowsNT = CheckBox5->Checked();
-    a.Windowsordner = windowsOrdner_;
-    a.Tabellenprogramm = tabellenprogramm_;
-    a.Malprogramm = malprogramm_;
-    a.PdfLeser = pdfLeser_;
-    a.FibuOrdner = win::MachineRoot() + "/HSFibu/";
     return a;
 }
 
@@ -209,7 +201,10 @@ void TForm1::StarteInstallationClick() {
         MessageDlg(text, mtWarning, {mbOK});
         return;
     }
-    if (Form5) Form5->ShowModal();
+    if (Form5) {
+        BildLaden(Form5->Image1, VonEdit->Text());
+        Form5->ShowModal();
+    }
     Close();
 }
 

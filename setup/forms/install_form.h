@@ -57,16 +57,17 @@ class TForm1 : public vcl::TForm {
     void Ausfuehren(const std::function<void()>& handler);
 
     std::string quelle_;
-    std::string windowsOrdner_;
-    std::string tabellenprogramm_;
-    std::string malprogramm_;
-    std::string pdfLeser_;
+    // The defaults found on first activation; the fields' values go over them.
+    TInstallationsAuftrag standard_;
     bool aktiviert_ = false;
     bool laeuft_ = false;
     bool eintragGemacht_ = false;
 };
 
 extern TForm1* Form1;
+
+// The medium's picture "setup.bmp" into the image; nothing when the medium has none.
+void BildLaden(vcl::TImage* bild, const std::string& medium);
 
 // Puts the window layer behind the run's services and the run-and-wait routine.
 void DiensteEinrichten();

@@ -104,15 +104,17 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
     SetCaption("Installation erfolgreich");
     SetPosition(poDesktopCenter);
     SetFormStyle(fsStayOnTop);
-    SetClientWidth(420);
-    SetClientHeight(150);
-    Label1 = CreateControl<TLabel>(this, "Label1", 16, 20, 390, 40);
-    Label1->SetWordWrap(true);
+    SetClientWidth(520);
+    SetClientHeight(160);
+    Image1 = CreateControl<TImage>(this, "Image1", 16, 16, 140, 90);
+    Label1 = CreateControl<TLabel>(this, "Label1", 170, 20, 334, 56);
+    // The text first: a word-wrapped label keeps the width it has when the wrap is set.
     Label1->SetCaption(
         "Die Installation wurde erfolgreich abgeschlossen. Wir w\xFCnschen Ihnen viel Spa\xDF...");
-    Label2 = CreateControl<TLabel>(this, "Label2", 16, 70, 390, 20);
+    Label1->SetWordWrap(true);
+    Label2 = CreateControl<TLabel>(this, "Label2", 170, 84, 334, 20);
     Label2->SetCaption("... Ihr Varo-Team");
-    Button1 = CreateControl<TButton>(this, "Button1", 160, 108, 100, 28);
+    Button1 = CreateControl<TButton>(this, "Button1", 404, 120, 100, 28);
     Button1->SetCaption("&Ok");
     Button1->SetModalResult(mrOk);
 }

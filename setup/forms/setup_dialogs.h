@@ -3,6 +3,7 @@
 // old start-menu group and make the new entries.
 #pragma once
 
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 #include "setup/core/installation.h"
@@ -56,6 +57,7 @@ class TForm5 : public vcl::TForm {
   public:
     explicit TForm5(vcl::TComponent* AOwner);
 
+    vcl::TImage* Image1;
     vcl::TLabel* Label1;
     vcl::TLabel* Label2;
     vcl::TButton* Button1;

@@ -78,7 +78,7 @@ TEST_F(Ordner, ProgramSubFolders) {
     EXPECT_EQ(f_ProgrammUnterordner("x"), prog + "/x");
     EXPECT_EQ(f_UpdateOrdnerPfad("neu.zip"), prog + "/Quillon/neu.zip");
     EXPECT_EQ(f_OemDateiPfad("logo.bmp"), prog + "/ofenix OEM/logo.bmp");
-    EXPECT_TRUE(rtl::DirectoryExists(prog + "/ofenix OEM"));
+    EXPECT_FALSE(rtl::DirectoryExists(prog + "/ofenix OEM")) << "read from only; the program folder may be read-only";
     EXPECT_FALSE(f_MitEndBackslash(ProgrammOrdner).empty());
 }
 

@@ -14,6 +14,9 @@
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/menus.h"
+#include "setup/core/installation.h"
+#include "setup/core/setup_services.h"
+#include "tests/support/read_only_folder.h"
 
 using namespace tarifo;
 using namespace tarifo_test;
@@ -285,3 +288,58 @@ TEST_F(ExportDialog, AFailedExportIsShownAndWritesNothing) {
     for (const auto& e : fs::directory_iterator(gaeb))
         ADD_FAILURE() << e.path();
 }
+
+namespace {
+
+// The price tool as the setup installs it from the suite's program folder: the program
+// folder read-only, the price tool's folder in the machine root.
+class InstallierterPreistool : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ordner = ProgrammOrdner();
+        TabellenSchreiben(ordner);
+        TexteSchreiben(ordner);
+        ASSERT_TRUE(rtl::WriteFileBytes(ordner + "mylogo.bmp", "BM"));
+        for (const char* f : {"Fachkatalog/Seiten/pdf/at", "Fachkatalog/Seiten/pdf/ce", "Fachkatalog/Seiten/pdf/ch",
+                              "Fachkatalog/Seiten/pdf/de", "Fachkatalog/Seiten/template", "Fachkatalog/Medien"})
+            fs::create_directories(ordner + f);
+        const montano::TLaufErgebnis r = montano::Installieren(montano::StandardAuftrag(ordner));
+        ASSERT_EQ(r.Ende, montano::TLaufEnde::Fertig);
+        installiert = Wurzel() + "/Varokalk_38/";
+        DokumentFensterAnmelden();
+    }
+    void TearDown() override {
+        Aufraeumen();
+        montano::SetupDiensteZuruecksetzen();
+    }
+    std::string ordner, installiert;
+};
+
+TEST_F(InstallierterPreistool, SavingAndExportingWriteIntoTheInstalledFolderOnly) {
+    mivotest::ReadOnlyFolder programm(ordner);
+    std::vector<std::string> meldungen;
+    vcl::testing::SetModalResponder([&meldungen](vcl::TForm& form) {
+        if (auto* d = dynamic_cast<TExportGaeb*>(&form)) {
+            d->Button1->Click();
+            return;
+        }
+        auto* text = dynamic_cast<vcl::TLabel*>(vcl::testing::FindControl(&form, "Message"));
+        meldungen.push_back(text ? text->Caption() : form.Caption());
+        if (auto* b = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&form, "OK"))) b->Click();
+    });
+    TForm1* f = TarifoStarten();
+    f->Show();
+    EXPECT_EQ(f->ProgrammPfad, installiert);
+    const std::string datei = IniDateiLesen(installiert + kEinstellungsDatei, "PATH", "projektpath") + "Berger.klx";
+    EXPECT_EQ(datei, installiert + "Projekte/Berger.klx");
+    ProjektdateiSchreiben(datei, KleinesProjekt());
+    f->ProjektLaden(datei);
+    ASSERT_TRUE(f->ProjektOffen);
+    f->ExportGaeb1->Click();
+    EXPECT_TRUE(rtl::FileExists(installiert + "GaebExport/Berger.d81")) << (meldungen.empty() ? "" : meldungen[0]);
+    f->IniSchreiben("USER", "name1", "Ofenbau Huber");
+    vcl::testing::SetModalResponder(nullptr);
+    EXPECT_EQ(programm.Changes(), std::vector<std::string>{});
+}
+
+} // namespace

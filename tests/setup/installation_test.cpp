@@ -307,27 +307,67 @@ TEST_F(Installation, EditionFoldersOfTheMedium) {
 }
 
 TEST_F(Installation, AProgramFolderOfTheSuiteServesAsMedium) {
-    // The price tool's files in the medium's root, as the build's program folder has them.
+    // The price tool's files in the medium's root beside the suite's programs, as the
+    // build's program folder has them; no "WORD", "MBF" or "LAGER" folder.
+    win::SetProgramFolder(medium_);
     Schreiben(medium_ + "tarifo", "programm");
+    Schreiben(medium_ + "ofenix", "programm");
+    Schreiben(medium_ + "ofe_LNG.TX$", "texte des hauptprogramms");
+    Schreiben(medium_ + "Tabellen.dat", "tabellen");
+    Schreiben(medium_ + "mylogo.bmp", "logo");
+    Schreiben(medium_ + "_taf_klk.doc", "vorlage vom medium");
     Schreiben(medium_ + "varokalk.ini", "[USER]\r\nlogo=0\r\n");
     Schreiben(medium_ + "zazez.mbf", "adressen vom medium");
+    Schreiben(medium_ + "QLAGER.DAT", "lager vom medium");
+    for (const char* f : {"Preisliste", "Projekte", "Bitmaps", "Images", "Fachkatalog/Seiten/pdf/at",
+                          "Fachkatalog/Seiten/pdf/ce", "Fachkatalog/Seiten/pdf/ch", "Fachkatalog/Seiten/pdf/de",
+                          "Fachkatalog/Seiten/template", "Fachkatalog/Medien"})
+        ASSERT_TRUE(rtl::ForceDirectories(medium_ + f));
+    for (const char* t :
+         {"DWZE", "DWFU", "EWZE", "EWFU", "L30", "L90", "LAS", "PYRO", "Venx", "DURA", "UNI", "ZU"})
+        ASSERT_TRUE(rtl::ForceDirectories(medium_ + "MassTab/" + t));
     const TMedium m = MediumOeffnen(medium_);
+    EXPECT_TRUE(m.Programmordner);
     EXPECT_EQ(m.Preistool, medium_);
 
     Schreiben(ziel_ + "varokalk.ini", "[USER]\r\nname1=Ofenbau Huber\r\n");
     Schreiben(ziel_ + "zazez.mbf", "adressen des anwenders");
-    Schreiben(ziel_ + "_word_klk.doc", "vorlage");
-    Schreiben(ziel_ + "_taf_klk.doc", "vorlage");
-    Schreiben(ziel_ + "mylogo.bmp", "logo");
-    Schreiben(medium_ + "Fachkatalog/index.html", "");
-    for (const char* f : {"Seiten", "Seiten/pdf", "Seiten/pdf/at", "Seiten/pdf/ce", "Seiten/pdf/ch",
-                          "Seiten/pdf/de", "Seiten/template", "Medien"})
-        ASSERT_TRUE(rtl::ForceDirectories(medium_ + "Fachkatalog/" + f));
     const TLaufErgebnis r = Installieren(Auftrag());
+    win::SetProgramFolder("");
     ASSERT_EQ(r.Ende, TLaufEnde::Fertig);
-    EXPECT_EQ(Lesen(ziel_ + "tarifo"), "programm");
+    EXPECT_TRUE(r.Fehler.empty()) << r.Fehler.front();
+    EXPECT_FALSE(rtl::FileExists(ziel_ + "tarifo")) << "the programs stay in the program folder";
+    EXPECT_FALSE(rtl::FileExists(ziel_ + "ofenix"));
+    EXPECT_FALSE(rtl::FileExists(ziel_ + "ofe_LNG.TX$")) << "the main program's own files too";
+    EXPECT_EQ(Lesen(ziel_ + "Tabellen.dat"), "tabellen");
+    EXPECT_EQ(Lesen(ziel_ + "_taf_klk.doc"), "vorlage vom medium") << "a template the folder holds";
+    EXPECT_FALSE(rtl::FileExists(ziel_ + "_word_klk.doc")) << "one it lacks is no error";
+    EXPECT_EQ(Lesen(ziel_ + "QLAGER.DAT"), "lager vom medium");
     EXPECT_EQ(Lesen(ziel_ + "zazez.mbf"), "adressen des anwenders");
     EXPECT_EQ(win::TIniFile(ziel_ + "varokalk.ini").ReadString("USER", "name1", ""), "Ofenbau Huber");
+    // The links start the price tool where it is.
+    EXPECT_NE(Lesen(win::DesktopFolder() + "/Varo Kalkulation 3.8.desktop").find("\nExec=\"" + medium_ + "tarifo\"\n"),
+              std::string::npos);
+}
+
+TEST_F(Installation, WithoutWindowsTheDefaultsInstallAndEveryMessageGoesToTheTerminal) {
+    MediumAnlegen();
+    Schreiben(root_ + "/Varokalk_38/tarifo", "alte version");
+    EXPECT_EQ(UnbeaufsichtigtInstallieren(medium_), 0);
+    const std::string ziel = root_ + "/Varokalk_38/";
+    EXPECT_EQ(RegistryLesen("SOFTWARE\\VaroKalk", "Ort"), ziel);
+    EXPECT_EQ(RegistryLesen("SOFTWARE\\VaroKalk", "MyApp"), "\"Kalkulation\"");
+    EXPECT_EQ(win::TIniFile(ziel + "varokalk.ini").ReadString("PATH", "projektpath", ""), ziel + "Projekte/");
+    EXPECT_TRUE(rtl::DirectoryExists(ziel + "Sicherung")) << "the previous version is completed";
+    EXPECT_EQ(Lesen(ziel + "tarifo"), "#!/bin/sh\nexit 0\n");
+
+    // A run that cannot complete says so.
+    Schreiben(medium_ + "_VaroADM/x", "");
+    Schreiben(medium_ + "_Tessara/x", "");
+    win::TRegistry(win::HKEY_LOCAL_MACHINE).DeleteKey("SOFTWARE\\VaroKalk");
+    EXPECT_EQ(UnbeaufsichtigtInstallieren(medium_), 1) << "a medium with both editions";
+    EXPECT_EQ(RegistryLesen("SOFTWARE\\VaroKalk", "Ort"), "");
+    std::filesystem::remove_all(rtl::OsName(ziel));
 }
 
 } // namespace

@@ -46,9 +46,16 @@ TEST_F(Shortcuts, NewEntriesAndTheOldGroup) {
     EXPECT_TRUE(rtl::FindFiles(gruppe, "*.*").empty());
     EXPECT_TRUE(rtl::FindFiles(win::DesktopFolder(), "*.*").empty());
 
+    // The link starts the price tool in the target, or, where the programs stay in the
+    // suite's program folder, that one.
     r = StartmenuNeu(ziel, true);
     EXPECT_TRUE(r.NichtGespeichert.empty());
     EXPECT_EQ(rtl::FindFiles(gruppe, "*.*"), std::vector<std::string>{"Varo Kalkulation 3.8.desktop"});
+    EXPECT_NE(Lesen(win::DesktopFolder() + "/Varo Kalkulation 3.8.desktop")
+                  .find("Exec=\"" + win::SuiteProgramPath("tarifo.exe") + "\"\n"),
+              std::string::npos);
+    Schreiben(ziel + "tarifo", "programm");
+    StartmenuNeu(ziel, true);
     EXPECT_NE(
         Lesen(win::DesktopFolder() + "/Varo Kalkulation 3.8.desktop").find("Exec=\"" + ziel + "tarifo\"\n"),
         std::string::npos);

@@ -8,6 +8,7 @@
 #include "model/project_record.h"
 #include "model/set_vars.h"
 #include "model/units.h"
+#include "platform/rtl/datetime.h"
 #include "platform/rtl/strings.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/base_form.h"
@@ -72,7 +73,15 @@ void AuswahlLesen(TMV& feld, bool& geaendert, TzqMultiEditItem* eintrag) {
     }
     if (feld.Feldart() == 'D') {
         const std::string datum = DatumMitPunkten(feld.Text());
-        if (datum != feld.Text()) feld.TextSetzen(datum);
+        // A date field holds a date or nothing: other text is refused and the field shows
+        // what it held before.
+        rtl::TDateTime gelesen;
+        if (!rtl::Trim(datum).empty() && !rtl::TryStrToDate(rtl::Trim(datum), gelesen)) {
+            feld.TextSetzen(r->Text);
+            FormDienste().Ton(1);
+        } else if (datum != feld.Text()) {
+            feld.TextSetzen(datum);
+        }
     }
     NeuerWert = Urwert(feld.Wert(), feld.Text());
     geaendert = !f_Gleich(AlterWert.Wert, NeuerWert.Wert) || AlterWert.Text != NeuerWert.Text;

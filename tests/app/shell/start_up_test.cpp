@@ -22,6 +22,12 @@
 #include "platform/win/registry.h"
 #include "tests/app/shell/start_fixture.h"
 #include "tests/calc/boiler_project.h"
+#include "tests/support/read_only_folder.h"
+#include "setup/core/main_program_setup.h"
+#include "app/actions.h"
+#include "app/exchange_writer.h"
+#include "app/program_end.h"
+#include "platform/vcl/dialogs.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/date_picker.h"
 #include "ui/framework/editor_form.h"
@@ -370,4 +376,37 @@ TEST_F(StartTest, TheAutomatWaitsUntilTheStartIsDone) {
     EXPECT_FALSE(rtl::FileExists(auftrag));
     EXPECT_TRUE(rtl::FileExists(f_BenutzerDateiPfad("ofe_autoexp.txt")));
     EXPECT_TRUE(vcl::Application->Terminated());
+}
+
+TEST_F(StartTest, AReadOnlyProgramFolderStaysUntouchedByStartSaveExportAndEnd) {
+    // Registered by the main program's setup: its folders in the user's folders.
+    std::string fehler;
+    ASSERT_TRUE(montano::HauptprogrammRegistrieren(prog, fehler)) << fehler;
+    {
+        mivotest::ReadOnlyFolder programm(prog);
+        ASSERT_TRUE(Starten());
+        EXPECT_TRUE(Fenster.empty()) << Fenster.front();
+        calctest::P_Kesselanlage(1);
+        P_SetzeGeaendert(true);
+        // The save dialog proposes the project folder; the user only types a name.
+        std::string vorgeschlagen;
+        vcl::testing::SetDialogResponder([&vorgeschlagen](vcl::TCommonDialog& d) {
+            auto& dialog = static_cast<vcl::TOpenDialog&>(d);
+            vorgeschlagen = dialog.InitialDir();
+            dialog.SetFileName(vorgeschlagen + "/Anlage Meier.ofp");
+            return true;
+        });
+        P_AktiviereAktion(39, false);
+        EXPECT_TRUE(rtl::FileExists(vorgeschlagen + "/Anlage Meier.ofp"));
+        EXPECT_EQ(vorgeschlagen.rfind(win::DocumentsFolder() + "/", 0), 0u) << vorgeschlagen;
+        UserCfg.DoExport.Wert = 2;
+        EXPECT_TRUE(P_Export(1));
+        EXPECT_TRUE(rtl::FileExists(f_BenutzerDateiPfad(std::string(ExportDateiName))));
+        FormDienste().BenutzerCfgAnlegen();
+        P_ProgrammEnde();
+        vcl::testing::SetDialogResponder(nullptr);
+        EXPECT_EQ(programm.Changes(), std::vector<std::string>{});
+    }
+    EXPECT_EQ(f_BenutzerDateiPfad("").rfind(win::AppDataFolder() + "/", 0), 0u);
+    EXPECT_TRUE(rtl::FileExists(f_NutzerDateiPfad("ofe_USR.cfg")));
 }

@@ -103,6 +103,10 @@ TEST_F(WinProcess, SuiteProgramsAreFoundInTheProgramFolder) {
         EXPECT_EQ(r.ExitCode, 7) << name;
     }
     EXPECT_EQ(FindProgram("zazez.exe"), dir_ + "/zazez");
+    // Named in a folder the suite was installed into, which holds its data only.
+    ASSERT_TRUE(rtl::ForceDirectories(dir_ + "/installed"));
+    EXPECT_EQ(FindProgram(dir_ + "/installed/zazez.exe"), dir_ + "/zazez");
+    EXPECT_EQ(FindProgram(dir_ + "/installed/other.exe"), "") << "only the suite's programs";
     // Not in the program folder: looked up in PATH.
     EXPECT_FALSE(FindProgram("sh").empty());
     EXPECT_EQ(RunAndWait({"sh", {"-c", "exit 4"}}).ExitCode, 4);

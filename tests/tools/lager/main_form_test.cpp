@@ -3,8 +3,12 @@
 #include "platform/rtl/datetime.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/testing.h"
+#include "platform/win/machine.h"
 #include "platform/win/outside_programs.h"
+#include "platform/win/registry.h"
+#include "tests/support/read_only_folder.h"
 #include "tests/tools/lager/lager_fixture.h"
+#include "tools/shared/price_tool_folder.h"
 #include "tools/lager/core/stock_lists.h"
 #include "tools/lager/forms/main_form.h"
 
@@ -20,7 +24,8 @@ class LagerFenster : public lagertest::LagerTest {
   protected:
     void SetUp() override {
         LagerTest::SetUp();
-        ASSERT_TRUE(rtl::SetCurrentDir(dir_));
+        // The stock lies in the program's folder, whatever the current folder.
+        win::SetProgramFolder(dir_);
         Probe("QLAGER.DAT");
         Probe("QLAGER.DBF");
         programme.Spreadsheet = Recorder("calc");
@@ -31,6 +36,7 @@ class LagerFenster : public lagertest::LagerTest {
     }
     void TearDown() override {
         vt::DestroyAllForms();
+        win::SetProgramFolder("");
         LagerTest::TearDown();
     }
     TForm1* Oeffnen() {
@@ -155,6 +161,29 @@ TEST_F(LagerFenster, OrderRunSavesAndShowsTheListOfTheDay) {
     const std::string datei = Path(DokumentName(TListenArt::Bestellung, rtl::Date()) + ".doc");
     EXPECT_TRUE(rtl::FileExists(datei));
     EXPECT_EQ(Calls(1), "opener [" + datei + "]\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LagerFenster, InstalledWithThePriceToolItKeepsItsStockThereAndLeavesTheProgramFolderAlone) {
+    const std::string programm = std::string(std::getenv("MIVO_ROOT")) + "/programm";
+    ASSERT_TRUE(rtl::ForceDirectories(programm));
+    ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/QLAGER.DAT", programm + "/QLAGER.DAT", false));
+    {
+        win::TRegistry reg(win::HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(reg.OpenKey(mivo_ofenix_tools::PreistoolSchluessel, true));
+        reg.WriteString("Ort", dir_ + "/");
+    }
+    win::SetProgramFolder(programm);
+    mivotest::ReadOnlyFolder schreibgeschuetzt(programm);
+    TForm1* form = Oeffnen();
+    vt::Click(form->Button4);
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_TRUE(rtl::FileExists(Path(DokumentName(TListenArt::Bestellung, rtl::Date()) + ".doc")));
+    EXPECT_EQ(schreibgeschuetzt.Changes(), std::vector<std::string>{});
+    win::TRegistry(win::HKEY_LOCAL_MACHINE).DeleteKey(mivo_ofenix_tools::PreistoolSchluessel);
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 #include "platform/rtl/locale.h"
 #include "platform/vcl/bitmap.h"
 #include "platform/win/registry.h"
+#include "platform/win/machine.h"
+#include "tools/sizing/core/handover.h"
 #include "tools/shared/tools_services.h"
 #include "tools/shared/tools_unit.h"
 
@@ -168,7 +170,9 @@ class SizingFixture : public ::testing::Test {
             fs::create_directories(arbeit + "/" + ordner);
         fs::create_directories(user);
         vorher = fs::current_path();
-        fs::current_path(arbeit);
+        // The program finds its files by its folders, whatever the current folder.
+        win::SetProgramFolder(arbeit);
+        fs::current_path(root);
         rtl::ResetFormatSettings();
 
         Schreiben("ini_csv/kesseluebergabe.ini", Uebergabe);
@@ -205,10 +209,14 @@ class SizingFixture : public ::testing::Test {
         mot::AutomatWartezeit = 120000;
         win::TRegistry(win::HKEY_LOCAL_MACHINE).DeleteKey("SOFTWARE\\Mivo");
         std::filesystem::current_path(vorher);
+        win::SetProgramFolder("");
         std::filesystem::remove_all(arbeit);
+        std::filesystem::remove_all(varoauslegung::Arbeitsordner());
         std::filesystem::remove_all(user);
     }
 
+    // The basket, in the user's working folder.
+    static std::string Korb() { return varoauslegung::Arbeitsordner() + "/ini_csv/material.csv"; }
     void Schreiben(const std::string& name, std::string_view text) const {
         ASSERT_TRUE(rtl::WriteFileBytes(arbeit + "/" + name, CrLf(text)));
     }

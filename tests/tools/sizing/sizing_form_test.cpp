@@ -96,7 +96,7 @@ TEST_F(SizingForm, RunThroughTheWindow) {
     EXPECT_NE(preisanfrage.find("\r\nKessel 3\r\n"), std::string::npos);
     EXPECT_NE(preisanfrage.find(" 6,00   DN 300  EW  Rohrelement 1m\r\n"), std::string::npos);
     EXPECT_EQ(preisanfrage, form->Memo1->Text());
-    EXPECT_TRUE(rtl::FileExists(arbeit + "/ini_csv/material.csv"));
+    EXPECT_TRUE(rtl::FileExists(Korb()));
 
     vt::Click(form->ENDE);
     EXPECT_TRUE(ofenix.AufEndeWarten(5000));

@@ -234,7 +234,7 @@ TEST_F(SizingRun, ThreeBoilersToTheirDN) {
                              "Kessel_1;1;;0;\r\n"
                              "Kessel_2;1;Kondensatschale DN 113;1;45,00\r\n"
                              "Kessel_2;6;Rohr 1 m DN 113;1,0;28,00\r\n";
-    EXPECT_EQ(Lesen(arbeit + "/ini_csv/material.csv"), korb);
+    EXPECT_EQ(Lesen(Korb()), korb);
     EXPECT_EQ(lauf.Warenkorb.size(), 5u);
 
     // DN 300 goes to the price request.
@@ -259,7 +259,7 @@ TEST_F(SizingRun, ThreeBoilersToTheirDN) {
     Anzahl(1);
     ofenix.SetAntwort([](int, const std::string&) { return Ergebnis("-1"); });
     lauf.Lauf();
-    EXPECT_FALSE(rtl::FileExists(arbeit + "/ini_csv/material.csv"));
+    EXPECT_FALSE(rtl::FileExists(Korb()));
     EXPECT_EQ(lauf.Ergebnisfeld, (std::array<std::string, 3>{"0", "0", "0"}));
     ASSERT_TRUE(mot::OfenixAutomatBeenden());
     EXPECT_TRUE(ofenix.AufEndeWarten(5000));
@@ -275,7 +275,7 @@ TEST_F(SizingRun, DoubleWalledJobAndBasket) {
     lauf.Lauf();
     ASSERT_EQ(ofenix.Auftraege().size(), 1u);
     EXPECT_EQ(ofenix.Auftraege()[0], CrLf(AuftragDW));
-    EXPECT_EQ(Lesen(arbeit + "/ini_csv/material.csv"),
+    EXPECT_EQ(Lesen(Korb()),
               "Kessel_1;1;Fussteil DW 180;1;120,00\r\nKessel_1;8;Rohr DW 1 m DN 180;1,0;98,00\r\n");
     EXPECT_EQ(lauf.Ergebnisfeld[0], "180");
 }
@@ -307,7 +307,7 @@ TEST_F(SizingRun, BoilersWithoutAPositiveResult) {
     EXPECT_TRUE(lauf.Warenkorb.empty());
     EXPECT_TRUE(fenster.empty());
     EXPECT_EQ(preisanfragen, 0);
-    EXPECT_FALSE(rtl::FileExists(arbeit + "/ini_csv/material.csv"));
+    EXPECT_FALSE(rtl::FileExists(Korb()));
 }
 
 TEST_F(SizingRun, ResultWithAnErrorInsteadOfERGStopsTheRun) {
@@ -319,7 +319,7 @@ TEST_F(SizingRun, ResultWithAnErrorInsteadOfERGStopsTheRun) {
     EXPECT_EQ(lauf.Liste1.size(), 3u);
     EXPECT_EQ(lauf.Ergebnisfeld[0], "180");
     EXPECT_FALSE(lauf.LaeuftGerade());
-    EXPECT_FALSE(rtl::FileExists(arbeit + "/ini_csv/material.csv"));
+    EXPECT_FALSE(rtl::FileExists(Korb()));
 }
 
 TEST_F(SizingRun, RunStopsWhenOfenixGivesNoResult) {

@@ -294,6 +294,20 @@ TEST_F(AuswahlFeld, ADateFieldCommitsWithoutRebuildAndKeepsFullStops) {
     Feld(1)->AuswahlUebernehmen(Eintrag(Feld(1), "7;;00;;;;3.4.2011;;"));
     EXPECT_EQ(datum.Text, "3.4.2011");
     EXPECT_EQ(log, (std::vector<std::string>{"geaendert"}));
+
+    // Only a date or nothing: other text is refused with a sound and the field shows the
+    // date it held.
+    std::vector<int> toene;
+    FormDienste().Ton = [&](int t) { toene.push_back(t); };
+    for (const char* eingabe : {"16.12.2026abc", "31.2.2026", "heute"}) {
+        SCOPED_TRACE(eingabe);
+        Eingeben(Feld(1), eingabe);
+        EXPECT_EQ(datum.Text, "3.4.2011");
+        EXPECT_EQ(Feld(1)->Text(), "3.4.2011");
+    }
+    EXPECT_EQ(toene, std::vector<int>(3, 1));
+    Eingeben(Feld(1), "");
+    EXPECT_EQ(datum.Text, "");
 }
 
 TEST_F(AuswahlFeld, ACheckFieldCommitsOnTheClickAndLeavingItCommitsNothingMore) {

@@ -9,6 +9,7 @@
 #include "tools/lager/core/stock_name.h"
 #include "tools/lager/core/stock_record.h"
 #include "tools/lager/forms/tool_neu.h"
+#include "tools/shared/price_tool_folder.h"
 
 #include <exception>
 
@@ -30,7 +31,7 @@ TButton* Knopf(TWinControl* parent, const std::string& name, const std::string& 
 
 } // namespace
 
-TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), ordner_(rtl::GetCurrentDir()) {
+TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), ordner_(mivo_ofenix_tools::PreistoolOrdner()) {
     SetName("Form1");
     SetCaption("Roriz");
     SetPosition(poScreenCenter);

@@ -10,6 +10,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/printers.h"
 #include "platform/win/machine.h"
+#include "tools/shared/price_tool_folder.h"
 
 #include <exception>
 
@@ -53,7 +54,7 @@ void StartenProg(const std::string& parameter) {
 }
 
 std::string Arbeitsordner() {
-    return g_arbeitsordner.empty() ? win::ProgramFolder() : g_arbeitsordner;
+    return g_arbeitsordner.empty() ? mivo_ofenix_tools::PreistoolOrdner() : g_arbeitsordner;
 }
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), folder_(Arbeitsordner()) {

@@ -6,12 +6,37 @@
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/win/inifile.h"
+#include "platform/win/machine.h"
 #include "tools/sizing/core/sizing_rules.h"
 
 namespace varoauslegung {
 
+namespace {
+
+// ".\ini_csv\x" -> "ini_csv/x".
+std::string Relativ(const std::string& name) {
+    std::string r = rtl::StringReplace(name, "\\", "/", rtl::rfReplaceAll);
+    while (r.rfind("./", 0) == 0)
+        r.erase(0, 2);
+    return r;
+}
+
+} // namespace
+
+std::string Arbeitsordner() {
+    return win::AppDataFolder() + "/varoauslegung";
+}
+
 std::string Pfad(const std::string& name) {
-    return rtl::ResolvePath(name);
+    const std::string eigene = rtl::ResolvePath(Arbeitsordner() + "/" + Relativ(name));
+    if (rtl::FileExists(eigene)) return eigene;
+    return rtl::ResolvePath(win::ProgramFolder() + "/" + Relativ(name));
+}
+
+std::string SchreibPfad(const std::string& name) {
+    const std::string pfad = rtl::ResolvePath(Arbeitsordner() + "/" + Relativ(name));
+    rtl::ForceDirectories(rtl::ExtractFileDir(pfad));
+    return pfad;
 }
 
 std::string KesselIniLesen(const std::string& abschnitt, const std::string& schluessel) {
@@ -20,7 +45,13 @@ std::string KesselIniLesen(const std::string& abschnitt, const std::string& schl
 
 void KesselIniSchreiben(const std::string& abschnitt, const std::string& schluessel,
                         const std::string& wert) {
-    win::TIniFile(Pfad(KesselDatei)).WriteString(abschnitt, schluessel, wert);
+    // The user's own copy of the hand-over, begun from the one the program brings.
+    const std::string eigene = SchreibPfad(KesselDatei);
+    if (!rtl::FileExists(eigene)) {
+        std::string text;
+        if (rtl::ReadFileBytes(Pfad(KesselDatei), text)) rtl::SafeWriteFile(eigene, text);
+    }
+    win::TIniFile(eigene).WriteString(abschnitt, schluessel, wert);
 }
 
 std::string StartPruefung() {

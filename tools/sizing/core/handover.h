@@ -1,5 +1,7 @@
-// The files of varoauslegung, all relative to the current folder and named the Windows
-// way, and the boiler hand-over ".\ini_csv\kesseluebergabe.ini" with its start-up checks.
+// The files of varoauslegung, named the Windows way relative to the program's folders, and
+// the boiler hand-over ".\ini_csv\kesseluebergabe.ini" with its start-up checks. The
+// tables and pictures lie in the program folder; the hand-over and the basket in the
+// user's working folder, whatever the current folder.
 #pragma once
 
 #include <string>
@@ -16,8 +18,14 @@ inline constexpr const char* TeileEW = "senkrecht_ew.csv";
 inline constexpr const char* TeileDW = "senkrecht_dw.csv";
 inline constexpr const char* ArtikelDatei = "0artikel.csv";
 
-// A name as above, found on disk without regard to case.
+// The user's working folder of the program (in the user's application data).
+std::string Arbeitsordner();
+// A name as above, found on disk without regard to case: in the working folder when it
+// holds the file, else in the program folder.
 std::string Pfad(const std::string& name);
+// Where the program writes a file of that name: in the working folder, its sub-folder
+// created.
+std::string SchreibPfad(const std::string& name);
 
 // Empty default.
 std::string KesselIniLesen(const std::string& abschnitt, const std::string& schluessel);

@@ -51,7 +51,7 @@ void TAuslegung::Lauf() {
     } ende{laeuft_};
 
     Ergebnisfeld = {"0", "0", "0"};
-    const std::string material = Pfad(MaterialDatei);
+    const std::string material = SchreibPfad(MaterialDatei);
     if (rtl::FileExists(material)) rtl::DeleteFile(material);
     Warenkorb.clear();
     artikel_.clear();
@@ -147,7 +147,7 @@ void TAuslegung::KeinErgebnisMelden(int n, const char* grund) {
 TAuftragStatus TAuslegung::KesselAuftrag(const std::string& abschnitt, TKessel& kessel) {
     mot::TFeu& feu = mot::Feu;
     feu.FilterLeeren();
-    mot::WsrcDatei = GeraeteDatei;
+    mot::WsrcDatei = Pfad(GeraeteDatei);
     mot::FeuListeLaden(feu.Liste, "");
 
     const auto wert = [&](const char* schluessel) { return KesselIniLesen(abschnitt, schluessel); };

@@ -13,6 +13,8 @@ Tmsg::Tmsg(TComponent* AOwner) : TForm(AOwner) {
     Font().SetSize(14);
     Font().SetStyle({fsBold});
     msgl = CreateControl<TLabel>(this, "msgl", 16, 16, 860, 120);
+    // A fixed box: a word-wrapped label sized to its empty text would wrap every word.
+    msgl->SetAutoSize(false);
     msgl->SetWordWrap(true);
     Button1 = CreateControl<TButton>(this, "Button1", 810, 150, 70, 30);
     Button1->SetCaption("OK");

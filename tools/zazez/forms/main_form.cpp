@@ -6,6 +6,7 @@
 #include "platform/win/machine.h"
 #include "tools/zazez/core/address_file.h"
 #include "tools/zazez/core/address_list.h"
+#include "tools/shared/price_tool_folder.h"
 
 using namespace vcl;
 
@@ -25,7 +26,7 @@ TLabel* Beschriftung(TWinControl* parent, const std::string& caption, int left, 
 
 } // namespace
 
-TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), folder_(win::ProgramFolder()) {
+TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), folder_(mivo_ofenix_tools::PreistoolOrdner()) {
     SetName("Form1");
     SetCaption("Schornsteinfegerdatenbank");
     SetPosition(poDesktopCenter);

@@ -1,0 +1,125 @@
+// Start-up of Ofenix and Tarifo as a user sees it: milliseconds from starting the program
+// until its first window is mapped on the display ($DISPLAY, with or without a window
+// manager), on a machine root where the suite is installed. Each program is started five
+// times; the median and the fastest start are printed.
+#include "bench/bench_util.h"
+
+#include <xcb/xcb.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                                    nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
+// Whether a viewable window of the process lies below w (window managers reparent).
+bool Mapped(xcb_connection_t* c, xcb_window_t w, xcb_atom_t pidAtom, pid_t pid) {
+    auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+    if (!tree) return false;
+    const xcb_window_t* kids = xcb_query_tree_children(tree);
+    const int n = xcb_query_tree_children_length(tree);
+    bool found = false;
+    for (int i = 0; i < n && !found; ++i) {
+        auto* attr = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, kids[i]), nullptr);
+        const bool viewable = attr && attr->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attr);
+        if (!viewable) continue;
+        auto* prop =
+            xcb_get_property_reply(c, xcb_get_property(c, 0, kids[i], pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        if (prop && xcb_get_property_value_length(prop) == 4 &&
+            *static_cast<const std::uint32_t*>(xcb_get_property_value(prop)) == static_cast<std::uint32_t>(pid))
+            found = true;
+        std::free(prop);
+        if (!found) found = Mapped(c, kids[i], pidAtom, pid);
+    }
+    std::free(tree);
+    return found;
+}
+
+pid_t Start(const std::string& program) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+void Stop(pid_t pid) {
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path suite =
+        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "suite";
+    if (!std::getenv("DISPLAY")) {
+        std::printf("first window: no display ($DISPLAY) to start the programs on\n");
+        return 0;
+    }
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::printf("first window: display %s cannot be opened\n", std::getenv("DISPLAY"));
+        return 0;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t pidAtom = Atom(c, "_NET_WM_PID");
+
+    // A machine of its own, with the suite installed as a first start does it.
+    char dir[] = "/tmp/mivo-bench-XXXXXX";
+    if (!mkdtemp(dir)) return 1;
+    setenv("MIVO_ROOT", dir, 1);
+    const std::string setup = (suite / "montano").string() + " /S >/dev/null 2>&1";
+    if (std::system(setup.c_str()) != 0) std::printf("first window: the installation reported errors\n");
+
+    const std::vector<std::string> programs = argc > 1 ? std::vector<std::string>(argv + 1, argv + argc)
+                                                       : std::vector<std::string>{"ofenix", "tarifo"};
+    for (const std::string& name : programs) {
+        std::vector<double> ms;
+        for (int run = 0; run < 5; ++run) {
+            const auto t0 = std::chrono::steady_clock::now();
+            const pid_t pid = Start((suite / name).string());
+            bool mapped = false;
+            while (!mapped && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(30)) {
+                mapped = Mapped(c, root, pidAtom, pid);
+                if (!mapped) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            const auto t1 = std::chrono::steady_clock::now();
+            Stop(pid);
+            if (mapped) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        }
+        if (ms.empty()) {
+            std::printf("%-40s no window within 30 s\n", name.c_str());
+            continue;
+        }
+        std::sort(ms.begin(), ms.end());
+        bench::Report((name + ": first window, median").c_str(), ms[ms.size() / 2], "ms");
+        bench::Report((name + ": first window, fastest").c_str(), ms.front(), "ms");
+    }
+    xcb_disconnect(c);
+    std::filesystem::remove_all(dir);
+    return 0;
+}
