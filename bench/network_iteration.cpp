@@ -12,19 +12,23 @@
 #include "bench/ofenix_start.h"
 
 #include "calc/calc_data.h"
+#include "calc/calc_services.h"
 #include "calc/calc_state.h"
 #include "calc/calculation_run.h"
 #include "calc/check_messages.h"
 #include "calc/flow_network.h"
+#include "calc/mass_flow_balance.h"
 #include "calc/network_iteration.h"
 #include "model/element_numbering.h"
 #include "tests/calc/network_layouts.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace ofenix;
 
@@ -71,12 +75,18 @@ void Ausgeben(std::FILE* f, const char* name) {
     }
 }
 
+// Iteration steps of every system of the last run, from the hook called after each system.
+std::vector<int> Schritte;
+
 void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
     calctest::P_Anlage(a);
+    CalcServices().DetailwerteAusgeben = [](int) { Schritte.push_back(Iterationsschritt); };
     int gueltig = 0;
     const auto t0 = std::chrono::steady_clock::now();
+    AbgleichGaenge = 0;
     for (int i = 0; i < laeufe; ++i) {
         ErgebnisseGueltig = 0;
+        Schritte.clear();
         if (f_BerechnungAusfuehren(false, "bench") && ErgebnisseGueltig) ++gueltig;
     }
     const double ms =
@@ -103,6 +113,14 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
     bench::Report("  converged with undefined values", konvUndef, "");
     bench::Report("  systems with undefined values", undefiniert, "");
     bench::Report("  largest residual of a converged system", schlimmste, "Pa");
+    int summe = 0, meiste = 0;
+    for (int k : Schritte) {
+        summe += k;
+        meiste = std::max(meiste, k);
+    }
+    bench::Report("  iteration steps per system", Schritte.empty() ? 0 : double(summe) / Schritte.size(), "");
+    bench::Report("  iteration steps of the longest system", meiste, "");
+    bench::Report("  further walks for slopes per system", Schritte.empty() ? 0 : double(AbgleichGaenge) / laeufe / Schritte.size(), "");
     bench::Report("  runs with valid results", gueltig, "");
     if (dump) Ausgeben(dump, a.Name);
     if (gueltig == 0)

@@ -69,7 +69,9 @@ TEST_F(Massenstrom, ZweiterSchrittZehnProzentNachVorzeichen) {
     struct {
         double Residuum;
         double Soll;
-    } faelle[] = {{5, 0.022}, {0, 0.018}, {-3, 0.018}, {1e-10, 0.018}};
+    } faelle[] = {{5, 0.022}, {0.06, 0.022}, {-3, 0.018}, {-0.06, 0.018},
+                  // A balance held within 0.05 Pa stays where it is.
+                  {0, 0.02}, {0.05, 0.02}, {-0.04, 0.02}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Residuum);
         TBIteration& I = Stand(0.02, 7, 0.02, f.Residuum);

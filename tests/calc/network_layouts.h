@@ -13,6 +13,7 @@
 #include "model/project_record.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace calctest {
@@ -47,7 +48,7 @@ inline void P_FeuerEingeben(int r, TFeuerArt art) {
     using namespace ofenix;
     TWerzE& k = EDaten->WerzE[r];
     int kat = 40, bst = 20;
-    double qn = 24, qmin = 8, d = 0.13;
+    double qn = 24, qmin = 12, d = 0.13;
     switch (art) {
     case TFeuerArt::Gas: break;
     case TFeuerArt::Oel:
@@ -114,17 +115,17 @@ inline void P_Anlage(const TAnlage& a) {
         P_FeuerEingeben(n, f_FeuerArt(a, n));
     }
 
-    const int alle = feuer;
-    double dScho = alle <= 1 ? 0.13 : alle <= 2 ? 0.18 : alle <= 5 ? 0.25 : alle <= 10 ? 0.3 : 0.45;
+    // Diameters for a velocity of about 2 m/s at full load.
+    const auto groesse = [](int n) { return std::round(10 * std::sqrt(double(n))) / 100; };
+    const double dScho = std::max(groesse(feuer), 0.13);
     for (int e = 1; e <= a.Ebenen; ++e) {
         for (char v : P_AnschlussVerbDerEbene(e))
             P_VerbindungsstueckEingeben(f_ZeichenZahl(v), 0.13, 2, 1);
-        const std::string sammel = P_SammelVerbDerEbene(e);
-        const double dSammel = std::min(dScho, a.JeEbene <= 2 ? 0.18 : a.JeEbene <= 5 ? 0.25 : 0.3);
-        for (char v : sammel)
+        const double dSammel = std::max(groesse(a.JeEbene), 0.13);
+        for (char v : P_SammelVerbDerEbene(e))
             P_VerbindungsstueckEingeben(f_ZeichenZahl(v), dSammel, 1, 0.5);
     }
-    const double hoehe = a.Ebenen == 1 ? 9 : 3 * (a.Ebenen - 1) + 6;
+    const double hoehe = a.Ebenen == 1 ? 12 : 3 * (a.Ebenen - 1) + 8;
     // The sections share their construction; each level's section its own height.
     const int abschnitte = f_AnzahlSchoAbschnitte();
     for (int s = 1; s <= abschnitte; ++s) {
