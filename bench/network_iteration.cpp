@@ -23,7 +23,7 @@
 #include "tests/calc/network_layouts.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -82,15 +82,20 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
     calctest::P_Anlage(a);
     CalcServices().DetailwerteAusgeben = [](int) { Schritte.push_back(Iterationsschritt); };
     int gueltig = 0;
-    const auto t0 = std::chrono::steady_clock::now();
+    // Time on this thread's core: the machine may be shared.
+    const auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+    };
+    const double t0 = cpu();
     AbgleichGaenge = 0;
     for (int i = 0; i < laeufe; ++i) {
         ErgebnisseGueltig = 0;
         Schritte.clear();
         if (f_BerechnungAusfuehren(false, "bench") && ErgebnisseGueltig) ++gueltig;
     }
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / laeufe;
+    const double ms = (cpu() - t0) / laeufe;
     int systeme = 0, konvergiert = 0, undefiniert = 0, konvUndef = 0;
     double schlimmste = 0;
     for (int V = 0; V <= SystemeMax; ++V) {
@@ -107,7 +112,7 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
         }
     }
     std::printf("%s (%d appliances):\n", a.Name, f_AnzahlFeuerstaetten());
-    bench::Report("  one full calculation", ms, "ms");
+    bench::Report("  one full calculation (processor time)", ms, "ms");
     bench::Report("  systems calculated", systeme, "");
     bench::Report("  systems converged", konvergiert, "");
     bench::Report("  converged with undefined values", konvUndef, "");
@@ -151,10 +156,11 @@ int main(int argc, char** argv) {
         {2, 1, false, 0, "one on each of 2 levels"},
         {5, 1, false, 0, "one on each of 5 levels"},
         {10, 1, false, 0, "one on each of 10 levels"},
-        {3, 10, false, 0, "10 on each of 3 levels"},
-        {1, 6, true, 0, "6 mixed on one level"},
-        {3, 3, true, 1, "3 mixed on each of 3 levels, dry"},
-        {3, 3, true, 2, "3 mixed on each of 3 levels, wet"},
+        {3, 10, false, 0, "10 on each of 3 levels", calctest::TFeuerArt::Gas, 6, 26},
+        {3, 10, false, 0, "10 on each of 3 levels, nominal output only", calctest::TFeuerArt::Gas, 6, 26, false},
+        {1, 6, true, 0, "6 mixed on one level", calctest::TFeuerArt::Gas, 10},
+        {3, 3, true, 1, "3 mixed on each of 3 levels, dry", calctest::TFeuerArt::Gas, 10},
+        {3, 3, true, 2, "3 mixed on each of 3 levels, wet", calctest::TFeuerArt::Gas, 10},
     };
     for (const auto& a : anlagen)
         Messen(a, 5, dump);

@@ -351,7 +351,6 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
         // After the iteration's own two steps: slopes at this state, and the better of the
         // two states is the base.
         SteigungenSchaetzen(V, u);
-        SteigungenNachfuehren(u, F);
         if (norm < A.NormBasis) BasisSetzen(u, F, norm);
         Planen();
         return;
@@ -370,7 +369,7 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
         A.Radius = std::max(A.Radius, 2 * schritt);
     if (rho > 1e-4 && norm < A.NormBasis) {
         BasisSetzen(u, F, norm);
-        A.Fehlschlaege = rho < 0.1 ? A.Fehlschlaege + 1 : 0;
+        A.Fehlschlaege = rho < 0.25 ? A.Fehlschlaege + 1 : 0;
     } else {
         ++A.Fehlschlaege;
     }

@@ -107,8 +107,8 @@ void NichtKonvergiertMelden(int V) {
 
 double f_Mischgewicht(double m, double Band) {
     if (m >= Band) return m;
-    if (m <= -Band) return 0;
-    return (m + Band) * (m + Band) / (4 * Band);
+    if (m <= 0) return 0;
+    return m * m / Band * (2 - m / Band);
 }
 
 int f_NetzLaenge(int n) {
@@ -167,7 +167,9 @@ void P_NetzLoesen(int V) {
         }
     } while (!fertig && Iterationsschritt <= SchritteMax && !blk.NLV.Abbruch);
 
-    blk.Konvergiert = fertig ? 1 : 0;
+    // A secondary-air variant whose device stayed shut ends early by design; the run takes
+    // its twin's values instead.
+    blk.Konvergiert = fertig || (teil1 && blk.NLV.Abbruch) ? 1 : 0;
     if (!blk.Konvergiert) NichtKonvergiertMelden(V);
 
     if (f_SKVProduktGewaehlt2()) {
@@ -256,14 +258,22 @@ void P_RueckstromBerechnen(int V) {
         const TBSegment& q = blk.Seg[n];
         if (q.Massenstrom < 0) selbst(selbst, n);
         TBSegment& g = blk.Seg[s];
-        g.CO2 = q.CO2;
-        g.H2O = q.H2O;
-        g.R = q.R;
-        g.Koeff = q.Koeff;
-        g.Cp = q.Cp;
-        g.Brennstoffwerte = q.Brennstoffwerte;
-        g.TE[0] = q.TE[0];
-        g.TE[1] = q.TE[1];
+        // Near rest the gas the segment held forward passes smoothly into the node's gas.
+        const double band = MischBand * (std::fabs(g.Massenstrom) + std::fabs(q.Massenstrom));
+        const double x = band > 0 ? std::min(-g.Massenstrom / band, 1.0) : 1;
+        const double phi = x * x * (3 - 2 * x);
+        const auto mix = [phi](double& eigen, double knoten) { eigen = phi * knoten + (1 - phi) * eigen; };
+        mix(g.CO2, q.CO2);
+        mix(g.H2O, q.H2O);
+        mix(g.R, q.R);
+        for (int k = 1; k <= 4; ++k)
+            mix(g.Koeff[k], q.Koeff[k]);
+        for (int k = 1; k <= 2; ++k)
+            mix(g.Brennstoffwerte[k], q.Brennstoffwerte[k]);
+        for (int j = 0; j <= 1; ++j) {
+            mix(g.Cp[j], q.Cp[j]);
+            mix(g.TE[j], q.TE[j]);
+        }
         if (!f_InnenWaermeBerechnen(V, s)) return;
         // Inlet and outlet as the segment lies: the gas entered at its downstream end.
         std::swap(g.TE, g.TA);
@@ -406,8 +416,8 @@ void P_MischungFolge(int V, int b, int c, std::string_view) {
     // A flow away from the node leaves the rest as it is: each side weighs in the mixture
     // with what it brings (f_Mischgewicht).
     const double band = MischBand * (std::fabs(mb) + std::fabs(mc));
-    const double wb = mb == 0 ? 0 : f_Mischgewicht(mb, band);
-    const double wc = mc == 0 ? 0 : f_Mischgewicht(mc, band);
+    const double wb = f_Mischgewicht(mb, band);
+    const double wc = f_Mischgewicht(mc, band);
     if (wb <= 0) {
         // Nothing flows in.
     } else if (wc <= 0) {

@@ -11,10 +11,10 @@ namespace ofenix {
 inline constexpr std::int64_t NichtKonvergiertMeldung = 92398;
 
 // The weight of a flow in a mixture at a node: the flow itself when it comes in, 0 when it
-// flows away from the node, and within the band around zero a smooth passage between the
-// two, so that the pressure balances do not kink where a flow turns. The band is this share
-// of the flows meeting there.
-inline constexpr double MischBand = 0.02;
+// flows away from the node, and within a narrow band above zero a smooth passage between
+// the two, so that the pressure balances do not kink where a flow turns. The band is this
+// share of the flows meeting there.
+inline constexpr double MischBand = 0.05;
 double f_Mischgewicht(double m, double Band);
 
 void P_NetzLoesen(int V);

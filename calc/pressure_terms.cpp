@@ -72,7 +72,16 @@ double Verlust(double w, double rho) {
 // that a branch carrying flow away from the junction does not extrapolate its formula.
 double Anteil(double m, double gesamt) {
     if (!(gesamt > 0)) return 0;
-    return std::min(m == 0 ? 0.0 : f_Mischgewicht(m, MischBand * gesamt), gesamt);
+    return std::min(f_Mischgewicht(m, MischBand * gesamt), gesamt);
+}
+
+// The own share of a junction's combined flow. Equal flows select the coefficient of a plain
+// fitting; a second inflow that turned away keeps the junction's own coefficient, taken at
+// the edge of its range, so that it does not jump where that flow turns.
+double EigenerAnteil(double eigen, double gesamt) {
+    const double a = Anteil(eigen, gesamt);
+    if (eigen == gesamt || a < gesamt) return a;
+    return gesamt - std::max(1e-6 * gesamt, 2 * Toleranz);
 }
 
 // Calls fn(segment) for every segment of every flue section (kind S or V).
@@ -163,13 +172,13 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
                     zeta = f_ZetaFormstueck(w.Art, 2, An, A, 0);
                     s.ZetaAustrittText.Setzen(TextUebergang);
                 } else {
-                    zeta = f_ZetaKnoten(w.Art, w.Win, An, A, mn, Anteil(s.Massenstrom, mn));
+                    zeta = f_ZetaKnoten(w.Art, w.Win, An, A, mn, EigenerAnteil(s.Massenstrom, mn));
                     s.ZetaAustrittText.Setzen("23");
                 }
             }
         } else if (art == 'X') {
             const TKnotenWid w = KnotenWid(l.FolgeKnoten);
-            zeta = f_ZetaKnoten(w.Art, w.Win, An, A, mn, Anteil(s.Massenstrom, mn));
+            zeta = f_ZetaKnoten(w.Art, w.Win, An, A, mn, EigenerAnteil(s.Massenstrom, mn));
             s.ZetaAustrittText.Setzen("23");
         } else {
             zeta = f_ZetaFormstueck(56, 2, An, A, 0);

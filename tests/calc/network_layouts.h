@@ -20,7 +20,8 @@ namespace calctest {
 
 // The kind of appliance at a position of the layout.
 enum class TFeuerArt {
-    Gas,   // atmospheric gas boiler with draught diverter, 24 kW (8 kW smallest output)
+    Gas,   // atmospheric gas boiler with draught diverter, 24 kW (12 kW smallest output)
+    GasGeblaese, // gas boiler with fan, 24 kW (12 kW smallest output)
     Oel,   // oil boiler with fan, 30 kW
     Fest,  // wood-burning boiler, 20 kW
 };
@@ -28,13 +29,17 @@ enum class TFeuerArt {
 struct TAnlage {
     int Ebenen = 1;
     int JeEbene = 1;
-    bool Gemischt = false; // gas, oil and solid fuel by turns; else gas only
+    bool Gemischt = false; // gas, oil and solid fuel by turns; else all of Art
     int Nass = 0;          // 0 as derived, 1 dry, 2 wet
     const char* Name = "";
+    TFeuerArt Art = TFeuerArt::Gas;
+    double Weite = 8; // chimney diameter in cm per square root of the appliances
+    double Hoehe = 14; // m of the top chimney section above the top level
+    bool Kleinlast = true; // gas boilers with a smallest output
 };
 
 inline TFeuerArt f_FeuerArt(const TAnlage& a, int feuer) {
-    if (!a.Gemischt) return TFeuerArt::Gas;
+    if (!a.Gemischt) return a.Art;
     switch ((feuer - 1) % 3) {
     case 0: return TFeuerArt::Gas;
     case 1: return TFeuerArt::Oel;
@@ -44,13 +49,14 @@ inline TFeuerArt f_FeuerArt(const TAnlage& a, int feuer) {
 
 // Heat-generator page of data record r: category, fuel, outputs and outlet; the page
 // derives the flue-gas values and the pressure values after each entry.
-inline void P_FeuerEingeben(int r, TFeuerArt art) {
+inline void P_FeuerEingeben(int r, TFeuerArt art, bool kleinlast = true) {
     using namespace ofenix;
     TWerzE& k = EDaten->WerzE[r];
     int kat = 40, bst = 20;
     double qn = 24, qmin = 12, d = 0.13;
     switch (art) {
     case TFeuerArt::Gas: break;
+    case TFeuerArt::GasGeblaese: kat = 20; break;
     case TFeuerArt::Oel:
         kat = 10;
         bst = 10;
@@ -71,11 +77,16 @@ inline void P_FeuerEingeben(int r, TFeuerArt art) {
     k.Brennstoff.Nr = bst;
     k.MitGeblaese.Wert = ofenix::f_WKatGruppeA(kat) ? 2 : 1;
     Eingeben(k.QN[2], qn);
+    if (!kleinlast) qmin = 0;
     Ankreuzen(k.QNminAngegeben, qmin > 0);
     if (qmin > 0) Eingeben(k.QN[1], qmin);
     Durchmesser(k.QS[1], d);
     // An oil boiler's flue-gas temperature has no standard value: from its data plate.
     if (art == TFeuerArt::Oel) Eingeben(k.TW[2], 433);
+    if (art == TFeuerArt::GasGeblaese) {
+        Eingeben(k.TW[2], 393);
+        Eingeben(k.TW[1], 353);
+    }
     P_WerzAbgasWerteAbleiten(r);
     P_WerzDruckBetragSetzen(r);
 }
@@ -112,11 +123,11 @@ inline void P_Anlage(const TAnlage& a) {
     e2b.WerzEN = feuer;
     for (int n = 1; n <= feuer; ++n) {
         e2b.WerzES[n].Text = std::string(1, f_ZahlZeichen(n));
-        P_FeuerEingeben(n, f_FeuerArt(a, n));
+        P_FeuerEingeben(n, f_FeuerArt(a, n), a.Kleinlast);
     }
 
     // Diameters for a velocity of about 2 m/s at full load.
-    const auto groesse = [](int n) { return std::round(10 * std::sqrt(double(n))) / 100; };
+    const auto groesse = [&a](int n) { return std::round(a.Weite * std::sqrt(double(n))) / 100; };
     const double dScho = std::max(groesse(feuer), 0.13);
     for (int e = 1; e <= a.Ebenen; ++e) {
         for (char v : P_AnschlussVerbDerEbene(e))
@@ -125,7 +136,7 @@ inline void P_Anlage(const TAnlage& a) {
         for (char v : P_SammelVerbDerEbene(e))
             P_VerbindungsstueckEingeben(f_ZeichenZahl(v), dSammel, 1, 0.5);
     }
-    const double hoehe = a.Ebenen == 1 ? 12 : 3 * (a.Ebenen - 1) + 8;
+    const double hoehe = a.Ebenen == 1 ? a.Hoehe + 4 : 3 * (a.Ebenen - 1) + a.Hoehe;
     // The sections share their construction; each level's section its own height.
     const int abschnitte = f_AnzahlSchoAbschnitte();
     for (int s = 1; s <= abschnitte; ++s) {
