@@ -22,6 +22,7 @@ namespace calctest {
 enum class TFeuerArt {
     Gas,   // atmospheric gas boiler with draught diverter, 24 kW (12 kW smallest output)
     GasGeblaese, // gas boiler with fan, 24 kW (12 kW smallest output)
+    Gasmotor,    // gas engine, 24 kW; its flow does not depend on the draught
     Oel,   // oil boiler with fan, 30 kW
     Fest,  // wood-burning boiler, 20 kW
 };
@@ -57,6 +58,10 @@ inline void P_FeuerEingeben(int r, TFeuerArt art, bool kleinlast = true) {
     switch (art) {
     case TFeuerArt::Gas: break;
     case TFeuerArt::GasGeblaese: kat = 20; break;
+    case TFeuerArt::Gasmotor:
+        kat = 26;
+        qmin = 0;
+        break;
     case TFeuerArt::Oel:
         kat = 10;
         bst = 10;
@@ -83,6 +88,7 @@ inline void P_FeuerEingeben(int r, TFeuerArt art, bool kleinlast = true) {
     Durchmesser(k.QS[1], d);
     // An oil boiler's flue-gas temperature has no standard value: from its data plate.
     if (art == TFeuerArt::Oel) Eingeben(k.TW[2], 433);
+    if (art == TFeuerArt::Gasmotor) Eingeben(k.TW[2], 393);
     if (art == TFeuerArt::GasGeblaese) {
         Eingeben(k.TW[2], 393);
         Eingeben(k.TW[1], 353);
