@@ -29,6 +29,8 @@ constexpr double Untergrenze = 0.01;    // of the stage flow, for an operated he
 constexpr double Regularisierung = 0.1; // of the stage flow, where a derivative vanishes at rest
 constexpr double Differenz = 1e-3;      // of the stage flow, for the slopes by differences
 constexpr int OhneFortschritt = 12;     // steps
+// The iteration's own steps go on while their largest residual keeps falling by a twentieth
+// within this many steps, and at most up to the last step given here.
 
 using TVektor = std::array<double, Max>;
 using TMatrix = std::array<TVektor, Max>;

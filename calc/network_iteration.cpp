@@ -128,6 +128,7 @@ void P_NetzLoesen(int V) {
     const bool teil1 = f_RechneNachTeil1();
     const int fuehrung = EDaten->KonzepE.Luftfuehrung.Nr;
     bool fertig = false;
+    bool vorher = false;
     if (!teil1) P_AbgleichBeginnen(V);
     const auto gehen = [&] {
         Knotentabellen = {};
@@ -157,10 +158,13 @@ void P_NetzLoesen(int V) {
             blk.NLV.Abbruch = f_FruehAbbruch(V, Iterationsschritt) ? 1 : 0;
             if (blk.NLV.Abbruch) AbbruchVarianten += f_ZahlZeichen(V);
         }
-        // The loop ends at a state whose balances hold: its values are the results. Several
-        // heat generators take at least two steps, the second one's 10 % probe staying put
-        // for a balance already held.
-        fertig = f_Konvergiert(V) && (teil1 || Iterationsschritt >= 2);
+        // One heat generator ends at the first balance. Several take one more step after it,
+        // as they always did, but end only where that step's balances hold as well: its
+        // values are the results (the second step's 10 % probe stays put for a balance
+        // already held).
+        const bool konvergiert = f_Konvergiert(V);
+        fertig = konvergiert && (teil1 || vorher);
+        vorher = konvergiert;
         if (!teil1 && !fertig) {
             P_AbgleichSchritt(V, gehen);
             if (f_AbgleichOhneGleichgewicht()) break;

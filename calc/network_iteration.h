@@ -14,7 +14,7 @@ inline constexpr std::int64_t NichtKonvergiertMeldung = 92398;
 // flows away from the node, and within a narrow band above zero a smooth passage between
 // the two, so that the pressure balances do not kink where a flow turns. The band is this
 // share of the flows meeting there.
-inline constexpr double MischBand = 0.05;
+inline constexpr double MischBand = 0.02;
 double f_Mischgewicht(double m, double Band);
 
 void P_NetzLoesen(int V);

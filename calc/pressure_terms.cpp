@@ -294,7 +294,7 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
         s.PReibung = Undefiniert;
         BDaten->Fehler = 1;
     } else {
-        s.PReibung = Verlust(s.WM[j], s.RhoM[j]) * (s.Psi * l.L / Dh + s.ZetaSumme);
+        s.PReibung = s.WM[j] * std::fabs(s.WM[j]) * (s.Psi * l.L / Dh + s.ZetaSumme) * s.RhoM[j] / 2;
     }
     s.S68 = f_SicherheitFuerVerlust(s.PEintritt, SE);
     s.S70 = f_SicherheitFuerVerlust(s.PAustritt, SE);
@@ -397,7 +397,7 @@ void LuftSegmentTerme(int V, int i, int j, double rho273) {
         s.PReibung = Undefiniert;
         BDaten->Fehler = 1;
     } else {
-        s.PReibung = Verlust(s.WM[j], s.RhoM[j]) * (s.Psi * l.L / Dh + s.ZetaSumme);
+        s.PReibung = s.WM[j] * std::fabs(s.WM[j]) * (s.Psi * l.L / Dh + s.ZetaSumme) * s.RhoM[j] / 2;
     }
     s.S57 = f_SicherheitFuerVerlust(s.PGZwischen, SE);
     s.S58 = f_SicherheitFuerVerlust(s.PGInnen, SE);

@@ -111,7 +111,9 @@ TEST_F(Netz, JedeAnlageImGleichgewicht) {
             for (int n = 1; n <= f_AnzahlFeuerstaetten(); ++n) {
                 EXPECT_TRUE(std::isfinite(b.MIst[n])) << n;
                 // Operated appliances deliver flue gas; others may pass air either way.
-                if (f_WerzInVarianteBeteiligt(V, n)) EXPECT_GT(b.Iter[n].Massenstrom, 0) << n;
+                if (f_WerzInVarianteBeteiligt(V, n)) {
+                    EXPECT_GT(b.Iter[n].Massenstrom, 0) << n;
+                }
             }
             const int S = f_AKIndexScho(1);
             EXPECT_TRUE(std::isfinite(b.PZ[S]) && std::isfinite(b.TOb[S]));
