@@ -88,14 +88,18 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
     };
-    const double t0 = cpu();
+    double zeit = 0, kuerzeste = 1e300;
     AbgleichGaenge = 0;
     for (int i = 0; i < laeufe; ++i) {
         ErgebnisseGueltig = 0;
         Schritte.clear();
+        const double t0 = cpu();
         if (f_BerechnungAusfuehren(false, "bench") && ErgebnisseGueltig) ++gueltig;
+        const double t = cpu() - t0;
+        zeit += t;
+        kuerzeste = std::min(kuerzeste, t);
     }
-    const double ms = (cpu() - t0) / laeufe;
+    const double ms = zeit / laeufe;
     int systeme = 0, konvergiert = 0, undefiniert = 0, konvUndef = 0;
     double schlimmste = 0;
     for (int V = 0; V <= SystemeMax; ++V) {
@@ -112,7 +116,8 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
         }
     }
     std::printf("%s (%d appliances):\n", a.Name, f_AnzahlFeuerstaetten());
-    bench::Report("  one full calculation (processor time)", ms, "ms");
+    bench::Report("  one full calculation (processor time, mean)", ms, "ms");
+    bench::Report("  one full calculation (processor time, least)", kuerzeste, "ms");
     bench::Report("  systems calculated", systeme, "");
     bench::Report("  systems converged", konvergiert, "");
     bench::Report("  converged with undefined values", konvUndef, "");
