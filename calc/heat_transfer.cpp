@@ -238,7 +238,9 @@ bool f_InnenWaermeBerechnen(int V, int Segment) {
                 }
             }
             s.K[j] = 1 / (1 / s.AlphaI + s.RGesamt[j]);
-            s.NTU[j] = f_KleinerGleich(m, 0) ? 0 : U * s.K[j] * L / (m * s.Cp[j]);
+            // Gas pushed back through an appliance out of operation exchanges heat as well:
+            // a flow near zero in either direction takes the surroundings' temperature.
+            s.NTU[j] = f_KleinerGleich(std::fabs(m), 0) ? 0 : U * s.K[j] * L / (std::fabs(m) * s.Cp[j]);
             const double ntu = std::fabs(s.NTU[j]);
             if (ntu == 0) {
                 s.TM[j] = s.TA[j] = s.TE[j];

@@ -3,6 +3,7 @@
 #include "calc/calc_services.h"
 #include "calc/calc_state.h"
 #include "calc/heat_transfer.h"
+#include "calc/mass_flow_balance.h"
 #include "calc/pressure_terms.h"
 #include "calc/system_results.h"
 #include "common/flag_words.h"
@@ -22,7 +23,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ofenix {
 
@@ -101,6 +105,12 @@ void NichtKonvergiertMelden(int V) {
 
 } // namespace
 
+double f_Mischgewicht(double m, double Band) {
+    if (m >= Band) return m;
+    if (m <= 0) return 0;
+    return m * m / Band * (2 - m / Band);
+}
+
 int f_NetzLaenge(int n) {
     if (!Rechennetz.InRange(n)) return 0;
     const TNetzFolge& kette = Rechennetz[n].Abgas;
@@ -117,12 +127,13 @@ void P_NetzLoesen(int V) {
     const int N1 = f_NetzLaenge(1);
     const bool teil1 = f_RechneNachTeil1();
     const int fuehrung = EDaten->KonzepE.Luftfuehrung.Nr;
-    bool vorher = false;
     bool fertig = false;
-    do {
+    bool vorher = false;
+    if (!teil1) P_AbgleichBeginnen(V);
+    const auto gehen = [&] {
         Knotentabellen = {};
-        ++Iterationsschritt;
         if (N1 >= 1) P_AbgasNetzGehen(V, 1, N1);
+        if (!teil1) P_RueckstromBerechnen(V);
 
         if (teil1) {
             P_LuftNetzGehen(V, 1, 1);
@@ -136,6 +147,10 @@ void P_NetzLoesen(int V) {
 
         P_LuftDruckTerme(V);
         P_AbgasDruckTerme(V);
+    };
+    do {
+        ++Iterationsschritt;
+        gehen();
 
         if (blk.VarArt1) {
             Verlauf[Iterationsschritt].Massenstrom = blk.NLV.Massenstrom;
@@ -143,16 +158,22 @@ void P_NetzLoesen(int V) {
             blk.NLV.Abbruch = f_FruehAbbruch(V, Iterationsschritt) ? 1 : 0;
             if (blk.NLV.Abbruch) AbbruchVarianten += f_ZahlZeichen(V);
         }
-        if (teil1) {
-            fertig = f_Konvergiert(V);
-        } else {
-            // Several heat generators: one more step after the first converged one.
-            fertig = vorher;
-            vorher = f_Konvergiert(V);
+        // One heat generator ends at the first balance. Several take one more step after it,
+        // as they always did, but end only where that step's balances hold as well: its
+        // values are the results (the second step's 10 % probe stays put for a balance
+        // already held).
+        const bool konvergiert = f_Konvergiert(V);
+        fertig = konvergiert && (teil1 || vorher);
+        vorher = konvergiert;
+        if (!teil1 && !fertig) {
+            P_AbgleichSchritt(V, gehen);
+            if (f_AbgleichOhneGleichgewicht()) break;
         }
     } while (!fertig && Iterationsschritt <= SchritteMax && !blk.NLV.Abbruch);
 
-    blk.Konvergiert = Iterationsschritt <= SchritteMax ? 1 : 0;
+    // A secondary-air variant whose device stayed shut ends early by design; the run takes
+    // its twin's values instead.
+    blk.Konvergiert = fertig || (teil1 && blk.NLV.Abbruch) ? 1 : 0;
     if (!blk.Konvergiert) NichtKonvergiertMelden(V);
 
     if (f_SKVProduktGewaehlt2()) {
@@ -227,6 +248,46 @@ void P_AbgasNetzGehen(int V, int n, int i) {
     P_SegmentBerechnen(V, c, "Berechnet ");
 }
 
+void P_RueckstromBerechnen(int V) {
+    TBSystem& blk = BDaten->Block[V];
+    const int bis = std::min(AnzahlSegmente, SegmenteMax);
+    std::vector<std::uint8_t> fertig(bis + 1, 0);
+    // From the node downstream towards the appliance: a segment takes the gas of the one
+    // that feeds it, which comes first.
+    const auto rueckwaerts = [&](auto&& selbst, int s) -> void {
+        if (fertig[s]) return;
+        fertig[s] = 1;
+        const int n = blk.Lage[s].Nachfolger;
+        if (n < 1 || n > bis) return;
+        const TBSegment& q = blk.Seg[n];
+        if (q.Massenstrom < 0) selbst(selbst, n);
+        TBSegment& g = blk.Seg[s];
+        // Near rest the gas the segment held forward passes smoothly into the node's gas.
+        const double band = MischBand * (std::fabs(g.Massenstrom) + std::fabs(q.Massenstrom));
+        const double x = band > 0 ? std::min(-g.Massenstrom / band, 1.0) : 1;
+        const double phi = x * x * (3 - 2 * x);
+        const auto mix = [phi](double& eigen, double knoten) { eigen = phi * knoten + (1 - phi) * eigen; };
+        mix(g.CO2, q.CO2);
+        mix(g.H2O, q.H2O);
+        mix(g.R, q.R);
+        for (int k = 1; k <= 4; ++k)
+            mix(g.Koeff[k], q.Koeff[k]);
+        for (int k = 1; k <= 2; ++k)
+            mix(g.Brennstoffwerte[k], q.Brennstoffwerte[k]);
+        for (int j = 0; j <= 1; ++j) {
+            mix(g.Cp[j], q.Cp[j]);
+            mix(g.TE[j], q.TE[j]);
+        }
+        if (!f_InnenWaermeBerechnen(V, s)) return;
+        // Inlet and outlet as the segment lies: the gas entered at its downstream end.
+        std::swap(g.TE, g.TA);
+        std::swap(g.RhoE, g.RhoA);
+        std::swap(g.WE, g.WA);
+    };
+    for (int s = 1; s <= bis; ++s)
+        if (blk.Seg[s].Massenstrom < 0 && IstAbgasAbschnitt(blk.Lage[s].Abschnitt)) rueckwaerts(rueckwaerts, s);
+}
+
 void P_SegmentBerechnen(int V, int Segment, std::string_view Schritt) {
     if (Berechnet(Segment)) return;
     if (f_InnenWaermeBerechnen(V, Segment)) {
@@ -299,16 +360,26 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
         I.ZugMangel = f_Kleiner(I.PZVorh - I.PL, W.Zugbedarf[e]) ? 1 : 0;
     } else {
         I.PZVorh = Iterationsschritt == 1 ? 1e10 : blk.Seg[c].PZVorh;
-        I.Massenstrom = f_MassenstromNeu(V, n, e, aktiv);
-        if (f_KleinerGleich(I.Massenstrom, 0)) {
+        double m = f_MassenstromNeu(V, n, e, aktiv);
+        double geplant = 0;
+        if (f_AbgleichMassenstrom(n, geplant)) m = geplant;
+        P_AbgleichVorgabe(n, m);
+        // A heat generator out of operation lets the chimney push flue gas back through it
+        // where the draught at its connection is below its room's air pressure.
+        const bool rueckwaerts = !aktiv && f_Kleiner(m, 0);
+        if (!rueckwaerts && f_KleinerGleich(m, 0)) {
             I.Massenstrom = 0;
             I.Lastverhaeltnis = 0;
         } else {
-            I.Lastverhaeltnis = I.Massenstrom / W.Massenstrom[e];
+            I.Massenstrom = m;
+            I.Lastverhaeltnis = m / W.Massenstrom[e];
         }
-        I.CO2 = f_WerzCO2Teillast(n, e, aktiv, I.Lastverhaeltnis);
-        I.T = f_WerzTemperaturKennlinie(n, e, aktiv, I.Lastverhaeltnis);
-        I.PW = f_WerzDruckKennlinie(n, e, aktiv, I.Lastverhaeltnis);
+        const double x = std::fabs(I.Lastverhaeltnis);
+        I.CO2 = f_WerzCO2Teillast(n, e, aktiv, x);
+        I.T = f_WerzTemperaturKennlinie(n, e, aktiv, x);
+        I.PW = f_WerzDruckKennlinie(n, e, aktiv, x);
+        // Its resistance then acts the other way.
+        if (rueckwaerts) I.PW = 2 * f_WerzDruckKennlinie(n, e, aktiv, 0) - I.PW;
         feuchte(I.T, I.CO2);
     }
 
@@ -346,9 +417,14 @@ void P_MischungFolge(int V, int b, int c, std::string_view) {
     TBSegment& sc = blk.Seg[c];
     const double mb = sb.Massenstrom, mc = sc.Massenstrom;
     sc.Massenstrom = mb + mc;
-    if (mb == 0) {
+    // A flow away from the node leaves the rest as it is: each side weighs in the mixture
+    // with what it brings (f_Mischgewicht).
+    const double band = MischBand * (std::fabs(mb) + std::fabs(mc));
+    const double wb = f_Mischgewicht(mb, band);
+    const double wc = f_Mischgewicht(mc, band);
+    if (wb <= 0) {
         // Nothing flows in.
-    } else if (mc == 0) {
+    } else if (wc <= 0) {
         sc.R = sb.R;
         sc.H2O = sb.H2O;
         sc.CO2 = sb.CO2;
@@ -358,12 +434,12 @@ void P_MischungFolge(int V, int b, int c, std::string_view) {
         sc.TE[1] = sb.TA[1];
     } else {
         const TBSegment alt = sc;
-        Mischen({mb, sb.R, sb.H2O, sb.CO2, &sb.Koeff}, {mc, alt.R, alt.H2O, alt.CO2, &alt.Koeff}, sc);
+        Mischen({wb, sb.R, sb.H2O, sb.CO2, &sb.Koeff}, {wc, alt.R, alt.H2O, alt.CO2, &alt.Koeff}, sc);
         for (int k = 1; k <= 2; ++k)
-            sc.Brennstoffwerte[k] = (mc * alt.Brennstoffwerte[k] + mb * sb.Brennstoffwerte[k]) / (mc + mb);
+            sc.Brennstoffwerte[k] = (wc * alt.Brennstoffwerte[k] + wb * sb.Brennstoffwerte[k]) / (wc + wb);
         for (int j = 0; j <= 1; ++j)
             sc.TE[j] =
-                (mc * alt.Cp[j] * alt.TE[j] + mb * sb.Cp[j] * sb.TA[j]) / (mc * alt.Cp[j] + mb * sb.Cp[j]);
+                (wc * alt.Cp[j] * alt.TE[j] + wb * sb.Cp[j] * sb.TA[j]) / (wc * alt.Cp[j] + wb * sb.Cp[j]);
     }
     kc.Gemischt = 1;
 }
@@ -506,6 +582,8 @@ double f_MassenstromNeu(int V, int n, int e, bool Aktiv) {
     // Without a slope (step 2, or equal residuals) a 10 % step in the residual's direction.
     // A residual change below 1 Pa is no reason for it: near the solution every change is
     // that small, and 10 % steps there would keep the flows from ever settling.
+    // A balance already held stays where it is: a 10 % step would leave it.
+    if (Iterationsschritt == 2 && f_KleinerGleich(std::fabs(r), Konvergenzgrenze)) return I.X;
     if (Iterationsschritt == 2 || f_Gleich(I.ResAlt, I.Res)) return f_Groesser(r, 0) ? I.X * 1.1 : I.X * 0.9;
     double x = (I.X * I.ResAlt - I.XAlt * I.Res) / (I.ResAlt - I.Res);
     // Only the secant step is bounded: in step 2 the previous step is nil, and bounding the
@@ -539,8 +617,9 @@ bool f_Konvergiert(int V) {
         d = f_DruckResiduum(V);
         if (EDaten->KonzepE.Luftversorgung.Nr == 1) e = f_ZuluftResiduum(V);
     }
-    if (d > blk.MaxResiduum) blk.MaxResiduum = d;
-    if (e > blk.MaxZuluftResiduum) blk.MaxZuluftResiduum = e;
+    // An undefined residual counts as the largest.
+    if (!(d <= blk.MaxResiduum)) blk.MaxResiduum = d;
+    if (!(e <= blk.MaxZuluftResiduum)) blk.MaxZuluftResiduum = e;
     return f_KleinerGleich(d, Konvergenzgrenze) && f_KleinerGleich(e, Konvergenzgrenze);
 }
 
@@ -551,6 +630,8 @@ double f_DruckResiduum(int V) {
     for (int s = 1; s <= bis; ++s) {
         if (!IstAbgasAbschnitt(blk.Lage[s].Abschnitt)) continue;
         const double r = std::fabs(blk.Seg[s].PZVorh - blk.Seg[s].PZErf);
+        // Undefined or infinite anywhere: no balance holds.
+        if (!std::isfinite(r)) return std::numeric_limits<double>::infinity();
         if (r > d) d = r;
     }
     return d;
@@ -569,6 +650,7 @@ double f_ZuluftResiduum(int V) {
             continue;
         }
         const double diff = std::fabs(blk.Iter[n].PL - blk.Iter[erstes[r]].PL);
+        if (!std::isfinite(diff)) return std::numeric_limits<double>::infinity();
         if (diff > d) d = diff;
     }
     return d;

@@ -10,11 +10,21 @@ namespace ofenix {
 // Remark for a system whose iteration did not converge within its steps.
 inline constexpr std::int64_t NichtKonvergiertMeldung = 92398;
 
+// The weight of a flow in a mixture at a node: the flow itself when it comes in, 0 when it
+// flows away from the node, and within a narrow band above zero a smooth passage between
+// the two, so that the pressure balances do not kink where a flow turns. The band is this
+// share of the flows meeting there.
+inline constexpr double MischBand = 0.02;
+double f_Mischgewicht(double m, double Band);
+
 void P_NetzLoesen(int V);
 int f_NetzLaenge(int n); // positions of heat generator n's flue-gas chain
 void P_AbgasNetzGehen(int V, int n, int i);
 void P_LuftNetzGehen(int V, int n, int i);
 void P_SegmentBerechnen(int V, int Segment, std::string_view Schritt);
+// After the walk: segments whose flow runs back (towards a heat generator out of operation)
+// carry the gas of the node that feeds them, cooling on its way back.
+void P_RueckstromBerechnen(int V);
 void P_UebernahmeWerz(int V, int n, int c, std::string_view Schritt);
 void P_UebernahmeAbschnitt(int V, int b, int c, std::string_view Schritt);
 void P_MischungFolge(int V, int b, int c, std::string_view Schritt);

@@ -2,6 +2,8 @@
 
 #include "calc/calc_state.h"
 #include "calc/flow_network.h"
+#include "calc/network_iteration.h"
+#include "common/cross_sections.h"
 #include "common/flag_words.h"
 #include "common/numbers.h"
 #include "components/air_openings.h"
@@ -58,6 +60,29 @@ bool IstUebergangsArt(int art) {
 
 double Dyn(double w, double rho) {
     return w * w * rho / 2;
+}
+
+// A loss acts against the flow: with the flow reversed (air or flue gas pushed back through
+// an appliance that is not in operation) it changes sign. Changes of the dynamic pressure
+// do not depend on the direction and keep Dyn.
+double Verlust(double w, double rho) {
+    return w * std::fabs(w) * rho / 2;
+}
+
+// The flows a junction coefficient is taken at: the part within 0 .. the combined flow, so
+// that a branch carrying flow away from the junction does not extrapolate its formula.
+double Anteil(double m, double gesamt) {
+    if (!(gesamt > 0)) return 0;
+    return std::min(f_Mischgewicht(m, MischBand * gesamt), gesamt);
+}
+
+// The own share of a junction's combined flow. Equal flows select the coefficient of a plain
+// fitting; a second inflow that turned away keeps the junction's own coefficient, taken at
+// the edge of its range, so that it does not jump where that flow turns.
+double EigenerAnteil(double eigen, double gesamt) {
+    const double a = Anteil(eigen, gesamt);
+    if (eigen == gesamt || a < gesamt) return a;
+    return gesamt - std::max(1e-6 * gesamt, 2 * Toleranz);
 }
 
 // Calls fn(segment) for every segment of every flue section (kind S or V).
@@ -134,7 +159,7 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
             const int andere = f_NetzVorgaenger(i, next);
             const TKnotenWid w = KnotenWid(l.FolgeKnoten);
             zeta = f_ZetaVereinigungDurchgang(w.Win, An, blk.Geo[blk.Lage[andere].Abschnitt].A, mn,
-                                              blk.Seg[andere].Massenstrom);
+                                              Anteil(blk.Seg[andere].Massenstrom, mn));
             s.ZetaAustrittText.Setzen("13");
         } else if (art == 'F' || art == 'R' || art == 'W') {
             zeta = 0;
@@ -148,18 +173,20 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
                     zeta = f_ZetaFormstueck(w.Art, 2, An, A, 0);
                     s.ZetaAustrittText.Setzen(TextUebergang);
                 } else {
-                    zeta = f_ZetaKnoten(w.Art, w.Win, An, A, mn, s.Massenstrom);
+                    zeta = f_ZetaKnoten(w.Art, w.Win, An, A, mn, EigenerAnteil(s.Massenstrom, mn));
                     s.ZetaAustrittText.Setzen("23");
                 }
             }
         } else if (art == 'X') {
             const TKnotenWid w = KnotenWid(l.FolgeKnoten);
-            zeta = f_ZetaKnoten(w.Art, w.Win, An, A, mn, s.Massenstrom);
+            zeta = f_ZetaKnoten(w.Art, w.Win, An, A, mn, EigenerAnteil(s.Massenstrom, mn));
             s.ZetaAustrittText.Setzen("23");
         } else {
             zeta = f_ZetaFormstueck(56, 2, An, A, 0);
         }
         s.ZetaAustritt = zeta;
+        // Referred to the flow after the node, whose suction acts on a branch at rest as on
+        // one flowing back: no change of sign.
         s.PAustritt = Dyn(wn, rhon) * zeta;
     } else {
         // The outlet.
@@ -217,7 +244,7 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
     }
     if (!hosenstueck) zetaZug = ZugZahlZeta(AktComData3.StdWidHosenstueck.Nr, Zo, Zn);
     s.ZetaZugZahl = zetaZug;
-    s.PZugZahl = Dyn(s.WM[j], s.RhoM[j]) * zetaZug;
+    s.PZugZahl = Verlust(s.WM[j], s.RhoM[j]) * zetaZug;
 
     s.ZetaSumme = l.Zeta;
 
@@ -228,7 +255,7 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
         s.PGZwischen = Dyn(s.WM[j], s.RhoM[j]) - Dyn(ww, s.RhoE[j]);
         s.S57 = f_SicherheitFuerVerlust(s.PGZwischen, SE);
         s.ZetaEintritt = w.ZetaUebergang;
-        s.PEintritt = Dyn(s.WE[j], s.RhoE[j]) * s.ZetaEintritt;
+        s.PEintritt = Verlust(s.WE[j], s.RhoE[j]) * s.ZetaEintritt;
         TBIteration& it = blk.Iter[n];
         it.PGUebergang = s.PGZwischen;
         it.SUebergang = s.S57;
@@ -245,7 +272,7 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
             rw.Temperatur = s.TM[j];
             switch (rss.AlterZetaDP.Nr) {
             case 1:
-                rw.Druckverlust = s.WM[j] * s.WM[j] * SE * rss.Zeta.Wert * 0.5 * s.RhoM[j];
+                rw.Druckverlust = s.WM[j] * std::fabs(s.WM[j]) * SE * rss.Zeta.Wert * 0.5 * s.RhoM[j];
                 break;
             case 2:
                 rw.Druckverlust = rss.dP.Wert;
@@ -262,13 +289,13 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
     }
 
     s.ZetaZusatz += l.ZetaASD;
-    s.PZusatz = Dyn(s.WM[j], s.RhoM[j]) * s.ZetaZusatz;
+    s.PZusatz = Verlust(s.WM[j], s.RhoM[j]) * s.ZetaZusatz;
 
     if (f_KleinerGleich(Dh, 0)) {
         s.PReibung = Undefiniert;
         BDaten->Fehler = 1;
     } else {
-        s.PReibung = s.WM[j] * s.WM[j] * (s.Psi * l.L / Dh + s.ZetaSumme) * s.RhoM[j] / 2;
+        s.PReibung = s.WM[j] * std::fabs(s.WM[j]) * (s.Psi * l.L / Dh + s.ZetaSumme) * s.RhoM[j] / 2;
     }
     s.S68 = f_SicherheitFuerVerlust(s.PEintritt, SE);
     s.S70 = f_SicherheitFuerVerlust(s.PAustritt, SE);
@@ -354,16 +381,16 @@ void LuftSegmentTerme(int V, int i, int j, double rho273) {
     }
     const TBSegment& bezug = vomVorgaenger && prev != 0 ? blk.LuftSeg[prev] : s;
     s.ZetaEintritt = zeta;
-    s.PEintritt = Dyn(bezug.WM[j], bezug.RhoM[j]) * zeta;
+    s.PEintritt = Verlust(bezug.WM[j], bezug.RhoM[j]) * zeta;
 
     s.ZetaAustritt = l.FolgeKnotenArt == 'W' ? 1.0 : 0;
     if (l.FolgeKnotenArt == 'W') s.ZetaAustrittText.Setzen("WLA");
-    s.PAustritt = Dyn(s.WM[j], s.RhoM[j]) * s.ZetaAustritt;
+    s.PAustritt = Verlust(s.WM[j], s.RhoM[j]) * s.ZetaAustritt;
 
     const int Zo = geo.ZugZahl;
     const int Zn = next != 0 ? blk.LuftGeo[blk.LuftLage[next].Abschnitt].ZugZahl : Zo;
     s.ZetaZugZahl = ZugZahlZeta(AktComData3.StdWidHosenstueck.Nr, Zo, Zn);
-    s.PZugZahl = Dyn(s.WM[j], s.RhoM[j]) * s.ZetaZugZahl;
+    s.PZugZahl = Verlust(s.WM[j], s.RhoM[j]) * s.ZetaZugZahl;
     s.ZetaZusatz = 0;
     s.PZusatz = 0;
     s.ZetaSumme = l.Zeta;
@@ -371,7 +398,7 @@ void LuftSegmentTerme(int V, int i, int j, double rho273) {
         s.PReibung = Undefiniert;
         BDaten->Fehler = 1;
     } else {
-        s.PReibung = s.WM[j] * s.WM[j] * (s.Psi * l.L / Dh + s.ZetaSumme) * s.RhoM[j] / 2;
+        s.PReibung = s.WM[j] * std::fabs(s.WM[j]) * (s.Psi * l.L / Dh + s.ZetaSumme) * s.RhoM[j] / 2;
     }
     s.S57 = f_SicherheitFuerVerlust(s.PGZwischen, SE);
     s.S58 = f_SicherheitFuerVerlust(s.PGInnen, SE);

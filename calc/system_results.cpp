@@ -117,6 +117,22 @@ void P_ErgebnisWerte(int V) {
         b.WM[c] = f_Gerundet(2, s2.WM[0]);
         b.TG[c] = feucht ? 273 : b.TP[c];
     }
+    if (!b.Konvergiert) P_ErgebnisWerteUngesichert(V);
+}
+
+void P_ErgebnisWerteUngesichert(int V) {
+    // Without a balance the state is no result: its values read as undefined, and every
+    // margin taken from them fails.
+    TBSystem& b = BDaten->Block[V];
+    const int feuer = std::clamp(f_AnzahlFeuerstaetten(), 0, 30);
+    for (int n = 1; n <= feuer; ++n)
+        b.MIst[n] = Undefiniert;
+    for (int c = 1; c <= 95; ++c) {
+        if (!IstAbgasAbschnitt(Abschnitttabelle[c])) continue;
+        for (double* w : {&b.PZ[c], &b.PZe[c], &b.PZO[c], &b.TOb[c], &b.TIob[c], &b.TP[c], &b.WM[c]})
+            *w = Undefiniert;
+        if (!f_IstFeuchtBetrieb(V)) b.TG[c] = Undefiniert;
+    }
 }
 
 void P_ErgebnisBewertung(int V) {

@@ -11,6 +11,8 @@ namespace ofenix {
 void P_ErgebnisKennwerte(int V);
 void P_ErgebnisReserve(int V); // does nothing
 void P_ErgebnisWerte(int V);
+// A system without a balance: its flows, pressures, temperatures and velocities undefined.
+void P_ErgebnisWerteUngesichert(int V);
 void P_ErgebnisBewertung(int V);
 void P_StroemungsrauschenWerte(int V);
 // Art: the margin's letter; 0 when not judged.

@@ -368,7 +368,8 @@ void P_LuftkanalLaengenSetzen(int V, int Index, int Raum) {
     double zeta = 0;
     for (int w = 1; w <= 8; ++w) {
         const TWidE& wid = kanal.Wid[w];
-        if (wid.Anz.Nr < 0) continue;
+        // No piece, no coefficient: an empty row's kind 0 has none to give.
+        if (wid.Anz.Nr <= 0) continue;
         // An entered coefficient is per piece here.
         const double z =
             Automatisch(wid.Zeta) ? f_ZetaFormstueck(wid.Art.Nr, 1, 0, 0, wid.Win.Wert) : wid.Zeta.Wert;

@@ -11,6 +11,7 @@
 #include "model/element_numbering.h"
 #include "model/project_record.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ofenix {
@@ -259,7 +260,9 @@ double f_AbgasWaermeleitfaehigkeit(double T) {
 }
 
 double f_AbgasViskositaet(double T) {
-    const double t = T - 273;
+    // Held at its peak above the formula's range: beyond it the formula falls to zero and
+    // below.
+    const double t = std::min(T, AbgasTemperaturMax) - 273;
     return 1.5e-5 + 4.7e-8 * t - 2e-11 * t * t;
 }
 

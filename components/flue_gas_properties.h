@@ -45,6 +45,9 @@ double f_SaeuretaupunktErhoehung(TSaeuretaupunktBeiwerte Beiwerte);
 double f_Taupunkt(TSaeuretaupunktBeiwerte Beiwerte, double x1, double x2); // K; x1 x2 the partial pressure
 double f_AbgasWaermeleitfaehigkeit(double T);                              // W/(m K)
 double f_AbgasViskositaet(double T);                                       // Pa s
+// Highest flue-gas temperature the property formulas are used for (K): the viscosity
+// formula peaks there and would fall beyond it, which a gas's viscosity never does.
+inline constexpr double AbgasTemperaturMax = 273 + 1175;
 double f_ReibungsbeiwertGlatt(double Re);
 double f_Reibungsbeiwert(double Dh, double k, double Re);
 double f_ReibungsbeiwertNaeherung(double k, double Dh); // air ducts and openings

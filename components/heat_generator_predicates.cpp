@@ -417,7 +417,9 @@ double f_WerzTemperaturKennlinie(int Pos, int Stufe, bool ErsterSatz, double x) 
     if (w.Kategorie.Nr == 0) return w.TW[s].Wert;
     if (f_RechneNachTeil1()) x = 1;
     const std::array<double, 5> y = Werte(ErsterSatz ? w.Kennlinie.yi[s] : w.Kennlinie.ya[s]);
-    return f_PotenzAnsatz({y[0], y[1], y[2]}, x, 1e10) + 273;
+    // A falling curve (the gas boiler with draught diverter) tends to infinity as the load
+    // ratio tends to 0: capped at the highest temperature the flue-gas properties hold for.
+    return f_PotenzAnsatz({y[0], y[1], y[2]}, x, AbgasTemperaturMax - 273) + 273;
 }
 
 double f_WerzCO2Teillast(int Pos, int Stufe, bool MitTeillast, double x) {

@@ -25,15 +25,10 @@ std::size_t BlockBytes() {
     return (sizeof(TBSystem) + seite - 1) / seite * seite;
 }
 
-TBSystem* BlockAnlegen() {
-    void* p = mmap(nullptr, BlockBytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+void* Abbilden(std::size_t bytes) {
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();
-    return std::launder(static_cast<TBSystem*>(p));
-}
-
-void BlockNullen(TBSystem* b) {
-    // Private anonymous pages read as zeros again once dropped.
-    if (madvise(b, BlockBytes(), MADV_DONTNEED) != 0) std::memset(static_cast<void*>(b), 0, sizeof(TBSystem));
+    return p;
 }
 
 TBDaten Daten;
@@ -44,7 +39,7 @@ void BlockPruefen(long V) {
 
 // Seen by readers of a block no run has written; its pages are never written.
 const TBSystem& LeererBlock() {
-    static const TBSystem* const leer = BlockAnlegen();
+    static const TBSystem* const leer = std::launder(static_cast<const TBSystem*>(Abbilden(BlockBytes())));
     return *leer;
 }
 
@@ -58,43 +53,53 @@ rtl::Array<std::int32_t, 1, 30> LvbErgebnisStatus;
 TKnotentabellen Knotentabellen;
 rtl::Array<TVerlaufPunkt, 1, 101> Verlauf;
 
-void TBBloecke::Freigabe::operator()(TBSystem* b) const noexcept {
-    munmap(b, BlockBytes());
+TBBloecke::~TBBloecke() {
+    Freigeben();
+}
+
+TBSystem* TBBloecke::Adresse(long V) const {
+    return std::launder(reinterpret_cast<TBSystem*>(Bereich + static_cast<std::size_t>(V) * BlockBytes()));
 }
 
 TBSystem& TBBloecke::operator[](long V) {
     BlockPruefen(V);
-    auto& b = Bloecke[static_cast<std::size_t>(V)];
-    if (!b) b.reset(BlockAnlegen());
-    return *b;
+    if (!Bereich) Bereich = static_cast<std::byte*>(Abbilden((SystemeMax + 1) * BlockBytes()));
+    Angelegt[static_cast<std::size_t>(V)] = true;
+    return *Adresse(V);
 }
 
 const TBSystem& TBBloecke::operator[](long V) const {
     BlockPruefen(V);
-    const auto& b = Bloecke[static_cast<std::size_t>(V)];
-    return b ? *b : LeererBlock();
+    return Angelegt[static_cast<std::size_t>(V)] ? *Adresse(V) : LeererBlock();
 }
 
 bool TBBloecke::Belegt(long V) const {
     BlockPruefen(V);
-    return Bloecke[static_cast<std::size_t>(V)] != nullptr;
+    return Angelegt[static_cast<std::size_t>(V)];
 }
 
 int TBBloecke::AnzahlBelegt() const {
     int n = 0;
-    for (const auto& b : Bloecke)
-        if (b) ++n;
+    for (const bool b : Angelegt)
+        n += b;
     return n;
 }
 
 void TBBloecke::Leeren() {
-    for (auto& b : Bloecke)
-        if (b) BlockNullen(b.get());
+    long bis = -1;
+    for (long V = 0; V <= SystemeMax; ++V)
+        if (Angelegt[static_cast<std::size_t>(V)]) bis = V;
+    if (bis < 0) return;
+    // Private anonymous pages read as zeros again once dropped.
+    if (madvise(Bereich, static_cast<std::size_t>(bis + 1) * BlockBytes(), MADV_DONTNEED) == 0) return;
+    for (long V = 0; V <= bis; ++V)
+        if (Angelegt[static_cast<std::size_t>(V)]) std::memset(static_cast<void*>(Adresse(V)), 0, sizeof(TBSystem));
 }
 
 void TBBloecke::Freigeben() {
-    for (auto& b : Bloecke)
-        b.reset();
+    if (Bereich) munmap(Bereich, (SystemeMax + 1) * BlockBytes());
+    Bereich = nullptr;
+    Angelegt = {};
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/rtl/array.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -357,6 +358,10 @@ struct TBSystem {
 // that was never written through the const view allocates nothing and sees zeros.
 class TBBloecke {
   public:
+    TBBloecke() = default;
+    TBBloecke(const TBBloecke&) = delete;
+    TBBloecke& operator=(const TBBloecke&) = delete;
+    ~TBBloecke();
     TBSystem& operator[](long V);
     const TBSystem& operator[](long V) const;
     bool Belegt(long V) const;
@@ -365,10 +370,11 @@ class TBBloecke {
     void Freigeben(); // releases every block
 
   private:
-    struct Freigabe {
-        void operator()(TBSystem* b) const noexcept;
-    };
-    std::array<std::unique_ptr<TBSystem, Freigabe>, SystemeMax + 1> Bloecke;
+    TBSystem* Adresse(long V) const;
+    // All blocks lie in one mapping reserved at the first write, so that clearing them is
+    // one call to the system however many a run used.
+    std::byte* Bereich = nullptr;
+    std::array<bool, SystemeMax + 1> Angelegt{};
 };
 
 // Per-heat-generator summary of a several-appliance run, per stage [1..2].

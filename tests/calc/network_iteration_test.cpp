@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace ofenix;
 using namespace calctest;
 using modeltest::E;
@@ -69,7 +72,9 @@ TEST_F(Massenstrom, ZweiterSchrittZehnProzentNachVorzeichen) {
     struct {
         double Residuum;
         double Soll;
-    } faelle[] = {{5, 0.022}, {0, 0.018}, {-3, 0.018}, {1e-10, 0.018}};
+    } faelle[] = {{5, 0.022}, {0.06, 0.022}, {-3, 0.018}, {-0.06, 0.018},
+                  // A balance held within 0.05 Pa stays where it is.
+                  {0, 0.02}, {0.05, 0.02}, {-0.04, 0.02}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.Residuum);
         TBIteration& I = Stand(0.02, 7, 0.02, f.Residuum);
@@ -207,6 +212,41 @@ TEST_F(Mischung, OhneStromOderOhneAnlass) {
     }
 }
 
+TEST_F(Mischung, StromVomKnotenWeg) {
+    // A flow away from the node takes gas of the mixture: what stays is unchanged.
+    Block().Seg[b].Massenstrom = -0.01;
+    P_MischungFolge(V, b, c, "MischFolge");
+    const TBSegment& s = Block().Seg[c];
+    EXPECT_DOUBLE_EQ(s.Massenstrom, 0.02);
+    EXPECT_DOUBLE_EQ(s.R, 290);
+    EXPECT_DOUBLE_EQ(s.TE[0], 350);
+    EXPECT_DOUBLE_EQ(s.CO2, 0.06);
+
+    // The segment's own share flows away: the inflow alone arrives.
+    Knotentabellen = {};
+    Knotentabellen.Abgas[b].Berechnet = 1;
+    Block().Seg[b].Massenstrom = 0.02;
+    Block().Seg[c].Massenstrom = -0.005;
+    P_MischungFolge(V, b, c, "MischFolge");
+    EXPECT_DOUBLE_EQ(s.Massenstrom, 0.015);
+    EXPECT_DOUBLE_EQ(s.R, 300);
+    EXPECT_DOUBLE_EQ(s.TE[0], 400);
+    EXPECT_DOUBLE_EQ(s.TE[1], 390);
+}
+
+TEST(Mischgewicht, GlattUeberDieUmkehr) {
+    const double band = 0.001;
+    EXPECT_EQ(f_Mischgewicht(-0.01, band), 0);
+    EXPECT_EQ(f_Mischgewicht(0, band), 0);
+    EXPECT_DOUBLE_EQ(f_Mischgewicht(0.001, band), 0.001);
+    EXPECT_DOUBLE_EQ(f_Mischgewicht(0.02, band), 0.02);
+    // Within the band: below the flow, with slope 0 at rest and 1 at its edge.
+    EXPECT_DOUBLE_EQ(f_Mischgewicht(0.0005, band), 0.0005 * 0.5 * 1.5);
+    const double h = 1e-9;
+    EXPECT_NEAR((f_Mischgewicht(h, band) - f_Mischgewicht(0, band)) / h, 0, 1e-5);
+    EXPECT_NEAR((f_Mischgewicht(band, band) - f_Mischgewicht(band - h, band)) / h, 1, 1e-5);
+}
+
 TEST_F(Mischung, UebernahmeDesVorgaengers) {
     P_UebernahmeAbschnitt(V, b, c, "UebernaAbs");
     const TBSegment& s = Block().Seg[c];
@@ -285,6 +325,24 @@ TEST_F(Konvergenz, MehrereFeuerDruckUndZuluft) {
     b.Seg[2].PZVorh = 7.3;
     EXPECT_FALSE(f_Konvergiert(V));
     EXPECT_NEAR(b.MaxResiduum, 0.3, 1e-12);
+
+    // An undefined or infinite value anywhere is no balance, however small the rest.
+    for (const double x : {Undefiniert, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(x);
+        b.Seg[2].PZVorh = 7;
+        b.Seg[1].PZVorh = x;
+        EXPECT_FALSE(std::isfinite(f_DruckResiduum(V)));
+        EXPECT_FALSE(f_Konvergiert(V));
+        EXPECT_FALSE(std::isfinite(b.MaxResiduum));
+        b.Seg[1].PZVorh = 11.96;
+        b.MaxResiduum = 0;
+        EXPECT_TRUE(f_Konvergiert(V));
+        EDaten->KonzepE.Luftversorgung.Nr = 1;
+        b.Iter[2].PL = x;
+        EXPECT_FALSE(f_Konvergiert(V));
+        b.Iter[2].PL = 2;
+        EDaten->KonzepE.Luftversorgung.Nr = 2;
+    }
 }
 
 TEST_F(Konvergenz, FruehAbbruchMitGeschlossenerNebenluft) {

@@ -122,6 +122,11 @@ TEST_F(Einrichtung, LuftkanalDesAufstellraums) {
     kanal.Wid[2].Zeta.Wert = 4;
     kanal.Wid[3].Anz.Nr = -1;
     kanal.Wid[3].Zeta.Wert = 5;
+    // An empty row whose coefficient is automatic: kind 0 has no coefficient, and no piece
+    // asks for one.
+    kanal.Wid[4].Anz.Nr = 0;
+    kanal.Wid[4].Art.Nr = 0;
+    kanal.Wid[4].Zeta.Status = 1;
     kanal.Wid[9].Anz.Nr = 1; // the ninth row does not count
     kanal.Wid[9].Zeta.Wert = 7;
 

@@ -156,6 +156,13 @@ TEST_F(Rauchgas, WaermekapazitaetUndStoffwerte) {
                      (1011 + 0.05 * t + 0.0003 * t * t + (23.1 + 0.015 * t - 7e-6 * t * t) * s) / (1 + 0.0142 * s));
     EXPECT_DOUBLE_EQ(f_AbgasWaermeleitfaehigkeit(373), 0.0223 + 6.5e-3);
     EXPECT_DOUBLE_EQ(f_AbgasViskositaet(373), 1.5e-5 + 4.7e-6 - 2e-7);
+    // The formula peaks at 1175 degrees C (4.7e-8 / 4e-11) and is held there: it would fall
+    // below zero at 2630 degrees C.
+    const double peak = 1.5e-5 + 4.7e-8 * 1175 - 2e-11 * 1175 * 1175;
+    EXPECT_DOUBLE_EQ(f_AbgasViskositaet(1175 + 273), peak);
+    EXPECT_DOUBLE_EQ(f_AbgasViskositaet(2630 + 273), peak);
+    EXPECT_DOUBLE_EQ(f_AbgasViskositaet(5855), peak);
+    EXPECT_LT(f_AbgasViskositaet(1100 + 273), peak);
 }
 
 TEST_F(Rauchgas, LuftdruckNachHoeheUndNormoption) {

@@ -1,5 +1,7 @@
 #include "components/heat_generator_predicates.h"
 
+#include "components/flue_gas_properties.h"
+
 #include "component_fixture.h"
 
 #include <vector>
@@ -361,7 +363,13 @@ TEST_F(Kennlinien, AuswertungNachMethode) {
     EXPECT_DOUBLE_EQ(f_WerzDruckKennlinie(2, 2, true, 0.5), 1 + 2 * 0.5 + 3 * 0.25 + 4 * 0.125 + 5 * 0.0625);
     EXPECT_DOUBLE_EQ(f_WerzDruckKennlinie(2, 2, false, 1), 150);
     EXPECT_DOUBLE_EQ(f_WerzTemperaturKennlinie(2, 2, true, 0.25), 20 + 100 * 0.5 + 273);
-    EXPECT_DOUBLE_EQ(f_WerzTemperaturKennlinie(2, 2, false, 0), 1e10 + 273); // negative power at 0
+    // A negative power rises without end towards 0: held at the highest temperature the
+    // flue-gas properties hold for, 1175 degrees C.
+    EXPECT_DOUBLE_EQ(f_WerzTemperaturKennlinie(2, 2, false, 0), 1175 + 273);
+    k.ya[2][1].Wert = 100;
+    EXPECT_DOUBLE_EQ(f_WerzTemperaturKennlinie(2, 2, false, 0.5), 5 + 200 + 273);
+    EXPECT_DOUBLE_EQ(f_WerzTemperaturKennlinie(2, 2, false, 0.05), 1175 + 273);
+    EXPECT_DOUBLE_EQ(AbgasTemperaturMax, 1175 + 273);
     // Part-load CO2: the ratio at 1 gives the stage's value; at 0.5 fuel oil is capped.
     EXPECT_DOUBLE_EQ(f_WerzCO2Teillast(2, 2, true, 1), 0.12);
     EXPECT_DOUBLE_EQ(f_WerzCO2Teillast(2, 2, true, 0.5), 0.154);

@@ -1,0 +1,174 @@
+// What one full calculation of a flue system of several appliances costs, through its single
+// entry (input check, every system, result scripts, post-calculation check), and how its
+// systems end: converged, not converged, with undefined values. Layouts as the tests build
+// them (tests/calc/network_layouts.h).
+//
+//     bench_network_iteration [program folder] [--dump file]
+//
+// With --dump the results of every calculated system (convergence, residual, mass flows,
+// draught, required pressure and outlet temperature per section) are written to the file, so
+// that two builds can be compared.
+#include "bench/bench_util.h"
+#include "bench/ofenix_start.h"
+
+#include "calc/calc_data.h"
+#include "calc/calc_services.h"
+#include "calc/calc_state.h"
+#include "calc/calculation_run.h"
+#include "calc/check_messages.h"
+#include "calc/flow_network.h"
+#include "calc/mass_flow_balance.h"
+#include "calc/network_iteration.h"
+#include "model/element_numbering.h"
+#include "tests/calc/network_layouts.h"
+
+#include <algorithm>
+#include <ctime>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace ofenix;
+
+namespace {
+
+const TBSystem& Block(int V) {
+    return static_cast<const TBBloecke&>(BDaten->Block)[V];
+}
+
+bool Berechnet(int V) {
+    return BDaten->Block.Belegt(V) && Block(V).Berechnet;
+}
+
+bool Endlich(const TBSystem& b) {
+    for (int n = 1; n <= f_AnzahlFeuerstaetten(); ++n)
+        if (!std::isfinite(b.MIst[n])) return false;
+    for (const TAbschnittEintrag& e : Abschnitttabelle) {
+        if (e.Art != 'S' && e.Art != 'V') continue;
+        for (int k = 1; k <= e.AnzahlSeg; ++k) {
+            const TBSegment& s = b.Seg[e.Segment[k]];
+            if (!std::isfinite(s.PZVorh) || !std::isfinite(s.PZErf) || !std::isfinite(s.TA[0])) return false;
+        }
+    }
+    return true;
+}
+
+void Ausgeben(std::FILE* f, const char* name) {
+    for (int V = 0; V <= SystemeMax; ++V) {
+        if (!Berechnet(V)) continue;
+        const TBSystem& b = Block(V);
+        std::fprintf(f, "%s;%d;konv;%d\n", name, V, b.Konvergiert);
+        std::fprintf(f, "%s;%d;res;%.6g\n", name, V, f_DruckResiduum(V));
+        for (int n = 1; n <= f_AnzahlFeuerstaetten(); ++n)
+            std::fprintf(f, "%s;%d;m%d;%.8g\n", name, V, n, b.Iter[n].Massenstrom);
+        for (int c = 0; c < 96; ++c) {
+            if (!Abschnitttabelle.InRange(c)) continue;
+            const char art = Abschnitttabelle[c].Art;
+            if (art != 'S' && art != 'V') continue;
+            std::fprintf(f, "%s;%d;PZ%d;%.6g\n", name, V, c, b.PZ[c]);
+            std::fprintf(f, "%s;%d;PZe%d;%.6g\n", name, V, c, b.PZe[c]);
+            std::fprintf(f, "%s;%d;TOb%d;%.6g\n", name, V, c, b.TOb[c]);
+            std::fprintf(f, "%s;%d;TIob%d;%.6g\n", name, V, c, b.TIob[c]);
+        }
+    }
+}
+
+// Iteration steps of every system of the last run, from the hook called after each system.
+std::vector<int> Schritte;
+
+void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
+    calctest::P_Anlage(a);
+    CalcServices().DetailwerteAusgeben = [](int) { Schritte.push_back(Iterationsschritt); };
+    int gueltig = 0;
+    // Time on this thread's core: the machine may be shared.
+    const auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+    };
+    double zeit = 0, kuerzeste = 1e300;
+    AbgleichGaenge = 0;
+    for (int i = 0; i < laeufe; ++i) {
+        ErgebnisseGueltig = 0;
+        Schritte.clear();
+        const double t0 = cpu();
+        if (f_BerechnungAusfuehren(false, "bench") && ErgebnisseGueltig) ++gueltig;
+        const double t = cpu() - t0;
+        zeit += t;
+        kuerzeste = std::min(kuerzeste, t);
+    }
+    const double ms = zeit / laeufe;
+    int systeme = 0, konvergiert = 0, undefiniert = 0, konvUndef = 0;
+    double schlimmste = 0;
+    for (int V = 0; V <= SystemeMax; ++V) {
+        if (!Berechnet(V)) continue;
+        const TBSystem& b = Block(V);
+        ++systeme;
+        const bool endlich = Endlich(b);
+        if (!endlich) ++undefiniert;
+        if (b.Konvergiert) {
+            ++konvergiert;
+            if (!endlich) ++konvUndef;
+            const double r = f_DruckResiduum(V);
+            if (!(r <= schlimmste)) schlimmste = r;
+        }
+    }
+    std::printf("%s (%d appliances):\n", a.Name, f_AnzahlFeuerstaetten());
+    bench::Report("  one full calculation (processor time, mean)", ms, "ms");
+    bench::Report("  one full calculation (processor time, least)", kuerzeste, "ms");
+    bench::Report("  systems calculated", systeme, "");
+    bench::Report("  systems converged", konvergiert, "");
+    bench::Report("  converged with undefined values", konvUndef, "");
+    bench::Report("  systems with undefined values", undefiniert, "");
+    bench::Report("  largest residual of a converged system", schlimmste, "Pa");
+    int summe = 0, meiste = 0;
+    for (int k : Schritte) {
+        summe += k;
+        meiste = std::max(meiste, k);
+    }
+    bench::Report("  iteration steps per system", Schritte.empty() ? 0 : double(summe) / Schritte.size(), "");
+    bench::Report("  iteration steps of the longest system", meiste, "");
+    bench::Report("  further walks for slopes per system", Schritte.empty() ? 0 : double(AbgleichGaenge) / laeufe / Schritte.size(), "");
+    bench::Report("  runs with valid results", gueltig, "");
+    if (dump) Ausgeben(dump, a.Name);
+    if (gueltig == 0)
+        for (int i = 0; i < PruefMeldungen.Count() && i < 8; ++i)
+            std::printf("  check: %s\n", PruefMeldungen.Strings(i).c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const char* dumpPfad = nullptr;
+    int nargs = 1;
+    char* args[3] = {argv[0], nullptr, nullptr};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--dump") == 0 && i + 1 < argc)
+            dumpPfad = argv[++i];
+        else if (nargs < 2)
+            args[nargs++] = argv[i];
+    }
+    const bench::TOfenixStart start(nargs, args);
+    if (!start.Ok) return 1;
+    std::FILE* dump = dumpPfad ? std::fopen(dumpPfad, "w") : nullptr;
+    const calctest::TAnlage anlagen[] = {
+        {1, 1, false, 0, "1 on one level"},
+        {1, 2, false, 0, "2 on one level"},
+        {1, 5, false, 0, "5 on one level"},
+        {1, 10, false, 0, "10 on one level"},
+        {2, 1, false, 0, "one on each of 2 levels"},
+        {5, 1, false, 0, "one on each of 5 levels"},
+        {10, 1, false, 0, "one on each of 10 levels"},
+        {3, 10, false, 0, "10 on each of 3 levels", calctest::TFeuerArt::Gas, 6, 26},
+        {3, 10, false, 0, "10 on each of 3 levels, nominal output only", calctest::TFeuerArt::Gas, 6, 26, false},
+        {1, 6, true, 0, "6 mixed on one level", calctest::TFeuerArt::Gas, 10},
+        {3, 3, true, 1, "3 mixed on each of 3 levels, dry", calctest::TFeuerArt::Gas, 10},
+        {3, 3, true, 2, "3 mixed on each of 3 levels, wet", calctest::TFeuerArt::Gas, 10},
+    };
+    for (const auto& a : anlagen)
+        Messen(a, 5, dump);
+    if (dump) std::fclose(dump);
+    return 0;
+}

@@ -1,0 +1,392 @@
+#include "calc/mass_flow_balance.h"
+
+#include "calc/calc_data.h"
+#include "calc/calc_state.h"
+#include "calc/flow_network.h"
+#include "common/numbers.h"
+#include "components/calculation_variants.h"
+#include "components/heat_generator_predicates.h"
+#include "model/element_numbering.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace ofenix {
+
+// Walks of the network by the step control, counted for the bench.
+long AbgleichGaenge = 0;
+
+namespace {
+
+constexpr int Max = 30;
+constexpr double Grenze = 0.05;         // Pa, as the convergence test
+constexpr double Untergrenze = 0.01;    // of the stage flow, for an operated heat generator
+constexpr double Regularisierung = 0.1; // of the stage flow, where a derivative vanishes at rest
+constexpr double Differenz = 1e-3;      // of the stage flow, for the slopes by differences
+constexpr int OhneFortschritt = 12;     // steps
+// The iteration's own steps go on while their largest residual keeps falling by a twentieth
+// within this many steps, and at most up to the last step given here.
+
+using TVektor = std::array<double, Max>;
+using TMatrix = std::array<TVektor, Max>;
+
+// The unknowns are the load ratios (flow / stage flow), so that heat generators of any size
+// weigh alike in the step and its updates.
+struct TAbgleich {
+    int N = 0;
+    std::array<int, Max> Feuer{};   // heat generator of unknown i
+    std::array<int, Max> Segment{}; // its first segment
+    std::array<bool, Max> Aktiv{};  // operated in the system
+    TVektor Nenn{};                 // stage flow
+    rtl::Array<double, 1, Max> Vorgabe{}; // per heat generator: the flow of the step walked
+    // Per flue segment the unknowns whose chains pass it.
+    std::vector<std::pair<int, std::vector<int>>> Durchgang;
+
+    TMatrix J{}; // slopes of the balances against the load ratios
+    bool JGeschaetzt = false; // from the pressure terms, not by differences
+    TVektor UBasis{}, FBasis{};
+    double NormBasis = std::numeric_limits<double>::infinity(); // sum of squares
+    double Radius = 0;           // of the trust region
+    double Vorhersage = 0;       // sum of squares the planned step should reach
+    TVektor UPlan{};
+    bool Geplant = false;
+    int Fehlschlaege = 0;        // steps in a row that did not pay
+    bool OhneGleichgewicht = false;
+    std::pair<double, int> Fortschritt; // the last clearly smaller sum of squares and its step
+};
+
+TAbgleich A;
+
+bool IstAbgasAbschnitt(int index) {
+    if (!Abschnitttabelle.InRange(index)) return false;
+    const char art = Abschnitttabelle[index].Art;
+    return art == 'S' || art == 'V';
+}
+
+double Quadratsumme(const TVektor& F, int N) {
+    double s = 0;
+    for (int i = 0; i < N; ++i)
+        s += F[i] * F[i];
+    return std::isfinite(s) ? s : std::numeric_limits<double>::infinity();
+}
+
+double Laenge(const TVektor& v, int N) {
+    return std::sqrt(Quadratsumme(v, N));
+}
+
+// Solves M x = b (N unknowns) by elimination with row pivoting; false when singular.
+bool Loesen(TMatrix M, TVektor& b, int N) {
+    for (int k = 0; k < N; ++k) {
+        int p = k;
+        for (int i = k + 1; i < N; ++i)
+            if (std::fabs(M[i][k]) > std::fabs(M[p][k])) p = i;
+        if (!(std::fabs(M[p][k]) > 1e-300)) return false;
+        std::swap(M[k], M[p]);
+        std::swap(b[k], b[p]);
+        for (int i = k + 1; i < N; ++i) {
+            const double f = M[i][k] / M[k][k];
+            if (f == 0) continue;
+            for (int j = k; j < N; ++j)
+                M[i][j] -= f * M[k][j];
+            b[i] -= f * b[k];
+        }
+    }
+    for (int k = N - 1; k >= 0; --k) {
+        double s = b[k];
+        for (int j = k + 1; j < N; ++j)
+            s -= M[k][j] * b[j];
+        b[k] = s / M[k][k];
+        if (!std::isfinite(b[k])) return false;
+    }
+    return true;
+}
+
+void Residuen(int V, TVektor& F) {
+    const TBSystem& blk = BDaten->Block[V];
+    for (int i = 0; i < A.N; ++i) {
+        const TBIteration& I = blk.Iter[A.Feuer[i]];
+        F[i] = blk.Seg[A.Segment[i]].PZVorh - (I.PW + I.PL);
+    }
+}
+
+// Slope of the heat generator's pressure curve against its load ratio; at rest the curve of
+// a heat generator out of operation is flat, so the slope is taken at a tenth of the flow.
+double KurvenSteigung(int V, int i, double u) {
+    const TBSystem& blk = BDaten->Block[V];
+    const int e = blk.VarLaststufe;
+    const double l = std::max(std::fabs(u), Regularisierung);
+    const double h = 1e-4;
+    const double d = (f_WerzDruckKennlinie(A.Feuer[i], e, A.Aktiv[i], l + h) -
+                      f_WerzDruckKennlinie(A.Feuer[i], e, A.Aktiv[i], l - h)) /
+                     (2 * h);
+    return std::isfinite(d) && d > 0 ? d : 0;
+}
+
+// The slopes as the pressure terms of the current state give them: a balance falls with
+// the flows by the losses of every segment its chain passes (a loss grows with the square
+// of its flow) and by the slope of the heat generator's curve.
+void SteigungenSchaetzen(int V, const TVektor& u) {
+    const TBSystem& blk = BDaten->Block[V];
+    const int N = A.N;
+    double mref = 0;
+    for (int i = 0; i < N; ++i)
+        mref += A.Nenn[i];
+    mref = Regularisierung * mref / std::max(N, 1);
+
+    TMatrix M{};
+    for (const auto& [seg, wer] : A.Durchgang) {
+        const TBSegment& sg = blk.Seg[seg];
+        const double m = sg.Massenstrom;
+        if (!(std::fabs(m) > 1e-12)) continue;
+        double g = 2 * sg.PVerlust / m;
+        if (!std::isfinite(g) || g <= 0) continue;
+        if (std::fabs(m) < mref) g *= mref / std::fabs(m);
+        for (int a : wer)
+            for (int b : wer)
+                M[a][b] += g;
+    }
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j)
+            A.J[i][j] = -M[i][j] * A.Nenn[j];
+    for (int i = 0; i < N; ++i) {
+        A.J[i][i] -= KurvenSteigung(V, i, u[i]);
+        // A chain without any loss still gets a slope, so that the step stays finite.
+        if (!(A.J[i][i] < 0)) A.J[i][i] = -1e-3;
+    }
+    A.JGeschaetzt = true;
+}
+
+// The slopes by walking the network once per unknown from the state u, whose balances
+// are F.
+void SteigungenDifferenzen(int V, const std::function<void()>& Gehen, const TVektor& u, const TVektor& F) {
+    for (int k = 0; k < A.N; ++k) {
+        // Away from the operated heat generator's lowest flow.
+        const double h = A.Aktiv[k] && u[k] - Differenz < Untergrenze ? Differenz : -Differenz;
+        A.UPlan = u;
+        A.UPlan[k] += h;
+        A.Geplant = true;
+        Gehen();
+        ++AbgleichGaenge;
+        TVektor Fk{};
+        Residuen(V, Fk);
+        for (int i = 0; i < A.N; ++i)
+            A.J[i][k] = (Fk[i] - F[i]) / h;
+    }
+    A.JGeschaetzt = false;
+}
+
+// The slopes along the last move from the base: what the slopes missed in its direction.
+void SteigungenNachfuehren(const TVektor& u, const TVektor& F) {
+    TVektor s{};
+    double ss = 0;
+    for (int i = 0; i < A.N; ++i) {
+        s[i] = u[i] - A.UBasis[i];
+        ss += s[i] * s[i];
+    }
+    if (!(ss > 1e-16)) return;
+    for (int i = 0; i < A.N; ++i) {
+        double js = 0;
+        for (int j = 0; j < A.N; ++j)
+            js += A.J[i][j] * s[j];
+        const double d = (F[i] - A.FBasis[i] - js) / ss;
+        if (!std::isfinite(d)) return;
+        for (int j = 0; j < A.N; ++j)
+            A.J[i][j] += d * s[j];
+    }
+}
+
+// The largest part of the step that keeps every flow in its range: an operated heat
+// generator at least at half its flow and a hundredth of its stage flow, no load ratio
+// moving by more than 1 in one step.
+double Kuerzung(const TVektor& u, const TVektor& s) {
+    double l = 1;
+    for (int i = 0; i < A.N; ++i) {
+        if (s[i] == 0) continue;
+        l = std::min(l, 1 / std::fabs(s[i]));
+        if (A.Aktiv[i] && s[i] < 0) {
+            const double boden = std::max(Untergrenze, 0.5 * u[i]);
+            l = std::min(l, std::max(u[i] - boden, 0.0) / -s[i]);
+        }
+    }
+    return l;
+}
+
+// The step from the base within the trust region: the Newton step on the balances where it
+// fits, else towards it from the steepest descent of their sum of squares (dog-leg).
+void Planen() {
+    const int N = A.N;
+    const TVektor& F = A.FBasis;
+    TVektor g{}; // gradient of half the sum of squares: J^T F
+    for (int j = 0; j < N; ++j)
+        for (int i = 0; i < N; ++i)
+            g[j] += A.J[i][j] * F[i];
+    TVektor jg{};
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j)
+            jg[i] += A.J[i][j] * g[j];
+    const double gg = Quadratsumme(g, N), jgjg = Quadratsumme(jg, N);
+    TVektor c{}; // steepest-descent minimiser
+    if (jgjg > 0)
+        for (int i = 0; i < N; ++i)
+            c[i] = -gg / jgjg * g[i];
+    TVektor n{};
+    for (int i = 0; i < N; ++i)
+        n[i] = -F[i];
+    const bool newton = Loesen(A.J, n, N);
+    TVektor s{};
+    if (newton && Laenge(n, N) <= A.Radius) {
+        s = n;
+    } else if (!newton || Laenge(c, N) >= A.Radius) {
+        const double l = std::sqrt(gg);
+        if (l > 0)
+            for (int i = 0; i < N; ++i)
+                s[i] = -A.Radius / l * g[i];
+    } else {
+        // From c towards n up to the radius: |c + t (n - c)| = radius.
+        TVektor d{};
+        for (int i = 0; i < N; ++i)
+            d[i] = n[i] - c[i];
+        double a = 0, b = 0, cc = 0;
+        for (int i = 0; i < N; ++i) {
+            a += d[i] * d[i];
+            b += 2 * c[i] * d[i];
+            cc += c[i] * c[i];
+        }
+        cc -= A.Radius * A.Radius;
+        const double t = a > 0 ? (-b + std::sqrt(std::max(b * b - 4 * a * cc, 0.0))) / (2 * a) : 0;
+        for (int i = 0; i < N; ++i)
+            s[i] = c[i] + t * d[i];
+    }
+    const double k = Kuerzung(A.UBasis, s);
+    TVektor js{};
+    for (int i = 0; i < N; ++i) {
+        s[i] *= k;
+        A.UPlan[i] = A.UBasis[i] + s[i];
+    }
+    for (int i = 0; i < N; ++i)
+        for (int j = 0; j < N; ++j)
+            js[i] += A.J[i][j] * s[j];
+    for (int i = 0; i < N; ++i)
+        js[i] += F[i];
+    A.Vorhersage = Quadratsumme(js, N);
+    A.Geplant = true;
+}
+
+void BasisSetzen(const TVektor& u, const TVektor& F, double norm) {
+    A.UBasis = u;
+    A.FBasis = F;
+    A.NormBasis = norm;
+}
+
+} // namespace
+
+void P_AbgleichBeginnen(int V) {
+    A = TAbgleich{};
+    const TBSystem& blk = BDaten->Block[V];
+    const int e = blk.VarLaststufe;
+    const int feuer = std::clamp(f_AnzahlFeuerstaetten(), 0, Max);
+    std::vector<std::vector<int>> proSegment(SegmenteMax + 1);
+    for (int n = 1; n <= feuer; ++n) {
+        if (!f_WerzAngeschlossen(n)) continue;
+        const bool aktiv = f_WerzInVarianteBeteiligt(V, n);
+        if (aktiv && f_WerzMitZugHilfePos(n)) continue;
+        const double nenn = blk.Werz[n].Massenstrom[e];
+        if (!(nenn > 0) || !Rechennetz.InRange(n)) continue;
+        const int i = A.N++;
+        A.Feuer[i] = n;
+        A.Aktiv[i] = aktiv;
+        A.Nenn[i] = nenn;
+        const TNetzFolge& kette = Rechennetz[n].Abgas;
+        A.Segment[i] = kette.Segment[1];
+        for (int k = 1; k <= MaxNetzPositionen && kette.Segment[k] >= 1; ++k) {
+            const int s = kette.Segment[k];
+            if (s <= SegmenteMax && IstAbgasAbschnitt(blk.Lage[s].Abschnitt)) proSegment[s].push_back(i);
+        }
+    }
+    for (int s = 1; s <= SegmenteMax; ++s)
+        if (!proSegment[s].empty()) A.Durchgang.emplace_back(s, std::move(proSegment[s]));
+    A.Radius = 0.3 * std::sqrt(double(std::max(A.N, 1)));
+}
+
+void P_AbgleichVorgabe(int n, double Massenstrom) {
+    if (A.Vorgabe.InRange(n)) A.Vorgabe[n] = Massenstrom;
+}
+
+bool f_AbgleichMassenstrom(int n, double& Massenstrom) {
+    if (!A.Geplant) return false;
+    for (int i = 0; i < A.N; ++i)
+        if (A.Feuer[i] == n) {
+            Massenstrom = A.UPlan[i] * A.Nenn[i];
+            return true;
+        }
+    return false;
+}
+
+bool f_AbgleichOhneGleichgewicht() {
+    return A.OhneGleichgewicht;
+}
+
+void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
+    if (A.N == 0) return;
+    TVektor u{}, F{};
+    for (int i = 0; i < A.N; ++i)
+        u[i] = A.Vorgabe[A.Feuer[i]] / A.Nenn[i];
+    Residuen(V, F);
+    const double norm = Quadratsumme(F, A.N);
+    if (Iterationsschritt <= 1) {
+        BasisSetzen(u, F, norm);
+        A.Fortschritt = {norm, Iterationsschritt};
+        return;
+    }
+    // A sum of squares that no longer falls has a minimum that is no balance.
+    if (norm < 0.98 * A.Fortschritt.first) A.Fortschritt = {norm, Iterationsschritt};
+    if (Iterationsschritt - A.Fortschritt.second >= OhneFortschritt) {
+        A.OhneGleichgewicht = true;
+        return;
+    }
+    if (!A.Geplant) {
+        // After the iteration's own two steps: slopes at this state, and the better of the
+        // two states is the base.
+        SteigungenSchaetzen(V, u);
+        if (norm < A.NormBasis) BasisSetzen(u, F, norm);
+        Planen();
+        return;
+    }
+    // How much of the predicted improvement the step brought.
+    const double erwartet = A.NormBasis - A.Vorhersage;
+    const double rho = erwartet > 0 ? (A.NormBasis - norm) / erwartet : -1;
+    double schritt = 0;
+    for (int i = 0; i < A.N; ++i)
+        schritt += (u[i] - A.UBasis[i]) * (u[i] - A.UBasis[i]);
+    schritt = std::sqrt(schritt);
+    SteigungenNachfuehren(u, F);
+    if (rho < 0.25)
+        A.Radius = 0.5 * schritt;
+    else if (rho > 0.75)
+        A.Radius = std::max(A.Radius, 2 * schritt);
+    if (rho > 1e-4 && norm < A.NormBasis) {
+        BasisSetzen(u, F, norm);
+        A.Fehlschlaege = rho < 0.25 ? A.Fehlschlaege + 1 : 0;
+    } else {
+        ++A.Fehlschlaege;
+    }
+    // Slopes that keep failing are taken again, by differences where the estimate failed.
+    if (A.Fehlschlaege >= 2) {
+        A.Fehlschlaege = 0;
+        SteigungenDifferenzen(V, Gehen, u, F);
+        if (norm < A.NormBasis) BasisSetzen(u, F, norm);
+        A.Radius = std::max(A.Radius, 0.1);
+    }
+    if (A.Radius < 1e-3) {
+        A.OhneGleichgewicht = true;
+        return;
+    }
+    Planen();
+}
+
+} // namespace ofenix

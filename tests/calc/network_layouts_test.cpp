@@ -1,0 +1,218 @@
+// The network iteration over whole runs of several appliances (layouts of
+// network_layouts.h): every system reaches its pressure balance, mass is conserved at every
+// node, a state with undefined values is never a balance, a system without a balance is
+// reported and shows nothing as met, and one appliance calculated as several equals its
+// calculation as one.
+#include "calc/calculation_run.h"
+
+#include "calc/calc_data.h"
+#include "calc/calc_state.h"
+#include "calc/flow_network.h"
+#include "calc/network_iteration.h"
+#include "calc/remarks.h"
+#include "common/undefined.h"
+#include "components/calculation_variants.h"
+#include "components/flue_gas_properties.h"
+#include "components/heat_generator_predicates.h"
+#include "model/common_data.h"
+#include "model/element_assignment.h"
+#include "model/element_numbering.h"
+#include "model/project_record.h"
+#include "tests/calc/network_layouts.h"
+#include "tests/calc/run_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace ofenix;
+using namespace calctest;
+
+namespace {
+
+std::string Pruefliste() {
+    std::string s = "\ncheck messages:\n";
+    for (int i = 0; i < PruefMeldungen.Count(); ++i)
+        s += PruefMeldungen.Strings(i) + "\n";
+    return s;
+}
+
+bool IstAbgas(int abschnitt) {
+    if (!Abschnitttabelle.InRange(abschnitt)) return false;
+    const char art = Abschnitttabelle[abschnitt].Art;
+    return art == 'S' || art == 'V';
+}
+
+// Mass balance of every node of system V: what the segments joining a segment bring is what
+// it carries, and an appliance's first segment carries the appliance's flow.
+void MasseErhalten(const TBSystem& b) {
+    for (int s = 1; s <= std::min(AnzahlSegmente, SegmenteMax); ++s) {
+        if (!IstAbgas(b.Lage[s].Abschnitt)) continue;
+        double zu = 0;
+        int zufluesse = 0;
+        for (int p = 1; p <= std::min(AnzahlSegmente, SegmenteMax); ++p)
+            if (IstAbgas(b.Lage[p].Abschnitt) && b.Lage[p].Nachfolger == s) {
+                zu += b.Seg[p].Massenstrom;
+                ++zufluesse;
+            }
+        if (zufluesse > 0) {
+            EXPECT_NEAR(b.Seg[s].Massenstrom, zu, 1e-12) << "segment " << s;
+        } else if (b.Lage[s].KnotenArt == 'W') {
+            EXPECT_NEAR(b.Seg[s].Massenstrom, b.Iter[b.Lage[s].Knoten].Massenstrom, 1e-12) << "segment " << s;
+        }
+    }
+}
+
+class Netz : public Lauf {
+  protected:
+    const TBSystem& Rechnen(const TAnlage& a) {
+        P_Anlage(a);
+        EXPECT_TRUE(f_BerechnungAusfuehren(false, a.Name)) << Pruefliste();
+        EXPECT_EQ(ErgebnisseGueltig, 1) << Pruefliste();
+        return Block(1);
+    }
+};
+
+// Every system of every layout balances at the state whose values are reported.
+TEST_F(Netz, JedeAnlageImGleichgewicht) {
+    const TAnlage anlagen[] = {
+        {1, 1, false, 0, "1 on one level"},
+        {1, 2, false, 0, "2 on one level"},
+        {1, 5, false, 0, "5 on one level"},
+        {1, 10, false, 0, "10 on one level"},
+        {2, 1, false, 0, "one on each of 2 levels"},
+        {5, 1, false, 0, "one on each of 5 levels"},
+        {10, 1, false, 0, "one on each of 10 levels"},
+        {3, 10, false, 0, "10 on each of 3 levels", TFeuerArt::Gas, 6, 26, false},
+        {1, 6, true, 0, "gas, oil and wood on one level", TFeuerArt::Gas, 10},
+        {3, 3, true, 1, "gas, oil and wood on 3 levels, dry", TFeuerArt::Gas, 10},
+        {3, 3, true, 2, "gas, oil and wood on 3 levels, wet", TFeuerArt::Gas, 10},
+    };
+    for (const TAnlage& a : anlagen) {
+        SCOPED_TRACE(a.Name);
+        // One appliance on its own is calculated as several.
+        AktComData3.BerEfbAlsEfb.Nr = 1;
+        Rechnen(a);
+        ASSERT_FALSE(f_RechneNachTeil1());
+        int systeme = 0;
+        for (int V = 0; V <= SystemeMax; ++V) {
+            if (!Berechnet(V)) continue;
+            SCOPED_TRACE(V);
+            ++systeme;
+            const TBSystem& b = Block(V);
+            EXPECT_EQ(b.Konvergiert, 1);
+            const double d = f_DruckResiduum(V);
+            EXPECT_TRUE(std::isfinite(d));
+            EXPECT_LE(d, 0.05);
+            EXPECT_LE(f_ZuluftResiduum(V), 0.05);
+            MasseErhalten(b);
+            for (int n = 1; n <= f_AnzahlFeuerstaetten(); ++n) {
+                EXPECT_TRUE(std::isfinite(b.MIst[n])) << n;
+                // Operated appliances deliver flue gas; others may pass air either way.
+                if (f_WerzInVarianteBeteiligt(V, n)) {
+                    EXPECT_GT(b.Iter[n].Massenstrom, 0) << n;
+                }
+            }
+            const int S = f_AKIndexScho(1);
+            EXPECT_TRUE(std::isfinite(b.PZ[S]) && std::isfinite(b.TOb[S]));
+            // Both rounded to 0.1 Pa.
+            EXPECT_NEAR(b.PZ[S], b.PZe[S], 0.05 + 0.1 + 1e-9);
+        }
+        EXPECT_EQ(systeme, a.JeEbene * a.Ebenen == 1 ? 3 : 3 + 2 * a.JeEbene * a.Ebenen - (a.Kleinlast ? 0 : 1 + a.JeEbene * a.Ebenen));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// One appliance of constant flow (the expert option), dry: calculated as several it takes
+// its own flow as one appliance does, so its flue gas cools alike and it gets the same
+// draught at its outlet; the two methods differ only where they are meant to: the velocity
+// changes between segments and, for the temperature condition, the ambient temperature that
+// one appliance caps at 288 K.
+TEST_F(Netz, EinFeuerAlsMehrfachanlageWieEinzelanlage) {
+    AktComData3.BerEfbAlsEfb.Nr = 2;
+    P_Anlage({1, 1, false, 1, "gas boiler"});
+    AktComData1.GutachterWerzKonstMass.Wert = 2;
+    struct TErgebnis {
+        double m = 0;
+        std::vector<double> T;
+        double PZ = 0, TOb = 0;
+    };
+    const auto rechnen = [&](bool alsMehrere) {
+        AktComData3.BerEfbAlsEfb.Nr = alsMehrere ? 1 : 2;
+        ErgebnisseGueltig = 0;
+        EXPECT_TRUE(f_BerechnungAusfuehren(false, "")) << Pruefliste();
+        EXPECT_EQ(f_RechneNachTeil1(), !alsMehrere);
+        // Nominal load at the pressure condition: system 0 of the one, 1 of the other method.
+        const TBSystem& b = Block(alsMehrere ? 1 : 0);
+        EXPECT_EQ(b.Konvergiert, 1);
+        TErgebnis r;
+        r.m = b.Iter[1].Massenstrom;
+        for (const int c : {f_AKIndexVerb(1), f_AKIndexScho(1)}) {
+            const TAbschnittEintrag& e = Abschnitttabelle[c];
+            for (int k = 1; k <= e.AnzahlSeg; ++k) {
+                r.T.push_back(b.Seg[e.Segment[k]].TE[0]);
+                r.T.push_back(b.Seg[e.Segment[k]].TA[0]);
+            }
+        }
+        r.PZ = b.PZ[f_AKIndexVerb(1)];
+        r.TOb = b.TOb[f_AKIndexScho(1)];
+        return r;
+    };
+    const TErgebnis eins = rechnen(false), zwei = rechnen(true);
+    EXPECT_DOUBLE_EQ(zwei.m, eins.m);
+    ASSERT_EQ(zwei.T.size(), eins.T.size());
+    for (std::size_t i = 0; i < eins.T.size(); ++i)
+        EXPECT_NEAR(zwei.T[i], eins.T[i], 1e-9) << i;
+    EXPECT_GT(eins.PZ, 0);
+    EXPECT_NEAR(zwei.PZ, eins.PZ, 0.3);
+    EXPECT_NEAR(zwei.TOb, eins.TOb, 0.5);
+}
+
+} // namespace
+
+namespace {
+
+// A chimney of 1 m cannot give wood-burning boilers the draught they and their room's air
+// supply take at any load (the less they burn, the cooler their flue gas): no system
+// balances. Each is reported, shows no value and meets no condition, and the run's verdict
+// says so.
+TEST_F(Netz, OhneGleichgewichtGemeldetUndNichtBewertet) {
+    MeldungsListe.Clear();
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht");
+    TAnlage a{1, 2, false, 1, "short chimney", TFeuerArt::Fest};
+    a.Hoehe = -3;
+    Rechnen(a);
+    const int S = f_AKIndexScho(1);
+    for (int V : {0, 1}) {
+        SCOPED_TRACE(V);
+        ASSERT_TRUE(Berechnet(V));
+        const TBSystem& b = Block(V);
+        EXPECT_EQ(b.Konvergiert, 0);
+        EXPECT_GT(f_DruckResiduum(V), 0.05);
+        EXPECT_TRUE(f_Undefiniert(b.PZ[S]) && f_Undefiniert(b.TOb[S]) && f_Undefiniert(b.WM[S]));
+        EXPECT_TRUE(f_Undefiniert(b.MIst[1]));
+        EXPECT_EQ(b.ErgDruckCode[S], -3);
+        EXPECT_EQ(b.ErgTemperaturCode[S], -3);
+        EXPECT_EQ(b.WerzKennwertCode[1], -3);
+    }
+    EXPECT_NE(P_BemerkungenKomponenteText(1, false).find("System 1 ohne Gleichgewicht"), std::string::npos)
+        << P_BemerkungenKomponenteText(1, false);
+    EXPECT_LT(ErgebnisZustand[1], 0);
+    EXPECT_LT(ErgebnisZustand[0], 0);
+
+    // One boiler alone balances at half its flow while flue gas escapes through the other:
+    // its connecting piece carries the gas of the node it is fed from, not room air.
+    const TBSystem& b = Block(4);
+    EXPECT_EQ(b.Konvergiert, 1);
+    EXPECT_LT(b.Iter[2].Massenstrom, -1e-4);
+    const int erstes = Rechennetz[2].Abgas.Segment[1];
+    EXPECT_NEAR(b.Seg[erstes].CO2, b.Seg[Abschnitttabelle[S].Segment[1]].CO2, 1e-9);
+    EXPECT_GT(b.Seg[erstes].CO2, 0.01);
+}
+
+} // namespace
