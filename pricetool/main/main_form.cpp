@@ -292,6 +292,13 @@ void TForm1::MenueBauen() {
 void TForm1::Befehl(const std::function<void()>& befehl) {
     try {
         befehl();
+    } catch (const rtl::EConvertError& e) {
+        // The class library's conversion text is English; the user gets the program's own.
+        std::string text = e.what();
+        const std::size_t a = text.find('\'');
+        const std::size_t b = a == std::string::npos ? a : text.find('\'', a + 1);
+        text = b == std::string::npos ? std::string() : text.substr(a + 1, b - a - 1);
+        MeldungWarnung(msgKeineZahl + " " + (rtl::Trim(text).empty() ? "\"" + text + "\"" : text));
     } catch (...) {
         vcl::Application->HandleException(this);
     }
