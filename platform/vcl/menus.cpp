@@ -138,7 +138,11 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
     if (!d_->menu) {
         d_->menu = std::make_unique<QMenu>();
         d_->action->setMenu(d_->menu.get());
-        QObject::connect(d_->menu.get(), &QMenu::aboutToShow, d_->menu.get(), [this] { InitMenuOf(this); });
+        QObject::connect(d_->menu.get(), &QMenu::aboutToShow, d_->menu.get(), [this] {
+            InitMenuOf(this);
+            // As in the class library, opening an item's drop-down is its click.
+            if (enabled_ && OnClick) OnClick(this);
+        });
         QObject::connect(d_->menu.get(), &QMenu::aboutToHide, d_->menu.get(),
                          [] { Application->SetHint(""); });
     }

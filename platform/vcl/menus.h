@@ -51,7 +51,7 @@ public:
     // The menu the item belongs to (through its parents), or nullptr.
     TMenu* GetParentMenu() const;
 
-    // Fires OnClick when enabled.
+    // Fires OnClick when enabled; opening the item's drop-down fires OnClick as well.
     virtual void Click();
     TNotifyEvent OnClick;
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace tarifo {
 
@@ -30,6 +31,55 @@ struct TAbschnittsdialog {
     }
 };
 
+// TForm19, the nominal-width dialog: lists the widths of the system named LabelSystem
+// (the entries "X" left out, so entry i is width index i + 1), preselects VorwahlIndex
+// and reports the chosen entry.
+struct TNennweitendialog {
+    std::string Caption;
+    std::string System;   // the name of the section's system
+    int VorwahlIndex = 0; // list entry preselected
+    // Out: the chosen entry's text and list index; Abbruch when cancelled.
+    std::string Eintrag;
+    int Index = -1;
+    bool Abbruch = false;
+};
+
+// ---- the hand-over to a product-line configurator ---------------------------------
+//
+// The main window builds a chimney section through the configurator of the section's
+// system code:
+//  1. it fills BauAuftrag() (the chimney builder's state) and writes the parts rows of
+//     that system and width from "Gpack.dbf" into "GpackSys.dat" of the program folder
+//     (TGpackSatz records, pricetool/main/configurator_files.h);
+//  2. it presets the length field LEdit1 of the configurator window (a
+//     TKonfiguratorForm, pricetool/config/configurator_form.h, registered under the class
+//     name KonfiguratorKlasse gives) and shows it modally;
+//  3. the configurator's OK writes "GP_wahl.dat" anew, one TTeilWahlSatz per chosen
+//     part, and closes the window with mrOk (TKonfiguratorForm::WahlUebernehmen); its
+//     cancel sets Abgebrochen (TKonfiguratorForm::Abbrechen). A window closed any other
+//     way counts as cancelled;
+//  4. unless cancelled, the main window merges "GP_wahl.dat" into "GP_wahl2.dat" (one
+//     record per article) and takes it into the section as its positions.
+struct TBauAuftrag {
+    int SystemNr = 0;           // system number 1 to 30 of the section
+    int DnIndex = 0;            // width index 1 to 19
+    std::string SysKennung;     // the system code as the system table holds it ("40")
+    std::string NennweiteText;  // the width as the system table holds it ("150")
+    std::string SystemName;     // the name shown for the system
+    std::string ProgrammOrdner; // with its trailing delimiter; the files lie there
+    bool AusBerechnung = false; // built from the flue-gas calculation's result
+    int Zaehler = 0;            // cleared before each configurator
+    bool Abgebrochen = false;   // set by a configurator's cancel
+};
+TBauAuftrag& BauAuftrag();
+
+// The configurator window class of a system code ("11" gives "TForm10_1"); empty for a
+// code that has none.
+std::string_view KonfiguratorKlasse(std::string_view code);
+// Whether the configurator of the code is part of the program (its window is
+// registered); the automatic build is offered only then.
+bool KonfiguratorVorhanden(std::string_view code);
+
 struct TKonfiguratorDienste {
     // TForm8: the start tells the list dialog that no list is pending.
     std::function<void()> ListeNichtAnstehend;
@@ -47,6 +97,13 @@ struct TKonfiguratorDienste {
     std::function<void()> FormelnZeigen;
     // TRVTuer_Form: the cleaning-door check, shown modally.
     std::function<void()> ObereReinigungZeigen;
+    // TForm8, the list dialog of special parts ("Sonder"), mounting ("Montage") and
+    // accessories ("Zubehör"): captioned and shown modally for the list kind; it edits the
+    // list file and, when confirmed, rebuilds the list's tables (ListenTabellenAufbauen,
+    // pricetool/main/article_lists.h).
+    std::function<void(const std::string& caption, const std::string& listenArt)> ListendialogZeigen;
+    // TForm19 shown modally.
+    std::function<void(TNennweitendialog& dialog)> NennweitendialogZeigen;
 };
 
 TKonfiguratorDienste& KonfiguratorDienste();

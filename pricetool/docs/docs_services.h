@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace tarifo {
 
@@ -27,6 +28,12 @@ enum class TDokumentBefehl {
     BCDatei,      // the offer's article list of the order dialog
 };
 
+// TForm16, the price-generation dialog: what it hands back to the main window.
+struct TPreisdialog {
+    std::string Prozent;    // the mark-up on the list price, a number text
+    std::string SystemCode; // the chosen system's code, "all" for every system
+};
+
 struct TDokumentDienste {
     // Runs a document command: erzeugen for the entries of "Drucken", else the showing
     // entry of "Anzeigen".
@@ -34,6 +41,9 @@ struct TDokumentDienste {
     // Whether Befehl runs this command (producing or showing) yet; empty: every command
     // once Befehl is there.
     std::function<bool(TDokumentBefehl befehl, bool erzeugen)> Vorhanden;
+    // TForm16 shown modally; true when started with its start button (the percentage is
+    // a number then), false when cancelled.
+    std::function<bool(TPreisdialog& dialog)> PreisdialogZeigen;
 };
 
 TDokumentDienste& DokumentDienste();

@@ -36,6 +36,7 @@ bool Vorhanden(TDokumentBefehl befehl, bool erzeugen) {
     case B::Rechnung:
     case B::Brief:
     case B::Bestellung:
+    case B::Skizze:
         return true;
     // The credit note is produced by the credit-note check, the calculation's document
     // by its own menu: both are shown here.
@@ -105,6 +106,8 @@ void Erzeugen(TForm1& form, TDokumentBefehl befehl) {
         return BriefClick(form);
     case B::Bestellung:
         return VaroBestellClick(form);
+    case B::Skizze:
+        return form.skizze1Click();
     default:
         return;
     }
@@ -116,6 +119,8 @@ void Ausfuehren(TDokumentBefehl befehl, bool erzeugen) {
     try {
         if (erzeugen || befehl == TDokumentBefehl::Einkaufspreise)
             Erzeugen(*form, befehl);
+        else if (befehl == TDokumentBefehl::Skizze)
+            form->HolSkizze();
         else
             DokumentAnzeigenClick(*form, DruckArtVon(befehl));
     } catch (...) {

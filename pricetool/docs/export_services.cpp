@@ -1,6 +1,7 @@
 #include "pricetool/docs/export_services.h"
 
 #include "pricetool/main/discount_groups.h"
+#include "pricetool/main/main_form.h"
 
 #include "platform/win/outside_programs.h"
 #include "platform/win/process.h"
@@ -11,6 +12,7 @@ namespace {
 
 TExportDienste Vorgaben() {
     TExportDienste d;
+    d.RechneLz = [](TForm1& form) { form.RechneLz(); };
     // The row discount of the conditions: the object discount is never a row discount.
     d.RabattGruppe = ZeilenRabattGruppe;
     d.TextZeigen = [](const std::string& datei) {

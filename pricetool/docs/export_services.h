@@ -13,8 +13,7 @@ namespace tarifo {
 class TForm1;
 
 struct TExportDienste {
-    // `TForm1.RechneLz`: the project's LZ/TZ total into the caption of LzBut. Default:
-    // nothing, the caption keeps the last total.
+    // `TForm1.RechneLz`: the project's LZ/TZ total into the caption of LzBut.
     std::function<void(TForm1& form)> RechneLz;
     // The discount group (1 to 30) whose discount an article of this article group gets
     // from the conditions; 0 for none. Default: the first group with the group's code.

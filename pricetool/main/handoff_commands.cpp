@@ -2,6 +2,8 @@
 // calculation (".erg" copy) for the cross-section page and the offers.
 #include "pricetool/main/main_form.h"
 
+#include "pricetool/config/config_services.h"
+
 #include "pricetool/main/file_copy.h"
 #include "pricetool/main/language_keys.h"
 #include "pricetool/main/main_services.h"
@@ -48,6 +50,19 @@ void UebergabeAnmelden() {
     WarteDiensteEinsetzen();
     THauptfensterDienste& haupt = HauptfensterDienste();
     if (!haupt.EN13384Uebergabe) haupt.EN13384Uebergabe = [] { return Form1 && Form1->OfenixUebergabe(); };
+    TKonfiguratorDienste& konfig = KonfiguratorDienste();
+    if (!konfig.SchornsteinErstellen)
+        konfig.SchornsteinErstellen = [] {
+            if (!Form1) return false;
+            Form1->Konfigurieren = true;
+            return Form1->SchornErstellenClick("Leer", "", "");
+        };
+    TUebergabeDienste& uebergabe = UebergabeDienste();
+    if (!uebergabe.SchornsteinErstellen)
+        uebergabe.SchornsteinErstellen = [](const std::string& code, const std::string& laenge,
+                                            const std::string& dn) {
+            return Form1 && Form1->SchornErstellenClick(code, laenge, dn);
+        };
     StartInfoAnmelden();
 }
 

@@ -5,6 +5,7 @@
 #include "pricetool/main/article_tables.h"
 #include "pricetool/main/conditions_dialog.h"
 #include "pricetool/main/discount_groups.h"
+#include "pricetool/main/first_settings.h"
 #include "pricetool/main/language_keys.h"
 #include "pricetool/main/main_services.h"
 #include "pricetool/main/msg_dlg.h"
@@ -17,6 +18,8 @@
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/bitmap.h"
+#include "platform/vcl/canvas.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/instance.h"
 #include "platform/win/machine.h"
@@ -49,6 +52,31 @@ std::vector<TDBSpalte> GridSpalten() {
 // Entries of the print menus that the editor switch leaves alone.
 constexpr int kDruckenEditorAb = 12;  // "Drucken": letter, order and sketch from the twelfth entry
 constexpr int kAnzeigenEditorAb = 11; // "Anzeigen": the first ten entries are word-processor documents
+
+// The picture shown beside the grid while no article picture is: a pipe element drawn
+// in grey with its two dimension lines.
+void PlatzhalterBildZeichnen(vcl::TBitmap& bild) {
+    bild.SetSize(100, 135);
+    vcl::TCanvas& c = bild.Canvas();
+    c.Brush().SetColor(vcl::clWhite);
+    c.FillRect(vcl::TRect{0, 0, 100, 135});
+    c.Pen().SetColor(vcl::clSilver);
+    c.Brush().SetColor(static_cast<vcl::TColor>(0xF0F0F0));
+    c.Rectangle(30, 20, 70, 110);
+    c.Rectangle(26, 14, 74, 24);
+    c.MoveTo(20, 20);
+    c.LineTo(20, 110);
+    c.MoveTo(30, 122);
+    c.LineTo(70, 122);
+    for (const int y : {20, 110}) {
+        c.MoveTo(16, y);
+        c.LineTo(24, y);
+    }
+    for (const int x : {30, 70}) {
+        c.MoveTo(x, 118);
+        c.LineTo(x, 126);
+    }
+}
 
 } // namespace
 
@@ -116,6 +144,8 @@ void TForm1::MenueBauen() {
         item->OnClick = [this, m](vcl::TObject*) { Befehl([this, m] { (this->*m)(); }); };
         return item;
     };
+    // Opening the file menu gives the documents the project's surcharge total.
+    befehl(Datei1, &TForm1::RechneLz);
     Neu1 =
         befehl(MenueEintrag(Datei1, "Neu1", Key("#form1.menue:&Neuen Kunden anlegen#")), &TForm1::Neu1Click);
     Oeffnen1 = MenueEintrag(Datei1, "Oeffnen1", Key("#form1.menue:Kundendatei &öffnen#"));
@@ -127,8 +157,14 @@ void TForm1::MenueBauen() {
                &TForm1::SpeichernUnterClick);
     ProjektWeitergabe1 = befehl(MenueEintrag(Datei1, "ProjektWeitergabe1", "Projekt weitergeben"),
                                 &TForm1::ProjektWeitergabeClick);
+    Kundendaten1 = befehl(MenueEintrag(Datei1, "Kundendaten1", Key("#form1.menue:Kunden&daten#")),
+                          &TForm1::ProjektBearbClick);
     Bemerkung1 =
         befehl(MenueEintrag(Datei1, "Bemerkung1", Key("#form1.menue:Bemerk&ung#")), &TForm1::BemerkungClick);
+    AufWiedervorlage1 =
+        befehl(MenueEintrag(Datei1, "AufWiedervorlage1", "Auf Wiedervorlage"), &TForm1::AufWiedervorlage1Click);
+    Wiedervorlagemappe1 = befehl(MenueEintrag(Datei1, "Wiedervorlagemappeansehen1", "Wiedervorlagemappe ansehen"),
+                                 &TForm1::Wiedervorlagemappeansehen1Click);
     MenueEintrag(Datei1, "N0", "-");
 
     Drucken1 = MenueEintrag(Datei1, "Drucken1", Key("#form1.menue:&Drucken#"));
@@ -205,6 +241,11 @@ void TForm1::MenueBauen() {
     AnzahlLoeschen1 =
         befehl(MenueEintrag(Abschnitt1, "AnzahlLoeschen1", Key("#form1.menue:An&zahl löschen#")),
                &TForm1::AnzahlLoeschenClick);
+    MenueEintrag(Abschnitt1, "N33", "-");
+    Zubehoer1 = befehl(MenueEintrag(Abschnitt1, "Zubehoer1", Key("#form1.menue:&Zubehör#")), &TForm1::ZubehoerClick);
+    Montage1 = befehl(MenueEintrag(Abschnitt1, "Montage1", Key("#form1.menue:&Montage#")), &TForm1::Montage1Click);
+    Sonderteile1 = befehl(MenueEintrag(Abschnitt1, "Sonderteile1", Key("#form1.menue:Sonder&teile#")),
+                          &TForm1::Sonderteile1Click);
 
     Konditionen1 = MenueEintrag(&root, "Konditionen1", Key("#form1.menue:&Konditionen#"));
     KonditionEin1 = befehl(MenueEintrag(Konditionen1, "KonditionEin1", Key("#form1.menue:&Einblenden#")),
@@ -232,6 +273,15 @@ void TForm1::MenueBauen() {
     Werkhelfer1 = befehl(MenueEintrag(Berechnung1, "Werkhelfer1", Key("#form1.menue:&Werk Helfer#")),
                          &TForm1::werkhelferClick);
 
+    Weiteres1 = MenueEintrag(&root, "Weiteres1", Key("#form1.menue:&Weiteres#"));
+    Optionen1 = MenueEintrag(Weiteres1, "Optionen1", Key("#form1.menue:&Optionen#"));
+    Ersteinstellung1 = befehl(MenueEintrag(Optionen1, "Ersteinstellung1", Key("#form1.menue:&Ersteinstellung#")),
+                              &TForm1::ErstEinStellClick);
+    Preiszuschlaege1 = befehl(MenueEintrag(Optionen1, "Preiszuschlaege1", Key("#form1.menue:&Preiszuschläge#")),
+                              &TForm1::LzAenderClick);
+    Fotoalbum1 =
+        befehl(MenueEintrag(Weiteres1, "Fotoalbum1", Key("#form1.menue:&Fotoalbum#")), &TForm1::FotoalbumClick);
+
     Fragezeichen1 = MenueEintrag(&root, "Fragezeichen1", "?");
     Handbuch1 = befehl(MenueEintrag(Fragezeichen1, "Handbuch1", Key("#form1.menue:&Handbuch#")),
                        &TForm1::Handbuch1Click);
@@ -243,6 +293,13 @@ void TForm1::MenueBauen() {
 void TForm1::Befehl(const std::function<void()>& befehl) {
     try {
         befehl();
+    } catch (const rtl::EConvertError& e) {
+        // The class library's conversion text is English; the user gets the program's own.
+        std::string text = e.what();
+        const std::size_t a = text.find('\'');
+        const std::size_t b = a == std::string::npos ? a : text.find('\'', a + 1);
+        text = b == std::string::npos ? std::string() : text.substr(a + 1, b - a - 1);
+        MeldungWarnung(msgKeineZahl + " " + (rtl::Trim(text).empty() ? "\"" + text + "\"" : text));
     } catch (...) {
         vcl::Application->HandleException(this);
     }
@@ -291,6 +348,9 @@ void TForm1::SteuerelementeBauen() {
     DBGrid1->Font().SetStyle({vcl::fsBold});
     DBGrid1->SetDataSet(&Table1);
     DBGrid1->OnUpdateData = [this](vcl::TObject*) { DataSource1UpdateData(); };
+    DBGrid1->OnClick = [this](vcl::TObject*) { Befehl([this] { ArtikelJPGClick(); }); };
+    DBGrid1->OnDblClick = [this](vcl::TObject*) { Befehl([this] { ArtikelJPG(); }); };
+    DBGrid1->OnExit = [this](vcl::TObject*) { ArtikelJPGWeg(); };
     AbschnittsKnoepfeBauen();
 
     ImageStart = new vcl::TImage(this);
@@ -316,9 +376,23 @@ void TForm1::SteuerelementeBauen() {
     Image1 = new vcl::TImage(this);
     Image1->SetName("Image1");
     Image1->SetParent(PanelRechts);
-    Image1->SetBounds(35, 12, 100, 100);
+    Image1->SetBounds(35, 12, 100, 135);
+    Image1->SetStretch(true);
     Image1->SetHint(Key("#form1.image1.hint:Click für Vergrößerung#"));
-    LabelArtId = Beschriftung(PanelRechts, "LabelArtId", "", 35, 116);
+    Image1->Hide();
+    Image1->OnClick = [this](vcl::TObject*) { Befehl([this] { BauteilAnzeige(); }); };
+    Image1->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState, int, int) { BauteilAnzeigeMaus(); };
+    Image3 = new vcl::TImage(this);
+    Image3->SetName("Image3");
+    Image3->SetParent(PanelRechts);
+    Image3->SetBounds(35, 12, 100, 135);
+    PlatzhalterBildZeichnen(Image3->Picture().Bitmap());
+    Image3->OnMouseMove = [this](vcl::TObject*, vcl::TShiftState, int, int) { BauteilAnzeigeMaus(); };
+    ImageClipPicture = new vcl::TImage(this);
+    ImageClipPicture->SetName("ImageClipPicture");
+    ImageClipPicture->SetParent(PanelRechts);
+    ImageClipPicture->Hide();
+    LabelArtId = Beschriftung(PanelRechts, "LabelArtId", "", 35, 152);
     LabelArtId->Hide();
     Image4 = new vcl::TImage(this);
     Image4->SetName("Image4");
@@ -329,6 +403,15 @@ void TForm1::SteuerelementeBauen() {
     LabelSystem = Beschriftung(PanelUnten, "LabelSystem", "", 90, 8);
     Beschriftung(PanelUnten, "TitelNennweite", Key("#form1.label:Nennweite:#"), 8, 32);
     LabelNennweite = Beschriftung(PanelUnten, "LabelNennweite", "", 90, 32);
+    LabelNennweite->OnClick = [this](vcl::TObject*) { Befehl([this] { DIM_WechselClick(); }); };
+    DimButton = new vcl::TButton(this);
+    DimButton->SetName("DimButton");
+    DimButton->SetParent(PanelUnten);
+    DimButton->SetBounds(150, 28, 50, 22);
+    DimButton->SetCaption("DIM");
+    DimButton->SetHint(Key("#form1.button.hint:Nennweite ändern#"));
+    DimButton->SetShowHint(true);
+    DimButton->OnClick = [this](vcl::TObject*) { Befehl([this] { DIM_WechselClick(); }); };
     Label16 = Beschriftung(PanelUnten, "Label16", Key("#form1.label:Liste:#"), 240, 8);
     Label17 = Beschriftung(PanelUnten, "Label17", "", 300, 8);
     Label7 = Beschriftung(PanelUnten, "Label7", Key("#form1.label:Summe:#"), 240, 32);
@@ -408,6 +491,12 @@ void TForm1::BefehleFreischalten() {
     ProjektWeitergabe1->SetEnabled(suche);
     Formeln1->SetEnabled(static_cast<bool>(KonfiguratorDienste().FormelnZeigen));
     ObereReinigung1->SetEnabled(static_cast<bool>(KonfiguratorDienste().ObereReinigungZeigen));
+    const bool listen = static_cast<bool>(KonfiguratorDienste().ListendialogZeigen);
+    for (vcl::TMenuItem* item : {Zubehoer1, Montage1, Sonderteile1})
+        item->SetEnabled(listen);
+    DimButton->SetEnabled(static_cast<bool>(KonfiguratorDienste().NennweitendialogZeigen));
+    if (TProgrammierer* erst = Programmierer())
+        erst->Button3->SetEnabled(static_cast<bool>(DokumentDienste().PreisdialogZeigen));
 }
 
 void TForm1::EinzelInstanzPruefen() {
@@ -460,6 +549,8 @@ void TForm1::AbschnittsKnoepfeBauen() {
               "#form1.button.hint:Alle Abschnitte löschen#", 8, 348, 182, &TForm1::AlleLoeschen);
     BitBtn7 = knopf("BitBtn7", Key("#form1.menue:An&zahl löschen#"), "#form1.button.hint:Anzahl löschen#", 8,
                     376, 182, &TForm1::AnzahlLoeschenClick);
+    BitBtn4 = knopf("BitBtn4", Key("#form1.menue:Kunden&daten#"), "#form1.button.hint:Projektdaten bearbeiten#", 8,
+                    412, 182, &TForm1::ProjektBearbClick);
     SetKeyPreview(true);
     OnKeyDown = [this](vcl::TObject*, std::uint16_t& taste, vcl::TShiftState shift) {
         TastenKuerzel(taste, shift);

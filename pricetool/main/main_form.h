@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "pricetool/main/db_grid.h"
 #include "pricetool/main/multi_lang.h"
@@ -33,6 +34,8 @@ namespace tarifo {
 
 enum class TDokumentBefehl;
 struct TAbschnittsdialog;
+struct TNennweitendialog;
+class TKonfiguratorForm;
 
 class TForm1 : public vcl::TForm {
   public:
@@ -141,6 +144,17 @@ class TForm1 : public vcl::TForm {
     vcl::TSaveDialog* SaveDialog1 = nullptr;
     vcl::TMenuItem* Formeln1 = nullptr;
     vcl::TMenuItem* ObereReinigung1 = nullptr;
+    vcl::TMenuItem* Kundendaten1 = nullptr;
+    vcl::TMenuItem* AufWiedervorlage1 = nullptr;
+    vcl::TMenuItem* Wiedervorlagemappe1 = nullptr;
+    vcl::TMenuItem* Zubehoer1 = nullptr;
+    vcl::TMenuItem* Montage1 = nullptr;
+    vcl::TMenuItem* Sonderteile1 = nullptr;
+    vcl::TMenuItem* Weiteres1 = nullptr;
+    vcl::TMenuItem* Optionen1 = nullptr;
+    vcl::TMenuItem* Ersteinstellung1 = nullptr;
+    vcl::TMenuItem* Preiszuschlaege1 = nullptr;
+    vcl::TMenuItem* Fotoalbum1 = nullptr;
 
     vcl::TPanel* PanelLinks = nullptr;
     vcl::TPanel* PanelMitte = nullptr;
@@ -166,6 +180,11 @@ class TForm1 : public vcl::TForm {
     vcl::TButton* KundenSuchenButton = nullptr;
     vcl::TImage* Image4 = nullptr;     // picture of the right-hand panel
     vcl::TImage* Image1 = nullptr;     // article picture
+    vcl::TImage* Image3 = nullptr;     // shown in its place when there is none
+    // Carries a window's picture into the sketch file.
+    vcl::TImage* ImageClipPicture = nullptr;
+    vcl::TButton* BitBtn4 = nullptr;   // the project data
+    vcl::TButton* DimButton = nullptr; // the nominal-width change
     vcl::TLabel* LabelArtId = nullptr; // article number under the picture
     vcl::TLabel* LabelSystem = nullptr;
     vcl::TLabel* LabelNennweite = nullptr;
@@ -248,6 +267,83 @@ class TForm1 : public vcl::TForm {
     void ZeileRabattSetzen();
     void ZeileSuchen(int artId);
     void RabatteAnwenden();
+
+    // ---- building a chimney section through a configurator ----------------------------
+    // code "Leer": the section's own system and width, built only when the section
+    // assignment asked for it (Konfigurieren); otherwise the system of the code and the
+    // width dn, with the configurator's length preset to laenge. False when nothing was
+    // built (no project, no configurator, a width the system lacks, cancelled).
+    bool SchornErstellenClick(const std::string& code, const std::string& laenge, const std::string& dn);
+    // "GpackSys.dat" of the current system and width, then its configurator shown; false
+    // when there is none or it was cancelled.
+    bool KonfiguratorOeffnen();
+    // The length field preset, the window shown modally; false when cancelled.
+    bool KonfiguratorZeigen(TKonfiguratorForm& fenster);
+    void WahlZusammenfassen();
+    // "GP_wahl2.dat" into the current section; false when it holds no part.
+    bool KonfigurationUebernehmen();
+    // Set by the section assignment's automatic build for the next "Leer" build.
+    bool Konfigurieren = false;
+    // The length handed over with a system code for the configurators, and whether it was.
+    std::string BerechneteLaenge;
+    bool AusBerechnung = false;
+
+    // ---- the special-parts, mounting and accessories lists; project data ----------------
+    // The list dialog of the list of system 13, 14 or 15 while that system's section is
+    // shown; afterwards the section shown afresh.
+    void ListeBearbeiten(int system, const char* captionKey);
+    void ZubehoerClick();
+    void Montage1Click();
+    void Sonderteile1Click();
+    // The tables of the three lists rebuilt from their list files.
+    void Label20Click();
+    void ProjektBearbClick();
+
+    // ---- price regeneration --------------------------------------------------------------
+    void ErstEinStellClick();
+    // Access code, dialog, generation and the end of the program; false when the access
+    // code was refused.
+    bool PreiseNeuErzeugen();
+    // Generates the price tables of one system code or of "all" with the price factor.
+    void PreiseErzeugen(double faktor, const std::string& code);
+
+    // ---- nominal-width change -----------------------------------------------------------
+    void DIM_WechselClick();
+    // The section moved to the chosen width, with the articles of "DIM.DAT".
+    void NennweiteAnwenden(const TNennweitendialog& dialog);
+
+    // ---- article pictures ----------------------------------------------------------------
+    void ArtikelJPG();
+    void ArtikelJPGClick();
+    void ArtikelJPGWeg();
+    void BauteilAnzeige();
+    void BauteilAnzeigeMaus();
+    // Set while an article picture (not the placeholder) is shown.
+    bool BildGezeigt = false;
+
+    // ---- project surcharges -----------------------------------------------------------
+    // The LZ and TZ of the ten sections added up into LzBut's caption and LZAktiv; ends on
+    // the first section.
+    void RechneLz();
+    void LzAenderClick();
+    // The project has surcharges (its total is above 0).
+    bool LZAktiv = false;
+
+    // ---- resubmission list ------------------------------------------------------------
+    void AufWiedervorlage1Click();
+    void WVClick();
+    void Wiedervorlagemappeansehen1Click();
+    void WVLaufClick();
+    void WVErstLaufClick();
+
+    // ---- sketches and pictures -----------------------------------------------------------
+    // "SK-" + project name + ".BMP" in the project's folder.
+    std::string SkizzenDatei() const;
+    void HolSkizze();
+    void skizze1Click();
+    // The picture of the active window saved as the project's sketch.
+    void FormZuSkizze();
+    void FotoalbumClick();
 
     // ---- positions grid and totals --------------------------------------------------
     void AbschnittRechnen(const std::string& objektRabatt);
@@ -392,6 +488,18 @@ class TForm1 : public vcl::TForm {
 
 // The one main window while it exists.
 extern TForm1* Form1;
+
+// The picture folder below "MassTab" of an article's system code; empty for a code
+// without pictures.
+std::string BildOrdner(std::string_view sysNr);
+// The size of an article picture of breite x hoehe pixels fitted into the picture box
+// (100 wide, 135 high) with its aspect kept.
+struct TBildMass {
+    int Breite = 0;
+    int Hoehe = 0;
+    bool operator==(const TBildMass&) const = default;
+};
+TBildMass BildEinpassen(int breite, int hoehe);
 
 // True when the settings file exists and [general] doubleInstance is not "ja" in any
 // letter case: then only one copy may run.

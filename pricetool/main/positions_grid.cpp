@@ -48,7 +48,10 @@ void TForm1::AbschnittRechnen(const std::string& objektRabatt) {
         }
 
         TSummenVorgaben v;
-        v.ObjektFaktor = (100 - rtl::StrToFloat(objektRabatt)) / 100;
+        // A section without an object discount (an empty field) has none.
+        double objekt = 0;
+        if (!rtl::TryStrToFloat(rtl::Trim(objektRabatt), objekt)) objekt = 0;
+        v.ObjektFaktor = (100 - objekt) / 100;
         double projektRabatt = 0;
         if (KonditionenAnzeigen &&
             rtl::TryStrToFloat(Abschnitte[1].Rabatt[kObjektRabattGruppe], projektRabatt) && projektRabatt > 0)

@@ -6,6 +6,7 @@
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/multi_lang.h"
 
+#include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/bitmap.h"
@@ -136,7 +137,11 @@ void TForm23::ProjektPreisNeu() {
     };
     v.Ueberschriften = {titel("TitelAbschnitt"), titel("TitelSystem"), f->Label16->Caption(),
                         f->Label7->Caption(),    f->Label6->Caption(), f->Label15->Caption()};
-    const auto zahl = [](vcl::TLabel* l) { return rtl::StrToFloat(l->Caption()); };
+    // A label that shows no amount stands for 0.
+    const auto zahl = [](vcl::TLabel* l) {
+        const std::string text = rtl::Trim(l->Caption());
+        return text.empty() ? 0.0 : rtl::StrToFloat(text);
+    };
     f->Erst_er();
     for (int k = 1; k <= kAbschnittAnzahl; ++k) {
         if (f->ListBox1->Items().Strings(k - 1) != f->Platzhalter) {

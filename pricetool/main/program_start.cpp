@@ -5,6 +5,9 @@
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/main_services.h"
 #include "pricetool/main/ofenix_handoff.h"
+#include "pricetool/main/picture_dialogs.h"
+#include "pricetool/main/project_search.h"
+#include "pricetool/main/resubmission.h"
 #include "pricetool/main/windows.h"
 
 #include "platform/vcl/application.h"
@@ -37,6 +40,14 @@ TForm1* TarifoStarten() {
                                     [](vcl::TForm& f) { static_cast<TForm14&>(f).FormCreate(); }});
     UebergabeAnmelden();
     DialogeAnmelden();
+    ProjektsucheAnmelden();
+    BildfensterAnmelden();
+    if (!FensterArt("TForm33"))
+        FensterAnmelden("TForm33", {[](vcl::TComponent* owner) -> vcl::TForm* { return new TForm33(owner); }, {}});
+    if (!HauptfensterDienste().WVErstLauf)
+        HauptfensterDienste().WVErstLauf = [] {
+            if (Form1) Form1->WVErstLaufClick();
+        };
     vcl::Application->Initialize();
     TForm1* haupt = nullptr;
     vcl::Application->CreateForm(haupt);

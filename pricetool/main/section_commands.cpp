@@ -221,7 +221,7 @@ void TForm1::AbschnittBelegen(bool aendern) {
 }
 
 void TForm1::AbschnittHinzu() {
-    Image1->Hide();
+    ArtikelJPGWeg();
     if (!ProjektOffen) return;
     AbschnittSichern();
     if (rtl::Trim(Label17->Caption()) == NullText()) {
@@ -238,7 +238,7 @@ void TForm1::AbschnittHinzu() {
 }
 
 void TForm1::AbschnittAendern() {
-    Image1->Hide();
+    ArtikelJPGWeg();
     if (IstFrei(AktAbschnitt) || !ProjektOffen) return;
     AbschnittSichern();
     AbschnittBelegen(true);

@@ -94,7 +94,7 @@ TEST_F(Start, BuildsTheMainWindowWithItsTranslatedTextsAndEmptyState) {
     EXPECT_EQ(f->PanelMitte->Height(), 572);
     EXPECT_EQ(f->DBGrid1->Height(), 550);
     EXPECT_TRUE(f->NeuerKundeButton->Enabled());
-    EXPECT_FALSE(f->KundenSuchenButton->Enabled()); // no search dialog yet
+    EXPECT_TRUE(f->KundenSuchenButton->Enabled());
     EXPECT_FALSE(f->Klassifizierung1->Enabled());
     EXPECT_FALSE(f->Drucken1->Items(2)->Enabled());
     EXPECT_TRUE(f->Beenden1->Enabled());

@@ -1,0 +1,245 @@
+#include "pricetool/main/resubmission.h"
+
+#include "pricetool/main/dialog_windows.h"
+#include "pricetool/main/typed_file.h"
+
+#include "platform/rtl/binrec.h"
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/strings.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/win/outside_programs.h"
+#include "platform/win/process.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tarifo {
+
+namespace {
+
+constexpr std::size_t kText = 254;
+constexpr int kSpalten = 10;
+constexpr std::array<int, kSpalten> kBreiten = {30, 60, 60, 100, 30, 130, 130, 130, 100, 0};
+constexpr std::array<const char*, kSpalten> kTitel = {"Nr.", "Vorlage am", "Bearbeitet", "System", "DN",
+                                                      "Kunde", "BV",         "Bemerkung",  "Projektdatei", ""};
+
+bool Vorhanden(const std::string& datei) {
+    return rtl::FileExists(rtl::ResolvePath(datei));
+}
+
+bool Faellig(const TWiedervorlageSatz& s) {
+    return s.Vorlage < rtl::Date() + 1;
+}
+
+} // namespace
+
+std::string WiedervorlageSatzSchreiben(const TWiedervorlageSatz& s) {
+    std::string record(kWiedervorlageSatzGroesse, '\0');
+    const std::string* texte[] = {&s.Kunde, &s.BV, &s.System, &s.DN, &s.Bemerkung, &s.Projektdatei};
+    for (std::size_t i = 0; i < 6; ++i)
+        rtl::WriteShortString(record, i * (kText + 1), kText, *texte[i]);
+    rtl::WriteLE(record, 1536, static_cast<double>(s.Bearbeitet));
+    rtl::WriteLE(record, 1544, static_cast<double>(s.Vorlage));
+    return record;
+}
+
+TWiedervorlageSatz WiedervorlageSatzLesen(std::string_view record) {
+    TWiedervorlageSatz s;
+    std::string* texte[] = {&s.Kunde, &s.BV, &s.System, &s.DN, &s.Bemerkung, &s.Projektdatei};
+    for (std::size_t i = 0; i < 6; ++i)
+        rtl::ReadShortString(record, i * (kText + 1), kText, *texte[i]);
+    double d = 0;
+    if (rtl::ReadLE(record, 1536, d)) s.Bearbeitet = d;
+    if (rtl::ReadLE(record, 1544, d)) s.Vorlage = d;
+    return s;
+}
+
+std::vector<TWiedervorlageSatz> WiedervorlageLesen(const std::string& datei) {
+    return SaetzeLesen<TWiedervorlageSatz>(datei, kWiedervorlageSatzGroesse, WiedervorlageSatzLesen);
+}
+
+void WiedervorlageSchreiben(const std::string& datei, const std::vector<TWiedervorlageSatz>& saetze) {
+    SaetzeSchreiben(datei, saetze, WiedervorlageSatzSchreiben);
+}
+
+void WVSortieren(const std::string& datei) {
+    std::vector<TWiedervorlageSatz> saetze = WiedervorlageLesen(datei);
+    std::stable_sort(saetze.begin(), saetze.end(),
+                     [](const TWiedervorlageSatz& a, const TWiedervorlageSatz& b) { return a.Vorlage < b.Vorlage; });
+    WiedervorlageSchreiben(datei, saetze);
+}
+
+bool DatumTTMMJJJJ(const std::string& t, rtl::TDateTime& datum) {
+    if (t.size() != 10) return false;
+    int tag = 0, monat = 0, jahr = 0;
+    return rtl::TryStrToInt(t.substr(0, 2), tag) && rtl::TryStrToInt(t.substr(3, 2), monat) &&
+           rtl::TryStrToInt(rtl::Trim(t.substr(6, 4)), jahr) && rtl::TryEncodeDate(jahr, monat, tag, datum);
+}
+
+std::string WiedervorlageDruckText(const std::vector<TWiedervorlageSatz>& saetze) {
+    std::string text = "Anz  Vorlage     Bearbeitet                 Kunde     Bemerkung/Datei\r\n\r\n";
+    int n = 0;
+    for (const TWiedervorlageSatz& s : saetze)
+        text += rtl::Format("%3d", {++n}) + "  " + rtl::DateToStr(s.Vorlage) + "  " + rtl::DateToStr(s.Bearbeitet) +
+                "  " + rtl::Format("%20s", {s.Kunde}) + "     " + s.Bemerkung + "  " + s.Projektdatei + "\r\n";
+    return text;
+}
+
+// ---- window ---------------------------------------------------------------------------
+
+TForm33::TForm33(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
+    SetName("Form33");
+    SetCaption("Wiedervorlage");
+    SetPosition(vcl::poScreenCenter);
+    int gridBreite = 4;
+    for (const int b : kBreiten)
+        gridBreite += b + 1;
+    SetClientWidth(gridBreite + 10);
+    SetClientHeight(420);
+    StringGrid1 = new vcl::TStringGrid(this);
+    StringGrid1->SetName("StringGrid1");
+    StringGrid1->SetParent(this);
+    StringGrid1->SetBounds(5, 5, gridBreite, 360);
+    StringGrid1->SetColCount(kSpalten);
+    StringGrid1->SetFixedCols(0);
+    StringGrid1->SetRowCount(3);
+    StringGrid1->SetFixedRows(2);
+    for (int c = 0; c < kSpalten; ++c)
+        StringGrid1->SetColWidths(c, kBreiten[static_cast<std::size_t>(c)]);
+    const auto knopf = [this](const char* name, const char* text, int left, int breite) {
+        auto* b = new vcl::TButton(this);
+        b->SetName(name);
+        b->SetParent(this);
+        b->SetBounds(left, 378, breite, 28);
+        b->SetCaption(rtl::FromUtf8(text));
+        return b;
+    };
+    AlleButton = knopf("AlleButton", "Alle WV anzeigen", 5, 130);
+    AktuelleButton = knopf("AktuelleButton", "Aktuelle WV anzeigen", 140, 140);
+    LoeschenButton = knopf("LoeschenButton", "Projekt aus WV löschen", 285, 150);
+    OeffnenButton = knopf("OeffnenButton", "Projekt öffnen", 440, 110);
+    DruckButton = knopf("DruckButton", "Druck", 555, 80);
+    SchliessenButton = knopf("SchliessenButton", "&Schließen", 640, 100);
+    SchliessenButton->SetCancel(true);
+    AlleButton->OnClick = [this](vcl::TObject*) { OhneFilterClick(); };
+    AktuelleButton->OnClick = [this](vcl::TObject*) { Zeigeclick(); };
+    LoeschenButton->OnClick = [this](vcl::TObject*) { Pos_loeschenClick(); };
+    OeffnenButton->OnClick = [this](vcl::TObject*) { ProjektAnzeigeClick(); };
+    DruckButton->OnClick = [this](vcl::TObject*) { DruckClick(); };
+    SchliessenButton->OnClick = [this](vcl::TObject*) { EndeClick(); };
+    // Prepared once per showing: a message box closing over the window does not switch
+    // the view back to the due entries.
+    OnShow = [this](vcl::TObject*) { FormActivate(); };
+}
+
+void TForm33::FormActivate() {
+    if (!Vorhanden(Datei())) return;
+    for (int c = 0; c < kSpalten; ++c)
+        StringGrid1->SetCells(c, 0, rtl::FromUtf8(kTitel[static_cast<std::size_t>(c)]));
+    Zeigeclick();
+}
+
+void TForm33::Fuellen(bool nurFaellige) {
+    WVSortieren(Datei());
+    const std::vector<TWiedervorlageSatz> saetze = WiedervorlageLesen(Datei());
+    for (int r = 1; r < StringGrid1->RowCount(); ++r)
+        for (int c = 0; c < kSpalten; ++c)
+            StringGrid1->SetCells(c, r, "");
+    StringGrid1->SetRowCount(static_cast<int>(saetze.size()) + 3);
+    StringGrid1->SetCells(0, 1, rtl::IntToStr(static_cast<int>(saetze.size())));
+    int zeile = 2;
+    for (std::size_t i = 0; i < saetze.size(); ++i) {
+        const TWiedervorlageSatz& s = saetze[i];
+        if (nurFaellige && !Faellig(s)) continue;
+        const std::string werte[kSpalten] = {rtl::IntToStr(zeile - 1),
+                                             rtl::DateToStr(s.Vorlage),
+                                             rtl::DateToStr(s.Bearbeitet),
+                                             s.System,
+                                             s.DN,
+                                             s.Kunde,
+                                             s.BV,
+                                             s.Bemerkung,
+                                             s.Projektdatei,
+                                             rtl::IntToStr(static_cast<int>(i) + 1)};
+        for (int c = 0; c < kSpalten; ++c)
+            StringGrid1->SetCells(c, zeile, werte[c]);
+        ++zeile;
+    }
+    // Two title rows stay fixed; without an entry one empty row stands below them.
+    StringGrid1->SetRowCount(std::max(zeile, 3));
+    StringGrid1->SetFixedRows(2);
+    StringGrid1->SetRow(2);
+}
+
+void TForm33::Zeigeclick() {
+    if (!Vorhanden(Datei())) {
+        Close();
+        return;
+    }
+    Oeffnen = false;
+    Fuellen(true);
+}
+
+void TForm33::OhneFilterClick() {
+    if (Vorhanden(Datei())) Fuellen(false);
+}
+
+std::string TForm33::GewaehlteDatei() const {
+    const int r = StringGrid1->Row();
+    return r >= 2 && !StringGrid1->Cells(9, r).empty() ? StringGrid1->Cells(8, r) : std::string();
+}
+
+void TForm33::Pos_loeschenClick() {
+    const int r = StringGrid1->Row();
+    int position = 0;
+    if (r < 2 || !rtl::TryStrToInt(StringGrid1->Cells(9, r), position)) return;
+    const std::vector<TWiedervorlageSatz> saetze = WiedervorlageLesen(Datei());
+    if (saetze.size() <= 1) {
+        rtl::DeleteFile(rtl::ResolvePath(Ordner + kWV2Datei));
+        rtl::DeleteFile(rtl::ResolvePath(Datei()));
+        for (int c = 0; c < kSpalten; ++c)
+            StringGrid1->SetCells(c, 2, "");
+        StringGrid1->SetCells(0, 1, "0");
+        StringGrid1->SetRowCount(3);
+        return;
+    }
+    WiedervorlageSchreiben(Ordner + kWV2Datei, saetze);
+    std::vector<TWiedervorlageSatz> rest;
+    for (std::size_t i = 0; i < saetze.size(); ++i)
+        if (static_cast<int>(i) + 1 != position) rest.push_back(saetze[i]);
+    WiedervorlageSchreiben(Datei(), rest);
+    Zeigeclick();
+}
+
+void TForm33::ProjektAnzeigeClick() {
+    Oeffnen = true;
+    SetModalResult(vcl::mrOk);
+}
+
+void TForm33::DruckClick() {
+    if (!Vorhanden(Datei())) return;
+    WVSortieren(Datei());
+    const std::vector<TWiedervorlageSatz> saetze = WiedervorlageLesen(Datei());
+    StringGrid1->SetRowCount(static_cast<int>(saetze.size()) + 3);
+    StringGrid1->SetFixedRows(2);
+    StringGrid1->SetCells(0, 1, rtl::IntToStr(static_cast<int>(saetze.size())));
+    const std::string druck = rtl::ResolvePath(Ordner + kWVDruckDatei);
+    if (!rtl::SafeWriteFile(druck, WiedervorlageDruckText(saetze))) throw EInOutError("Cannot write " + druck);
+    win::StartProgram(win::TStartInfo(win::LoadOutsidePrograms().TextEditor, {druck}, {}, win::SW_SHOWMAXIMIZED));
+}
+
+void TForm33::EndeClick() {
+    SetModalResult(vcl::mrCancel);
+}
+
+TForm33* Form33() {
+    if (vcl::TForm* f = Fenster("TForm33")) return dynamic_cast<TForm33*>(f);
+    auto* neu = new TForm33(vcl::Application);
+    FensterMerken("TForm33", neu);
+    return neu;
+}
+
+} // namespace tarifo

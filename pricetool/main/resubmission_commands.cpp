@@ -1,0 +1,97 @@
+// The main window's commands of the resubmission list: putting the open project on it,
+// showing it, and its first run at the start.
+#include "pricetool/main/main_form.h"
+
+#include "pricetool/main/resubmission.h"
+
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/rtl/strings.h"
+#include "platform/vcl/dialogs.h"
+
+#include <algorithm>
+
+namespace tarifo {
+
+namespace {
+
+bool ListeDa(const std::string& ordner) {
+    return rtl::FileExists(rtl::ResolvePath(ordner + kWVDatei));
+}
+
+std::string ImProjektordner(const std::string& ordner, const std::string& name) {
+    return ordner.empty() ? name : rtl::IncludeTrailingPathDelimiter(ordner) + name;
+}
+
+} // namespace
+
+void TForm1::AufWiedervorlage1Click() {
+    if (ProjektOffen) WVClick();
+}
+
+void TForm1::WVClick() {
+    if (!ProjektOffen) return;
+    AbschnittSichern();
+    std::string antwort = rtl::DateToStr(rtl::IncDay(rtl::Date(), 10));
+    rtl::TDateTime vorlage = 0;
+    for (;;) {
+        if (!vcl::InputQuery("Wieder-Vorlage-Termin", "Eingabe", antwort)) return;
+        if (DatumTTMMJJJJ(antwort, vorlage)) break;
+        vcl::ShowMessage("Bitte Datum eingeben TT.MM.JJJJ");
+    }
+    std::string bemerkung;
+    vcl::InputQuery("Bemerkung", "Eingabe", bemerkung);
+
+    const TAbschnittSatz& kopf = Abschnitte[1];
+    TWiedervorlageSatz satz;
+    satz.Kunde = kopf.Zeilen[4];
+    satz.BV = kopf.Zeilen[10];
+    int system = 0, weite = 0;
+    if (rtl::TryStrToInt(rtl::Trim(kopf.SystemNr), system) && TSystemTabelle::InRange(system)) {
+        satz.System = SystemTabelle[system].Name;
+        if (rtl::TryStrToInt(rtl::Trim(kopf.DnIndex), weite)) satz.DN = NennweiteText(system, weite);
+        if (satz.DN == "80") satz.DN = "080";
+    }
+    satz.Bemerkung = bemerkung.substr(0, 254);
+    satz.Projektdatei = rtl::ExtractFileName(ProjektDatei);
+    satz.Bearbeitet = rtl::Date();
+    satz.Vorlage = vorlage;
+    std::vector<TWiedervorlageSatz> saetze;
+    if (ListeDa(ProgrammPfad)) saetze = WiedervorlageLesen(ProgrammPfad + kWVDatei);
+    saetze.push_back(satz);
+    WiedervorlageSchreiben(ProgrammPfad + kWVDatei, saetze);
+}
+
+void TForm1::Wiedervorlagemappeansehen1Click() {
+    WVLaufClick();
+}
+
+void TForm1::WVLaufClick() {
+    if (!ListeDa(ProgrammPfad)) return;
+    TForm33* fenster = Form33();
+    fenster->Ordner = ProgrammPfad;
+    fenster->Oeffnen = false;
+    fenster->ShowModal();
+    if (!fenster->Oeffnen) return;
+    const std::string datei = fenster->GewaehlteDatei();
+    if (!datei.empty()) OeffnenClick(ImProjektordner(ProjektPfad, datei));
+}
+
+void TForm1::WVErstLaufClick() {
+    if (IniLesen("USER", "Wiedervorlage") != "1" || !ListeDa(ProgrammPfad)) return;
+    const std::vector<TWiedervorlageSatz> saetze = WiedervorlageLesen(ProgrammPfad + kWVDatei);
+    const bool faellig = std::any_of(saetze.begin(), saetze.end(),
+                                     [](const TWiedervorlageSatz& s) { return s.Vorlage < rtl::Date() + 1; });
+    if (!faellig) return;
+    TForm33* fenster = Form33();
+    fenster->Ordner = ProgrammPfad;
+    fenster->Oeffnen = false;
+    fenster->ShowModal();
+    if (!fenster->Oeffnen) return;
+    const std::string datei = fenster->GewaehlteDatei();
+    if (!datei.empty()) ProjektLaden(ImProjektordner(ProjektPfad, datei));
+}
+
+} // namespace tarifo
