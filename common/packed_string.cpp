@@ -213,15 +213,48 @@ struct Packer {
     // Ring plus a copy of its first F-1 bytes at the end, plus room for the last 16-byte
     // compare.
     unsigned char text[N + F - 1 + 16];
-    int lson[N + 1];
-    int rson[N + 257];             // N+1..N+256: roots of the trees per first byte
-    int dad[N + 1];
+
+    // A node of the search tree: the string at its ring position, ordered by its bytes.
+    // Bytes 1..8 are kept beside the links as one big-endian word: most steps of a walk are
+    // decided by them alone, from the one cache line that also holds both links. A string
+    // never changes while its node is in the tree, so the word stays right.
+    struct Knoten {
+        std::uint64_t kopf;
+        std::int32_t kind[2]; // 0: smaller strings, 1: greater ones
+    };
+    // 0..N-1 the ring positions, N the empty link, N+1..N+256 the roots per first byte.
+    Knoten knoten[N + 257];
+    std::int32_t dad[N + 257];
+    // The nodes of each tree in their order (a root counts as the smallest), so that a
+    // removal finds the node that takes its place without a walk.
+    std::int32_t vor[N + 257];
+    std::int32_t nach[N + 257];
+    // The position that took a node's place with an equal string.
+    std::int32_t ersetzt[N];
+    // The position inserted last, when its neighbours may guide the next insertion.
+    int letzte;
     int matchPosition;
     int matchLaenge;
 
     void InitBaum() {
-        for (int i = N + 1; i <= N + 256; ++i) rson[i] = NIL;
+        for (int i = N + 1; i <= N + 256; ++i) {
+            knoten[i].kind[0] = knoten[i].kind[1] = NIL;
+            nach[i] = NIL;
+        }
         for (int i = 0; i < N; ++i) dad[i] = NIL;
+        letzte = NIL;
+    }
+
+    std::uint64_t Kinder(int p) const {
+        std::uint64_t w;
+        std::memcpy(&w, knoten[p].kind, 8);
+        return w;
+    }
+
+    static std::uint64_t Kopf(const unsigned char* s) {
+        std::uint64_t w;
+        std::memcpy(&w, s + 1, 8);
+        return __builtin_bswap64(w);
     }
 
     // Index of the first differing byte of the 16 bytes at a and b; 16 when they are equal.
@@ -247,91 +280,284 @@ struct Packer {
     // Inserts the string at r into the tree and finds the longest match for it; among
     // equally long matches on the search path the nearest wins. The tree's shape decides
     // which equally long matches are seen, so the packed bytes depend on this exact tree.
-    void Einfuegen(int r) {
-        int cmp = 1;
+    void Einfuegen(int r, bool treffer = true) {
         const unsigned char* key = &text[r];
+        const std::uint64_t k = Kopf(key);
+        knoten[r].kopf = k;
+        knoten[r].kind[0] = knoten[r].kind[1] = NIL;
+        const int vorher = letzte;
+        letzte = r;
+        if (vorher == ((r - 1) & (N - 1)) && dad[vorher] != NIL && EinfuegenBeiNachbarn(r, vorher, treffer))
+            return;
         int p = N + 1 + key[0];
-        rson[r] = lson[r] = NIL;
+        int q = knoten[p].kind[1];
+        unsigned richtung = 1;
         // Length and distance of the best match as one number, longer before nearer; kept
         // without branches, which the walk mispredicts often.
         unsigned best = (THRESHOLD << 13) | 8191;
-        for (;;) {
-            if (cmp >= 0) {
-                if (rson[p] != NIL) {
-                    p = rson[p];
+        if (q != NIL) {
+            std::uint64_t kp = knoten[q].kopf;
+            std::uint64_t kinder = Kinder(q);
+            for (;;) {
+                p = q;
+                // Both children are read before the way is known: the walk then waits for
+                // one load per step, not for a load and the compare before it.
+                const int k0 = static_cast<int>(static_cast<std::uint32_t>(kinder));
+                const int k1 = static_cast<int>(static_cast<std::uint32_t>(kinder >> 32));
+                const std::uint64_t kopf0 = knoten[k0].kopf, kopf1 = knoten[k1].kopf;
+                const std::uint64_t kinder0 = Kinder(k0), kinder1 = Kinder(k1);
+                unsigned i;
+                if (k != kp) [[likely]] {
+                    i = 1 + static_cast<unsigned>(std::countl_zero(k ^ kp)) / 8;
+                    richtung = k > kp;
                 } else {
-                    rson[p] = r;
-                    dad[r] = p;
-                    break;
+                    i = 9;
+                    for (; i < F; i += 16) {
+                        const int d = ErsterUnterschied16(key + i, &text[p + i]);
+                        if (d < 16) {
+                            i += static_cast<unsigned>(d);
+                            break;
+                        }
+                    }
+                    if (i >= F) {
+                        const unsigned abstand = static_cast<unsigned>(((r - p) & (N - 1)) - 1);
+                        best = std::max(best, (static_cast<unsigned>(F) << 13) | (8191 - abstand));
+                        Ersetzen(p, r);
+                        matchLaenge = F;
+                        matchPosition = static_cast<int>(8191 - (best & 8191));
+                        return;
+                    }
+                    richtung = key[i] > text[p + i];
                 }
-            } else {
-                if (lson[p] != NIL) {
-                    p = lson[p];
-                } else {
-                    lson[p] = r;
-                    dad[r] = p;
-                    break;
-                }
+                const unsigned abstand = static_cast<unsigned>(((r - p) & (N - 1)) - 1);
+                best = std::max(best, (i << 13) | (8191 - abstand));
+                q = richtung ? k1 : k0;
+                if (q == NIL) break;
+                kp = richtung ? kopf1 : kopf0;
+                kinder = richtung ? kinder1 : kinder0;
             }
-            int i = 1;
-            for (; i < F; i += 16) {
-                const int k = ErsterUnterschied16(key + i, &text[p + i]);
-                if (k < 16) {
-                    i += k;
-                    break;
-                }
-            }
-            if (i >= F)
-                i = F;
-            else
-                cmp = static_cast<int>(key[i]) - static_cast<int>(text[p + i]);
-            const unsigned abstand = static_cast<unsigned>(((r - p) & (N - 1)) - 1);
-            best = std::max(best, (static_cast<unsigned>(i) << 13) | (8191 - abstand));
-            if (i == F) break;
+        }
+        knoten[p].kind[richtung] = r;
+        dad[r] = p;
+        if (richtung) {
+            vor[r] = p;
+            nach[r] = nach[p];
+            vor[nach[p]] = r;
+            nach[p] = r;
+        } else {
+            nach[r] = p;
+            vor[r] = vor[p];
+            nach[vor[p]] = r;
+            vor[p] = r;
         }
         matchLaenge = static_cast<int>(best >> 13);
         matchPosition = static_cast<int>(8191 - (best & 8191));
-        if (matchLaenge < F) return;
-        // A full-length match: r takes p's place in the tree.
-        dad[r] = dad[p];
-        lson[r] = lson[p];
-        rson[r] = rson[p];
-        dad[lson[p]] = r;
-        dad[rson[p]] = r;
-        if (rson[dad[p]] == p)
-            rson[dad[p]] = r;
-        else
-            lson[dad[p]] = r;
+    }
+
+    // Common prefix length of the strings at p and r (same first byte, not equal) and
+    // whether p's is the greater.
+    int Vergleich(int p, int r, bool& groesser) const {
+        const std::uint64_t kp = knoten[p].kopf, kr = knoten[r].kopf;
+        if (kp != kr) {
+            groesser = kp > kr;
+            return 1 + std::countl_zero(kp ^ kr) / 8;
+        }
+        int i = 9;
+        for (; i < F; i += 16) {
+            const int d = ErsterUnterschied16(&text[p + i], &text[r + i]);
+            if (d < 16) {
+                i += d;
+                break;
+            }
+        }
+        if (i >= F) {
+            groesser = false;
+            return F;
+        }
+        groesser = text[p + i] > text[r + i];
+        return i;
+    }
+
+    // The node that holds the string at position x now: x itself, or the position that
+    // took its place.
+    int Halter(int x) const {
+        for (int n = 0; n < 4; ++n) {
+            if (dad[x] != NIL) return x;
+            x = ersetzt[x];
+        }
+        return NIL;
+    }
+
+    // Inserts r without walking down the tree, where the string one position earlier has a
+    // neighbour in the order that shares two bytes with it: that neighbour shifted by one
+    // lies next to r's place in the order, a few nodes away at most. Its neighbours in the
+    // order are the nodes a walk would pass last, and r becomes the child of the deeper one,
+    // so the tree comes out as the walk would build it. False, with nothing changed, when
+    // no such neighbour is near.
+    bool EinfuegenBeiNachbarn(int r, int vorher, bool treffer) {
+        constexpr int MaxSchritte = 8;
+        const unsigned char erstes = text[r];
+        bool groesser;
+        int start = NIL;
+        bool vorwaerts = true;
+        // The neighbour with the longer common prefix has fewer nodes between its successor
+        // and r.
+        const int a = vor[vorher], b = nach[vorher];
+        const int la = a < N ? Vergleich(a, vorher, groesser) : 0;
+        const int lb = b < N ? Vergleich(b, vorher, groesser) : 0;
+        if (std::max(la, lb) < 2) return false;
+        if (la >= lb) {
+            start = Halter((a + 1) & (N - 1));
+        } else {
+            start = Halter((b + 1) & (N - 1));
+            vorwaerts = false;
+        }
+        if (start == NIL || text[start] != erstes) return false;
+        int l = Vergleich(start, r, groesser);
+        if (l == F) {
+            Ersetzen(start, r);
+            return Voll(start, r);
+        }
+        if (groesser == vorwaerts) return false;
+        int kleiner = NIL, lKleiner = 0, groesserer = NIL, lGroesser = 0;
+        if (vorwaerts) {
+            kleiner = start;
+            lKleiner = l;
+            for (int n = 0;; ++n) {
+                const int x = nach[kleiner];
+                if (x == NIL) break;
+                if (n == MaxSchritte) return false;
+                l = Vergleich(x, r, groesser);
+                if (l == F) {
+                    Ersetzen(x, r);
+                    return Voll(x, r);
+                }
+                if (groesser) {
+                    groesserer = x;
+                    lGroesser = l;
+                    break;
+                }
+                kleiner = x;
+                lKleiner = l;
+            }
+        } else {
+            groesserer = start;
+            lGroesser = l;
+            for (int n = 0;; ++n) {
+                const int x = vor[groesserer];
+                if (x > N) {
+                    kleiner = x; // the root: r becomes the smallest
+                    break;
+                }
+                if (n == MaxSchritte) return false;
+                l = Vergleich(x, r, groesser);
+                if (l == F) {
+                    Ersetzen(x, r);
+                    return Voll(x, r);
+                }
+                if (!groesser) {
+                    kleiner = x;
+                    lKleiner = l;
+                    break;
+                }
+                groesserer = x;
+                lGroesser = l;
+            }
+        }
+        // The walk ends below the smaller neighbour when it has no greater child, else below
+        // the greater one, which then has no smaller child.
+        int p;
+        unsigned richtung;
+        if (knoten[kleiner].kind[1] == NIL) {
+            p = kleiner;
+            richtung = 1;
+        } else {
+            p = groesserer;
+            richtung = 0;
+            if (p == NIL || knoten[p].kind[0] != NIL) return false; // cannot happen in a sound tree
+        }
+        knoten[p].kind[richtung] = r;
+        dad[r] = p;
+        vor[r] = kleiner;
+        nach[r] = groesserer;
+        nach[kleiner] = r;
+        vor[groesserer] = r;
+        if (!treffer) return true;
+
+        // The best match among the nodes on the path: both neighbours are on it, and above
+        // them the common prefix only shrinks on either side, so only the nodes as long as
+        // the longer neighbour's prefix count, the nearest of them winning.
+        const int lMax = std::max(kleiner < N ? lKleiner : 0, groesserer < N ? lGroesser : 0);
+        unsigned best = (THRESHOLD << 13) | 8191;
+        if (lMax > THRESHOLD) {
+            bool linksOffen = kleiner < N && lKleiner == lMax;
+            bool rechtsOffen = groesserer < N && lGroesser == lMax;
+            for (int y = p; y < N && (linksOffen || rechtsOffen); y = dad[y]) {
+                const int ly = Vergleich(y, r, groesser);
+                if (ly == lMax) {
+                    const unsigned abstand = static_cast<unsigned>(((r - y) & (N - 1)) - 1);
+                    best = std::max(best, (static_cast<unsigned>(lMax) << 13) | (8191 - abstand));
+                } else if (groesser) {
+                    rechtsOffen = false;
+                } else {
+                    linksOffen = false;
+                }
+            }
+        }
+        matchLaenge = static_cast<int>(best >> 13);
+        matchPosition = static_cast<int>(8191 - (best & 8191));
+        return true;
+    }
+
+    bool Voll(int p, int r) {
+        matchLaenge = F;
+        matchPosition = ((r - p) & (N - 1)) - 1;
+        return true;
+    }
+
+    // A full-length match: r takes p's place in the tree.
+    void Ersetzen(int p, int r) {
+        const int d = dad[p];
+        dad[r] = d;
+        knoten[r].kind[0] = knoten[p].kind[0];
+        knoten[r].kind[1] = knoten[p].kind[1];
+        dad[knoten[p].kind[0]] = r;
+        dad[knoten[p].kind[1]] = r;
+        knoten[d].kind[knoten[d].kind[1] == p] = r;
         dad[p] = NIL;
+        ersetzt[p] = r;
+        vor[r] = vor[p];
+        nach[r] = nach[p];
+        nach[vor[p]] = r;
+        vor[nach[p]] = r;
     }
 
     void Entfernen(int p) {
         if (dad[p] == NIL) return;
         int q;
-        if (rson[p] == NIL) {
-            q = lson[p];
-        } else if (lson[p] == NIL) {
-            q = rson[p];
+        Knoten& kp = knoten[p];
+        if (kp.kind[1] == NIL) {
+            q = kp.kind[0];
+        } else if (kp.kind[0] == NIL) {
+            q = kp.kind[1];
         } else {
-            q = lson[p];
-            if (rson[q] != NIL) {
-                do {
-                    q = rson[q];
-                } while (rson[q] != NIL);
-                rson[dad[q]] = lson[q];
-                dad[lson[q]] = dad[q];
-                lson[q] = lson[p];
-                dad[lson[p]] = q;
+            // The greatest of the smaller strings takes p's place.
+            q = vor[p];
+            if (q != kp.kind[0]) {
+                knoten[dad[q]].kind[1] = knoten[q].kind[0];
+                dad[knoten[q].kind[0]] = dad[q];
+                knoten[q].kind[0] = kp.kind[0];
+                dad[kp.kind[0]] = q;
             }
-            rson[q] = rson[p];
-            dad[rson[p]] = q;
+            knoten[q].kind[1] = kp.kind[1];
+            dad[kp.kind[1]] = q;
         }
-        dad[q] = dad[p];
-        if (rson[dad[p]] == p)
-            rson[dad[p]] = q;
-        else
-            lson[dad[p]] = q;
+        const int d = dad[p];
+        dad[q] = d;
+        knoten[d].kind[knoten[d].kind[1] == p] = q;
         dad[p] = NIL;
+        nach[vor[p]] = nach[p];
+        vor[nach[p]] = vor[p];
     }
 
     void KodiereZeichen(BitSchreiber& aus, int c) {
@@ -396,13 +622,13 @@ struct Packer {
                 if (s < F - 1) text[s + N] = static_cast<unsigned char>(c);
                 s = (s + 1) & (N - 1);
                 r = (r + 1) & (N - 1);
-                Einfuegen(r);
+                Einfuegen(r, i == letzteLaenge - 1);
             }
-            while (i++ < letzteLaenge) {
+            for (; i < letzteLaenge; ++i) {
                 Entfernen(s);
                 s = (s + 1) & (N - 1);
                 r = (r + 1) & (N - 1);
-                if (--len) Einfuegen(r);
+                if (--len) Einfuegen(r, i == letzteLaenge - 1);
             }
         } while (len > 0);
         bits.Ende();
