@@ -779,14 +779,18 @@ bool P_LzhTextWandeln(TLzhRichtung richtung, std::string_view eingabe, std::stri
     return true;
 }
 
-std::string f_TextGepackt(std::string_view text) {
+void P_TextGepacktAnhaengen(std::string_view text, std::string& aus) {
     // Packed straight behind the marker, without copying the stream.
-    std::string s;
-    s.reserve(PackMarke.size() + 4 + text.size() / 2 + 64);
-    s += PackMarke;
-    s += f_LaengeAlsBytes(static_cast<std::uint32_t>(text.size()));
+    aus.reserve(aus.size() + PackMarke.size() + 4 + text.size() / 2 + 64);
+    aus += PackMarke;
+    aus += f_LaengeAlsBytes(static_cast<std::uint32_t>(text.size()));
     auto p = std::make_unique<Packer>();
-    p->Packe(text, s);
+    p->Packe(text, aus);
+}
+
+std::string f_TextGepackt(std::string_view text) {
+    std::string s;
+    P_TextGepacktAnhaengen(text, s);
     return s;
 }
 
