@@ -67,6 +67,12 @@ std::string Ergebnis(const std::string& datei, const std::string& schluessel) {
     return l.Values(schluessel);
 }
 
+// An answer with a calculated result: its conditions met (1) or not (-1).
+bool Berechnet(const std::string& datei) {
+    const std::string erg = Ergebnis(datei, "ERG");
+    return erg == "1" || erg == "-1";
+}
+
 std::string Nummer(int i) {
     char b[8];
     std::snprintf(b, sizeof b, "%03d", i);
@@ -74,7 +80,7 @@ std::string Nummer(int i) {
 }
 
 void Zeile(const char* was, double wand, double cpu, int beantwortet) {
-    std::printf("  %-38s %8.1f jobs/s %8.2f ms CPU per job %5d answered with ERG=1\n", was, Anzahl * 1e3 / wand,
+    std::printf("  %-38s %8.1f jobs/s %8.2f ms CPU per job %5d calculated (ERG 1 or -1)\n", was, Anzahl * 1e3 / wand,
                 cpu / Anzahl, beantwortet);
 }
 
@@ -93,7 +99,7 @@ void Stapel(const char* was, const std::string& job, const std::string& projekt)
     int ok = 0;
     for (int i = 0; i < Anzahl; ++i) {
         const std::string e = user + "/ofe_autoexp_" + Nummer(i) + ".txt";
-        ok += Ergebnis(e, "ERG") == "1";
+        ok += Berechnet(e);
         rtl::DeleteFile(e);
     }
     rtl::DeleteFile(user + "/ofe_autoexp_z.txt");
@@ -115,7 +121,7 @@ void Einzeln(const char* was, const std::string& job, const std::string& projekt
             while (!rtl::FileExists(ergebnis))
                 std::this_thread::sleep_for(std::chrono::microseconds(100));
             runden.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-            ok += Ergebnis(ergebnis, "ERG") == "1";
+            ok += Berechnet(ergebnis);
             rtl::DeleteFile(ergebnis);
         }
     });
@@ -151,7 +157,7 @@ void Web(const char* was, const std::string& ordner, const std::string& job) {
     delete graf;
     int ok = 0;
     for (int i = 0; i < Anzahl; ++i)
-        ok += Ergebnis(transit + "/ofe_expB_" + Nummer(i) + ".txt", "ERG") == "1";
+        ok += Berechnet(transit + "/ofe_expB_" + Nummer(i) + ".txt");
     Zeile(was, wand, cpu, ok);
 }
 
