@@ -18,10 +18,14 @@
 #include "model/project_files.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/folder_watch.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
 
+#include <algorithm>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace ofenix {
 
@@ -67,6 +71,44 @@ void Festhalten(const std::string& auftrag) {
     if (rtl::FileExists(auftrag)) HaengendeAuftraege.insert(auftrag);
 }
 
+// The folders jobs come from, watched from the first look on: the automat wakes when a
+// job is complete instead of looking again and again, and leaves a job alone while its
+// client is still writing it. At most the user folder and the transit folder at a time.
+std::vector<std::unique_ptr<rtl::FolderWatch>> Wachen;
+
+// The watch of the folder for the pattern; nullptr where the folder cannot be watched
+// (then the automat looks after a pause, as without a watch).
+rtl::FolderWatch* Wache(const std::string& ordner, std::string_view muster) {
+    if (ordner.empty()) return nullptr;
+    for (const auto& w : Wachen)
+        if (w->IsOpen() && w->Folder() == ordner && w->Mask() == muster) return w.get();
+    // A watch that ended with its folder is opened anew.
+    std::erase_if(Wachen, [](const auto& w) { return !w->IsOpen(); });
+    if (Wachen.size() >= 2) Wachen.erase(Wachen.begin());
+    auto w = std::make_unique<rtl::FolderWatch>();
+    if (!w->Open(ordner, muster)) return nullptr;
+    Wachen.push_back(std::move(w));
+    return Wachen.back().get();
+}
+
+// Waits until a job of the folder is complete, at most `AutomatPause`; sooner when the
+// automat is stopped or the program ends. The interactive automat lets messages through
+// meanwhile, so that its button can stop it.
+void AufAuftragWarten(const std::string& ordner, std::string_view muster) {
+    rtl::FolderWatch* w = Wache(ordner, muster);
+    if (!w) {
+        P_Warten(AutomatPause);
+        return;
+    }
+    for (int gewartet = 0; gewartet < AutomatPause;) {
+        const int stueck = Interaktiv ? std::min(10, AutomatPause - gewartet) : AutomatPause - gewartet;
+        if (CommonServices().AufOrdnerWarten(*w, static_cast<std::uint32_t>(stueck))) return;
+        gewartet += stueck;
+        if (Interaktiv) CommonServices().NachrichtenVerarbeiten();
+        if (!AutomatLaeuft || ProgrammEndet) return;
+    }
+}
+
 } // namespace
 
 bool f_AutomatAktiv() {
@@ -99,9 +141,13 @@ std::string P_VorlagenPfad(std::string_view name) {
 
 std::string f_ErsterAuftrag(const std::string& ordner, std::string_view muster) {
     if (ordner.empty()) return {};
+    rtl::FolderWatch* wache = Wache(ordner, muster);
+    if (wache) wache->Poll();
     for (const std::string& name : rtl::FindFiles(ordner, muster)) {
         // A backslash is a folder separator wherever the name is read the Windows way.
         if (name.find_first_of("\\/") != std::string::npos) continue;
+        // Its client is still writing it; its completion wakes the automat.
+        if (wache && wache->Writing(name)) continue;
         std::string pfad = rtl::IncludeTrailingPathDelimiter(ordner) + name;
         if (HaengendeAuftraege.contains(pfad)) continue;
         return pfad;
@@ -170,7 +216,7 @@ void P_AutomatSchleife() {
         if (!f_AutomatDauerbetrieb() || ProgrammEndet) {
             AutomatLaeuft = false;
         } else if (!auftrag && AutomatLaeuft) {
-            P_Warten(AutomatPause);
+            AufAuftragWarten(f_BenutzerDateiPfad(""), AutomatAuftragMuster);
         }
     }
     if (Interaktiv)
@@ -190,9 +236,9 @@ void P_WebAutomatStarten() {
     P_AutomatSymbol(true);
 }
 
-void P_WebAutomatZyklus() {
+bool P_WebAutomatZyklus() {
     P_WebAutomatMeldung(LetzterAuftrag);
-    if (!AutomatLaeuft || !WebAutomatAktiv) return;
+    if (!AutomatLaeuft || !WebAutomatAktiv) return false;
     WebAutomatAktiv = false;
     const std::string auftrag = f_ErsterAuftrag(WebTransitOrdner, P_ImpMuster());
     if (!auftrag.empty()) {
@@ -239,6 +285,11 @@ void P_WebAutomatZyklus() {
     CommonServices().NachrichtenVerarbeiten();
     // Also after a look that found nothing: the timer runs a cycle only while this is set.
     WebAutomatAktiv = true;
+    return !auftrag.empty();
+}
+
+rtl::FolderWatch* f_WebAutomatWache() {
+    return AutomatLaeuft ? Wache(WebTransitOrdner, P_ImpMuster()) : nullptr;
 }
 
 void P_AutomatSymbol(bool sichtbar) {
@@ -265,6 +316,7 @@ void P_AutomatZustandZuruecksetzen() {
     LetzterAuftrag.clear();
     WebAutomatAktiv = false;
     HaengendeAuftraege.clear();
+    Wachen.clear();
     P_ExportErgebnisLeeren();
     JobBeginn = RechenBeginn = RechenEnde = JobEnde = 0;
 }

@@ -2,16 +2,22 @@
 // "ofe_autoimp*.txt" from the user folder and answers each with "ofe_autoexp*.txt" (mode 1
 // with the user interface, 2 one job, 3 until a job ends it); the web automat (mode 9)
 // serves an order system through a transit folder, keeps saved projects in the Halde folder
-// and takes templates from the Vorlagen folder. The graphic window's 100 ms timer is their
-// only clock: its first tick starts modes 2, 3 and 9 and every second tick runs a web cycle
-// (the shell puts these functions behind its hooks); mode 1 starts and stops with the
-// automat button.
+// and takes templates from the Vorlagen folder. The graphic window's 100 ms timer starts
+// modes 2, 3 and 9 on its first tick and runs a web cycle every second tick (the shell puts
+// these functions behind its hooks); mode 1 starts and stops with the automat button.
+// Neither automat waits for a clock while jobs are there: the file automat looks again at
+// once, the web automat's next cycle follows an answered job, and both wake when a job
+// file in their folder is complete.
 #pragma once
 
 #include "common/program_state.h"
 
 #include <string>
 #include <string_view>
+
+namespace rtl {
+class FolderWatch;
+}
 
 namespace ofenix {
 
@@ -26,7 +32,8 @@ extern std::string LetzterAuftrag;
 // The web automat's flag WebAutomatAktiv lives in common/program_state.h.
 
 inline constexpr std::string_view AutomatAuftragMuster = "ofe_autoimp*.txt";
-// Pause between two looks of the file automat that found no job.
+// Longest pause between two looks of the file automat that found no job; a job file that
+// its client completes ends it at once.
 inline constexpr int AutomatPause = 200; // ms
 
 bool f_AutomatAktiv();        // AutomatModus above 0
@@ -41,7 +48,8 @@ std::string P_VorlagenPfad(std::string_view name);
 
 // The first job file of the folder matching the pattern, as a path in that folder; empty
 // when there is none. Only plain files count, and no name that another system would read
-// as a path; a job that could not be taken out of the folder is not taken again.
+// as a path; a job that could not be taken out of the folder is not taken again, and a job
+// that its client is still writing is taken once it is complete.
 std::string f_ErsterAuftrag(const std::string& ordner, std::string_view muster);
 // The result file of a file automat job: "ofe_autoimp" in its name becomes "ofe_autoexp".
 std::string f_AutomatErgebnisDatei(const std::string& auftrag);
@@ -66,8 +74,12 @@ bool f_AutomatAuftragBearbeiten();
 void P_AutomatSchleife();
 
 void P_WebAutomatStarten();
-// One cycle of the web automat: at most one job of the transit folder.
-void P_WebAutomatZyklus();
+// The watch of the transit folder while the web automat runs; its completed jobs wake the
+// graphic window's web cycle. nullptr when stopped or the folder cannot be watched.
+rtl::FolderWatch* f_WebAutomatWache();
+// One cycle of the web automat: at most one job of the transit folder. True when it worked
+// one: the next may be waiting already.
+bool P_WebAutomatZyklus();
 
 // The tray icon with the program's command line as its hint; the balloon with a text and
 // the time.

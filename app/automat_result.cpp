@@ -48,6 +48,10 @@ rtl::TDateTime JobEnde = 0;
 
 namespace {
 
+// Answers are taken by the client at once and are worthless after a crash: written whole
+// through a rename, without waiting for the disk.
+constexpr rtl::WriteSync AntwortSicherung = rtl::WriteSync::None;
+
 using TCodes = TAbsCodes TBSystem::*;
 using TWerte = TAbsWerte TBSystem::*;
 
@@ -354,7 +358,7 @@ bool P_AutomatErgebnisSchreiben(const std::string& ergebnis, const std::string& 
         rtl::TStringList liste;
         P_AutomatErgebnisListe(liste);
         const rtl::TDateTime vorher = rtl::Now();
-        ok = rtl::SafeWriteFile(ergebnis, liste.Text());
+        ok = rtl::SafeWriteFile(ergebnis, liste.Text(), AntwortSicherung);
         const rtl::TDateTime nachher = rtl::Now();
         if (protokoll.empty() || pruefDatei.empty()) return ok;
 
@@ -369,7 +373,7 @@ bool P_AutomatErgebnisSchreiben(const std::string& ergebnis, const std::string& 
         Zeile(log, "ExportBeforeSave", P_ZeitText(vorher));
         Zeile(log, "ExportAfterSave ", P_ZeitText(nachher));
         Zeile(log, "SignalBeforeSave", P_ZeitText(rtl::Now()));
-        return rtl::SafeWriteFile(protokoll, log.Text()) && ok;
+        return rtl::SafeWriteFile(protokoll, log.Text(), AntwortSicherung) && ok;
     } catch (const std::exception&) {
         return false;
     }
@@ -422,7 +426,7 @@ bool P_ResultDateiSchreiben(const std::string& datei) {
                     skript(ErgebnisListen[art][0]);
             }
         }
-        return rtl::SafeWriteFile(datei, liste.Text());
+        return rtl::SafeWriteFile(datei, liste.Text(), AntwortSicherung);
     } catch (const std::exception&) {
         return false;
     }

@@ -1,9 +1,15 @@
-// What one job of Ofenix's file automat costs: reading the job file, importing it, the
-// whole calculation and writing the result file. Two kinds of job: one that loads a saved
-// project (as web orders do), and one that only sets values in the project at hand (as
-// varoauslegung's jobs do: the chimney's diameter and height). The projects are the ones of
-// the calculation bench: one 24 kW gas boiler on a 9 m chimney and two such boilers on one
-// level. Writing the job is the other program's work and is not timed.
+// Ofenix as a calculation service: how many jobs per second the automatic modes answer.
+// Jobs are those of the automat tests: setting values in the project at hand (as the sizing
+// program's jobs do: the chimney's diameter and height), or loading a saved project first
+// (as web orders do); on one 24 kW gas boiler on a 9 m chimney, or two such boilers on one
+// level. Three ways of sending them:
+//  - the file automat (/A3) with 200 jobs dropped into the user folder at once;
+//  - the file automat with a client that sends one job, waits for its answer, sends the
+//    next (its round trip);
+//  - the web automat (/A9) with 200 jobs in the transit folder, driven by the graphic
+//    window's timer and the message loop as in the program.
+// Wall time (the client waits for it) and the automat's CPU time; writing the jobs is the
+// client's work and is not counted.
 //
 //     bench_automat_job [program folder]
 #include "bench/bench_util.h"
@@ -12,21 +18,48 @@
 #include "app/app_services.h"
 #include "app/automat_modes.h"
 #include "app/command_line.h"
+#include "app/shell/start_up.h"
+#include "common/common_services.h"
 #include "common/folders.h"
+#include "common/program_state.h"
+#include "common/settings.h"
 #include "model/new_project.h"
 #include "model/project_files.h"
+#include "output/graphic/graphic_form.h"
+#include "output/graphic/graphic_services.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/stringlist.h"
+#include "platform/vcl/application.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace ofenix;
 
 namespace {
 
-std::string Wert(const std::string& datei, const std::string& schluessel) {
+constexpr int Anzahl = 200;
+
+std::string Werte(int kessel) {
+    return kessel == 1 ? "[Abgasanlage]\r\nSBAU=1\r\nSCHALE=1\r\nQX=130\r\nQY=130\r\nSGEO=1\r\nH=9000\r\nL=9000\r\n"
+                       : "[Abgasanlage]\r\nSBAU=1\r\nSCHALE=1\r\nQX=180\r\nQY=180\r\nSGEO=1\r\nH=9000\r\nL=9000\r\n";
+}
+
+std::string Laden(const std::string& projekt) {
+    return "[Projekt]\r\nLOAD=" + projekt + "\r\n";
+}
+
+// As a client puts a job down: written beside, then renamed into place whole.
+bool Ablegen(const std::string& pfad, const std::string& text) {
+    const std::string neben = pfad + ".neu";
+    return rtl::WriteFileBytes(neben, text) && std::rename(neben.c_str(), pfad.c_str()) == 0;
+}
+
+std::string Ergebnis(const std::string& datei, const std::string& schluessel) {
     rtl::TStringList l;
     std::string bytes;
     rtl::ReadFileBytes(datei, bytes);
@@ -34,35 +67,98 @@ std::string Wert(const std::string& datei, const std::string& schluessel) {
     return l.Values(schluessel);
 }
 
-bool Messen(const char* name, int kessel, const std::string& ordner) {
-    calctest::P_Kesselanlage(kessel);
-    const std::string projekt = ordner + "/kessel" + std::to_string(kessel) + ".ofp";
-    if (!f_DateiSpeichern(projekt, DateiArtProjektSpeichern, false)) return false;
+// An answer with a calculated result: its conditions met (1) or not (-1).
+bool Berechnet(const std::string& datei) {
+    const std::string erg = Ergebnis(datei, "ERG");
+    return erg == "1" || erg == "-1";
+}
+
+std::string Nummer(int i) {
+    char b[8];
+    std::snprintf(b, sizeof b, "%03d", i);
+    return b;
+}
+
+void Zeile(const char* was, double wand, double cpu, int beantwortet) {
+    std::printf("  %-38s %8.1f jobs/s %8.2f ms CPU per job %5d calculated (ERG 1 or -1)\n", was, Anzahl * 1e3 / wand,
+                cpu / Anzahl, beantwortet);
+}
+
+// 200 jobs dropped at once, then the one that ends the automat; the automat's loop works
+// them as in mode 3.
+void Stapel(const char* was, const std::string& job, const std::string& projekt) {
     const std::string user = f_BenutzerDateiPfad("");
-    const std::string auftrag = user + "/ofe_autoimp.txt";
-    const std::string ergebnis = user + "/ofe_autoexp.txt";
-    const std::string laden = "[Projekt]\r\nLOAD=" + projekt + "\r\n";
-    const std::string werte = kessel == 1 ? "[Abgasanlage]\r\nSBAU=1\r\nSCHALE=1\r\nQX=130\r\nQY=130\r\n"
-                                            "SGEO=1\r\nH=9000\r\nL=9000\r\n"
-                                          : "[Abgasanlage]\r\nSBAU=1\r\nSCHALE=1\r\nQX=180\r\nQY=180\r\n"
-                                            "SGEO=1\r\nH=9000\r\nL=9000\r\n";
-    std::printf("%s:\n", name);
-    for (const auto& [was, text] :
-         {std::pair{"  job loading the project", laden}, std::pair{"  job setting values", werte}}) {
-        constexpr int Laeufe = 100;
-        double ms = 0;
-        int beantwortet = 0;
-        for (int i = 0; i < Laeufe; ++i) {
-            if (!rtl::WriteFileBytes(auftrag, text)) return false;
-            const auto t0 = std::chrono::steady_clock::now();
-            const bool ok = f_AutomatAuftragBearbeiten();
-            ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-            if (ok && Wert(ergebnis, "ERG") == "1") ++beantwortet;
-        }
-        bench::Report(was, ms / Laeufe, "ms");
-        bench::Report("    jobs answered with ERG=1", beantwortet, "");
+    f_DateiLaden(projekt, '&', false);
+    for (int i = 0; i < Anzahl; ++i)
+        Ablegen(user + "/ofe_autoimp_" + Nummer(i) + ".txt", job);
+    Ablegen(user + "/ofe_autoimp_z.txt", "[Programm]\r\nAUTO=0\r\n");
+    AutomatModus = 3;
+    const double c0 = bench::CpuMs(), w0 = bench::WallMs();
+    P_AutomatSchleife();
+    const double cpu = bench::CpuMs() - c0, wand = bench::WallMs() - w0;
+    int ok = 0;
+    for (int i = 0; i < Anzahl; ++i) {
+        const std::string e = user + "/ofe_autoexp_" + Nummer(i) + ".txt";
+        ok += Berechnet(e);
+        rtl::DeleteFile(e);
     }
-    return true;
+    rtl::DeleteFile(user + "/ofe_autoexp_z.txt");
+    Zeile(was, wand, cpu, ok);
+}
+
+// A client that sends one job at a time and waits for each answer.
+void Einzeln(const char* was, const std::string& job, const std::string& projekt) {
+    const std::string user = f_BenutzerDateiPfad("");
+    f_DateiLaden(projekt, '&', false);
+    const std::string auftrag = user + "/ofe_autoimp_c.txt", ergebnis = user + "/ofe_autoexp_c.txt";
+    std::vector<double> runden;
+    std::atomic<int> ok{0};
+    std::thread client([&] {
+        for (int i = 0; i <= Anzahl; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            Ablegen(auftrag, i < Anzahl ? job : "[Programm]\r\nAUTO=0\r\n");
+            // The answer lies there once it is complete: the automat renames it into place.
+            while (!rtl::FileExists(ergebnis))
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            runden.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            ok += Berechnet(ergebnis);
+            rtl::DeleteFile(ergebnis);
+        }
+    });
+    AutomatModus = 3;
+    const double c0 = bench::CpuMs(), w0 = bench::WallMs();
+    P_AutomatSchleife();
+    const double cpu = bench::CpuMs() - c0, wand = bench::WallMs() - w0;
+    client.join();
+    runden.pop_back();
+    std::sort(runden.begin(), runden.end());
+    Zeile(was, wand, cpu, ok.load());
+    std::printf("  %-38s %8.2f ms median, %.2f ms slowest tenth\n", "  client's round trip", runden[runden.size() / 2],
+                runden[runden.size() * 9 / 10]);
+}
+
+// 200 web orders in the transit folder, each loading the template by its plain name; the
+// program's message loop with the graphic window's timer works them.
+void Web(const char* was, const std::string& ordner, const std::string& job) {
+    const std::string transit = ordner + "/Transit";
+    for (int i = 0; i < Anzahl; ++i)
+        Ablegen(transit + "/ofe_impB_" + Nummer(i) + ".txt", job);
+    Ablegen(transit + "/ofe_impB_z.txt", "[Programm]\r\nWEBAUTO=0\r\n");
+    AutomatModus = 9;
+    WebAutomatKennung = "B";
+    bool fertig = false;
+    GrafikDienste().HauptfensterSchliessen = [&] { fertig = true; };
+    CommonServices().NachrichtenVerarbeiten = [] { vcl::Application->ProcessMessages(); };
+    const double c0 = bench::CpuMs(), w0 = bench::WallMs();
+    auto* graf = new TGrafForm(vcl::Application);
+    while (!fertig)
+        vcl::Application->HandleMessage();
+    const double cpu = bench::CpuMs() - c0, wand = bench::WallMs() - w0;
+    delete graf;
+    int ok = 0;
+    for (int i = 0; i < Anzahl; ++i)
+        ok += Berechnet(transit + "/ofe_expB_" + Nummer(i) + ".txt");
+    Zeile(was, wand, cpu, ok);
 }
 
 } // namespace
@@ -71,12 +167,34 @@ int main(int argc, char** argv) {
     const bench::TOfenixStart start(argc, argv);
     if (!start.Ok) return 1;
     P_AppDiensteInstallieren();
-    AutomatModus = 3;
+    P_GrafikFensterDiensteInstallieren();
     Interaktiv = false;
-    AutomatLaeuft = true;
-    const bool ok = Messen("one boiler (EN 13384-1)", 1, start.Ordner) &&
-                    Messen("two boilers on one level (EN 13384-2)", 2, start.Ordner);
-    AutomatLaeuft = false;
-    if (!ok) std::fprintf(stderr, "a job could not be written\n");
-    return ok ? 0 : 1;
+    InteraktiverModus = false;
+
+    std::string projekt[3];
+    for (int kessel : {1, 2}) {
+        calctest::P_Kesselanlage(kessel);
+        projekt[kessel] = start.Ordner + "/kessel" + std::to_string(kessel) + ".ofp";
+        if (!f_DateiSpeichern(projekt[kessel], DateiArtProjektSpeichern, false)) return 1;
+    }
+    std::printf("file automat (/A3), %d jobs dropped at once:\n", Anzahl);
+    Stapel("setting values, one boiler", Werte(1), projekt[1]);
+    Stapel("loading the project, one boiler", Laden(projekt[1]) + Werte(1), projekt[1]);
+    Stapel("setting values, two boilers", Werte(2), projekt[2]);
+    Stapel("loading the project, two boilers", Laden(projekt[2]) + Werte(2), projekt[2]);
+    std::printf("file automat (/A3), a client sending one job at a time:\n");
+    Einzeln("setting values, one boiler", Werte(1), projekt[1]);
+    Einzeln("loading the project, one boiler", Laden(projekt[1]) + Werte(1), projekt[1]);
+
+    // The web automat's folders; the order system names templates by their plain names.
+    rtl::ForceDirectories(start.Ordner + "/Transit");
+    rtl::ForceDirectories(start.Ordner + "/Halde");
+    rtl::ForceDirectories(start.Ordner + "/Vorlagen");
+    f_IniSchreiben(IniAbschnitt, "WebAutomatTransit", start.Ordner + "/Transit");
+    f_IniSchreiben(IniAbschnitt, "WebAutomatHalde", start.Ordner + "/Halde");
+    f_IniSchreiben(IniAbschnitt, "WebAutomatVorlagen", start.Ordner + "/Vorlagen");
+    rtl::CopyFile(projekt[1], start.Ordner + "/Vorlagen/kessel1.ofp", false);
+    std::printf("web automat (/A9), %d orders in the transit folder:\n", Anzahl);
+    Web("loading a template, one boiler", start.Ordner, Laden("kessel1.ofp") + Werte(1));
+    return 0;
 }

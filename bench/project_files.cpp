@@ -1,68 +1,31 @@
-// Saving and opening a maximal project file (30 heat generators, all 96 flue sections, 60
-// junctions, 30 rooms, every value set), packed as the user's save writes it, and where the
-// time goes: building the stored record, packing, the lines in front, writing; reading,
-// unpacking, checking the record before the open project is reset, resetting, decoding.
+// Saving and opening the largest project file (30 heat generators, all 96 flue sections,
+// 60 junctions, 30 rooms, every value set), packed as the user's save writes it and
+// unpacked as templates are, and where the time goes: building the stored record,
+// packing, writing; reading, unpacking, checking the record before the open project is
+// reset, resetting, decoding. CPU and wall time, medians; the wall time includes the wait
+// for the disk.
 #include "bench/bench_util.h"
+#include "bench/largest_project.h"
 #include "common/packed_string.h"
 #include "model/file_identification.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
+#include "platform/rtl/files.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace ofenix;
 
-// Realistic contents: numbers, catalogue codes with their texts, short designations.
-void Fuelle(const TTypInfo& typ, void* ort, int& k) {
-    switch (typ.Art) {
-    case TTypArt::Wert:
-        ++k;
-        switch (typ.Tag) {
-        case TWertTag::TR:
-            *static_cast<TRealWert*>(ort) = {'R', 1, 0.125 * k, 1, 3};
-            break;
-        case TWertTag::TA:
-            *static_cast<TAuswahl*>(ort) = {'A', 0, k % 500, "Edelstahl doppelwandig"};
-            break;
-        case TWertTag::TC:
-            *static_cast<TCheckWert*>(ort) = {'C', 0, 1 + k % 2};
-            break;
-        case TWertTag::TS:
-            *static_cast<TString*>(ort) = {'S', 0, "Z-7.4-3412"};
-            break;
-        case TWertTag::TE:
-            *static_cast<TE2BVar*>(ort) = {'E', 0, "123"};
-            break;
-        case TWertTag::TM:
-            *static_cast<TNotiz*>(ort) = {'M', 0, "Bemerkung\r\nzweite Zeile"};
-            break;
-        case TWertTag::IN:
-            *static_cast<std::int32_t*>(ort) = 520;
-            break;
-        }
-        return;
-    case TTypArt::Record:
-        for (const TFeld& f : typ.Record().Felder)
-            Fuelle(*f.Typ, f.Ort(ort), k);
-        return;
-    case TTypArt::Array: {
-        const std::int32_t lo2 = typ.Dims == 2 ? typ.Lo2 : 0, hi2 = typ.Dims == 2 ? typ.Hi2 : 0;
-        for (std::int32_t i = typ.Lo1; i <= typ.Hi1; ++i)
-            for (std::int32_t j = lo2; j <= hi2; ++j)
-                Fuelle(*typ.Element, typ.ElementOrt(ort, i, j), k);
-        return;
-    }
-    }
-}
-
-double Ms(double ns) {
-    return ns / 1e6;
+void Zeile(const char* was, const bench::TZeit& z) {
+    std::printf("%-48s %9.2f ms CPU %9.2f ms wall\n", was, z.Cpu, z.Wand);
 }
 
 } // namespace
@@ -71,50 +34,64 @@ int main() {
     namespace fs = std::filesystem;
     std::string ordner = (fs::temp_directory_path() / "mivo-bench-XXXXXX").string();
     if (!mkdtemp(ordner.data())) return 1;
-    const std::string pfad = ordner + "/projekt.ofp";
+    const std::string gepacktPfad = ordner + "/projekt.ofp";
+    const std::string rohPfad = ordner + "/vorlage.ofp";
 
-    int k = 0;
-    Fuelle(TypOf<TEDaten>::Info, EDaten, k);
+    bench::GroesstesProjekt();
     const std::string daten = f_ProjektDaten(*EDaten);
     const std::string gepackt = f_TextGepackt(daten);
     std::printf("project record: %zu bytes, packed %zu bytes (%.1f %%)\n", daten.size(), gepackt.size(),
                 100.0 * static_cast<double>(gepackt.size()) / static_cast<double>(daten.size()));
 
-    const long n = 5;
-    const double speichern =
-        bench::NsPerCall(n, [&](long) { bench::Keep(f_DateiSpeichern(pfad, 39, false)); });
-    const double laden = bench::NsPerCall(n, [&](long) { bench::Keep(f_DateiLaden(pfad, '&', false)); });
-    const double vorlage =
-        bench::NsPerCall(n, [&](long) { bench::Keep(f_DateiSpeichern(pfad, ',', false)); });
-    const double vorlageLaden =
-        bench::NsPerCall(n, [&](long) { bench::Keep(f_DateiLaden(pfad, '&', false)); });
+    const int n = 7;
+    const bench::TZeit speichern = bench::Median(n, [&] { bench::Keep(f_DateiSpeichern(gepacktPfad, 39, false)); });
+    bench::TZeit oeffnen;
+    {
+        std::vector<double> cpu, wand;
+        for (int i = 0; i < n; ++i) {
+            // Another project saved first, as between a user's saves and opens: the open
+            // cannot take over what the save of this file left.
+            f_DateiSpeichern(ordner + "/anderes.ofp", 39, false);
+            const bench::TZeit z = bench::Median(1, [&] { bench::Keep(f_DateiLaden(gepacktPfad, '&', false)); });
+            cpu.push_back(z.Cpu);
+            wand.push_back(z.Wand);
+        }
+        std::sort(cpu.begin(), cpu.end());
+        std::sort(wand.begin(), wand.end());
+        oeffnen = {cpu[n / 2], wand[n / 2]};
+    }
+    const bench::TZeit nochmal = bench::Median(n, [&] { bench::Keep(f_DateiLaden(gepacktPfad, '&', false)); });
+    const bench::TZeit vorlage = bench::Median(n, [&] { bench::Keep(f_DateiSpeichern(rohPfad, ',', false)); });
+    const bench::TZeit vorlageLaden = bench::Median(n, [&] { bench::Keep(f_DateiLaden(rohPfad, '&', false)); });
 
     // The steps one by one.
-    const double bauen = bench::NsPerCall(n, [&](long) { bench::Keep(f_ProjektDaten(*EDaten)); });
-    const double packen = bench::NsPerCall(n, [&](long) { bench::Keep(f_TextGepackt(daten)); });
-    const double zeilen = bench::NsPerCall(n, [&](long) {
-        bench::Keep(f_ProjektSuchzeile());
-        bench::Keep(f_DateiKennung(39));
+    const bench::TZeit bauen = bench::Median(n, [&] { bench::Keep(f_ProjektDaten(*EDaten)); });
+    const bench::TZeit packen = bench::Median(n, [&] { bench::Keep(f_TextGepackt(daten)); });
+    const bench::TZeit lesen = bench::Median(n, [&] {
+        std::string s;
+        bench::Keep(rtl::ReadFileBytes(gepacktPfad, s));
     });
-    const double entpacken = bench::NsPerCall(n, [&](long) { bench::Keep(f_TextEntpackt(gepackt)); });
-    const double pruefen = bench::NsPerCall(n, [&](long) { bench::Keep(f_ProjektDatenLesbar(daten)); });
-    const double leeren =
-        bench::NsPerCall(n, [&](long) { *EDaten = std::move(*std::make_unique<TEDaten>()); });
+    const bench::TZeit entpacken = bench::Median(n, [&] { bench::Keep(f_TextEntpackt(gepackt)); });
+    const bench::TZeit pruefen = bench::Median(n, [&] { bench::Keep(f_ProjektDatenLesbar(daten)); });
+    const bench::TZeit leeren = bench::Median(n, [&] { *EDaten = std::move(*std::make_unique<TEDaten>()); });
     auto ziel = std::make_unique<TEDaten>();
-    const double lesen = bench::NsPerCall(n, [&](long) { bench::Keep(P_ProjektAusDaten(*ziel, daten)); });
+    const bench::TZeit dekodieren = bench::Median(n, [&] { bench::Keep(P_ProjektAusDaten(*ziel, daten)); });
 
-    bench::Report("save packed project (code 39)", Ms(speichern), "ms");
-    bench::Report("  build stored record", Ms(bauen), "ms");
-    bench::Report("  pack", Ms(packen), "ms");
-    bench::Report("  pack throughput", static_cast<double>(daten.size()) / 1e6 / (packen / 1e9), "MB/s");
-    bench::Report("  identification and summary line", Ms(zeilen), "ms");
-    bench::Report("open packed project (kind '&')", Ms(laden), "ms");
-    bench::Report("  unpack", Ms(entpacken), "ms");
-    bench::Report("  check stored record", Ms(pruefen), "ms");
-    bench::Report("  reset to the zero record", Ms(leeren), "ms");
-    bench::Report("  decode stored record", Ms(lesen), "ms");
-    bench::Report("save unpacked template (kind ',')", Ms(vorlage), "ms");
-    bench::Report("open unpacked file (kind '&')", Ms(vorlageLaden), "ms");
+    Zeile("save packed project (code 39)", speichern);
+    Zeile("open it (kind '&')", oeffnen);
+    Zeile("save and open together", {speichern.Cpu + oeffnen.Cpu, speichern.Wand + oeffnen.Wand});
+    Zeile("open it again, unchanged", nochmal);
+    Zeile("save unpacked template (kind ',')", vorlage);
+    Zeile("open unpacked file (kind '&')", vorlageLaden);
+    Zeile("unpacked save and open together", {vorlage.Cpu + vorlageLaden.Cpu, vorlage.Wand + vorlageLaden.Wand});
+    std::printf("steps:\n");
+    Zeile("  build stored record", bauen);
+    Zeile("  pack", packen);
+    Zeile("  read the packed file", lesen);
+    Zeile("  unpack", entpacken);
+    Zeile("  check stored record", pruefen);
+    Zeile("  reset to the zero record", leeren);
+    Zeile("  decode stored record", dekodieren);
 
     std::error_code ec;
     fs::remove_all(ordner, ec);

@@ -8,6 +8,7 @@
 #include "common/text_table.h"
 #include "common/undefined.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/folder_watch.h"
 #include "platform/rtl/strings.h"
 #include "platform/win/system.h"
 
@@ -36,6 +37,7 @@ TCommonServices Standard() {
     s.NachrichtenVerarbeiten = [] {};
     s.Ticks = [] { return win::GetTickCount(); };
     s.Ruhen = [](std::uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    s.AufOrdnerWarten = [](rtl::FolderWatch& wache, std::uint32_t ms) { return wache.Wait(ms); };
     s.ProgrammTitel = [] { return std::string("Ofenix"); };
     s.TextEinzahl = [](int index) { return f_TextEinzahl(Tst[index]); };
     s.SprachNummer = [] { return 1; };

@@ -10,6 +10,10 @@
 #include <string>
 #include <string_view>
 
+namespace rtl {
+class FolderWatch;
+}
+
 namespace ofenix {
 
 struct TCommonServices {
@@ -27,6 +31,9 @@ struct TCommonServices {
     // tests install a clock that only moves when paused.
     std::function<std::uint32_t()> Ticks;
     std::function<void(std::uint32_t ms)> Ruhen;
+    // A pause that ends early when a file of the watched folder is complete; true then.
+    // Default: the watch's own wait. The tests' clock moves by ms instead.
+    std::function<bool(rtl::FolderWatch& wache, std::uint32_t ms)> AufOrdnerWarten;
 
     // Program title of the customer edition (`f_ProgrammTitel`).
     std::function<std::string()> ProgrammTitel;

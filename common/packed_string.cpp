@@ -208,20 +208,61 @@ public:
     int ueberEnde_ = 0;
 };
 
+// The match search keeps the published method's binary search tree, since which of several
+// equally long matches is sent depends on the tree's shape, and with it the packed bytes.
+// Beside the tree it keeps the nodes of each tree in their order, with the common prefix of
+// each node and the one before it; most strings then find their place from the previous
+// string's neighbours in a few steps along that order, and a removal finds its replacement
+// at once, without walks down the tree.
 struct Packer {
     Huffman huff;
     // Ring plus a copy of its first F-1 bytes at the end, plus room for the last 16-byte
     // compare.
     unsigned char text[N + F - 1 + 16];
-    int lson[N + 1];
-    int rson[N + 257];             // N+1..N+256: roots of the trees per first byte
-    int dad[N + 1];
+
+    // A node of the search tree: the string at its ring position, ordered by its bytes.
+    // Bytes 1..8 are kept beside the links as one big-endian word: most compares are
+    // decided by them alone, from the one cache line that also holds both links. A string
+    // never changes while its node is in the tree, so the word stays right.
+    struct Knoten {
+        std::uint64_t kopf;
+        std::int32_t kind[2]; // 0: smaller strings, 1: greater ones
+    };
+    // 0..N-1 the ring positions, N the empty link, N+1..N+256 the roots per first byte.
+    // The other links are 16 bits wide, which keeps more of them in the nearest cache.
+    Knoten knoten[N + 257];
+    std::int16_t dad[N + 257];
+    // The order of each tree's nodes; a root counts as the smallest, NIL ends it.
+    std::int16_t vor[N + 257];
+    std::int16_t nach[N + 257];
+    // Common prefix length of a node's string and the one before it (0 after a root).
+    std::uint8_t lcpVor[N + 257];
+    // The position that took a node's place with an equal string.
+    std::int16_t ersetzt[N];
+    // The position inserted last, when its neighbours may guide the next insertion.
+    int letzte;
     int matchPosition;
     int matchLaenge;
 
     void InitBaum() {
-        for (int i = N + 1; i <= N + 256; ++i) rson[i] = NIL;
+        for (int i = N + 1; i <= N + 256; ++i) {
+            knoten[i].kind[0] = knoten[i].kind[1] = NIL;
+            nach[i] = NIL;
+        }
         for (int i = 0; i < N; ++i) dad[i] = NIL;
+        letzte = NIL;
+    }
+
+    std::uint64_t Kinder(int p) const {
+        std::uint64_t w;
+        std::memcpy(&w, knoten[p].kind, 8);
+        return w;
+    }
+
+    static std::uint64_t Kopf(const unsigned char* s) {
+        std::uint64_t w;
+        std::memcpy(&w, s + 1, 8);
+        return __builtin_bswap64(w);
     }
 
     // Index of the first differing byte of the 16 bytes at a and b; 16 when they are equal.
@@ -244,94 +285,311 @@ struct Packer {
 #endif
     }
 
-    // Inserts the string at r into the tree and finds the longest match for it; among
-    // equally long matches on the search path the nearest wins. The tree's shape decides
-    // which equally long matches are seen, so the packed bytes depend on this exact tree.
-    void Einfuegen(int r) {
-        int cmp = 1;
-        const unsigned char* key = &text[r];
-        int p = N + 1 + key[0];
-        rson[r] = lson[r] = NIL;
-        // Length and distance of the best match as one number, longer before nearer; kept
-        // without branches, which the walk mispredicts often.
-        unsigned best = (THRESHOLD << 13) | 8191;
-        for (;;) {
-            if (cmp >= 0) {
-                if (rson[p] != NIL) {
-                    p = rson[p];
-                } else {
-                    rson[p] = r;
-                    dad[r] = p;
-                    break;
-                }
-            } else {
-                if (lson[p] != NIL) {
-                    p = lson[p];
-                } else {
-                    lson[p] = r;
-                    dad[r] = p;
-                    break;
-                }
+    // Common prefix length of the strings at p and r, which have the same first byte and
+    // agree in their first `ab` bytes, and whether p's is the greater; F when they are equal.
+    int Vergleich(int p, int r, int ab, bool& groesser) const {
+        if (ab < 9) {
+            const std::uint64_t kp = knoten[p].kopf, kr = knoten[r].kopf;
+            if (kp != kr) {
+                groesser = kp > kr;
+                return 1 + std::countl_zero(kp ^ kr) / 8;
             }
-            int i = 1;
-            for (; i < F; i += 16) {
-                const int k = ErsterUnterschied16(key + i, &text[p + i]);
-                if (k < 16) {
-                    i += k;
-                    break;
-                }
-            }
-            if (i >= F)
-                i = F;
-            else
-                cmp = static_cast<int>(key[i]) - static_cast<int>(text[p + i]);
-            const unsigned abstand = static_cast<unsigned>(((r - p) & (N - 1)) - 1);
-            best = std::max(best, (static_cast<unsigned>(i) << 13) | (8191 - abstand));
-            if (i == F) break;
+            ab = 9;
         }
+        int i = ab;
+        for (; i < F; i += 16) {
+            const int d = ErsterUnterschied16(&text[p + i], &text[r + i]);
+            if (d < 16) {
+                i += d;
+                break;
+            }
+        }
+        if (i >= F) {
+            groesser = false;
+            return F;
+        }
+        groesser = text[p + i] > text[r + i];
+        return i;
+    }
+
+    // The node that holds the string at position x now: x itself, or the position that
+    // took its place; NIL when neither is in the tree.
+    int Halter(int x) const {
+        for (int n = 0; n < 4; ++n) {
+            if (dad[x] != NIL) return x;
+            x = ersetzt[x];
+        }
+        return NIL;
+    }
+
+    void Treffer(unsigned best) {
         matchLaenge = static_cast<int>(best >> 13);
         matchPosition = static_cast<int>(8191 - (best & 8191));
-        if (matchLaenge < F) return;
-        // A full-length match: r takes p's place in the tree.
-        dad[r] = dad[p];
-        lson[r] = lson[p];
-        rson[r] = rson[p];
-        dad[lson[p]] = r;
-        dad[rson[p]] = r;
-        if (rson[dad[p]] == p)
-            rson[dad[p]] = r;
-        else
-            lson[dad[p]] = r;
+    }
+
+    // Length and distance of a match as one number, longer before nearer.
+    static unsigned Wertung(int laenge, int p, int r) {
+        const unsigned abstand = static_cast<unsigned>(((r - p) & (N - 1)) - 1);
+        return (static_cast<unsigned>(laenge) << 13) | (8191 - abstand);
+    }
+    static constexpr unsigned KeinTreffer = (THRESHOLD << 13) | 8191;
+
+    // Inserts the string at r into the tree and, with `treffer`, finds the longest match
+    // for it: among equally long matches on the search path the nearest wins.
+    void Einfuegen(int r, bool treffer = true) {
+        const unsigned char* key = &text[r];
+        knoten[r].kopf = Kopf(key);
+        knoten[r].kind[0] = knoten[r].kind[1] = NIL;
+        const int vorher = letzte;
+        letzte = r;
+        if (vorher == ((r - 1) & (N - 1)) && dad[vorher] != NIL && EinfuegenBeiNachbarn(r, vorher, treffer))
+            return;
+        EinfuegenVonOben(r);
+    }
+
+    // The published walk from the root.
+    void EinfuegenVonOben(int r) {
+        const unsigned char* key = &text[r];
+        const std::uint64_t k = knoten[r].kopf;
+        int p = N + 1 + key[0];
+        int q = knoten[p].kind[1];
+        unsigned richtung = 1;
+        unsigned best = KeinTreffer;
+        // The last nodes passed on either side are r's neighbours in the order.
+        int lKleiner = 0, lGroesser = 0, groesserer = NIL;
+        if (q != NIL) {
+            std::uint64_t kp = knoten[q].kopf;
+            std::uint64_t kinder = Kinder(q);
+            for (;;) {
+                p = q;
+                // Both children are read before the way is known: the walk then waits for
+                // one load per step, not for a load and the compare before it.
+                const int k0 = static_cast<int>(static_cast<std::uint32_t>(kinder));
+                const int k1 = static_cast<int>(static_cast<std::uint32_t>(kinder >> 32));
+                const std::uint64_t kopf0 = knoten[k0].kopf, kopf1 = knoten[k1].kopf;
+                const std::uint64_t kinder0 = Kinder(k0), kinder1 = Kinder(k1);
+                int i;
+                if (k != kp) [[likely]] {
+                    i = 1 + std::countl_zero(k ^ kp) / 8;
+                    richtung = k > kp;
+                } else {
+                    bool groesser;
+                    i = Vergleich(p, r, 9, groesser);
+                    if (i == F) {
+                        Ersetzen(p, r);
+                        Treffer(Wertung(F, p, r));
+                        return;
+                    }
+                    richtung = !groesser;
+                }
+                best = std::max(best, Wertung(i, p, r));
+                if (richtung) {
+                    lKleiner = i;
+                } else {
+                    lGroesser = i;
+                    groesserer = p;
+                }
+                q = richtung ? k1 : k0;
+                if (q == NIL) break;
+                kp = richtung ? kopf1 : kopf0;
+                kinder = richtung ? kinder1 : kinder0;
+            }
+        }
+        Anhaengen(r, p, richtung, richtung ? p : vor[p], lKleiner, groesserer, lGroesser);
+        Treffer(best);
+    }
+
+    // r becomes child `richtung` of p, between kleiner and groesserer in the order.
+    void Anhaengen(int r, int p, unsigned richtung, int kleiner, int lKleiner, int groesserer, int lGroesser) {
+        knoten[p].kind[richtung] = r;
+        dad[r] = p;
+        vor[r] = kleiner;
+        nach[r] = groesserer;
+        nach[kleiner] = r;
+        vor[groesserer] = r;
+        lcpVor[r] = static_cast<std::uint8_t>(kleiner < N ? lKleiner : 0);
+        lcpVor[groesserer] = static_cast<std::uint8_t>(lGroesser);
+    }
+
+    // Inserts r without walking down the tree, where the string one position earlier has a
+    // neighbour in the order that shares two bytes with it: that neighbour shifted by one
+    // lies near r's place in the order. r's neighbours in the order are the nodes a walk
+    // would pass last, and r becomes the child of the deeper one, so the tree comes out as
+    // the walk would build it. False, with nothing changed, when no such neighbour is near.
+    bool EinfuegenBeiNachbarn(int r, int vorher, bool treffer) {
+        constexpr int MaxSchritte = 16;
+        // The neighbour with the longer common prefix has fewer nodes between its
+        // successor and r.
+        const int a = vor[vorher], b = nach[vorher];
+        const int la = a < N ? lcpVor[vorher] : 0;
+        const int lb = b < N ? lcpVor[b] : 0;
+        if (std::max(la, lb) < 2) return false;
+        const int start = Halter(((la >= lb ? a : b) + 1) & (N - 1));
+        if (start == NIL || text[start] != text[r]) return false;
+        bool groesser;
+        int l = Vergleich(start, r, 1, groesser);
+        if (l == F) {
+            Ersetzen(start, r);
+            Treffer(Wertung(F, start, r));
+            return true;
+        }
+        // Along the order towards r; the stored prefix lengths decide most steps without a
+        // compare: a node sharing more with the last one than r does lies on the same side.
+        int kleiner, lKleiner, groesserer, lGroesser;
+        if (!groesser) {
+            kleiner = start;
+            lKleiner = l;
+            for (int n = 0;; ++n) {
+                const int x = nach[kleiner];
+                if (x == NIL) {
+                    groesserer = NIL;
+                    lGroesser = 0;
+                    break;
+                }
+                if (n == MaxSchritte) return false;
+                const int lx = lcpVor[x];
+                if (lx > lKleiner) {
+                    kleiner = x;
+                    continue;
+                }
+                if (lx < lKleiner) {
+                    groesserer = x;
+                    lGroesser = lx;
+                    break;
+                }
+                l = Vergleich(x, r, lx, groesser);
+                if (l == F) {
+                    Ersetzen(x, r);
+                    Treffer(Wertung(F, x, r));
+                    return true;
+                }
+                if (groesser) {
+                    groesserer = x;
+                    lGroesser = l;
+                    break;
+                }
+                kleiner = x;
+                lKleiner = l;
+            }
+        } else {
+            groesserer = start;
+            lGroesser = l;
+            for (int n = 0;; ++n) {
+                const int x = vor[groesserer];
+                if (x > N) { // the root: r becomes the smallest
+                    kleiner = x;
+                    lKleiner = 0;
+                    break;
+                }
+                if (n == MaxSchritte) return false;
+                const int lx = lcpVor[groesserer];
+                if (lx > lGroesser) {
+                    groesserer = x;
+                    continue;
+                }
+                if (lx < lGroesser) {
+                    kleiner = x;
+                    lKleiner = lx;
+                    break;
+                }
+                l = Vergleich(x, r, lx, groesser);
+                if (l == F) {
+                    Ersetzen(x, r);
+                    Treffer(Wertung(F, x, r));
+                    return true;
+                }
+                if (!groesser) {
+                    kleiner = x;
+                    lKleiner = l;
+                    break;
+                }
+                groesserer = x;
+                lGroesser = l;
+            }
+        }
+        // The walk ends below the smaller neighbour when it has no greater child, else below
+        // the greater one, which then has no smaller child.
+        int p;
+        unsigned richtung;
+        if (knoten[kleiner].kind[1] == NIL) {
+            p = kleiner;
+            richtung = 1;
+        } else {
+            p = groesserer;
+            richtung = 0;
+            if (p == NIL || knoten[p].kind[0] != NIL) return false; // cannot happen in a sound tree
+        }
+        Anhaengen(r, p, richtung, kleiner, lKleiner, groesserer, lGroesser);
+        if (!treffer) return true;
+
+        // The best match among the nodes on the path: both neighbours are on it, and above
+        // them the common prefix only shrinks on either side, so only the nodes as long as
+        // the longer neighbour's prefix count, the nearest of them winning.
+        const int lMax = std::max(kleiner < N ? lKleiner : 0, groesserer < N ? lGroesser : 0);
+        unsigned best = KeinTreffer;
+        if (lMax > THRESHOLD) {
+            bool linksOffen = kleiner < N && lKleiner == lMax;
+            bool rechtsOffen = groesserer < N && lGroesser == lMax;
+            for (int y = p; y < N && (linksOffen || rechtsOffen); y = dad[y]) {
+                const int ly = Vergleich(y, r, 1, groesser);
+                if (ly == lMax)
+                    best = std::max(best, Wertung(lMax, y, r));
+                else if (groesser)
+                    rechtsOffen = false;
+                else
+                    linksOffen = false;
+            }
+        }
+        Treffer(best);
+        return true;
+    }
+
+    // A full-length match: r takes p's place in the tree and in the order.
+    void Ersetzen(int p, int r) {
+        const int d = dad[p];
+        dad[r] = d;
+        knoten[r].kind[0] = knoten[p].kind[0];
+        knoten[r].kind[1] = knoten[p].kind[1];
+        dad[knoten[p].kind[0]] = r;
+        dad[knoten[p].kind[1]] = r;
+        knoten[d].kind[knoten[d].kind[1] == p] = r;
         dad[p] = NIL;
+        ersetzt[p] = r;
+        vor[r] = vor[p];
+        nach[r] = nach[p];
+        nach[vor[p]] = r;
+        vor[nach[p]] = r;
+        lcpVor[r] = lcpVor[p];
     }
 
     void Entfernen(int p) {
         if (dad[p] == NIL) return;
         int q;
-        if (rson[p] == NIL) {
-            q = lson[p];
-        } else if (lson[p] == NIL) {
-            q = rson[p];
+        Knoten& kp = knoten[p];
+        if (kp.kind[1] == NIL) {
+            q = kp.kind[0];
+        } else if (kp.kind[0] == NIL) {
+            q = kp.kind[1];
         } else {
-            q = lson[p];
-            if (rson[q] != NIL) {
-                do {
-                    q = rson[q];
-                } while (rson[q] != NIL);
-                rson[dad[q]] = lson[q];
-                dad[lson[q]] = dad[q];
-                lson[q] = lson[p];
-                dad[lson[p]] = q;
+            // The greatest of the smaller strings takes p's place.
+            q = vor[p];
+            if (q != kp.kind[0]) {
+                knoten[dad[q]].kind[1] = knoten[q].kind[0];
+                dad[knoten[q].kind[0]] = dad[q];
+                knoten[q].kind[0] = kp.kind[0];
+                dad[kp.kind[0]] = q;
             }
-            rson[q] = rson[p];
-            dad[rson[p]] = q;
+            knoten[q].kind[1] = kp.kind[1];
+            dad[kp.kind[1]] = q;
         }
-        dad[q] = dad[p];
-        if (rson[dad[p]] == p)
-            rson[dad[p]] = q;
-        else
-            lson[dad[p]] = q;
+        const int d = dad[p];
+        dad[q] = d;
+        knoten[d].kind[knoten[d].kind[1] == p] = q;
         dad[p] = NIL;
+        const int n = nach[p];
+        nach[vor[p]] = n;
+        vor[n] = vor[p];
+        lcpVor[n] = std::min(lcpVor[n], lcpVor[p]);
     }
 
     void KodiereZeichen(BitSchreiber& aus, int c) {
@@ -396,13 +654,13 @@ struct Packer {
                 if (s < F - 1) text[s + N] = static_cast<unsigned char>(c);
                 s = (s + 1) & (N - 1);
                 r = (r + 1) & (N - 1);
-                Einfuegen(r);
+                Einfuegen(r, i == letzteLaenge - 1);
             }
-            while (i++ < letzteLaenge) {
+            for (; i < letzteLaenge; ++i) {
                 Entfernen(s);
                 s = (s + 1) & (N - 1);
                 r = (r + 1) & (N - 1);
-                if (--len) Einfuegen(r);
+                if (--len) Einfuegen(r, i == letzteLaenge - 1);
             }
         } while (len > 0);
         bits.Ende();
@@ -521,14 +779,18 @@ bool P_LzhTextWandeln(TLzhRichtung richtung, std::string_view eingabe, std::stri
     return true;
 }
 
-std::string f_TextGepackt(std::string_view text) {
+void P_TextGepacktAnhaengen(std::string_view text, std::string& aus) {
     // Packed straight behind the marker, without copying the stream.
-    std::string s;
-    s.reserve(PackMarke.size() + 4 + text.size() / 2 + 64);
-    s += PackMarke;
-    s += f_LaengeAlsBytes(static_cast<std::uint32_t>(text.size()));
+    aus.reserve(aus.size() + PackMarke.size() + 4 + text.size() / 2 + 64);
+    aus += PackMarke;
+    aus += f_LaengeAlsBytes(static_cast<std::uint32_t>(text.size()));
     auto p = std::make_unique<Packer>();
-    p->Packe(text, s);
+    p->Packe(text, aus);
+}
+
+std::string f_TextGepackt(std::string_view text) {
+    std::string s;
+    P_TextGepacktAnhaengen(text, s);
     return s;
 }
 

@@ -19,6 +19,9 @@ inline constexpr std::uint32_t MaxEntpackteLaenge = 256u * 1024u * 1024u;
 enum class TLzhRichtung { Packen, Entpacken };
 
 std::string f_TextGepackt(std::string_view text);
+// The packed string of the text appended to `aus`: the file's lines can go in front of it
+// without a copy of the packed data.
+void P_TextGepacktAnhaengen(std::string_view text, std::string& aus);
 
 // The unpacked text; an unmarked text unchanged; nothing when the packed data is damaged
 // (short, truncated, an impossible length or a stream that does not decode).

@@ -61,9 +61,9 @@ bool f_DateiEinlesen(const std::string& name, std::string& out, bool melden, std
     return ok;
 }
 
-bool f_DateiSchreiben(const std::string& name, std::string_view text, bool melden) {
+bool f_DateiSchreiben(const std::string& name, std::string_view text, bool melden, rtl::WriteSync sync) {
     for (int versuch = 1; versuch <= SchreibVersuche; ++versuch) {
-        if (rtl::SafeWriteFile(name, text)) return true;
+        if (rtl::SafeWriteFile(name, text, sync)) return true;
         P_Warten(SchreibPause);
     }
     Melden(melden, 20050, name);

@@ -3,6 +3,8 @@
 // message (caption and parameter: the file name without folder) when they fail.
 #pragma once
 
+#include "platform/rtl/files.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,7 +16,8 @@ namespace ofenix {
 bool f_DateiEinlesen(const std::string& name, std::string& out, bool melden, std::int64_t anzahl = -1);
 // Replaces the file's content; the old content survives a failed write. Four attempts
 // 300 ms apart for a file that another opener holds (message 20050).
-bool f_DateiSchreiben(const std::string& name, std::string_view text, bool melden);
+bool f_DateiSchreiben(const std::string& name, std::string_view text, bool melden,
+                      rtl::WriteSync sync = rtl::WriteSync::FileAndFolder);
 // With "*" or "?" in the name part, any matching directory entry counts.
 bool f_DateiVorhanden(const std::string& name);
 // True when the file existed and is gone; a deletion that keeps failing is retried a

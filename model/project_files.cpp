@@ -68,6 +68,72 @@ bool Entpackt(std::string_view rest, std::string& speicher, std::string_view& da
     return true;
 }
 
+// The packed data last written or read as a project and its stored record: an automat that
+// opens the same project for job after job, or a project opened right after it was saved,
+// is unpacked once. The packed bytes are compared in full, so changed data is always
+// unpacked anew.
+struct TEntpacktMerker {
+    std::string gepackt;
+    std::string entpackt;
+    bool gueltig = false;
+};
+
+TEntpacktMerker& Merker() {
+    static TEntpacktMerker m;
+    return m;
+}
+
+// Entpackt for a project file, through the memo. The view stays valid until the next
+// project is saved or opened; templates read meanwhile go around the memo.
+bool ProjektEntpackt(std::string_view rest, std::string_view& daten) {
+    if (rest.substr(0, PackMarke.size()) != PackMarke) {
+        daten = rest;
+        return true;
+    }
+    TEntpacktMerker& m = Merker();
+    if (!m.gueltig || rest != m.gepackt) {
+        m.gueltig = false;
+        // Into the memo's own room: a project's record is megabytes, and fresh memory for
+        // it costs more than the unpacking.
+        if (!P_LzhTextWandeln(TLzhRichtung::Entpacken, rest.substr(PackMarke.size()), m.entpackt)) return false;
+        m.gepackt.assign(rest);
+        m.gueltig = true;
+    }
+    daten = m.entpackt;
+    return true;
+}
+
+// The stored project and the bytes of a project file, built anew for every save in buffers
+// that keep their room between saves.
+struct TSpeicherPuffer {
+    std::string satz;
+    std::string datei;
+};
+
+TSpeicherPuffer& Puffer() {
+    static TSpeicherPuffer p;
+    return p;
+}
+
+// The stored project (`f_ProjektDaten`) written into `satz`.
+void ProjektSatz(std::string& satz) {
+    satz.clear();
+    satz += f_Schema<TEDaten>();
+    codec::SchreibeWerte(satz, TypOf<TEDaten>::Info, EDaten);
+}
+
+// A saved packed project is what the next opening of that file unpacks.
+void GespeichertMerken(std::string_view gepackt, std::string& satz) {
+    TEntpacktMerker& m = Merker();
+    m.gepackt.assign(gepackt);
+    std::swap(m.entpackt, satz);
+    m.gueltig = true;
+}
+
+// Every file written here is the user's work: the safe write keeps the old or the new file
+// whole through a crash, with one flush to the disk.
+constexpr rtl::WriteSync Sicherung = rtl::WriteSync::File;
+
 bool WerzGueltig() {
     return AktWerz >= 1 && AktWerz <= 30;
 }
@@ -113,15 +179,13 @@ bool ProjektLaden(const std::string& name, char art, bool melden, std::string_vi
 
     // The reset to the template changes the record before the file's data is read, so the
     // data is checked first: a damaged file leaves the open project as it was.
-    std::string speicher;
     std::string_view daten;
-    if (!Entpackt(Rest(datei, ProjektDatenStart), speicher, daten) || !f_ProjektDatenLesbar(daten)) {
+    if (!ProjektEntpackt(Rest(datei, ProjektDatenStart), daten) || !f_ProjektDatenLesbar(daten)) {
         SchadenMelden(melden, name);
         return false;
     }
     DateiServices().StartVorlageLaden();
     ProjektLesen(daten, true);
-    speicher = std::string();
 
     KlassifizierungsEingabe = false;
     P_AbschnitteUmsetzen(format);
@@ -295,18 +359,23 @@ bool ProjektSpeichern(const std::string& name, char art, bool melden) {
     if (!web) P_HauptfensterTitelErneuern();
     P_CommonDataInProjekt();
 
-    std::string daten = f_ProjektDaten(p);
+    TSpeicherPuffer& b = Puffer();
+    ProjektSatz(b.satz);
     schritt(2);
     if (!web) d.ProzessText(20032);
-    daten = f_TextGepackt(daten);
+    // Packed behind room for the lines, which are then written into it.
+    b.datei.assign(ProjektDatenStart, ' ');
+    P_TextGepacktAnhaengen(b.satz, b.datei);
     schritt(5);
     const std::string suchzeile = f_ProjektSuchzeile();
     schritt(1);
     const std::string kennung = f_DateiKennung(art);
     schritt(1);
+    b.datei.replace(0, ProjektDatenStart, kennung + suchzeile);
 
     d.ProjektIndexAktualisieren(Ordner(name), !web);
-    const bool ok = f_DateiSchreiben(name, Zusammen(kennung, suchzeile, daten), melden);
+    const bool ok = f_DateiSchreiben(name, b.datei, melden, Sicherung);
+    if (ok) GespeichertMerken(Rest(b.datei, kennung.size() + suchzeile.size()), b.satz);
     schritt(1);
     // Only a written file makes the project unchanged; otherwise the exit still asks.
     if (ok && !web) P_SetzeGeaendert(false);
@@ -316,11 +385,18 @@ bool ProjektSpeichern(const std::string& name, char art, bool melden) {
     return ok;
 }
 
-// Templates, last sessions and the current copy.
-std::string ProjektDateiInhalt(char art, bool packen) {
-    std::string daten = f_ProjektDaten(*EDaten);
-    if (packen) daten = f_TextGepackt(daten);
-    return Zusammen(f_DateiKennung(art), f_ProjektSuchzeile(), daten);
+// Templates, last sessions and the current copy; the bytes stay in the save buffer.
+const std::string& ProjektDateiInhalt(char art, bool packen) {
+    TSpeicherPuffer& b = Puffer();
+    ProjektSatz(b.satz);
+    b.datei.clear();
+    b.datei += f_DateiKennung(art);
+    b.datei += f_ProjektSuchzeile();
+    if (packen)
+        P_TextGepacktAnhaengen(b.satz, b.datei);
+    else
+        b.datei += b.satz;
+    return b.datei;
 }
 
 std::string MitKennung(char art, std::string_view daten) {
@@ -333,7 +409,7 @@ bool RichTextSpeichern(const std::string& name, char art, bool melden) {
     std::string text;
     if (!feld || !f_RichTextHolen(*feld, text)) return false;
     // The editor counts as saved only once its text is on disk.
-    if (!f_DateiSchreiben(name, text, melden)) return false;
+    if (!f_DateiSchreiben(name, text, melden, Sicherung)) return false;
     DateiServices().TextEditorGespeichert(editor);
     return true;
 }
@@ -390,39 +466,39 @@ bool f_DateiSpeichern(const std::string& name, char art, bool melden) {
     case '!':
     case DateiArtUserCfgStill:
         P_CommonData0InUserCfg();
-        return f_DateiSchreiben(name, f_UserCfgDaten(UserCfg), melden);
+        return f_DateiSchreiben(name, f_UserCfgDaten(UserCfg), melden, Sicherung);
     case DateiArtProjektSpeichern:
     case '(':
         return ProjektSpeichern(name, art, melden);
     case '*':
     case '+':
         P_CommonDataInProjekt();
-        return f_DateiSchreiben(name, ProjektDateiInhalt(art, art == '+'), melden);
+        return f_DateiSchreiben(name, ProjektDateiInhalt(art, art == '+'), melden, Sicherung);
     case ',':
     case '.':
-        return f_DateiSchreiben(name, ProjektDateiInhalt(art, false), melden);
+        return f_DateiSchreiben(name, ProjektDateiInhalt(art, false), melden, Sicherung);
     case '3': {
         const int block = DateiServices().AktuelleAdresse();
         if (block < 1 || block > 4) return false;
         AdressPuffer = p.AdrE.SubAdresse[block];
-        return f_DateiSchreiben(name, f_AdresseDaten(AdressPuffer), melden);
+        return f_DateiSchreiben(name, f_AdresseDaten(AdressPuffer), melden, Sicherung);
     }
     case '7': {
         if (!WerzGueltig()) return false;
         const TTempWerz puffer{p.WerzH[AktWerz], p.WerzE[AktWerz]};
-        return f_DateiSchreiben(name, MitKennung(art, f_TempWerzDaten(puffer)), melden);
+        return f_DateiSchreiben(name, MitKennung(art, f_TempWerzDaten(puffer)), melden, Sicherung);
     }
     case '9':
     case ';': {
         if (!AbsGueltig()) return false;
         const TTempAKMan puffer{p.AKManH[AktAbs], p.AKManE[AktAbs]};
-        return f_DateiSchreiben(name, MitKennung(art, f_TempAKManDaten(puffer)), melden);
+        return f_DateiSchreiben(name, MitKennung(art, f_TempAKManDaten(puffer)), melden, Sicherung);
     }
     case '=':
-        return f_DateiSchreiben(name, MitKennung(art, f_RuBEDaten(p.RuBE)), melden);
+        return f_DateiSchreiben(name, MitKennung(art, f_RuBEDaten(p.RuBE)), melden, Sicherung);
     case '?': {
         const TNotiz* memo = DateiServices().MemoFeld();
-        return memo && f_DateiSchreiben(name, memo->Text, melden);
+        return memo && f_DateiSchreiben(name, memo->Text, melden, Sicherung);
     }
     case 'A':
     case 'I':

@@ -626,6 +626,7 @@ void P_GrafikFensterDiensteInstallieren() {
     g.AutomatSchleife = P_AutomatSchleife;
     g.WebAutomatStarten = P_WebAutomatStarten;
     g.WebAutomatZyklus = P_WebAutomatZyklus;
+    g.WebAutomatWache = f_WebAutomatWache;
     // An automat that ended closes the program without the closing question.
     g.HauptfensterSchliessen = [] {
         EndeModus = 0;

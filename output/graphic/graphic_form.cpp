@@ -5,9 +5,11 @@
 #include "model/element_numbering.h"
 #include "model/user_config.h"
 #include "output/graphic/graphic_services.h"
+#include "platform/rtl/folder_watch.h"
 #include "platform/rtl/strings.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/buttons.h"
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/framework/bitmap_list.h"
 #include "ui/framework/design.h"
@@ -443,6 +445,7 @@ void TGrafForm::GrafTimerEreignis(TObject*) {
             } else if (modus == 9) {
                 d.WebAutomatStarten();
                 WebAutomatAktiv = true;
+                WebWacheVerfolgen();
             }
         }
     }
@@ -481,16 +484,82 @@ void TGrafForm::GrafTimerEreignis(TObject*) {
     if (WebAutomatAktiv) {
         if (WebAutomatTicks >= 2) {
             WebAutomatTicks = 0;
-            d.WebAutomatZyklus();
-            if (!AutomatikModus) {
-                if (!InteraktiverModus) d.HauptfensterSchliessen();
-                WebAutomatAktiv = false;
-            }
+            WebAutomatSchritt();
         }
         ++WebAutomatTicks;
     } else {
         WebAutomatTicks = 0;
     }
+    WebAutomatNachholen();
+}
+
+namespace {
+constexpr unsigned WM_WEBAUTOMAT = vcl::WM_APP + 0x141;
+}
+
+void TGrafForm::WebAutomatSchritt() {
+    const TGrafikDienste& d = GrafikDienste();
+    const bool gearbeitet = d.WebAutomatZyklus();
+    if (!AutomatikModus) {
+        if (!InteraktiverModus) d.HauptfensterSchliessen();
+        WebAutomatAktiv = false;
+    } else if (gearbeitet) {
+        // The next job may be waiting: its cycle follows the messages that came meanwhile.
+        WebAutomatAnstossen();
+    }
+    WebWacheVerfolgen();
+}
+
+void TGrafForm::WebWacheVerfolgen() {
+    rtl::FolderWatch* w = WebAutomatAktiv ? GrafikDienste().WebAutomatWache() : nullptr;
+    const int fd = w && w->IsOpen() ? w->Descriptor() : -1;
+    if (!webWecker_) {
+        if (fd < 0) return;
+        webWecker_ = new vcl::TReadyNotifier(this);
+        webWecker_->OnReady = [this](vcl::TObject*) { WebWacheMeldet(); };
+    }
+    if (webWecker_->Descriptor() != fd) webWecker_->SetDescriptor(fd);
+}
+
+void TGrafForm::WebWacheMeldet() {
+    rtl::FolderWatch* w = GrafikDienste().WebAutomatWache();
+    const bool fertig = !w || w->Poll();
+    // A watch that ended with its folder is opened anew after the next cycle.
+    if (!w || !w->IsOpen()) webWecker_->SetDescriptor(-1);
+    if (fertig) WebAutomatAnstossen();
+}
+
+void TGrafForm::WebAutomatAnstossen() {
+    if (webAngestossen_) return;
+    webAngestossen_ = true;
+    vcl::PostMessage(this, WM_WEBAUTOMAT);
+}
+
+void TGrafForm::WebAutomatNachholen() {
+    if (!webNachholen_) return;
+    webNachholen_ = false;
+    WebAutomatAnstossen();
+}
+
+void TGrafForm::WndProc(vcl::TMessage& message) {
+    if (message.Msg != WM_WEBAUTOMAT) {
+        TzqForm::WndProc(message);
+        return;
+    }
+    webAngestossen_ = false;
+    // Inside a tick or a cycle, which lets messages through: after it.
+    if (imTick_) {
+        webNachholen_ = true;
+        return;
+    }
+    if (!WebAutomatAktiv) return;
+    {
+        TTickMerker merker(imTick_);
+        // The timer's next cycle is two ticks away again.
+        WebAutomatTicks = 0;
+        WebAutomatSchritt();
+    }
+    WebAutomatNachholen();
 }
 
 void P_GrafSchalterAktualisieren() {

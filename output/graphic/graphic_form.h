@@ -103,6 +103,10 @@ class TGrafForm : public TzqForm {
     void Resize() override;
 
     void GrafTimerEreignis(vcl::TObject* sender);
+    // Runs the next web automat cycle at the next turn of the message loop, without
+    // waiting for the timer: a job was answered, or a new one is complete.
+    void WebAutomatAnstossen();
+    void WndProc(vcl::TMessage& message) override;
 
     // Member i (1-based) of a pool; nullptr outside the pool.
     TGrafImage* Bild(std::uint8_t art, int i) const;
@@ -133,6 +137,14 @@ class TGrafForm : public TzqForm {
   private:
     friend class TGrafImage;
     void InfoZeigen(const std::string& oben, const std::string& unten);
+    // One web cycle and what follows it: the next one at once after a job, the end of the
+    // program after the last.
+    void WebAutomatSchritt();
+    // A cycle asked for while a tick or cycle ran: asked for again once it is over.
+    void WebAutomatNachholen();
+    // The message loop wakes for the transit folder's watch while the web automat runs.
+    void WebWacheVerfolgen();
+    void WebWacheMeldet();
 
     // The drag in progress: the element pressed, where, whether the mouse has left the
     // threshold, and the element under the mouse with its answer.
@@ -143,6 +155,9 @@ class TGrafForm : public TzqForm {
     TGrafImage* ziehZiel_ = nullptr;
     bool ziehErlaubt_ = false;
     bool imTick_ = false;
+    bool webAngestossen_ = false;
+    bool webNachholen_ = false;
+    vcl::TReadyNotifier* webWecker_ = nullptr;
 };
 
 // The one graphics window; nullptr until it is created.

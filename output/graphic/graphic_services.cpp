@@ -10,7 +10,8 @@ TGrafikDienste Standard() {
     d.AutomatModus = [] { return 0; };
     d.AutomatSchleife = [] {};
     d.WebAutomatStarten = [] {};
-    d.WebAutomatZyklus = [] {};
+    d.WebAutomatZyklus = [] { return false; };
+    d.WebAutomatWache = []() -> rtl::FolderWatch* { return nullptr; };
     d.HauptfensterSchliessen = [] {};
     d.AusrichtenAnfrageLoeschen = [] {};
     d.SchalterZuAktion = [](int) -> vcl::TSpeedButton* { return nullptr; };

@@ -7,6 +7,10 @@
 
 #include <functional>
 
+namespace rtl {
+class FolderWatch;
+}
+
 namespace vcl {
 class TPopupMenu;
 class TSpeedButton;
@@ -17,12 +21,15 @@ namespace ofenix {
 struct TGrafikDienste {
     // The automatic mode of the command line (0 interactive, 1 to 3 file automat, 9 web
     // automat), the automatic loop of modes 2 and 3 (`P_AutomatSchleife`), the start and one
-    // cycle of the web automat (`P_WebAutomatStarten`, `P_WebAutomatZyklus`). Defaults: 0,
-    // nothing.
+    // cycle of the web automat (`P_WebAutomatStarten`, `P_WebAutomatZyklus`, true when the
+    // cycle worked a job). Defaults: 0, nothing.
     std::function<int()> AutomatModus;
     std::function<void()> AutomatSchleife;
     std::function<void()> WebAutomatStarten;
-    std::function<void()> WebAutomatZyklus;
+    std::function<bool()> WebAutomatZyklus;
+    // The watch of the web automat's transit folder (`f_WebAutomatWache`): a job completed
+    // there runs the next cycle at once. Default: none.
+    std::function<rtl::FolderWatch*()> WebAutomatWache;
     // Closes the main window without its closing question. Default: nothing.
     std::function<void()> HauptfensterSchliessen;
     // The action dispatcher forgets its pending re-align request (action 9). Default: nothing.

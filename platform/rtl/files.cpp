@@ -145,14 +145,14 @@ public:
     bool ok() const { return fd_.ok(); }
     int fd() const { return fd_.get(); }
 
-    bool Commit(mode_t mode, bool noReplace) {
+    bool Commit(mode_t mode, bool noReplace, WriteSync sync = WriteSync::FileAndFolder) {
         if (::fchmod(fd_.get(), mode) != 0) return false;
-        if (::fsync(fd_.get()) != 0) return false;
+        if (sync != WriteSync::None && ::fsync(fd_.get()) != 0) return false;
         if (::close(fd_.release()) != 0) return false;
         const bool renamed = noReplace ? RenameNoReplace(path_, target_) : ::rename(path_.c_str(), target_.c_str()) == 0;
         if (!renamed) return false;
         path_.clear();
-        SyncFolder(OsFolderOf(target_));
+        if (sync == WriteSync::FileAndFolder) SyncFolder(OsFolderOf(target_));
         return true;
     }
 
@@ -488,14 +488,15 @@ bool LockTarget(const std::string& osTarget, Fd& lock, mode_t& mode) {
 } // namespace
 
 struct SafeFileWriter::Impl {
-    explicit Impl(const std::string& target) : osTarget(target), tmp(target) {}
+    Impl(const std::string& target, WriteSync s) : osTarget(target), tmp(target), sync(s) {}
     std::string osTarget;
     TempBeside tmp;
+    WriteSync sync;
     bool fault = false;
     bool ok = false;
 };
 
-SafeFileWriter::SafeFileWriter(const std::string& path) {
+SafeFileWriter::SafeFileWriter(const std::string& path, WriteSync sync) {
     if (path.empty()) return;
     const std::string osTarget = SaveTarget(OsName(path));
     {
@@ -504,7 +505,7 @@ SafeFileWriter::SafeFileWriter(const std::string& path) {
         mode_t mode = 0;
         if (!LockTarget(osTarget, lock, mode)) return;
     }
-    impl_ = std::make_unique<Impl>(osTarget);
+    impl_ = std::make_unique<Impl>(osTarget, sync);
     impl_->fault = FaultFor(path);
     impl_->ok = impl_->tmp.ok();
 }
@@ -527,11 +528,11 @@ bool SafeFileWriter::Commit() {
     Fd lock;           // held until the rename is done
     mode_t mode = DefaultFileMode();
     if (!LockTarget(impl_->osTarget, lock, mode)) return false;
-    return impl_->tmp.Commit(mode, false);
+    return impl_->tmp.Commit(mode, false, impl_->sync);
 }
 
-bool SafeWriteFile(const std::string& path, std::string_view bytes) {
-    SafeFileWriter writer(path);
+bool SafeWriteFile(const std::string& path, std::string_view bytes, WriteSync sync) {
+    SafeFileWriter writer(path, sync);
     return writer.Write(bytes) && writer.Commit();
 }
 

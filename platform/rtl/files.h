@@ -84,10 +84,16 @@ bool WriteFileBytes(const std::string& path, std::string_view bytes);
 // updated in place). Fails when the file is missing or another opener holds a lock; a
 // failure can leave the range partly written.
 bool WriteFileAt(const std::string& path, std::int64_t offset, std::string_view bytes);
+// How long a save waits for the disk. FileAndFolder: after a crash the new file is there.
+// File: one flush fewer; after a crash the old or the new file is there, either whole. None:
+// for files another program takes at once, which a crash makes worthless anyway; readers
+// still never see a half-written file.
+enum class WriteSync { FileAndFolder, File, None };
+
 // The save every program uses: a temporary file in the same folder is written, flushed to
 // disk and renamed over the target. On any failure the old file stays untouched and the
 // result is false; a target locked by another opener counts as a failure.
-bool SafeWriteFile(const std::string& path, std::string_view bytes);
+bool SafeWriteFile(const std::string& path, std::string_view bytes, WriteSync sync = WriteSync::FileAndFolder);
 
 // The same save for data that arrives in pieces (a download, an inflated stream): the pieces
 // go to a temporary file beside the target, which Commit flushes and renames over it.
@@ -95,7 +101,7 @@ bool SafeWriteFile(const std::string& path, std::string_view bytes);
 // and removes its temporary file. Locks and the fault hook act as for SafeWriteFile.
 class SafeFileWriter {
   public:
-    explicit SafeFileWriter(const std::string& path);
+    explicit SafeFileWriter(const std::string& path, WriteSync sync = WriteSync::FileAndFolder);
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;

@@ -1,5 +1,6 @@
 #include "platform/vcl/extctrls.h"
 
+#include <QtCore/QSocketNotifier>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtWidgets/QApplication>
@@ -215,6 +216,28 @@ void TTimer::SetOnTimer(TNotifyEvent handler) { OnTimer = std::move(handler); Up
 void TTimer::Update() {
     d_->timer.stop();
     if (enabled_ && interval_ > 0) d_->timer.start(static_cast<int>(interval_));
+}
+
+// ---- TReadyNotifier ------------------------------------------------------------------
+
+struct TReadyNotifier::Impl {
+    std::unique_ptr<QSocketNotifier> notifier;
+};
+
+TReadyNotifier::TReadyNotifier(TComponent* AOwner) : TComponent(AOwner), d_(std::make_unique<Impl>()) {
+    priv::EnsureApp();
+}
+
+TReadyNotifier::~TReadyNotifier() = default;
+
+void TReadyNotifier::SetDescriptor(int fd) {
+    d_->notifier.reset();
+    fd_ = fd;
+    if (fd < 0) return;
+    d_->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(d_->notifier.get(), &QSocketNotifier::activated, d_->notifier.get(), [this] {
+        if (OnReady) OnReady(this);
+    });
 }
 
 // ---- TTrayIcon ----------------------------------------------------------------------

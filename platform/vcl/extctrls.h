@@ -133,6 +133,24 @@ private:
     unsigned interval_ = 1000;
 };
 
+// Calls OnReady whenever a descriptor (a folder watch's, a pipe's) has something to read,
+// from the message loop, which wakes for it. The handler must read what is pending, else
+// it is called again at once.
+class TReadyNotifier : public TComponent {
+public:
+    explicit TReadyNotifier(TComponent* AOwner);
+    ~TReadyNotifier() override;
+    // -1 stops it.
+    void SetDescriptor(int fd);
+    int Descriptor() const { return fd_; }
+    TNotifyEvent OnReady;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+    int fd_ = -1;
+};
+
 class TPopupMenu;
 
 enum TBalloonFlags { bfNone, bfInfo, bfWarning, bfError };

@@ -12,10 +12,15 @@
 #include "model/calc_data.h"
 #include "model/element_numbering.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/folder_watch.h"
 #include "platform/rtl/paths.h"
+#include "platform/vcl/application.h"
 #include "tests/app/automat_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <vector>
@@ -205,20 +210,73 @@ TEST_F(Dateiautomat, InteraktivStopptDerZweiteDruckAufDenKnopf) {
     EXPECT_FALSE(AutomatLaeuft);
     EXPECT_EQ(knopf, (std::vector<bool>{false, false}));
     EXPECT_EQ(geschlossen, 0);
-    // A look without a job waits before the next one instead of spinning.
-    EXPECT_EQ(clock.paused, static_cast<std::uint64_t>(AutomatPause));
+    // A look without a job waits for one to arrive instead of spinning.
+    EXPECT_GT(clock.paused, 0u);
 }
 
 TEST_F(Dateiautomat, DasEndeDesProgrammsBeendetDieSchleife) {
     AutomatModus = 3;
     Interaktiv = false;
     int looks = 0;
-    CommonServices().Ruhen = [&](std::uint32_t ms) {
-        clock.now += ms;
+    CommonServices().AufOrdnerWarten = [&](rtl::FolderWatch&, std::uint32_t) {
         if (++looks == 5) ProgrammEndet = true;
+        return false;
     };
     P_AutomatSchleife();
     EXPECT_FALSE(AutomatLaeuft);
+}
+
+// A client drops its job while the automat waits: the automat wakes for it at once
+// instead of sleeping out a pause.
+TEST_F(Dateiautomat, EinAnkommenderAuftragWecktDenAutomaten) {
+    const std::string projekt = ProjektSpeichern("kessel.ofp");
+    AutomatModus = 3;
+    Interaktiv = false;
+    int warten = 0;
+    bool geweckt = false;
+    CommonServices().AufOrdnerWarten = [&](rtl::FolderWatch& wache, std::uint32_t ms) {
+        EXPECT_EQ(ms, static_cast<std::uint32_t>(AutomatPause));
+        if (++warten == 1) {
+            Schreiben(Auftrag("ofe_autoimp_1.txt"), Laden(projekt));
+            Schreiben(Auftrag("ofe_autoimp_2.txt"), Ende);
+            // The real wait, long enough to fail plainly should the watch not see them.
+            geweckt = wache.Wait(20000);
+            return geweckt;
+        }
+        ProgrammEndet = true;
+        return false;
+    };
+    P_AutomatSchleife();
+    EXPECT_TRUE(geweckt);
+    EXPECT_EQ(warten, 1);
+    EXPECT_EQ(Werte(Auftrag("ofe_autoexp_1.txt"))["ERG"], "1");
+    EXPECT_TRUE(rtl::FileExists(Auftrag("ofe_autoexp_2.txt")));
+    EXPECT_FALSE(AutomatLaeuft);
+}
+
+// A job is taken once its client has closed it: read half written, it would be answered
+// as an empty job and the rest written into a deleted file.
+TEST_F(Dateiautomat, EinAuftragImSchreibenWirdErstFertigGenommen) {
+    const std::string projekt = ProjektSpeichern("kessel.ofp");
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+    // The automat is looking already when the client begins.
+    EXPECT_FALSE(f_AutomatAuftragBearbeiten());
+    const std::string auftrag = Auftrag("ofe_autoimp.txt");
+    const int fd = ::open(auftrag.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const std::string text = Laden(projekt);
+    const std::size_t halb = text.size() / 2;
+    ASSERT_EQ(::write(fd, text.data(), halb), static_cast<ssize_t>(halb));
+    EXPECT_FALSE(f_AutomatAuftragBearbeiten());
+    EXPECT_TRUE(rtl::FileExists(auftrag));
+    EXPECT_FALSE(rtl::FileExists(Auftrag("ofe_autoexp.txt")));
+    ASSERT_EQ(::write(fd, text.data() + halb, text.size() - halb), static_cast<ssize_t>(text.size() - halb));
+    ::close(fd);
+    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    EXPECT_EQ(LetzteProjektDatei, projekt);
+    EXPECT_EQ(Werte(Auftrag("ofe_autoexp.txt"))["ERG"], "1");
+    EXPECT_FALSE(rtl::FileExists(auftrag));
 }
 
 TEST_F(Dateiautomat, EinAltesErgebnisGiltNichtAlsAntwort) {
@@ -361,6 +419,33 @@ TEST_F(Webautomat, DerTimerArbeitetAuftraegeDesTransitordners) {
     EXPECT_EQ(Zeilen(transit + "/ofe_ergABC_2.txt"), std::vector<std::string>{"[RESULT]"});
     EXPECT_FALSE(rtl::FileExists(halde + "/ofe_expABC_2.ofp"));
     EXPECT_EQ(LetzterAuftrag, "ofe_impABC_1.txt");
+}
+
+// Orders waiting one behind the other are worked without waiting for the timer, and an
+// order arriving while the automat is idle is worked without a tick.
+TEST_F(Webautomat, DerNaechsteAuftragFolgtOhneTakt) {
+    ProjektSpeichern("Vorlagen/kessel.ofp");
+    const std::string auftrag = "[Projekt]\r\nLOAD=kessel.ofp\r\n[Abgasanlage]\r\nBETRWW=2\r\n";
+    for (const char* name : {"ofe_impABC_1.txt", "ofe_impABC_2.txt", "ofe_impABC_3.txt"})
+        Schreiben(transit + "/" + name, auftrag);
+    const auto Pumpen = [] {
+        for (int i = 0; i < 20; ++i)
+            vcl::Application->ProcessMessages();
+    };
+    Takt(3); // starts; the first cycle
+    EXPECT_EQ(Werte(transit + "/ofe_expABC_1.txt")["ERG"], "1");
+    EXPECT_FALSE(rtl::FileExists(transit + "/ofe_expABC_2.txt"));
+    Pumpen();
+    EXPECT_EQ(Werte(transit + "/ofe_expABC_2.txt")["ERG"], "1");
+    EXPECT_EQ(Werte(transit + "/ofe_expABC_3.txt")["ERG"], "1");
+
+    Schreiben(transit + "/ofe_impABC_4.txt", auftrag);
+    Pumpen();
+    EXPECT_EQ(Werte(transit + "/ofe_expABC_4.txt")["ERG"], "1");
+    Schreiben(transit + "/ofe_impABC_5.txt", "[Programm]\r\nWEBAUTO=0\r\n");
+    Pumpen();
+    EXPECT_FALSE(AutomatLaeuft);
+    EXPECT_EQ(geschlossen, 1);
 }
 
 TEST_F(Webautomat, DasProtokollSagtWennDieDateiNichtLesbarIst) {

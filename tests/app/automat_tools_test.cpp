@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "common/settings.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/folder_watch.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/sysutils.h"
 #include "tests/app/automat_fixture.h"
@@ -103,8 +104,7 @@ TEST_F(AutomatMitVaroauslegung, DerAutomatArbeitetBisVaroauslegungIhnBeendet) {
     int wartend = 130;
     bool beendet = false;
     int pausen = 0;
-    CommonServices().Ruhen = [&](std::uint32_t ms) {
-        clock.now += ms;
+    const auto kunde = [&] {
         if (++pausen > 1000) {
             ADD_FAILURE() << "the automat does not end";
             ProgrammEndet = true;
@@ -124,6 +124,12 @@ TEST_F(AutomatMitVaroauslegung, DerAutomatArbeitetBisVaroauslegungIhnBeendet) {
             ASSERT_TRUE(mot::OfenixAutomatBeenden());
             beendet = true;
         }
+    };
+    // The automat wakes when the watch of its folder sees the new job complete.
+    CommonServices().AufOrdnerWarten = [&](rtl::FolderWatch& wache, std::uint32_t ms) {
+        clock.now += ms;
+        kunde();
+        return wache.Poll();
     };
     AuftragSpeichern(130, 9000);
 

@@ -1,10 +1,12 @@
 #include "common/packed_string.h"
 #include "platform/rtl/files.h"
 #include "tests/common/lzhuf_reference.h"
+#include "tests/common/packed_string_inputs.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -12,59 +14,13 @@
 #include <vector>
 
 using namespace ofenix;
+using namespace packtest;
 
 namespace {
 
 std::string Bytes(std::initializer_list<int> b) {
     std::string s;
     for (int c : b) s.push_back(static_cast<char>(c));
-    return s;
-}
-
-// Something like a stored project: names, tags, length fields, doubles (some undefined)
-// and free text.
-std::string ProjektAehnlich(std::size_t groesse) {
-    std::mt19937 zufall(4711);
-    const char* namen[] = {"Hoehe", "Durchmesser", "Abgastemperatur", "Waermeleistung", "Bezeichnung",
-                           "Querschnitt", "Rauhigkeit", "Waermedurchlass", "Strasse", "Ort"};
-    const char* texte[] = {"Schornstein aus Formstein", "Edelstahl doppelwandig", "M\xFCller Heizungsbau GmbH",
-                           "Verbindungsst\xFC" "ck 90\xB0 Bogen", "Gas-Brennwertkessel"};
-    std::string s;
-    while (s.size() < groesse) {
-        const std::string name = namen[zufall() % 10];
-        const std::uint32_t laenge = static_cast<std::uint32_t>(name.size() + 18);
-        for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>(laenge >> (8 * i)));
-        s += name;
-        s += "TR";
-        double wert;
-        const unsigned art = zufall() % 4;
-        if (art == 0) {
-            const std::uint64_t u = 0xFFF8000000000000ULL;
-            std::memcpy(&wert, &u, 8);
-        } else {
-            wert = static_cast<double>(zufall() % 100000) / 100.0;
-        }
-        char b[8];
-        std::memcpy(b, &wert, 8);
-        s.append(b, 8);
-        s.push_back(static_cast<char>(zufall() % 4));
-        if (zufall() % 5 == 0) s += texte[zufall() % 5];
-    }
-    s.resize(groesse);
-    return s;
-}
-
-std::string AlleBytes(int mal) {
-    std::string s;
-    for (int m = 0; m < mal; ++m)
-        for (int c = 0; c < 256; ++c) s.push_back(static_cast<char>(c));
-    return s;
-}
-
-std::string Zufall(std::size_t n, unsigned saat) {
-    std::mt19937 zufall(saat);
-    std::string s(n, '\0');
-    for (auto& c : s) c = static_cast<char>(zufall());
     return s;
 }
 
@@ -226,28 +182,8 @@ std::vector<std::pair<std::string, std::string>> VergleichsEingaben() {
         e.emplace_back("random", Zufall(groesse() / 4, zufall()));
     // Few symbols, runs and blocks repeated with small changes: many equally long matches.
     for (int k = 0; k < 8; ++k) {
-        const std::size_t n = groesse() / 2;
-        std::string s;
         const int alphabet = 2 + k;
-        while (s.size() < n) {
-            switch (zufall() % 3) {
-            case 0:
-                s.append(1 + zufall() % 200, static_cast<char>('a' + zufall() % alphabet));
-                break;
-            case 1:
-                s.push_back(static_cast<char>('a' + zufall() % alphabet));
-                break;
-            default: {
-                if (s.size() < 2) break;
-                const std::size_t ab = s.size() - 1 - zufall() % std::min<std::size_t>(s.size() - 1, 5000);
-                std::string block = s.substr(ab, 1 + zufall() % 300);
-                if (!block.empty()) block[zufall() % block.size()] ^= 1;
-                s += block;
-            }
-            }
-        }
-        s.resize(n);
-        e.emplace_back("repetitive " + std::to_string(alphabet), s);
+        e.emplace_back("repetitive " + std::to_string(alphabet), Wiederholend(groesse() / 2, alphabet, zufall()));
     }
     e.emplace_back("blanks", std::string(70000, ' '));
     e.emplace_back("zero bytes", std::string(70000, '\0'));
@@ -291,4 +227,56 @@ TEST(Gepackt, SameBytesAsTheReferencePacker) {
         EXPECT_EQ(f_TextEntpackt(strom), erwartet);
     }
     EXPECT_GT(gelesen, 50);
+}
+
+// Stored projects carry these bytes, so the packer must go on writing exactly them. The
+// expected lines were recorded once with the packer as first written (see the fixture's
+// head); they are no output of the packer under test.
+TEST(Gepackt, PinnedBytesOfStoredFiles) {
+    std::string datei;
+    ASSERT_TRUE(rtl::ReadFileBytes(std::string(MIVO_SOURCE_DIR) + "/tests/fixtures/common/packed_strings.txt", datei));
+    std::vector<std::vector<std::string>> zeilen;
+    std::size_t ab = 0;
+    while (ab < datei.size()) {
+        std::size_t ende = datei.find('\n', ab);
+        if (ende == std::string::npos) ende = datei.size();
+        const std::string zeile = datei.substr(ab, ende - ab);
+        ab = ende + 1;
+        if (zeile.empty() || zeile[0] == '#') continue;
+        std::vector<std::string> felder;
+        for (std::size_t p = 0;;) {
+            const std::size_t q = zeile.find('|', p);
+            felder.push_back(zeile.substr(p, q == std::string::npos ? std::string::npos : q - p));
+            if (q == std::string::npos) break;
+            p = q + 1;
+        }
+        ASSERT_EQ(felder.size(), 5u) << zeile;
+        zeilen.push_back(felder);
+    }
+    const auto eingaben = FesteEingaben();
+    ASSERT_EQ(zeilen.size(), eingaben.size());
+    for (std::size_t i = 0; i < eingaben.size(); ++i) {
+        const auto& [name, text] = eingaben[i];
+        const auto& z = zeilen[i];
+        SCOPED_TRACE(name);
+        ASSERT_EQ(z[0], name);
+        EXPECT_EQ(z[1], std::to_string(text.size()));
+        const std::string gepackt = f_TextGepackt(text);
+        EXPECT_EQ(z[2], std::to_string(gepackt.size()));
+        char hash[17];
+        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(gepackt)));
+        EXPECT_EQ(z[3], hash);
+        if (!z[4].empty()) {
+            std::string hex;
+            for (const unsigned char c : gepackt) {
+                char b[3];
+                std::snprintf(b, sizeof b, "%02x", c);
+                hex += b;
+            }
+            EXPECT_EQ(z[4], hex);
+        }
+        const auto zurueck = f_TextEntpackt(gepackt);
+        ASSERT_TRUE(zurueck.has_value());
+        EXPECT_TRUE(*zurueck == text);
+    }
 }

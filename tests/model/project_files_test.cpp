@@ -102,6 +102,35 @@ TEST_F(ProjektDateien, MaximalProjectPacksAsTheReferencePacker) {
     }
 }
 
+// A packed project is unpacked once for job after job that opens it; whatever was saved
+// or opened before, the file's own content is what opens.
+TEST_F(ProjektDateien, OpeningReadsTheFileAsItIsNow) {
+    P_VollesProjekt();
+    const std::string a = Bytes();
+    ASSERT_TRUE(f_DateiSpeichern(Pfad("a.ofp"), DateiArtProjektSpeichern, false));
+    EDaten->AdrE.Sachbearbeiter.Text = "zweites Projekt";
+    const std::string b = Bytes();
+    ASSERT_TRUE(f_DateiSpeichern(Pfad("b.ofp"), DateiArtProjektSpeichern, false));
+    // Changed after the save: the file holds what was saved.
+    EDaten->AdrE.Sachbearbeiter.Text = "drittes Projekt";
+
+    for (int mal = 0; mal < 2; ++mal) {
+        ASSERT_TRUE(f_DateiLaden(Pfad("b.ofp"), '&', false));
+        EXPECT_TRUE(Bytes() == b);
+        ASSERT_TRUE(f_DateiLaden(Pfad("a.ofp"), '&', false));
+        EXPECT_TRUE(Bytes() == a);
+    }
+    // Another project written over the file under the same name.
+    ASSERT_TRUE(rtl::SafeWriteFile(Pfad("a.ofp"), Read(Pfad("b.ofp"))));
+    ASSERT_TRUE(f_DateiLaden(Pfad("a.ofp"), '&', false));
+    EXPECT_TRUE(Bytes() == b);
+    // The same file damaged after it was opened.
+    std::string kaputt = Read(Pfad("b.ofp"));
+    kaputt.resize(kaputt.size() - 40);
+    ASSERT_TRUE(rtl::SafeWriteFile(Pfad("b.ofp"), kaputt));
+    EXPECT_FALSE(f_DateiLaden(Pfad("b.ofp"), '&', false));
+}
+
 TEST_F(ProjektDateien, OpeningUnderANameOrAsUnnamed) {
     struct Fall {
         char art;

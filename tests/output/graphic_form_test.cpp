@@ -198,7 +198,10 @@ TEST_F(GrafFensterTest, ErsterTickStartetDenAutomatEinmal) {
             graf->GrafTimerEreignis(nullptr);
         };
         d.WebAutomatStarten = [&] { ++webStarts; };
-        d.WebAutomatZyklus = [&] { ++zyklen; };
+        d.WebAutomatZyklus = [&] {
+            ++zyklen;
+            return false;
+        };
         ErsterTickAusstehend = true;
         WebAutomatAktiv = false;
         WebAutomatTicks = 0;
@@ -226,6 +229,7 @@ TEST_F(GrafFensterTest, WebAutomatJedenZweitenTick) {
         // A cycle lets messages through too.
         graf->GrafTimerEreignis(nullptr);
         if (zyklen == 3) AutomatikModus = false;
+        return false;
     };
     d.HauptfensterSchliessen = [&] { ++geschlossen; };
     InteraktiverModus = false;
@@ -235,6 +239,58 @@ TEST_F(GrafFensterTest, WebAutomatJedenZweitenTick) {
     EXPECT_EQ(zyklen, 3);
     EXPECT_EQ(geschlossen, 1);
     EXPECT_FALSE(WebAutomatAktiv);
+}
+
+// Jobs waiting one behind the other are worked without waiting for ticks; a cycle that
+// finds nothing waits for the timer, or for a job to arrive.
+TEST_F(GrafFensterTest, WebAutomatNimmtDenNaechstenAuftragSofort) {
+    graf->Timer->SetEnabled(false);
+    TGrafikDienste& d = GrafikDienste();
+    // Per cycle: whether it worked a job, and whether a new one arrived while it let
+    // messages through.
+    struct Zyklus {
+        bool auftrag;
+        bool neuerKommt;
+    };
+    const Zyklus ablauf[] = {{true, false}, {true, false}, {false, true}, {false, false}};
+    int zyklen = 0;
+    d.AutomatModus = [] { return 9; };
+    d.WebAutomatStarten = [] { AutomatikModus = true; };
+    d.WebAutomatZyklus = [&] {
+        const Zyklus& z = ablauf[std::min(zyklen, 3)];
+        ++zyklen;
+        if (z.neuerKommt) {
+            graf->WebAutomatAnstossen();
+            vcl::Application->ProcessMessages();
+        }
+        return z.auftrag;
+    };
+    const auto Pumpen = [] {
+        for (int i = 0; i < 10; ++i)
+            vcl::Application->ProcessMessages();
+    };
+    for (int i = 0; i < 3; ++i)
+        graf->GrafTimerEreignis(nullptr);
+    EXPECT_EQ(zyklen, 1);
+    Pumpen();
+    // The second job at once, then a look that found nothing but saw one arrive, and the
+    // look for that one.
+    EXPECT_EQ(zyklen, 4);
+    Pumpen();
+    EXPECT_EQ(zyklen, 4) << "nothing more without a tick or a job";
+    graf->WebAutomatAnstossen();
+    graf->WebAutomatAnstossen();
+    Pumpen();
+    EXPECT_EQ(zyklen, 5) << "an arriving job, once";
+    // Stopped: asking runs nothing.
+    AutomatikModus = false;
+    for (int i = 0; i < 3; ++i)
+        graf->GrafTimerEreignis(nullptr);
+    EXPECT_FALSE(WebAutomatAktiv);
+    const int vorher = zyklen;
+    graf->WebAutomatAnstossen();
+    Pumpen();
+    EXPECT_EQ(zyklen, vorher);
 }
 
 // The real timer: created with mode 3, the loop starts with the first tick, once.

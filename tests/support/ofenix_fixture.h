@@ -8,6 +8,7 @@
 #include "common/program_state.h"
 #include "common/settings.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/folder_watch.h"
 #include "platform/win/machine.h"
 #include "platform/win/registry.h"
 
@@ -30,6 +31,14 @@ struct FakeClock {
             now += ms;
             paused += ms;
             ++pauses;
+        };
+        // A file already complete ends the pause; none arrives while it lasts.
+        CommonServices().AufOrdnerWarten = [this](rtl::FolderWatch& wache, std::uint32_t ms) {
+            if (wache.Poll()) return true;
+            now += ms;
+            paused += ms;
+            ++pauses;
+            return false;
         };
     }
 };

@@ -65,6 +65,18 @@ TEST_F(RtlFiles, SafeWriteReplacesWholeFileAndKeepsOldOneWhenTheWriteFails) {
     EXPECT_TRUE(SafeWriteFile(f, ""));
     EXPECT_EQ(FileSize(f), 0);
     EXPECT_EQ(EntryCount(), 2); // f and "other"
+
+    // Fewer flushes change nothing a reader sees, nor what a failed write keeps.
+    for (const WriteSync sync : {WriteSync::File, WriteSync::None}) {
+        ASSERT_TRUE(SafeWriteFile(f, "new content", sync));
+        EXPECT_EQ(Content(f), "new content");
+        SetWriteFaultHook([&](const std::string& p) { return p == f; });
+        EXPECT_FALSE(SafeWriteFile(f, std::string(100000, 'y'), sync));
+        SetWriteFaultHook(nullptr);
+        EXPECT_EQ(Content(f), "new content");
+        EXPECT_EQ(EntryCount(), 2);
+        ASSERT_TRUE(SafeWriteFile(f, "", sync));
+    }
 }
 
 TEST_F(RtlFiles, SafeWriterInPiecesReplacesTheTargetOnlyOnCommit) {

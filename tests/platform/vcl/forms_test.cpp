@@ -2,6 +2,8 @@
 // posted messages, scrolling and hints.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -335,4 +337,31 @@ TEST(FormsTeardown, FormsOwnedByFormsAreFreedOnce) {
     ASSERT_EQ(Screen->FormCount(), 4);
     vt::DestroyAllForms();
     EXPECT_EQ(Screen->FormCount(), 0);
+}
+
+// The message loop wakes for a descriptor with something to read and calls the handler,
+// which takes it; a stopped notifier calls nobody.
+TEST_F(Forms, ReadyNotifierCallsItsHandlerFromTheLoop) {
+    int ende[2];
+    ASSERT_EQ(::pipe(ende), 0);
+    auto* n = new TReadyNotifier(Application);
+    int gerufen = 0;
+    n->OnReady = [&](TObject*) {
+        char c;
+        ASSERT_EQ(::read(ende[0], &c, 1), 1);
+        ++gerufen;
+    };
+    n->SetDescriptor(ende[0]);
+    Application->ProcessMessages();
+    EXPECT_EQ(gerufen, 0);
+    ASSERT_EQ(::write(ende[1], "x", 1), 1);
+    for (int i = 0; i < 100 && gerufen == 0; ++i) Application->ProcessMessages();
+    EXPECT_EQ(gerufen, 1);
+    n->SetDescriptor(-1);
+    ASSERT_EQ(::write(ende[1], "y", 1), 1);
+    Application->ProcessMessages();
+    EXPECT_EQ(gerufen, 1);
+    delete n;
+    ::close(ende[0]);
+    ::close(ende[1]);
 }
