@@ -1,9 +1,6 @@
 #include "app/shell/page_builders.h"
 
-#include "output/printout/check_sections.h"
-#include "output/printout/result_sections.h"
-#include "output/printout/section_writers.h"
-#include "output/printout/text_blocks.h"
+#include "output/printout/printout_writers.h"
 #include "ui/pages/address_book.h"
 #include "ui/pages/air_connection_pages.h"
 #include "ui/pages/air_supply_pages.h"
@@ -39,10 +36,7 @@ void P_SeitenBauerRegistrieren() {
     P_ObTSeitenRegistrieren();                   // 140 to 143
 
     // The section writers of the calculation printout take their slots.
-    P_TextblockSchreiberInstallieren();
-    P_AbschnittSchreiberInstallieren();
-    P_ErgebnisSchreiberInstallieren();
-    P_NachweisSchreiberInstallieren();
+    P_AusdruckSchreiberInstallieren();
 }
 
 } // namespace ofenix
