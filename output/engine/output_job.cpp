@@ -294,6 +294,12 @@ bool f_AusgabeBeginnen(int ziel, int& y, const std::string& titel, int maximum, 
     const bool seitenweise = f_AusgabeSeitenweise(ziel);
     TPrinter* p = Printer();
     if (seitenweise) {
+        // The PDF printer without a file from the print dialog writes beside a saved project;
+        // without a project folder it is not ready, as the message below says.
+        const std::string& projekt = ProjektDateiPfad;
+        if (p->PrinterName() == PdfPrinterName && p->FileName().empty() && !projekt.empty() &&
+            rtl::DirectoryExists(rtl::ExtractFileDir(projekt)))
+            p->SetFileName(rtl::OsName(rtl::ChangeFileExt(projekt, ".pdf")));
         try {
             p->Handle();
         } catch (const EPrinter&) {

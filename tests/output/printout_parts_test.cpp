@@ -30,6 +30,7 @@
 #include "output/graphic/schematic.h"
 #include "output/graphic/schematic_print.h"
 #include "output/printout/accessory_sections.h"
+#include "output/printout/air_proof_sections.h"
 #include "output/printout/breeches_section.h"
 #include "output/printout/flue_sections.h"
 #include "output/printout/outlet_sections.h"
@@ -76,6 +77,9 @@ class Teile : public CalculatedTest {
         calctest::P_Kesselanlage(2);
         ASSERT_TRUE(f_BerechnungAusfuehren(false, ""));
         ASSERT_EQ(ErgebnisseGueltig, 1);
+        // A new project forgets its file.
+        ProjektDateiPfad = root + "/Kessel.ofp";
+        ProjektDatei.Text = "Kessel";
     }
 
     // The graphics window as the program has it, drawn for the project.
@@ -197,6 +201,11 @@ TEST_F(Teile, TheFullPrintoutOfBothProjectsOnThePdfPrinter) {
         EXPECT_GE(seiten, 2);
         EXPECT_EQ(seiten, DruCtrl.SeitenAnzahl);
     }
+    // Without a file from the print dialog the PDF printer writes beside the project.
+    vcl::Printer()->SetFileName("");
+    rtl::DeleteFile(root + "/Kessel.pdf");
+    Erstellen(ZielDrucker);
+    EXPECT_TRUE(rtl::FileExists(root + "/Kessel.pdf"));
 }
 
 TEST_F(Teile, TheSchematicStandsInItsAreaAsOneViewOrTwoSideBySide) {
@@ -268,7 +277,7 @@ TEST_F(Teile, WallLinesFittingsAndTheBreechesBlockOfAJunction) {
     EXPECT_NE(zeilen(false)[0], f_Eintrag(2249) + TAB + f_TextKeinWert());
 
     // The junction shows the breeches block only when the flue counts differ.
-    ASSERT_TRUE(f_KnotenSatzHatKnoten1(1));
+    ASSERT_EQ(f_AnzahlEbenen(), 1);
     const auto knoten = [] { return Geschrieben([](int& y) { P_DruckKnoten(1, y); }); };
     EXPECT_FALSE(Enthalten(knoten(), f_Eintrag(958)));
     EDaten->AKManE[f_SManSatz(1)].QS[f_AbgasQuerschnittNr(f_SManSatz(1))].QZ.Nr = 2;
@@ -434,6 +443,38 @@ TEST_F(Teile, VerdictMessagesAndBalanceTablesOfARoom) {
     EXPECT_TRUE(Steht(t, raumTitel.substr(0, raumTitel.find("%%"))));
     EXPECT_TRUE(Enthalten(t, f_Eintrag(141)));
     EXPECT_TRUE(Steht(t, f_Eintrag(1722)));
+}
+
+TEST_F(Teile, ADuctBySubsectionsAndATiltedWindowOnlyWhenCalculatedAsOne) {
+    TLvbE& l = EDaten->LvbE[1];
+    l.RaumE[1].RZulArtE.Nr = 3;
+    l.LKSubAbs[1].Nr = 3;
+    std::vector<std::string> z = Geschrieben([](int& y) { P_DruckLuftkanal(y, 1, 1, "", 0); });
+    // Three sub-sections under their numbers; the start opening after the first, the end
+    // opening after the last.
+    const auto index = [&z](const std::string& anfang) {
+        for (std::size_t i = 0; i < z.size(); ++i)
+            if (z[i].rfind(anfang, 0) == 0) return static_cast<int>(i);
+        return -1;
+    };
+    const int eins = index(f_Eintrag(91) + " 1"), zwei = index(f_Eintrag(91) + " 2"), drei = index(f_Eintrag(91) + " 3");
+    ASSERT_TRUE(eins >= 0 && zwei > eins && drei > zwei);
+    const int start = index(f_Eintrag(1238) + TAB), ende = index(f_Eintrag(1230) + TAB);
+    EXPECT_TRUE(start > eins && start < zwei) << start;
+    EXPECT_GT(ende, drei);
+    l.LKSubAbs[1].Nr = 1;
+    z = Geschrieben([](int& y) { P_DruckLuftkanal(y, 1, 1, "", 0); });
+    EXPECT_EQ(index(f_Eintrag(91) + " "), -1);
+
+    // A supply opening calculated as a tilted window shows its dimensions; otherwise nothing.
+    TOeffBerE& b = l.RaumE[1].RLOeffBerE[1];
+    b.OeffBerAuswahl.Nr = 2;
+    EXPECT_TRUE(Geschrieben([](int& y) { P_DruckKippfenster(y, 2, 1, false, 1); }).empty());
+    b.OeffBerAuswahl.Nr = 1;
+    b.KippFenBreite.Wert = 0.8;
+    z = Geschrieben([](int& y) { P_DruckKippfenster(y, 2, 1, false, 1); });
+    EXPECT_TRUE(Steht(z, "(b) " + Mess(b.KippFenBreite)));
+    EXPECT_TRUE(Steht(z, "(s) "));
 }
 
 // ---- printer test page -----------------------------------------------------------------------
