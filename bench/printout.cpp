@@ -4,6 +4,7 @@
 //
 //     bench_printout [program folder]
 #include "bench/bench_util.h"
+#include "bench/ofenix_start.h"
 
 #include "calc/calculation_run.h"
 #include "common/folders.h"
@@ -36,17 +37,12 @@ using namespace ofenix;
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    bench::TOfenixStart start(argc, argv);
     const std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe");
     const std::string daten = argc > 1 ? argv[1] : (exe.parent_path().parent_path() / "suite").string();
-    std::string tmpl = (std::filesystem::temp_directory_path() / "mivo-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) return 1;
-    setenv("MIVO_ROOT", tmpl.c_str(), 1);
-    win::SetProgramFolder(tmpl);
-    P_SetzeProgrammOrdner();
+    const std::string tmpl = start.Ordner;
     int ergebnis = 0;
-    if (!f_RegistrySchreiben(win::HKEY_LOCAL_MACHINE, MivoSchluessel, "MivoIni", tmpl + "/MIVO.INI") ||
-        !calctest::P_ProgrammDatenKopieren(daten, tmpl) || !calctest::P_ProgrammStarten() ||
-        !std::filesystem::copy_file(daten + "/ofe_MLD.TX$", tmpl + "/ofe_MLD.TX$") ||
+    if (!start.Ok || !std::filesystem::copy_file(daten + "/ofe_MLD.TX$", tmpl + "/ofe_MLD.TX$") ||
         !f_SprachListeLaden(f_ProgrammPfad("ofe_MLD.TX$"), &MeldungsListe, true) || !P_BitmapArchivLaden(daten)) {
         std::fprintf(stderr, "the data files of %s cannot be read\n", daten.c_str());
         ergebnis = 1;
@@ -56,6 +52,8 @@ int main(int argc, char** argv) {
         P_DetailwerteInstallieren();
         P_GrafikDiensteInstallieren();
         P_AusdruckSchreiberInstallieren();
+        // The graphics window sizes its drawing area only in a program with windows.
+        InteraktiverModus = true;
         auto* f = new TGrafForm(vcl::Application);
         f->SetBounds(0, 0, 700, 700);
         calctest::P_Kesselanlage(2);
@@ -72,22 +70,24 @@ int main(int argc, char** argv) {
         const std::string pdf = tmpl + "/Kessel.pdf";
         vcl::Printer()->SetFileName(pdf);
         int seiten = 0;
+        // As the print command: the counting pass, then the printer with the page count known.
         const auto ausdruck = [&](int ziel) {
             bool abgebrochen = false;
-            DruCtrl = TDruCtrl{};
+            if (ziel == ZielZaehlen) DruCtrl = TDruCtrl{};
             if (!f_AusdruckErstellen(ziel, "", abgebrochen) || abgebrochen) ergebnis = 1;
-            seiten = DruCtrl.SeitenAnzahl;
+            if (ziel == ZielZaehlen) seiten = DruCtrl.SeitenAnzahl;
         };
         std::printf("two boilers, fullest scope with the schematic:\n");
         bench::Report("  counting pass", bench::NsPerCall(5, [&](long) { ausdruck(ZielZaehlen); }) / 1e6, "ms");
-        bench::Report("  compose and write the PDF", bench::NsPerCall(5, [&](long) { ausdruck(ZielDrucker); }) / 1e6,
+        bench::Report("  counting pass, compose and write the PDF", bench::NsPerCall(5, [&](long) {
+                          ausdruck(ZielZaehlen);
+                          ausdruck(ZielDrucker);
+                      }) / 1e6,
                       "ms");
         std::printf("  pages: %d, file: %ld bytes\n", seiten,
                     static_cast<long>(std::filesystem::exists(pdf) ? std::filesystem::file_size(pdf) : 0));
         delete f;
         P_BitmapListeEntfernen();
     }
-    std::error_code ec;
-    std::filesystem::remove_all(tmpl, ec);
     return ergebnis;
 }
