@@ -132,6 +132,7 @@ class TForm1 : public vcl::TForm {
     vcl::TMenuItem* Bemerkung1 = nullptr;
     vcl::TMenuItem* Querschnitt1 = nullptr;
     vcl::TMenuItem* QBDrucken1 = nullptr;
+    vcl::TMenuItem* QBAnzeige1 = nullptr;
     vcl::TMenuItem* VORODatenbank1 = nullptr;
     vcl::TMenuItem* Werkhelfer1 = nullptr;
     vcl::TMenuItem* Handbuch1 = nullptr;
