@@ -32,6 +32,7 @@
 #include "output/printout/accessory_sections.h"
 #include "output/printout/air_proof_sections.h"
 #include "output/printout/breeches_section.h"
+#include "output/printout/check_sections.h"
 #include "output/printout/flue_sections.h"
 #include "output/printout/outlet_sections.h"
 #include "output/printout/printer_test_page.h"
@@ -300,6 +301,13 @@ TEST_F(Teile, TheOutletPictureOnlyForFittingsAbove90AndTheQuestionsInBothModes) 
     const int mit = Gedruckt([](int& y) { P_DruckMuendung(y); });
     ASSERT_EQ(Bilder().size(), 1u);
     EXPECT_EQ(mit - ohne, 6 * DruCtrl.ZeilenHoehe);
+
+    // The sketch of the outlet above the roof: its wall drawn under its caption.
+    EDaten->ObTE.TObf.Wert = 330;
+    const int skizze = Gedruckt([](int& y) { P_DruckObtSkizzeBlock(y); });
+    EXPECT_TRUE(Finde(f_Eintrag(1889)));
+    EXPECT_GE(Anzahl("Polygon"), 1);
+    EXPECT_GT(skizze, f_MmZuPunkteY(2, 30));
 
     // Criterion 1 in answer mode: the chain of questions as far as the answers lead.
     TMuendung& m = EDaten->KonzepE.MuendungE;
