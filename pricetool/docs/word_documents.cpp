@@ -261,6 +261,11 @@ void DruckWord(TForm1& form, int druckArt, const std::function<bool(TDokumentAng
                                   Uebersetzt("#unit1.frageMsg:Überschreiben?#");
         if (form.FrageJaNeinAbbrechen(frage) != 6) return;
     }
+    // The word processor has the document open: it would keep its own copy.
+    if (office::OpenInOfficeProgram(rtl::ResolvePath(ordner + name)) &&
+        form.FrageJaNeinAbbrechen(form.msgWordBeenden + "\r\n\r\n" + name + " " +
+                                  Uebersetzt("#unit1.frageMsg:Überschreiben?#")) != 6)
+        return;
     form.Repaint();
     if (form.ListBox1->Items().Count() == 0 || form.ListBox1->Items().Strings(0) == kFreierAbschnitt) {
         form.MeldungWarnung(form.msgKeinAbschnitt);

@@ -248,3 +248,30 @@ TEST_F(DokumentBefehle, AnOrderAsksForItsMountingDate) {
     const TDokumentText d = DokumentLesen(Projektordner() + "AF-Berger.doc");
     EXPECT_TRUE(d.Hat("Montage-/Liefertermin : 05.03.2027")) << d.text;
 }
+
+TEST_F(DokumentBefehle, ADocumentOpenInTheWordProcessorAndACancelledOrderAreLeftAlone) {
+    // The word processor holds the document open (its lock file lies beside it).
+    const std::string doc = Projektordner() + "LS-Berger.doc";
+    ASSERT_TRUE(rtl::WriteFileBytes(doc, "alt"));
+    ASSERT_TRUE(rtl::WriteFileBytes(Projektordner() + ".~lock.LS-Berger.doc#", "x"));
+    knoepfe = {"Yes", "No"};
+    Klicken("Lieferschein1");
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[1], A("MS-Word bitte beenden!\r\n\r\nLS-Berger.doc Überschreiben?"));
+    EXPECT_EQ(Lesen(doc), "alt");
+    knoepfe = {"Yes", "Yes"};
+    Klicken("Lieferschein1");
+    EXPECT_TRUE(DokumentLesen(doc).Hat("Lieferschein"));
+
+    // An order over the internet: cancelling the order dialog leaves no document.
+    f->IniSchreiben("USER", "Onlinebestellung", "1");
+    knoepfe = {"Button2"};
+    Klicken("VaroBestell1");
+    EXPECT_EQ(meldungen.back(), "Bestelldaten");
+    EXPECT_FALSE(rtl::FileExists(Projektordner() + "BS-Berger.doc"));
+    EXPECT_EQ(vcl::Screen->Cursor(), vcl::crDefault);
+    // Confirmed without putting the order into the out-box: the document is made.
+    knoepfe = {"Button1", "No"};
+    Klicken("VaroBestell1");
+    EXPECT_TRUE(DokumentLesen(Projektordner() + "BS-Berger.doc").Hat("Vertrieb Schornsteinsysteme"));
+}

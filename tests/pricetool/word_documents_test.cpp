@@ -6,6 +6,7 @@
 #include "document_fixture.h"
 
 #include "pricetool/docs/document_build.h"
+#include "tests/support/foreign_rtf_text.h"
 
 #include "platform/rtf/text.h"
 #include "platform/rtl/stringlist.h"
@@ -312,6 +313,14 @@ TEST_F(Dokumente, TheDeliveryNoteListsQuantitiesWithoutPrices) {
         EXPECT_EQ(d.Hat("Einwandig 0,6 mm\nmit Muffe\n\n\n" + kEW + " Zul.-Nr. Z-TEST-11"), lvText) << d.text;
         EXPECT_EQ(d.Anzahl("Angebot 2024-017\nSchornsteinsanierung\nBauvorhaben Berger"), 1) << "all four text lines";
     }
+    // A section in use without positions keeps an empty item row, not the placeholder.
+    for (const int art : {kDruckLieferschein, kDruckLV}) {
+        TDokumentAngaben a = Angaben(art);
+        a.Projekt.Abschnitte[3].PosAnzahl = 0;
+        const TDokumentText d = Bauen(a);
+        EXPECT_FALSE(d.Hat("{_")) << d.text;
+        EXPECT_EQ(d.Tabelle("Menge", 1).size(), 2u);
+    }
 }
 
 TEST_F(Dokumente, TheBillOfQuantitiesLeavesDottedLinesForTheBidder) {
@@ -487,17 +496,25 @@ TEST_F(Dokumente, TheCalculationResultAsDocumentAndAsAppendixOfAnOffer) {
 
 TEST_F(Dokumente, TheFileOpensWithItsCharactersInAnyWordProcessor) {
     ASSERT_TRUE(rtl::WriteFileBytes(Projektordner() + "BM-Berger.txt", A("Öffnung 200 cm² – Prüfung\r\n")));
-    const TDokumentAngaben a = Angaben(kDruckRechnung);
+    // A calculation result of an earlier Ofenix, whose font table named the default charset.
+    const std::string mivo = Wurzel() + "/mivo/";
+    fs::create_directories(mivo);
+    ASSERT_TRUE(rtl::WriteFileBytes(mivo + "Berger.rtf", "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset1 "
+                                                      "Arial;}}\\f0 Abgastemperatur 120 \\'b0C\\par}"));
+    TDokumentAngaben a = Angaben(kDruckRechnung);
+    a.ProjektPfadMivo = mivo;
+    a.QBEinfuegen = true;
     const TDokumentText d = Bauen(a);
     EXPECT_TRUE(d.Hat("Öffnung 200 cm² – Prüfung"));
     EXPECT_TRUE(d.Hat("Bogen 45°"));
-    EXPECT_TRUE(d.Hat("Gesamtpreis €"));
-    // The bytes: the Windows code page declared for the fonts and the text written in it.
+    // The bytes as a word processor that follows only the file's font table reads them.
     const std::string roh = Lesen(a.ProjektOrdner + a.DokumentDatei);
     EXPECT_EQ(roh.rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u);
-    EXPECT_EQ(roh.find("\\fcharset1"), std::string::npos);
-    EXPECT_NE(roh.find("\\'d6ffnung 200 cm\\'b2 \\'96 Pr\\'fcfung"), std::string::npos);
-    EXPECT_NE(roh.find("Gr\\'fc\\'dfen"), std::string::npos);
+    const std::string fremd = mivo::testing::ForeignRtfText(roh);
+    for (const char* text : {"Öffnung 200 cm² – Prüfung", "Mit freundlichen Grüßen", "Gesamtpreis €", "Bogen 45°",
+                             "Abgastemperatur 120 °C", "Die Bedingungen nach Norm sind nicht erfüllt"})
+        EXPECT_NE(fremd.find(text), std::string::npos) << text << "\n" << fremd;
+    EXPECT_EQ(fremd.find("\xEF\xBF\xBD"), std::string::npos) << fremd;
 }
 
 // Every kind once through LibreOffice, as the user opens it; skipped where it is missing.
@@ -508,16 +525,18 @@ TEST_F(Dokumente, LibreOfficeReadsEveryKind) {
     if (soffice.empty()) GTEST_SKIP() << "LibreOffice is not installed: the documents were not converted by it";
     const std::string mivo = Wurzel() + "/mivo/";
     fs::create_directories(mivo);
-    ASSERT_TRUE(rtl::WriteFileBytes(mivo + "Berger.rtf", "{\\rtf1\\ansi\\f0 Abgastemperatur 120 \\'b0C\\par}"));
+    ASSERT_TRUE(rtl::WriteFileBytes(mivo + "Berger.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil\\fcharset1 Arial;}}"
+                                                      "\\f0 Abgastemperatur 120 \\'b0C\\par}"));
+    ASSERT_TRUE(rtl::WriteFileBytes(Projektordner() + "BM-Berger.txt", A("Öffnung 200 cm² – Prüfung\r\n")));
     const struct {
         int art;
         std::vector<std::string> texte;
     } arten[] = {
-        {kDruckKomplettAngebot, {"Angebot Nr. Angebot 2024-017", "Längenelement 1000 mm", "316,54"}},
+        {kDruckKomplettAngebot, {"Angebot Nr. Angebot 2024-017", "Längenelement 1000 mm", "316,54", "cm² – Prüfung"}},
         {kDruckKurzAngebot, {"Bogen 45°", "- 10,00 % Rabatt", "316,54"}},
         {kDruckLV, {"Leistungsverzeichnis", "Einheitspreis €", "..............."}},
         {kDruckAuftrag, {"Montage-/Liefertermin : 05.03.2027", "Gesamtpreis €"}},
-        {kDruckLieferschein, {"Lieferschein", "Außenwand", "N-60201/DW DN 150"}},
+        {kDruckLieferschein, {"Lieferschein", "Außenwand", "N-60201/DW DN 150", "Öffnung 200 cm²"}},
         {kDruckRechnung, {"zahlbar  bis zum 25. 12. 2026", "abzüglich Objektrabatt"}},
         {kDruckBrief, {"Brief", "Mit freundlichen Grüßen"}},
         {kDruckBestellung, {"Vertrieb Schornsteinsysteme"}},
