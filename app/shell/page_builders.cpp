@@ -10,6 +10,7 @@
 #include "output/printout/result_sections.h"
 #include "output/printout/section_writers.h"
 #include "output/printout/text_blocks.h"
+#include "output/printout/printout_writers.h"
 #include "ui/pages/address_book.h"
 #include "ui/pages/air_connection_pages.h"
 #include "ui/pages/air_supply_pages.h"
@@ -51,10 +52,7 @@ void P_SeitenBauerRegistrieren() {
     P_ObTSeitenRegistrieren();                   // 140 to 143
 
     // The section writers of the calculation printout take their slots.
-    P_TextblockSchreiberInstallieren();
-    P_AbschnittSchreiberInstallieren();
-    P_ErgebnisSchreiberInstallieren();
-    P_NachweisSchreiberInstallieren();
+    P_AusdruckSchreiberInstallieren();
 }
 
 } // namespace ofenix

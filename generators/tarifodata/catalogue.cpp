@@ -145,9 +145,10 @@ std::string Betrag(double x) {
 }
 
 db::TTable& Neu(db::TTable& t, const std::string& ordner, const std::string& name,
-                const std::vector<db::TFieldDef>& felder) {
+                const std::vector<db::TFieldDef>& felder, unsigned char sprache = db::dbf::kLanguageDriver1252) {
     t.SetDatabaseName(ordner);
     t.SetTableName(name);
+    t.SetLanguageDriver(sprache);
     t.CreateTable(felder);
     t.Open();
     return t;
@@ -179,7 +180,8 @@ void KatalogSchreiben(const std::string& ordner) {
          {"GEWICHT", 'N', 10, 2},
          {"NAVNR", 'C', 15, 0},
          {"SYS_NR", 'C', 2, 0},
-         {"JPG", 'C', 30, 0}});
+         {"JPG", 'C', 30, 0}},
+        db::dbf::kLanguageDriver850);
     db::TTable zuordnung;
     Neu(zuordnung, ordner, "0SysArti.dbf",
         {{"SYS_NR", 'C', 2, 0}, {"ARTID", 'C', 12, 0}, {"DN1", 'C', 5, 0}});

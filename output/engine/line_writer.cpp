@@ -57,27 +57,130 @@ void StilSchalten(TFont& f, TFontStyle stil, bool an) {
     f.SetStyle(s);
 }
 
+// Space a column keeps free before the next one, so that texts never touch.
+constexpr double SpaltenAbstandMm = 1.5;
+
+// Applies the tags of one segment to the canvas font; y follows sizes and indices.
+void TagsAnwenden(std::string_view tags, TCanvas& c, int oben, int& y) {
+    TDruCtrl& d = DruCtrl;
+    TFont& f = c.Font();
+    const auto hoeheX = [&c] { return c.TextHeight("X"); };
+    JedesTag(tags, [&](std::string_view tag) {
+        if (tag == "F+" || tag == "F-") {
+            StilSchalten(f, fsBold, tag[1] == '+');
+        } else if (tag == "K+" || tag == "K-") {
+            StilSchalten(f, fsItalic, tag[1] == '+');
+        } else if (tag == "U+" || tag == "U-") {
+            StilSchalten(f, fsUnderline, tag[1] == '+');
+        } else if (const int n = Groesse(tag); n > 0) {
+            const int h0 = hoeheX();
+            f.SetSize(n);
+            const int h1 = hoeheX();
+            y += h0 - h1;
+            y += (h1 - h0) * 18 / 100;
+        } else if (tag == "T+") {
+            // The smaller text's baseline first meets the line's, then drops an eighth of
+            // the line's height below it, so that an index reads as one.
+            const int h0 = hoeheX();
+            f.SetSize(f.Size() * 3 / 4);
+            const int h1 = hoeheX();
+            y = oben + h0 - h1 + h0 / 8;
+        } else if (tag == "T-" || tag == "H-") {
+            f.SetSize(d.StdSchriftGrad);
+            y = oben;
+        } else if (tag == "H+") {
+            f.SetSize(f.Size() * 3 / 4);
+            y = oben;
+        } else if (tag == "N") {
+            P_NormalSchriftSetzen(f);
+            y = oben;
+        } else if (tag.size() > 1 && tag[0] == 'S') {
+            f.SetName(std::string(tag.substr(1)));
+        }
+    });
+}
+
+// Width of a segment's text; a text with a line break is as wide as its wider part.
+int SegmentBreite(TCanvas& c, std::string_view text) {
+    const std::size_t umbruch = text.find("\r\n");
+    if (umbruch == std::string_view::npos) return c.TextWidth(std::string(text));
+    return std::max(c.TextWidth(std::string(text.substr(0, umbruch))),
+                    c.TextWidth(std::string(text.substr(umbruch + 2))));
+}
+
+// Width of what a line writes before its first tab, in the standard font.
+int KopfBreite(std::string_view kopf, bool adresse) {
+    TCanvas& c = *DruCtrl.Canvas;
+    P_StandardSchriftSetzen(adresse);
+    const TMarkupZeile m = P_MarkupZerlegen(kopf, true);
+    int breite = 0, y = 0;
+    for (const TMarkupSegment& s : m.Segmente) {
+        TagsAnwenden(s.Tags, c, 0, y);
+        breite += SegmentBreite(c, std::string_view(m.Text).substr(static_cast<std::size_t>(s.Start),
+                                                                     static_cast<std::size_t>(s.Laenge)));
+    }
+    P_StandardSchriftSetzen(adresse);
+    return breite;
+}
+
+// The tags that stand in a piece of marked-up text, to open its continuation the same way.
+std::string OffeneTags(std::string_view text) {
+    std::string tags;
+    for (std::size_t a = text.find("[@"); a != std::string_view::npos; a = text.find("[@", a + 2)) {
+        const std::size_t e = text.find(']', a);
+        if (e == std::string_view::npos) break;
+        if (IstTag(rtl::UpperCase(text.substr(a + 2, e - a - 2)))) tags += text.substr(a, e - a + 1);
+    }
+    return tags;
+}
+
+void ZeileZeichnen(int& y, std::string_view zeile, bool adresse);
+
 void ZeileSeitenweise(int& y, std::string_view zeile, bool adresse, bool leerBehalten) {
     TDruCtrl& d = DruCtrl;
     if (leerBehalten && zeile.empty()) zeile = " ";
     P_StandardSchriftSetzen(adresse);
-    TCanvas& c = *d.Canvas;
-    c.Brush().SetStyle(bsClear);
     // A line of a drawing pass that would pass the bottom goes to the next page, so a block
     // taller than a page is not lost below the footer.
     if (d.Durchgang == 2 && f_ZeilenUmbruchErlaubt() && y > d.ObenY && y + d.ZeilenHoehe > f_UntereGrenze()) {
         P_SeitenFussDrucken();
         P_NeueSeite(y);
         P_StandardSchriftSetzen(adresse);
-        c.Brush().SetStyle(bsClear);
     }
-    int oben = y;
     if (zeile.empty()) {
-        y = oben + d.ZeilenHoehe;
+        y += d.ZeilenHoehe;
         return;
     }
+    // A caption longer than its column breaks at a blank: the part that fits stays with the
+    // values, the rest follows on the next line.
+    const std::size_t tab = zeile.find('\t');
+    if (tab != std::string_view::npos && d.Canvas && d.Tabs[1] > 0) {
+        const std::string_view kopf = zeile.substr(0, tab);
+        const int platz = d.LinksX + f_MmZuPunkteX(2, d.Tabs[1]) - f_MmZuPunkteX(2, SpaltenAbstandMm) -
+                          f_ZeilenAnfangX();
+        if (KopfBreite(kopf, adresse) > platz) {
+            std::size_t teil = std::string_view::npos;
+            for (std::size_t b = kopf.find(' '); b != std::string_view::npos; b = kopf.find(' ', b + 1))
+                if (b > 0 && KopfBreite(kopf.substr(0, b), adresse) <= platz) teil = b;
+            if (teil != std::string_view::npos) {
+                const std::string erste = std::string(kopf.substr(0, teil)) + std::string(zeile.substr(tab));
+                const std::string rest = OffeneTags(kopf.substr(0, teil)) + std::string(kopf.substr(teil + 1));
+                ZeileZeichnen(y, erste, adresse);
+                ZeileSeitenweise(y, rest, adresse, false);
+                return;
+            }
+        }
+    }
+    ZeileZeichnen(y, zeile, adresse);
+}
+
+void ZeileZeichnen(int& y, std::string_view zeile, bool adresse) {
+    TDruCtrl& d = DruCtrl;
+    P_StandardSchriftSetzen(adresse);
+    TCanvas& c = *d.Canvas;
+    c.Brush().SetStyle(bsClear);
+    int oben = y;
     const TMarkupZeile m = P_MarkupZerlegen(zeile, true);
-    TFont& f = c.Font();
     const auto hoeheX = [&c] { return c.TextHeight("X"); };
 
     // Large sizes push the line down so that their ascent stays on the page's line.
@@ -97,60 +200,42 @@ void ZeileSeitenweise(int& y, std::string_view zeile, bool adresse, bool leerBeh
     y = oben;
 
     const bool zeichnen = f_DruckGrafikAktiv();
-    int x = f_ZeilenAnfangX();
+    const int anfang = f_ZeilenAnfangX();
+    const int abstand = f_MmZuPunkteX(2, SpaltenAbstandMm);
+    int x = anfang;
     int tabs = 0;
     for (const TMarkupSegment& s : m.Segmente) {
         if (s.Laenge == 0) break;
+        // A tab whose column the text so far reaches starts the rest of the row on the next
+        // line, so that no column is printed over another.
         JedesTag(s.Tags, [&](std::string_view tag) {
-            if (tag == "\t") {
-                if (tabs < 30) {
-                    ++tabs;
-                    x = d.LinksX + f_MmZuPunkteX(2, d.Tabs[tabs]);
-                }
-            } else if (tag == "F+" || tag == "F-") {
-                StilSchalten(f, fsBold, tag[1] == '+');
-            } else if (tag == "K+" || tag == "K-") {
-                StilSchalten(f, fsItalic, tag[1] == '+');
-            } else if (tag == "U+" || tag == "U-") {
-                StilSchalten(f, fsUnderline, tag[1] == '+');
-            } else if (const int n = Groesse(tag); n > 0) {
-                const int h0 = hoeheX();
-                f.SetSize(n);
-                const int h1 = hoeheX();
-                y += h0 - h1;
-                y += (h1 - h0) * 18 / 100;
-            } else if (tag == "T+") {
-                const int h0 = hoeheX();
-                f.SetSize(f.Size() * 3 / 4);
-                const int h1 = hoeheX();
-                y = oben + h0 - h1;
-                y += (h1 - h0) * 18 / 100;
-            } else if (tag == "T-" || tag == "H-") {
-                f.SetSize(d.StdSchriftGrad);
+            if (tag != "\t" || tabs >= 30) return;
+            ++tabs;
+            const int tabX = d.LinksX + f_MmZuPunkteX(2, d.Tabs[tabs]);
+            if (x > anfang && x + abstand > tabX) {
+                oben += d.ZeilenHoehe;
                 y = oben;
-            } else if (tag == "H+") {
-                f.SetSize(f.Size() * 3 / 4);
-                y = oben;
-            } else if (tag == "N") {
-                P_NormalSchriftSetzen(f);
-                y = oben;
-            } else if (tag.size() > 1 && tag[0] == 'S') {
-                f.SetName(std::string(tag.substr(1)));
             }
+            x = tabX;
         });
-        if (!zeichnen) continue;
+        std::string ohneTabs;
+        for (std::size_t von = 0; von <= s.Tags.size();) {
+            std::size_t bis = s.Tags.find(';', von);
+            if (bis == std::string::npos) bis = s.Tags.size();
+            const std::string_view tag = std::string_view(s.Tags).substr(von, bis - von);
+            if (tag != "\t" && !tag.empty()) ohneTabs.append(ohneTabs.empty() ? "" : ";").append(tag);
+            von = bis + 1;
+        }
+        TagsAnwenden(ohneTabs, c, oben, y);
         const std::string_view text = std::string_view(m.Text).substr(static_cast<std::size_t>(s.Start),
                                                                       static_cast<std::size_t>(s.Laenge));
         const std::size_t umbruch = text.find("\r\n");
-        const std::string vor(text.substr(0, umbruch));
-        const std::string nach =
-            umbruch == std::string_view::npos ? std::string() : std::string(text.substr(umbruch + 2));
-        if (f_SeiteImDruckbereich()) {
+        if (zeichnen && f_SeiteImDruckbereich()) {
+            const std::string vor(text.substr(0, umbruch));
             c.TextOut(x, y, vor);
-            if (umbruch != std::string_view::npos) c.TextOut(x, y + d.ZeilenHoehe, nach);
+            if (umbruch != std::string_view::npos) c.TextOut(x, y + d.ZeilenHoehe, std::string(text.substr(umbruch + 2)));
         }
-        x += umbruch == std::string_view::npos ? c.TextWidth(vor)
-                                               : std::max(c.TextWidth(vor), c.TextWidth(nach));
+        x += SegmentBreite(c, text);
     }
     y = oben + d.ZeilenHoehe;
 }
@@ -242,6 +327,11 @@ TMarkupZeile P_MarkupZerlegen(std::string_view zeile, bool seitenweise) {
         }
     }
     return z;
+}
+
+int f_MarkupBreite(std::string_view zeile) {
+    if (!DruCtrl.Canvas) return 0;
+    return KopfBreite(zeile.substr(0, zeile.find('\t')), false);
 }
 
 void P_AusgabeZeile(int& y, std::string_view zeile, bool adresse, bool leerBehalten) {

@@ -33,6 +33,9 @@ struct TMarkupZeile {
 // Parses a line. seitenweise: tab characters become tab tags first.
 TMarkupZeile P_MarkupZerlegen(std::string_view zeile, bool seitenweise);
 
+// Width in device units of a marked-up line up to its first tab, drawn on the paged target.
+int f_MarkupBreite(std::string_view zeile);
+
 // Writes one line; on paged targets y moves down by one line height.
 void P_AusgabeZeile(int& y, std::string_view zeile, bool adresse = false, bool leerBehalten = false);
 

@@ -294,6 +294,12 @@ bool f_AusgabeBeginnen(int ziel, int& y, const std::string& titel, int maximum, 
     const bool seitenweise = f_AusgabeSeitenweise(ziel);
     TPrinter* p = Printer();
     if (seitenweise) {
+        // The PDF printer without a file from the print dialog writes beside a saved project;
+        // without a project folder it is not ready, as the message below says.
+        const std::string& projekt = ProjektDateiPfad;
+        if (p->PrinterName() == PdfPrinterName && p->FileName().empty() && !projekt.empty() &&
+            rtl::DirectoryExists(rtl::ExtractFileDir(projekt)))
+            p->SetFileName(rtl::OsName(rtl::ChangeFileExt(projekt, ".pdf")));
         try {
             p->Handle();
         } catch (const EPrinter&) {
@@ -522,24 +528,38 @@ void P_SeitenFussDrucken() {
         c.TextOut(seiteX, y, seite);
     }
 
-    std::string titel = CommonServices().ProgrammTitel();
-    const std::size_t p = rtl::UpperCase(titel).find("OFENIX");
-    if (p != std::string::npos)
-        titel.replace(p, 6, "[@F+][@K+][@SARIAL]" + titel.substr(p, 6) + "[@N] " + ProgrammVersionText);
+    // The product word in its own face; a title too long for any label loses its end too.
+    const auto titelText = [](std::string titel) {
+        const std::size_t p = rtl::UpperCase(titel).find("OFENIX");
+        if (p != std::string::npos)
+            titel.replace(p, 6, "[@F+][@K+][@SARIAL]" + titel.substr(p, 6) + "[@N] " + ProgrammVersionText);
+        return titel;
+    };
+    std::string roh = CommonServices().ProgrammTitel();
+    std::string titel = titelText(roh);
     std::string marke = UserCfg.ProDateiBezIdProBez.Wert == Ja ? rtl::Trim(EDaten->AdrE.xxxProjektBez.Text)
                                                                : rtl::Trim(ProjektDatei.Text);
     std::string etikett = marke.empty()
                               ? std::string()
                               : Eintrag(UserCfg.ProDateiBezIdProBez.Wert == Ja ? 1616 : 473) + " " + marke;
-    const int platz = seiteX - d.LinksX;
+    const int platz = seiteX - d.LinksX - f_MmZuPunkteX(2, 2);
     std::string links = f_Verkette({titel, " - ", etikett});
-    // The label gives way until the line fits; when even its shortest form does not, it goes.
-    while (!etikett.empty() && c.TextWidth(links) >= platz) {
-        if (etikett.size() <= 5) {
-            etikett.clear();
+    const auto kuerzen = [](std::string& text) {
+        if (text.size() <= 5) {
+            text.clear();
         } else {
-            etikett.resize(etikett.size() - 5);
-            etikett += "...";
+            text.resize(text.size() - 5);
+            text += "...";
+        }
+    };
+    // The label gives way until the line fits; when even its shortest form does not, it goes,
+    // and then the title.
+    while (!links.empty() && f_MarkupBreite("[@N]" + links) >= platz) {
+        if (!etikett.empty()) {
+            kuerzen(etikett);
+        } else {
+            kuerzen(roh);
+            titel = roh.empty() ? std::string() : titelText(roh);
         }
         links = f_Verkette({titel, " - ", etikett});
     }

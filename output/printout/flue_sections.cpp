@@ -67,6 +67,19 @@ std::string SchornsteinTitel(int a, int zug, int eintrag, const std::string& ele
     return f_Verkette({teil, " - ", Mehrzahl(eintrag)});
 }
 
+// The questions of the input pages this printout asks too: the nominal size and the order
+// number are given for the flue-gas cross-section, except in the manufacturer's edition; a
+// junction record that holds junction 1 of a one-level chimney.
+bool NennweiteEingebbar(int a, int g) {
+    const auto& varo = CommonServices().IstVaroVersion;
+    return !(varo && varo()) && a >= 0 && g == f_AbgasQuerschnittNr(a);
+}
+
+bool KnotenSatzHatKnoten1(int n) {
+    const auto& knoten = EDaten->E2B.KnoES;
+    return f_AnzahlEbenen() == 1 && knoten.InRange(n) && knoten[n].Text.find(f_ZahlZeichen(1)) != std::string::npos;
+}
+
 bool IstVerbindung(int a) {
     return f_AKArt2(a) == 1;
 }
@@ -139,9 +152,9 @@ void AbschnittKoerper(int a, int& y, bool mitTitel) {
             P_DruckViertelZeile(y);
         }
         std::string querschnitt = f_AbschnittQuerschnittText(f_AKArt2(a), g, a);
-        if (f_NennweiteEingebbar(a, g) && !m.QS[g].NWBez.Text.empty()) querschnitt += " (" + m.QS[g].NWBez.Text + ")";
+        if (NennweiteEingebbar(a, g) && !m.QS[g].NWBez.Text.empty()) querschnitt += " (" + m.QS[g].NWBez.Text + ")";
         P_WertZeile(y, f_Eintrag(1664), querschnitt);
-        if (f_BestellNummerEingebbar(a, g) && !m.QS[g].BestellNummer.Text.empty())
+        if (NennweiteEingebbar(a, g) && !m.QS[g].BestellNummer.Text.empty())
             P_WertZeile(y, f_Eintrag(368), m.QS[g].BestellNummer.Text);
         P_DruckSchichten(y, a, g);
         if (!verbindung && g == f && f_AnzahlQuerschnitte(a) == 2)
@@ -241,7 +254,7 @@ void KnotenKoerper(int n, int& y, int durchgang) {
     P_TeilTitel(y, f_KnotenBezeichnung(elemente, 2, ""), {"SB_Ab_Kno"});
     P_WertZeile(y, f_Eintrag(2253), f_WiderstandText(d.KnoE[n].Wid, f_AuswahlListe8636(-1)));
     P_DruckHalbeZeile(y);
-    if (f_KnotenSatzHatKnoten1(n)) HosenstueckBlock(y, durchgang);
+    if (KnotenSatzHatKnoten1(n)) HosenstueckBlock(y, durchgang);
     P_DruckLeerzeile(y);
 }
 
@@ -253,21 +266,6 @@ bool AbschnittDruckbar(int a) {
 }
 
 } // namespace
-
-bool f_NennweiteEingebbar(int a, int g) {
-    const auto& varo = CommonServices().IstVaroVersion;
-    return !(varo && varo()) && a >= 0 && g == f_AbgasQuerschnittNr(a);
-}
-
-bool f_BestellNummerEingebbar(int a, int g) {
-    return f_NennweiteEingebbar(a, g);
-}
-
-bool f_KnotenSatzHatKnoten1(int n) {
-    const auto& knoten = EDaten->E2B.KnoES;
-    return f_AnzahlEbenen() == 1 && knoten.InRange(n) &&
-           knoten[n].Text.find(f_ZahlZeichen(1)) != std::string::npos;
-}
 
 void P_DruckAbschnitt(int a, int& y, bool mitTitel) {
     if (!AbschnittDruckbar(a)) return;

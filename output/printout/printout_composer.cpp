@@ -470,6 +470,9 @@ void P_FaxZeilenDrucken(int y) {
     // whatever pass the job happens to be in.
     const std::int32_t durchgang = DruCtrl.Durchgang;
     DruCtrl.Durchgang = 2;
+    // They stand in the top margin above the first line, where nothing prints over them.
+    const int zeilen = f_FaxDruckerTobit() ? 2 : f_FaxDruckerActive() ? 1 : 0;
+    y = std::max(0, y - zeilen * DruCtrl.ZeilenHoehe);
     if (f_FaxDruckerTobit()) {
         P_AusgabeZeile(y, "@@NMR " + nummer + "@@", false, false);
         P_AusgabeZeile(y, "@@EILIG", false, false);

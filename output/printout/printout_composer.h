@@ -33,6 +33,7 @@ void P_AusdruckZustandZuruecksetzen();
 // other printers or without a number. Only digits, blanks and "+-/()" of the number are
 // kept, so that typed text cannot become a driver command.
 std::string f_FaxNummerBereinigt(std::string_view nummer);
+// The routing lines end just above y (the first line of the page), which stays where it is.
 void P_FaxZeilenDrucken(int y);
 
 // Whether the one-appliance method prints result variant V with the user's switches.

@@ -107,5 +107,8 @@ struct TAusdruckSchreiber {
 TAusdruckSchreiber& AusdruckSchreiber();
 // Back to the defaults: no writers.
 void P_AusdruckSchreiberStandard();
+// Every writer of the printout, the schematic drawing and the printer test page in its slot,
+// as the program starts.
+void P_AusdruckSchreiberInstallieren();
 
 } // namespace ofenix

@@ -83,7 +83,7 @@ Layout Parse(std::string_view file, const std::string& name) {
     return l;
 }
 
-std::string BuildHeader(const std::vector<TFieldDef>& fields) {
+std::string BuildHeader(const std::vector<TFieldDef>& fields, unsigned char languageDriver) {
     if (fields.empty() || fields.size() > kMaxFields)
         throw EDatabaseError("A table needs 1 to " + std::to_string(kMaxFields) + " fields.");
     std::string out(kHeaderSize + fields.size() * kDescriptorSize + 1, '\0');
@@ -134,7 +134,7 @@ std::string BuildHeader(const std::vector<TFieldDef>& fields) {
     out.replace(kDateOffset, 7, DateAndCount(0));
     rtl::WriteLE(out, 8, static_cast<std::uint16_t>(out.size()));
     rtl::WriteLE(out, 10, static_cast<std::uint16_t>(recordLength));
-    out[29] = static_cast<char>(kLanguageDriver1252);
+    out[29] = static_cast<char>(languageDriver);
     out.back() = kTerminator;
     return out;
 }

@@ -37,8 +37,10 @@ inline constexpr std::size_t kDescriptorSize = 32;
 inline constexpr char kTerminator = '\x0D';
 inline constexpr char kEndMarker = '\x1A';
 inline constexpr char kDeleted = '*';
-// Language driver of code page 1252 (DBWINWE0).
+// Language drivers of the header: code page 1252 (DBWINWE0) and the DOS code page 850
+// (international MS-DOS), so that readers decode the texts by the page they are in.
 inline constexpr unsigned char kLanguageDriver1252 = 0x57;
+inline constexpr unsigned char kLanguageDriver850 = 0x02;
 // Offsets in the header.
 inline constexpr std::size_t kDateOffset = 1;
 inline constexpr std::size_t kCountOffset = 4;
@@ -58,7 +60,7 @@ Layout Parse(std::string_view file, const std::string& name);
 
 // Header, descriptors and terminator of a new, empty table (record count 0, dated today).
 // Raises EDatabaseError for a field list dBASE III cannot hold.
-std::string BuildHeader(const std::vector<TFieldDef>& fields);
+std::string BuildHeader(const std::vector<TFieldDef>& fields, unsigned char languageDriver = kLanguageDriver1252);
 
 // The seven bytes from kDateOffset: last-update date (today) and record count.
 std::string DateAndCount(std::size_t count);

@@ -533,7 +533,7 @@ void TTable::EmptyTable() {
 void TTable::CreateTable(const std::vector<TFieldDef>& fields) {
     CheckInactive();
     path_ = FileName();
-    WriteWholeFile(dbf::BuildHeader(fields) + dbf::kEndMarker);
+    WriteWholeFile(dbf::BuildHeader(fields, languageDriver_) + dbf::kEndMarker);
 }
 
 void TTable::SetFilter(std::string filter) {

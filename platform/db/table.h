@@ -115,8 +115,10 @@ class TTable {
 
     // Removes every record and keeps the field list; open or closed.
     void EmptyTable();
-    // Creates the file anew with the fields (the table must be closed).
+    // Creates the file anew with the fields (the table must be closed); the header names the
+    // code page of its texts, Windows-1252 unless the table is set to another.
     void CreateTable(const std::vector<TFieldDef>& fields);
+    void SetLanguageDriver(unsigned char driver) { languageDriver_ = driver; }
 
     // A counter: the data-aware controls showing the table stay as they are while it is not 0.
     void DisableControls() { ++disableCount_; }
@@ -165,6 +167,7 @@ class TTable {
     int filterField_ = -1;
 
     std::string path_;
+    unsigned char languageDriver_ = dbf::kLanguageDriver1252;
     std::string header_;
     std::string rows_;
     std::size_t recordLength_ = 0;

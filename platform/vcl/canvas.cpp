@@ -13,6 +13,7 @@ namespace vcl {
 
 struct TCanvas::Impl {
     std::vector<std::string>* log = nullptr; // the recording device's operation log
+    std::vector<priv::InkText>* texts = nullptr; // and the ink of its text runs
     int quiet = 0;                           // inside an operation already logged
     void Log(std::string line) {
         if (log && quiet == 0) log->push_back(std::move(line));
@@ -67,6 +68,7 @@ void BindCanvas(TCanvas& canvas, QPainter* painter) {
 }
 void BindCanvasToBitmap(TCanvas& canvas, TBitmap* bitmap) { canvas.impl().bitmap = bitmap; }
 void SetCanvasLog(TCanvas& canvas, std::vector<std::string>* log) { canvas.impl().log = log; }
+void SetCanvasTexts(TCanvas& canvas, std::vector<InkText>* texts) { canvas.impl().texts = texts; }
 void LogCanvas(TCanvas& canvas, const std::string& line) { canvas.impl().Log(line); }
 void EndCanvasPainter(TCanvas& canvas) { canvas.impl().End(); }
 void DrawImage(TCanvas& canvas, int x, int y, const QImage& image) {
@@ -363,6 +365,14 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
         p->setFont(priv::ToQFont(font_));
         p->setPen(priv::ToQColor(font_.Color()));
         p->drawText(QPoint(x, y + p->fontMetrics().ascent()), priv::ToQ(text));
+        if (d_->texts) {
+            const QFontMetrics fm(p->font(), p->device());
+            const QRect ink = fm.tightBoundingRect(priv::ToQ(text));
+            if (!ink.isEmpty()) {
+                const int baseline = y + fm.ascent();
+                d_->texts->push_back({x + ink.left(), x + ink.right(), baseline - fm.capHeight(), baseline, text});
+            }
+        }
     }
     penPos_ = {x + ext.cx, y};
 }

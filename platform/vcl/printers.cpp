@@ -228,6 +228,26 @@ private:
 };
 
 std::vector<std::string> g_log;
+std::vector<std::string> g_overlaps;
+
+// Two runs of a page overprint when their ink overlaps from left to right while their
+// capital bands overlap from top to bottom; runs on lines one under the other never do. An
+// italic letter that leans a little over the next run's first letter is no overprint: the
+// overlap must exceed a quarter of the smaller capitals' height.
+void UeberdruckPruefen(const std::vector<priv::InkText>& texte, int seite) {
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        for (std::size_t j = i + 1; j < texte.size(); ++j) {
+            const priv::InkText& a = texte[i];
+            const priv::InkText& b = texte[j];
+            const int toleranz = std::min(a.baseline - a.capTop, b.baseline - b.capTop) / 4;
+            if (std::min(a.right, b.right) - std::max(a.left, b.left) <= toleranz) continue;
+            if (a.capTop >= b.baseline || b.capTop >= a.baseline) continue;
+            g_overlaps.push_back("page " + std::to_string(seite) + ": \"" + a.text + "\" " + std::to_string(a.left) +
+                                 ".." + std::to_string(a.right) + "," + std::to_string(a.baseline) + " overlaps \"" +
+                                 b.text + "\" " + std::to_string(b.left) + ".." + std::to_string(b.right) + "," +
+                                 std::to_string(b.baseline));
+        }
+}
 
 class RecordingDevice : public Device {
 public:
@@ -239,25 +259,38 @@ public:
         surface_->m = Geometry(job.landscape);
         g_log.push_back("BeginDoc \"" + job.title + "\" printer \"" + setup_.name + "\" copies " +
                         std::to_string(job.copies) + (job.landscape ? " landscape" : ""));
+        texte_.clear();
+        seite_ = 1;
         return surface_.get();
     }
     bool NewPage() override {
         g_log.push_back("NewPage");
+        SeiteEnde();
+        ++seite_;
         return true;
     }
     bool End() override {
         g_log.push_back("EndDoc");
+        SeiteEnde();
         surface_.reset();
         return true;
     }
     void Abort() override {
         g_log.push_back("Abort");
+        texte_.clear();
         surface_.reset();
     }
+    std::vector<priv::InkText>& Texte() { return texte_; }
 
 private:
+    void SeiteEnde() {
+        UeberdruckPruefen(texte_, seite_);
+        texte_.clear();
+    }
     testing::RecordingPrinter setup_;
     std::unique_ptr<Surface> surface_;
+    std::vector<priv::InkText> texte_; // of the page being drawn
+    int seite_ = 1;
 };
 
 struct Entry {
@@ -431,7 +464,10 @@ void TPrinter::BeginDoc() {
         throw EPrinter("The printer \"" + PrinterName() + "\" cannot start a document");
     }
     d_->active = &dev;
-    if (dynamic_cast<RecordingDevice*>(&dev)) priv::SetCanvasLog(*canvas_, &g_log);
+    if (auto* aufnahme = dynamic_cast<RecordingDevice*>(&dev)) {
+        priv::SetCanvasLog(*canvas_, &g_log);
+        priv::SetCanvasTexts(*canvas_, &aufnahme->Texte());
+    }
     priv::BindCanvas(*canvas_, d_->painter.get());
     const int size = canvas_->Font().Size();
     canvas_->Font().SetPixelsPerInch(DeviceCaps(LOGPIXELSY));
@@ -451,6 +487,7 @@ void TPrinter::EndDoc() {
     CheckPrinting(true);
     priv::BindCanvas(*canvas_, nullptr);
     priv::SetCanvasLog(*canvas_, nullptr);
+    priv::SetCanvasTexts(*canvas_, nullptr);
     const bool painted = d_->painter->end();
     d_->painter.reset();
     Device* dev = d_->active;
@@ -465,6 +502,7 @@ void TPrinter::Abort() {
     CheckPrinting(true);
     priv::BindCanvas(*canvas_, nullptr);
     priv::SetCanvasLog(*canvas_, nullptr);
+    priv::SetCanvasTexts(*canvas_, nullptr);
     d_->painter->end();
     d_->painter.reset();
     d_->active->Abort();
@@ -638,6 +676,8 @@ void UseRecordingPrinters(std::vector<RecordingPrinter> printers, const std::str
 }
 const std::vector<std::string>& PrinterLog() { return g_log; }
 void ClearPrinterLog() { g_log.clear(); }
+const std::vector<std::string>& PrinterOverprints() { return g_overlaps; }
+void ClearPrinterOverprints() { g_overlaps.clear(); }
 } // namespace testing
 
 } // namespace vcl

@@ -65,6 +65,17 @@ QImage GraphicImage(const TGraphic& g, bool applyTransparency);
 void BindCanvas(TCanvas& canvas, QPainter* painter);
 // Makes every drawing operation of a canvas add a line to log (nullptr stops it).
 void SetCanvasLog(TCanvas& canvas, std::vector<std::string>* log);
+// Where a text run put ink on a page: its ink from left to right and the band from the top
+// of its capitals to its baseline.
+struct InkText {
+    int left = 0;
+    int right = 0;
+    int capTop = 0;
+    int baseline = 0;
+    std::string text;
+};
+// Makes every TextOut of a canvas add its ink to texts (nullptr stops it).
+void SetCanvasTexts(TCanvas& canvas, std::vector<InkText>* texts);
 // Adds a line to a canvas's log, when it keeps one.
 void LogCanvas(TCanvas& canvas, const std::string& line);
 // Makes a bitmap's canvas draw into its pixels.

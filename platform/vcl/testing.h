@@ -51,6 +51,10 @@ void UseRecordingPrinters(std::vector<RecordingPrinter> printers, const std::str
 // The log: "BeginDoc ...", drawing operations, "NewPage", "EndDoc" or "Abort".
 const std::vector<std::string>& PrinterLog();
 void ClearPrinterLog();
+// Text runs of a recorded page whose ink overprints another run of the same page, one line
+// per pair, kept over all jobs until cleared (ClearPrinterLog leaves them).
+const std::vector<std::string>& PrinterOverprints();
+void ClearPrinterOverprints();
 
 // Sound for tests: plays with program (leading arguments, then the file) in place of the
 // desktop's player; an empty program restores the desktop's.

@@ -8,6 +8,8 @@
 #include "calc/calculation_run.h"
 #include "common/data_files.h"
 #include "common/folders.h"
+#include "output/details/detail_lists.h"
+#include "output/details/formula_symbols.h"
 #include "tests/calc/boiler_project.h"
 #include "tests/calc/calc_fixture.h"
 #include "tests/components/component_fixture.h"
@@ -22,6 +24,9 @@ class CalculatedTest : public OutputTest {
         komponententest::P_ZustandLeeren();
         calctest::P_RechenGlobaleLeeren();
         P_ComponentServicesStandard();
+        // The formula symbols and the detail values reach the lower layers as at start.
+        P_FormelZeichenInstallieren();
+        P_DetailwerteInstallieren();
         ASSERT_TRUE(calctest::P_ProgrammDatenKopieren(MIVO_SUITE_DIR, prog));
         ASSERT_TRUE(
             rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/ofe_MLD.TX$", prog + "/ofe_MLD.TX$", false));
@@ -37,6 +42,7 @@ class CalculatedTest : public OutputTest {
     }
 
     void TearDown() override {
+        P_ComponentServicesStandard();
         komponententest::P_ZustandLeeren();
         calctest::P_RechenGlobaleLeeren();
         calctest::P_ProgrammDatenLeeren();

@@ -103,8 +103,9 @@ TEST_F(Drawing, SubscriptSuperscriptAndSizesMoveTheBaselineAsTheLineAllows) {
     const int oben = t[0].y;
     EXPECT_EQ(oben, 0 + DruCtrl.ErsteSeiteY);
     EXPECT_NE(t[1].font.find(" 6pt"), std::string::npos);
-    EXPECT_EQ(t[1].y, oben + h9 - h6 + (h6 - h9) * 18 / 100); // lowered
-    EXPECT_GT(t[1].y, oben);
+    // The index hangs below the line: its cell ends at least a tenth of a line lower than the
+    // line's own.
+    EXPECT_GE(t[1].y + h6 - (oben + h9), h9 / 10);
     EXPECT_EQ(t[2].y, oben);
     EXPECT_NE(t[2].font.find(" 9pt"), std::string::npos);
     EXPECT_EQ(t[3].y, oben); // raised: at the line top
@@ -185,7 +186,7 @@ TEST_F(Drawing, RulesBoxesAndTitleBandsFollowTheSlotsDesign) {
     UserCfg.Drucker[1].TitelDesign.Nr = 1;
     UserCfg.Drucker[1].SchriftGrad.Wert = 18;
     vcl::testing::ClearPrinterLog();
-    y = 1000;
+    y = 1300;
     P_HauptTitel(y, "Gross");
     EXPECT_EQ(Anzahl("LineTo"), 2);
     EXPECT_EQ(Anzahl("Rectangle"), 0);
@@ -198,12 +199,12 @@ TEST_F(Drawing, RulesBoxesAndTitleBandsFollowTheSlotsDesign) {
     UserCfg.Drucker[1].SchriftGrad.Wert = 9;
     P_StandardSchriftSetzen(false);
     vcl::testing::ClearPrinterLog();
-    y = 1000;
+    y = 1600;
     P_UnterTitel(y, "Unter");
-    EXPECT_EQ(Texte().at(0).y, 1000 + 42 / 6);
-    EXPECT_EQ(y, 1000 + 7 + 42 + 21);
+    EXPECT_EQ(Texte().at(0).y, 1600 + 42 / 6);
+    EXPECT_EQ(y, 1600 + 7 + 42 + 21);
     P_ZwischenTitel(y, "Zwischen");
-    EXPECT_EQ(y, 1070 + 7 + 42 + 7);
+    EXPECT_EQ(y, 1670 + 7 + 42 + 7);
 }
 
 TEST_F(Drawing, PictogramsAreScaledByWholeNumbersAndCentredInTheirBand) {

@@ -1,7 +1,8 @@
 // Fixture of the print engine's tests: a fresh machine with the default user configuration,
 // two recording printers (300 dpi without offsets as the default, 600 dpi with offsets), slot
 // 1 on the first of them in 9-point Arial, a few text-table entries, an empty project, and the
-// log of the recording printers parsed into its operations.
+// log of the recording printers parsed into its operations. Every page printed on them is
+// checked for text printed over text.
 #pragma once
 
 #include "common/text_table.h"
@@ -49,6 +50,7 @@ class OutputTest : public TextTest {
         *EDaten = TEDaten{};
         vcl::testing::UseRecordingPrinters({{Drucker300, 300, 0, 0}, {Drucker600, 600, 50, 60}}, Drucker300);
         vcl::testing::ClearPrinterLog();
+        vcl::testing::ClearPrinterOverprints();
         vcl::Printer()->SetFileName("");
         vcl::Printer()->SetCopies(1);
         DruckerEinrichten();
@@ -71,6 +73,11 @@ class OutputTest : public TextTest {
 
     void TearDown() override {
         P_AusgabeBeenden();
+        // No printout may print one text over another.
+        std::string ueberdruck;
+        for (const std::string& u : vcl::testing::PrinterOverprints())
+            ueberdruck += u + "\n";
+        EXPECT_TRUE(ueberdruck.empty()) << ueberdruck;
         if (vcl::Printer()->Printing()) vcl::Printer()->Abort();
         vcl::Printer()->SetPrinterIndex(-1);
         vcl::testing::SetDialogResponder(nullptr);

@@ -43,9 +43,11 @@ class Printout : public CalculatedTest {
         const auto block = [this](const std::string& name) {
             aufrufe.push_back(name);
             int& y = *aktY;
+            // Letterhead and recipient stay inside their part of the first page, as real ones.
+            const bool kopf = name == "Briefkopf" || name.rfind("EmpfaengerAdresse", 0) == 0;
             for (int pass = 1; pass <= 2; ++pass)
                 if (f_BlockDurchgang(pass, y))
-                    for (int i = 0; i < zeilen; ++i)
+                    for (int i = 0; i < (kopf ? 1 : zeilen); ++i)
                         P_AusgabeZeile(y, name, false, false);
         };
         const auto mit = [this, block](const std::string& name, int& y) {
@@ -349,9 +351,11 @@ TEST_F(Printout, FaxRoutingLinesStandAboveTheFirstLine) {
         for (const TText& t : Texte())
             if (t.text.find('@') != std::string::npos) oben.push_back(t);
         ASSERT_EQ(oben.size(), f.zeilen.size());
+        // Above the first line, in the top margin, so that nothing is printed over them.
+        const int anfang = std::max(0, DruCtrl.ObenY - static_cast<int>(oben.size()) * h);
         for (std::size_t i = 0; i < oben.size(); ++i) {
             EXPECT_EQ(oben[i].text, f.zeilen[i]);
-            EXPECT_EQ(oben[i].y, DruCtrl.ObenY + static_cast<int>(i) * h);
+            EXPECT_EQ(oben[i].y, anfang + static_cast<int>(i) * h);
         }
         if (std::string(f.drucker) == "ActiveFax")
             EXPECT_NE(oben[0].font.find("ACTIVEFAX"), std::string::npos);

@@ -41,6 +41,8 @@
 #include "ui/data/selection_lists.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <sstream>
 #include <functional>
 
 namespace ofenix::testing {
@@ -293,6 +295,35 @@ TEST_F(Sections, TheRichTextFileReadsInAWordProcessorAsTheTextFile) {
                   std::string::npos)
             << rtf.substr(0, 600);
     }
+}
+
+TEST_F(Sections, LibreOfficeReadsTheRichTextFileWithItsUmlauts) {
+    std::string soffice;
+    if (const char* pfad = std::getenv("PATH")) {
+        std::stringstream ordner(pfad);
+        for (std::string o; std::getline(ordner, o, ':') && soffice.empty();)
+            if (rtl::FileExists(o + "/soffice")) soffice = o + "/soffice";
+    }
+    if (soffice.empty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed; the file is read by its own rules only";
+    UserCfg.AusdruckArt.Nr = 2;
+    Erstellen(ZielDatei);
+    const std::string befehl = "'" + soffice + "' -env:UserInstallation=file://" + root +
+                               "/lo --headless --convert-to 'txt:Text (encoded):UTF8' --outdir '" + root + "/lo' '" +
+                               root + "/Kessel.rtf' > /dev/null 2>&1";
+    ASSERT_EQ(std::system(befehl.c_str()), 0);
+    std::string gelesen, txt;
+    ASSERT_TRUE(rtl::ReadFileBytes(root + "/lo/Kessel.txt", gelesen));
+    ASSERT_TRUE(rtl::ReadFileBytes(root + "/Kessel.txt", txt));
+    EXPECT_EQ(gelesen.find("\xEF\xBF\xBD"), std::string::npos) << "a replacement character";
+    // Every line with a letter beyond ASCII reads as the plain-text file has it.
+    int umlaute = 0;
+    for (const std::string& zeile : Zerlegt(txt)) {
+        if (std::all_of(zeile.begin(), zeile.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            continue;
+        ++umlaute;
+        EXPECT_NE(gelesen.find(rtl::ToUtf8(zeile, 1252)), std::string::npos) << rtl::ToUtf8(zeile, 1252);
+    }
+    EXPECT_GT(umlaute, 5);
 }
 
 TEST_F(Sections, TheProjectsOnTheRecordingPrinter) {

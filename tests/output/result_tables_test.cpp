@@ -105,6 +105,11 @@ class ResultTablePrintout : public OutputTest {
 
     // x of tab stop i on the page.
     static int Tab(int i) { return DruCtrl.LinksX + f_MmZuPunkteX(2, DruCtrl.Tabs[i]); }
+    // Each case on a page of its own, from y 1000.
+    void NeueSeite() {
+        P_NeueSeite(y);
+        y = 1000;
+    }
 
     int y = 0;
 };
@@ -117,7 +122,7 @@ TEST_F(ResultTablePrintout, RowKindsAndTheirPlaceOnThePage) {
     for (const bool mitCode : {false, true}) {
         SCOPED_TRACE(mitCode);
         vcl::testing::ClearPrinterLog();
-        y = 1000;
+        NeueSeite();
         P_ErgebnisTabelleDrucken(
             Skript({mitCode ? "T;Titel;#1;Freier Text; mit Trenner" : "T;Titel;;Freier Text"}), y, 2);
         const auto titel = Finde("Titel");
@@ -132,14 +137,14 @@ TEST_F(ResultTablePrintout, RowKindsAndTheirPlaceOnThePage) {
         EXPECT_EQ(Piktogramme(), mitCode ? 1 : 0);
     }
     // A caption alone still takes its line.
-    y = 1000;
+    NeueSeite();
     P_ErgebnisTabelleDrucken(Skript({"T;Nur Titel;;"}), y, 2);
     EXPECT_EQ(y, 1000 + h);
 
     // "*D" rows are the printout's, "*B" rows the page's, others nobody's; "$" lines and
     // rows without a kind are skipped.
     vcl::testing::ClearPrinterLog();
-    y = 1000;
+    NeueSeite();
     P_ErgebnisTabelleDrucken(Skript({"$Druckbedingung;G;nicht;;;1", "*BN;Nur Seite;;#1", "*DN;Nur Druck;;x",
                                      "*XN;Keiner;;x", ";leer"}),
                              y, 2);
@@ -153,10 +158,10 @@ TEST_F(ResultTablePrintout, RowKindsAndTheirPlaceOnThePage) {
     EXPECT_EQ(y, 1000 + h);
 
     // "Y" with 9 moves half a line, with 18 a whole one.
-    y = 1000;
+    NeueSeite();
     P_ErgebnisTabelleDrucken(Skript({"Y;9"}), y, 2);
     EXPECT_EQ(y, 1000 + static_cast<int>(rtl::Round(h / 2.0)));
-    y = 1000;
+    NeueSeite();
     P_ErgebnisTabelleDrucken(Skript({"Y;18", "Z;5"}), y, 2);
     EXPECT_EQ(y, 1000 + h);
 }
@@ -177,7 +182,7 @@ TEST_F(ResultTablePrintout, ValuesStandAtTabStopsWithOrWithoutThePictogram) {
         SCOPED_TRACE(bilder);
         UserCfg.Drucker[1].PictoInErgebnis.Wert = bilder;
         vcl::testing::ClearPrinterLog();
-        y = 1000;
+        NeueSeite();
         P_ErgebnisTabelleDrucken(Skript({"N;Zeile;#-2;Wert;#-2;|Mehrzahl"}), y, 2);
         const auto titel = Finde("Zeile");
         const auto wert = Finde("Wert");
@@ -408,25 +413,32 @@ TEST_F(CalculatedTables, TheMainTableOnTheRecordingPrinter) {
     int y = 0;
     ASSERT_TRUE(f_AusgabeBeginnen(ZielDrucker, y, "", 0, false));
     DruCtrl.Durchgang = 2;
+    // The tab stops of the main table in the printout.
+    P_TabsSetzen({0, 48, 50, 74, 95, 110, 130, 145, 165});
     vcl::testing::ClearPrinterLog();
     P_ErgebnisTabelleDrucken(Hauptskript(), y, 2);
     EXPECT_TRUE(P_AusgabeBeenden());
 
-    // Every "G" row of a condition prints its caption, value and bold mark; what the script
-    // hides between "U" and "V" does not print.
+    // Every "G" row of a condition prints its caption (the part that fits its column on the
+    // row, the rest below), value and bold mark; what the script hides between "U" and "V"
+    // does not print.
     int marken = 0;
     const std::vector<TText> texte = Texte();
+    const auto kopf = [&texte](const std::string& titel) -> std::optional<TText> {
+        for (const TText& t : texte)
+            if (!t.text.empty() && t.x == DruCtrl.LinksX && titel.rfind(t.text, 0) == 0) return t;
+        return std::nullopt;
+    };
     for (const auto& felder : GedruckteZeilen()) {
         const std::string titel = f_OhneMarkup(f_TextEinzahl(felder[1]));
-        EXPECT_TRUE(Finde(titel)) << titel;
+        ASSERT_TRUE(kopf(titel)) << titel;
         for (std::size_t k = 3; k < felder.size(); ++k) {
             if (felder[k].empty() || felder[k][0] != '#') continue;
             ++marken;
             const std::string zeichen = f_ErgebnisZeichen(felder[k], false);
             // On the row of its caption.
             const auto it = std::find_if(texte.begin(), texte.end(), [&](const TText& t) {
-                return t.text == zeichen && t.font.find("bold") != std::string::npos &&
-                       t.y == Finde(titel)->y;
+                return t.text == zeichen && t.font.find("bold") != std::string::npos && t.y == kopf(titel)->y;
             });
             EXPECT_NE(it, texte.end()) << titel << " " << felder[k];
         }
@@ -456,7 +468,7 @@ TEST_F(CalculatedTables, TheMainTableInTheRichTextFile) {
     for (const auto& felder : GedruckteZeilen()) {
         std::string zeile = f_OhneMarkup(f_TextEinzahl(felder[1])) + "\t";
         for (std::size_t k = 3; k < felder.size(); ++k)
-            zeile += "\t" + (felder[k].rfind('#', 0) == 0 ? f_ErgebnisZeichen(felder[k], false) : felder[k]);
+            zeile += "\t" + (felder[k].rfind('#', 0) == 0 ? f_ErgebnisZeichen(felder[k], false) : f_OhneMarkup(felder[k]));
         EXPECT_NE(text.find(zeile + "\r\n"), std::string::npos) << zeile;
     }
     EXPECT_EQ(text.find("Zugbedarf"), std::string::npos);

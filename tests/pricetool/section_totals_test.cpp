@@ -148,3 +148,25 @@ TEST(Codepage, DosTextsOfTheMasterBecomeWindowsTextsAndBack) {
     EXPECT_EQ(PreisTabelle(6, 12), "read_6_12.DBF");
     EXPECT_EQ(ArbeitsTabelle(13, 1), "write_13_1.dbf");
 }
+
+TEST(Codepage, TheDeliveredMasterSaysItsTextsAreInTheDosCodePage) {
+    // A reader that goes by the header decodes the article texts of the master as they are
+    // written: in code page 850, not as Windows text.
+    const std::string datei = std::string(MIVO_SUITE_DIR) + "/0Artikel.dbf";
+    std::string inhalt;
+    ASSERT_TRUE(rtl::ReadFileBytes(datei, inhalt));
+    ASSERT_GT(inhalt.size(), 32u);
+    EXPECT_EQ(static_cast<unsigned char>(inhalt[29]), db::dbf::kLanguageDriver850);
+    db::TTable t;
+    t.SetDatabaseName(MIVO_SUITE_DIR);
+    t.SetTableName("0Artikel.dbf");
+    t.Open();
+    bool umlaut = false;
+    for (t.First(); !t.Eof(); t.Next()) {
+        const std::string text = t.FieldByName("BEZEICH_1").AsString();
+        const std::string utf8 = rtl::ToUtf8(text, 850);
+        umlaut = umlaut || utf8.find("\xC3\xBC") != std::string::npos; // ü
+        EXPECT_EQ(rtl::FromUtf8(utf8, 1252), OemNachAnsi(text)) << utf8;
+    }
+    EXPECT_TRUE(umlaut);
+}

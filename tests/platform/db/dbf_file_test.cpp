@@ -197,6 +197,11 @@ TEST_F(DbFile, FieldListsDBaseCannotHoldAreRefusedOnCreate) {
               (std::vector<TFieldDef>{{"GEWICHT_1", 'C', 8, 0}, {"N", 'N', 5, 3}, {"D", 'D', 8, 0}}));
     EXPECT_EQ(static_cast<unsigned char>(Content(Path("t.dbf"))[29]), 0x57)
         << "language driver of code page 1252";
+    // A table of DOS texts says so.
+    t.Close();
+    t.SetLanguageDriver(dbf::kLanguageDriver850);
+    t.CreateTable({{"TEXT", 'C', 8}});
+    EXPECT_EQ(static_cast<unsigned char>(Content(Path("t.dbf"))[29]), 0x02) << "language driver of code page 850";
 }
 
 } // namespace

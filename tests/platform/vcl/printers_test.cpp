@@ -108,6 +108,35 @@ TEST_F(Printers, RecordingPrinterLogsAJobOperationByOperation) {
     EXPECT_EQ(vt::PrinterLog(), expected);
 }
 
+TEST_F(Printers, RecordingPrinterReportsTextRunsThatOverprintOnePage) {
+    vt::ClearPrinterOverprints();
+    p->BeginDoc();
+    TCanvas& c = p->Canvas();
+    c.Font().SetSize(10);
+    const int zeile = c.TextHeight("X");
+    const int breite = c.TextWidth("Korrekturfaktor");
+    // Lines one under the other, a run after a run on one line, a trailing blank that
+    // reaches the next run: no overprint.
+    c.TextOut(100, 100, "Korrekturfaktor");
+    c.TextOut(100, 100 + zeile, "gyp ÄÖÜ");
+    c.TextOut(100 + breite + 5, 100, "0,5");
+    c.TextOut(100, 300, "Wert ");
+    c.TextOut(100 + c.TextWidth("Wert"), 300, "1");
+    EXPECT_TRUE(vt::PrinterOverprints().empty());
+    p->NewPage();
+    // A value that starts inside a long label, and the same place on the next page.
+    c.TextOut(100, 100, "Korrekturfaktor");
+    c.TextOut(100 + breite / 2, 100 + zeile / 3, "0,5");
+    p->NewPage();
+    c.TextOut(100, 100, "Korrekturfaktor");
+    p->EndDoc();
+    ASSERT_EQ(vt::PrinterOverprints().size(), 1u);
+    EXPECT_EQ(vt::PrinterOverprints()[0].rfind("page 2: \"Korrekturfaktor\"", 0), 0u) << vt::PrinterOverprints()[0];
+    vt::ClearPrinterLog();
+    EXPECT_EQ(vt::PrinterOverprints().size(), 1u);
+    vt::ClearPrinterOverprints();
+}
+
 TEST_F(Printers, JobStateIsCheckedAndAbortEndsWithoutOutput) {
     EXPECT_THROW(p->EndDoc(), EPrinter);
     EXPECT_THROW(p->NewPage(), EPrinter);
