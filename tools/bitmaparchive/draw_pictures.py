@@ -1720,6 +1720,7 @@ for kind in ("DA", "WT", "AS", "KP", "SS"):
 
 __import__("pictures_devices").add_pictures(globals())
 __import__("pictures_air").register_air_pictures(globals())
+__import__("pictures_chimney").add_pictures(globals())
 
 
 def main():
