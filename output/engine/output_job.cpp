@@ -120,6 +120,22 @@ void GeraeteMasseLesen() {
     d.PapierHoehePx = Screen->Height();
 }
 
+// The page of the rich text: A4 with the slot's left, top and bottom margins and a right
+// margin that leaves the print width, so the tab stops scaled to it stay on the line.
+rtf::PageSetup RtfSeite(const TDrucker& s) {
+    constexpr double BreiteMm = 210, HoeheMm = 297;
+    const auto twips = [](double mm) { return rtf::CmToTwips(std::clamp(mm, 0.0, 100.0) / 10); };
+    const double links = Meter(s.LiRand);
+    rtf::PageSetup p;
+    p.paperWidth = rtf::CmToTwips(BreiteMm / 10);
+    p.paperHeight = rtf::CmToTwips(HoeheMm / 10);
+    p.marginLeft = twips(links);
+    p.marginRight = twips(BreiteMm - links - Meter(s.Druckbreite));
+    p.marginTop = twips(Meter(s.ObRand));
+    p.marginBottom = twips(Meter(s.UnRand));
+    return p;
+}
+
 // False when the printer does not start its document.
 bool SeitenMasseSetzen() {
     TDruCtrl& d = DruCtrl;
@@ -155,6 +171,7 @@ bool SeitenMasseSetzen() {
     } else {
         d.LinksX = d.ObenY = d.ErsteSeiteY = d.AdresseY = d.AdresseX = d.Oben1Y = d.UntenY = 0;
         d.RechtsX = x(d.DruckbreiteMm);
+        AusgabeRichEdit().SeiteEinrichten(RtfSeite(s));
         P_StandardTabsSetzen();
     }
     d.FussAktiv = true;

@@ -141,8 +141,14 @@ void TAusgabeRichEdit::InhaltLaden(std::string_view inhalt) {
             std::get<rtf::Paragraph>(doc_.body.front()).items.empty();
 }
 
+void TAusgabeRichEdit::SeiteEinrichten(const rtf::PageSetup& seite) {
+    seite_ = seite;
+    doc_.page = seite;
+}
+
 void TAusgabeRichEdit::Leeren() {
     doc_ = rtf::Document{};
+    doc_.page = seite_;
     std::get<rtf::Paragraph>(doc_.body.front()).mark = standard_;
     leer_ = true;
 }

@@ -36,6 +36,8 @@ class TAusgabeRichEdit : public TTextFeld {
 
     rtf::Document& Dokument() { return doc_; }
     const rtf::Document& Dokument() const { return doc_; }
+    // The page the RTF file describes (paper and margins); kept when the text is emptied.
+    void SeiteEinrichten(const rtf::PageSetup& seite);
     // After changing the document directly.
     void DokumentGeaendert() { leer_ = false; }
 
@@ -59,6 +61,7 @@ class TAusgabeRichEdit : public TTextFeld {
 
     rtf::Document doc_;
     rtf::CharFormat standard_;
+    rtf::PageSetup seite_;
     bool leer_ = true; // no line yet: the one empty paragraph is not a line
 };
 

@@ -75,7 +75,11 @@ private:
 
     int FontIndex(const CharFormat& f) { return FontIndex(FontKey{f.fontName, f.charset, f.pitch}); }
 
-    int FontIndex(const FontKey& key) {
+    // The font table names the charset of the bytes written for the font: the default
+    // charset (1) is written in Windows-1252, so the table says 0; a reader that does not
+    // share the writer's locale would otherwise decode every byte past ASCII wrongly.
+    int FontIndex(FontKey key) {
+        if (key.charset == 1) key.charset = 0;
         const auto it = fonts_.find(key);
         if (it != fonts_.end()) return it->second;
         const int n = static_cast<int>(fontList_.size());

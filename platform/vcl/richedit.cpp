@@ -103,6 +103,12 @@ std::vector<const rtf::Paragraph*> Paragraphs(const rtf::Story& story) {
     return out;
 }
 
+// The control resolves the default charset to the one of its code page, as its text is
+// written and read in Windows-1252; so text pasted from an RTF file keeps one format.
+int ResolvedCharset(TFontCharset charset) {
+    return charset == DEFAULT_CHARSET ? ANSI_CHARSET : charset;
+}
+
 rtf::CharFormat FormatOfFont(const TFont& font) {
     rtf::CharFormat f;
     f.fontName = rtf::FromAnsi(font.Name());
@@ -112,7 +118,7 @@ rtf::CharFormat FormatOfFont(const TFont& font) {
     f.underline = font.Style().Contains(fsUnderline);
     f.strikeOut = font.Style().Contains(fsStrikeOut);
     f.color = font.Color() == clWindowText || font.Color() == clDefault ? rtf::kAutoColor : ColorToRGB(font.Color());
-    f.charset = font.Charset();
+    f.charset = ResolvedCharset(font.Charset());
     f.pitch = font.Pitch() == fpFixed ? 1 : font.Pitch() == fpVariable ? 2 : 0;
     return f;
 }
@@ -732,7 +738,7 @@ void TTextAttributes::SetColor(TColor color) {
 
 TFontCharset TTextAttributes::Charset() const { return static_cast<TFontCharset>(Get().charset); }
 void TTextAttributes::SetCharset(TFontCharset charset) {
-    Change([&](rtf::CharFormat& f) { f.charset = charset; });
+    Change([&](rtf::CharFormat& f) { f.charset = ResolvedCharset(charset); });
 }
 
 TFontPitch TTextAttributes::Pitch() const {

@@ -229,6 +229,16 @@ const std::vector<Anker>& AnkerListe() {
          "components/air_balance.cpp",
          91060,
          {91060, 91062, 91064, 91066, 91070, 91072, 91074, 91076, 91080, 91082, 91084, 91086}},
+        // verdicts of check 1 of a room's combustion air: category (+0, +30, +60), result kind
+        // (+10, +20, +30), failed or passed (+1, +3)
+        {false,
+         "output/details/room_air_tables.cpp",
+         90300,
+         {90311, 90313, 90321, 90323, 90331, 90333, 90341, 90343, 90351, 90353, 90361, 90363, 90371, 90373, 90381,
+          90383, 90391, 90393}},
+        // the ambient zones of a section as lengths (1147..1149) or as shares (206..208)
+        {true, "output/printout/flue_sections.cpp", 1146, Bereich(1147, 1149)},
+        {true, "output/printout/flue_sections.cpp", 205, Bereich(206, 208)},
         // the texts of the two outlet kinds the program sets itself
         {false, "components/outlet_and_fan.cpp", 1438000000, {1438999901, 1438999902}},
     };

@@ -37,6 +37,7 @@
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/strings.h"
 #include "platform/vcl/bitmap.h"
+#include "tests/support/foreign_rtf_text.h"
 #include "ui/data/selection_lists.h"
 
 #include <algorithm>
@@ -260,6 +261,38 @@ TEST_F(Sections, TheTwoBoilerProjectInTheRichTextFile) {
     EXPECT_NEAR(tabs[2].position - tabs[1].position, 120.0 / 11 * twipsJeMm, 25);
     // The project is named by its designation: no project name line.
     EXPECT_EQ(Index(z, f_Eintrag(1616)), std::string::npos);
+}
+
+TEST_F(Sections, TheRichTextFileReadsInAWordProcessorAsTheTextFile) {
+    // A word processor knows only the RTF file: its fonts' charsets must decode the umlauts,
+    // degree and square signs to what the plain-text file holds.
+    UserCfg.AusdruckArt.Nr = 2;
+    for (bool zwei : {false, true}) {
+        SCOPED_TRACE(zwei);
+        if (zwei) ZweiKessel();
+        Erstellen(ZielDatei);
+        std::string rtf, txt;
+        ASSERT_TRUE(rtl::ReadFileBytes(root + "/Kessel.rtf", rtf));
+        ASSERT_TRUE(rtl::ReadFileBytes(root + "/Kessel.txt", txt));
+        std::vector<std::string> erwartet = Zerlegt(rtl::ToUtf8(txt, 1252));
+        std::vector<std::string> gelesen;
+        const std::string fremd = mivo::testing::ForeignRtfText(rtf);
+        for (std::size_t von = 0, p; (p = fremd.find('\n', von)) != std::string::npos; von = p + 1)
+            gelesen.push_back(fremd.substr(von, p - von));
+        for (auto* z : {&gelesen, &erwartet})
+            while (!z->empty() && rtl::Trim(z->back()).empty()) z->pop_back();
+        EXPECT_EQ(gelesen, erwartet);
+        EXPECT_EQ(fremd.find("\xEF\xBF\xBD"), std::string::npos);
+        EXPECT_NE(txt.find_first_of("\xE4\xF6\xFC\xC4\xD6\xDC\xDF\xB0\xB2"), std::string::npos) << txt;
+        // A4 with the margins of the print settings; the text width holds the print width.
+        const TDrucker& d = f_DruckerDaten();
+        const auto twips = [](double m) { return std::to_string(rtf::CmToTwips(m * 100)); };
+        EXPECT_NE(rtf.find("\\paperw11906\\paperh16838\\margl" + twips(d.LiRand.Wert) + "\\margr" +
+                           twips(0.21 - d.LiRand.Wert - d.Druckbreite.Wert) + "\\margt" + twips(d.ObRand.Wert) +
+                           "\\margb" + twips(d.UnRand.Wert)),
+                  std::string::npos)
+            << rtf.substr(0, 600);
+    }
 }
 
 TEST_F(Sections, TheProjectsOnTheRecordingPrinter) {

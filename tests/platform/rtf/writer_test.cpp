@@ -3,6 +3,8 @@
 #include "platform/rtf/writer.h"
 #include "tests/platform/rtf/rtf_test_util.h"
 
+#include "tests/support/foreign_rtf_text.h"
+
 #include <gtest/gtest.h>
 
 using namespace rtf;
@@ -23,6 +25,22 @@ Document RoundTrip(const Document& doc) {
 }
 
 } // namespace
+
+TEST(RtfWriter, AForeignReaderDecodesEveryCharsetOfTheFontTable) {
+    // The printout's font carries the language's charset; 1 (the default charset) has no code
+    // page of its own, so the table must name the one the bytes were written in.
+    const std::string german = "Unterdruck gegen\xC3\xBC" "ber \xC3\x84 \xC3\x96 \xC3\x9F 20 \xC2\xB0" "C 2 m\xC2\xB2";
+    const std::string polish = "\xC5\x82\xC4\x85\xC5\xBC";
+    const std::string russian = "\xD0\x9F\xD1\x80\xD0\xB8";
+    for (int charset : {1, 0}) {
+        SCOPED_TRACE(charset);
+        const Document doc = WithBody({P({R(german, Font("Arial", charset))}),
+                                       P({R(polish, Font("Arial", 238)), R(russian, Font("Arial", 204))})});
+        const std::string rtf = WriteRtf(doc);
+        EXPECT_EQ(rtf.find("\\fcharset1 "), std::string::npos) << rtf;
+        EXPECT_EQ(mivo::testing::ForeignRtfText(rtf), german + "\n" + polish + russian + "\n");
+    }
+}
 
 TEST(RtfWriter, RoundTripsEveryPartOfTheModel) {
     CharFormat big = Font("Times New Roman");
