@@ -224,8 +224,9 @@ void P_MuendungWiderstandSeite(TzqForm* form) {
                {}, {}, "", "", 0, "", true, {}, 0, false);
     zeile = std::max(zeile, 90);
     P_Trennlinie(form, zeile, 1, true);
+    // The picture stands at the right below the line, beside the remarks.
     std::int32_t bildX = (form ? form->NutzBreite : 0) - 148;
-    P_SeiteBildSetzen(form, bildX, 4, FarbeFenster, true, Einzahl(1371), "B_Mue" + f_SechsstelligeNummer(w.Art.Nr),
+    P_SeiteBildSetzen(form, bildX, zeile, FarbeFenster, true, Einzahl(1371), "B_Mue" + f_SechsstelligeNummer(w.Art.Nr),
                       120, 120);
     const std::string info =
         f_OhneMarken(EingabeSeitenDienste().TextVerweiseAufloesen(w.Info.Text, 0));

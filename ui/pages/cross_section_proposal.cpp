@@ -27,6 +27,8 @@
 #include "ui/framework/list_fields.h"
 #include "ui/framework/page_display.h"
 #include "ui/framework/page_table.h"
+#include "ui/framework/value_services.h"
+#include "ui/pages/section_inputs.h"
 #include "ui/framework/window_placement.h"
 #include "ui/pages/picture_panels.h"
 
@@ -279,6 +281,7 @@ void P_QuerschnittSeitenRegistrieren() {
     TComponentServices& s = ComponentServices();
     s.AbsQuerschnitteErgaenzen = f_QuerschnittNachpruefen;
     s.ProduktGeaendertZuruecksetzen = [] { AbsProduktGewechselt = false; };
+    WertDienste().AbschnittWerteUebernehmen = P_AbschnittWerteUebernehmen;
 }
 
 } // namespace ofenix

@@ -37,8 +37,10 @@ std::string Einzahl(int eintrag) {
 }
 
 std::string MitHersteller(int meldung, int Abs) {
-    const std::string hersteller = EDaten->AKManE.InRange(Abs) ? EDaten->AKManE[Abs].Hersteller.Text : "";
-    return rtl::StringReplace(f_MeldungsText(meldung), "%%", hersteller, rtl::rfReplaceAll);
+    const std::string hersteller = EDaten->AKManE.InRange(Abs) ? rtl::Trim(EDaten->AKManE[Abs].Hersteller.Text) : "";
+    // Without a maker the sentence closes over the gap.
+    std::string text = f_MeldungsText(meldung);
+    return rtl::StringReplace(text, hersteller.empty() ? "%% " : "%%", hersteller, rtl::rfReplaceAll);
 }
 
 } // namespace

@@ -235,6 +235,20 @@ void P_AbschnittUebernehmen(int Abs, int Modus) {
     w(e.XXZulGueltigBis, h.XXZulGueltigBis);
 }
 
+void P_AbschnittWerteUebernehmen(int Abs, int Nr, int Modus) {
+    if (!Bauart(Abs) || Nr < 1 || Nr > 2) return;
+    TAKManE& e = EDaten->AKManE[Abs];
+    TAKManE& h = EDaten->AKManH[Abs];
+    const auto werte = [&](int i) {
+        Uebernehmen(e.Mantel[i].Dicke, h.Mantel[i].Dicke, Modus);
+        Uebernehmen(e.Schicht[i][1].Dicke, h.Schicht[i][1].Dicke, Modus);
+        Uebernehmen(e.IWRauh[i], h.IWRauh[i], Modus);
+        Uebernehmen(e.Mantel[i].Wdw, h.Mantel[i].Wdw, Modus);
+    };
+    werte(Nr);
+    if (Nr == f_AbgasQuerschnittNr(Abs) && f_ZweiQuerschnitte(Abs) && Nr != 2) werte(2);
+}
+
 void P_AbschnittUebernahmeLoesen(int Abs) {
     TAKManE* e = Bauart(Abs);
     if (!e) return;

@@ -31,6 +31,9 @@ using TAbschnittZiele = std::array<TWertRef, 71>;
 // Mode 0 takes the chosen product over and consumes the catalogue's instructions; any other
 // mode copies again only what follows the catalogue. Nothing without a chosen product.
 void P_AbschnittUebernehmen(int Abs, int Modus);
+// The values that depend on the size of cross-section Nr (and, for the flue of a section
+// with two, of the outer one) after a size was chosen or snapped to the product's list.
+void P_AbschnittWerteUebernehmen(int Abs, int Nr, int Modus);
 // Every take-over value of the section becomes a typed value.
 void P_AbschnittUebernahmeLoesen(int Abs);
 // The catalogue records a type line fills (cross-section Nr and, for Nr 1, cross-section Nr2

@@ -376,6 +376,30 @@ TEST_F(SchoSeiten, TheDiameterIsProposedFromTheBoilersOutlet) {
     EXPECT_DOUBLE_EQ(EDaten->AKManE[v].QS[1].QX.Wert, 0.13);
 }
 
+TEST_F(SchoSeiten, AProposedSizeBringsTheProductsWallOfThatSize) {
+    TWerzE& w = EDaten->WerzE[f_WerzSatz(1)];
+    w.QS[1].QForm.Nr = 1;
+    w.QS[1].QX.Wert = w.QS[1].QY.Wert = 0.155;
+    w.QS[1].QZ.Nr = 1;
+    Zeigen(97);
+    ASSERT_TRUE(Waehlen(daten0, &M().Kategorie, 38000));
+    ASSERT_TRUE(Waehlen(daten0, &M().Hersteller, 2));
+    ASSERT_TRUE(Waehlen(daten0, &M().Typ, 1));
+    M().QS[2].QX.Wert = M().QS[2].QY.Wert = 0;
+    Zeigen(97);
+    // 155 mm of outlet: the next size of the product is 160 mm, with its shell.
+    EXPECT_DOUBLE_EQ(M().QS[2].QX.Wert, 0.16);
+    EXPECT_DOUBLE_EQ(M().Mantel[2].Dicke.Wert, 0.1);
+    EXPECT_DOUBLE_EQ(M().Mantel[2].Wdw.Wert, 0.4);
+    EXPECT_DOUBLE_EQ(M().Schicht[2][1].Dicke.Wert, 0.012);
+    // F5 on a larger outlet takes the next size and its thicker shell.
+    w.QS[1].QX.Wert = w.QS[1].QY.Wert = 0.175;
+    FeldZu(daten0, &M().QS[2].QX)->F5Aktion();
+    EXPECT_DOUBLE_EQ(M().QS[2].QX.Wert, 0.18);
+    EXPECT_DOUBLE_EQ(M().Mantel[2].Dicke.Wert, 0.12);
+    EXPECT_DOUBLE_EQ(M().Mantel[2].Wdw.Wert, 0.42);
+}
+
 TEST_F(SchoSeiten, TheDesignDimensionIsCutToWholeCentimetres) {
     struct Fall {
         double x, erwartet;
