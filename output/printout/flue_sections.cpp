@@ -254,15 +254,6 @@ bool AbschnittDruckbar(int a) {
 
 } // namespace
 
-bool f_NennweiteEingebbar(int a, int g) {
-    const auto& varo = CommonServices().IstVaroVersion;
-    return !(varo && varo()) && a >= 0 && g == f_AbgasQuerschnittNr(a);
-}
-
-bool f_BestellNummerEingebbar(int a, int g) {
-    return f_NennweiteEingebbar(a, g);
-}
-
 bool f_KnotenSatzHatKnoten1(int n) {
     const auto& knoten = EDaten->E2B.KnoES;
     return f_AnzahlEbenen() == 1 && knoten.InRange(n) &&

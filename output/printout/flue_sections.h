@@ -22,10 +22,6 @@ void P_DruckSchornsteinVerlauf(int teil, int& y);
 // n: junction record 1..60.
 void P_DruckKnoten(int n, int& y);
 
-// The two questions of the section's own inputs: the nominal size and the order number are
-// given for the flue-gas cross-section, except in the manufacturer's edition.
-bool f_NennweiteEingebbar(int a, int g);
-bool f_BestellNummerEingebbar(int a, int g);
 // The chimney has one entry level and junction record n holds junction 1.
 bool f_KnotenSatzHatKnoten1(int n);
 

@@ -92,14 +92,6 @@ bool f_EckradiusMoeglich(int Abs, int Nr) {
     return true;
 }
 
-bool f_NennweiteEingebbar(int Abs, int Nr) {
-    return !CommonServices().IstVaroVersion() && Abs >= 0 && Bauart(Abs) && Nr == f_AbgasQuerschnittNr(Abs);
-}
-
-bool f_BestellNummerEingebbar(int Abs, int Nr) {
-    return f_NennweiteEingebbar(Abs, Nr);
-}
-
 // ---- proposal -------------------------------------------------------------------------------
 
 void P_AbgasQuerschnittVorschlagen(int Abs, bool MitMeldung) {

@@ -20,10 +20,6 @@ extern bool AbsProduktGewechselt;
 bool f_IstAbschnittsIndex(int Abs);
 // Cross-section Nr is square or rectangular, so it has a corner radius (normalised then).
 bool f_EckradiusMoeglich(int Abs, int Nr);
-// Nominal width and order number are entered for the flue-gas cross-section, except in the
-// manufacturer edition.
-bool f_NennweiteEingebbar(int Abs, int Nr);
-bool f_BestellNummerEingebbar(int Abs, int Nr);
 
 // Sizes the flue-gas cross-section, and cross-section 2, from the design area; snapped to
 // the section's size list on the current page. Nothing without a design area.

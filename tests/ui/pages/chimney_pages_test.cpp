@@ -400,6 +400,43 @@ TEST_F(SchoSeiten, AProposedSizeBringsTheProductsWallOfThatSize) {
     EXPECT_DOUBLE_EQ(M().Mantel[2].Wdw.Wert, 0.42);
 }
 
+TEST_F(SchoSeiten, TheCrossSectionGroupByShapeFluesAndArea) {
+    // Two flues of a square shape from the shape list.
+    Zeigen(97);
+    ASSERT_TRUE(Waehlen(daten0, &M().QS[1].QFormX, 20003));
+    EXPECT_EQ(M().QS[1].QForm.Nr, 3);
+    EXPECT_EQ(M().QS[1].QZ.Nr, 2);
+    EXPECT_EQ(FeldZu(daten0, &M().QS[1].QY), nullptr);
+
+    // By area: a square shows the area alone, a rectangle its side ratio too, kept at 1 or
+    // above; F5 switches back to the dimensions.
+    struct Fall {
+        std::int32_t form;
+        double verhaeltnis, gespeichert;
+        bool verhaeltnisFeld;
+    };
+    for (const Fall f : {Fall{3, 0.5, 1, false}, Fall{4, 0.5, 2, true}}) {
+        SCOPED_TRACE(f.form);
+        TQuerschnittE q{};
+        q.QForm.Nr = f.form;
+        q.QZ.Nr = 1;
+        q.AlterXY.Nr = 2;
+        q.QA.Wert = 0.04;
+        q.QSV.Wert = f.verhaeltnis;
+        std::int32_t zeile = 400;
+        P_QuerschnittFelder(daten0, -1, 1, zeile, 16, q, 0.1, 1, 0, 10, 1, 5, 1, 10, {90001}, "A", {}, -1, {}, false,
+                            true);
+        EXPECT_DOUBLE_EQ(q.QSV.Wert, f.gespeichert);
+        TMV* flaeche = FeldZu(daten0, &q.QA);
+        ASSERT_NE(flaeche, nullptr);
+        EXPECT_EQ(FeldZu(daten0, &q.QX), nullptr);
+        EXPECT_EQ(FeldZu(daten0, &q.QSV) != nullptr, f.verhaeltnisFeld);
+        EXPECT_EQ(flaeche->Text2, "SB_F5Alter2");
+        flaeche->F5Aktion();
+        EXPECT_EQ(q.AlterXY.Nr, 1);
+    }
+}
+
 TEST_F(SchoSeiten, TheDesignDimensionIsCutToWholeCentimetres) {
     struct Fall {
         double x, erwartet;
