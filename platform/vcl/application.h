@@ -75,6 +75,7 @@ public:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
+    friend struct LayerAccess;
     void FormCreated(TForm* form);
     bool terminated_ = false;
     TForm* mainForm_ = nullptr;

@@ -29,6 +29,7 @@ struct LayerAccess {
     static std::vector<TControl*>& Children(TWinControl* c) { return c->controls_; }
     static TForm*& ActiveForm() { return Screen->activeForm_; }
     static std::vector<TForm*>& Forms() { return Screen->forms_; }
+    static bool& Terminated() { return Application->terminated_; }
     static TWinControl*& FormActiveControl(TForm* f) { return f->activeControl_; }
     static void UpdateScrollBars(TForm* f) { f->UpdateScrollBars(); }
     static void ApplyWindowFlags(TForm* f) { f->ApplyWindowFlags(); }

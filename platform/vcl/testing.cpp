@@ -200,6 +200,9 @@ void DestroyAllForms() {
         }
         delete top;
     }
+    // Without forms the program is as before its first one: a main window that closed
+    // (and so ended the application) does not end the modal windows of the next test.
+    LayerAccess::Terminated() = false;
     SetModalResponder(nullptr);
     SetPopupResponder(nullptr);
     SetDialogResponder(nullptr);

@@ -104,7 +104,8 @@ void GrabBitmap(TWinControl* control, TBitmap& into);
 // format ("LineTo 1,2 3,4 pen #000000 w1", "TextOut ..."); nullptr stops the recording.
 void RecordCanvas(TCanvas& canvas, std::vector<std::string>* log);
 
-// Frees every form the application owns and drops every responder (between tests).
+// Frees every form the application owns, drops every responder and lets the application
+// run again after its main form ended it (between tests).
 void DestroyAllForms();
 
 } // namespace vcl::testing

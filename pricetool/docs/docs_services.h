@@ -21,6 +21,7 @@ enum class TDokumentBefehl {
     Brief,                // 7
     Bestellung,           // 8
     Skizze,
+    Querschnitt, // document kind 10, the stored cross-section calculation
     ExportGaeb,   // the tender export dialog
     Bestelldaten, // the order dialog with the project's order data
     BCDatei,      // the offer's article list of the order dialog
@@ -30,8 +31,9 @@ struct TDokumentDienste {
     // Runs a document command: erzeugen for the entries of "Drucken", else the showing
     // entry of "Anzeigen".
     std::function<void(TDokumentBefehl befehl, bool erzeugen)> Befehl;
-    // Whether Befehl runs this command yet; empty: every command once Befehl is there.
-    std::function<bool(TDokumentBefehl befehl)> Vorhanden;
+    // Whether Befehl runs this command (producing or showing) yet; empty: every command
+    // once Befehl is there.
+    std::function<bool(TDokumentBefehl befehl, bool erzeugen)> Vorhanden;
 };
 
 TDokumentDienste& DokumentDienste();

@@ -210,12 +210,15 @@ TDruckAngaben Angaben(TForm1& form) {
     a.KonditionenAn = form.KonditionenAnzeigen;
     a.NettoAngebot = rtl::Trim(form.Abschnitte[1].Zeilen[16]) == "1";
     a.Heute = rtl::Date();
-    a.Kundengruppe = Uebersetzt("#unit1.Druck_EKP_Click:Kundendaten#");
+    a.Kundengruppe = Uebersetzt("#form2.label:Kundendaten#");
     return a;
 }
 
+// The print file is the user's: it goes beside the project's documents, never into the
+// program folder.
 void Ausgeben(TForm1& form, const std::string& text) {
-    const std::string datei = form.DruckDatei.empty() ? form.ProgrammPfad + kDruckDatei : form.DruckDatei;
+    const std::string name = form.DruckDatei.empty() ? kDruckDatei : rtl::ExtractFileName(form.DruckDatei);
+    const std::string datei = rtl::IncludeTrailingPathDelimiter(rtl::ExtractFilePath(form.ProjektDatei)) + name;
     if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), text)) throw EInOutError("Cannot create file " + datei);
     ExportDienste().TextZeigen(datei);
 }

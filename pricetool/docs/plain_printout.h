@@ -2,7 +2,8 @@
 // project as fixed columns, with the letter head, one block per section in use (heading
 // with the approval line of "zulassung.txt", article lines and subtotal) and the sums
 // block. Amounts are written with the locale's decimal separator; running sums are
-// single precision. The file is opened in the text editor.
+// single precision. The file goes into the folder of the open project and is opened in
+// the text editor.
 #pragma once
 
 #include <functional>
@@ -54,7 +55,7 @@ std::string EinkaufspreiseText(const TProjektSicht& projekt, const TDruckAngaben
                                const std::function<int(std::string_view artgrp)>& rabattGruppe);
 
 // The menu commands "Angebot" and "Einkaufspreise": with a project open, the current
-// section stored, the file written through the safe write into the program folder and
+// section stored, the file written through the safe write into the project's folder and
 // opened in the text editor. An error is raised before the editor is started.
 void AsciiAngebotClick(TForm1& form);
 void Druck_EKP_Click(TForm1& form);

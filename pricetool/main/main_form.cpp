@@ -223,6 +223,8 @@ void TForm1::MenueBauen() {
     Querschnitt1 = MenueEintrag(Berechnung1, "Querschnitt1", Key("#form1.menue:&Querschnittsberechnung#"));
     QBDrucken1 =
         befehl(MenueEintrag(Querschnitt1, "QBDrucken1", Key("#form1.menue:&Drucken#")), &TForm1::QBClick);
+    DokumentEintrag(Querschnitt1, "QBAnzeige1", "#form1.menue:&Anzeigen#", B::Querschnitt, false);
+    QBAnzeige1 = Querschnitt1->Items(Querschnitt1->Count() - 1);
     MenueEintrag(Berechnung1, "N41", "-");
     VORODatenbank1 = befehl(MenueEintrag(Berechnung1, "VORODatenbank1", Key("#form1.menue:&VORO-Datenbank#")),
                             &TForm1::VORODatenbankclick);
@@ -385,15 +387,16 @@ void TForm1::BefehleFreischalten() {
     // Every window exists now: a command whose window or part is not in the program
     // cannot be chosen.
     const TDokumentDienste& dokumente = DokumentDienste();
-    const auto vorhanden = [&dokumente](TDokumentBefehl befehl) {
-        return dokumente.Befehl && (!dokumente.Vorhanden || dokumente.Vorhanden(befehl));
+    const auto vorhanden = [&dokumente](TDokumentBefehl befehl, bool erzeugen = true) {
+        return dokumente.Befehl && (!dokumente.Vorhanden || dokumente.Vorhanden(befehl, erzeugen));
     };
     for (vcl::TMenuItem* menue : {Drucken1, Anzeigen1})
         for (int i = 0; i < menue->Count(); ++i) {
             vcl::TMenuItem* item = menue->Items(i);
             if (item->Caption() != "-")
-                item->SetEnabled(vorhanden(static_cast<TDokumentBefehl>(item->Tag())));
+                item->SetEnabled(vorhanden(static_cast<TDokumentBefehl>(item->Tag()), menue == Drucken1));
         }
+    QBAnzeige1->SetEnabled(vorhanden(TDokumentBefehl::Querschnitt, false));
     ExportGaeb1->SetEnabled(vorhanden(TDokumentBefehl::ExportGaeb));
     BS->SetEnabled(vorhanden(TDokumentBefehl::Bestelldaten));
     InBC->SetEnabled(vorhanden(TDokumentBefehl::BCDatei));

@@ -72,7 +72,7 @@ class TForm1 : public vcl::TForm {
     TSystemSlots SystemSlots{};
     // The user data read at start, as the user-settings dialog holds them.
     TAnwenderdaten Anwenderdaten;
-    // The plain-text printouts' file in the program folder.
+    // The plain-text printouts' file; its name is written beside the project's documents.
     std::string DruckDatei;
     // The ten sections of the open project; section k is record k, the list entry k - 1.
     TAbschnitte Abschnitte;
@@ -132,6 +132,7 @@ class TForm1 : public vcl::TForm {
     vcl::TMenuItem* Bemerkung1 = nullptr;
     vcl::TMenuItem* Querschnitt1 = nullptr;
     vcl::TMenuItem* QBDrucken1 = nullptr;
+    vcl::TMenuItem* QBAnzeige1 = nullptr;
     vcl::TMenuItem* VORODatenbank1 = nullptr;
     vcl::TMenuItem* Werkhelfer1 = nullptr;
     vcl::TMenuItem* Handbuch1 = nullptr;

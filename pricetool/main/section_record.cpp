@@ -49,7 +49,7 @@ constexpr std::size_t kGespeichert = 6420;
 constexpr std::size_t kBemerkungDa = 6421;
 constexpr std::size_t kKonditionenAn = 6422;
 constexpr TTextFeld kLzProzent{"LzProzent", 6436, 8, 1, &Einzeln<&TAbschnittSatz::LzProzent>};
-// 6445: a reserved string[30], written empty
+constexpr TTextFeld kMontagetermin{"Montagetermin", 6445, 30, 1, &Einzeln<&TAbschnittSatz::Montagetermin>};
 constexpr std::size_t kBemerkung = 6478;
 
 // The old record: fewer text lines, no surcharges, positions and alloy share.
@@ -128,6 +128,7 @@ std::string AbschnittSatzSchreiben(const TAbschnittSatz& satz) {
     record[kBemerkungDa] = satz.BemerkungDa ? 1 : 0;
     record[kKonditionenAn] = satz.KonditionenAn ? 1 : 0;
     TexteSchreiben(record, kLzProzent, satz);
+    TexteSchreiben(record, kMontagetermin, satz);
     const std::string_view bemerkung = std::string_view(satz.Bemerkung).substr(0, kBemerkungLaenge);
     record.replace(kBemerkung, bemerkung.size(), bemerkung);
     if (bemerkung.size() < kBemerkungLaenge) record[kBemerkung + bemerkung.size()] = kBemerkungEnde;
@@ -144,6 +145,7 @@ TAbschnittSatz AbschnittSatzLesen(std::string_view record) {
     s.BemerkungDa = Flagge(record, kBemerkungDa);
     s.KonditionenAn = Flagge(record, kKonditionenAn);
     TexteLesen(record, kLzProzent, s);
+    TexteLesen(record, kMontagetermin, s);
     s.Bemerkung = BemerkungLesen(record, kBemerkung);
     return s;
 }

@@ -40,6 +40,8 @@ struct TAbschnittSatz {
     bool BemerkungDa = false;
     bool KonditionenAn = false;
     std::string LzProzent; // string[8]
+    // Record 1: the mounting date of the order, ddmmyyyy followed by "#" once entered.
+    std::string Montagetermin; // string[30]
     std::string Bemerkung; // at most 1000 characters
 
     bool operator==(const TAbschnittSatz&) const = default;

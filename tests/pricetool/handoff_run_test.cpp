@@ -24,6 +24,7 @@
 #include <csignal>
 #include <deque>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tarifo;
 using namespace tarifo_test;
@@ -224,6 +225,17 @@ TEST_F(Uebergabe, CancelWritesNothingAndAMissingProgramOrFileIsReportedFirst) {
     EXPECT_FALSE(rtl::FileExists(schnittstelle));
 }
 
+// The process id the stand-in Ofenix writes when it starts; on a loaded machine it may start
+// only after Tarifo has given up waiting, so wait for it a while.
+int GestarteteOfenixNummer(const std::string& datei) {
+    for (int i = 0; i < 200; ++i) {
+        const int pid = std::atoi(Lesen(datei).c_str());
+        if (pid > 0) return pid;
+        ::usleep(50 * 1000);
+    }
+    return 0;
+}
+
 TEST_F(Uebergabe, TheUserGivesUpWaitingForAnOfenixThatDoesNotEnd) {
     Ofenix("echo $$ > '" + wurzel + "ofenix.pid'\nexec sleep 30");
     knoepfe = {"No"};
@@ -245,10 +257,11 @@ TEST_F(Uebergabe, TheUserGivesUpWaitingForAnOfenixThatDoesNotEnd) {
     EXPECT_EQ(WarteFenster(), nullptr);
     EXPECT_EQ(texte, (std::vector<std::string>{kFrage, kKeinErgebnis}));
     EXPECT_TRUE(gebaut.empty());
-    const int pid = std::atoi(Lesen(wurzel + "ofenix.pid").c_str());
+    const int pid = GestarteteOfenixNummer(wurzel + "ofenix.pid");
     ASSERT_GT(pid, 0);
     EXPECT_TRUE(win::ProcessRunning(pid)); // Ofenix runs on
     ::kill(pid, SIGKILL);
+    ::unlink((wurzel + "ofenix.pid").c_str());
 
     // Closing the wait window by its frame gives up too, and Tarifo takes input again.
     uhr.SetOnTimer([&](vcl::TObject*) {
@@ -259,7 +272,7 @@ TEST_F(Uebergabe, TheUserGivesUpWaitingForAnOfenixThatDoesNotEnd) {
     knoepfe = {"No"};
     EXPECT_FALSE(f->OfenixUebergabe());
     EXPECT_TRUE(f->Enabled());
-    const int zweite = std::atoi(Lesen(wurzel + "ofenix.pid").c_str());
+    const int zweite = GestarteteOfenixNummer(wurzel + "ofenix.pid");
     ASSERT_GT(zweite, 0);
     EXPECT_NE(zweite, pid);
     ::kill(zweite, SIGKILL);

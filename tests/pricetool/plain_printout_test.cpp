@@ -268,7 +268,7 @@ class DruckBefehle : public ::testing::Test {
     }
     std::string Druckdatei() {
         std::string text;
-        EXPECT_TRUE(rtl::ReadFileBytes(ordner + "druck.txt", text));
+        EXPECT_TRUE(rtl::ReadFileBytes(Wurzel() + "/projekte/druck.txt", text));
         return text;
     }
 
@@ -280,13 +280,15 @@ class DruckBefehle : public ::testing::Test {
 TEST_F(DruckBefehle, BothCommandsWriteThePrintFileAndOpenIt) {
     vcl::TMenuItem* angebot = Eintrag("AsciiAngebot1");
     ASSERT_TRUE(angebot);
-    // The word-processor documents are not part of the program yet: their entries stay off.
-    auto* rechnung = dynamic_cast<vcl::TMenuItem*>(f->FindComponent("Rechnung1"));
-    ASSERT_TRUE(rechnung);
-    EXPECT_FALSE(rechnung->Enabled());
+    // The credit note is produced by a check that is not part of the program yet: its
+    // entry stays off.
+    auto* gutschrift = dynamic_cast<vcl::TMenuItem*>(f->FindComponent("Gutschrift1"));
+    ASSERT_TRUE(gutschrift);
+    EXPECT_FALSE(gutschrift->Enabled());
     angebot->Click();
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
-    EXPECT_EQ(gezeigt, std::vector<std::string>{ordner + "druck.txt"});
+    EXPECT_EQ(gezeigt, std::vector<std::string>{Wurzel() + "/projekte/druck.txt"});
+    EXPECT_FALSE(rtl::FileExists(ordner + "druck.txt")) << "nothing in the program folder";
     std::vector<std::string> z = Zeilen(Druckdatei());
     EXPECT_EQ(z.front(), "Ofenbau Kern GmbH");
     EXPECT_NE(std::find(z.begin(), z.end(), "ANGEBOT"), z.end());
@@ -328,7 +330,7 @@ TEST_F(DruckBefehle, BothCommandsWriteThePrintFileAndOpenIt) {
 }
 
 TEST_F(DruckBefehle, AFailedPrintoutKeepsTheOldFileAndOpensNothing) {
-    ASSERT_TRUE(rtl::WriteFileBytes(ordner + "druck.txt", "alt"));
+    ASSERT_TRUE(rtl::WriteFileBytes(Wurzel() + "/projekte/druck.txt", "alt"));
     ASSERT_TRUE(rtl::DeleteFile(ordner + "zulassung.txt"));
     Eintrag("AsciiAngebot1")->Click();
     ASSERT_EQ(meldungen.size(), 1u);

@@ -1,0 +1,120 @@
+#include "pricetool/docs/document_commands.h"
+
+#include "pricetool/docs/invoice_numbers.h"
+#include "pricetool/docs/word_documents.h"
+#include "pricetool/main/main_form.h"
+
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/strings.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/dialogs.h"
+
+namespace tarifo {
+
+namespace {
+
+// What every command does first; false without an open project.
+bool Beginnen(TForm1& form) {
+    if (!form.ProjektOffen) return false;
+    form.AbschnittSichern();
+    return true;
+}
+
+void MitQuerschnitt(TForm1& form, int druckArt) {
+    if (!Beginnen(form)) return;
+    form.ANG_QBClick();
+    DruckWord(form, druckArt);
+}
+
+void Ohne(TForm1& form, int druckArt) {
+    if (!Beginnen(form)) return;
+    DruckWord(form, druckArt);
+}
+
+// "dd.mm.yyyy": the day, month and year of a valid date.
+bool DatumGueltig(const std::string& t) {
+    if (t.size() != 10) return false;
+    int tag = 0, monat = 0, jahr = 0;
+    rtl::TDateTime datum = 0;
+    return rtl::TryStrToInt(t.substr(0, 2), tag) && rtl::TryStrToInt(t.substr(3, 2), monat) &&
+           rtl::TryStrToInt(rtl::Trim(t.substr(6, 4)), jahr) && rtl::TryEncodeDate(jahr, monat, tag, datum);
+}
+
+} // namespace
+
+void LVAngebotClick(TForm1& form) {
+    MitQuerschnitt(form, kDruckKomplettAngebot);
+}
+
+void KurzangebotClick(TForm1& form) {
+    MitQuerschnitt(form, kDruckKurzAngebot);
+}
+
+void LeistungsverzeichnisClick(TForm1& form) {
+    MitQuerschnitt(form, kDruckLV);
+}
+
+void AuftragClick(TForm1& form) {
+    if (!Beginnen(form)) return;
+    if (!MontageTerminAbfragen(form)) return;
+    DruckWord(form, kDruckAuftrag);
+}
+
+void LieferscheinClick(TForm1& form) {
+    Ohne(form, kDruckLieferschein);
+}
+
+void BriefClick(TForm1& form) {
+    Ohne(form, kDruckBrief);
+}
+
+void VaroBestellClick(TForm1& form) {
+    Ohne(form, kDruckBestellung);
+}
+
+void RechnungClick(TForm1& form) {
+    if (!Beginnen(form)) return;
+    if (form.Abschnitte[1].Zeilen[15].empty()) {
+        form.MeldungInfo("Bitte Kunden Nr in Projektdaten eingeben");
+        return;
+    }
+    // A project invoiced before keeps its number.
+    const bool neu = form.Abschnitte[1].Zeilen[13].find("RENR-") == std::string::npos;
+    const rtl::TDateTime zahlungsziel = rtl::IncDay(rtl::Date(), 10);
+    TRechnungsNummer nummer(form.ProgrammPfad + kRechnungsZaehler);
+    DruckWord(
+        form, kDruckRechnung,
+        [&](TDokumentAngaben& a) {
+            a.Zahlungsziel = zahlungsziel;
+            if (neu) a.Projekt.Abschnitte[1].Zeilen[13] = ("RENR-" + std::to_string(nummer.Ziehen())).substr(0, 80);
+            return true;
+        },
+        [&](const TDokumentAngaben& a) {
+            if (!neu) return;
+            nummer.Behalten();
+            form.Abschnitte[1].Zeilen[13] = a.Projekt.Abschnitte[1].Zeilen[13];
+            AbschnittSchreiben(form.ProjektDatei, 1, form.Abschnitte[1]);
+        });
+}
+
+void DokumentAnzeigenClick(TForm1& form, int druckArt) {
+    if (!Beginnen(form)) return;
+    AnzeigenWord(form, druckArt);
+}
+
+bool MontageTerminAbfragen(TForm1& form) {
+    std::string antwort = rtl::DateToStr(rtl::IncDay(rtl::Date(), 10));
+    for (;;) {
+        if (!vcl::InputQuery("MontageTermin", "Eingabe", antwort)) return false;
+        if (DatumGueltig(antwort)) break;
+        vcl::ShowMessage("Bitte Datum eingeben TT.MM.JJJJ");
+    }
+    TAbschnittSatz& kopf = form.Abschnitte[1];
+    kopf.Montagetermin = antwort.substr(0, 2) + antwort.substr(3, 2) + antwort.substr(6, 4) + "#";
+    form.AbschnittSichern();
+    // The date belongs to the project's first record, whichever section is shown.
+    AbschnittSchreiben(form.ProjektDatei, 1, kopf);
+    return true;
+}
+
+} // namespace tarifo

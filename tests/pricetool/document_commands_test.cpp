@@ -1,0 +1,277 @@
+// The document commands of the main window's menus: a document produced into the
+// project's folder and handed to the opener, the overwrite question, showing a stored
+// document, the invoice numbers (drawn once, kept by the project, given back when the
+// invoice is not saved, never drawn twice) and the mounting date of an order.
+#include "document_fixture.h"
+
+#include "pricetool/docs/docs_windows.h"
+#include "pricetool/docs/invoice_numbers.h"
+#include "pricetool/main/main_form.h"
+#include "pricetool/main/program_start.h"
+#include "pricetool/main/settings_file.h"
+
+#include "platform/rtl/datetime.h"
+#include "platform/vcl/menus.h"
+#include "platform/win/outside_programs.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <deque>
+#include <future>
+#include <sstream>
+#include <thread>
+
+using namespace tarifo;
+using namespace tarifo_test;
+
+namespace {
+
+class DokumentBefehle : public DokumentProjekt {
+  protected:
+    void SetUp() override {
+        DokumentProjekt::SetUp();
+        ASSERT_TRUE(rtl::WriteFileBytes(ordner + kEinstellungsDatei,
+                                        "[USER]\r\nname1=Ofenbau Kern GmbH\r\nmwst=19\r\nlogo=0\r\n"));
+        // The opener records what it is given.
+        protokoll = Wurzel() + "/geoeffnet.txt";
+        const std::string skript = Wurzel() + "/oeffner.sh";
+        ASSERT_TRUE(rtl::WriteFileBytes(skript, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + protokoll + "'\n"));
+        ::chmod(skript.c_str(), 0755);
+        win::TOutsidePrograms programme;
+        programme.Opener = skript;
+        ASSERT_TRUE(win::SaveOutsidePrograms(programme));
+        DokumentFensterAnmelden();
+        vcl::testing::SetModalResponder([this](vcl::TForm& form) { Antworten(form); });
+        f = TarifoStarten();
+        f->Show();
+        datei = Projektordner() + "Berger.klx";
+        ProjektdateiSchreiben(datei, KleinesProjekt());
+        f->ProjektLaden(datei);
+        ASSERT_TRUE(f->ProjektOffen);
+    }
+    void TearDown() override {
+        rtl::SetWriteFaultHook(nullptr);
+        fs::remove(Wurzel() + "/programs.ini");
+        fs::remove(protokoll);
+        DokumentProjekt::TearDown();
+    }
+
+    // Message boxes are noted and answered with the next queued button (else OK); the
+    // input box of the mounting date gets the next queued text, or is cancelled.
+    void Antworten(vcl::TForm& form) {
+        if (auto* edit = dynamic_cast<vcl::TEdit*>(vcl::testing::FindControl(&form, "Edit"))) {
+            vorschlaege.push_back(edit->Text());
+            const bool ok = !eingaben.empty();
+            if (ok) {
+                edit->SetText(eingaben.front());
+                eingaben.pop_front();
+            }
+            if (auto* b = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&form, ok ? "OK" : "Cancel"))) b->Click();
+            return;
+        }
+        MeldungBeantworten(form, meldungen, knoepfe);
+    }
+
+    void Klicken(const char* name) {
+        auto* item = dynamic_cast<vcl::TMenuItem*>(f->FindComponent(name));
+        ASSERT_TRUE(item) << name;
+        ASSERT_TRUE(item->Enabled()) << name;
+        item->Click();
+    }
+
+    // The files handed to the opener so far (it runs on its own, so wait for n of them).
+    std::vector<std::string> Geoeffnet(std::size_t n) {
+        std::vector<std::string> z;
+        for (int i = 0; i < 300; ++i) {
+            z.clear();
+            std::istringstream text(Lesen(protokoll));
+            for (std::string zeile; std::getline(text, zeile);)
+                z.push_back(zeile);
+            if (z.size() >= n) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return z;
+    }
+
+    std::string Zaehler() { return Lesen(ordner + kRechnungsZaehler); }
+
+    std::string datei, protokoll;
+    TForm1* f = nullptr;
+    std::vector<std::string> meldungen, vorschlaege;
+    std::deque<std::string> knoepfe, eingaben;
+};
+
+} // namespace
+
+TEST_F(DokumentBefehle, ADocumentIsWrittenIntoTheProjectFolderAndOpened) {
+    // The credit note is produced by its own check; every other kind here.
+    for (const char* name : {"LVAngebot1", "Kurzangebot1", "Leistungsverzeichnis1", "Auftrag1", "Lieferschein1",
+                             "Rechnung1", "Brief1", "VaroBestell1", "GutschriftAnzeige1", "QBAnzeige1"})
+        EXPECT_TRUE(dynamic_cast<vcl::TMenuItem*>(f->FindComponent(name))->Enabled()) << name;
+    EXPECT_FALSE(dynamic_cast<vcl::TMenuItem*>(f->FindComponent("Gutschrift1"))->Enabled());
+
+    Klicken("LVAngebot1");
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    const std::string doc = Projektordner() + "AN-Berger.doc";
+    EXPECT_EQ(Geoeffnet(1), std::vector<std::string>{doc});
+    EXPECT_TRUE(DokumentLesen(doc).Hat("Angebot Nr. Angebot 2024-017"));
+    EXPECT_FALSE(rtl::FileExists(ordner + "AN-Berger.doc")) << "nothing in the program folder";
+
+    // Made again: replaced only after Yes.
+    ASSERT_TRUE(rtl::WriteFileBytes(doc, "alt"));
+    knoepfe = {"No"};
+    Klicken("Kurzangebot1");
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], A("AN-Berger.doc vorhanden!\r\n\r\nÜberschreiben?"));
+    EXPECT_EQ(Lesen(doc), "alt");
+    knoepfe = {"Yes"};
+    Klicken("Kurzangebot1");
+    EXPECT_EQ(meldungen.size(), 2u);
+    EXPECT_TRUE(DokumentLesen(doc).Hat("- 10,00 % Rabatt"));
+    EXPECT_EQ(Geoeffnet(2).size(), 2u);
+
+    // Showing: a document never made is reported with its path, a made one opened.
+    Klicken("LieferscheinAnzeige1");
+    ASSERT_EQ(meldungen.size(), 3u);
+    EXPECT_EQ(meldungen[2], A("Datei nicht vorhanden:\r\n\r\n") + Projektordner() + "LS-Berger.doc");
+    Klicken("Lieferschein1");
+    Klicken("LieferscheinAnzeige1");
+    EXPECT_EQ(meldungen.size(), 3u);
+    EXPECT_EQ(Geoeffnet(4), (std::vector<std::string>{doc, doc, Projektordner() + "LS-Berger.doc",
+                                                       Projektordner() + "LS-Berger.doc"}));
+}
+
+TEST_F(DokumentBefehle, AnInvoiceDrawsItsNumberOnceAndKeepsIt) {
+    Klicken("Rechnung1");
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    EXPECT_EQ(Zaehler(), "300586\r\n");
+    EXPECT_EQ(f->Abschnitte[1].Zeilen[13], "RENR-300586");
+    EXPECT_EQ(AbschnittLesen(datei, 1).Zeilen[13], "RENR-300586");
+    const TDokumentText d = DokumentLesen(Projektordner() + "RE-Berger.doc");
+    EXPECT_TRUE(d.Hat("Schornsteinsanierung\nRENR-300586\n")) << d.text;
+    EXPECT_TRUE(d.Hat("zahlbar  bis zum " + rtl::FormatDateTime("dd. mm. yyyy", rtl::IncDay(rtl::Date(), 10))));
+
+    // Invoiced again: the same number, the counter untouched.
+    knoepfe = {"Yes"};
+    Klicken("Rechnung1");
+    EXPECT_EQ(Zaehler(), "300586\r\n");
+    EXPECT_EQ(f->Abschnitte[1].Zeilen[13], "RENR-300586");
+
+    // Without a customer number there is no invoice.
+    f->Abschnitte[1].Zeilen[13].clear();
+    f->Abschnitte[1].Zeilen[15].clear();
+    Klicken("Rechnung1");
+    EXPECT_EQ(meldungen.back(), "Bitte Kunden Nr in Projektdaten eingeben");
+    EXPECT_EQ(Zaehler(), "300586\r\n");
+    EXPECT_TRUE(f->Abschnitte[1].Zeilen[13].empty());
+}
+
+TEST_F(DokumentBefehle, AnInvoiceThatIsNotSavedGivesItsNumberBack) {
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + kRechnungsZaehler, "300600\r\n"));
+    // The document cannot be written: the error is shown and the number goes back.
+    rtl::SetWriteFaultHook([](const std::string& p) { return p.find("RE-Berger.doc") != std::string::npos; });
+    Klicken("Rechnung1");
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("RE-Berger.doc"), std::string::npos) << meldungen[0];
+    EXPECT_EQ(Zaehler(), "300600\r\n");
+    EXPECT_EQ(f->Abschnitte[1].Zeilen[13], "Bauvorhaben Berger");
+    EXPECT_EQ(AbschnittLesen(datei, 1).Zeilen[13], "Bauvorhaben Berger");
+
+    // The counter cannot be written: no invoice.
+    rtl::SetWriteFaultHook([](const std::string& p) { return p.find(kRechnungsZaehler) != std::string::npos; });
+    Klicken("Rechnung1");
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_NE(meldungen[1].find(kRechnungsZaehler), std::string::npos) << meldungen[1];
+    EXPECT_FALSE(rtl::FileExists(Projektordner() + "RE-Berger.doc"));
+    EXPECT_EQ(Zaehler(), "300600\r\n");
+
+    // Once the invoice can be saved it gets the number nobody took.
+    rtl::SetWriteFaultHook(nullptr);
+    Klicken("Rechnung1");
+    EXPECT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(Zaehler(), "300601\r\n");
+    EXPECT_EQ(AbschnittLesen(datei, 1).Zeilen[13], "RENR-300601");
+
+    // A counter line that is no number stops the invoice.
+    f->Abschnitte[1].Zeilen[13].clear();
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + kRechnungsZaehler, "R-17\r\n"));
+    knoepfe = {"Yes"};
+    Klicken("Rechnung1");
+    EXPECT_EQ(meldungen.size(), 4u);
+    EXPECT_EQ(Zaehler(), "R-17\r\n");
+}
+
+TEST(Rechnungsnummer, TwoDrawersNeverGetTheSameNumber) {
+    const std::string zaehler = Wurzel() + "/zaehler/rechnr.dat";
+    fs::create_directories(Wurzel() + "/zaehler");
+    {
+        TRechnungsNummer erste(zaehler);
+        EXPECT_EQ(erste.Ziehen(), 300586);
+        // A second user draws while the first builds the invoice: he waits for it.
+        auto zweite = std::async(std::launch::async, [&] {
+            TRechnungsNummer n(zaehler);
+            const std::int64_t nr = n.Ziehen();
+            n.Behalten();
+            return nr;
+        });
+        EXPECT_EQ(zweite.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+        erste.Behalten();
+        EXPECT_EQ(zweite.get(), 300587);
+    }
+    {
+        // An invoice that is not saved: its number goes to the next one.
+        TRechnungsNummer n(zaehler);
+        EXPECT_EQ(n.Ziehen(), 300588);
+    }
+    TRechnungsNummer n(zaehler);
+    EXPECT_EQ(n.Ziehen(), 300588);
+    n.Behalten();
+    EXPECT_EQ(Lesen(zaehler), "300588\r\n");
+    fs::remove_all(Wurzel() + "/zaehler");
+}
+
+TEST_F(DokumentBefehle, AnOrderAsksForItsMountingDate) {
+    // Cancelled: no document.
+    Klicken("Auftrag1");
+    EXPECT_FALSE(rtl::FileExists(Projektordner() + "AF-Berger.doc"));
+    ASSERT_EQ(vorschlaege.size(), 1u);
+    EXPECT_EQ(vorschlaege[0], rtl::DateToStr(rtl::IncDay(rtl::Date(), 10)));
+
+    // No date and a short one are refused, then a date is taken.
+    eingaben = {"31.02.2027", "5.3.2027", "05.03.2027"};
+    Klicken("Auftrag1");
+    EXPECT_EQ(meldungen, (std::vector<std::string>{"Bitte Datum eingeben TT.MM.JJJJ", "Bitte Datum eingeben TT.MM.JJJJ"}));
+    EXPECT_EQ(vorschlaege.back(), "5.3.2027") << "the answer is proposed again";
+    EXPECT_EQ(f->Abschnitte[1].Montagetermin, "05032027#");
+    EXPECT_EQ(AbschnittLesen(datei, 1).Montagetermin, "05032027#");
+    const TDokumentText d = DokumentLesen(Projektordner() + "AF-Berger.doc");
+    EXPECT_TRUE(d.Hat("Montage-/Liefertermin : 05.03.2027")) << d.text;
+}
+
+TEST_F(DokumentBefehle, ADocumentOpenInTheWordProcessorAndACancelledOrderAreLeftAlone) {
+    // The word processor holds the document open (its lock file lies beside it).
+    const std::string doc = Projektordner() + "LS-Berger.doc";
+    ASSERT_TRUE(rtl::WriteFileBytes(doc, "alt"));
+    ASSERT_TRUE(rtl::WriteFileBytes(Projektordner() + ".~lock.LS-Berger.doc#", "x"));
+    knoepfe = {"Yes", "No"};
+    Klicken("Lieferschein1");
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[1], A("MS-Word bitte beenden!\r\n\r\nLS-Berger.doc Überschreiben?"));
+    EXPECT_EQ(Lesen(doc), "alt");
+    knoepfe = {"Yes", "Yes"};
+    Klicken("Lieferschein1");
+    EXPECT_TRUE(DokumentLesen(doc).Hat("Lieferschein"));
+
+    // An order over the internet: cancelling the order dialog leaves no document.
+    f->IniSchreiben("USER", "Onlinebestellung", "1");
+    knoepfe = {"Button2"};
+    Klicken("VaroBestell1");
+    EXPECT_EQ(meldungen.back(), "Bestelldaten");
+    EXPECT_FALSE(rtl::FileExists(Projektordner() + "BS-Berger.doc"));
+    EXPECT_EQ(vcl::Screen->Cursor(), vcl::crDefault);
+    // Confirmed without putting the order into the out-box: the document is made.
+    knoepfe = {"Button1", "No"};
+    Klicken("VaroBestell1");
+    EXPECT_TRUE(DokumentLesen(Projektordner() + "BS-Berger.doc").Hat("Vertrieb Schornsteinsysteme"));
+}
