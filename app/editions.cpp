@@ -462,6 +462,7 @@ void P_EditionsDiensteInstallieren() {
     s.ErweiterterModus = f_ErweiterterModus;
     s.IstTarifoSchnittstelle = f_IstTarifoSchnittstelle;
     s.HerstellerIdErste = f_HerstellerIdErste;
+    s.IstVaroTessaraVersion = f_IstVaroTessaraVersion;
     s.HerstellerName = f_HerstellerName;
     s.KundenversionWerzVorgabe = P_KundenversionWerzVorgabe;
     TCommonServices& c = CommonServices();

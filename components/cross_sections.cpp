@@ -197,6 +197,15 @@ bool f_SchornsteinAlleRohrImSchacht() {
     return true;
 }
 
+bool f_NennweiteEingebbar(int Abs, int Nr) {
+    const auto& varo = CommonServices().IstVaroVersion;
+    return !(varo && varo()) && Abs >= 0 && Nr == f_AbgasQuerschnittNr(Abs);
+}
+
+bool f_BestellNummerEingebbar(int Abs, int Nr) {
+    return f_NennweiteEingebbar(Abs, Nr);
+}
+
 bool f_AbsMitZulassung(int Abs) {
     const TAKManE* m = Bauart(Abs);
     if (!m) return false;

@@ -30,6 +30,10 @@ bool f_AbsKlassifizGesamt(int Pos);
 bool f_AbsKlassifizFuer2(int Abs);
 bool f_SchornsteinAlleRohrImSchacht();
 bool f_AbsMitZulassung(int Abs);
+// Nominal width and order number are entered for the flue-gas cross-section of a section,
+// except in the manufacturer's edition.
+bool f_NennweiteEingebbar(int Abs, int Nr);
+bool f_BestellNummerEingebbar(int Abs, int Nr);
 bool f_Immer2();
 
 // Dimensions. Mode 1 inner, 2 outer including the wall; Teil the additional outer layers.

@@ -49,14 +49,14 @@ const TASD* Asd(int n) {
     return EDaten->KonzepE.ASD.InRange(n) ? &EDaten->KonzepE.ASD[n] : nullptr;
 }
 
+} // namespace
+
 // A dimension just above whole centimetres counts as those centimetres.
-double MassGekappt(double x) {
+double f_MassGekappt(double x) {
     const double a = std::trunc(100 * x) / 100;
     if (f_GroesserGleich(x - a, 0.005) || f_KleinerGleich(a, 0.01)) return x;
     return a;
 }
-
-} // namespace
 
 // ---- sections and accessories
 
@@ -88,8 +88,8 @@ double f_AbschnittBemessungswert(int Abs, bool MitMeldung) {
             TQuerschnittE leer{};
             const TQuerschnittE& q =
                 mitWT ? EDaten->WTE[r].QS[1] : (EDaten->WerzE.InRange(r) ? EDaten->WerzE[r].QS[1] : leer);
-            const double flaeche = f_QuerschnittsFlaeche(q.QForm.Nr, MassGekappt(q.QX.Wert),
-                                                         MassGekappt(q.QY.Wert), q.EckenRadius.Wert, 1.0) *
+            const double flaeche = f_QuerschnittsFlaeche(q.QForm.Nr, f_MassGekappt(q.QX.Wert),
+                                                         f_MassGekappt(q.QY.Wert), q.EckenRadius.Wert, 1.0) *
                                    q.QZ.Nr;
             if (!f_Groesser(flaeche, 0)) {
                 if (MitMeldung)

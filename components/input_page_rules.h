@@ -21,6 +21,8 @@ using TWertVerweis = std::variant<TRealWert*, TAuswahl*, TCheckWert*, TString*>;
 
 // Sections and accessories.
 double f_AbschnittBemessungswert(int Abs, bool MitMeldung); // design area, m²
+// x cut to whole centimetres when it exceeds them by less than 0.005 m (m).
+double f_MassGekappt(double x);
 bool f_AbsQuerschnitteErgaenzen(int Abs);                   // true when it completed a cross-section
 bool f_AsdAktiv();
 bool f_AsdDatenVollstaendig(int n);

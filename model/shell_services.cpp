@@ -26,6 +26,7 @@ TShellServices Standard() {
     s.ErweiterterModus = [] { return false; };
     s.IstTarifoSchnittstelle = [] { return false; };
     s.HerstellerIdErste = [](char) { return std::int32_t{0}; };
+    s.IstVaroTessaraVersion = [] { return false; };
     s.HerstellerName = [](std::int32_t) { return std::string(); };
     s.KundenversionWerzVorgabe = [](TAuswahl&) {};
     s.SchalterAktualisieren = [](int) {};

@@ -61,6 +61,9 @@ struct TShellServices {
     // First manufacturer id the edition presets for a product-kind letter
     // (`f_HerstellerIdErste`). Default: 0, none.
     std::function<std::int32_t(char art)> HerstellerIdErste;
+    // The manufacturer edition serving the second maker's lines too
+    // (`f_IstVaroTessaraVersion`). Default: false.
+    std::function<bool()> IstVaroTessaraVersion;
     // Name of a manufacturer the editions preset (`f_HerstellerName`). Default: empty, as the
     // standard edition presets none.
     std::function<std::string(std::int32_t hersteller)> HerstellerName;

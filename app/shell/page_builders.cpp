@@ -12,15 +12,18 @@
 #include "output/printout/text_blocks.h"
 #include "output/printout/printout_writers.h"
 #include "ui/pages/address_book.h"
+#include "ui/pages/chimney_pages.h"
 #include "ui/pages/air_connection_pages.h"
 #include "ui/pages/air_supply_pages.h"
 #include "ui/pages/combustible_parts_pages.h"
 #include "ui/pages/connector_geometry_pages.h"
 #include "ui/pages/connector_pages.h"
+#include "ui/pages/cross_section_proposal.h"
 #include "ui/pages/heat_generator_curve_pages.h"
 #include "ui/pages/heat_generator_flue_gas_pages.h"
 #include "ui/pages/heat_generator_pages.h"
 #include "ui/pages/installation_room_page.h"
+#include "ui/pages/product_filter_pages.h"
 #include "ui/pages/project_pages.h"
 #include "ui/pages/room_detail_pages.h"
 #include "ui/pages/secondary_air_pages.h"
@@ -45,11 +48,14 @@ void P_SeitenBauerRegistrieren() {
     P_VerbindungsGeometrieSeitenRegistrieren();  // 88 to 90, 93
     P_PruefSeitenRegistrieren();                 // 115, 117
     P_ErgebnisSeitenRegistrieren();              // 118, 119
+    P_ProduktFilterSeitenRegistrieren();         // 83, 87, 99, 103
+    P_SchornsteinSeitenRegistrieren();           // 96 to 98, 100 to 102, 105 to 107, 111 to 114
     P_AufstellraumSeiteRegistrieren();           // 120
     P_RaumSeitenRegistrieren();                  // 121, 122, 129
     P_LvbErgebnisSeitenRegistrieren();           // 131, 132
     P_StahlschornsteinSeitenRegistrieren();      // 133 to 139
     P_ObTSeitenRegistrieren();                   // 140 to 143
+    P_QuerschnittSeitenRegistrieren();           // 160, 161
 
     // The section writers of the calculation printout take their slots.
     P_AusdruckSchreiberInstallieren();

@@ -1461,8 +1461,6 @@ PICTURES["G_SkvExh"] = lambda: chimney_fan("Exh")
 PICTURES["G_MueX"] = lambda: outlet(0)
 for code in (91, 92, 95, 96, 97, 98, 99, 101101, 103601, 104801, 134301, 192001, 999901, 999902):
     PICTURES["G_Mue%06d" % code] = (lambda code=code: outlet(code))
-    # The same fitting beside the outlet section of the printout.
-    PICTURES["B_Mue%06d" % code] = (lambda code=code: outlet(code))
 PICTURES["SB_Leer"] = empty_glyph
 PICTURES.update({
     "SB_Switch0": lambda: switch(True),
@@ -1722,6 +1720,7 @@ for kind in ("DA", "WT", "AS", "KP", "SS"):
 
 __import__("pictures_devices").add_pictures(globals())
 __import__("pictures_air").register_air_pictures(globals())
+__import__("pictures_chimney").add_pictures(globals())
 __import__("pictures_results").register_result_pictures(globals())
 
 

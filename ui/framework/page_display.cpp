@@ -80,9 +80,11 @@ void VorgemerktAusfuehren() {
 }
 
 // The second opening a builder's post-build check asks for; never on the two search pages.
-void ZweitesOeffnen(int& seite, bool uebernehmen, void* daten) {
+// It shows the page for the same element as the first.
+void ZweitesOeffnen(int& seite, bool uebernehmen, void* daten, std::int32_t arg1 = -1, std::int32_t arg2 = -1,
+                    std::int32_t arg3 = -1) {
     if (NachAufbauPruefung && NachAufbauPruefung(1.0) && seite != 77 && seite != 104)
-        P_SeiteOeffnen(seite, uebernehmen, true, daten, 0, -1, -1, -1);
+        P_SeiteOeffnen(seite, uebernehmen, true, daten, 0, arg1, arg2, arg3);
 }
 
 bool MarkierbareSeite(int seite) {
@@ -144,7 +146,7 @@ void P_ZeigeSeite(int seite, bool uebernehmen, bool behalten, void* daten, std::
     SeitenSatzAnzahl = nullptr;
     P_NaviListeAufbauen(seite);
     P_SeiteOeffnen(kopie, uebernehmen, behalten, daten, modus, arg1, arg2, arg3);
-    ZweitesOeffnen(kopie, uebernehmen, daten);
+    ZweitesOeffnen(kopie, uebernehmen, daten, arg1, arg2, arg3);
 
     ShellServices().SchalterAktualisieren(2);
     ShellServices().SchalterAktualisieren(6);

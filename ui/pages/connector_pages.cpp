@@ -37,6 +37,7 @@
 #include "ui/framework/page_table.h"
 #include "ui/framework/value_field.h"
 #include "ui/framework/window_placement.h"
+#include "ui/pages/cross_section_proposal.h"
 #include "ui/pages/page_services.h"
 #include "ui/pages/picture_panels.h"
 #include "ui/pages/section_inputs.h"
@@ -73,26 +74,6 @@ void SeiteZeigen(int seite) {
 std::int32_t Hoehe(const TzqForm* form) {
     return form ? form->InnenHoehe : 0;
 }
-
-// The selection fields of the classification items: the item, record, list and help numbers
-// (the second in the special input mode) and the lowest code, and apart the captions in the
-// same order; the result is discarded on a change.
-struct TKlassFeld {
-    int Punkt;
-    TAuswahl TAKManE::*Daten;
-    std::int32_t Liste, Hilfe, HilfeSonder, Min;
-};
-constexpr TKlassFeld KlassFelder[] = {
-    {2, &TAKManE::NPH, 8130, 8130, 8131, 1},       {4, &TAKManE::RussB, 8174, 8174, 8174, -1},
-    {4, &TAKManE::XC, 8176, 8176, 8176, -1},       {5, &TAKManE::FU, 8152, 8152, 8153, 1},
-    {6, &TAKManE::Korr, 8170, 8170, 8170, -1},     {8, &TAKManE::XL, 8178, 8178, 8178, -1},
-    {9, &TAKManE::XC, 8176, 8176, 8176, -1},       {11, &TAKManE::XV, 8182, 8182, 8182, -1},
-    {12, &TAKManE::XLMat, 8184, 8184, 8184, -1},   {12, &TAKManE::XLDicke, 8186, 8186, 8186, -1},
-    {13, &TAKManE::XOrt, 8187, 8187, 8187, -1},    {14, &TAKManE::XBrand, 8188, 8188, 8188, -1},
-    {15, &TAKManE::XAussen, 8189, 8189, 8189, -1},
-};
-constexpr int KlassBezeichnungen[] = {578, 1776, 93, 1109, 1134, 741, 93, 2131, 1275, 516, 1275, 1275, 1275};
-static_assert(std::size(KlassBezeichnungen) == std::size(KlassFelder));
 
 // The elements of the construction record of section Abs.
 std::string Elemente(int Abs) {
@@ -254,37 +235,13 @@ void P_VerbQuerschnittBlock(TzqForm* form, std::int32_t& zeile, std::int32_t spa
                       filterSeite ? TRueckruf([] { SeiteZeigen(83); }) : TRueckruf{},
                       filterSeite ? Tst[747] : "", filterSeite ? "SB_F5Filter" : "", 0, "V" + kennung, true,
                       TVerknuepfungen(std::span<const TWertRef>(ziele)), 0, false);
-        if (m.Hersteller.Nr > 0)
-            P_SetzeButton(form, oben - 4, 0, "SB_Info", Einzahl(996), P_VerbHerstellerInfo, 0, 0, 0, true, 0,
-                          false, 25, 25);
-        if (m.Typ.Nr > 0 && !m.TypInfo.Text.empty())
-            P_SetzeButton(form, oben + 18 - 2, 0, "SB_Info", Einzahl(996), P_VerbTypInfo, 0, 0, 0, true, 0,
-                          false, 25, 25);
-        if (f_AbsMitZulassung(Abs) && !CommonServices().IstVaroVersion())
-            P_SetzeButton(
-                form, oben + 36 + 4, 0, "SB_Zulassung",
-                f_Verkette({Einzahl(2335), ": ", f_ProduktNameText(m.Zulassungen.Text, "", "")}),
-                [] { EingabeSeitenDienste().ZulassungenZeigen(); }, 0, 0, 0, true, 0, false, 25, 25);
+        if (!CommonServices().IstVaroVersion())
+            P_AbschnittProduktKnoepfe(form, oben, Abs, P_VerbHerstellerInfo, P_VerbTypInfo);
     }
 
-    TAbschnittZiele mass;
-    P_AbschnittMassKatalogListe(Abs, b, 2, mass);
-    TListenNummern listen;
-    f_AbsFormKennung(Abs, b, listen);
-    P_AbschnittQuerschnittFelder(
-        form, Abs, b, zeile, spalte, m.QS[b], f_QuerschnittMinMass(Abs, b), f_QuerschnittMaxMass(Abs, b),
-        f_QuerschnittMinMass0(), f_QuerschnittMaxMass10(), TGanzzahlen(std::span<const std::int32_t>(listen)),
-        rauch ? "I" : "A", TVerknuepfungen(std::span<const TWertRef>(mass)), P_VerbQuerschnittGeaendert);
-
-    P_FunktionsZeileMitButton(form, zeile, spalte, "N.X1", f_AbschnittTypText(Abs, b, true), {8110}, {}, {},
-                              {}, "", "", static_cast<std::uint8_t>(b == 1 ? 85 : 86), &m.Schicht[b][1].Mat,
-                              f_ErsteSchichtMaterialText(0, Abs, b), true, 0, false);
-    if (!rauch) return;
-    std::string bezeichnung = f_ProduktBezeichnung(Abs);
-    if (bezeichnung.empty()) bezeichnung = f_TextKeinWert();
-    P_FunktionsZeileMitButton(form, zeile, spalte, "N.X1", Tst[1608], {8100}, {}, {}, {}, "", "", 84, &m.NPH,
-                              bezeichnung, true, 0, false);
-    if (f_AnzahlQuerschnitte(Abs) != 2) return;
+    P_AbschnittQuerschnittZeilen(form, zeile, spalte, Abs, b, P_VerbQuerschnittGeaendert, false, b == 1 ? 85 : 86,
+                                 84);
+    if (!rauch || f_AnzahlQuerschnitte(Abs) != 2) return;
     P_Trennlinie(form, zeile, 1, true);
     const double spalt = f_Gerundet(4, f_Ringspalt(Abs));
     if ((m.RiSpaMatE.Nr == 520 || m.RiSpaMatE.Nr == 530) && f_Kleiner(spalt, 0.01)) {
@@ -300,12 +257,7 @@ void P_SeiteVManListe(TzqForm* form) {
     P_VerbSatzListe(form, std::span<TE2BVar>(z.VManES.data(), z.VManES.Count), z.VManEN, 2840, 81,
                     P_VManZuordnungGeaendert, f_VManZeilenText);
     // Construction records whose flue lacks a dimension get one from their appliances.
-    NachAufbauPruefung = [](double) {
-        bool geaendert = false;
-        for (int i = 1; i <= std::min<std::int32_t>(EDaten->E2B.VManEN, 62); ++i)
-            geaendert = ComponentServices().AbsQuerschnitteErgaenzen(f_AKIndexVerb(i)) || geaendert;
-        return geaendert;
-    };
+    NachAufbauPruefung = f_QuerschnitteVervollstaendigen;
 }
 
 void P_SeiteVerbAufbau(TzqForm* form) {
@@ -369,45 +321,14 @@ void P_SeiteVerbAufbau(TzqForm* form) {
         P_FunktionsZeileMitButton(form, zeile, spalte, "N.X1", Tst[200], {8560}, {}, {}, {}, "", "", 87,
                                   &m.XCE, f_ProduktBezeichnungNachModus(abs), true, 0, false);
     }
-    NachAufbauPruefung = [](double) { return ComponentServices().AbsQuerschnitteErgaenzen(AktAbs); };
+    NachAufbauPruefung = f_SeiteQuerschnittNachpruefen;
 }
 
 void P_SeiteVerbHerstellerListe(TzqForm* form) {
     f_VManAbsDerSeite();
-    std::int32_t spalte = 12;
-    P_SeitenRahmen(form, -1, -1, 60, 25, spalte, true);
-    Benutzerliste = f_BenutzerListenPfad("User_VER.csv");
-    VerbHerstellerAuswahl.Status = 129;
-    UserCfg.VerbHerListe.Status = 0;
-
-    std::int32_t zeile = f_ZeilenHoehe();
-    P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[2143], &UserCfg.VerbHerListe, 1, Groesste, {8040}, {8040},
-                  {}, {}, {}, "", "", 0, "", true, {}, 0, false);
-    P_NaechsteZeile(zeile);
-    const bool bearbeiten = UserCfg.VerbHerListe.Nr == 3;
-    std::int32_t hoehe;
-    if (bearbeiten) {
-        P_Text(form, zeile, spalte, f_MeldungsText(40030), true, 0);
-        P_Trennlinie(form, zeile, 1, true);
-        hoehe = 100;
-    } else {
-        P_Trennlinie(form, zeile, 1, true);
-        hoehe = f_RestHoehe(Hoehe(form), zeile, 1.5);
-    }
-    ListenNeuFuellen = true;
-    const std::int32_t liste = HerstellerListe;
-    P_ListenFeld(
-        form, zeile, spalte, hoehe, "N.X1", Tst[1560], &VerbHerstellerAuswahl, {8041}, {1}, {},
-        [liste] { P_AuswahlListeLaden(std::span<const std::int32_t>(&liste, 1), false, {}); }, {}, "", "", 0,
-        {}, "V", true, {}, 0, 0, 0);
-    if (!bearbeiten) return;
-    P_ButtonFeld(form, zeile, spalte, 17, "N.P26", Tst[946], {8042}, P_VerbFavoritUebernehmen, 0,
-                 "SB_UeNaUnten", Tst[946], true, 0);
-    ListenNeuFuellen = true;
-    P_ListenFeld(
-        form, zeile, spalte, f_RestHoehe(Hoehe(form), zeile, 1.5), "N.X1", Tst[707], &VerbFavoritAuswahl,
-        {8043}, {1}, {}, [] { P_VerbFavoritenLaden(false, false, false); }, {}, "", "", 0, {}, "", true, {},
-        0, 0, 0);
+    P_HerstellerListenSeite(form, f_BenutzerListenPfad("User_VER.csv"), UserCfg.VerbHerListe,
+                            VerbHerstellerAuswahl, VerbFavoritAuswahl, 40030, "V", P_VerbFavoritUebernehmen,
+                            [] { P_VerbFavoritenLaden(false, false, false); });
 }
 
 void P_SeiteVerbKlassifizierung(TzqForm* form) {
@@ -446,42 +367,8 @@ void P_SeiteVerbKlassifizierung(TzqForm* form) {
     }
     P_Trennlinie(form, zeile, 1, true);
 
-    // The rows of the section's classification table; 0, 3 and 7 build nothing, -1 is a gap.
-    static const std::vector<int> leer;
-    static const std::vector<int> tabelleM1{1, 2, 5, 7}, tabelleM2{1, 2, 5, 6, -1, 4, 8, 7},
-        tabelleM3{1, 2, 5}, tabelle10{1, 2, 5, 6, -1, 11, 12, -1, 4}, tabelle11{1, 2, 5, 6, -1, 4, 8},
-        tabelle12{1, 2, 3, 5, 6, -1, 4, -1, 13, 14, 15};
-    const int v = f_KlassenTabelleNr(abs);
-    const std::vector<int>& punkte = v == -1   ? tabelleM1
-                                     : v == -2 ? tabelleM2
-                                     : v == -3 ? tabelleM3
-                                     : v == 10 ? tabelle10
-                                     : v == 11 ? tabelle11
-                                     : v == 12 ? tabelle12
-                                               : leer;
-    const bool sonder = CommonServices().NormOption2Gewaehlt();
-    for (const int punkt : punkte) {
-        if (punkt == -1) {
-            P_HalbeZeile(zeile);
-        } else if (punkt == 1) {
-            const std::int32_t oben = zeile;
-            P_ZahlFeld(form, zeile, spalte, "N.R.E", Tst[1997], &m.Tmax, 273, 673, 273, 1273,
-                       {sonder ? 8151 : 8150}, {8150}, P_FeldErgebnisVerwerfen, {}, {}, "", "", 0, "", true,
-                       {}, 0, false);
-            const bool details = AktComData0.AlterSystemKlass[1].Nr != 0;
-            P_SetzeButton(form, oben, 0, details ? "SB_DetailsAus" : "SB_Details", Einzahl(494),
-                          P_KlassDetailsUmschalten, 0, 0, 0, true, 0, false, 25, 25);
-            const std::int32_t knopfX = (form ? form->NutzBreite : 0) - 27;
-            P_TextAnZeile(form, oben, knopfX - 4 * 12, Einzahl(494), true, 0);
-        }
-        for (std::size_t i = 0; i < std::size(KlassFelder); ++i) {
-            const TKlassFeld& f = KlassFelder[i];
-            if (f.Punkt != punkt) continue;
-            P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[KlassBezeichnungen[i]], &(m.*f.Daten), f.Min,
-                          Groesste, {sonder ? f.HilfeSonder : f.Hilfe}, {f.Liste}, P_FeldErgebnisVerwerfen,
-                          {}, {}, "", "", 0, "", true, {}, 0, false);
-        }
-    }
+    P_KlassifizierungsZeilen(form, zeile, spalte, abs, AktComData0.AlterSystemKlass[1].Nr != 0,
+                             P_KlassDetailsUmschalten);
 
     P_Trennlinie(form, zeile, 1, true);
     const std::string bezeichnung = f_ProduktBezeichnung(abs);
@@ -507,25 +394,8 @@ void P_SeiteVerbWand(TzqForm* form, int Abs, int b) {
     TAKManE& m = EDaten->AKManE[Abs];
 
     P_AbschnittUebernehmen(Abs, 1);
-    P_AbsWaermeleitSetzen(Abs, b);
-    P_AbsRauhigkeitSetzen(Abs, b);
-    std::int32_t bildX = 10;
-    P_SeiteBildSetzen(form, bildX, 12, FarbeFenster, true, f_AuswahlText(m.MArt[b], {8500}),
-                      f_SchichtMaterialArtSchluessel(m.MArt[b].Nr), 0, 0);
-    const TRueckruf wandArt =
-        b == 1 ? TRueckruf([] { P_AbsWandArtGeaendert(1); }) : TRueckruf([] { P_AbsWandArtGeaendert(2); });
-    P_AuswahlFeld(form, zeile, spalte, "N.X1", f_AbschnittTypText(Abs, b, false), &m.MArt[b], 1, Groesste,
-                  {8500}, {8500}, wandArt, {}, {}, "", "", 0, "", true, {}, 0, false);
-    if (m.MArt[b].Nr == 1) {
-        P_WandSchichtenFelder(form, zeile, spalte, spalte, Abs, b,
-                              std::string("V") + (m.FU.Nr == 2 ? "U" : "N"), P_FeldErgebnisVerwerfen, false);
-    } else {
-        P_WandSchichtenFelder(form, zeile, spalte, spalte, Abs, b, "", P_FeldErgebnisVerwerfen, false);
-        P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[1010], &m.Schicht[b][1].Mat, 0, Groesste, {8512},
-                      {8512}, wandArt, {}, {}, "", "", 0, "1", true, {&m.IWRauh[b]}, 0, false);
-    }
-    P_ZahlFeld(form, zeile, spalte, "N.R.E", Tst[1672], &m.IWRauh[b], 0, 0.001, 0, 0.01, {8550}, {8550},
-               P_FeldErgebnisVerwerfen, {}, {}, "", "", 0, "", true, {}, 0, false);
+    P_AbschnittWandFelder(form, zeile, spalte, Abs, b, std::string("V") + (m.FU.Nr == 2 ? "U" : "N"), 0, 0.001,
+                          0.01);
     if (f_ZweiterZweigAktiv(Abs, b)) {
         P_Trennlinie(form, zeile, 1, true);
         P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[741], &m.XXL, -1, Groesste, {8178}, {8178},

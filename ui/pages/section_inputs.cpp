@@ -15,11 +15,13 @@
 #include "components/cross_sections.h"
 #include "components/fitting_resistance.h"
 #include "components/heat_generator_predicates.h"
+#include "components/input_page_rules.h"
 #include "components/operating_modes.h"
 #include "components/section_lengths.h"
 #include "components/thermal_resistance.h"
 #include "components/wall_materials.h"
 #include "model/component_descriptions.h"
+#include "components/designations.h"
 #include "model/component_rules.h"
 #include "model/cross_section_geometry.h"
 #include "model/cross_section_records.h"
@@ -38,13 +40,27 @@
 #include "ui/framework/list_fields.h"
 #include "ui/framework/value_commit.h"
 #include "ui/framework/value_field.h"
+#include "ui/framework/page_state.h"
+#include "ui/framework/window_placement.h"
+#include "common/page_layout.h"
 #include "ui/pages/page_services.h"
 #include "ui/pages/picture_panels.h"
+#include "ui/data/text_keys.h"
+#include "ui/pages/secondary_air_pages.h"
+#include "ui/pages/cross_section_proposal.h"
+#include "ui/framework/page_display.h"
+#include "model/user_config.h"
+#include "ui/framework/value_commit.h"
+#include "common/common_services.h"
+#include "platform/rtl/strings.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <span>
 #include <type_traits>
+#include <vector>
 
 namespace ofenix {
 
@@ -104,6 +120,50 @@ void FeldSperren(TzqForm* form, int vorher) {
 
 int Benutzt(const TzqForm* form) {
     return form ? form->Felder.Benutzt : 0;
+}
+
+// Field numbers and material filter of a table of layers (a wall or a cladding zone).
+struct TSchichtFelder {
+    std::int32_t Material, Dicke, Leitfaehigkeit;
+    std::string Filter;   // followed by the layer's number when `NachSchicht`
+    bool NachSchicht;
+    bool SpaltOhneLeitfaehigkeit; // a gap material takes no conductivity
+};
+
+// Heading, one row per layer (material, thickness, conductivity) and the two bands; the first
+// layer's material also sets `rauh` when given.
+void SchichtTabelle(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, std::span<TSchichtE> schichten,
+                    const TSchichtFelder& f, TRealWert* rauh, const TRueckruf& beiAenderung, bool band) {
+    const std::int32_t oben = zeile;
+    std::int32_t kopf = zeile;
+    P_DreiTexte(form, kopf, spalte, Einzahl(1277), spalte + 14, Einzahl(517), spalte + 24, Einzahl(2182), true);
+    zeile = kopf;
+    P_HalbeZeile(zeile);
+    const std::int32_t ersteZeile = zeile;
+    for (std::size_t j = 0; j < schichten.size(); ++j) {
+        TSchichtE& s = schichten[j];
+        std::int32_t z1 = zeile, z2 = zeile, z3 = zeile;
+        const TVerknuepfungen verknuepft = j == 0 && rauh ? TVerknuepfungen{TWertRef(rauh)} : TVerknuepfungen{};
+        P_AuswahlFeld(form, z1, spalte, "0.12", Tst[1273], &s.Mat, -1, Groesste, {f.Material}, {8512}, beiAenderung,
+                      {}, {}, "", "", 0, f.NachSchicht ? f.Filter + std::to_string(j + 1) : f.Filter, true,
+                      verknuepft, 0, false);
+        double empfMin = 0, empfMax = 1;
+        P_RauhigkeitBereich(s.Mat.Nr, empfMin, empfMax);
+        const bool material = s.Mat.Nr >= 0;
+        int vorher = Benutzt(form);
+        P_ZahlFeld(form, z2, spalte + 14, "0.4.4", Tst[515], &s.Dicke, empfMin, empfMax, 0, 1, {f.Dicke}, {8522},
+                   beiAenderung, {}, {}, "", "", 0, "", true, {}, 0, false);
+        if (!material) FeldSperren(form, vorher);
+        vorher = Benutzt(form);
+        P_ZahlFeld(form, z3, spalte + 24, "0.4.44", Tst[2181], &s.Wlz, 0, 200, 0, 1000, {f.Leitfaehigkeit}, {8532},
+                   beiAenderung, {}, {}, "", "", 0, "", true, {}, 0, false);
+        if (!material || (f.SpaltOhneLeitfaehigkeit && f_RingspaltMatGruppe51bis53(s.Mat.Nr)))
+            FeldSperren(form, vorher);
+        zeile = std::max({z1, z2, z3});
+    }
+    P_FarbBalken(form, oben - 4, ersteZeile, FarbeSeitenBand, false);
+    P_FarbBalken(form, ersteZeile, zeile + 5, FarbeDatPanel, band);
+    P_NaechsteZeile(zeile);
 }
 
 } // namespace
@@ -177,6 +237,20 @@ void P_AbschnittUebernehmen(int Abs, int Modus) {
     w(e.XXZulassung, h.XXZulassung);
     w(e.XXZulGegenstand, h.XXZulGegenstand);
     w(e.XXZulGueltigBis, h.XXZulGueltigBis);
+}
+
+void P_AbschnittWerteUebernehmen(int Abs, int Nr, int Modus) {
+    if (!Bauart(Abs) || Nr < 1 || Nr > 2) return;
+    TAKManE& e = EDaten->AKManE[Abs];
+    TAKManE& h = EDaten->AKManH[Abs];
+    const auto werte = [&](int i) {
+        Uebernehmen(e.Mantel[i].Dicke, h.Mantel[i].Dicke, Modus);
+        Uebernehmen(e.Schicht[i][1].Dicke, h.Schicht[i][1].Dicke, Modus);
+        Uebernehmen(e.IWRauh[i], h.IWRauh[i], Modus);
+        Uebernehmen(e.Mantel[i].Wdw, h.Mantel[i].Wdw, Modus);
+    };
+    werte(Nr);
+    if (Nr == f_AbgasQuerschnittNr(Abs) && f_ZweiQuerschnitte(Abs) && Nr != 2) werte(2);
 }
 
 void P_AbschnittUebernahmeLoesen(int Abs) {
@@ -601,45 +675,98 @@ void P_AbschnittProduktGeaendert(int Abs) {
             }
         }
     }
+    // The next completion check snaps the section to the new product's sizes.
+    AbsProduktGewechselt = true;
     P_ErgebnisVerwerfen();
 }
 
 // ---- rows of the section pages -----------------------------------------------------------
 
-void P_AbschnittQuerschnittFelder(TzqForm* form, int Abs, int Nr, std::int32_t& zeile, std::int32_t spalte,
-                                  TQuerschnittE& q, double empfMin, double empfMax, double min, double max,
-                                  TGanzzahlen listen, const std::string& filter, TVerknuepfungen uebernahme,
-                                  const TRueckruf& beiAenderung) {
-    (void)Abs;
-    (void)Nr;
-    q.AlterXY.Nr = 1;
+void P_QuerschnittFelder(TzqForm* form, int Abs, int Nr, std::int32_t& zeile, std::int32_t spalte,
+                         TQuerschnittE& q, double empfMin, double empfMax, double min, double max, double vEmpfMin,
+                         double vEmpfMax, double vMin, double vMax, TGanzzahlen listen, const std::string& filter,
+                         TVerknuepfungen uebernahme, std::int32_t formSpalte, const TRueckruf& beiAenderung,
+                         bool mehrzuegigErlaubt, bool f5Eingabeart) {
+    const bool details = f_EckradiusMoeglich(Abs, Nr) || f_NennweiteEingebbar(Abs, Nr);
     // The shape list holds the shapes of one flue by their own codes and several parallel
     // flues as count x 10000 + shape; a record without a count has one flue.
     if (q.QZ.Nr < 1) q.QZ.Nr = 1;
     q.QFormX = q.QForm;
-    if (q.QZ.Nr > 1) q.QFormX.Nr = q.QZ.Nr * 10000 + q.QForm.Nr;
-    if (q.QForm.Nr == 1 || q.QForm.Nr == 3 || q.QForm.Nr == 9) {
+    q.QFormX.Nr = q.QZ.Nr * 10000 + q.QForm.Nr;
+    if (q.QZ.Nr == 1) q.QFormX.Nr = q.QForm.Nr;
+    const int form_ = q.QForm.Nr;
+    if (form_ < 1 || form_ > 5) q.AlterXY.Nr = 1;
+    if (form_ == 1 || form_ == 3 || form_ == 9) {
         q.QSV.Wert = 1.0;
         q.QY.Wert = q.QX.Wert;
     } else if (f_Kleiner(q.QSV.Wert, 1) && f_Groesser(q.QSV.Wert, 0)) {
         q.QSV.Wert = 1 / q.QSV.Wert;
     }
-    if (f_FlagsGesetzt(q.QFormX.Status, 1 | 4)) P_FlagsLoeschen(q.QFormX.Status, 1 | 4);
 
     TQuerschnittE* ziel = &q;
-    const TRueckruf formGewaehlt = [ziel, beiAenderung] {
-        ziel->QForm.Nr = ziel->QFormX.Nr % 10000;
-        ziel->QZ.Nr = std::max(1, ziel->QFormX.Nr / 10000);
-        if (beiAenderung) beiAenderung();
-    };
-    P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[1663], &q.QFormX, 1, Groesste, {8200}, {200}, formGewaehlt,
-                  {}, {}, "", "", 0, filter + (q.QZ.Nr > 1 ? "M" : "E"), true, {}, 0, false);
+    TRueckruf f5;
+    std::string f5Text, f5Bild;
+    if (f5Eingabeart) {
+        if (form_ >= 1 && form_ <= 5) {
+            f5 = [ziel] {
+                P_QuerschnittAbgleichen(*ziel);
+                ziel->AlterXY.Nr = 3 - ziel->AlterXY.Nr;
+                P_SeiteAktualisieren(false, nullptr);
+            };
+            f5Text = Tst[626];
+            f5Bild = f_ZustandsSymbol(q.AlterXY.Nr, 1, 2);
+        }
+    } else if (f_IstAbschnittsIndex(Abs) && !f_FlagsGesetzt(q.QX.Status, 1)) {
+        f5 = Nr == f_AbgasQuerschnittNr(Abs) ? TRueckruf(P_F5DurchmesserAbgas) : TRueckruf(P_F5DurchmesserAussen);
+        f5Text = Tst[1666];
+        f5Bild = "SB_F5Durchm";
+    }
+    const std::string formFilter = filter + (mehrzuegigErlaubt || q.QZ.Nr > 1 ? "M" : "E");
+    if (f_FlagsGesetzt(q.QFormX.Status, 1 | 4)) P_FlagsLoeschen(q.QFormX.Status, 1 | 4);
+
+    if (formSpalte < 0) {
+        const TRueckruf formGewaehlt = [ziel, beiAenderung] {
+            ziel->QForm.Nr = ziel->QFormX.Nr % 10000;
+            ziel->QZ.Nr = std::max(1, ziel->QFormX.Nr / 10000);
+            if (beiAenderung) beiAenderung();
+        };
+        P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[1663], &q.QFormX, 1, Groesste, {8200}, {200}, formGewaehlt,
+                      {}, f5, f5Text, f5Bild, 0, formFilter, true, {}, 0, false);
+    }
     P_QuerschnittAbgleichen(q);
-    P_ZahlFeld(form, zeile, spalte, "N.R.E", f_QuerschnittArtText(q, 1, 0), &q.QX, empfMin, empfMax, min, max,
-               {8210}, listen, beiAenderung, {}, {}, "", "", 0, "", true, uebernahme, 0, false);
-    if (f_AnzahlMasse(q.QForm.Nr) == 2)
-        P_ZahlFeld(form, zeile, spalte, "N.R.E", f_QuerschnittArtText(q, 2, 0), &q.QY, empfMin, empfMax, min,
-                   max, {8220}, {90001}, beiAenderung, {}, {}, "", "", 0, "", true, {}, 0, false);
+    if (q.AlterXY.Nr != 2) {
+        const std::int32_t xZeile = zeile;
+        P_ZahlFeld(form, zeile, spalte, "N.R.E", f_QuerschnittArtText(q, 1, 0), &q.QX, empfMin, empfMax, min, max,
+                   {8210}, listen, beiAenderung, {}, f5, f5Text, f5Bild, 0, "", true, uebernahme, 0, false);
+        if (details) {
+            std::int32_t z = xZeile;
+            const std::int32_t x = spalte + (UserCfg.HighlightFeld.Nr <= -1 ? 8 : 10);
+            const bool abgas = Nr == f_AbgasQuerschnittNr(Abs);
+            P_FunktionsZeileMitButton(form, z, x, "0.X1", Tst[494], {-1}, {}, {}, {}, "", "",
+                                      static_cast<std::uint8_t>(abgas ? 160 : 161), &q.NWBez,
+                                      f_QuerschnittDetailText(Abs, Nr), true, 0, false);
+        }
+        if (f_AnzahlMasse(q.QForm.Nr) == 2)
+            P_ZahlFeld(form, zeile, spalte, "N.R.E", f_QuerschnittArtText(q, 2, 0), &q.QY, empfMin, empfMax, min,
+                       max, {8220}, {90001}, beiAenderung, {}, f5, f5Text, f5Bild, 0, "", true, {}, 0, false);
+    } else {
+        P_ZahlFeld(form, zeile, spalte, "N.R.E", f_QuerschnittArtText(q, 1, 0), &q.QA, empfMin * empfMin,
+                   empfMax * empfMax, min * min, max * max, {8230}, {220}, beiAenderung, {}, f5, f5Text, f5Bild, 0,
+                   "", true, {}, 0, false);
+        if (form_ != 1 && form_ != 3 && form_ != 9)
+            P_ZahlFeld(form, zeile, spalte, "N.R.E", f_QuerschnittArtText(q, 2, 0), &q.QSV, vEmpfMin, vEmpfMax,
+                       vMin, vMax, {8240}, {230}, beiAenderung, {}, f5, f5Text, f5Bild, 0, "", true, {}, 0, false);
+    }
+    if (formSpalte < 0) P_HalbeZeile(zeile);
+}
+
+void P_AbschnittQuerschnittFelder(TzqForm* form, int Abs, int Nr, std::int32_t& zeile, std::int32_t spalte,
+                                  TQuerschnittE& q, double empfMin, double empfMax, double min, double max,
+                                  TGanzzahlen listen, const std::string& filter, TVerknuepfungen uebernahme,
+                                  const TRueckruf& beiAenderung, bool mehrzuegigErlaubt) {
+    q.AlterXY.Nr = 1;
+    P_QuerschnittFelder(form, Abs, Nr, zeile, spalte, q, empfMin, empfMax, min, max, 0, 0, 0, 0, listen, filter,
+                        uebernahme, -1, beiAenderung, mehrzuegigErlaubt, false);
 }
 
 void P_WandSchichtenFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, std::int32_t spalteMantel,
@@ -648,36 +775,8 @@ void P_WandSchichtenFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spal
     TAKManE* e = Bauart(Abs);
     if (!e || Nr < 1 || Nr > 2) return;
     if (e->MArt[Nr].Nr != 2) {
-        const std::int32_t oben = zeile;
-        std::int32_t kopf = zeile;
-        P_DreiTexte(form, kopf, spalte, Einzahl(1277), spalte + 14, Einzahl(517), spalte + 24, Einzahl(2182),
-                    true);
-        zeile = kopf;
-        P_HalbeZeile(zeile);
-        const std::int32_t ersteZeile = zeile;
-        for (int j = 1; j <= 6; ++j) {
-            TSchichtE& s = e->Schicht[Nr][j];
-            std::int32_t z1 = zeile, z2 = zeile, z3 = zeile;
-            const TVerknuepfungen rauh =
-                j == 1 ? TVerknuepfungen{TWertRef(&e->IWRauh[Nr])} : TVerknuepfungen{};
-            P_AuswahlFeld(form, z1, spalte, "0.12", Tst[1273], &s.Mat, -1, Groesste, {8512}, {8512},
-                          beiAenderung, {}, {}, "", "", 0, kennung + std::to_string(j), true, rauh, 0, false);
-            double empfMin = 0, empfMax = 1;
-            P_RauhigkeitBereich(s.Mat.Nr, empfMin, empfMax);
-            const bool material = s.Mat.Nr >= 0;
-            int vorher = Benutzt(form);
-            P_ZahlFeld(form, z2, spalte + 14, "0.4.4", Tst[515], &s.Dicke, empfMin, empfMax, 0, 1, {8522},
-                       {8522}, beiAenderung, {}, {}, "", "", 0, "", true, {}, 0, false);
-            if (!material) FeldSperren(form, vorher);
-            vorher = Benutzt(form);
-            P_ZahlFeld(form, z3, spalte + 24, "0.4.44", Tst[2181], &s.Wlz, 0, 200, 0, 1000, {8532}, {8532},
-                       beiAenderung, {}, {}, "", "", 0, "", true, {}, 0, false);
-            if (!material || f_RingspaltMatGruppe51bis53(s.Mat.Nr)) FeldSperren(form, vorher);
-            zeile = std::max({z1, z2, z3});
-        }
-        P_FarbBalken(form, oben - 4, ersteZeile, FarbeSeitenBand, false);
-        P_FarbBalken(form, ersteZeile, zeile + 5, FarbeDatPanel, band);
-        P_NaechsteZeile(zeile);
+        SchichtTabelle(form, zeile, spalte, std::span<TSchichtE>(e->Schicht[Nr].data(), e->Schicht[Nr].Count),
+                       {8512, 8522, 8532, kennung, true, true}, &e->IWRauh[Nr], beiAenderung, band);
         return;
     }
     zeile -= 12;
@@ -778,6 +877,243 @@ void P_FormstueckTabelle(TzqForm* form, std::int32_t& zeile, std::int32_t spalte
                     spalte + 24, Einzahl(2295), true);
     P_FarbBalken(form, start, start + 24, FarbeSeitenBand, false);
     P_FarbBalken(form, start + 24, zeile + 9, FarbeDatPanel, band);
+}
+
+// ---- classification and wall of a section page ----------------------------------------------
+
+namespace {
+
+// The selection fields of the classification items: the item, record, list and help numbers
+// (the second in the special input mode) and the lowest code, and apart the captions in the
+// same order; the result is discarded on a change.
+struct TKlassFeld {
+    int Punkt;
+    TAuswahl TAKManE::*Daten;
+    std::int32_t Liste, Hilfe, HilfeSonder, Min;
+};
+constexpr TKlassFeld KlassFelder[] = {
+    {2, &TAKManE::NPH, 8130, 8130, 8131, 1},       {4, &TAKManE::RussB, 8174, 8174, 8174, -1},
+    {4, &TAKManE::XC, 8176, 8176, 8176, -1},       {5, &TAKManE::FU, 8152, 8152, 8153, 1},
+    {6, &TAKManE::Korr, 8170, 8170, 8170, -1},     {8, &TAKManE::XL, 8178, 8178, 8178, -1},
+    {9, &TAKManE::XC, 8176, 8176, 8176, -1},       {11, &TAKManE::XV, 8182, 8182, 8182, -1},
+    {12, &TAKManE::XLMat, 8184, 8184, 8184, -1},   {12, &TAKManE::XLDicke, 8186, 8186, 8186, -1},
+    {13, &TAKManE::XOrt, 8187, 8187, 8187, -1},    {14, &TAKManE::XBrand, 8188, 8188, 8188, -1},
+    {15, &TAKManE::XAussen, 8189, 8189, 8189, -1},
+};
+constexpr int KlassBezeichnungen[] = {578, 1776, 93, 1109, 1134, 741, 93, 2131, 1275, 516, 616, 430, 295};
+// The connecting pieces name installation place, fire behaviour and outer shell by their code.
+constexpr int KlassBezeichnungenVerb[] = {578, 1776, 93, 1109, 1134, 741, 93, 2131, 1275, 516, 1275, 1275, 1275};
+static_assert(std::size(KlassBezeichnungen) == std::size(KlassFelder));
+static_assert(std::size(KlassBezeichnungenVerb) == std::size(KlassFelder));
+
+} // namespace
+
+void P_KlassifizierungsZeilen(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int Abs, bool details,
+                              const TRueckruf& detailsUmschalten) {
+    TAKManE* e = Bauart(Abs);
+    if (!e) return;
+    // The rows of the section's classification table; 0, 3 and 7 build nothing, -1 is a gap.
+    static const std::vector<int> leer;
+    static const std::vector<int> tabelleM1{1, 2, 5, 7}, tabelleM2{1, 2, 5, 6, -1, 4, 8, 7},
+        tabelleM3{1, 2, 5}, tabelle10{1, 2, 5, 6, -1, 11, 12, -1, 4}, tabelle11{1, 2, 5, 6, -1, 4, 8},
+        tabelle12{1, 2, 3, 5, 6, -1, 4, -1, 13, 14, 15};
+    const int v = f_KlassenTabelleNr(Abs);
+    const std::vector<int>& punkte = v == -1   ? tabelleM1
+                                     : v == -2 ? tabelleM2
+                                     : v == -3 ? tabelleM3
+                                     : v == 10 ? tabelle10
+                                     : v == 11 ? tabelle11
+                                     : v == 12 ? tabelle12
+                                               : leer;
+    const bool sonder = CommonServices().NormOption2Gewaehlt();
+    const bool verb = f_AKArt2(Abs) == 1;
+    for (const int punkt : punkte) {
+        if (punkt == -1) {
+            P_HalbeZeile(zeile);
+        } else if (punkt == 1) {
+            const std::int32_t oben = zeile;
+            P_ZahlFeld(form, zeile, spalte, "N.R.E", Tst[1997], &e->Tmax, 273, 673, 273, 1273,
+                       {sonder ? 8151 : 8150}, {8150}, P_FeldErgebnisVerwerfen, {}, {}, "", "", 0, "", true, {}, 0,
+                       false);
+            P_SetzeButton(form, oben, 0, details ? "SB_DetailsAus" : "SB_Details", Einzahl(494),
+                          detailsUmschalten, 0, 0, 0, true, 0, false, 25, 25);
+            const std::int32_t knopfX = (form ? form->NutzBreite : 0) - 27;
+            P_TextAnZeile(form, oben, knopfX - 4 * 12, Einzahl(494), true, 0);
+        }
+        for (std::size_t i = 0; i < std::size(KlassFelder); ++i) {
+            const TKlassFeld& f = KlassFelder[i];
+            if (f.Punkt != punkt) continue;
+            P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[verb ? KlassBezeichnungenVerb[i] : KlassBezeichnungen[i]], &(e->*f.Daten), f.Min, Groesste,
+                          {sonder ? f.HilfeSonder : f.Hilfe}, {f.Liste}, P_FeldErgebnisVerwerfen, {}, {}, "", "", 0,
+                          "", true, {}, 0, false);
+        }
+    }
+}
+
+void P_AbschnittWandFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int Abs, int Nr,
+                           const std::string& kennung, double rauhEmpfMin, double rauhEmpfMax, double rauhMax) {
+    TAKManE* e = Bauart(Abs);
+    if (!e || Nr < 1 || Nr > 2) return;
+    P_AbsWaermeleitSetzen(Abs, Nr);
+    P_AbsRauhigkeitSetzen(Abs, Nr);
+    std::int32_t bildX = 10;
+    P_SeiteBildSetzen(form, bildX, 12, FarbeFenster, true, f_AuswahlText(e->MArt[Nr], {8500}),
+                      f_SchichtMaterialArtSchluessel(e->MArt[Nr].Nr), 0, 0);
+    const TRueckruf wandArt =
+        Nr == 1 ? TRueckruf([] { P_AbsWandArtGeaendert(1); }) : TRueckruf([] { P_AbsWandArtGeaendert(2); });
+    P_AuswahlFeld(form, zeile, spalte, "N.X1", f_AbschnittTypText(Abs, Nr, false), &e->MArt[Nr], 1, Groesste,
+                  {8500}, {8500}, wandArt, {}, {}, "", "", 0, "", true, {}, 0, false);
+    if (e->MArt[Nr].Nr == 1) {
+        P_WandSchichtenFelder(form, zeile, spalte, spalte, Abs, Nr, kennung, P_FeldErgebnisVerwerfen, false);
+    } else {
+        P_WandSchichtenFelder(form, zeile, spalte, spalte, Abs, Nr, "", P_FeldErgebnisVerwerfen, false);
+        P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[1010], &e->Schicht[Nr][1].Mat, 0, Groesste, {8512},
+                      {8512}, wandArt, {}, {}, "", "", 0, "1", true, {&e->IWRauh[Nr]}, 0, false);
+    }
+    P_ZahlFeld(form, zeile, spalte, "N.R.E", Tst[1672], &e->IWRauh[Nr], rauhEmpfMin, rauhEmpfMax, 0, rauhMax, {8550}, {8550},
+               P_FeldErgebnisVerwerfen, {}, {}, "", "", 0, "", true, {}, 0, false);
+}
+
+// ---- layers of the cladding and the accessory rows ------------------------------------------
+
+void P_ZusatzSchichtenFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, bool band,
+                             const TRueckruf& beiAenderung, int Zone) {
+    if (!EDaten->SZusSchicht.InRange(Zone)) return;
+    SchichtTabelle(form, zeile, spalte, std::span<TSchichtE>(EDaten->SZusSchicht[Zone].data(), 4),
+                   {8920, 8922, 8924, "Z", false, false}, nullptr, beiAenderung, band);
+}
+
+namespace {
+
+// The element of the string that carries silencer 1 in a connecting piece (art 1) or in the
+// chimney (art 2); -1 when none does.
+int AsdElement(int art, const std::string& kennung) {
+    int nr = -1;
+    if (art == 2 && f_IstMsd(1)) nr = f_SchornsteinAbsBis();
+    if (art == 1 && f_AsdImVerbindungsstueck(1)) nr = EDaten->KonzepE.ASD[1].EinbauAbsNr.Nr;
+    if (nr < 1 || nr > 100) return -1;
+    return kennung.find(f_ZahlZeichen(nr)) != std::string::npos ? nr : -1;
+}
+
+// "in connecting piece n", or without the number when there is one connecting piece.
+std::string VerbText(int nr) {
+    if (f_AnzahlVerbindungsstuecke(-1) == 1) return f_ErsterKlein(Einzahl(981));
+    return f_ErsterKlein(rtl::StringReplace(Einzahl(982), "%%", std::string(1, f_ZahlZeichen(nr)),
+                                            rtl::rfReplaceAll));
+}
+
+} // namespace
+
+void P_NlvAsdZeilen(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& kennung,
+                    int abschnittsart) {
+    const bool verb = abschnittsart == 1;
+    if (const int asd = AsdElement(abschnittsart, kennung); asd > 0) {
+        std::int32_t x = 10;
+        P_SeiteBildSetzen(form, x, zeile - 4, FarbeFenster, true, Einzahl(53), "ASD", 0, 0);
+        P_FunktionsZeileMitButton(form, zeile, spalte, "N.X1", Tst[53], {8710}, {}, {}, {}, "", "",
+                                  static_cast<std::uint8_t>(verb ? 92 : 109), &EDaten->KonzepE.ASDVorh,
+                                  verb ? VerbText(asd) : Einzahl(1369), true, 0, false);
+        P_HalbeZeile(zeile);
+    }
+    const int nlv = f_NlvElementInListe(abschnittsart, kennung);
+    if (nlv < 0) return;
+    std::string text;
+    if (verb)
+        text = VerbText(nlv);
+    else if (nlv == 0)
+        text = Einzahl(977);
+    else if (f_AnzahlVerbindungsstuecke(-1) == 1)
+        text = Einzahl(975);
+    else
+        text = rtl::StringReplace(Einzahl(976), "%%", std::string(1, f_ZahlZeichen(nlv)), rtl::rfReplaceAll);
+    std::int32_t x = 10;
+    P_SeiteBildSetzen(form, x, zeile - 4, FarbeFenster, true, Einzahl(1413), "NLV", 0, 0);
+    P_FunktionsZeileMitButton(form, zeile, spalte, "N.X1", Tst[1413], {8720}, {}, {}, {}, "", "",
+                              static_cast<std::uint8_t>(verb ? 91 : 108), &EDaten->KonzepE.NLV.EinbauOrt,
+                              f_ErsterKlein(text), true, 0, false);
+    P_HalbeZeile(zeile);
+}
+
+// ---- product buttons and cross-section rows of a construction page --------------------------
+
+void P_AbschnittProduktKnoepfe(TzqForm* form, std::int32_t oben, int Abs, const TRueckruf& herstellerInfo,
+                               const TRueckruf& typInfo) {
+    TAKManE* e = Bauart(Abs);
+    if (!e) return;
+    if (e->Hersteller.Nr > 0)
+        P_SetzeButton(form, oben - 4, 0, "SB_Info", Einzahl(996), herstellerInfo, 0, 0, 0, true, 0, false, 25, 25);
+    if (e->Typ.Nr > 0 && !e->TypInfo.Text.empty())
+        P_SetzeButton(form, oben + 18 - 2, 0, "SB_Info", Einzahl(996), typInfo, 0, 0, 0, true, 0, false, 25, 25);
+    if (f_AbsMitZulassung(Abs))
+        P_SetzeButton(form, oben + 36 + 4, 0, "SB_Zulassung",
+                      f_Verkette({Einzahl(2335), ": ", f_ProduktNameText(e->Zulassungen.Text, "", "")}),
+                      [] { EingabeSeitenDienste().ZulassungenZeigen(); }, 0, 0, 0, true, 0, false, 25, 25);
+}
+
+void P_AbschnittQuerschnittZeilen(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int Abs, int Nr,
+                                  const TRueckruf& beiAenderung, bool mehrzuegigErlaubt, std::uint8_t wandSeite,
+                                  std::uint8_t klassSeite) {
+    TAKManE* e = Bauart(Abs);
+    if (!e || Nr < 1 || Nr > 2) return;
+    const bool rauch = Nr == f_AbgasQuerschnittNr(Abs);
+    TAbschnittZiele mass;
+    P_AbschnittMassKatalogListe(Abs, Nr, 2, mass);
+    TListenNummern listen;
+    f_AbsFormKennung(Abs, Nr, listen);
+    P_AbschnittQuerschnittFelder(form, Abs, Nr, zeile, spalte, e->QS[Nr], f_QuerschnittMinMass(Abs, Nr),
+                                 f_QuerschnittMaxMass(Abs, Nr), f_QuerschnittMinMass0(), f_QuerschnittMaxMass10(),
+                                 TGanzzahlen(std::span<const std::int32_t>(listen)), rauch ? "I" : "A",
+                                 TVerknuepfungen(std::span<const TWertRef>(mass)), beiAenderung, mehrzuegigErlaubt);
+    P_FunktionsZeileMitButton(form, zeile, spalte, "N.X1", f_AbschnittTypText(Abs, Nr, true), {8110}, {}, {}, {}, "",
+                              "", wandSeite, &e->Schicht[Nr][1].Mat, f_ErsteSchichtMaterialText(0, Abs, Nr), true, 0,
+                              false);
+    if (!rauch) return;
+    std::string bezeichnung = f_ProduktBezeichnung(Abs);
+    if (bezeichnung.empty()) bezeichnung = f_TextKeinWert();
+    P_FunktionsZeileMitButton(form, zeile, spalte, "N.X1", Tst[1608], {8100}, {}, {}, {}, "", "", klassSeite, &e->NPH,
+                              bezeichnung, true, 0, false);
+}
+
+// ---- the user's manufacturer list ------------------------------------------------------------
+
+void P_HerstellerListenSeite(TzqForm* form, const std::string& datei, TAuswahl& einstellung, TAuswahl& katalog,
+                             TAuswahl& eigene, std::int32_t hinweis, const std::string& filter,
+                             const TRueckruf& uebernehmen, const TRueckruf& eigeneFuellen) {
+    std::int32_t spalte = 12;
+    P_SeitenRahmen(form, -1, -1, 60, 25, spalte, true);
+    Benutzerliste = datei;
+    katalog.Status = 129;
+    einstellung.Status = 0;
+
+    std::int32_t zeile = f_ZeilenHoehe();
+    P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[2143], &einstellung, 1, Groesste, {8040}, {8040}, {}, {}, {}, "",
+                  "", 0, "", true, {}, 0, false);
+    P_NaechsteZeile(zeile);
+    const bool bearbeiten = einstellung.Nr == 3;
+    const std::int32_t nutzHoehe = form ? form->InnenHoehe : 0;
+    std::int32_t hoehe;
+    if (bearbeiten) {
+        P_Text(form, zeile, spalte, f_MeldungsText(hinweis), true, 0);
+        P_Trennlinie(form, zeile, 1, true);
+        hoehe = 100;
+    } else {
+        P_Trennlinie(form, zeile, 1, true);
+        hoehe = f_RestHoehe(nutzHoehe, zeile, 1.5);
+    }
+    ListenNeuFuellen = true;
+    P_ListenFeld(
+        form, zeile, spalte, hoehe, "N.X1", Tst[1560], &katalog, {8041}, {1}, {},
+        [] {
+            const std::int32_t liste = 100000;
+            P_AuswahlListeLaden(std::span<const std::int32_t>(&liste, 1), false, {});
+        },
+        {}, "", "", 0, {}, filter, true, {}, 0, 0, 0);
+    if (!bearbeiten) return;
+    P_ButtonFeld(form, zeile, spalte, 17, "N.P26", Tst[946], {8042}, uebernehmen, 0, "SB_UeNaUnten", Tst[946], true,
+                 0);
+    ListenNeuFuellen = true;
+    P_ListenFeld(form, zeile, spalte, f_RestHoehe(nutzHoehe, zeile, 1.5), "N.X1", Tst[707], &eigene, {8043}, {1}, {},
+                 eigeneFuellen, {}, "", "", 0, {}, "", true, {}, 0, 0, 0);
 }
 
 // ---- parts before and after the secondary-air device ---------------------------------------

@@ -31,6 +31,9 @@ using TAbschnittZiele = std::array<TWertRef, 71>;
 // Mode 0 takes the chosen product over and consumes the catalogue's instructions; any other
 // mode copies again only what follows the catalogue. Nothing without a chosen product.
 void P_AbschnittUebernehmen(int Abs, int Modus);
+// The values that depend on the size of cross-section Nr (and, for the flue of a section
+// with two, of the outer one) after a size was chosen or snapped to the product's list.
+void P_AbschnittWerteUebernehmen(int Abs, int Nr, int Modus);
 // Every take-over value of the section becomes a typed value.
 void P_AbschnittUebernahmeLoesen(int Abs);
 // The catalogue records a type line fills (cross-section Nr and, for Nr 1, cross-section Nr2
@@ -55,13 +58,22 @@ void P_Schicht409Zuruecksetzen(int Abs);
 
 // ---- rows of the section pages -----------------------------------------------------------
 
-// Shape and dimensions of cross-section Nr of section Abs: limits in m, the size lists of
-// the first dimension, the filter letter of the shape list and the catalogue records a size
-// line fills. A single-flue shape keeps one flue.
+// Shape and dimensions of cross-section Nr of section Abs (-1: of no section): limits of a
+// dimension and of the side ratio in m, the size lists of the first dimension, the filter
+// letter of the shape list and the catalogue records a size line fills. A negative
+// `formSpalte` places the shape field and closes with half a row. F5 toggles dimensions and
+// area with `f5Eingabeart`, else proposes the diameter of a section's cross-section; a
+// section's flue cross-section (or one with a corner radius) shows the row of its details.
+void P_QuerschnittFelder(TzqForm* form, int Abs, int Nr, std::int32_t& zeile, std::int32_t spalte,
+                         TQuerschnittE& q, double empfMin, double empfMax, double min, double max, double vEmpfMin,
+                         double vEmpfMax, double vMin, double vMax, TGanzzahlen listen, const std::string& filter,
+                         TVerknuepfungen uebernahme, std::int32_t formSpalte, const TRueckruf& beiAenderung,
+                         bool mehrzuegigErlaubt, bool f5Eingabeart);
+// The same for a flue section, always by its dimensions.
 void P_AbschnittQuerschnittFelder(TzqForm* form, int Abs, int Nr, std::int32_t& zeile, std::int32_t spalte,
                                   TQuerschnittE& q, double empfMin, double empfMax, double min, double max,
                                   TGanzzahlen listen, const std::string& filter, TVerknuepfungen uebernahme,
-                                  const TRueckruf& beiAenderung);
+                                  const TRueckruf& beiAenderung, bool mehrzuegigErlaubt = false);
 // Wall of cross-section Nr of section Abs by its wall kind: six layers of material,
 // thickness and conductivity, or the shell by its thermal resistance at `spalteMantel`.
 // `kennung` filters the materials; `band` lets the table's band run to the window's bottom.
@@ -76,6 +88,42 @@ void P_FormstueckTabelle(TzqForm* form, std::int32_t& zeile, std::int32_t spalte
 // List number of fitting place i for its help and of its catalogue list (the catalogue list
 // is `f_ZubehoerListeNr`, ui/data/list_values.h); 0 outside 1..9.
 std::int32_t f_FormstueckListeNr(int i);
+
+// The classification items of the section's class table, one selection per item and the
+// temperature with the details button.
+void P_KlassifizierungsZeilen(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int Abs, bool details,
+                              const TRueckruf& detailsUmschalten);
+// The wall page's fields of cross-section Nr: the wall-kind picture and choice, the layer
+// table (materials filtered by `kennung`) or the shell with the first layer's material, and
+// the roughness with its ranges (m). The automatic conductivities and roughness are
+// refreshed first.
+void P_AbschnittWandFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int Abs, int Nr,
+                           const std::string& kennung, double rauhEmpfMin, double rauhEmpfMax, double rauhMax);
+
+// Layers 1 to 4 of the cladding of chimney zone `Zone`: material, thickness, conductivity.
+void P_ZusatzSchichtenFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, bool band,
+                             const TRueckruf& beiAenderung, int Zone);
+// The rows of a geometry page that lead to the silencer and the secondary-air device when
+// one of the elements (`kennung`) carries them; kind 1 connecting piece, 2 chimney.
+void P_NlvAsdZeilen(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& kennung,
+                    int abschnittsart);
+
+// The information buttons of manufacturer and type and the approval button of the section,
+// beside the manufacturer field placed at row `oben`.
+void P_AbschnittProduktKnoepfe(TzqForm* form, std::int32_t oben, int Abs, const TRueckruf& herstellerInfo,
+                               const TRueckruf& typInfo);
+// Shape and dimensions of cross-section Nr with the section's size lists and catalogue
+// columns, the row of its wall (page `wandSeite`) and, for the flue, of its classification
+// (page `klassSeite`).
+void P_AbschnittQuerschnittZeilen(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int Abs, int Nr,
+                                  const TRueckruf& beiAenderung, bool mehrzuegigErlaubt, std::uint8_t wandSeite,
+                                  std::uint8_t klassSeite);
+// The page of a user's manufacturer list: the setting which list the manufacturer field
+// offers, the catalogue's manufacturers (filtered by the class letters) and, while the user
+// edits the list, the take-over button and the user's list kept in `datei`.
+void P_HerstellerListenSeite(TzqForm* form, const std::string& datei, TAuswahl& einstellung, TAuswahl& katalog,
+                             TAuswahl& eigene, std::int32_t hinweis, const std::string& filter,
+                             const TRueckruf& uebernehmen, const TRueckruf& eigeneFuellen);
 
 // ---- parts before and after the secondary-air device ---------------------------------------
 

@@ -148,14 +148,7 @@ TEST_F(VerbSeiten, TwoBoilersListTheirRecordsAndEachPageEditsTheRecordOfItsEleme
 }
 
 TEST_F(VerbSeiten, PageEightyOneOffersTheListsOfTheSectionsManufacturerAndKind) {
-    int geprueft = 0;
-    ComponentServices().AbsQuerschnitteErgaenzen = [&](int abs) {
-        EXPECT_EQ(abs, Abs());
-        ++geprueft;
-        return false;
-    };
     Zeigen(81);
-    EXPECT_EQ(geprueft, 1);
     struct Erwartet {
         TWertRef daten;
         int bezeichnung;

@@ -1,0 +1,576 @@
+// The chimney pages 96 to 114 with the shared pages 83, 87, 99, 103, 160 and 161, built for a
+// new project with one boiler from the program's own texts, lists and flue catalogue; their
+// fields driven as the user does: heights and zones, sections and their records, a catalogue
+// product with its walls and sizes, the proposed diameter, the user's list of chimney
+// manufacturers; and a whole project of boiler, connecting piece and chimney entered on the
+// pages and calculated.
+#include "ui/pages/chimney_derivation.h"
+#include "ui/pages/chimney_list.h"
+#include "ui/pages/chimney_pages.h"
+#include "ui/pages/connector_geometry_pages.h"
+#include "ui/pages/connector_pages.h"
+#include "ui/pages/cross_section_proposal.h"
+#include "ui/pages/heat_generator_pages.h"
+#include "ui/pages/product_filter_pages.h"
+#include "ui/pages/section_inputs.h"
+
+#include "calc/calc_data.h"
+#include "calc/calc_services.h"
+#include "calc/calculation_run.h"
+#include "calc/flow_network.h"
+#include "calc/installed_services.h"
+#include "common/component_descriptions.h"
+#include "common/cross_sections.h"
+#include "common/terminology.h"
+#include "components/component_services.h"
+#include "components/cross_sections.h"
+#include "components/input_page_rules.h"
+#include "components/air_routing.h"
+#include "components/system_concept.h"
+#include "model/element_assignment.h"
+#include "model/element_numbering.h"
+#include "platform/rtl/files.h"
+#include "platform/vcl/testing.h"
+#include "common/numbers.h"
+#include "ui/data/list_values.h"
+#include "tests/ui/pages/pages_fixture.h"
+#include "ui/framework/list_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace ofenix::testing {
+namespace {
+
+class SchoSeiten : public EingabeSeitenTest {
+  protected:
+    void SetUp() override {
+        EingabeSeitenTest::SetUp();
+        for (const char* name : {"ofe_SCH.TX$", "ofe_SCH.IDX"})
+            ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false))
+                << name;
+        ASSERT_TRUE(f_DatenDateiOeffnen(3));
+        P_WaermeerzeugerSeitenRegistrieren();
+        P_VerbindungsstueckSeitenRegistrieren();
+        P_VerbindungsGeometrieSeitenRegistrieren();
+        P_ProduktFilterSeitenRegistrieren();
+        P_SchornsteinSeitenRegistrieren();
+        P_QuerschnittSeitenRegistrieren();
+        Tabelle();
+    }
+
+    void TearDown() override {
+        P_ComponentServicesStandard();
+        P_CalcServicesStandard();
+        P_RechenZustandZuruecksetzen();
+        P_BDatenFreigeben();
+        AktAbs = 0;
+        AbsProduktGewechselt = false;
+        SchoHerstellerAuswahl = SchoFavoritAuswahl = TAuswahl{};
+        EingabeSeitenTest::TearDown();
+    }
+
+    static TAKManE& M(int r = 1) { return EDaten->AKManE[r]; }
+    static TAKGeoE& G(int r = 1) { return EDaten->AKGeoE[r]; }
+
+    static void ZeigenFuer(int seite, int element) { P_ZeigeSeite(seite, false, true, nullptr, 0, element, -1, -1); }
+
+    // Types the text into the field as the user does and leaves it.
+    static bool Tippen(TzqForm* form, const TWertRef& daten, const std::string& text) {
+        TMV* feld = FeldZu(form, daten);
+        if (!feld || !feld->Edit()) return false;
+        P_FeldBetreten(*feld);
+        feld->Edit()->SetText(text);
+        P_FeldUebernehmen(true);
+        return true;
+    }
+
+    // Sections of the chimney as the concept page sets them.
+    static void Abschnitte(int n) {
+        EDaten->KonzepE.SchoSubAbs.Nr = n;
+        P_SchoTeilabschnitteGeaendert();
+        P_SeitenTabelleAufbauen(false);
+    }
+};
+
+// Writes the window as a picture into the folder OFENIX_SEITEN_PNG names, when set.
+void Aufnahme(TzqForm* form, const std::string& name) {
+    if (const char* ordner = std::getenv("OFENIX_SEITEN_PNG"))
+        vcl::testing::GrabPng(form, std::string(ordner) + "/" + name);
+}
+
+double Kreis(double d) {
+    return std::numbers::pi / 4 * d * d;
+}
+
+TEST_F(SchoSeiten, EveryPageBuildsItsFieldsForANewProject) {
+    for (int seite : {96, 97, 98, 99, 100, 101, 102, 103, 105, 106, 107, 111, 112, 113, 114, 160, 161, 83, 87}) {
+        SCOPED_TRACE(seite);
+        Zeigen(seite);
+        TzqForm* form = AblaTab[seite].Form;
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(AktDatenForm, form);
+        EXPECT_TRUE(form->Visible());
+        EXPECT_GT(form->Felder.Benutzt + form->Texte.Benutzt, 1);
+        EXPECT_FALSE(form->Caption().empty());
+        EXPECT_EQ(form->Caption().find('#'), std::string::npos) << form->Caption();
+        Aufnahme(form, "seite" + std::to_string(seite) + ".png");
+    }
+    // The construction page of the one section: category, manufacturer, type, both
+    // cross-sections with their wall rows, the designation and the gap.
+    Zeigen(97);
+    for (const TWertRef& daten : {TWertRef(&M().Kategorie), TWertRef(&M().Hersteller), TWertRef(&M().Typ),
+                                  TWertRef(&M().QS[1].QX), TWertRef(&M().QS[2].QX), TWertRef(&M().RiSpaMatE)})
+        EXPECT_NE(FeldZu(daten0, daten), nullptr);
+    EXPECT_EQ(FeldZu(daten0, &M().Schicht[1][1].Mat)->Seite, 101);
+    EXPECT_EQ(FeldZu(daten0, &M().Schicht[2][1].Mat)->Seite, 102);
+    EXPECT_EQ(FeldZu(daten0, &M().NPH)->Seite, 100);
+    EXPECT_EQ(FeldZu(daten0, &M().QS[1].NWBez)->Seite, 160);
+    EXPECT_TRUE(FeldZu(daten0, &M().QS[2].QX)->F5Aktion);
+    // One section without an extension piece: the section pages stand alone.
+    EXPECT_EQ(AblaTab[97].Eltern, 0);
+    EXPECT_EQ(AblaTab[106].Eltern, 0);
+}
+
+TEST_F(SchoSeiten, HeightLengthAndZonesAreEnteredOnThePages) {
+    Zeigen(106);
+    TAKGeoE& g = G();
+    Berechnet();
+    ASSERT_TRUE(Tippen(daten0, &g.HX, "6"));
+    EXPECT_DOUBLE_EQ(g.H.Wert, 6);
+    EXPECT_GE(g.L.Wert, 6 - 1e-9);
+    EXPECT_TRUE(Geaendert);
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    // The length follows the height until the user types one: shorter, it lowers the
+    // height; longer, it stays longer.
+    EXPECT_TRUE(FeldZu(daten0, &g.L)->Gesperrt);
+    g.L.Status = 0;
+    P_SeiteAktualisieren(false, nullptr);
+    ASSERT_TRUE(Tippen(daten0, &g.L, "4"));
+    EXPECT_DOUBLE_EQ(g.L.Wert, 4);
+    EXPECT_DOUBLE_EQ(g.HX.Wert, 4);
+    EXPECT_DOUBLE_EQ(g.H.Wert, 4);
+    ASSERT_TRUE(Tippen(daten0, &g.HX, "9"));
+    ASSERT_TRUE(Tippen(daten0, &g.L, "10"));
+    EXPECT_DOUBLE_EQ(g.HX.Wert, 9);
+    EXPECT_DOUBLE_EQ(g.L.Wert, 10);
+    EXPECT_NEAR(g.HXvorNLV.Wert + g.HXnachNLV.Wert, 9, 1e-9);
+    EXPECT_NEAR(g.LvorNLV.Wert + g.LnachNLV.Wert, 10, 1e-9);
+    // A height the program set stays when the length falls below it; the page then keeps
+    // the length at the height.
+    g.H.Status = 1;
+    ASSERT_TRUE(Tippen(daten0, &g.L, "7"));
+    EXPECT_DOUBLE_EQ(g.HX.Wert, 9);
+    EXPECT_DOUBLE_EQ(g.H.Wert, 9);
+    EXPECT_DOUBLE_EQ(g.L.Wert, 9);
+    g.H.Status = 0;
+    P_SeiteAktualisieren(false, nullptr);
+    ASSERT_TRUE(Tippen(daten0, &g.L, "10"));
+
+    // The zones of the 10 m: by lengths, the third the rest.
+    AktComData0.AlterSObfLenAnt.Nr = 1;
+    EDaten->SObfGanzFrei.Wert = 1;
+    Zeigen(112);
+    ASSERT_NE(FeldZu(daten0, &EDaten->SLenFKW[1]), nullptr);
+    EXPECT_EQ(EDaten->SLenFKW[3].Status, 129);
+    Berechnet();
+    ASSERT_TRUE(Tippen(daten0, &EDaten->SLenFKW[1], "2"));
+    ASSERT_TRUE(Tippen(daten0, &EDaten->SLenFKW[2], "3"));
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    EXPECT_DOUBLE_EQ(EDaten->SLenFKW[1].Wert, 2);
+    EXPECT_DOUBLE_EQ(EDaten->SLenFKW[2].Wert, 3);
+    EXPECT_NEAR(EDaten->SLenFKW[3].Wert, 5, 1e-9);
+    EXPECT_NEAR(EDaten->SAntFKW[1].Wert, 0.2, 1e-9);
+    EXPECT_NEAR(FeldZu(daten0, &EDaten->SLenFKW[2])->Max, 8, 1e-9);
+    // F5 shows them as portions.
+    FeldZu(daten0, &EDaten->SLenFKW[1])->F5Aktion();
+    EXPECT_EQ(AktComData0.AlterSObfLenAnt.Nr, 2);
+    ASSERT_NE(FeldZu(daten0, &EDaten->SAntFKW[1]), nullptr);
+    EXPECT_EQ(FeldZu(daten0, &EDaten->SLenFKW[1]), nullptr);
+    // The whole length in one zone: no zone fields, all of it in zone 1.
+    TMV* ganz = FeldZu(daten0, &EDaten->SObfGanzFrei);
+    ASSERT_NE(ganz, nullptr);
+    ASSERT_EQ(ganz->Feldart(), 'C');
+    EDaten->SObfGanzFrei.Wert = 2;
+    P_SeiteAktualisieren(false, nullptr);
+    EXPECT_EQ(FeldZu(daten0, &EDaten->SAntFKW[1]), nullptr);
+    EXPECT_DOUBLE_EQ(EDaten->SAntFKW[1].Wert, 1);
+    EXPECT_DOUBLE_EQ(EDaten->SLenFKW[1].Wert, 10);
+    EXPECT_DOUBLE_EQ(EDaten->SLenFKW[3].Wert, 0);
+}
+
+TEST_F(SchoSeiten, AnExtensionPieceHasItsOwnRecordsZonesAndPicture) {
+    // The concept page switches the extension piece on.
+    EDaten->KonzepE.Verlaengerung.Wert = 2;
+    P_VerlaengerungGeaendert();
+    P_VerlaengerungZuordnen(33);
+    P_SeitenTabelleAufbauen(false);
+    Zeigen(96);
+    EXPECT_NE(FeldZu(liste, &EDaten->E2B.SManES[33]), nullptr);
+    EXPECT_EQ(EDaten->E2B.SManES[33].Status, 129);
+    ZeigenFuer(106, 33);
+    EXPECT_EQ(AktAbs, 33);
+    TDatPanel* bild = Bild(daten0, f_TextEinzahl(Tst[2267]) + " / ");
+    ASSERT_NE(bild, nullptr);
+    EXPECT_EQ(bild->Bild->Picture().Width(), 120);
+    EXPECT_TRUE(TextMit(daten0, f_MeldungsText(41074)));
+    ASSERT_TRUE(Tippen(daten0, &G(33).HX, "1,5"));
+    EXPECT_DOUBLE_EQ(G(33).L.Wert, 1.5);
+    Zeigen(112);
+    EXPECT_NE(FeldZu(daten0, &EDaten->SVObfGanzFrei), nullptr);
+}
+
+TEST_F(SchoSeiten, TheFlowArrangementPassesUpwardsAndSplitsSharedRecords) {
+    Abschnitte(3);
+    ASSERT_EQ(f_AnzahlSchoAbschnitte(), 3);
+    struct Fall {
+        int luft;
+        std::array<int, 3> vorher, nachher;
+    };
+    for (const Fall f : {Fall{1, {530, 500, 530}, {530, 500, 500}}, Fall{1, {520, 530, 500}, {520, 520, 520}},
+                         Fall{1, {500, 520, 530}, {500, 520, 520}}, Fall{26, {500, 500, 500}, {530, 500, 500}}}) {
+        SCOPED_TRACE(::testing::Message() << f.vorher[0] << f.vorher[1] << f.vorher[2]);
+        EDaten->KonzepE.Luftfuehrung.Nr = f.luft;
+        for (int a = 1; a <= 3; ++a)
+            EDaten->RiSpaMatB[a] = f.vorher[static_cast<std::size_t>(a - 1)];
+        P_SchornsteinDatenAbleiten();
+        for (int a = 1; a <= 3; ++a)
+            EXPECT_EQ(EDaten->RiSpaMatB[a], f.nachher[static_cast<std::size_t>(a - 1)]) << a;
+    }
+
+    // Sections 1 and 3 share a counter-flow record, section 2 has its own parallel one:
+    // section 3 goes parallel in a record of its own with the same construction.
+    EDaten->KonzepE.Luftfuehrung.Nr = 1;
+    TE2B& z = EDaten->E2B;
+    z.SManEN = 2;
+    z.SManES[1].Text = "13";
+    z.SManES[2].Text = "2";
+    M(1).RiSpaMatE.Nr = 530;
+    M(1).Kategorie.Nr = 36001;
+    M(1).QS[1].QX.Wert = 0.15;
+    M(2).RiSpaMatE.Nr = 520;
+    P_SchornsteinZuordnungUebertragen();
+    EXPECT_EQ(z.SManEN, 3);
+    const int r1 = f_SManSatz(1), r2 = f_SManSatz(2), r3 = f_SManSatz(3);
+    EXPECT_NE(r1, r3);
+    EXPECT_EQ(M(r1).RiSpaMatE.Nr, 530);
+    EXPECT_EQ(M(r3).RiSpaMatE.Nr, 520);
+    EXPECT_EQ(M(r2).RiSpaMatE.Nr, 520);
+    EXPECT_EQ(M(r3).Kategorie.Nr, 36001);
+    EXPECT_DOUBLE_EQ(M(r3).QS[1].QX.Wert, 0.15);
+
+    // Page 96 lists the records; the construction page of element 3 edits its record.
+    Zeigen(96);
+    for (int i = 1; i <= z.SManEN; ++i)
+        EXPECT_NE(FeldZu(liste, &z.SManES[i]), nullptr) << i;
+    ZeigenFuer(97, 3);
+    EXPECT_EQ(AktAbs, r3);
+    EXPECT_NE(AblaTab[97].Eltern, 0);
+}
+
+TEST_F(SchoSeiten, ACatalogueProductIsTakenOverWithItsWallsAndSizes) {
+    // A three-shell chimney first, then its maker and product.
+    Zeigen(97);
+    ASSERT_TRUE(Waehlen(daten0, &M().Kategorie, 38000));
+    EXPECT_EQ(f_AbgasQuerschnittNr(1), 2);
+    EXPECT_EQ(FeldZu(daten0, &M().QS[1].QX), nullptr);
+    ASSERT_TRUE(Waehlen(daten0, &M().Hersteller, 2));
+    EXPECT_EQ(M().UeNaHerNr.Nr, 2);
+    TMV* typ = FeldZu(daten0, &M().Typ);
+    ASSERT_NE(typ, nullptr);
+    EXPECT_EQ(typ->Listen[0], 100021);
+    EXPECT_EQ(typ->Filter, "C");
+    Berechnet();
+    ASSERT_TRUE(Waehlen(daten0, &M().Typ, 1));
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    // The ceramic system chimney: the shaft's shell, liner and classification.
+    EXPECT_EQ(M().Kategorie.Nr, 38000);
+    EXPECT_DOUBLE_EQ(M().Tmax.Wert, 673);
+    EXPECT_EQ(M().RussB.Nr, 3);
+    EXPECT_EQ(M().Korr.Nr, 3);
+    EXPECT_EQ(M().MArt[2].Nr, 2);
+    EXPECT_EQ(M().Mantel[2].Bez.Nr, 165);
+    EXPECT_DOUBLE_EQ(M().Mantel[2].Wdw.Wert, 0.38);
+    EXPECT_EQ(M().Schicht[2][1].Mat.Nr, 300);
+    EXPECT_DOUBLE_EQ(M().IWRauh[2].Wert, 0.0015);
+    EXPECT_EQ(M().Zulassungen.Text, "Z-7.1-3456");
+    // The flue offers the product's sizes; a size brings its wall and nominal width.
+    TMV* groesse = FeldZu(daten0, &M().QS[2].QX);
+    ASSERT_NE(groesse, nullptr);
+    EXPECT_EQ(groesse->Listen[0], 90210);
+    EXPECT_EQ(Angebot(groesse), (std::vector<double>{0.14, 0.16, 0.18, 0.2, 0.25}));
+    ASSERT_TRUE(Waehlen(daten0, &M().QS[2].QX, 0.18));
+    EXPECT_DOUBLE_EQ(M().QS[2].QX.Wert, 0.18);
+    EXPECT_DOUBLE_EQ(M().Mantel[2].Dicke.Wert, 0.12);
+    EXPECT_DOUBLE_EQ(M().Mantel[2].Wdw.Wert, 0.42);
+    EXPECT_EQ(M().QS[2].NWBez.Text, "DN 180");
+    EXPECT_NE(P_SchornsteinSatzText(1).find(M().Hersteller.Text + " " + M().Typ.Text), std::string::npos);
+    EXPECT_NE(FeldZu(daten0, &M().QS[2].NWBez)->Text().find("DN 180"), std::string::npos);
+
+    // The stainless inner pipe in a shaft: the walls of the inner pipe from the catalogue,
+    // the shaft as the user has it.
+    ASSERT_TRUE(Waehlen(daten0, &M().Kategorie, 36002));
+    ASSERT_TRUE(Waehlen(daten0, &M().Hersteller, 2));
+    EXPECT_EQ(FeldZu(daten0, &M().Typ)->Filter, "B");
+    ASSERT_TRUE(Waehlen(daten0, &M().Typ, 2));
+    EXPECT_EQ(M().Kategorie.Nr, 36002);
+    EXPECT_EQ(f_AnzahlQuerschnitte(1), 2);
+    EXPECT_EQ(M().MArt[1].Nr, 1);
+    EXPECT_EQ(M().Schicht[1][2].Mat.Nr, 402);
+    EXPECT_DOUBLE_EQ(M().Schicht[1][2].Dicke.Wert, 0.025);
+    EXPECT_EQ(M().MArt[2].Nr, 2);
+    EXPECT_EQ(M().Mantel[2].Bez.Nr, 112);
+    EXPECT_EQ(FeldZu(daten0, &M().QS[1].QX)->Listen[0], 90220);
+    EXPECT_NE(FeldZu(daten0, &M().RiSpaMatE), nullptr);
+}
+
+TEST_F(SchoSeiten, TheDiameterIsProposedFromTheBoilersOutlet) {
+    // A boiler with a 120 mm outlet; the chimney's pipe and shaft without dimensions.
+    TWerzE& w = EDaten->WerzE[f_WerzSatz(1)];
+    w.QS[1].QForm.Nr = 1;
+    w.QS[1].QX.Wert = w.QS[1].QY.Wert = 0.12;
+    w.QS[1].QZ.Nr = 1;
+    M().QS[1].QForm.Nr = 1;
+    M().QS[1].QX.Wert = M().QS[1].QY.Wert = 0;
+    M().QS[2].QX.Wert = M().QS[2].QY.Wert = 0;
+    P_StroemungswegeAufbauen();
+    EXPECT_NEAR(f_AbschnittBemessungswert(1, false), Kreis(0.12), 1e-9);
+    // Building the page completes it: 120 mm snapped up to the free size of 130 mm; the shaft
+    // around it takes the gap's minimum on both sides.
+    Berechnet();
+    Zeigen(97);
+    EXPECT_DOUBLE_EQ(M().QS[1].QX.Wert, 0.13);
+    EXPECT_DOUBLE_EQ(M().QS[1].QY.Wert, 0.13);
+    EXPECT_GT(M().QS[2].QX.Wert, 0.13);
+    EXPECT_GE(f_Gerundet(4, f_Ringspalt(1)), f_RingspaltMinimum(1) - 1e-9);
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+
+    // F5 on the dimension proposes again after a change of the outlet.
+    w.QS[1].QX.Wert = w.QS[1].QY.Wert = 0.17;
+    TMV* feld = FeldZu(daten0, &M().QS[1].QX);
+    ASSERT_NE(feld, nullptr);
+    EXPECT_EQ(feld->Text2, "SB_F5Durchm");
+    feld->F5Aktion();
+    EXPECT_DOUBLE_EQ(M().QS[1].QX.Wert, 0.18);
+
+    // An outlet without area proposes nothing and tells which boiler it is.
+    w.QS[1].QX.Wert = w.QS[1].QY.Wert = 0;
+    MeldRec = {};
+    MeldungenAktiv = true;
+    FeldZu(daten0, &M().QS[1].QX)->F5Aktion();
+    EXPECT_DOUBLE_EQ(M().QS[1].QX.Wert, 0.18);
+    EXPECT_TRUE(MeldRec.Vorbereitet);
+    EXPECT_EQ(MeldRec.Text.find("%%"), std::string::npos);
+
+    // The connecting piece's page completes its flue the same way.
+    w.QS[1].QX.Wert = w.QS[1].QY.Wert = 0.12;
+    const int v = f_AKIndexVerb(1);
+    EDaten->AKManE[v].QS[1].QX.Wert = EDaten->AKManE[v].QS[1].QY.Wert = 0;
+    Zeigen(80);
+    EXPECT_DOUBLE_EQ(EDaten->AKManE[v].QS[1].QX.Wert, 0.13);
+}
+
+TEST_F(SchoSeiten, AProposedSizeBringsTheProductsWallOfThatSize) {
+    TWerzE& w = EDaten->WerzE[f_WerzSatz(1)];
+    w.QS[1].QForm.Nr = 1;
+    w.QS[1].QX.Wert = w.QS[1].QY.Wert = 0.155;
+    w.QS[1].QZ.Nr = 1;
+    Zeigen(97);
+    ASSERT_TRUE(Waehlen(daten0, &M().Kategorie, 38000));
+    ASSERT_TRUE(Waehlen(daten0, &M().Hersteller, 2));
+    ASSERT_TRUE(Waehlen(daten0, &M().Typ, 1));
+    M().QS[2].QX.Wert = M().QS[2].QY.Wert = 0;
+    Zeigen(97);
+    // 155 mm of outlet: the next size of the product is 160 mm, with its shell.
+    EXPECT_DOUBLE_EQ(M().QS[2].QX.Wert, 0.16);
+    EXPECT_DOUBLE_EQ(M().Mantel[2].Dicke.Wert, 0.1);
+    EXPECT_DOUBLE_EQ(M().Mantel[2].Wdw.Wert, 0.4);
+    EXPECT_DOUBLE_EQ(M().Schicht[2][1].Dicke.Wert, 0.012);
+    // F5 on a larger outlet takes the next size and its thicker shell.
+    w.QS[1].QX.Wert = w.QS[1].QY.Wert = 0.175;
+    FeldZu(daten0, &M().QS[2].QX)->F5Aktion();
+    EXPECT_DOUBLE_EQ(M().QS[2].QX.Wert, 0.18);
+    EXPECT_DOUBLE_EQ(M().Mantel[2].Dicke.Wert, 0.12);
+    EXPECT_DOUBLE_EQ(M().Mantel[2].Wdw.Wert, 0.42);
+}
+
+TEST_F(SchoSeiten, TheCrossSectionGroupByShapeFluesAndArea) {
+    // Two flues of a square shape from the shape list.
+    Zeigen(97);
+    ASSERT_TRUE(Waehlen(daten0, &M().QS[1].QFormX, 20003));
+    EXPECT_EQ(M().QS[1].QForm.Nr, 3);
+    EXPECT_EQ(M().QS[1].QZ.Nr, 2);
+    EXPECT_EQ(FeldZu(daten0, &M().QS[1].QY), nullptr);
+
+    // By area: a square shows the area alone, a rectangle its side ratio too, kept at 1 or
+    // above; F5 switches back to the dimensions.
+    struct Fall {
+        std::int32_t form;
+        double verhaeltnis, gespeichert;
+        bool verhaeltnisFeld;
+    };
+    for (const Fall f : {Fall{3, 0.5, 1, false}, Fall{4, 0.5, 2, true}}) {
+        SCOPED_TRACE(f.form);
+        TQuerschnittE q{};
+        q.QForm.Nr = f.form;
+        q.QZ.Nr = 1;
+        q.AlterXY.Nr = 2;
+        q.QA.Wert = 0.04;
+        q.QSV.Wert = f.verhaeltnis;
+        std::int32_t zeile = 400;
+        P_QuerschnittFelder(daten0, -1, 1, zeile, 16, q, 0.1, 1, 0, 10, 1, 5, 1, 10, {90001}, "A", {}, -1, {}, false,
+                            true);
+        EXPECT_DOUBLE_EQ(q.QSV.Wert, f.gespeichert);
+        TMV* flaeche = FeldZu(daten0, &q.QA);
+        ASSERT_NE(flaeche, nullptr);
+        EXPECT_EQ(FeldZu(daten0, &q.QX), nullptr);
+        EXPECT_EQ(FeldZu(daten0, &q.QSV) != nullptr, f.verhaeltnisFeld);
+        EXPECT_EQ(flaeche->Text2, "SB_F5Alter2");
+        flaeche->F5Aktion();
+        EXPECT_EQ(q.AlterXY.Nr, 1);
+    }
+}
+
+TEST_F(SchoSeiten, TheDesignDimensionIsCutToWholeCentimetres) {
+    struct Fall {
+        double x, erwartet;
+    };
+    for (const Fall f : {Fall{0.1504, 0.15}, Fall{0.1556, 0.1556}, Fall{0.0104, 0.0104}, Fall{0.2, 0.2}})
+        EXPECT_DOUBLE_EQ(f_MassGekappt(f.x), f.erwartet) << f.x;
+}
+
+TEST_F(SchoSeiten, TheUsersChimneyListIsKeptReadAndTakenOver) {
+    const std::string datei = f_BenutzerListenPfad("User_SCH.csv");
+    EXPECT_NE(datei.find("User_0"), std::string::npos);
+    MeldRec = {};
+    MeldungenAktiv = true;
+    // Two entries: delete, other, separator and the two; an empty file asks for entries.
+    ASSERT_TRUE(rtl::SafeWriteFile(datei, "1;;00;;;;Musterrohr Abgastechnik;;;;1\r\n"
+                                          "2;;00;;;;Beispiel Systemschornsteine;;;;2\r\n"));
+    P_SchornsteinListeMitZeilen();
+    EXPECT_EQ(AuswahlListe.Count(), 5);
+    EXPECT_FALSE(MeldRec.Vorbereitet);
+    ASSERT_TRUE(rtl::SafeWriteFile(datei, ""));
+    P_SchornsteinListeMitZeilen();
+    EXPECT_EQ(AuswahlListe.Count(), 3);
+    EXPECT_TRUE(MeldRec.Vorbereitet);
+    EXPECT_EQ(MeldRec.Text, f_MeldungsText(20160));
+
+    // Without the user's list page 98 shows only the catalogue.
+    UserCfg.SchoHerListe.Nr = 2;
+    Zeigen(98);
+    EXPECT_NE(FeldZu(daten1, &SchoHerstellerAuswahl), nullptr);
+    EXPECT_EQ(FeldZu(daten1, &SchoFavoritAuswahl), nullptr);
+
+    // A damaged line is left out; taking over a catalogue entry keeps the good one, sorted by
+    // name.
+    ASSERT_TRUE(rtl::SafeWriteFile(datei, "kaputt;;00\r\n2;;00;;;;Beispiel Systemschornsteine;;;;2\r\n"));
+    UserCfg.SchoHerListe.Nr = 3;
+    Zeigen(98);
+    TMV* unten = FeldZu(daten1, &SchoFavoritAuswahl);
+    ASSERT_NE(unten, nullptr);
+    EXPECT_EQ(Angebot(unten), (std::vector<double>{2}));
+    TMV* oben = FeldZu(daten1, &SchoHerstellerAuswahl);
+    ASSERT_NE(oben, nullptr);
+    oben->Eintraege().Leeren();
+    P_AuswahlAktualisieren(*oben, true);
+    const int eins = oben->Eintraege().IndexVonWert(true, 1);
+    ASSERT_GE(eins, 0);
+    P_ListeZeigeEintrag(*oben, eins);
+    P_SchornsteinListeUebernehmen();
+    const std::vector<std::string> zeilen = DateiZeilen(datei);
+    ASSERT_GE(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[0].substr(0, 2), "2;");
+    EXPECT_EQ(zeilen[1].substr(0, 2), "1;");
+    EXPECT_NE(zeilen[1].find("Musterrohr Abgastechnik"), std::string::npos);
+    EXPECT_EQ(Read(datei).find("kaputt"), std::string::npos);
+    EXPECT_EQ(Read(datei).find('\n'), Read(datei).find("\r\n") + 1);
+    // Read again it offers both on the construction page.
+    UserCfg.SchoHerListe.Nr = 1;
+    Zeigen(97);
+    EXPECT_EQ(FeldZu(daten0, &M().Hersteller)->Text2, "SB_F5ListeFav");
+    ASSERT_TRUE(Waehlen(daten0, &M().Hersteller, 2));
+    EXPECT_EQ(M().Hersteller.Text, "Beispiel Systemschornsteine");
+    EXPECT_EQ(M().UeNaHerNr.Nr, 2);
+
+    // A list that cannot be written is reported; the entry stays on the page, the file
+    // keeps what it held.
+    const std::string vorher = Read(datei);
+    UserCfg.SchoHerListe.Nr = 3;
+    Zeigen(98);
+    oben = FeldZu(daten1, &SchoHerstellerAuswahl);
+    oben->Eintraege().Leeren();
+    P_AuswahlAktualisieren(*oben, true);
+    const int zwei = oben->Eintraege().IndexVonWert(true, 2);
+    ASSERT_GE(zwei, 0);
+    // Number 2 is in the list already: the one left to take over is the first again after
+    // removing it from the user's list.
+    unten = FeldZu(daten1, &SchoFavoritAuswahl);
+    ASSERT_EQ(unten->Eintraege().Count(), 2);
+    unten->EintragLoeschen(unten->Eintraege().IndexVonWert(true, 2));
+    P_ListeZeigeEintrag(*oben, zwei);
+    MeldRec = {};
+    rtl::SetWriteFaultHook([](const std::string&) { return true; });
+    P_SchornsteinListeUebernehmen();
+    rtl::SetWriteFaultHook(nullptr);
+    EXPECT_TRUE(MeldRec.Vorbereitet);
+    EXPECT_EQ(MeldRec.Text, rtl::StringReplace(f_MeldungsText(20050), "%%", datei, rtl::rfReplaceAll));
+    EXPECT_EQ(Read(datei), vorher);
+    EXPECT_EQ(Angebot(FeldZu(daten1, &SchoFavoritAuswahl)), (std::vector<double>{2, 1}));
+}
+
+TEST_F(SchoSeiten, AOneBoilerProjectEnteredOnThePagesIsCalculated) {
+    P_BerechnungsDiensteInstallieren();
+    // The boiler: a gas condensing boiler of the catalogue.
+    Zeigen(58);
+    ASSERT_TRUE(Waehlen(daten0, &EDaten->WerzE[1].KategorieVorwahl, 70));
+    ASSERT_TRUE(Waehlen(daten0, &EDaten->WerzE[1].Hersteller, 1));
+    ASSERT_TRUE(Waehlen(daten0, &EDaten->WerzE[1].Typ, 1));
+    // The connecting piece: its flue proposed on its page, 1.5 m long rising 1 m.
+    const int v = f_AKIndexVerb(1);
+    Zeigen(81);
+    EXPECT_GT(EDaten->AKManE[v].QS[1].QX.Wert, 0);
+    Zeigen(89);
+    ASSERT_TRUE(Tippen(daten0, &EDaten->AKGeoE[v].L, "1,5"));
+    ASSERT_TRUE(Tippen(daten0, &EDaten->AKGeoE[v].HX, "1"));
+    // The chimney: the stainless inner pipe of the catalogue in the shaft, 8 m high.
+    Zeigen(97);
+    ASSERT_TRUE(Waehlen(daten0, &M().Hersteller, 2));
+    ASSERT_TRUE(Waehlen(daten0, &M().Typ, 2));
+    ASSERT_GT(M().QS[1].QX.Wert, 0);
+    ASSERT_TRUE(Tippen(daten0, &M().QS[2].QX, "200"));
+    Zeigen(106);
+    ASSERT_TRUE(Tippen(daten0, &G().HX, "8"));
+    Zeigen(112);
+
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, "")) << [] {
+        std::string s;
+        for (int i = 0; i < PruefMeldungen.Count(); ++i)
+            s += PruefMeldungen.Strings(i) + "\n";
+        return s;
+    }();
+    EXPECT_EQ(ErgebnisseGueltig, 1);
+    EXPECT_EQ(BDaten->Fehler, 0);
+    const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[0];
+    const int S = f_AKIndexScho(1);
+    // The flue gas of the condensing boiler leaves the outlet cooled but above freezing;
+    // pressure and temperature conditions are met.
+    EXPECT_TRUE(b.Konvergiert);
+    EXPECT_GT(b.TOb[S], 273);
+    EXPECT_LT(b.TOb[S], b.TOb[v]);
+    EXPECT_GT(b.ErgDruckCode[S], 0);
+    EXPECT_GT(b.ErgTemperaturCode[S], 0);
+    // Both flues were proposed from the boiler's outlet on their pages.
+    const TQuerschnittE& stutzen = EDaten->WerzE[f_WerzSatz(1)].QS[1];
+    EXPECT_DOUBLE_EQ(EDaten->AKManE[v].QS[1].QX.Wert, stutzen.QX.Wert);
+    EXPECT_DOUBLE_EQ(M().QS[1].QX.Wert, stutzen.QX.Wert);
+}
+
+} // namespace
+} // namespace ofenix::testing
