@@ -11,7 +11,7 @@
 #include "common/messages.h"
 #include "common/program_state.h"
 #include "common/settings.h"
-#include "model/data_files.h"
+#include "common/data_files.h"
 #include "model/user_config.h"
 #include "output/details/detail_lists.h"
 #include "output/details/formula_symbols.h"

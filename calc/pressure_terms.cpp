@@ -3,7 +3,7 @@
 #include "calc/calc_state.h"
 #include "calc/flow_network.h"
 #include "calc/network_iteration.h"
-#include "common/cross_sections.h"
+#include "model/cross_section_geometry.h"
 #include "common/flag_words.h"
 #include "common/numbers.h"
 #include "components/air_openings.h"

@@ -41,7 +41,7 @@ FOLDERS = {
     'output/engine': ('ofenix', ['ui/framework']),
     'output/details': ('ofenix', ['output/engine']),
     'output/graphic': ('ofenix', ['output/engine']),
-    'output/printout': ('ofenix', ['output/engine', 'output/details', 'output/graphic']),
+    'output/printout': ('ofenix', ['output/engine', 'output/details', 'output/graphic', 'ui/pages']),
     'app': ('ofenix', ['ui/data', 'platform/net', 'platform/rtf']),
     'app/shell': ('ofenix', ['app', 'ui/pages', 'output/printout']),
     'app/main': ('ofenix', ['app/shell']),
@@ -70,13 +70,13 @@ FOLDERS = {
     # The companion tools and the shared tools unit.
     'tools/shared': ('tools', ['platform/win']),
     'tools/zazez/core': ('zazez', ['platform/rtl']),
-    'tools/zazez/forms': ('zazez', ['tools/zazez/core', 'platform/vcl', 'platform/win']),
+    'tools/zazez/forms': ('zazez', ['tools/zazez/core', 'platform/vcl', 'platform/win', 'tools/shared']),
     'tools/zazez': ('zazez', ['tools/zazez/forms']),
     'tools/lager/core': ('roriz', ['platform/win', 'platform/db', 'platform/office', 'platform/rtf']),
-    'tools/lager/forms': ('roriz', ['tools/lager/core', 'platform/vcl']),
+    'tools/lager/forms': ('roriz', ['tools/lager/core', 'platform/vcl', 'tools/shared']),
     'tools/lager': ('roriz', ['tools/lager/forms']),
     'tools/offset/core': ('knickplan', ['platform/rtl']),
-    'tools/offset/forms': ('knickplan', ['tools/offset/core', 'platform/vcl', 'platform/win']),
+    'tools/offset/forms': ('knickplan', ['tools/offset/core', 'platform/vcl', 'platform/win', 'tools/shared']),
     'tools/offset': ('knickplan', ['tools/offset/forms']),
     'tools/sizing/core': ('varoauslegung', ['tools/shared', 'platform/win']),
     'tools/sizing/forms': ('varoauslegung', ['tools/sizing/core', 'platform/vcl']),
@@ -93,6 +93,7 @@ FOLDERS = {
     'generators/tarifodata': ('tarifo', ['pricetool/main']),
     'generators/tarifolng': ('tarifo', ['pricetool/main']),
     'generators/tarifotexte': ('tarifo', ['platform/rtl']),
+    'generators/sizingdata': ('varoauslegung', ['tools/shared', 'common']),
 }
 
 # Tests and benches may reach any folder: they wire the layers the way the program does.

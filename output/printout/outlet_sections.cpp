@@ -3,7 +3,7 @@
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
+#include "model/value_texts.h"
 #include "components/input_page_rules.h"
 #include "components/section_lengths.h"
 #include "components/standard_options.h"

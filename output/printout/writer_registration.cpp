@@ -1,7 +1,7 @@
 #include "model/diagram_record.h"
 #include "output/engine/output_job.h"
 #include "output/engine/output_services.h"
-#include "output/graphic/schematic_print.h"
+#include "output/printout/schematic_print.h"
 #include "output/printout/accessory_sections.h"
 #include "output/printout/air_proof_sections.h"
 #include "output/printout/breeches_section.h"

@@ -2,10 +2,10 @@
 
 #include "calc/calc_state.h"
 #include "common/code_maps.h"
-#include "common/category_texts.h"
+#include "model/category_texts.h"
 #include "common/common_services.h"
-#include "common/component_descriptions.h"
-#include "common/designations.h"
+#include "model/component_descriptions.h"
+#include "model/designations.h"
 #include "common/digit_helpers.h"
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -13,8 +13,8 @@
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
-#include "common/value_list_numbers.h"
-#include "common/value_texts.h"
+#include "model/value_list_numbers.h"
+#include "model/value_texts.h"
 #include "components/classification_input.h"
 #include "components/component_state.h"
 #include "components/cross_sections.h"
@@ -49,7 +49,7 @@
 #include "ui/pages/page_services.h"
 #include "ui/pages/picture_panels.h"
 #include "ui/pages/section_inputs.h"
-#include "ui/pages/text_keys.h"
+#include "ui/data/text_keys.h"
 
 #include <algorithm>
 #include <limits>

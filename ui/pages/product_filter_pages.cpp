@@ -1,7 +1,7 @@
 #include "ui/pages/product_filter_pages.h"
 
 #include "calc/calc_state.h"
-#include "common/designations.h"
+#include "model/designations.h"
 #include "common/messages.h"
 #include "common/page_layout.h"
 #include "common/terminology.h"
@@ -24,7 +24,7 @@
 #include "ui/pages/chimney_pages.h"
 #include "ui/pages/connector_pages.h"
 #include "ui/pages/picture_panels.h"
-#include "ui/pages/text_keys.h"
+#include "ui/data/text_keys.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "output/graphic/schematic_print.h"
+#include "output/printout/schematic_print.h"
 
 #include "model/element_numbering.h"
 #include "output/engine/line_writer.h"
