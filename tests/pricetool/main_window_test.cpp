@@ -375,3 +375,37 @@ TEST_F(Hauptfenster, AListIsBuiltIntoItsTablesAndTheCommandAsksForItsSystem) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Hauptfenster, TheArticleUnderTheCursorShowsItsDimensionDrawing) {
+    fs::copy_file(fs::path(MIVO_SUITE_DIR) / "0Artikel.dbf", ordner + "0Artikel.dbf",
+                  fs::copy_options::overwrite_existing);
+    fs::copy(fs::path(MIVO_SUITE_DIR) / "MassTab", ordner + "MassTab", fs::copy_options::recursive);
+    EXPECT_FALSE(f->Image1->Visible());
+    EXPECT_TRUE(f->Image3->Visible());
+    f->Table1.First(); // 11130001, a length element of system code 11
+    f->DBGrid1->OnClick(f->DBGrid1);
+    EXPECT_TRUE(f->BildGezeigt);
+    EXPECT_TRUE(f->Image1->Visible());
+    EXPECT_FALSE(f->Image3->Visible());
+    EXPECT_EQ(f->Image1->Picture().Width(), 300);
+    EXPECT_EQ(f->Image1->Width(), 100);
+    EXPECT_EQ(f->Image1->Height(), 135);
+    EXPECT_EQ(f->LabelArtId->Caption(), "11130001");
+    // Leaving the grid hides it; an article without a picture shows the placeholder.
+    f->ArtikelJPGWeg();
+    EXPECT_FALSE(f->BildGezeigt);
+    EXPECT_TRUE(f->Image3->Visible());
+    fs::remove(ordner + "MassTab/EWFU/EWFU_02.jpg");
+    f->Table1.Next();
+    f->ArtikelJPG();
+    EXPECT_FALSE(f->BildGezeigt);
+    EXPECT_FALSE(f->Image1->Visible());
+    EXPECT_TRUE(f->Image3->Visible());
+    // A click on the placeholder does nothing.
+    f->Image1->OnClick(f->Image1);
+    EXPECT_TRUE(texte.empty()) << texte.front();
+}
+
+} // namespace
