@@ -95,7 +95,8 @@ TMenuItem::~TMenuItem() {
 void TMenuItem::Changed() {
     QAction* a = d_->action.get();
     a->setSeparator(IsLine());
-    a->setText(priv::ToQ(caption_));
+    // A line carries no text: some styles draw a separator's text beside it.
+    a->setText(IsLine() ? QString() : priv::ToQ(caption_));
     a->setVisible(visible_);
     a->setEnabled(enabled_);
     a->setCheckable(checked_);

@@ -19,6 +19,7 @@
 
 #include "platform/db/table.h"
 #include "platform/rtl/strings.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 
@@ -262,6 +263,21 @@ TEST_F(Hauptfenster, TheSurchargesOfTheSectionsAddUpWhenTheFileMenuOpens) {
     f->RechneLz();
     EXPECT_EQ(f->LzBut->Caption(), "    0,00");
     EXPECT_FALSE(f->LZAktiv);
+}
+
+TEST_F(Hauptfenster, ANumberThatCannotBeReadIsReportedInTheProgramsWords) {
+    // The price overview with an empty tax rate, as a fresh settings file has it.
+    f->SumButton->Click();
+    ASSERT_FALSE(texte.empty());
+    EXPECT_EQ(texte[0], f->msgKeineZahl + " \"\"");
+    texte.clear();
+    // Any handler that leaves an error to the application.
+    try {
+        rtl::StrToFloat("12,5x");
+    } catch (...) {
+        vcl::Application->HandleException(f);
+    }
+    EXPECT_EQ(texte, std::vector<std::string>{f->msgKeineZahl + " 12,5x"});
 }
 
 TEST_F(Hauptfenster, TheAlloyRateIsAskedAgainUntilItIsANumber) {
