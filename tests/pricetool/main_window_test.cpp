@@ -425,3 +425,27 @@ TEST_F(Hauptfenster, TheArticleUnderTheCursorShowsItsDimensionDrawing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Hauptfenster, ANewSketchComesFromTheTemplateAndIsNotOverwrittenUnasked) {
+    // A paint program that does nothing.
+    f->IniSchreiben("PATH", "paintpath", "true");
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + "skizze.bmp", "Vorlage"));
+    const std::string skizze = projekte + "SK-" + fs::path(f->ProjektDatei).stem().string() + ".BMP";
+    EXPECT_EQ(f->SkizzenDatei(), skizze);
+    f->skizze1Click();
+    EXPECT_EQ(Lesen(skizze), "Vorlage");
+    // Answered No: the sketch stays as it is.
+    ASSERT_TRUE(rtl::WriteFileBytes(skizze, "gezeichnet"));
+    vcl::testing::SetModalResponder([this](vcl::TForm& form) {
+        std::deque<std::string> knoepfe = {"No"};
+        MeldungBeantworten(form, texte, knoepfe);
+    });
+    f->skizze1Click();
+    EXPECT_EQ(Lesen(skizze), "gezeichnet");
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_NE(texte[0].find("SK-"), std::string::npos) << texte[0];
+}
+
+} // namespace
