@@ -1,11 +1,16 @@
 #include "generators/tarifodata/catalogue.h"
 
 #include "pricetool/main/article_tables.h"
+#include "pricetool/main/main_form.h"
 #include "pricetool/main/working_tables.h"
 
 #include "platform/db/table.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/files.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/bitmap.h"
+#include "platform/vcl/canvas.h"
+#include "platform/vcl/jpeg.h"
 
 #include <cmath>
 #include <cstdio>
@@ -108,6 +113,7 @@ struct Artikel {
     double gewicht = 0;
     std::string navnr;
     std::string code;
+    std::string jpg; // the picture name: one dimension drawing per kind of article
 };
 
 // A width's article, priced and weighed in proportion to its width.
@@ -133,6 +139,8 @@ Artikel Machen(const Reihe& r, const Vorlage& v, int dn, int lfd) {
         std::snprintf(id, sizeof id, "%s-Z-%02d", r.kuerzel, lfd);
     }
     a.navnr = id;
+    std::snprintf(id, sizeof id, "%s%02d", dn > 0 ? "_" : "_Z", lfd);
+    a.jpg = id;
     a.laenge = v.laenge;
     a.preis = std::round(v.preis * faktor * 100) / 100;
     a.gewicht = std::round(v.gewicht * faktor * 100) / 100;
@@ -154,7 +162,94 @@ db::TTable& Neu(db::TTable& t, const std::string& ordner, const std::string& nam
     return t;
 }
 
+// A dimension drawing of the kind of article the name says, 300 x 405 pixels.
+void MassBild(const std::string& datei, const std::string& nameUtf8, double laenge) {
+    constexpr int w = 300, h = 405;
+    vcl::TBitmap bild;
+    bild.SetPixelFormat(vcl::pf24bit);
+    bild.SetSize(w, h);
+    vcl::TCanvas& c = bild.Canvas();
+    c.Brush().SetColor(vcl::clWhite);
+    c.FillRect(vcl::Rect(0, 0, w, h));
+    c.Pen().SetColor(vcl::RGB(40, 40, 40));
+    c.Pen().SetWidth(2);
+    c.Brush().SetColor(vcl::RGB(215, 218, 222));
+    const auto hat = [&](const char* wort) { return nameUtf8.find(wort) != std::string::npos; };
+    const auto masslinie = [&](int x1, int y1, int x2, int y2, const std::string& text) {
+        c.Pen().SetWidth(1);
+        c.MoveTo(x1, y1);
+        c.LineTo(x2, y2);
+        if (x1 == x2) {
+            for (const int y : {y1, y2}) {
+                c.MoveTo(x1 - 6, y);
+                c.LineTo(x1 + 7, y);
+            }
+        } else {
+            for (const int x : {x1, x2}) {
+                c.MoveTo(x, y1 - 6);
+                c.LineTo(x, y1 + 7);
+            }
+        }
+        c.Brush().SetStyle(vcl::bsClear);
+        c.TextOut(x1 == x2 ? x1 + 6 : (x1 + x2) / 2 - 20, x1 == x2 ? (y1 + y2) / 2 - 8 : y1 + 8, text);
+        c.Brush().SetStyle(vcl::bsSolid);
+        c.Pen().SetWidth(2);
+    };
+    c.Font().SetName("Arial");
+    c.Font().SetSize(11);
+    c.Font().SetColor(vcl::RGB(20, 20, 20));
+    const std::string laengeText = laenge > 0 ? "L = " + std::to_string(static_cast<int>(laenge)) : "";
+    if (hat("Bogen")) {
+        c.Polygon({{110, 330}, {170, 330}, {170, 200}, {230, 110}, {180, 80}, {110, 190}});
+        masslinie(40, 80, 40, 330, laengeText.empty() ? "" : laengeText);
+    } else if (hat("T-")) {
+        c.Rectangle(110, 60, 170, 330);
+        c.Rectangle(170, 150, 260, 210);
+        masslinie(40, 60, 40, 330, laengeText);
+    } else if (hat("Reinigung")) {
+        c.Rectangle(110, 60, 170, 330);
+        c.Brush().SetColor(vcl::RGB(150, 150, 155));
+        c.Rectangle(122, 150, 158, 230);
+        masslinie(40, 60, 40, 330, laengeText);
+    } else if (hat("Wand") || hat("Halter") || hat("Klemm") || hat("Abstand")) {
+        c.Rectangle(40, 60, 70, 330);
+        c.Rectangle(70, 180, 190, 200);
+        c.Ellipse(170, 140, 250, 240);
+        masslinie(70, 270, 210, 270, "50-150");
+    } else if (hat("element") || hat("rohr") || hat("Rohr") || hat("Flex")) {
+        c.Rectangle(110, 50, 170, 335);
+        c.Rectangle(104, 50, 176, 62);
+        masslinie(40, 50, 40, 335, laengeText);
+    } else {
+        c.Ellipse(80, 110, 220, 250);
+        c.Rectangle(130, 160, 170, 200);
+    }
+    c.Brush().SetStyle(vcl::bsClear);
+    c.Font().SetSize(10);
+    c.TextOut(12, h - 40, rtl::FromUtf8(nameUtf8).substr(0, 40));
+    vcl::TJPEGImage jpeg;
+    jpeg.Assign(bild);
+    jpeg.SaveToFile(datei);
+}
+
 } // namespace
+
+void MassBilderSchreiben(const std::string& ordner) {
+    for (const Reihe& r : Reihen()) {
+        const std::string bildOrdner = tarifo::BildOrdner(r.code);
+        if (bildOrdner.empty()) continue;
+        const std::string pfad = ordner + "MassTab/" + bildOrdner + "/";
+        rtl::ForceDirectories(pfad);
+        for (std::size_t i = 0; i < r.artikel.size(); ++i) {
+            const Artikel a = Machen(r, r.artikel[i], r.weiten.front(), static_cast<int>(i) + 1);
+            MassBild(pfad + bildOrdner + a.jpg + ".jpg", r.artikel[i].name, r.artikel[i].laenge);
+        }
+        for (std::size_t i = 0; i < r.ohneWeite.size(); ++i) {
+            const Artikel a = Machen(r, r.ohneWeite[i], 0, static_cast<int>(i) + 1);
+            MassBild(pfad + bildOrdner + a.jpg + ".jpg", r.ohneWeite[i].name, 0);
+        }
+    }
+}
 
 const std::vector<KatalogSystem>& KatalogSysteme() {
     static const std::vector<KatalogSystem> systeme = [] {
@@ -208,6 +303,7 @@ void KatalogSchreiben(const std::string& ordner) {
             stamm.FieldByName("GEWICHT").SetAsFloat(a.gewicht);
             stamm.FieldByName("NAVNR").SetAsString(a.navnr);
             stamm.FieldByName("SYS_NR").SetAsString(a.code);
+            stamm.FieldByName("JPG").SetAsString(a.jpg);
             stamm.Post();
         };
         for (const std::vector<Artikel>& liste : jeWeite)

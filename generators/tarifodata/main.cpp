@@ -4,13 +4,16 @@
 //
 // "Tabellen.dat" (30 systems with their codes, nominal widths and names), "Gewicht.dat"
 // (19 weight records), the empty tables "Leer.dbf" and "0Leer.dbf", the sample article
-// catalogue with its price and working tables, and the start picture "starten.jpg". The
+// catalogue with its price and working tables and the weight source "Gewicht.dbf", the
+// dimension drawings below "MassTab", the sketch template "skizze.bmp" and the start
+// picture "starten.jpg". The
 // widths, weights, articles and prices are a small sample of our own.
 #include "generators/tarifodata/catalogue.h"
 #include "pricetool/main/article_tables.h"
 #include "pricetool/main/system_tables.h"
 
 #include "platform/db/table.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/sysutils.h"
@@ -122,6 +125,71 @@ void StartBild(const std::string& datei) {
     jpeg.SaveToFile(datei);
 }
 
+// The weight source of the price regeneration: per row a code and nineteen values ("X"
+// for none), the same figures as "Gewicht.dat".
+void GewichtQuelle(const std::string& ordner, const tarifo::TGewichtTabelle& gewichte) {
+    std::vector<db::TFieldDef> felder = {{"CODE", 'C', 2, 0}};
+    for (int i = 1; i <= 19; ++i)
+        felder.push_back({"G" + std::to_string(i), 'C', 8, 0});
+    db::TTable t;
+    t.SetDatabaseName(ordner);
+    t.SetTableName("Gewicht.dbf");
+    t.CreateTable(felder);
+    t.Open();
+    for (int nr = 1; nr <= tarifo::kGewichtAnzahl; ++nr) {
+        t.Append();
+        t.Fields(0).SetAsString(gewichte[nr].Code);
+        for (int i = 1; i <= 19; ++i)
+            t.Fields(i).SetAsString(gewichte[nr].Wert[i]);
+        t.Post();
+    }
+    t.Close();
+}
+
+// The sketch template: an A4 sheet in landscape at 96 dpi with a faint 1 cm grid, a frame
+// and a title block to fill in.
+void SkizzenVorlage(const std::string& datei) {
+    constexpr int w = 1123, h = 794, rand = 38, cm = 38;
+    vcl::TBitmap bild;
+    bild.SetPixelFormat(vcl::pf24bit);
+    bild.SetSize(w, h);
+    vcl::TCanvas& c = bild.Canvas();
+    c.Brush().SetColor(vcl::clWhite);
+    c.FillRect(vcl::Rect(0, 0, w, h));
+    c.Pen().SetColor(vcl::RGB(225, 232, 240));
+    for (int x = rand + cm; x < w - rand; x += cm) {
+        c.MoveTo(x, rand);
+        c.LineTo(x, h - rand);
+    }
+    for (int y = rand + cm; y < h - rand; y += cm) {
+        c.MoveTo(rand, y);
+        c.LineTo(w - rand, y);
+    }
+    c.Pen().SetColor(vcl::RGB(30, 30, 30));
+    c.Pen().SetWidth(2);
+    c.Brush().SetStyle(vcl::bsClear);
+    c.Rectangle(rand, rand, w - rand, h - rand);
+    const int bx = w - rand - 380, by = h - rand - 120;
+    c.Brush().SetStyle(vcl::bsSolid);
+    c.Brush().SetColor(vcl::clWhite);
+    c.Rectangle(bx, by, w - rand, h - rand);
+    c.Pen().SetWidth(1);
+    for (const int y : {by + 40, by + 80}) {
+        c.MoveTo(bx, y);
+        c.LineTo(w - rand, y);
+    }
+    c.Font().SetName("Arial");
+    c.Font().SetColor(vcl::RGB(30, 30, 30));
+    c.Font().SetSize(14);
+    c.Font().SetStyle({vcl::fsBold});
+    c.TextOut(bx + 10, by + 8, "Skizze");
+    c.Font().SetSize(10);
+    c.Font().SetStyle({});
+    c.TextOut(bx + 10, by + 50, "Projekt:");
+    c.TextOut(bx + 10, by + 90, rtl::FromUtf8("Datum:                                   Bearbeiter:"));
+    bild.SaveToFile(datei);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -132,15 +200,19 @@ int main(int argc, char** argv) {
     const std::string ordner = rtl::IncludeTrailingPathDelimiter(rtl::NameFromOs(argv[1]));
     try {
         const TSystemTabelle systeme = SystemTabelle();
+        const tarifo::TGewichtTabelle gewichte = GewichtTabelle(systeme);
         if (!tarifo::SystemTabelleSchreiben(ordner + "Tabellen.dat", systeme) ||
-            !tarifo::GewichtTabelleSchreiben(ordner + "Gewicht.dat", GewichtTabelle(systeme))) {
+            !tarifo::GewichtTabelleSchreiben(ordner + "Gewicht.dat", gewichte)) {
             std::fprintf(stderr, "tarifodata: cannot write the system tables\n");
             return 1;
         }
         LeereTabelle(ordner, tarifo::kLeereTabelle);
         LeereTabelle(ordner, tarifo::kLeereVorlage);
+        GewichtQuelle(ordner, gewichte);
         tarifodata::KatalogSchreiben(ordner);
+        tarifodata::MassBilderSchreiben(ordner);
         StartBild(ordner + "starten.jpg");
+        SkizzenVorlage(ordner + "skizze.bmp");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarifodata: %s\n", e.what());
         return 1;

@@ -403,11 +403,14 @@ void TApplication::Run() {
 
 void TApplication::ShowException(const std::exception& E) { MessageDlg(E.what(), mtError, {mbOK}); }
 
-void TApplication::HandleException(TObject*) {
+void TApplication::HandleException(TObject* Sender) {
     try {
         throw;
     } catch (const std::exception& e) {
-        ShowException(e);
+        if (OnException)
+            OnException(Sender, e);
+        else
+            ShowException(e);
     } catch (...) {
         ShowException(std::runtime_error("Unbekannter Fehler"));
     }

@@ -67,8 +67,10 @@ public:
     // The default error display: the exception's message in an error box with OK.
     void ShowException(const std::exception& E);
     // Inside a catch block: shows the exception being handled, as the class library does
-    // for one that leaves an event handler; the program goes on.
+    // for one that leaves an event handler (through OnException when set); the program
+    // goes on.
     void HandleException(TObject* Sender);
+    std::function<void(TObject* sender, const std::exception& e)> OnException;
 
     TMessageEvent OnMessage;
     TIdleEvent OnIdle;

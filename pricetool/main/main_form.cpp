@@ -293,16 +293,23 @@ void TForm1::MenueBauen() {
 void TForm1::Befehl(const std::function<void()>& befehl) {
     try {
         befehl();
-    } catch (const rtl::EConvertError& e) {
-        // The class library's conversion text is English; the user gets the program's own.
-        std::string text = e.what();
+    } catch (...) {
+        vcl::Application->HandleException(this);
+    }
+}
+
+void TForm1::FehlerZeigen(const std::exception& e) {
+    if (const auto* zahl = dynamic_cast<const rtl::EConvertError*>(&e)) {
+        // The class library's conversion text is English; the user gets the program's own
+        // with the text that is no number.
+        std::string text = zahl->what();
         const std::size_t a = text.find('\'');
         const std::size_t b = a == std::string::npos ? a : text.find('\'', a + 1);
         text = b == std::string::npos ? std::string() : text.substr(a + 1, b - a - 1);
         MeldungWarnung(msgKeineZahl + " " + (rtl::Trim(text).empty() ? "\"" + text + "\"" : text));
-    } catch (...) {
-        vcl::Application->HandleException(this);
+        return;
     }
+    vcl::Application->ShowException(e);
 }
 
 vcl::TLabel* TForm1::Beschriftung(vcl::TWinControl* parent, const char* name, const std::string& caption,

@@ -268,6 +268,10 @@ class TForm1 : public vcl::TForm {
     void ZeileSuchen(int artId);
     void RabatteAnwenden();
 
+    // An error that left a command: a number that cannot be read in the program's words,
+    // any other as the class library shows it.
+    void FehlerZeigen(const std::exception& e);
+
     // ---- building a chimney section through a configurator ----------------------------
     // code "Leer": the section's own system and width, built only when the section
     // assignment asked for it (Konfigurieren); otherwise the system of the code and the

@@ -48,6 +48,12 @@ TForm1* TarifoStarten() {
         HauptfensterDienste().WVErstLauf = [] {
             if (Form1) Form1->WVErstLaufClick();
         };
+    vcl::Application->OnException = [](vcl::TObject*, const std::exception& e) {
+        if (Form1)
+            Form1->FehlerZeigen(e);
+        else
+            vcl::Application->ShowException(e);
+    };
     vcl::Application->Initialize();
     TForm1* haupt = nullptr;
     vcl::Application->CreateForm(haupt);

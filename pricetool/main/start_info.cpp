@@ -37,6 +37,15 @@ void ZeilenZeigen(vcl::TMemo& memo, std::string_view text) {
 
 } // namespace
 
+std::string HtmlErstesBild(std::string_view html) {
+    const std::string klein = rtl::LowerCase(std::string(html));
+    const std::size_t src = klein.find("src=\"");
+    if (src == std::string::npos) return {};
+    const std::size_t ende = html.find('"', src + 5);
+    if (ende == std::string_view::npos) return {};
+    return HtmlAlsText(html.substr(src + 5, ende - src - 5));
+}
+
 std::string HtmlAlsText(std::string_view html) {
     static const std::pair<std::string_view, char> entitaeten[] = {
         {"&nbsp;", ' '}, {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}};
@@ -153,6 +162,14 @@ TForm35::TForm35(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     SetCaption("Varo QB");
     SetPosition(vcl::poDesktopCenter);
     SetBounds(0, 0, 966, 618);
+    Image1 = new vcl::TImage(this);
+    Image1->SetName("Image1");
+    Image1->SetParent(this);
+    Image1->SetAlign(vcl::alRight);
+    Image1->SetWidth(420);
+    Image1->SetCenter(true);
+    Image1->SetProportional(true);
+    Image1->Hide();
     Memo1 = new vcl::TMemo(this);
     Memo1->SetName("Memo1");
     Memo1->SetParent(this);
@@ -171,6 +188,18 @@ void TForm35::ini() {
     std::string html;
     rtl::ReadFileBytes(rtl::ResolvePath(pfad + "qb.htm"), html);
     ZeilenZeigen(*Memo1, HtmlAlsText(html));
+    // The system picture the page names, when it is there and can be read.
+    const std::string bild = rtl::ResolvePath(HtmlErstesBild(html));
+    bool gezeigt = false;
+    if (!bild.empty() && rtl::FileExists(bild)) {
+        try {
+            Image1->Picture().LoadFromFile(bild);
+            gezeigt = true;
+        } catch (const std::exception&) {
+            // A damaged picture is left out as a missing one is.
+        }
+    }
+    Image1->SetVisible(gezeigt);
 }
 
 void ErgebnisFensterZeigen() {

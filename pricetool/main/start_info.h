@@ -1,13 +1,14 @@
 // The start information window, shown from "StartInfo.txt" while the setting asks for it,
 // the placing of Tarifo's windows in the middle of the screen, and the result window that
 // shows the cross-section page "qb.htm". There is no browser control on this system: the
-// result window shows the page's text (the pictures it names are left out).
+// result window shows the page's text and, beside it, the first picture the page names.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -28,11 +29,16 @@ class TStartInfoForm : public vcl::TForm {
 class TForm35 : public vcl::TForm {
   public:
     explicit TForm35(vcl::TComponent* AOwner);
-    // Loads "qb.htm" of the program folder.
+    // Loads "qb.htm" of the program folder; its picture is shown when the file exists.
     void ini();
 
     vcl::TMemo* Memo1 = nullptr;
+    vcl::TImage* Image1 = nullptr;
 };
+
+// The file named by the first "src" attribute of a page (entities decoded); empty when
+// the page names none.
+std::string HtmlErstesBild(std::string_view html);
 
 // The windows placed in the middle of the screen at every activation of the main window.
 extern const std::array<std::string_view, 36> kZentrierteFenster;

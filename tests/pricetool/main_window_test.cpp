@@ -19,6 +19,7 @@
 
 #include "platform/db/table.h"
 #include "platform/rtl/strings.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 
@@ -264,6 +265,21 @@ TEST_F(Hauptfenster, TheSurchargesOfTheSectionsAddUpWhenTheFileMenuOpens) {
     EXPECT_FALSE(f->LZAktiv);
 }
 
+TEST_F(Hauptfenster, ANumberThatCannotBeReadIsReportedInTheProgramsWords) {
+    // The price overview with an empty tax rate, as a fresh settings file has it.
+    f->SumButton->Click();
+    ASSERT_FALSE(texte.empty());
+    EXPECT_EQ(texte[0], f->msgKeineZahl + " \"\"");
+    texte.clear();
+    // Any handler that leaves an error to the application.
+    try {
+        rtl::StrToFloat("12,5x");
+    } catch (...) {
+        vcl::Application->HandleException(f);
+    }
+    EXPECT_EQ(texte, std::vector<std::string>{f->msgKeineZahl + " 12,5x"});
+}
+
 TEST_F(Hauptfenster, TheAlloyRateIsAskedAgainUntilItIsANumber) {
     std::deque<std::string> antworten = {"viel", "4000"};
     std::vector<std::string> vorgaben;
@@ -372,6 +388,64 @@ TEST_F(Hauptfenster, AListIsBuiltIntoItsTablesAndTheCommandAsksForItsSystem) {
     EXPECT_EQ(gezeigt, 0);
     ASSERT_EQ(texte.size(), 1u);
     EXPECT_EQ(texte[0], f->msgSystemWaehlen + " " + f->SystemTabelle[15].Name);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Hauptfenster, TheArticleUnderTheCursorShowsItsDimensionDrawing) {
+    fs::copy_file(fs::path(MIVO_SUITE_DIR) / "0Artikel.dbf", ordner + "0Artikel.dbf",
+                  fs::copy_options::overwrite_existing);
+    fs::copy(fs::path(MIVO_SUITE_DIR) / "MassTab", ordner + "MassTab", fs::copy_options::recursive);
+    EXPECT_FALSE(f->Image1->Visible());
+    EXPECT_TRUE(f->Image3->Visible());
+    f->Table1.First(); // 11130001, a length element of system code 11
+    f->DBGrid1->OnClick(f->DBGrid1);
+    EXPECT_TRUE(f->BildGezeigt);
+    EXPECT_TRUE(f->Image1->Visible());
+    EXPECT_FALSE(f->Image3->Visible());
+    EXPECT_EQ(f->Image1->Picture().Width(), 300);
+    EXPECT_EQ(f->Image1->Width(), 100);
+    EXPECT_EQ(f->Image1->Height(), 135);
+    EXPECT_EQ(f->LabelArtId->Caption(), "11130001");
+    // Leaving the grid hides it; an article without a picture shows the placeholder.
+    f->ArtikelJPGWeg();
+    EXPECT_FALSE(f->BildGezeigt);
+    EXPECT_TRUE(f->Image3->Visible());
+    fs::remove(ordner + "MassTab/EWFU/EWFU_02.jpg");
+    f->Table1.Next();
+    f->ArtikelJPG();
+    EXPECT_FALSE(f->BildGezeigt);
+    EXPECT_FALSE(f->Image1->Visible());
+    EXPECT_TRUE(f->Image3->Visible());
+    // A click on the placeholder does nothing.
+    f->Image1->OnClick(f->Image1);
+    EXPECT_TRUE(texte.empty()) << texte.front();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Hauptfenster, ANewSketchComesFromTheTemplateAndIsNotOverwrittenUnasked) {
+    // A paint program that does nothing.
+    f->IniSchreiben("PATH", "paintpath", "true");
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + "skizze.bmp", "Vorlage"));
+    const std::string skizze = projekte + "SK-" + fs::path(f->ProjektDatei).stem().string() + ".BMP";
+    EXPECT_EQ(f->SkizzenDatei(), skizze);
+    f->skizze1Click();
+    EXPECT_EQ(Lesen(skizze), "Vorlage");
+    // Answered No: the sketch stays as it is.
+    ASSERT_TRUE(rtl::WriteFileBytes(skizze, "gezeichnet"));
+    vcl::testing::SetModalResponder([this](vcl::TForm& form) {
+        std::deque<std::string> knoepfe = {"No"};
+        MeldungBeantworten(form, texte, knoepfe);
+    });
+    f->skizze1Click();
+    EXPECT_EQ(Lesen(skizze), "gezeichnet");
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_NE(texte[0].find("SK-"), std::string::npos) << texte[0];
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "pricetool/main/program_start.h"
 #include "pricetool/main/settings_file.h"
 #include "pricetool/main/start_info.h"
+#include "pricetool/main/windows.h"
 
+#include "platform/vcl/bitmap.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/instance.h"
 // Starts the helper of these tests, given to it as VCL_TEST_HELPER.
@@ -67,6 +69,30 @@ TEST_F(StartInfo, ShownAtEachActivationUntilTheBoxIsTicked) {
     EXPECT_EQ(Schalter(), "0");
     WiederAktivieren();
     EXPECT_EQ(gezeigt.size(), 3u);
+}
+
+TEST_F(StartInfo, TheResultWindowShowsThePageWithThePictureItNames) {
+    Einstellungen("[GENERAL]\r\nwindows_ver=10\r\n");
+    vcl::TBitmap bild;
+    bild.SetSize(40, 30);
+    bild.SaveToFile(ordner + "mivo.bmp");
+    const std::string seite = "<html><head><title>QB</title></head><body><h2>Querschnitt</h2>Dh = 0,20 m<br>"
+                              "<input type=\"image\" src=\"" + ordner + "mivo.bmp\"></body></html>";
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + "qb.htm", seite));
+    EXPECT_EQ(HtmlErstesBild(seite), ordner + "mivo.bmp");
+    EXPECT_EQ(HtmlErstesBild("<p>ohne</p>"), "");
+    TForm1* f = TarifoStarten();
+    f->Show();
+    auto* fenster = dynamic_cast<TForm35*>(Fenster("TForm35"));
+    ASSERT_NE(fenster, nullptr);
+    fenster->ini();
+    EXPECT_EQ(fenster->Memo1->Lines().Strings(0), "Querschnitt");
+    EXPECT_TRUE(fenster->Image1->Visible());
+    EXPECT_EQ(fenster->Image1->Picture().Width(), 40);
+    // Without the picture only the text is shown.
+    fs::remove(ordner + "mivo.bmp");
+    fenster->ini();
+    EXPECT_FALSE(fenster->Image1->Visible());
 }
 
 TEST_F(StartInfo, AMissingFileShowsNothingAndTheWindowsAreCentred) {

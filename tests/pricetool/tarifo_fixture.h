@@ -21,6 +21,7 @@
 
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/lists.h"
 #include "platform/vcl/stdctrls.h"
@@ -143,6 +144,7 @@ inline void Waehlen(vcl::TComboBox* liste, int index) {
 // Puts every service and registry back and frees the windows.
 inline void Aufraeumen() {
     vcl::testing::DestroyAllForms();
+    vcl::Application->OnException = nullptr;
     tarifo::KonfiguratorDiensteLeeren();
     tarifo::DokumentDiensteLeeren();
     tarifo::HauptfensterDiensteLeeren();
