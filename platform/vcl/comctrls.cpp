@@ -65,37 +65,11 @@ struct TTreeNode::Impl {
 namespace {
 constexpr int kNodeRole = Qt::UserRole + 1;
 
-// Mouse input of the tree arrives at its viewport.
-class TreePeer : public priv::Peer<QTreeWidget> {
+// Clicks of test input land on the viewport, where a user's would.
+class TreePeer : public priv::ScrollAreaPeer<QTreeWidget> {
 public:
-    explicit TreePeer(TWinControl* c) : priv::Peer<QTreeWidget>(c, true) { viewport()->setMouseTracking(true); }
-    void NativeMouse(QMouseEvent* e) override {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress: QTreeWidget::mousePressEvent(e); break;
-        case QEvent::MouseButtonRelease: QTreeWidget::mouseReleaseEvent(e); break;
-        case QEvent::MouseButtonDblClick: QTreeWidget::mouseDoubleClickEvent(e); break;
-        case QEvent::MouseMove: QTreeWidget::mouseMoveEvent(e); break;
-        default: break;
-        }
-    }
-    void NativeWheel(QWheelEvent* e) override { QTreeWidget::wheelEvent(e); }
+    explicit TreePeer(TWinControl* c) : priv::ScrollAreaPeer<QTreeWidget>(c) {}
     QWidget* InputPart(QPoint p) override { return viewport()->geometry().contains(p) ? viewport() : nullptr; }
-
-protected:
-    bool viewportEvent(QEvent* e) override {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-            if (ctl && priv::PeerEvent(*this, e)) return true;
-            break;
-        default: break;
-        }
-        return QTreeWidget::viewportEvent(e);
-    }
 };
 QTreeWidget* Tree(const TTreeView* t) { return static_cast<TreePeer*>(priv::PeerLinkOf(t)); }
 

@@ -142,6 +142,33 @@ protected:
     }
 };
 
+// The peer of a scroll area (memo, rich edit, tree): its mouse input arrives at the viewport,
+// goes through the control first, and what the control leaves goes to the widget.
+template <typename Base>
+class ScrollAreaPeer : public Peer<Base> {
+public:
+    explicit ScrollAreaPeer(TWinControl* control) : Peer<Base>(control, true) {
+        Base::viewport()->setMouseTracking(true);
+    }
+    void NativeWheel(QWheelEvent* e) override { Base::wheelEvent(e); }
+
+protected:
+    bool viewportEvent(QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            if (this->ctl && PeerEvent(*this, e)) return true;
+            break;
+        default: break;
+        }
+        return Base::viewportEvent(e);
+    }
+};
+
 PeerLink* LinkOf(QWidget* w);
 // The peer widget of a control, a plain one made on first use.
 QWidget* PeerOf(TWinControl* c);

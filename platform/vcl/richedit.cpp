@@ -418,39 +418,13 @@ struct TRichEdit::Impl {
 
 namespace {
 
-// The editor's mouse events arrive at its viewport; clipboard and drops go through the
-// control's own formats.
-class RichPeer : public priv::Peer<QTextEdit> {
+// Clipboard and drops go through the control's own formats.
+class RichPeer : public priv::ScrollAreaPeer<QTextEdit> {
 public:
-    explicit RichPeer(TWinControl* c) : priv::Peer<QTextEdit>(c, true) { viewport()->setMouseTracking(true); }
+    explicit RichPeer(TWinControl* c) : priv::ScrollAreaPeer<QTextEdit>(c) {}
     TRichEdit::Impl* impl = nullptr;
 
-    void NativeMouse(QMouseEvent* e) override {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress: QTextEdit::mousePressEvent(e); break;
-        case QEvent::MouseButtonRelease: QTextEdit::mouseReleaseEvent(e); break;
-        case QEvent::MouseButtonDblClick: QTextEdit::mouseDoubleClickEvent(e); break;
-        case QEvent::MouseMove: QTextEdit::mouseMoveEvent(e); break;
-        default: break;
-        }
-    }
-    void NativeWheel(QWheelEvent* e) override { QTextEdit::wheelEvent(e); }
-
 protected:
-    bool viewportEvent(QEvent* e) override {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-            if (ctl && priv::PeerEvent(*this, e)) return true;
-            break;
-        default: break;
-        }
-        return QTextEdit::viewportEvent(e);
-    }
     QMimeData* createMimeDataFromSelection() const override {
         return impl ? impl->MimeOfSelection() : QTextEdit::createMimeDataFromSelection();
     }
@@ -465,7 +439,7 @@ protected:
 // ---- TRichEdit ------------------------------------------------------------------------------------
 
 TRichEdit::TRichEdit(TComponent* AOwner)
-    : TWinControl(AOwner),
+    : TCustomMemo(AOwner),
       d_(std::make_unique<Impl>(*this)),
       lines_(*this),
       selAttributes_(*this, true),
@@ -517,19 +491,6 @@ void TRichEdit::SetReadOnly(bool v) {
     d_->edit->setReadOnly(v);
     // Read-only text still takes the caret keys and selection.
     if (v) d_->edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-}
-
-void TRichEdit::SetScrollBars(TScrollStyle s) {
-    scrollBars_ = s;
-    d_->edit->setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn
-                                                                        : Qt::ScrollBarAlwaysOff);
-    d_->edit->setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn
-                                                                            : Qt::ScrollBarAlwaysOff);
-}
-
-void TRichEdit::SetBorderStyle(TBorderStyle s) {
-    borderStyle_ = s;
-    d_->edit->setFrameShape(s == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
 }
 
 void TRichEdit::ColorChanged() {
@@ -655,27 +616,9 @@ void TRichEdit::SetText(const std::string& s) {
     TextChanged();
 }
 
-void TRichEdit::Clear() { SetText(""); }
-
 TFormatRange TRichEdit::FormatRange(TCanvas& canvas, const TRect& rect, int start, int end, bool render,
                                     const TPageNumbers& numbers) const {
     return vcl::FormatRange(canvas, d_->Model(), rect, start, end, render, numbers);
-}
-
-int TRichEdit::GetDlgCode() const {
-    int code = DLGC_WANTARROWS | DLGC_WANTCHARS;
-    if (wantTabs_) code |= DLGC_WANTTAB;
-    if (wantReturns_) code |= DLGC_WANTALLKEYS;
-    return code;
-}
-
-void TRichEdit::KeyPress(char& Key) {
-    TWinControl::KeyPress(Key);
-    if (Key == '\r' && !wantReturns_) Key = 0;
-}
-
-void TRichEdit::Change() {
-    if (OnChange) OnChange(this);
 }
 
 void TRichEdit::SelectionChange() {

@@ -126,7 +126,7 @@ struct TPageNumbers {
     int PageCount = 0;
 };
 
-class TRichEdit : public TWinControl {
+class TRichEdit : public TCustomMemo {
 public:
     explicit TRichEdit(TComponent* AOwner);
     ~TRichEdit() override;
@@ -144,26 +144,17 @@ public:
 
     bool PlainText() const { return plainText_; }
     void SetPlainText(bool v) { plainText_ = v; }
-    bool ReadOnly() const { return readOnly_; }
-    void SetReadOnly(bool v);
-    TScrollStyle ScrollBars() const { return scrollBars_; }
-    void SetScrollBars(TScrollStyle s);
-    TBorderStyle BorderStyle() const { return borderStyle_; }
-    void SetBorderStyle(TBorderStyle s);
-    bool WantTabs() const { return wantTabs_; }
-    void SetWantTabs(bool v) { wantTabs_ = v; }
-    bool WantReturns() const { return wantReturns_; }
-    void SetWantReturns(bool v) { wantReturns_ = v; }
+    void SetReadOnly(bool v) override;
 
-    int SelStart() const;
-    void SetSelStart(int p);
-    int SelLength() const;
-    void SetSelLength(int n);
-    std::string SelText() const;
+    int SelStart() const override;
+    void SetSelStart(int p) override;
+    int SelLength() const override;
+    void SetSelLength(int n) override;
+    std::string SelText() const override;
     // Replaces the selection by plain text in the selection's attributes; CR LF starts a
     // paragraph.
-    void SetSelText(const std::string& s);
-    void SelectAll();
+    void SetSelText(const std::string& s) override;
+    void SelectAll() override;
     // Characters before the final paragraph end: the largest SelStart.
     int GetTextLen() const;
     // Position of the first match lying inside [StartPos, StartPos + Length), or -1.
@@ -172,15 +163,14 @@ public:
 
     // Set by every change after the text was put in (text, formatting), cleared by putting
     // text in.
-    bool Modified() const;
-    void SetModified(bool v);
+    bool Modified() const override;
+    void SetModified(bool v) override;
     bool CanUndo() const;
     void Undo();
     void ClearUndo();
-    void CutToClipboard();
-    void CopyToClipboard();
-    void PasteFromClipboard();
-    void Clear();
+    void CutToClipboard() override;
+    void CopyToClipboard() override;
+    void PasteFromClipboard() override;
 
     // Lays out the characters [start, end) of the content into rect of canvas (device
     // units), drawing them when render is set; see FormatRange below.
@@ -189,13 +179,8 @@ public:
 
     // Replaces the content even by equal text: the formatting goes with it.
     void SetText(const std::string& s) override;
-    int GetDlgCode() const override;
-    // Enter types nothing without WantReturns.
-    void KeyPress(char& Key) override;
-    virtual void Change();
     virtual void SelectionChange();
 
-    TNotifyEvent OnChange;
     TNotifyEvent OnSelectionChange;
 
     struct Impl;
@@ -217,11 +202,6 @@ private:
     TTextAttributes defAttributes_;
     TParaAttributes paragraph_;
     bool plainText_ = false;
-    bool readOnly_ = false;
-    TScrollStyle scrollBars_ = ssNone;
-    TBorderStyle borderStyle_ = bsSingle;
-    bool wantTabs_ = false;
-    bool wantReturns_ = true;
 };
 
 // The paged layout: lays out the characters [start, end) of doc's body into rect of

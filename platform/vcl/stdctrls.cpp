@@ -24,37 +24,7 @@ using EditPeer = priv::Peer<QLineEdit>;
 using CheckPeer = priv::Peer<QCheckBox>;
 using ButtonPeer = priv::Peer<QPushButton>;
 
-// The memo's mouse events arrive at its viewport.
-class MemoPeer : public priv::Peer<QPlainTextEdit> {
-public:
-    explicit MemoPeer(TWinControl* c) : priv::Peer<QPlainTextEdit>(c, true) { viewport()->setMouseTracking(true); }
-    void NativeMouse(QMouseEvent* e) override {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress: QPlainTextEdit::mousePressEvent(e); break;
-        case QEvent::MouseButtonRelease: QPlainTextEdit::mouseReleaseEvent(e); break;
-        case QEvent::MouseButtonDblClick: QPlainTextEdit::mouseDoubleClickEvent(e); break;
-        case QEvent::MouseMove: QPlainTextEdit::mouseMoveEvent(e); break;
-        default: break;
-        }
-    }
-    void NativeWheel(QWheelEvent* e) override { QPlainTextEdit::wheelEvent(e); }
-
-protected:
-    bool viewportEvent(QEvent* e) override {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-            if (ctl && priv::PeerEvent(*this, e)) return true;
-            break;
-        default: break;
-        }
-        return QPlainTextEdit::viewportEvent(e);
-    }
-};
+using MemoPeer = priv::ScrollAreaPeer<QPlainTextEdit>;
 
 QLineEdit* Edit(const TWinControl* c) { return static_cast<EditPeer*>(priv::PeerLinkOf(c)); }
 QPlainTextEdit* Memo(const TWinControl* c) { return static_cast<MemoPeer*>(priv::PeerLinkOf(c)); }
@@ -189,9 +159,45 @@ void TLabel::Paint() {
     c.DrawText(Caption(), r, flags);
 }
 
+// ---- TCustomEdit, TCustomMemo -----------------------------------------------
+
+void TCustomEdit::Change() {
+    if (OnChange) OnChange(this);
+}
+
+namespace {
+QAbstractScrollArea* ScrollArea(const TCustomMemo* m) {
+    return qobject_cast<QAbstractScrollArea*>(priv::PeerLinkOf(m)->Widget());
+}
+} // namespace
+
+void TCustomMemo::SetScrollBars(TScrollStyle s) {
+    scrollBars_ = s;
+    QAbstractScrollArea* a = ScrollArea(this);
+    a->setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    a->setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TCustomMemo::SetBorderStyle(TBorderStyle s) {
+    borderStyle_ = s;
+    ScrollArea(this)->setFrameShape(s == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+int TCustomMemo::GetDlgCode() const {
+    int code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    if (wantTabs_) code |= DLGC_WANTTAB;
+    if (wantReturns_) code |= DLGC_WANTALLKEYS;
+    return code;
+}
+
+void TCustomMemo::KeyPress(char& key) {
+    TWinControl::KeyPress(key);
+    if (key == '\r' && !wantReturns_) key = 0;
+}
+
 // ---- TEdit ------------------------------------------------------------------
 
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
+TEdit::TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {
     priv::EnsureApp();
     auto* peer = new EditPeer(this, true);
     priv::AttachPeer(this, peer);
@@ -205,7 +211,6 @@ TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner) {
 
 std::string TEdit::GetText() const { return priv::FromQ(Edit(this)->text()); }
 void TEdit::DoSetText(const std::string& s) { Edit(this)->setText(priv::ToQ(s)); }
-void TEdit::Change() { if (OnChange) OnChange(this); }
 void TEdit::ColorChanged() { SetBaseColor(Edit(this), Color()); TWinControl::ColorChanged(); }
 
 int TEdit::SelStart() const {
@@ -281,7 +286,7 @@ void TSpinEdit::SetMaxLength(int n) {
 
 // ---- TMemo ------------------------------------------------------------------
 
-TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), lines_(*this) {
+TMemo::TMemo(TComponent* AOwner) : TCustomMemo(AOwner), lines_(*this) {
     priv::EnsureApp();
     auto* peer = new MemoPeer(this);
     priv::AttachPeer(this, peer);
@@ -303,20 +308,7 @@ void TMemo::DoSetText(const std::string& s) {
     Memo(this)->setPlainText(FromCrLf(s));
     modified_ = false;
 }
-void TMemo::Change() { if (OnChange) OnChange(this); }
 void TMemo::ColorChanged() { SetBaseColor(Memo(this), Color()); TWinControl::ColorChanged(); }
-
-int TMemo::GetDlgCode() const {
-    int code = DLGC_WANTARROWS | DLGC_WANTCHARS;
-    if (wantTabs_) code |= DLGC_WANTTAB;
-    if (wantReturns_) code |= DLGC_WANTALLKEYS;
-    return code;
-}
-
-void TMemo::KeyPress(char& key) {
-    TWinControl::KeyPress(key);
-    if (key == '\r' && !wantReturns_) key = 0;
-}
 
 namespace {
 // Qt counts a line break as one character, the platform as two (CR LF).
@@ -367,18 +359,10 @@ void TMemo::SetWordWrap(bool v) {
     wordWrap_ = v;
     Memo(this)->setLineWrapMode(v ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
 }
-void TMemo::SetScrollBars(TScrollStyle s) {
-    scrollBars_ = s;
-    Memo(this)->setVerticalScrollBarPolicy(s == ssVertical || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    Memo(this)->setHorizontalScrollBarPolicy(s == ssHorizontal || s == ssBoth ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-}
-void TMemo::SetBorderStyle(TBorderStyle s) {
-    borderStyle_ = s;
-    Memo(this)->setFrameShape(s == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
-}
 void TMemo::PasteFromClipboard() { Memo(this)->paste(); }
 void TMemo::CopyToClipboard() { Memo(this)->copy(); }
 void TMemo::CutToClipboard() { Memo(this)->cut(); }
+void TMemo::SelectAll() { Memo(this)->selectAll(); }
 
 int TMemoLines::Count() const {
     const std::string t = memo_.Text();

@@ -1,5 +1,6 @@
-// Standard controls: TLabel, TEdit, TMemo, TCheckBox, TButton. Programmatic changes
-// fire the events the user's changes fire (OnChange on Text, OnClick on Checked).
+// Standard controls: TLabel, TEdit and TMemo (on the shared TCustomEdit), TCheckBox, TButton.
+// Programmatic changes fire the events the user's changes fire (OnChange on Text, OnClick on
+// Checked).
 #pragma once
 
 #include <string>
@@ -40,39 +41,65 @@ private:
     bool showAccelChar_ = true;
 };
 
-class TEdit : public TWinControl {
+// What the edit controls share (TEdit, TMemo, TRichEdit): the properties each of them has,
+// the selection, the clipboard, and OnChange on every change of the text.
+class TCustomEdit : public TWinControl {
+public:
+    explicit TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {}
+    virtual int SelStart() const = 0;
+    virtual void SetSelStart(int p) = 0;
+    virtual int SelLength() const = 0;
+    virtual void SetSelLength(int n) = 0;
+    virtual std::string SelText() const = 0;
+    virtual void SetSelText(const std::string& s) = 0;
+    virtual void SelectAll() = 0;
+    bool ReadOnly() const { return readOnly_; }
+    virtual void SetReadOnly(bool v) = 0;
+    int MaxLength() const { return maxLength_; }
+    virtual void SetMaxLength(int n) { maxLength_ = n; }
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    virtual void SetBorderStyle(TBorderStyle s) = 0;
+    virtual bool Modified() const { return modified_; }
+    virtual void SetModified(bool v) { modified_ = v; }
+    int GetDlgCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
+    virtual void Change();
+    virtual void CutToClipboard() = 0;
+    virtual void CopyToClipboard() = 0;
+    virtual void PasteFromClipboard() = 0;
+    void Clear() { SetText(""); }
+
+    TNotifyEvent OnChange;
+
+protected:
+    bool readOnly_ = false;
+    int maxLength_ = 0;
+    TBorderStyle borderStyle_ = bsSingle;
+    bool modified_ = false;
+};
+
+class TEdit : public TCustomEdit {
 public:
     explicit TEdit(TComponent* AOwner);
-    int SelStart() const;
-    void SetSelStart(int p);
-    int SelLength() const;
-    void SetSelLength(int n);
-    std::string SelText() const;
-    void SetSelText(const std::string& s);
-    void SelectAll();
-    bool ReadOnly() const { return readOnly_; }
-    void SetReadOnly(bool v);
-    int MaxLength() const { return maxLength_; }
-    void SetMaxLength(int n);
+    int SelStart() const override;
+    void SetSelStart(int p) override;
+    int SelLength() const override;
+    void SetSelLength(int n) override;
+    std::string SelText() const override;
+    void SetSelText(const std::string& s) override;
+    void SelectAll() override;
+    void SetReadOnly(bool v) override;
+    void SetMaxLength(int n) override;
     // Not 0: every character is shown as a mask (Text still gives what was typed).
     char PasswordChar() const { return passwordChar_; }
     void SetPasswordChar(char c);
-    TBorderStyle BorderStyle() const { return borderStyle_; }
-    void SetBorderStyle(TBorderStyle s);
+    void SetBorderStyle(TBorderStyle s) override;
     bool Ctl3D() const { return ctl3D_; }
     void SetCtl3D(bool v);
     bool AutoSelect() const { return autoSelect_; }
     void SetAutoSelect(bool v) { autoSelect_ = v; }
-    bool Modified() const { return modified_; }
-    void SetModified(bool v) { modified_ = v; }
-    int GetDlgCode() const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
-    virtual void Change();
-    void CutToClipboard();
-    void CopyToClipboard();
-    void PasteFromClipboard();
-    void Clear() { SetText(""); }
-
-    TNotifyEvent OnChange;
+    void CutToClipboard() override;
+    void CopyToClipboard() override;
+    void PasteFromClipboard() override;
 
 protected:
     std::string GetText() const override;
@@ -81,13 +108,9 @@ protected:
 
 private:
     friend struct LayerAccess;
-    bool readOnly_ = false;
-    int maxLength_ = 0;
     char passwordChar_ = 0;
-    TBorderStyle borderStyle_ = bsSingle;
     bool ctl3D_ = true;
     bool autoSelect_ = true;
-    bool modified_ = false;
 };
 
 // An edit field for a whole number with up and down buttons (and the arrow keys) that
@@ -127,6 +150,28 @@ private:
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
+// The edit controls of many lines (TMemo, TRichEdit): a scroll area whose scroll bars and
+// frame the control sets, which takes tabs and returns as it is told.
+class TCustomMemo : public TCustomEdit {
+public:
+    explicit TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner) {}
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void SetScrollBars(TScrollStyle s);
+    void SetBorderStyle(TBorderStyle s) override;
+    bool WantReturns() const { return wantReturns_; }
+    void SetWantReturns(bool v) { wantReturns_ = v; }
+    bool WantTabs() const { return wantTabs_; }
+    void SetWantTabs(bool v) { wantTabs_ = v; }
+    int GetDlgCode() const override;
+    // Enter types nothing without WantReturns.
+    void KeyPress(char& Key) override;
+
+private:
+    TScrollStyle scrollBars_ = ssNone;
+    bool wantReturns_ = true;
+    bool wantTabs_ = false;
+};
+
 class TMemo;
 
 // Lines of a memo. A final line break starts no further line.
@@ -147,48 +192,29 @@ private:
     TMemo& memo_;
 };
 
-class TMemo : public TWinControl {
+class TMemo : public TCustomMemo {
 public:
     explicit TMemo(TComponent* AOwner);
     TMemoLines& Lines() { return lines_; }
-    int SelStart() const;
-    void SetSelStart(int p);
-    int SelLength() const;
-    void SetSelLength(int n);
-    std::string SelText() const;
-    void SetSelText(const std::string& s);
+    int SelStart() const override;
+    void SetSelStart(int p) override;
+    int SelLength() const override;
+    void SetSelLength(int n) override;
+    std::string SelText() const override;
+    void SetSelText(const std::string& s) override;
+    void SelectAll() override;
     // Line (Y) and column (X) of the caret, from 0.
     TPoint CaretPos() const;
-    bool ReadOnly() const { return readOnly_; }
-    void SetReadOnly(bool v);
+    void SetReadOnly(bool v) override;
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool v);
-    bool WantReturns() const { return wantReturns_; }
-    void SetWantReturns(bool v) { wantReturns_ = v; }
-    bool WantTabs() const { return wantTabs_; }
-    void SetWantTabs(bool v) { wantTabs_ = v; }
-    TScrollStyle ScrollBars() const { return scrollBars_; }
-    void SetScrollBars(TScrollStyle s);
-    TBorderStyle BorderStyle() const { return borderStyle_; }
-    void SetBorderStyle(TBorderStyle s);
     bool HideSelection() const { return hideSelection_; }
     void SetHideSelection(bool v) { hideSelection_ = v; }
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment a) { alignment_ = a; }
-    int MaxLength() const { return maxLength_; }
-    void SetMaxLength(int n) { maxLength_ = n; }
-    bool Modified() const { return modified_; }
-    void SetModified(bool v) { modified_ = v; }
-    int GetDlgCode() const override;
-    // Enter types nothing without WantReturns.
-    void KeyPress(char& Key) override;
-    virtual void Change();
-    void PasteFromClipboard();
-    void CopyToClipboard();
-    void CutToClipboard();
-    void Clear() { SetText(""); }
-
-    TNotifyEvent OnChange;
+    void PasteFromClipboard() override;
+    void CopyToClipboard() override;
+    void CutToClipboard() override;
 
 protected:
     // Text with CR LF line breaks.
@@ -199,16 +225,9 @@ protected:
 private:
     friend struct LayerAccess;
     TMemoLines lines_;
-    bool readOnly_ = false;
     bool wordWrap_ = true;
-    bool wantReturns_ = true;
-    bool wantTabs_ = false;
-    TScrollStyle scrollBars_ = ssNone;
-    TBorderStyle borderStyle_ = bsSingle;
     bool hideSelection_ = true;
     TAlignment alignment_ = taLeftJustify;
-    int maxLength_ = 0;
-    bool modified_ = false;
 };
 
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
