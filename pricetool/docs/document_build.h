@@ -100,6 +100,9 @@ class TDokumentBau {
     // The approval text of section n's system; empty when "zulassung.txt" has none.
     std::string Zulassung(int n);
     std::string SystemMitWeite(int n) const;
+    // The heading of section n's block: its name, and its system with the approval (after
+    // the tender text where the document carries one).
+    void AbschnittsKopf(int n);
     // A number of a table, a record or the settings (was names it in the message of a
     // text that is no number); blank is 0 unless it must be given.
     double Zahl(const std::string& text, const char* was, bool leerIstNull = true) const;

@@ -242,6 +242,22 @@ void TDokumentBau::AbschnittsBloeckeKopieren() {
     }
 }
 
+void TDokumentBau::AbschnittsKopf(int n) {
+    std::string zulassung = Zulassung(n);
+    ErstesErsetzen("{_AB}", a_.Projekt.Liste[n]);
+    if (zulassung.empty()) {
+        ErstesErsetzen("{_SY}", "");
+        return;
+    }
+    zulassung = SystemMitWeite(n) + zulassung;
+    if (a_.LvText) {
+        ErstesErsetzen("{_SY}", "");
+        Tippen("\n" + LVTextLesen(n) + "\n\n" + zulassung);
+    } else {
+        ErstesErsetzen("{_SY}", zulassung);
+    }
+}
+
 void TDokumentBau::PositionsTabelle() {
     const bool festpreis = Angebotsart() == "2";
     WarengruppenLeeren(gruppen_);
@@ -249,19 +265,7 @@ void TDokumentBau::PositionsTabelle() {
         if (!a_.Projekt.Benutzt(n)) continue;
         const TAbschnittSatz& satz = a_.Projekt.Abschnitte[n];
         const std::vector<TTabellenZeile> zeilen = ArbeitstabelleLesen(a_.Projekt.ProgrammOrdner, satz);
-        std::string zulassung = Zulassung(n);
-        ErstesErsetzen("{_AB}", a_.Projekt.Liste[n]);
-        if (!zulassung.empty()) {
-            zulassung = SystemMitWeite(n) + zulassung;
-            if (a_.LvText) {
-                ErstesErsetzen("{_SY}", "");
-                Tippen("\n" + LVTextLesen(n) + "\n\n" + zulassung);
-            } else {
-                ErstesErsetzen("{_SY}", zulassung);
-            }
-        } else {
-            ErstesErsetzen("{_SY}", "");
-        }
+        AbschnittsKopf(n);
         ErstesErsetzen("{_AN}", "");
 
         std::vector<TDruckPosition> positionen;
@@ -388,19 +392,7 @@ void TDokumentBau::LieferscheinTabelle() {
         if (!a_.Projekt.Benutzt(n)) continue;
         const TAbschnittSatz& satz = a_.Projekt.Abschnitte[n];
         const std::vector<TTabellenZeile> zeilen = ArbeitstabelleLesen(a_.Projekt.ProgrammOrdner, satz);
-        std::string zulassung = Zulassung(n);
-        ErstesErsetzen("{_AB}", a_.Projekt.Liste[n]);
-        if (!zulassung.empty()) {
-            zulassung = SystemMitWeite(n) + zulassung;
-            if (a_.LvText) {
-                ErstesErsetzen("{_SY}", "");
-                Tippen("\n" + LVTextLesen(n) + "\n\n" + zulassung);
-            } else {
-                ErstesErsetzen("{_SY}", zulassung);
-            }
-        } else {
-            ErstesErsetzen("{_SY}", "");
-        }
+        AbschnittsKopf(n);
         // The price headings are cleared; the selection comes back to the first cell.
         ErstesErsetzen("{_AN}", "{_AN}");
         Links(4);
