@@ -1,4 +1,7 @@
 #include "platform/vcl/application.h"
+#include "platform/vcl/instance.h"
+#include "platform/vcl/testing.h"
+#include "platform/win/reset.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -624,5 +627,21 @@ short GetKeyState(int vk) {
 namespace testing {
 void SetModalResponder(ModalResponder responder) { priv::g_responder = std::move(responder); }
 } // namespace testing
+
+void ResetState() {
+    testing::DestroyAllForms();
+    TApplication& a = *Application;
+    a.OnException = nullptr;
+    a.OnMessage = nullptr;
+    a.OnIdle = nullptr;
+    a.OnActivate = nullptr;
+    a.OnDeactivate = nullptr;
+    a.OnHint = nullptr;
+    a.SetShowMainForm(true);
+    a.SetHintPause(500);
+    ReleaseInstanceGuards();
+    testing::SetSoundPlayer("");
+    win::ResetState();
+}
 
 } // namespace vcl

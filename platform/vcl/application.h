@@ -158,4 +158,9 @@ void FlashWindow(TWinControl* window, bool invert = true);
 std::string GetShortHint(const std::string& hint);
 std::string GetLongHint(const std::string& hint);
 
+// The window layer back to a fresh start, with the layers below it: every form freed, the
+// application's handlers and settings as before its first form, no test responders, the
+// single-instance guards given up (program end, and between tests).
+void ResetState();
+
 } // namespace vcl

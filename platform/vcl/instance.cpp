@@ -193,4 +193,13 @@ bool HandOverToFirstInstance(const std::string& program, const std::string& text
 
 void SetInstanceHandOverHandler(std::function<void(const std::string&)> handler) { g_handler = std::move(handler); }
 
+void ReleaseInstanceGuards() {
+    for (auto& [program, g] : g_guards) {
+        if (g.server) g.server->close();
+        if (g.lockFd >= 0) ::close(g.lockFd);
+    }
+    g_guards.clear();
+    g_handler = nullptr;
+}
+
 } // namespace vcl

@@ -33,4 +33,8 @@ bool HandOverToFirstInstance(const std::string& program, const std::string& text
 // to the front and got WM_INSTANCEPARAMS.
 void SetInstanceHandOverHandler(std::function<void(const std::string& text)> handler);
 
+// Gives up every guard this copy holds (closing its lock and socket) and drops the
+// handler: a later copy then starts as a first one.
+void ReleaseInstanceGuards();
+
 } // namespace vcl

@@ -332,6 +332,10 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         hives_[root].writable = writable;
     }
+    void Forget() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hives_.clear();
+    }
     bool Writable(HKEY root) {
         std::lock_guard<std::mutex> lock(mutex_);
         return RootName(root) && hives_[root].writable;
@@ -364,6 +368,8 @@ std::string RegistryFileName(HKEY root) {
 void SetRegistryRootWritable(HKEY root, bool writable) { Store::Get().SetWritable(root, writable); }
 
 bool RegistryRootWritable(HKEY root) { return Store::Get().Writable(root); }
+
+void ForgetRegistry() { Store::Get().Forget(); }
 
 TRegistry::TRegistry(HKEY root) : root_(root) {}
 

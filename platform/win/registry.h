@@ -30,6 +30,9 @@ std::string RegistryFileName(HKEY root);
 // HKEY_LOCAL_MACHINE does for a user without administrator rights. All roots start writable.
 void SetRegistryRootWritable(HKEY root, bool writable);
 bool RegistryRootWritable(HKEY root);
+// Drops what was read of the registry, so the next access reads the files of the machine
+// root as it is then, every root writable again.
+void ForgetRegistry();
 
 enum class TRegDataType { rdUnknown, rdString, rdInteger };
 

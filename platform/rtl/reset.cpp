@@ -1,0 +1,13 @@
+#include "platform/rtl/reset.h"
+
+#include "platform/rtl/files.h"
+#include "platform/rtl/locale.h"
+
+namespace rtl {
+
+void ResetState() {
+    ResetFormatSettings();
+    SetWriteFaultHook(nullptr);
+}
+
+} // namespace rtl
