@@ -1,6 +1,7 @@
 // Tarifo, the price tool.
 #include "pricetool/config/config_windows.h"
 #include "pricetool/docs/docs_windows.h"
+#include "pricetool/main/program_reset.h"
 #include "pricetool/main/program_start.h"
 
 #include "platform/rtl/files.h"
@@ -14,5 +15,7 @@ int main(int argc, char** argv) {
         parameter.push_back(rtl::NameFromOs(argv[i]));
     tarifo::KonfiguratorFensterAnmelden();
     tarifo::DokumentFensterAnmelden();
-    return tarifo::TarifoAusfuehren(parameter);
+    const int ergebnis = tarifo::TarifoAusfuehren(parameter);
+    tarifo::TarifoZuruecksetzen();
+    return ergebnis;
 }

@@ -16,6 +16,7 @@
 #include "pricetool/main/main_services.h"
 #include "pricetool/main/multi_lang.h"
 #include "pricetool/main/ofenix_handoff.h"
+#include "pricetool/main/program_reset.h"
 #include "pricetool/main/windows.h"
 #include "pricetool/run/run_thread.h"
 
@@ -143,16 +144,7 @@ inline void Waehlen(vcl::TComboBox* liste, int index) {
 
 // Puts every service and registry back and frees the windows.
 inline void Aufraeumen() {
-    vcl::testing::DestroyAllForms();
-    vcl::Application->OnException = nullptr;
-    tarifo::KonfiguratorDiensteLeeren();
-    tarifo::DokumentDiensteLeeren();
-    tarifo::HauptfensterDiensteLeeren();
-    tarifo::UebergabeDiensteLeeren();
-    tarifo::WarteDiensteZuruecksetzen();
-    tarifo::FensterAbmeldenAlle();
-    tarifo::FensterVergessenAlle();
-    win::SetProgramFolder("");
+    tarifo::TarifoZuruecksetzen();
 }
 
 } // namespace tarifo_test
