@@ -1,4 +1,5 @@
 #include "app/shell/start_up.h"
+#include "app/shell/state_reset.h"
 
 #include "app/app_services.h"
 #include "app/automat_modes.h"
@@ -455,6 +456,8 @@ int P_ProgrammStart(int argc, const char* const* argv) {
                 ausnahmen.AppException(nullptr);
             }
         }
+        // Windows freed, files closed and hooks put back while the program is still whole.
+        P_OfenixZuruecksetzen();
     } catch (...) {
         try {
             P_AusnahmeErfassen();

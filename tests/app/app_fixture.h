@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/action_services.h"
+#include "app/state_reset.h"
 #include "app/actions.h"
 #include "app/app_services.h"
 #include "app/automat_modes.h"
@@ -43,56 +44,19 @@ inline void P_ShellZustandLeeren() {
     P_KomponentenZustandZuruecksetzen();
     P_CalcServicesStandard();
     P_ComponentServicesStandard();
-    P_DateiServicesStandard();
-    P_AppServicesStandard();
-    P_FensterServicesStandard();
-    P_AktionServicesStandard();
     for (std::string& t : Tst)
         t.clear();
     MeldungsListe.Clear();
     MeldRec = {};
     rtl::ResetFormatSettings();
 
-    for (std::string& p : Parameter)
-        p.clear();
-    ParameterAnzahl = 0;
-    BenutzerParam = SpracheParam = DialektParam = -1;
-    InfoParam = ErweitertParam = AutomatModus = 0;
-    ProjektDateiParam.clear();
-    AustauschDateiParam.clear();
-    WebAutomatKennung.clear();
-    AustauschDateiJ = TestModus = false;
-    StartUpdateErlaubt = HauptfensterZeigen = true;
-    SchnittstellenArt = 0;
-    P_KommandozeileSetzen(std::vector<std::string>{});
-
+    P_AppZustandZuruecksetzen();
     AutomatikModus = false;
     AutomatikAuftrag = {};
-    AustauschImportLaeuft = WebAutomatSpeichern = DurchmesserOptimieren = EinfacheAnlage = false;
-    LetzteProjektDatei.clear();
-    P_AutomatZustandZuruecksetzen();
-    SchnittstellenDatei.clear();
-    SchnittstellenProjektDatei.clear();
-    EndeModus = 1;
-    AktAdresse = -1;
-    GewaehlteDatei.clear();
-    zqException = {};
+    TestModus = false;
     ProgrammEndet = false;
-    Geaendert = false;
-    SitzungAktuell = true;
     ProgrammVersionText = "2.5.1";
     ProgrammBuildText = "0";
-
-    BenutzerListe.Clear();
-    AktBenutzerName.clear();
-    BenutzerSeiteAuswahl = {};
-    BenutzerSeiteName = {};
-    BenutzerListeGeaendert = false;
-    UpdateStand = UpdateNichtGeprueft;
-    P_KundenversionSetzen(0);
-    HerstellerFilter.clear();
-    MailThema = {'A', 0, 0, {}};
-    MailThemaGeaendert = MailVonInfoseite = false;
 }
 
 class ShellTest : public ofenix::testing::OfenixTest {

@@ -41,8 +41,7 @@ class AutomatMitVaroauslegung : public AutomatTest {
         Interaktiv = false;
     }
     void TearDown() override {
-        mot::EinheitBeenden();
-        mot::ToolsServicesZuruecksetzen();
+        mot::EinheitZuruecksetzen();
         AutomatTest::TearDown();
     }
 

@@ -20,8 +20,6 @@ inline void P_RechenGlobaleLeeren() {
     modeltest::P_GlobaleDatenLeeren();
     P_RechenZustandZuruecksetzen();
     P_CalcServicesStandard();
-    for (TStroemungsweg& w : Stroemungswege)
-        w = TStroemungsweg{};
     MeldungsListe.Clear();
     AutomatikLaeuft = false;
 }

@@ -32,7 +32,6 @@ class LuftTest : public testing::Test {
         P_KomponentenZustandZuruecksetzen();
         P_RechenZustandZuruecksetzen();
         P_ComponentServicesStandard();
-        Stroemungswege = {};
         for (std::string& t : Tst)
             t.clear();
         Tst[248] = "Aufstellraum";

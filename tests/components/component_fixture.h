@@ -15,6 +15,7 @@
 #include "model/project_record.h"
 #include "model/shell_services.h"
 #include "model/user_config.h"
+#include "model/state_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +25,11 @@ namespace komponententest {
 
 inline void P_ZustandLeeren() {
     using namespace ofenix;
-    *EDaten = *std::make_unique<TEDaten>();
-    AktComData0 = {};
-    AktComData1 = {};
-    AktComData2 = {};
-    AktComData3 = {};
-    UserCfg = *std::make_unique<TUserCfg>();
     P_BDatenFreigeben();
+    P_ModellZustandZuruecksetzen();
     P_RechenZustandZuruecksetzen();
     P_KomponentenZustandZuruecksetzen();
-    P_ShellServicesStandard();
     P_CommonServicesStandard();
-    P_ModelServicesStandard();
     AutomatikModus = false;
     AutomatikAuftrag = {};
     MeldungenAktiv = false;

@@ -15,6 +15,7 @@
 #include "model/model_services.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
+#include "model/state_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,8 @@ namespace flue {
 
 inline void P_AllesLeeren() {
     using namespace ofenix;
-    *EDaten = *std::make_unique<TEDaten>();
-    AktComData0 = {};
-    AktComData1 = {};
-    AktComData2 = {};
-    AktComData3 = {};
-    P_ShellServicesStandard();
+    P_ModellZustandZuruecksetzen();
     P_CommonServicesStandard();
-    P_ModelServicesStandard();
     P_ComponentServicesStandard();
     P_KomponentenZustandZuruecksetzen();
     P_RechenZustandZuruecksetzen();

@@ -16,6 +16,7 @@
 #include "model/shell_services.h"
 #include "model/user_config.h"
 #include "platform/rtl/array.h"
+#include "model/state_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,7 @@ struct TVorbereiteteMeldung {
 
 inline void P_AllesLeeren() {
     using namespace ofenix;
-    *EDaten = *std::make_unique<TEDaten>();
-    AktComData0 = {};
-    AktComData1 = {};
-    AktComData2 = {};
-    AktComData3 = {};
-    UserCfg = *std::make_unique<TUserCfg>();
-    Stroemungswege = *std::make_unique<rtl::Array<TStroemungsweg, 1, 30>>();
-    P_ShellServicesStandard();
-    P_ModelServicesStandard();
+    P_ModellZustandZuruecksetzen();
     P_CommonServicesStandard();
     P_ComponentServicesStandard();
     P_KomponentenZustandZuruecksetzen();

@@ -6,6 +6,7 @@
 #include "model/model_services.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
+#include "model/state_reset.h"
 #include "model/user_config.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +18,7 @@ namespace modeltest {
 
 inline void P_GlobaleDatenLeeren() {
     using namespace ofenix;
-    AktComData0 = {};
-    AktComData1 = {};
-    AktComData2 = {};
-    AktComData3 = {};
-    UserCfg = *std::make_unique<TUserCfg>();
-    *EDaten = *std::make_unique<TEDaten>();
-    P_ShellServicesStandard();
-    P_ModelServicesStandard();
+    P_ModellZustandZuruecksetzen();
     // "L<list>/<entry>": shows which list a default named.
     ModelServices().AuswahlText = [](const TAuswahl& wert, std::span<const std::int32_t> listen) {
         return "L" + std::to_string(listen[0]) + "/" + std::to_string(wert.Nr);

@@ -1,12 +1,13 @@
 // A fresh machine for each Ofenix base-layer test: its own machine root (registry, Windows
-// folder), a program folder inside it, a shared ini file named by the registry, the
-// headless services and a clock that only moves when the code pauses.
+// folder), a program folder inside it, a shared ini file named by the registry, the base
+// services as at a fresh start and a clock that only moves when the code pauses.
 #pragma once
 
 #include "common/common_services.h"
 #include "common/folders.h"
 #include "common/program_state.h"
 #include "common/settings.h"
+#include "common/state_reset.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/folder_watch.h"
 #include "platform/win/machine.h"
@@ -46,22 +47,9 @@ struct FakeClock {
 class OfenixTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        static const std::string base = std::getenv("MIVO_ROOT");
-        baseRoot_ = base;
-        std::string name =
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "." +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        for (char& c : name)
-            if (c == '/') c = '_';
-        root = base + "/" + name;
-        rtl::ForceDirectories(root);
-        setenv("MIVO_ROOT", root.c_str(), 1);
-
-        P_CommonServicesStandard();
-        InteraktiverModus = ProgrammOrdnerBeschreibbar = TexteNummerieren = MeldungenAktiv =
-            ProgrammKonfigFlag = false;
-        AktuellerBenutzer = 0;
-        OemDateiListe.Clear();
+        // tests/support/test_main.cpp gives every test a fresh machine root of its own.
+        root = std::getenv("MIVO_ROOT");
+        P_BasisZuruecksetzen();
 
         prog = root + "/prog";
         rtl::ForceDirectories(prog);
@@ -73,15 +61,7 @@ class OfenixTest : public ::testing::Test {
         clock.Install();
     }
 
-    void TearDown() override {
-        rtl::SetWriteFaultHook(nullptr);
-        for (auto r : {win::HKEY_LOCAL_MACHINE, win::HKEY_CURRENT_USER})
-            win::SetRegistryRootWritable(r, true);
-        P_CommonServicesStandard();
-        win::SetProgramFolder("");
-        ProgrammOrdner.clear();
-        setenv("MIVO_ROOT", baseRoot_.c_str(), 1);
-    }
+    void TearDown() override { P_BasisZuruecksetzen(); }
 
     static std::string Read(const std::string& path) {
         std::string s;
@@ -93,9 +73,6 @@ class OfenixTest : public ::testing::Test {
     std::string prog;
     std::string iniFile;
     FakeClock clock;
-
-  private:
-    std::string baseRoot_;
 };
 
 } // namespace ofenix::testing

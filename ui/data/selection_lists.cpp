@@ -167,9 +167,13 @@ bool f_KatalogLaden() {
     return f_KatalogLaden(f_ProgrammPfad("ofe_AWL.TX$"));
 }
 
-bool f_KatalogLaden(const std::string& datei) {
+void P_KatalogLeeren() {
     Katalog.Clear();
-    Index.Zeilen = -1;
+    Index = TKatalogIndex{};
+}
+
+bool f_KatalogLaden(const std::string& datei) {
+    P_KatalogLeeren();
     rtl::TStringList zeilen;
     if (!f_TextDateiLaden(datei, &zeilen, true, false, false)) return false;
 

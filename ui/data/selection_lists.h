@@ -55,6 +55,8 @@ void P_AuswahlTextDemaskieren(std::string& text);
 // False, and an empty catalogue, when the file cannot be read.
 bool f_KatalogLaden();
 bool f_KatalogLaden(const std::string& datei);
+// Empties the catalogue together with its index of list blocks.
+void P_KatalogLeeren();
 
 // The selection lines of the list in the catalogue (without their leading ";"), each
 // followed by CR LF; false when the catalogue holds no such list or it is empty.

@@ -1,0 +1,63 @@
+#include "model/state_reset.h"
+
+#include "common/state_reset.h"
+#include "model/calc_data.h"
+#include "model/common_data.h"
+#include "model/defaults_services.h"
+#include "model/file_dialogs.h"
+#include "model/file_services.h"
+#include "model/flow_paths.h"
+#include "model/manufacturer_filter.h"
+#include "model/model_services.h"
+#include "model/project_files.h"
+#include "model/project_record.h"
+#include "model/remarks.h"
+#include "model/shell_services.h"
+#include "model/user_config.h"
+#include "platform/rtl/reset.h"
+
+namespace ofenix {
+
+void P_ModellZustandZuruecksetzen() {
+    P_ModelServicesStandard();
+    P_ShellServicesStandard();
+    P_DateiServicesStandard();
+    P_VorgabenDiensteStandard();
+    rtl::Renew(*EDaten);
+    rtl::Renew(*BDaten);
+    ErgebnisseGueltig = 0;
+    BerechnungLaeuft = false;
+    rtl::Renew(Abschnitttabelle);
+    rtl::Renew(LvbErgebnisStatus);
+    rtl::Renew(Knotentabellen);
+    rtl::Renew(Verlauf);
+    rtl::Renew(AktComData0);
+    rtl::Renew(AktComData1);
+    rtl::Renew(AktComData2);
+    rtl::Renew(AktComData3);
+    rtl::Renew(GewaehlteDatei);
+    rtl::Renew(Stroemungswege);
+    rtl::Renew(HerstellerFilter);
+    Geaendert = false;
+    SeiteBereit = true;
+    SitzungAktuell = true;
+    AktWerz = 1;
+    AktAbs = 1;
+    KlassifizierungsEingabe = true;
+    rtl::Renew(AdressPuffer);
+    rtl::Renew(ProjektBez);
+    rtl::Renew(ProjektDatei);
+    rtl::Renew(ProjektDateiPfad);
+    rtl::Renew(Bemerkungen);
+    rtl::Renew(LvbBemerkungen);
+    rtl::Renew(AllgBemerkungen);
+    BemerkungenNeu = false;
+    rtl::Renew(UserCfg);
+}
+
+void P_ModellZuruecksetzen() {
+    P_ModellZustandZuruecksetzen();
+    P_BasisZuruecksetzen();
+}
+
+} // namespace ofenix
