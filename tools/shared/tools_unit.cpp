@@ -4,6 +4,7 @@
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
 #include "platform/win/process.h"
+#include "platform/win/reset.h"
 #include "tools/shared/ofenix_settings.h"
 #include "tools/shared/text_routines.h"
 #include "tools/shared/tools_services.h"
@@ -70,6 +71,15 @@ void EinheitBeenden() {
     g_versucht = false;
     g_gestartet = false;
     g_laeuft = nullptr;
+}
+
+void EinheitZuruecksetzen() {
+    EinheitBeenden();
+    AutomatAbbruch = false;
+    AutomatWartezeit = 120000;
+    DateiWartezeit = 5000;
+    ToolsServicesZuruecksetzen();
+    win::ResetState();
 }
 
 bool OfenixStarten(const std::string& parameter) {

@@ -32,6 +32,10 @@ extern TFeu Feu;
 void EinheitStarten();
 // Leaves a started Ofenix running.
 void EinheitBeenden();
+// The unit back to a fresh start, with the platform below it: what EinheitBeenden clears,
+// the waiting times, the cancel flag and the services at their defaults (program end, and
+// between tests).
+void EinheitZuruecksetzen();
 
 // Starts Ofenix's executable (setting "ProgExe") with the parameter upper-cased; minimised
 // for "/A2" and "/A3". True when it started.

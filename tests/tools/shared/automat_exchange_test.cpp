@@ -30,9 +30,7 @@ class AutomatFiles : public ::testing::Test {
         AutomatAbbruch = false;
     }
     void TearDown() override {
-        EinheitBeenden();
-        ToolsServicesZuruecksetzen();
-        AutomatWartezeit = 120000;
+        EinheitZuruecksetzen();
         win::TRegistry(win::HKEY_LOCAL_MACHINE).DeleteKey("SOFTWARE\\Mivo");
         std::filesystem::remove_all(ordner);
     }

@@ -204,12 +204,9 @@ class SizingFixture : public ::testing::Test {
 
     void TearDown() override {
         ofenix.Stop();
-        mot::EinheitBeenden();
-        mot::ToolsServicesZuruecksetzen();
-        mot::AutomatWartezeit = 120000;
+        mot::EinheitZuruecksetzen();
         win::TRegistry(win::HKEY_LOCAL_MACHINE).DeleteKey("SOFTWARE\\Mivo");
         std::filesystem::current_path(vorher);
-        win::SetProgramFolder("");
         std::filesystem::remove_all(arbeit);
         std::filesystem::remove_all(varoauslegung::Arbeitsordner());
         std::filesystem::remove_all(user);
