@@ -22,7 +22,6 @@ void P_ModellZustandZuruecksetzen() {
     P_ModelServicesStandard();
     P_ShellServicesStandard();
     P_DateiServicesStandard();
-    P_VorgabenDiensteStandard();
     rtl::Renew(*EDaten);
     rtl::Renew(*BDaten);
     ErgebnisseGueltig = 0;
@@ -57,6 +56,7 @@ void P_ModellZustandZuruecksetzen() {
 
 void P_ModellZuruecksetzen() {
     P_ModellZustandZuruecksetzen();
+    P_VorgabenDiensteStandard();
     P_BasisZuruecksetzen();
 }
 

@@ -6,8 +6,8 @@
 namespace ofenix {
 
 void P_ModellZuruecksetzen();
-// The model's own part of it, the base services left as they are (a test's folders and
-// texts stay).
+// The model's own part of it: the base services (a test's folders and texts) and the models
+// the defaults call, which the component models install, stay as they are.
 void P_ModellZustandZuruecksetzen();
 
 } // namespace ofenix
