@@ -279,7 +279,7 @@ void KatalogSchreiben(const std::string& ordner) {
         db::dbf::kLanguageDriver850);
     db::TTable zuordnung;
     Neu(zuordnung, ordner, "0SysArti.dbf",
-        {{"SYS_NR", 'C', 2, 0}, {"ARTID", 'C', 12, 0}, {"DN1", 'C', 5, 0}});
+        {{"SYS_NR", 'C', 2, 0}, {"ARTID", 'C', 12, 0}, {"DN1", 'C', 5, 0}, {"PL_POS", 'N', 6, 0}});
 
     for (const Reihe& r : Reihen()) {
         std::vector<Artikel> ohneWeite;
@@ -316,11 +316,13 @@ void KatalogSchreiben(const std::string& ordner) {
             const std::string dn = std::to_string(r.weiten[w]);
             std::vector<Artikel> zeilen = jeWeite[w];
             zeilen.insert(zeilen.end(), ohneWeite.begin(), ohneWeite.end());
-            for (const Artikel& a : zeilen) {
+            // The place in the price list: one kind of article has one place in every width.
+            for (std::size_t i = 0; i < zeilen.size(); ++i) {
                 zuordnung.Append();
                 zuordnung.FieldByName("SYS_NR").SetAsString(r.code);
-                zuordnung.FieldByName("ARTID").SetAsString(a.id);
+                zuordnung.FieldByName("ARTID").SetAsString(zeilen[i].id);
                 zuordnung.FieldByName("DN1").SetAsString(dn);
+                zuordnung.FieldByName("PL_POS").SetAsFloat(static_cast<double>(i + 1));
                 zuordnung.Post();
             }
             // The price table as the regeneration writes it, texts in the Windows code page.

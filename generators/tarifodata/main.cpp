@@ -5,9 +5,9 @@
 // "Tabellen.dat" (30 systems with their codes, nominal widths and names), "Gewicht.dat"
 // (19 weight records), the empty tables "Leer.dbf" and "0Leer.dbf", the sample article
 // catalogue with its price and working tables and the weight source "Gewicht.dbf", the
-// dimension drawings below "MassTab", the sketch template "skizze.bmp" and the start
-// picture "starten.jpg". The
-// widths, weights, articles and prices are a small sample of our own.
+// dimension drawings below "MassTab" with the placeholder "nopic.jpg", the sketch template
+// "skizze.bmp" and the start picture "starten.jpg". The widths, weights, articles and
+// prices are a small sample of our own.
 #include "generators/tarifodata/catalogue.h"
 #include "pricetool/main/article_tables.h"
 #include "pricetool/main/system_tables.h"
@@ -125,6 +125,35 @@ void StartBild(const std::string& datei) {
     jpeg.SaveToFile(datei);
 }
 
+// The picture of an article that has no photo of its own: a frame with a camera crossed out.
+void KeinBild(const std::string& datei) {
+    constexpr int w = 217, h = 257;
+    vcl::TBitmap bild;
+    bild.SetPixelFormat(vcl::pf24bit);
+    bild.SetSize(w, h);
+    vcl::TCanvas& c = bild.Canvas();
+    c.Brush().SetColor(vcl::RGB(245, 245, 245));
+    c.Pen().SetColor(vcl::RGB(150, 150, 150));
+    c.Rectangle(0, 0, w, h);
+    c.Brush().SetColor(vcl::RGB(200, 200, 204));
+    c.Rectangle(58, 90, 160, 160);
+    c.Rectangle(88, 78, 122, 91);
+    c.Brush().SetColor(vcl::RGB(245, 245, 245));
+    c.Ellipse(88, 104, 130, 146);
+    c.Pen().SetColor(vcl::RGB(170, 40, 40));
+    c.Pen().SetWidth(4);
+    c.MoveTo(50, 70);
+    c.LineTo(168, 180);
+    c.Brush().SetStyle(vcl::bsClear);
+    c.Font().SetName("Arial");
+    c.Font().SetSize(12);
+    c.Font().SetColor(vcl::RGB(80, 80, 80));
+    c.TextOut(72, 200, "kein Bild");
+    vcl::TJPEGImage jpeg;
+    jpeg.Assign(bild);
+    jpeg.SaveToFile(datei);
+}
+
 // The weight source of the price regeneration: per row a code and nineteen values ("X"
 // for none), the same figures as "Gewicht.dat".
 void GewichtQuelle(const std::string& ordner, const tarifo::TGewichtTabelle& gewichte) {
@@ -212,6 +241,7 @@ int main(int argc, char** argv) {
         tarifodata::KatalogSchreiben(ordner);
         tarifodata::MassBilderSchreiben(ordner);
         StartBild(ordner + "starten.jpg");
+        KeinBild(ordner + "nopic.jpg");
         SkizzenVorlage(ordner + "skizze.bmp");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarifodata: %s\n", e.what());

@@ -281,6 +281,12 @@ void TForm1::MenueBauen() {
                               &TForm1::LzAenderClick);
     Fotoalbum1 =
         befehl(MenueEintrag(Weiteres1, "Fotoalbum1", Key("#form1.menue:&Fotoalbum#")), &TForm1::FotoalbumClick);
+    Preisliste1 = befehl(MenueEintrag(Weiteres1, "Preisliste1", Key("#form1.menue:MS-Word Preislisten#")),
+                         &TForm1::PreislisteClick);
+    Lagerbestueckung1 = MenueEintrag(Weiteres1, "Lagerbestueckung1", Key("#form1.menue:&Lagerbestückung#"));
+    Qlager1 = befehl(MenueEintrag(Lagerbestueckung1, "Qlager1", Key("#form1.button:In Roriz#")), &TForm1::QlagerClick);
+    Klesen1 =
+        befehl(MenueEintrag(Lagerbestueckung1, "Klesen1", Key("#form1.button:Lagerbestand#")), &TForm1::Klesenclick);
 
     Fragezeichen1 = MenueEintrag(&root, "Fragezeichen1", "?");
     Handbuch1 = befehl(MenueEintrag(Fragezeichen1, "Handbuch1", Key("#form1.menue:&Handbuch#")),
@@ -447,6 +453,10 @@ void TForm1::SteuerelementeBauen() {
     BS = knopf("BS", Key("#form1.button:Bestelldaten#"), 920, 30);
     InBC = knopf("InBC", Key("#form1.button:In BC#"), 920, 54);
     SumButton = knopf("SumButton", "SUM", 820, 54);
+    V25 = knopf("V25", "BT", 820, 4);
+    V25->SetHint("Bauteil-Liste mit Bildern anzeigen");
+    V25->SetShowHint(true);
+    V25->OnClick = [this](vcl::TObject*) { Befehl([this] { V25Click(); }); };
     SumButton->SetHint(Key("#form23.caption:Übersicht Gesamtpreis#"));
     SumButton->SetShowHint(true);
     SumButton->OnClick = [this](vcl::TObject*) { Befehl([this] { ProjektPreisBerechnen(); }); };
@@ -488,6 +498,10 @@ void TForm1::BefehleFreischalten() {
                 item->SetEnabled(vorhanden(static_cast<TDokumentBefehl>(item->Tag()), menue == Drucken1));
         }
     QBAnzeige1->SetEnabled(vorhanden(TDokumentBefehl::Querschnitt, false));
+    Preisliste1->SetEnabled(static_cast<bool>(dokumente.PreislistenZeigen));
+    Qlager1->SetEnabled(static_cast<bool>(dokumente.InLagerUebernehmen));
+    Klesen1->SetEnabled(static_cast<bool>(dokumente.LagerZeigen));
+    V25->SetEnabled(static_cast<bool>(dokumente.FotoberichtZeigen));
     ExportGaeb1->SetEnabled(vorhanden(TDokumentBefehl::ExportGaeb));
     BS->SetEnabled(vorhanden(TDokumentBefehl::Bestelldaten));
     InBC->SetEnabled(vorhanden(TDokumentBefehl::BCDatei));

@@ -155,6 +155,10 @@ class TForm1 : public vcl::TForm {
     vcl::TMenuItem* Ersteinstellung1 = nullptr;
     vcl::TMenuItem* Preiszuschlaege1 = nullptr;
     vcl::TMenuItem* Fotoalbum1 = nullptr;
+    vcl::TMenuItem* Preisliste1 = nullptr;
+    vcl::TMenuItem* Lagerbestueckung1 = nullptr;
+    vcl::TMenuItem* Qlager1 = nullptr;
+    vcl::TMenuItem* Klesen1 = nullptr;
 
     vcl::TPanel* PanelLinks = nullptr;
     vcl::TPanel* PanelMitte = nullptr;
@@ -209,6 +213,7 @@ class TForm1 : public vcl::TForm {
     vcl::TButton* BS = nullptr;        // order data
     vcl::TButton* InBC = nullptr;      // "Varo intern" only
     vcl::TButton* SumButton = nullptr; // the price summary of the project
+    vcl::TButton* V25 = nullptr;       // "BT", the photo report of the section's articles
 
     // ---- start ---------------------------------------------------------------------
     void FormCreate();
@@ -308,8 +313,19 @@ class TForm1 : public vcl::TForm {
     // Access code, dialog, generation and the end of the program; false when the access
     // code was refused.
     bool PreiseNeuErzeugen();
-    // Generates the price tables of one system code or of "all" with the price factor.
-    void PreiseErzeugen(double faktor, const std::string& code);
+    // Generates the price tables of one system code or of "all" with the price factor,
+    // showing its progress; false when the user stopped it (no table changed then).
+    bool PreiseErzeugen(double faktor, const std::string& code);
+    // The mark-up the price-generation dialog offers first.
+    float AufschlagVorgabe = 0;
+
+    // ---- price lists, stock list and photo report -----------------------------------------
+    void PreislisteClick();
+    // The articles of the current section appended to the stock file.
+    void QlagerClick();
+    // The stock window, with the program folder as the working folder while it is shown.
+    void Klesenclick();
+    void V25Click();
 
     // ---- nominal-width change -----------------------------------------------------------
     void DIM_WechselClick();
