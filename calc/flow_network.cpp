@@ -391,9 +391,28 @@ void TopologieSchreiben(const TNetzFolge& folge, TTopologie& t) {
     }
 }
 
+bool GleicheTopologie(const TBLage& a, const TBLage& b) {
+    return a.Abschnitt == b.Abschnitt && a.Luftraumart == b.Luftraumart && a.Spaltart == b.Spaltart &&
+           a.Knoten == b.Knoten && a.KnotenArt == b.KnotenArt && a.FolgeKnoten == b.FolgeKnoten &&
+           a.FolgeKnotenArt == b.FolgeKnotenArt && a.Vorgaenger == b.Vorgaenger && a.Nachfolger == b.Nachfolger;
+}
+
+// Whether block V holds the topology already.
+bool Enthaelt(const TTopologie& t, bool luft, int V) {
+    const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
+    const auto& lage = luft ? b.LuftLage : b.Lage;
+    for (int s = 1; s <= SegmenteMax; ++s)
+        if (t.Belegt[s] && !GleicheTopologie(lage[s], t.Lage[s])) return false;
+    return !t.Dummy || (lage[0].Vorgaenger == t.Lage[0].Vorgaenger && lage[0].Nachfolger == 0);
+}
+
 void TopologieVerteilen(const TTopologie& t, bool luft) {
     if (t.Lage.empty()) return;
     const int bis = LetztesSystem();
+    // A run builds the network three times (input check, calculation, check of the
+    // results). Blocks are only ever cleared or written all together, and copied within a
+    // run, so where the first and the last hold this topology every block does.
+    if (Enthaelt(t, luft, 0) && Enthaelt(t, luft, bis)) return;
     for (int V = 0; V <= bis; ++V) {
         auto& lage = luft ? BDaten->Block[V].LuftLage : BDaten->Block[V].Lage;
         for (int s = 1; s <= SegmenteMax; ++s) {
@@ -548,17 +567,13 @@ void P_VerbImWerzWeg(int n, std::string& Verb) {
 }
 
 int f_NetzVorgaenger(int s, int t) {
-    int ergebnis = 0;
-    const int feuer = Feuerstaetten();
-    for (int n = 1; n <= feuer; ++n) {
+    // The highest-numbered heat generator's chain that has one decides: searched from it down.
+    for (int n = Feuerstaetten(); n >= 1; --n) {
         const TNetzFolge& f = Rechennetz[n].Abgas;
         for (int k = 2; k <= MaxNetzPositionen && f.Segment[k] != 0; ++k)
-            if (f.Segment[k] == t && f.Segment[k - 1] != s) {
-                ergebnis = f.Segment[k - 1];
-                break;
-            }
+            if (f.Segment[k] == t && f.Segment[k - 1] != s) return f.Segment[k - 1];
     }
-    return ergebnis;
+    return 0;
 }
 
 int f_LetztesLuftwegElement(int n) {
