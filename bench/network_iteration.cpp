@@ -11,7 +11,7 @@
 #include "bench/bench_util.h"
 #include "bench/ofenix_start.h"
 
-#include "calc/calc_data.h"
+#include "model/calc_data.h"
 #include "calc/calc_services.h"
 #include "calc/calc_state.h"
 #include "calc/calculation_run.h"

@@ -1,6 +1,6 @@
 #include "calc/mass_flow_balance.h"
 
-#include "calc/calc_data.h"
+#include "model/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/flow_network.h"
 #include "common/numbers.h"

@@ -5,11 +5,11 @@
 // calculation as one.
 #include "calc/calculation_run.h"
 
-#include "calc/calc_data.h"
+#include "model/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/flow_network.h"
 #include "calc/network_iteration.h"
-#include "calc/remarks.h"
+#include "model/remarks.h"
 #include "common/undefined.h"
 #include "components/calculation_variants.h"
 #include "components/flue_gas_properties.h"
