@@ -83,6 +83,7 @@
 #include "ui/framework/window_placement.h"
 #include "ui/framework/window_services.h"
 #include "ui/pages/heat_generator_pages.h"
+#include "ui/pages/page_services.h"
 
 #include <algorithm>
 #include <random>
@@ -509,7 +510,8 @@ void P_OfenixDiensteInstallieren() {
     P_AusgabeDiensteInstallieren();
     P_FormelZeichenInstallieren();
     P_DetailwerteInstallieren();
-    P_ErgebnisTabellenInstallieren();
+    // The result pages lay out their scripts through the output.
+    EingabeSeitenDienste().ErgebnisTabelle = P_SeiteErgebnisTabelle;
     P_GrafikFensterDiensteInstallieren();
     P_SeitenBauerRegistrieren();
 

@@ -14,7 +14,6 @@
 #include "ui/framework/base_form.h"
 #include "ui/framework/bitmap_list.h"
 #include "ui/framework/layout_kit.h"
-#include "ui/pages/page_services.h"
 
 #include <algorithm>
 #include <charconv>
@@ -346,10 +345,6 @@ void P_SeiteErgebnisTabelle(TzqForm* form, const rtl::TStringList& skript, std::
             y = Zahl(Feld(z, 1));
         }
     }
-}
-
-void P_ErgebnisTabellenInstallieren() {
-    EingabeSeitenDienste().ErgebnisTabelle = P_SeiteErgebnisTabelle;
 }
 
 } // namespace ofenix

@@ -9,6 +9,7 @@
 #include "components/component_state.h"
 #include "components/room_air_grouping.h"
 #include "output/engine/result_tables.h"
+#include "ui/pages/page_services.h"
 #include "tests/ui/pages/room_pages_fixture.h"
 #include "ui/pages/air_connection_pages.h"
 
@@ -26,7 +27,7 @@ class LuftErgebnisSeiten : public RaumSeitenTest {
         Tabelle();
         erg0 = new TErg0Form(vcl::Application);
         erg1 = new TErg1Form(vcl::Application);
-        P_ErgebnisTabellenInstallieren();
+        EingabeSeitenDienste().ErgebnisTabelle = P_SeiteErgebnisTabelle;
         EDaten->LvbAuswahl.Nr = 1;
         P_LvbBLoeschen(B());
     }

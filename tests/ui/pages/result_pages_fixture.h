@@ -11,6 +11,7 @@
 #include "calc/pages/check_result_page.h"
 #include "calc/pages/result_page.h"
 #include "output/engine/result_tables.h"
+#include "ui/pages/page_services.h"
 #include "tests/calc/boiler_project.h"
 #include "tests/calc/calc_fixture.h"
 #include "tests/components/component_fixture.h"
@@ -27,7 +28,7 @@ class ErgebnisSeitenTest : public EingabeSeitenTest {
     void SetUp() override {
         EingabeSeitenTest::SetUp();
         P_BerechnungsDiensteInstallieren();
-        P_ErgebnisTabellenInstallieren();
+        EingabeSeitenDienste().ErgebnisTabelle = P_SeiteErgebnisTabelle;
         P_PruefSeitenRegistrieren();
         P_ErgebnisSeitenRegistrieren();
         Tabelle();
