@@ -289,9 +289,12 @@ void ExcelZellenFuellen(office::TWorksheet& blatt, const std::string& systemName
         const std::string unten = std::to_string(zeile + 1);
         blatt.Range("A" + oben).SetText(s.Bezeichnung);
         for (int j = 1; j <= kPreislisteSpalten; ++j) {
-            office::TRange preis = blatt.Range(WertSpalte(j) + oben);
-            preis.SetValue(rtl::Trim(s.Liste1[j]));
-            preis.SetNumberFormat("#,##0.00");
+            const std::string wert = rtl::Trim(s.Liste1[j]);
+            if (!wert.empty()) {
+                office::TRange preis = blatt.Range(WertSpalte(j) + oben);
+                preis.SetValue(wert);
+                preis.SetNumberFormat("#,##0.00");
+            }
             const std::string& nummer = s.Liste3[j];
             blatt.Range(WertSpalte(j) + unten).SetText(rtl::Trim(nummer.size() > 1 ? nummer.substr(1) : ""));
             blatt.Range(MarkSpalte(j) + oben).SetText(rtl::Trim(nummer.substr(0, 1)));

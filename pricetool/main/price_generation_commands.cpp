@@ -5,6 +5,7 @@
 #include "pricetool/main/first_settings.h"
 #include "pricetool/main/language_keys.h"
 #include "pricetool/main/msg_dlg.h"
+#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/price_generation.h"
 
 #include "platform/rtl/datetime.h"
@@ -89,6 +90,7 @@ bool TForm1::PreiseErzeugen(double faktor, const std::string& code) {
     const rtl::TDateTime beginn = rtl::Now();
     const TMeldung meldung = [](const std::string& text) { vcl::ShowMessage(text); };
     std::unique_ptr<TGenerierFortschritt> fenster(new TGenerierFortschritt(nullptr));
+    if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(fenster.get(), true, 0);
     fenster->Show();
     const TFortschritt fortschritt = [&fenster](int erledigt, int gesamt) {
         fenster->Balken->SetMax(gesamt);
