@@ -36,6 +36,12 @@ int main(int argc, char** argv) {
     }
     std::size_t zeilen = 0;
     bool fehlerfrei = true;
+    const bench::TZeit matrix = bench::Median(9, [&] {
+        for (const int nr : nummern) {
+            std::string fehler;
+            if (!tarifo::PreislisteAufbauen(ordner, systeme, nr, false, fehler)) fehlerfrei = false;
+        }
+    });
     const bench::TZeit zeit = bench::Median(9, [&] {
         zeilen = 0;
         for (const int nr : nummern) {
@@ -50,6 +56,8 @@ int main(int argc, char** argv) {
     });
     std::printf("price lists of %zu shipped systems, %zu rows in all%s\n", nummern.size(), zeilen,
                 fehlerfrei ? "" : " (a list failed)");
+    bench::Report("all systems, matrix only, CPU (median of 9)", matrix.Cpu, "ms");
+    bench::Report("all systems, matrix only, wall (median of 9)", matrix.Wand, "ms");
     bench::Report("all systems, matrix and .xlsx, CPU (median of 9)", zeit.Cpu, "ms");
     bench::Report("all systems, matrix and .xlsx, wall (median of 9)", zeit.Wand, "ms");
     bench::Report("per system, wall", zeit.Wand / static_cast<double>(nummern.size()), "ms");

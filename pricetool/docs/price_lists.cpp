@@ -42,8 +42,10 @@ std::vector<std::string> Saetze(const std::string& datei, std::size_t groesse) {
     return saetze;
 }
 
+// The working files are made anew from the tables at every build: whole, but not forced
+// to the disk.
 void Schreiben(const std::string& datei, const std::string& bytes) {
-    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), bytes))
+    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), bytes, rtl::WriteSync::None))
         throw db::EDatabaseError("Cannot write " + datei);
 }
 
