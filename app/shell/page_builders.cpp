@@ -1,5 +1,6 @@
 #include "app/shell/page_builders.h"
 
+#include "app/shell/project_search_page.h"
 #include "ui/pages/check_result_page.h"
 #include "ui/pages/result_page.h"
 #include "ui/pages/air_result_pages.h"
@@ -55,6 +56,7 @@ void P_SeitenBauerRegistrieren() {
     P_LvbErgebnisSeitenRegistrieren();           // 131, 132
     P_StahlschornsteinSeitenRegistrieren();      // 133 to 139
     P_ObTSeitenRegistrieren();                   // 140 to 143
+    P_ProjektSucheSeiteRegistrieren();           // 145
     P_QuerschnittSeitenRegistrieren();           // 160, 161
 
     // The section writers of the calculation printout take their slots.
