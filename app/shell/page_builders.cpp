@@ -1,6 +1,7 @@
 #include "app/shell/page_builders.h"
 
 #include "app/shell/project_search_page.h"
+#include "ui/pages/catalogue_search.h"
 #include "ui/pages/check_result_page.h"
 #include "ui/pages/result_page.h"
 #include "ui/pages/air_result_pages.h"
@@ -55,6 +56,7 @@ void P_SeitenBauerRegistrieren() {
     P_RaumSeitenRegistrieren();                  // 121, 122, 129
     P_LvbErgebnisSeitenRegistrieren();           // 131, 132
     P_StahlschornsteinSeitenRegistrieren();      // 133 to 139
+    P_KatalogSucheSeitenRegistrieren();          // 77, 104
     P_ObTSeitenRegistrieren();                   // 140 to 143
     P_ProjektSucheSeiteRegistrieren();           // 145
     P_QuerschnittSeitenRegistrieren();           // 160, 161
