@@ -1,5 +1,7 @@
 #include "app/shell/menu_table.h"
 
+#include "ui/pages/project_index.h"
+
 #include "app/command_line.h"
 #include "app/editions.h"
 #include "app/shell/main_form.h"
@@ -326,8 +328,8 @@ TMenueEintrag f_MenueEintrag(int k, int j, int i) {
         break;
     case 5014:
         Seite(e, 145);
-        // Active only while the project index is maintained; nothing maintains one yet.
-        e.Aktiv = false;
+        // Active only while the project index is maintained.
+        e.Aktiv = f_ProjektIndexAktiv();
         e.Enabled = e.Aktiv;
         break;
     case 5015:

@@ -10,6 +10,7 @@
 #include "app/shell/chimney_info_form.h"
 #include "app/offer_interfaces.h"
 #include "app/shell/help_window.h"
+#include "app/shell/navigator.h"
 #include "ui/framework/context_menu.h"
 #include "ui/pages/project_index.h"
 #include "app/shell/main_form.h"
@@ -287,8 +288,8 @@ void P_StartProjektAnlegen() {
 
 void P_FensterErzeugen() {
     // The windows whose classes this program has, in the order of the start; the main window
-    // is the first and so the application's main form. The navigator (TWoFiForm) and the
-    // simultaneous window (TSimultanForm) are not built yet.
+    // is the first and so the application's main form. The simultaneous window
+    // (TSimultanForm) is not built yet.
     THauptForm* haupt = nullptr;
     Application->CreateForm(haupt);
     TE2BForm* liste = nullptr;
@@ -326,6 +327,8 @@ void P_FensterErzeugen() {
     Application->CreateForm(werzInfo);
     TSchoInfoForm* schoInfo = nullptr;
     Application->CreateForm(schoInfo);
+    TWoFiForm* wofi = nullptr;
+    Application->CreateForm(wofi);
 }
 
 void P_InteraktivEinrichten() {

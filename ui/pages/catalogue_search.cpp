@@ -35,6 +35,7 @@
 #include "ui/framework/value_commit.h"
 #include "ui/framework/window_placement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -368,7 +369,7 @@ void P_WerzSucheSeite(TzqForm* form) {
     P_Trennlinie(form, zeile, spalte, true);
 
     zeile -= 6;
-    P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[2245], {9}, SucheStarten, 0, "SB_Search", Tst[2245], true, 0);
+    P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[2245], {9}, SucheStarten, 0, "SB_Search", "", true, 0);
     const std::int32_t hoehe = f_RestHoehe(form ? form->InnenHoehe : 0, zeile, 1.5);
     P_ListenFeld(form, zeile, spalte, hoehe, "N.X", Tst[1186], &WerzErgebnis, {6910}, {-1}, P_WerzSucheUebernehmen,
                  [] { P_WerzSuche(); }, {}, "", "", 0, {}, "", true, Links(WerzLinks), 0, 0, 0);
@@ -421,10 +422,12 @@ void P_SchoSucheSeite(TzqForm* form) {
 
     zeile -= 6;
     std::int32_t knopfZeile = zeile;
-    P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[1826], {9}, SucheStarten, 0, "SB_Search", Tst[1826], true, 0);
-    P_ButtonFeld(form, knopfZeile, spalte + 4, 27, "0.P26", Tst[214], {9}, P_SchoSuchKriterienAusWerz, 0, "SB_Ab_Wer",
-                 Tst[214], true, 0);
-    Abstand(zeile, 14);
+    P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[1826], {9}, SucheStarten, 0, "SB_Search", "", true, 0);
+    P_ButtonFeld(form, knopfZeile, spalte + 4, 27, "0.P26", Tst[214], {9}, P_SchoSuchKriterienAusWerz, 0, "SB_Ab_Wer", "",
+                 true, 0);
+    std::int32_t textZeile = knopfZeile + 9;
+    P_Text(form, textZeile, spalte + 7, Einzahl(214), true, 0);
+    zeile = std::max(zeile, textZeile) + 14;
     const std::int32_t hoehe = f_RestHoehe(form ? form->InnenHoehe : 0, zeile, 1.5);
     P_ListenFeld(form, zeile, spalte, hoehe, "N.X", Tst[1186], &SchoErgebnis, {6930}, {-1}, P_SchoSucheUebernehmen,
                  [] { P_SchoSuche(); }, {}, "", "", 0, {}, "", true, Links(SchoLinks), 0, 0, 0);
