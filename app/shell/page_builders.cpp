@@ -1,5 +1,6 @@
 #include "app/shell/page_builders.h"
 
+#include "app/shell/approvals.h"
 #include "app/shell/navigator.h"
 #include "app/shell/project_search_page.h"
 #include "ui/pages/catalogue_search.h"
@@ -60,6 +61,7 @@ void P_SeitenBauerRegistrieren() {
     P_KatalogSucheSeitenRegistrieren();          // 77, 104
     P_ObTSeitenRegistrieren();                   // 140 to 143
     P_ProjektSucheSeiteRegistrieren();           // 145
+    P_ZulassungSeiteRegistrieren();              // 162
     P_WoFiSeiteRegistrieren();                   // 163
     P_QuerschnittSeitenRegistrieren();           // 160, 161
 

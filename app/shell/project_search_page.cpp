@@ -5,6 +5,7 @@
 #include "common/folders.h"
 #include "common/messages.h"
 #include "common/page_layout.h"
+#include "common/program_state.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
 #include "model/project_files.h"
@@ -23,6 +24,10 @@
 #include "ui/pages/project_search.h"
 
 namespace ofenix {
+
+namespace {
+TString SuchBegriffText{'S', 0, ""};
+}
 
 bool f_OrdnerWaehlen(const std::string& titel, const std::string& hinweis, const std::string& wurzel,
                      std::string& pfad, vcl::TWinControl*, const std::string& anfang) {
@@ -45,14 +50,19 @@ void P_ProjektSucheSeiteAufbauen(TzqForm* form) {
 
     std::string& ordner = UserCfg.ProjektSuchOrdner.Text;
     while (ordner.size() > 1 && (ordner.back() == '\\' || ordner.back() == '/')) ordner.pop_back();
+    // Projects and their index belong to the user's folders, not to the program folder.
+    if (ordner.empty() || f_MitEndBackslash(ordner) == f_MitEndBackslash(ProgrammOrdner))
+        ordner = f_OhneEndBackslash(f_PfadMakrosErsetzen("$$PROJEKT$$"));
     P_AuswahlFeldEinfach(form, zeile, spalte, "N.X1", Tst[1626], &UserCfg.ProjektSuchOrdner, {9200}, {},
                          P_ProjektSucheOrdnerWaehlen, true, {}, "", "", 0, "", true, {}, 0);
     P_Text(form, zeile, spalte, f_MeldungsText(42300), true, 0);
 
     UserCfg.ProjektSuchBegriff.Nr = 0;
     const std::int32_t knopfZeile = zeile;
-    P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[1961], &UserCfg.ProjektSuchBegriff, 0, 0, {9220}, {9220},
-                  P_ProjektSucheBegriffGeaendert, {}, {}, "", "", 0, "", true, {}, 0, false);
+    // The terms are typed: a text field stands for the selection value's text.
+    SuchBegriffText.Text = UserCfg.ProjektSuchBegriff.Text;
+    P_TextFeld(form, zeile, spalte, "N.X1", Tst[1961], &SuchBegriffText, {9220}, P_ProjektSucheBegriffGeaendert, {},
+               {}, "", "", 0, true, 0);
     P_HalbeZeile(zeile);
     P_SetzeButton(form, knopfZeile - 27, 0, "SB_Search", f_TextEinzahl(Tst[598]), P_ProjektSucheStarten, 0, 0, 0,
                   true, 0, false, 25, 25);
@@ -90,6 +100,7 @@ void P_ProjektSucheStarten() {
 }
 
 void P_ProjektSucheBegriffGeaendert() {
+    UserCfg.ProjektSuchBegriff.Text = SuchBegriffText.Text;
     ListenNeuFuellen = true;
 }
 

@@ -181,7 +181,9 @@ void P_ProjektIndexAufbauen(rtl::TStringList& liste, const std::string& ordner, 
     if (geaendert) {
         if (liste.Count() <= 1) {
             if (rtl::FileExists(index)) rtl::DeleteFile(index);
-        } else if (rtl::FileExists(index) || f_NichtDiskettenLaufwerk(ordner)) {
+        } else if ((rtl::FileExists(index) || f_NichtDiskettenLaufwerk(ordner)) &&
+                   f_MitEndBackslash(ordner) != f_MitEndBackslash(ProgrammOrdner)) {
+            // The program folder may be read-only and holds no user files.
             try {
                 liste.SaveToFile(index);
             } catch (...) {

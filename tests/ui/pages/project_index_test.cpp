@@ -100,6 +100,13 @@ TEST_F(ProjectIndexTest, IndexFollowsTheFilesOfTheFolder) {
     EXPECT_EQ(Name(liste.Strings(1)), "a.ofp");
     EXPECT_NE(liste.Strings(1).find("/TD/;neu;"), std::string::npos);
 
+    // The program folder never gets an index.
+    ASSERT_TRUE(rtl::CopyFile(ordner + "a.ofp", prog + "/a.ofp", false));
+    rtl::TStringList imProgramm;
+    P_ProjektIndexAktualisieren(imProgramm, prog, false, {});
+    EXPECT_EQ(imProgramm.Count(), 1);
+    EXPECT_FALSE(rtl::FileExists(prog + "/@Projektinformation.oxp"));
+
     // Deleting every project deletes the index.
     rtl::DeleteFile(ordner + "a.ofp");
     rtl::DeleteFile(ordner + "B.OFP");
