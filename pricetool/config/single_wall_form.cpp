@@ -47,8 +47,8 @@ TForm10_1::TForm10_1(TComponent* AOwner) : TSchornsteinKonfigurator(AOwner) {
     WDComboBox1->SetStyle(csDropDownList);
 
     LEdit1->SetParent(this);
-    LEdit1->SetBounds(16, 344, 90, 24);
-    Label3 = CreateControl<TLabel>(this, "Label3", 114, 348, 170, 16);
+    LEdit1->SetBounds(16, 290, 90, 24);
+    Label3 = CreateControl<TLabel>(this, "Label3", 114, 294, 170, 16);
     Label3->SetCaption(Key("#form10_1.label:m Gesamtlänge#"));
 
     Panel1 = CreateControl<TPanel>(this, "Panel1", 304, 12, 210, 376);
@@ -202,6 +202,9 @@ TForm10_Vennoxa::TForm10_Vennoxa(TComponent* AOwner) : TForm10_1(AOwner) {
     ATComboBox = CreateControl<TComboBox>(this, "ATComboBox", 16, 290, 90, 24);
     ATComboBox->SetStyle(csDropDownList);
     Label4 = CreateControl<TLabel>(this, "Label4", 114, 294, 170, 16);
+    // The length below the connection piece.
+    LEdit1->SetTop(340);
+    Label3->SetTop(344);
     Label4->SetCaption(Key("#form10_1.label:mm Anschlussteil#"));
 }
 
