@@ -10,6 +10,7 @@ PACKAGES=(
   libjpeg-dev zlib1g-dev
   libcurl4-openssl-dev libssl-dev
   libxlsxwriter-dev
+  poppler-utils
 )
 
 missing=()
