@@ -1,11 +1,11 @@
 // Time per call of the combustion-air routines the flue-gas iteration asks (free opening
 // area, pressure loss of an opening, the flow of a prepared duct line) and of filling and
 // balancing the network of a ten-room installation room.
-#include "calc/calc_data.h"
 #include "common/numbers.h"
 #include "components/air_balance.h"
 #include "components/air_openings.h"
 #include "components/room_air_grouping.h"
+#include "model/calc_data.h"
 #include "model/project_record.h"
 
 #include "bench/bench_util.h"

@@ -3,7 +3,7 @@
 // next run, and copying one block over another.
 #include "bench/bench_util.h"
 
-#include "calc/calc_data.h"
+#include "model/calc_data.h"
 
 #include <chrono>
 

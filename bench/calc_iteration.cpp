@@ -5,7 +5,6 @@
 // are still placeholders, it stops at the first one it reaches.
 #include "bench/bench_util.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/calculation_run.h"
 #include "calc/flow_network.h"
@@ -17,6 +16,7 @@
 #include "components/calculation_variants.h"
 #include "components/heat_generator_predicates.h"
 #include "components/surroundings.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"

@@ -8,9 +8,9 @@
 #include "bench/bench_util.h"
 #include "bench/ofenix_start.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/calculation_run.h"
+#include "model/calc_data.h"
 #include "model/element_numbering.h"
 
 #include <chrono>

@@ -4,9 +4,9 @@
 
 #include "common/data_file_builder.h"
 #include "common/data_file_format.h"
+#include "common/data_files.h"
 #include "common/folders.h"
 #include "common/settings.h"
-#include "model/data_files.h"
 #include "platform/rtl/files.h"
 #include "platform/win/machine.h"
 

@@ -3,9 +3,9 @@
 // the program loads them.
 #pragma once
 
-#include "calc/calc_data.h"
 #include "common/folders.h"
 #include "common/settings.h"
+#include "model/calc_data.h"
 #include "platform/win/machine.h"
 #include "tests/calc/boiler_project.h"
 

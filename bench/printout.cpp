@@ -7,12 +7,13 @@
 #include "bench/bench_util.h"
 #include "bench/ofenix_start.h"
 
+#include "app/shell/printout_pictures.h"
 #include "calc/calculation_run.h"
 #include "common/folders.h"
 #include "common/messages.h"
 #include "common/program_state.h"
 #include "common/settings.h"
-#include "model/data_files.h"
+#include "common/data_files.h"
 #include "model/user_config.h"
 #include "output/details/detail_lists.h"
 #include "output/details/formula_symbols.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         P_DetailwerteInstallieren();
         P_GrafikDiensteInstallieren();
         P_AusdruckSchreiberInstallieren();
+        P_AusdruckBilderInstallieren();
         // The graphics window sizes its drawing area only in a program with windows.
         InteraktiverModus = true;
         auto* f = new TGrafForm(vcl::Application);

@@ -1,10 +1,10 @@
 // Time per call of the text helpers that run for nearly every number and line of a page or
 // printout: a value with its unit, a two-stage range, markup removal, and the hydraulic
 // diameter of a cross-section record.
-#include "common/cross_sections.h"
 #include "common/numbers.h"
 #include "common/text_cleaning.h"
-#include "common/value_texts.h"
+#include "model/cross_section_geometry.h"
+#include "model/value_texts.h"
 #include "platform/rtl/locale.h"
 
 #include "bench/bench_util.h"

@@ -7,13 +7,10 @@
 
 namespace ofenix {
 
-std::int32_t ErgebnisseGueltig = 0;
-bool BerechnungLaeuft = false;
 std::string AbbruchVarianten;
 std::string DruckfehlerVarianten;
 std::unique_ptr<rtl::TStringList> Rechenprotokoll;
 
-rtl::Array<TAbschnittEintrag, 0, LuftGeoMax> Abschnitttabelle;
 rtl::Array<std::int32_t, 1, 30> LuftElementBasis;
 rtl::Array<std::int32_t, 1, 30> ErstesLuftSegment;
 std::int32_t AnzahlSegmente = 0;
@@ -44,12 +41,7 @@ TCheckWert PruefZeigeFehler;
 TCheckWert PruefZeigeWarnungen;
 TAuswahl PruefAuswahl;
 
-rtl::Array<THinweis, 0, 40> Bemerkungen;
-rtl::Array<rtl::Array<THinweis, 1, 2>, 1, 30> LvbBemerkungen;
-THinweis AllgBemerkungen;
-bool BemerkungenNeu = false;
 
-rtl::Array<std::int32_t, 1, 30> LvbErgebnisStatus;
 
 TOptimierungKandidaten OptimierungKandidaten;
 rtl::TStringList OptimierungListe;

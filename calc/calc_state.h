@@ -5,10 +5,10 @@
 // tests).
 #pragma once
 
-#include "calc/calc_data.h"
 #include "calc/flow_network.h"
-#include "calc/remarks.h"
+#include "model/calc_data.h"
 #include "model/cross_section_records.h"
+#include "model/remarks.h"
 #include "model/value_records.h"
 #include "platform/rtl/array.h"
 #include "platform/rtl/stringlist.h"
@@ -20,16 +20,14 @@
 
 namespace ofenix {
 
-// Calculation run.
-extern std::int32_t ErgebnisseGueltig; // 1 after a successful run; any input change clears it
-extern bool BerechnungLaeuft;
+// Calculation run (the validity and run flags are in calc_data.h).
 extern std::string AbbruchVarianten;     // code characters of systems stopped early
 extern std::string DruckfehlerVarianten; // one-appliance systems failing the pressure condition
 // The calculation test log; exists only when the test log is switched on (/T1).
 extern std::unique_ptr<rtl::TStringList> Rechenprotokoll;
 
-// Segment table and calculation network (the flow paths are in model/flow_paths.h).
-extern rtl::Array<TAbschnittEintrag, 0, LuftGeoMax> Abschnitttabelle;
+// Segment table (in calc_data.h) and calculation network (the flow paths are in
+// model/flow_paths.h).
 extern rtl::Array<std::int32_t, 1, 30> LuftElementBasis;  // per room: number before its first air duct
 extern rtl::Array<std::int32_t, 1, 30> ErstesLuftSegment; // per room: segments before its air ducts
 extern std::int32_t AnzahlSegmente;
@@ -75,15 +73,6 @@ extern bool PruefWarnungenDa;
 extern TCheckWert PruefZeigeFehler;
 extern TCheckWert PruefZeigeWarnungen;
 extern TAuswahl PruefAuswahl;
-
-// Remarks.
-extern rtl::Array<THinweis, 0, 40> Bemerkungen;
-extern rtl::Array<rtl::Array<THinweis, 1, 2>, 1, 30> LvbBemerkungen;
-extern THinweis AllgBemerkungen;
-extern bool BemerkungenNeu;
-
-// Combustion-air result per installation room: 0 not calculated, 1 met, -1 not met.
-extern rtl::Array<std::int32_t, 1, 30> LvbErgebnisStatus;
 
 // Cross-section optimisation: candidate 0 the project's own cross-sections, 1..20 the
 // tried ones, per chimney section index and cross-section.

@@ -1,6 +1,5 @@
 #include "calc/calculation_run.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_services.h"
 #include "calc/calc_state.h"
 #include "calc/flow_network.h"
@@ -8,7 +7,6 @@
 #include "calc/input_check_generators.h"
 #include "calc/network_iteration.h"
 #include "calc/post_check.h"
-#include "calc/remarks.h"
 #include "calc/result_kinds.h"
 #include "calc/script_multi.h"
 #include "calc/script_single.h"
@@ -25,11 +23,13 @@
 #include "components/section_lengths.h"
 #include "components/standard_options.h"
 #include "components/surroundings.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
 #include "model/component_rules.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
+#include "model/remarks.h"
 #include "model/user_config.h"
 
 #include <exception>

@@ -6,7 +6,7 @@
 #include "common/program_state.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
-#include "common/value_texts.h"
+#include "model/value_texts.h"
 
 #include <cstdint>
 #include <string>

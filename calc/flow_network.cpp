@@ -1,14 +1,14 @@
 #include "calc/flow_network.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
-#include "calc/remarks.h"
 #include "common/numbers.h"
 #include "components/cross_sections.h"
+#include "model/calc_data.h"
 #include "model/component_rules.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
+#include "model/remarks.h"
 
 #include <algorithm>
 #include <string>

@@ -15,19 +15,6 @@ inline constexpr int MaxNetzPositionen = 1360;
 // Remark when the system has more segments than the calculation data or a chain holds.
 inline constexpr std::int64_t NetzZuGrossMeldung = 92396;
 
-// One entry of the segment table (section index 0..95 or air-duct number).
-struct TAbschnittEintrag {
-    char Art = ' ';             // 'S', 'V', 'L', blank when empty
-    std::uint8_t MitNLV = 0;    // the secondary-air device sits on it
-    std::int32_t AnzahlSeg = 0; // 1..10
-    std::int32_t AnzahlVorNLV = 0;
-    std::int32_t AnzahlNachNLV = 0;
-    rtl::Array<std::int32_t, 1, 10> Segment;
-    std::int32_t Luftraumart = 0;
-    std::int32_t Spaltart = 0; // 1 gap 520, 2 gap 530 or an air duct, -1 none
-    std::int32_t Kategorie = 0;
-};
-
 // One chain of the network: as TWegFolge, with segment numbers.
 struct TNetzFolge {
     rtl::Array<std::int32_t, 1, MaxNetzPositionen> Segment;

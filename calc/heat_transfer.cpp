@@ -1,6 +1,5 @@
 #include "calc/heat_transfer.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/system_setup.h"
 #include "common/numbers.h"
@@ -9,8 +8,9 @@
 #include "components/operating_modes.h"
 #include "components/section_lengths.h"
 #include "components/standard_options.h"
-#include "components/thermal_resistance.h"
 #include "components/term_queries.h"
+#include "components/thermal_resistance.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"

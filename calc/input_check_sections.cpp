@@ -2,9 +2,7 @@
 
 #include "calc/check_messages.h"
 #include "calc/input_check_rows.h"
-#include "calc/remarks.h"
 #include "common/common_services.h"
-#include "common/designations.h"
 #include "common/flag_words.h"
 #include "common/numbers.h"
 #include "common/program_state.h"
@@ -12,7 +10,6 @@
 #include "common/text_assembly.h"
 #include "common/text_table.h"
 #include "common/undefined.h"
-#include "common/value_texts.h"
 #include "components/classification_input.h"
 #include "components/combustion_air.h"
 #include "components/component_services.h"
@@ -25,10 +22,13 @@
 #include "components/standard_options.h"
 #include "components/thermal_resistance.h"
 #include "components/wall_materials.h"
+#include "model/designations.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
+#include "model/remarks.h"
 #include "model/shell_services.h"
+#include "model/value_texts.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #include "calc/installed_services.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "common/common_services.h"
 #include "common/undefined.h"
 #include "components/installed_services.h"
+#include "model/calc_data.h"
 
 namespace ofenix {
 

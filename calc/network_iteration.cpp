@@ -1,11 +1,9 @@
 #include "calc/network_iteration.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_services.h"
 #include "calc/calc_state.h"
 #include "calc/heat_transfer.h"
 #include "calc/pressure_terms.h"
-#include "calc/remarks.h"
 #include "calc/system_results.h"
 #include "common/flag_words.h"
 #include "common/numbers.h"
@@ -16,9 +14,11 @@
 #include "components/heat_generator_predicates.h"
 #include "components/outlet_and_fan.h"
 #include "components/standard_options.h"
+#include "model/calc_data.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
+#include "model/remarks.h"
 
 #include <algorithm>
 #include <cmath>

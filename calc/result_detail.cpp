@@ -1,13 +1,13 @@
 #include "calc/result_detail.h"
 
 #include "calc/script_lines.h"
-#include "common/designations.h"
 #include "common/numbers.h"
 #include "common/text_assembly.h"
-#include "common/value_texts.h"
 #include "components/heat_generator_predicates.h"
 #include "components/standard_options.h"
+#include "model/designations.h"
 #include "model/shell_services.h"
+#include "model/value_texts.h"
 #include "platform/rtl/strings.h"
 
 namespace ofenix {

@@ -1,12 +1,8 @@
 #include "calc/result_kinds.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_services.h"
 #include "calc/calc_state.h"
 #include "calc/input_check_generators.h"
-#include "calc/remarks.h"
-#include "common/caption_texts.h"
-#include "common/category_texts.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/program_state.h"
@@ -17,7 +13,11 @@
 #include "components/component_services.h"
 #include "components/operating_modes.h"
 #include "components/standard_options.h"
+#include "model/calc_data.h"
+#include "model/caption_texts.h"
+#include "model/category_texts.h"
 #include "model/element_numbering.h"
+#include "model/remarks.h"
 #include "model/shell_services.h"
 
 #include <algorithm>

@@ -1,18 +1,18 @@
 #include "calc/room_air_check.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/check_messages.h"
 #include "common/numbers.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
 #include "components/combustion_air.h"
 #include "components/input_page_rules.h"
 #include "components/room_air_grouping.h"
-#include "common/room_air_texts.h"
+#include "model/calc_data.h"
 #include "model/model_services.h"
 #include "model/project_record.h"
+#include "model/room_air_texts.h"
+#include "model/value_texts.h"
 
 #include <array>
 #include <cmath>

@@ -1,22 +1,22 @@
 #include "calc/script_lines.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_services.h"
 #include "calc/calc_state.h"
-#include "calc/remarks.h"
-#include "common/caption_texts.h"
-#include "common/designations.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
 #include "components/component_services.h"
 #include "components/expert_assessment.h"
 #include "components/input_page_rules.h"
+#include "model/calc_data.h"
+#include "model/caption_texts.h"
+#include "model/designations.h"
 #include "model/element_numbering.h"
+#include "model/remarks.h"
 #include "model/user_config.h"
+#include "model/value_texts.h"
 
 #include <array>
 #include <charconv>

@@ -1,24 +1,24 @@
 #include "calc/script_single.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/script_lines.h"
-#include "common/caption_texts.h"
-#include "common/category_texts.h"
 #include "common/numbers.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
-#include "common/value_texts.h"
 #include "components/calculation_variants.h"
 #include "components/component_services.h"
 #include "components/operating_modes.h"
 #include "components/section_lengths.h"
+#include "model/calc_data.h"
+#include "model/caption_texts.h"
+#include "model/category_texts.h"
 #include "model/common_data.h"
 #include "model/component_rules.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
 #include "model/user_config.h"
+#include "model/value_texts.h"
 
 #include <string>
 

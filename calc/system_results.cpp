@@ -1,8 +1,6 @@
 #include "calc/system_results.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
-#include "common/category_texts.h"
 #include "common/numbers.h"
 #include "components/calculation_variants.h"
 #include "components/heat_generator_predicates.h"
@@ -10,6 +8,8 @@
 #include "components/operating_modes.h"
 #include "components/section_lengths.h"
 #include "components/standard_options.h"
+#include "model/calc_data.h"
+#include "model/category_texts.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"

@@ -1,7 +1,6 @@
 #include "calc/system_setup.h"
 
 #include "calc/calc_state.h"
-#include "common/cross_sections.h"
 #include "common/flag_words.h"
 #include "common/numbers.h"
 #include "components/calculation_variants.h"
@@ -16,6 +15,7 @@
 #include "components/standard_options.h"
 #include "components/surroundings.h"
 #include "model/common_data.h"
+#include "model/cross_section_geometry.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"

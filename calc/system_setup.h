@@ -2,7 +2,7 @@
 // zones, heat-generator data and ambient values, all written into block V.
 #pragma once
 
-#include "calc/calc_data.h"
+#include "model/calc_data.h"
 
 namespace ofenix {
 

@@ -1,8 +1,8 @@
 #include "common/rich_text_transfer.h"
 
+#include "common/data_files.h"
 #include "common/text_cleaning.h"
 #include "common/text_preparation.h"
-#include "model/data_files.h"
 #include "platform/rtl/strings.h"
 
 namespace ofenix {

@@ -151,10 +151,4 @@ bool f_TextNichtLeer(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > 32; });
 }
 
-bool f_AdresseVorhanden(const TAdresse& adresse) {
-    for (int i = 1; i <= 5; ++i)
-        if (!rtl::Trim(adresse.Item[i].Text).empty()) return true;
-    return false;
-}
-
 } // namespace ofenix

@@ -1,9 +1,7 @@
 // Small text routines of the pages and printouts: removal of the output markup, masking of
 // ";" and line breaks in list fields, file-name cleaning, character sets, and the tests for
-// empty texts, web and e-mail addresses and filled addresses.
+// empty texts, web and e-mail addresses.
 #pragma once
-
-#include "model/address_records.h"
 
 #include <array>
 #include <string>
@@ -44,7 +42,5 @@ bool f_IstWebAdresse(std::string_view text);
 bool f_IstMailAdresse(std::string_view text);
 // A character above the blank.
 bool f_TextNichtLeer(std::string_view text);
-// One of the name, street and town lines (`Item` 1 to 5) is filled.
-bool f_AdresseVorhanden(const TAdresse& adresse);
 
 } // namespace ofenix

@@ -1,17 +1,17 @@
 #include "components/air_balance.h"
 
-#include "calc/calc_data.h"
-#include "calc/remarks.h"
-#include "common/cross_sections.h"
 #include "common/numbers.h"
-#include "common/value_texts.h"
 #include "components/air_openings.h"
 #include "components/combustion_air.h"
 #include "components/heat_generator_predicates.h"
 #include "components/room_air_grouping.h"
-#include "common/room_air_texts.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
+#include "model/cross_section_geometry.h"
 #include "model/project_record.h"
+#include "model/remarks.h"
+#include "model/room_air_texts.h"
+#include "model/value_texts.h"
 
 #include <algorithm>
 #include <array>

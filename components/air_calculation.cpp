@@ -1,8 +1,5 @@
 #include "components/air_calculation.h"
 
-#include "calc/calc_data.h"
-#include "calc/calc_state.h"
-#include "calc/remarks.h"
 #include "common/numbers.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
@@ -11,9 +8,11 @@
 #include "components/air_openings.h"
 #include "components/combustion_air.h"
 #include "components/room_air_grouping.h"
-#include "common/room_air_texts.h"
+#include "model/calc_data.h"
 #include "model/element_assignment.h"
 #include "model/project_record.h"
+#include "model/remarks.h"
+#include "model/room_air_texts.h"
 
 #include <algorithm>
 #include <array>

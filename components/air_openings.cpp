@@ -1,11 +1,11 @@
 #include "components/air_openings.h"
 
-#include "calc/calc_data.h"
-#include "common/cross_sections.h"
 #include "common/numbers.h"
 #include "components/combustion_air.h"
 #include "components/fitting_resistance.h"
 #include "components/flue_gas_properties.h"
+#include "model/calc_data.h"
+#include "model/cross_section_geometry.h"
 #include "model/project_record.h"
 
 #include <cmath>

@@ -4,45 +4,15 @@
 // m³/h, pressures Pa.
 #pragma once
 
+#include "model/calc_records.h"
 #include "model/cross_section_records.h"
 #include "model/room_air_records.h"
 #include "platform/rtl/array.h"
 
 namespace ofenix {
 
-// Results of one duct section.
-struct TKanalErgebnis {
-    double A = 0;
-    double U = 0;
-    double Dh = 0;
-    double Formbeiwert = 0;
-    double Rauhigkeit = 0;
-    double Zeta = 0; // summed ζ of its fittings
-    double Rho1 = 0; // reference density
-    double Rho2 = 0;
-    double Psi = 0; // friction factor
-    double PAuftrieb = 0;
-    double PReibung = 0; // friction and resistance
-    double T1 = 0;       // 288
-    double T2 = 0;       // 288
-    double PDyn = 0;     // velocity pressure
-};
-
-// Results of one end opening of a duct line; the pressures are those of the line's last
-// section.
-struct TOeffErgebnis {
-    double A = 0;
-    double U = 0;
-    double Dh = 0;
-    double Formbeiwert = 0;
-    double PReibung = 0;
-    double PDyn = 0;
-};
-
 using TKanalAbschnitte = rtl::Array<TLKanE, 1, 3>;
 using TKanalOeffnungen = rtl::Array<TOeffE, 1, 2>;
-using TKanalErgebnisse = rtl::Array<TKanalErgebnis, 1, 3>;
-using TOeffErgebnisse = rtl::Array<TOeffErgebnis, 1, 2>;
 
 // Opening area and output.
 double f_OeffnungGrundFlaeche(int cat);

@@ -1,15 +1,12 @@
 #include "components/calculation_variants.h"
 
-#include "common/caption_texts.h"
+#include "model/caption_texts.h"
 
-#include "calc/calc_data.h"
-#include "calc/calc_state.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/program_state.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
 #include "components/component_services.h"
 #include "components/cross_sections.h"
 #include "components/input_page_rules.h"
@@ -17,6 +14,7 @@
 #include "components/section_lengths.h"
 #include "components/standard_options.h"
 #include "components/term_queries.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
 #include "model/component_rules.h"
 #include "model/element_assignment.h"
@@ -25,6 +23,7 @@
 #include "model/model_services.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
+#include "model/value_texts.h"
 
 namespace ofenix {
 

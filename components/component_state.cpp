@@ -41,7 +41,35 @@ std::string TBQRussbrandText;
 std::string TBQRussbrandTemperaturText;
 std::string TBQBezeichnung;
 
+std::int32_t LvbNetzAnzeige = 1;
+
+namespace {
+
+// 30 rooms x 3 kinds x 10 rooms; any address outside gives the spare list at the end.
+std::vector<rtl::TStringList>& LvbErgebnisListen() {
+    static std::vector<rtl::TStringList> listen(901);
+    return listen;
+}
+
+} // namespace
+
+rtl::TStringList& f_LvbErgebnisListe(int a, int j, int k) {
+    std::vector<rtl::TStringList>& listen = LvbErgebnisListen();
+    if (a < 1 || a > 30 || j < 0 || j > 2 || k < 1 || k > 10) {
+        listen[900].Clear();
+        return listen[900];
+    }
+    return listen[static_cast<std::size_t>((a - 1) * 30 + j * 10 + k - 1)];
+}
+
+void P_LvbErgebnisListenLeeren() {
+    for (rtl::TStringList& l : LvbErgebnisListen())
+        l.Clear();
+}
+
 void P_KomponentenZustandZuruecksetzen() {
+    LvbNetzAnzeige = 1;
+    P_LvbErgebnisListenLeeren();
     SchichtTabelle = {};
     LvbSatzVorgabe = -1;
     RaumNrVorgabe = -1;

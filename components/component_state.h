@@ -24,6 +24,16 @@ extern TSchichtT SchichtTabelle;
 extern int LvbSatzVorgabe;
 extern int RaumNrVorgabe;
 
+// Display of the air network on pages 120 and 132: 1 or 2 (1 at start); action 27
+// switches it.
+extern std::int32_t LvbNetzAnzeige;
+// The combustion-air result tables of the installation rooms: per installation room a
+// (1..30), kind j (0 the overview, 1 and 2 the balances of check 1 and 2) and room group k
+// (1..10); an empty list outside those ranges. The output writes them, the result page of a
+// room shows them, the printout prints them; emptied at program start and end.
+rtl::TStringList& f_LvbErgebnisListe(int a, int j, int k);
+void P_LvbErgebnisListenLeeren();
+
 // A change altered the topology of the concept; the concept page consumes it.
 extern std::uint8_t KonzeptGeaendert;
 // Junction-kind switch of the junction page: 2 when junction 1 is a fitting of the 5x

@@ -2,7 +2,6 @@
 
 #include "common/code_maps.h"
 #include "common/common_services.h"
-#include "common/cross_sections.h"
 #include "common/digit_helpers.h"
 #include "common/flag_words.h"
 #include "common/messages.h"
@@ -12,6 +11,7 @@
 #include "components/heat_generator_predicates.h"
 #include "components/thermal_resistance.h"
 #include "components/wall_materials.h"
+#include "model/cross_section_geometry.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"

@@ -1,6 +1,5 @@
 #include "components/designations.h"
 
-#include "common/category_texts.h"
 #include "common/digit_helpers.h"
 #include "common/numbers.h"
 #include "common/text_helpers.h"
@@ -8,6 +7,7 @@
 #include "components/cross_sections.h"
 #include "components/standard_options.h"
 #include "components/thermal_resistance.h"
+#include "model/category_texts.h"
 #include "model/common_data.h"
 #include "model/component_rules.h"
 #include "model/element_numbering.h"

@@ -1,6 +1,6 @@
 #include "components/expert_assessment.h"
 
-#include "common/caption_texts.h"
+#include "model/caption_texts.h"
 
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -10,8 +10,8 @@
 #include "components/section_lengths.h"
 #include "components/standard_options.h"
 #include "model/common_data.h"
-#include "model/element_numbering.h"
 #include "model/element_assignment.h"
+#include "model/element_numbering.h"
 #include "model/model_services.h"
 #include "model/project_record.h"
 

@@ -1,11 +1,11 @@
 #include "components/fitting_resistance.h"
 
-#include "common/cross_sections.h"
 #include "common/flag_words.h"
 #include "common/interpolation.h"
 #include "common/numbers.h"
 #include "components/cross_sections.h"
 #include "components/section_lengths.h"
+#include "model/cross_section_geometry.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"

@@ -1,12 +1,12 @@
 #include "components/flue_gas_properties.h"
 
-#include "calc/calc_data.h"
 #include "common/numbers.h"
 #include "components/calculation_variants.h"
 #include "components/generator_access.h"
 #include "components/load_stages.h"
 #include "components/operating_modes.h"
 #include "components/standard_options.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"

@@ -1,7 +1,6 @@
 #include "components/heat_generator_defaults.h"
 
 #include "common/code_maps.h"
-#include "common/cross_sections.h"
 #include "common/numbers.h"
 #include "components/flue_gas_properties.h"
 #include "components/generator_access.h"
@@ -9,6 +8,7 @@
 #include "components/load_stages.h"
 #include "components/standard_options.h"
 #include "components/surroundings.h"
+#include "model/cross_section_geometry.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
 

@@ -1,8 +1,5 @@
 #include "components/input_page_rules.h"
 
-#include "calc/calc_data.h"
-#include "calc/calc_state.h"
-#include "common/cross_sections.h"
 #include "common/digit_helpers.h"
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -14,6 +11,8 @@
 #include "components/flue_gas_properties.h"
 #include "components/operating_modes.h"
 #include "components/section_lengths.h"
+#include "model/calc_data.h"
+#include "model/cross_section_geometry.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/flow_paths.h"
@@ -105,7 +104,7 @@ double f_AbschnittBemessungswert(int Abs, bool MitMeldung) {
         ergebnis = f_Maximum(ergebnis, summe);
     }
     ergebnis = f_Maximum(ergebnis, groesster);
-    P_ErgebnisVerwerfen();
+    ComponentServices().ErgebnisVerwerfen();
     return ergebnis;
 }
 

@@ -1,12 +1,11 @@
 #include "components/operating_modes.h"
 
-#include "calc/calc_data.h"
-#include "calc/calc_state.h"
 #include "common/numbers.h"
 #include "common/program_state.h"
 #include "components/generator_access.h"
 #include "components/heat_generator_predicates.h"
 #include "components/load_stages.h"
+#include "model/calc_data.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/flow_paths.h"

@@ -1,9 +1,6 @@
 #include "components/outlet_and_fan.h"
 
-#include "calc/calc_data.h"
-#include "calc/calc_state.h"
 #include "common/common_services.h"
-#include "common/cross_sections.h"
 #include "common/digit_helpers.h"
 #include "common/flag_words.h"
 #include "common/interpolation.h"
@@ -16,6 +13,8 @@
 #include "components/input_page_rules.h"
 #include "components/operating_modes.h"
 #include "components/section_lengths.h"
+#include "model/calc_data.h"
+#include "model/cross_section_geometry.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"

@@ -1,11 +1,12 @@
 #include "components/room_air_grouping.h"
 
-#include "calc/calc_data.h"
 #include "common/numbers.h"
+#include "components/air_openings.h"
 #include "components/combustion_air.h"
 #include "components/input_page_rules.h"
-#include "common/room_air_texts.h"
+#include "model/calc_data.h"
 #include "model/project_record.h"
+#include "model/room_air_texts.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 #include "common/numbers.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
 #include "components/component_state.h"
 #include "components/input_page_rules.h"
 #include "model/project_record.h"
+#include "model/value_texts.h"
 
 #include <string_view>
 #include <vector>

@@ -1,12 +1,11 @@
 #include "components/standard_options.h"
 
-#include "calc/calc_data.h"
-#include "calc/calc_state.h"
 #include "common/numbers.h"
 #include "components/cross_sections.h"
 #include "components/heat_generator_predicates.h"
 #include "components/operating_modes.h"
 #include "components/section_lengths.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"

@@ -1,13 +1,13 @@
 #include "components/steel_chimney_class.h"
 
-#include "common/cross_sections.h"
 #include "common/numbers.h"
-#include "common/value_texts.h"
 #include "components/component_state.h"
 #include "components/soot_fire_inputs.h"
 #include "components/soot_fire_run.h"
+#include "model/cross_section_geometry.h"
 #include "model/project_record.h"
 #include "model/units.h"
+#include "model/value_texts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "components/surroundings.h"
 
-#include "calc/calc_data.h"
 #include "common/numbers.h"
 #include "components/operating_modes.h"
 #include "components/section_lengths.h"
 #include "components/standard_options.h"
+#include "model/calc_data.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
 

@@ -1,13 +1,13 @@
 #include "components/thermal_resistance.h"
 
-#include "calc/calc_state.h"
-#include "common/cross_sections.h"
 #include "common/numbers.h"
 #include "components/component_services.h"
 #include "components/cross_sections.h"
 #include "components/operating_modes.h"
 #include "components/wall_materials.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
+#include "model/cross_section_geometry.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
 

@@ -1,10 +1,10 @@
 #include "components/tiled_stove.h"
 
-#include "calc/calc_data.h"
 #include "common/numbers.h"
 #include "components/flue_gas_properties.h"
 #include "components/generator_access.h"
 #include "components/heat_generator_defaults.h"
+#include "model/calc_data.h"
 #include "model/project_record.h"
 
 #include <cmath>
@@ -276,6 +276,20 @@ void P_GrundofenHoeheText(int Werz, std::string& Text) {
         Text = "Die Feuerraumh\xF6he ist zu gro\xDF ausgelegt.";
     else
         Text = "Die Feuerraumh\xF6he ist richtig ausgelegt.";
+}
+
+void P_GrundofenRostText(int Werz, std::string& Text) {
+    const TGOBerechnung& b = BerechnungLesen(Werz);
+    const double aro = werz::E(Werz).GO.ARo.Wert;
+    if (f_Kleiner(aro, b.ARoMin))
+        Text = "Die Rostfl\xE4"
+               "che ist zu klein ausgelegt.";
+    else if (f_Groesser(aro, b.ARoMax))
+        Text = "Die Rostfl\xE4"
+               "che ist zu gro\xDF ausgelegt.";
+    else
+        Text = "Die Rostfl\xE4"
+               "che ist richtig ausgelegt.";
 }
 
 void P_GrundofenFeuerraumText(int Werz, std::string& Text) {

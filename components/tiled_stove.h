@@ -6,28 +6,6 @@
 
 namespace ofenix {
 
-// Derived values of one heat generator's firebox, kept in the calculation data and
-// rebuilt by every derivation (areas m², lengths m, kW, kg, h).
-struct TGOBerechnung {
-    double KFaktor = 0;       // type factor reduced by the cladding distance
-    double dTOberflaeche = 0; // K
-    double AFRSoll = 0;
-    double AFRMin = 0;
-    double AFRMax = 0;
-    double ARoSoll = 0;
-    double ARoMin = 0;
-    double ARoMax = 0;
-    double zFRSoll = 0;
-    double zFRMin = 0;
-    double zFRMax = 0;
-    double QFBezogen = 0; // heat input / KFaktor
-    double AGlasBer = 0;
-    double SFlaeche = 0; // required inner surface less the glass term
-    double mBSoll = 0;
-    double tFSoll = 0;
-    double Abbrandrate = 0; // kg/h
-};
-
 // Tables by construction type (10, 20, 30) and fuel; undefined for other codes.
 double f_GrundofenSpeicherdauer(int Bauart); // h
 double f_GrundofenTypFaktor(int Bauart, double AbstFRVerkl);
@@ -61,6 +39,7 @@ bool f_GrundofenRostRichtig(int Werz);
 bool f_GrundofenFeuerraumRichtig(int Werz); // all three
 void P_GrundofenBrennflaecheText(int Werz, std::string& Text);
 void P_GrundofenHoeheText(int Werz, std::string& Text);
+void P_GrundofenRostText(int Werz, std::string& Text);
 void P_GrundofenFeuerraumText(int Werz, std::string& Text);
 
 } // namespace ofenix

@@ -79,4 +79,7 @@ OFENIX_RECORD(TNL,
               OFENIX_FELD(H2oRel))
 // clang-format on
 
+// One of the name, street and town lines (`Item` 1 to 5) is filled.
+bool f_AdresseVorhanden(const TAdresse& adresse);
+
 } // namespace ofenix

@@ -71,6 +71,13 @@ bool f_NlvAnAbschnitt(int a) {
     return nlv.EinbauAbsNr.Nr == nrInArt;
 }
 
+int f_NlvElementIndex() {
+    if (!f_NLVVorhanden()) return -1;
+    for (int a = 0; a <= 95; ++a)
+        if (f_NlvAnAbschnitt(a)) return a;
+    return -1;
+}
+
 namespace {
 
 const TWerzE& WerzSatz(const rtl::Array<TWerzE, 1, 30>& liste, int r) {

@@ -24,6 +24,8 @@ bool f_KategoriePasstZurTemperaturKennung(int n, std::int32_t art);
 bool f_NLVVorhanden();
 // The secondary-air device sits at section index a.
 bool f_NlvAnAbschnitt(int a);
+// The first section index 0..95 carrying the device; -1 when none.
+int f_NlvElementIndex();
 
 // Heat-generator record r (1..30; any other number reads as an empty record).
 bool f_IstOffenerKamin(int r);

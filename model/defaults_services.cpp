@@ -1,42 +1,36 @@
 #include "model/defaults_services.h"
 
-#include "components/air_openings.h"
-#include "components/air_routing.h"
-#include "components/flue_gas_properties.h"
-#include "components/heat_generator_predicates.h"
-#include "components/load_stages.h"
-#include "components/soot_fire_inputs.h"
-#include "components/standard_options.h"
-#include "components/surroundings.h"
+#include "common/undefined.h"
 
 namespace ofenix {
 
 namespace {
 
-TVorgabenDienste Modelle() {
+TVorgabenDienste OhneModelle() {
     TVorgabenDienste d;
-    d.StandardUmgebungsTempSetzen = P_StandardUmgebungsTempSetzen;
-    d.UmgebungsTempFall = f_UmgebungsTempFall;
-    d.WerzAbgasWerteSperren = P_WerzAbgasWerteSperren;
-    d.LuftfuehrungAnwenden = P_LuftfuehrungAnwenden;
-    d.TBQStandardwerte = P_TBQStandardwerte;
-    d.StroemungsAnteil = f_StroemungsAnteil;
-    d.VerhaeltnisGerundet = f_VerhaeltnisGerundet;
-    d.O2AusCO2 = f_O2AusCO2;
-    d.VolumenstromAusMassenstrom = f_VolumenstromAusMassenstrom;
-    d.WerzKennlinienSetzen = P_WerzKennlinienSetzen;
+    d.StandardUmgebungsTempSetzen = [](int) {};
+    d.UmgebungsTempFall = [] { return 1; };
+    d.WerzAbgasWerteSperren = [](int) {};
+    d.LuftfuehrungAnwenden = [] {};
+    d.TBQStandardwerte = [] {};
+    d.StroemungsAnteil = [](int, double, double) { return Undefiniert; };
+    d.VerhaeltnisGerundet = [](double, double) { return Undefiniert; };
+    d.O2AusCO2 = [](int, double) { return Undefiniert; };
+    d.VolumenstromAusMassenstrom = [](int, double, double, double) { return Undefiniert; };
+    d.WerzKennlinienSetzen = [](int, int, bool) {};
+    d.SchornsteinAktualisieren = [] {};
     return d;
 }
 
 } // namespace
 
 TVorgabenDienste& VorgabenDienste() {
-    static TVorgabenDienste dienste = Modelle();
+    static TVorgabenDienste dienste = OhneModelle();
     return dienste;
 }
 
 void P_VorgabenDiensteStandard() {
-    VorgabenDienste() = Modelle();
+    VorgabenDienste() = OhneModelle();
 }
 
 } // namespace ofenix

@@ -1,6 +1,7 @@
 // The component models that the defaults of a new project call to derive values from the
-// defaults just set. They are reached through this table so that a test can put a stand-in
-// in place of a model; at start-up the table holds the models themselves.
+// defaults just set. They sit above this layer, so they are reached through this table: the
+// component models install themselves (`P_VorgabenModelleInstallieren`), and a test can put a
+// stand-in in place of a model. Without them a new project keeps its defaults as set.
 #pragma once
 
 #include <functional>
@@ -27,10 +28,13 @@ struct TVorgabenDienste {
     std::function<double(int brennstoff, double m, double co2, double phi)> VolumenstromAusMassenstrom;
     // Characteristic-curve data of heat generator n for both load stages.
     std::function<void(int werz, int umg, bool zuruecksetzen)> WerzKennlinienSetzen;
+    // The chimney's derived data brought up to date after its defaults changed
+    // (`P_SchornsteinAktualisieren`).
+    std::function<void()> SchornsteinAktualisieren;
 };
 
 TVorgabenDienste& VorgabenDienste();
-// Puts the component models back.
+// Puts the defaults without the models back: nothing derived, undefined numbers.
 void P_VorgabenDiensteStandard();
 
 } // namespace ofenix

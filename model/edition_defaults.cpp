@@ -1,14 +1,14 @@
 #include "model/edition_defaults.h"
 
 #include "common/common_services.h"
-#include "common/value_list_numbers.h"
-#include "components/component_services.h"
 #include "model/defaults_services.h"
 #include "model/element_numbering.h"
+#include "model/model_services.h"
 #include "model/project_record.h"
 #include "model/section_defaults.h"
 #include "model/set_vars.h"
 #include "model/shell_services.h"
+#include "model/value_list_numbers.h"
 
 #include <string>
 
@@ -37,7 +37,7 @@ void P_VaroVersionVorgaben() {
         P_SetzeC(a.Vorh, 2, 0);
         P_SetzeA(a.Kategorie, {f_AuswahlListe8014()}, 36001, "", 0);
         P_SetzeA(a.RiSpaMatE, {8540}, 500, "", 0);
-        ComponentServices().SchornsteinAktualisieren();
+        VorgabenDienste().SchornsteinAktualisieren();
         P_SetzeA(a.QS[2].QForm, {200}, 3, "", 0);
         P_SetzeR(a.QS[2].QX, 1, 3, 0.135, 0);
         P_SetzeR(a.QS[2].QY, 1, 3, 0.135, 0);
@@ -80,7 +80,7 @@ void P_SonderversionVorgaben() {
         e.WTE[i] = e.WTE[1];
     }
 
-    const std::int32_t knotenListe = CommonServices().AuswahlListe8636(-1);
+    const std::int32_t knotenListe = ModelServices().AuswahlListe8636(-1);
     P_SetzeA(e.KnoE[1].Wid.Art, {knotenListe}, 2, "", 0);
     P_SetzeR(e.KnoE[1].Wid.Win, 17, 1, 87, 0);
     for (int k = 2; k <= 60; ++k) {

@@ -1,15 +1,16 @@
 #include "model/file_dialogs.h"
 
 #include "common/common_services.h"
-#include "common/component_descriptions.h"
 #include "common/folders.h"
 #include "common/text_assembly.h"
 #include "common/text_cleaning.h"
-#include "common/value_texts.h"
+#include "model/component_descriptions.h"
 #include "model/file_services.h"
+#include "model/model_services.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
 #include "model/user_config.h"
+#include "model/value_texts.h"
 
 #include <string_view>
 
@@ -87,7 +88,7 @@ std::string ProduktName(char art) {
     if (AktAbs < 0 || AktAbs > 95) return {};
     const TAKManE& a = p.AKManE[AktAbs];
     const std::string querschnitt =
-        f_AbschnittQuerschnittText(0, CommonServices().AbgasQuerschnittNr(AktAbs), AktAbs);
+        f_AbschnittQuerschnittText(0, ModelServices().AbgasQuerschnittNr(AktAbs), AktAbs);
     return f_Verkette({a.Kategorie.Text, " ", a.Hersteller.Text, " ", a.Typ.Text, " ", querschnitt});
 }
 

@@ -1,7 +1,7 @@
 #include "model/file_identification.h"
 
-#include "common/caption_texts.h"
 #include "common/common_services.h"
+#include "model/caption_texts.h"
 #include "model/element_numbering.h"
 #include "model/project_files.h"
 #include "model/project_record.h"

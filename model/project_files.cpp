@@ -1,10 +1,10 @@
 #include "model/project_files.h"
 
-#include "common/caption_texts.h"
 #include "common/common_services.h"
 #include "common/messages.h"
 #include "common/packed_string.h"
 #include "common/rich_text_transfer.h"
+#include "model/caption_texts.h"
 #include "model/common_data.h"
 #include "model/common_data_copies.h"
 #include "model/file_access.h"

@@ -1,12 +1,13 @@
 #include "model/section_defaults.h"
 
 #include "common/common_services.h"
-#include "common/value_list_numbers.h"
 #include "model/defaults_services.h"
 #include "model/element_numbering.h"
+#include "model/model_services.h"
 #include "model/project_record.h"
 #include "model/set_vars.h"
 #include "model/shell_services.h"
+#include "model/value_list_numbers.h"
 
 namespace ofenix {
 
@@ -170,7 +171,7 @@ void KnotenSetzen(TKnoE& k) {
     P_SetzeA(k.Wid.Anz, {}, 1, "", 0);
     P_SetzeA(k.Wid.AnzVorNLV, {}, -1, "", 0);
     P_SetzeA(k.Wid.AnzNachNLV, {}, -1, "", 0);
-    P_SetzeA(k.Wid.Art, {CommonServices().AuswahlListe8636(-1)}, f_KnotenArtVorgabe(), "", 0);
+    P_SetzeA(k.Wid.Art, {ModelServices().AuswahlListe8636(-1)}, f_KnotenArtVorgabe(), "", 0);
     P_SetzeR(k.Wid.Win, 17, 1, 90, 0);
     P_SetzeR(k.Wid.Zeta, 0, 1, 0, 0);
     P_SetzeR(k.Wid.dL, 1, 1, 0, 0);

@@ -1,5 +1,13 @@
 #include "app/shell/page_builders.h"
 
+#include "app/shell/printout_pictures.h"
+
+#include "calc/pages/check_result_page.h"
+#include "calc/pages/result_page.h"
+#include "components/pages/air_result_pages.h"
+#include "components/pages/concept_pages.h"
+#include "components/pages/steel_chimney_pages.h"
+#include "components/pages/tiled_stove_pages.h"
 #include "output/printout/printout_writers.h"
 #include "ui/pages/address_book.h"
 #include "ui/pages/air_connection_pages.h"
@@ -23,20 +31,27 @@ void P_SeitenBauerRegistrieren() {
     P_ProjektSeitenRegistrieren();               // 22 to 26
     P_AdressbuchSeitenRegistrieren();            // 27, 28
     P_StandortSeitenRegistrieren();              // 29 to 32
+    P_KonzeptSeitenRegistrieren();               // 33, 36 to 42
     P_NlvSeitenRegistrieren();                   // 44, 45, 91, 108
     P_RaumLuftSeitenRegistrieren();              // 46, 47
     P_LuftSeitenRegistrieren();                  // 48 to 56, 123 to 128, 130
     P_WaermeerzeugerSeitenRegistrieren();        // 57, 58, 59, 64
     P_WerzAbgasSeitenRegistrieren();             // 60, 61, 67
     P_WerzZubehoerSeitenRegistrieren();          // 63, 65, 66, 68 to 70
+    P_GrundofenSeitenRegistrieren();             // 71 to 76
     P_VerbindungsstueckSeitenRegistrieren();     // 80 to 82, 84 to 86
     P_VerbindungsGeometrieSeitenRegistrieren();  // 88 to 90, 93
+    P_PruefSeitenRegistrieren();                 // 115, 117
+    P_ErgebnisSeitenRegistrieren();              // 118, 119
     P_AufstellraumSeiteRegistrieren();           // 120
     P_RaumSeitenRegistrieren();                  // 121, 122, 129
+    P_LvbErgebnisSeitenRegistrieren();           // 131, 132
+    P_StahlschornsteinSeitenRegistrieren();      // 133 to 139
     P_ObTSeitenRegistrieren();                   // 140 to 143
 
     // The section writers of the calculation printout take their slots.
     P_AusdruckSchreiberInstallieren();
+    P_AusdruckBilderInstallieren();
 }
 
 } // namespace ofenix

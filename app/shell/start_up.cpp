@@ -6,30 +6,30 @@
 #include "app/editions.h"
 #include "app/exception_capture.h"
 #include "app/program_version.h"
-#include "app/update_check.h"
-#include "app/users.h"
-#include "app/web_links.h"
-#include "app/window_services.h"
 #include "app/shell/action_windows.h"
 #include "app/shell/chimney_info_form.h"
 #include "app/shell/main_form.h"
 #include "app/shell/menu_table.h"
 #include "app/shell/page_builders.h"
 #include "app/shell/toolbar_table.h"
+#include "app/update_check.h"
+#include "app/users.h"
+#include "app/web_links.h"
+#include "app/window_services.h"
 #include "calc/calc_state.h"
-#include "common/caption_texts.h"
 #include "common/common_services.h"
 #include "common/data_file_builder.h"
 #include "common/data_file_format.h"
+#include "common/data_files.h"
 #include "common/folders.h"
 #include "common/messages.h"
 #include "common/program_state.h"
 #include "common/settings.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
+#include "model/caption_texts.h"
 #include "model/common_data.h"
 #include "model/common_data_copies.h"
-#include "model/data_files.h"
 #include "model/file_access.h"
 #include "model/file_services.h"
 #include "model/manufacturer_filter.h"
@@ -41,6 +41,7 @@
 #include "output/details/formula_symbols.h"
 #include "output/engine/output_job.h"
 #include "output/engine/output_services.h"
+#include "output/engine/result_tables.h"
 #include "output/graphic/graphic_form.h"
 #include "output/graphic/graphic_services.h"
 #include "output/graphic/schematic.h"
@@ -508,6 +509,7 @@ void P_OfenixDiensteInstallieren() {
     P_AusgabeDiensteInstallieren();
     P_FormelZeichenInstallieren();
     P_DetailwerteInstallieren();
+    P_ErgebnisTabellenInstallieren();
     P_GrafikFensterDiensteInstallieren();
     P_SeitenBauerRegistrieren();
 

@@ -5,17 +5,17 @@
 #include "app/exception_capture.h"
 #include "app/shell/main_form.h"
 #include "calc/calc_state.h"
-#include "common/caption_texts.h"
 #include "common/program_state.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
+#include "components/calculation_variants.h"
 #include "components/classification_input.h"
 #include "components/combustion_air.h"
 #include "components/component_state.h"
-#include "components/calculation_variants.h"
 #include "components/expert_assessment.h"
 #include "components/heat_generator_predicates.h"
+#include "model/caption_texts.h"
 #include "model/common_data.h"
 #include "model/component_rules.h"
 #include "model/element_assignment.h"
@@ -47,7 +47,6 @@ int SchalterAutomat = 0;
 int SchalterRussbrand = 0;
 int SchalterSeite140 = 0;
 rtl::Array<int, 1, 6> SchalterGruppenZahl{};
-std::int32_t LvbNetzAnzeige = 1;
 
 namespace {
 

@@ -5,6 +5,8 @@
 // and the results; the buttons themselves are made once.
 #pragma once
 
+#include "components/component_state.h"
+
 #include "platform/rtl/array.h"
 
 #include <cstdint>
@@ -59,8 +61,7 @@ extern int SchalterRussbrand;
 extern int SchalterSeite140;
 // Items counted per group by the last lookups (the widths of the spacers).
 extern rtl::Array<int, 1, 6> SchalterGruppenZahl;
-// Display of the air network on pages 120 and 132: 1 or 2; action 27 switches it.
-extern std::int32_t LvbNetzAnzeige;
+// The display of the air network (`LvbNetzAnzeige`) lives with the component models.
 
 // Item nr (1..100) with the current field (may be null).
 TSchalterEintrag f_SchalterEintrag(int nr, TMV* feld);

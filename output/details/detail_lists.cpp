@@ -1,9 +1,7 @@
 #include "output/details/detail_lists.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_services.h"
 #include "calc/script_lines.h"
-#include "common/category_texts.h"
 #include "common/numbers.h"
 #include "common/program_state.h"
 #include "common/terminology.h"
@@ -11,6 +9,8 @@
 #include "common/text_table.h"
 #include "common/undefined.h"
 #include "components/calculation_variants.h"
+#include "model/calc_data.h"
+#include "model/category_texts.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/flow_paths.h"

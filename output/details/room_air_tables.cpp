@@ -1,21 +1,21 @@
 #include "output/details/room_air_tables.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/room_air_check.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/program_state.h"
-#include "common/room_air_texts.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
 #include "components/air_calculation.h"
 #include "components/combustion_air.h"
 #include "components/room_air_grouping.h"
+#include "model/calc_data.h"
 #include "model/element_assignment.h"
 #include "model/project_record.h"
+#include "model/room_air_texts.h"
+#include "model/value_texts.h"
 #include "output/details/formula_symbols.h"
 #include "platform/rtl/array.h"
 #include "platform/rtl/strings.h"
@@ -32,9 +32,6 @@ namespace {
 
 constexpr int Raeume = 30;
 constexpr int Gruppen = 10;
-// Room result lists: per installation room the overview and the balances of both checks.
-rtl::Array<rtl::TStringList, 0, Raeume * 30 - 1> Listen;
-rtl::TStringList Leer;
 
 // The check-result page and the installation-room page.
 constexpr int SeitePruefung = 117;
@@ -89,19 +86,6 @@ void PruefseiteAnbieten(int a, bool auswaehlen) {
 }
 
 } // namespace
-
-rtl::TStringList& f_LvbErgebnisListe(int a, int j, int k) {
-    if (a < 1 || a > Raeume || j < 0 || j > 2 || k < 1 || k > Gruppen) {
-        Leer.Clear();
-        return Leer;
-    }
-    return Listen[(a - 1) * 30 + j * 10 + k - 1];
-}
-
-void P_LvbErgebnisListenLeeren() {
-    for (rtl::TStringList& l : Listen)
-        l.Clear();
-}
 
 std::string f_LvbUrteilText1(int kategorie, int ergebnisArt, int vorzeichen) {
     if (vorzeichen == 0) return {};

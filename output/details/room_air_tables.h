@@ -6,17 +6,14 @@
 // every room with a chosen proof before a printout, that writes them.
 #pragma once
 
+#include "components/component_state.h" // f_LvbErgebnisListe, P_LvbErgebnisListenLeeren
 #include "platform/rtl/stringlist.h"
 
 #include <string>
 
 namespace ofenix {
 
-// Room result list of installation room a (1..30), kind j (0 overview, 1 and 2 the balances
-// of check 1 and 2) and room group k (1..10); an empty list outside those ranges.
-rtl::TStringList& f_LvbErgebnisListe(int a, int j, int k);
-// Empties all room result lists (program start and end).
-void P_LvbErgebnisListenLeeren();
+// The room result lists live with the component models, whose result page shows them.
 
 // Verdict texts of check 1 (by the room's result kind 1 to 3) and of check 2 (by the number
 // of appliances belonging to the room); empty for sign 0.

@@ -1,6 +1,5 @@
 #include "output/details/section_details.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/flow_network.h"
 #include "calc/script_lines.h"
@@ -8,6 +7,7 @@
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
+#include "model/calc_data.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/flow_paths.h"

@@ -615,6 +615,9 @@ void P_AusgabeDiensteInstallieren() {
     f.DruckAbbrechen = [] {
         if (Printer()->Printing()) Printer()->Abort();
     };
+    f.DruckPunkteProZoll = [](bool senkrecht) { return senkrecht ? DruCtrl.PunkteProZollY : DruCtrl.PunkteProZollX; };
+    f.DruckGrafikLeinwand = [] { return f_DruckGrafikAktiv() ? DruCtrl.Canvas : nullptr; };
+    f.DruckZeile = [](int& y, const std::string& zeile) { P_AusgabeZeile(y, zeile); };
 }
 
 } // namespace ofenix

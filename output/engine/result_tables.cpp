@@ -14,6 +14,7 @@
 #include "ui/framework/base_form.h"
 #include "ui/framework/bitmap_list.h"
 #include "ui/framework/layout_kit.h"
+#include "ui/pages/page_services.h"
 
 #include <algorithm>
 #include <charconv>

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/rtl/stringlist.h"
+#include "ui/pages/page_services.h"
 
 #include <cstdint>
 #include <string>
@@ -38,5 +39,10 @@ void P_SeiteErgebnisKlassenBild(TzqForm* form, std::int32_t y, std::int32_t x, s
 // Lays a script out on a page from row y on; the "G", "L0", "L1" and "Y" rows go into grid
 // `gitterNr` of the page's pool, which then shows this script's rows alone.
 void P_SeiteErgebnisTabelle(TzqForm* form, const rtl::TStringList& skript, std::int32_t& y, int gitterNr);
+// Puts P_SeiteErgebnisTabelle into the hook through which the result pages lay out their
+// scripts. Inline, so the hook of the pages is reached from the caller, which links both.
+inline void P_ErgebnisTabellenInstallieren() {
+    EingabeSeitenDienste().ErgebnisTabelle = P_SeiteErgebnisTabelle;
+}
 
 } // namespace ofenix

@@ -19,7 +19,7 @@
 #include "model/project_record.h"
 #include "model/user_config.h"
 #include "output/graphic/graphic_form.h"
-#include "output/graphic/schematic.h"
+#include "output/graphic/schematic_layout.h"
 #include "platform/rtl/strings.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/bitmap_list.h"
@@ -34,7 +34,6 @@ namespace ofenix {
 
 using namespace vcl;
 
-TGrafImage* AktGrafBild = nullptr;
 bool NlvGezeichnet = false;
 bool AsdGezeichnet = false;
 

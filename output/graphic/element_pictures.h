@@ -5,22 +5,17 @@
 // upwards; the display's mirroring applies inside every picture.
 #pragma once
 
+#include "output/graphic/graphic_form.h"
 #include "platform/vcl/graphics.h"
 
 #include <string>
 
 namespace ofenix {
 
-class TGrafImage;
-
-// The see-through colour of every element picture.
-inline constexpr vcl::TColor GrafTransparent = vcl::RGB(160, 160, 160);
 // Fill and opening colours of an element the page on screen edits.
 inline constexpr vcl::TColor GrafMarkiertFlaeche = vcl::RGB(249, 111, 115);
 inline constexpr vcl::TColor GrafMarkiertOeffnung = vcl::RGB(216, 73, 64);
 
-// The picture being painted.
-extern TGrafImage* AktGrafBild;
 // The secondary-air device and the silencer are drawn once per redraw.
 extern bool NlvGezeichnet;
 extern bool AsdGezeichnet;

@@ -4,9 +4,7 @@
 #include "model/common_data.h"
 #include "model/element_numbering.h"
 #include "model/user_config.h"
-#include "output/graphic/element_pictures.h"
 #include "output/graphic/graphic_services.h"
-#include "output/graphic/schematic.h"
 #include "platform/rtl/strings.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/buttons.h"
@@ -28,6 +26,7 @@ namespace ofenix {
 using namespace vcl;
 
 TGrafForm* GrafForm = nullptr;
+TGrafImage* AktGrafBild = nullptr;
 int BlinkZaehler = 0;
 bool BlinkenAn = true;
 bool ErsterTickAusstehend = true;
@@ -399,7 +398,7 @@ void TGrafForm::DoClose(TCloseAction& action) {
 }
 
 void TGrafForm::Resize() {
-    P_GrafikGroesseAnpassen();
+    GrafikDienste().GroesseAnpassen();
     TzqForm::Resize();
 }
 

@@ -45,6 +45,9 @@ inline constexpr int GrafPoolAnzahl = 16;
 // Members a pool holds.
 int f_GrafPoolGroesse(std::uint8_t art);
 
+// The see-through colour of every element picture.
+inline constexpr vcl::TColor GrafTransparent = vcl::RGB(160, 160, 160);
+
 class TGrafImage : public vcl::TImage {
   public:
     TGrafImage(vcl::TComponent* owner, std::uint8_t art);
@@ -144,6 +147,8 @@ class TGrafForm : public TzqForm {
 
 // The one graphics window; nullptr until it is created.
 extern TGrafForm* GrafForm;
+// The element picture being painted (element_pictures.h); cleared with its window.
+extern TGrafImage* AktGrafBild;
 
 // State of the window's timer (100 ms ticks).
 extern int BlinkZaehler;

@@ -1,7 +1,5 @@
 #include "output/graphic/graphic_services.h"
 
-#include "output/graphic/schematic.h"
-#include "ui/framework/page_display.h"
 
 namespace ofenix {
 
@@ -20,6 +18,7 @@ TGrafikDienste Standard() {
     d.AktWerzSatz = [] { return -1; };
     d.AktAbschnitt = [] { return -1; };
     d.AktKnotenSatz = [] { return -1; };
+    d.GroesseAnpassen = [] {};
     return d;
 }
 
@@ -32,10 +31,6 @@ TGrafikDienste& GrafikDienste() {
 
 void P_GrafikDiensteStandard() {
     GrafikDienste() = Standard();
-}
-
-void P_GrafikDiensteInstallieren() {
-    SeitenDienste().GrafikNeuZeichnen = P_GrafikNeuZeichnen;
 }
 
 } // namespace ofenix

@@ -1,7 +1,8 @@
 // What the schematic and its window need of parts above them or not written yet: the
 // automatic modes, the main window and the action dispatcher of the application shell, the
-// records the input pages are editing and the program's context menu. Those parts install
-// the real ones; the defaults serve an interactive program without them and the tests.
+// records the input pages are editing, the program's context menu, and for the window the
+// schematic drawn into it. Those parts install the real ones; the defaults serve an
+// interactive program without them and the tests.
 #pragma once
 
 #include <functional>
@@ -36,14 +37,14 @@ struct TGrafikDienste {
     std::function<int()> AktWerzSatz;
     std::function<int()> AktAbschnitt;
     std::function<int()> AktKnotenSatz;
+    // The window was resized: the schematic sizes its drawing area again
+    // (`P_GrafikGroesseAnpassen`). Default: nothing, as without a schematic.
+    std::function<void()> GroesseAnpassen;
 };
 
 // The installed services; replace members to install real ones.
 TGrafikDienste& GrafikDienste();
 // Puts the defaults back.
 void P_GrafikDiensteStandard();
-
-// Connects the page display to the schematic: every page display redraws it.
-void P_GrafikDiensteInstallieren();
 
 } // namespace ofenix

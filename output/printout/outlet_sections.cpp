@@ -3,7 +3,7 @@
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
+#include "model/value_texts.h"
 #include "components/input_page_rules.h"
 #include "components/section_lengths.h"
 #include "components/standard_options.h"
@@ -17,7 +17,7 @@
 #include "platform/rtl/strings.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/design.h"
-#include "ui/pages/outlet_questions.h"
+#include "output/printout/outlet_questions.h"
 
 #include <cmath>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
+#include "model/value_texts.h"
 #include "model/file_access.h"
 #include "model/project_record.h"
 #include "model/user_config.h"

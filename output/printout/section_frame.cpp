@@ -1,11 +1,11 @@
 #include "output/printout/section_frame.h"
 
-#include "common/category_texts.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
+#include "model/category_texts.h"
 #include "model/component_rules.h"
+#include "model/value_texts.h"
 #include "output/engine/line_writer.h"
 
 namespace ofenix {

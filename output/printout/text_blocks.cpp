@@ -1,6 +1,5 @@
 #include "output/printout/text_blocks.h"
 
-#include "common/caption_texts.h"
 #include "common/common_services.h"
 #include "common/folders.h"
 #include "common/numbers.h"
@@ -11,6 +10,7 @@
 #include "components/expert_assessment.h"
 #include "components/standard_options.h"
 #include "components/steel_chimney_class.h"
+#include "model/caption_texts.h"
 #include "model/common_data.h"
 #include "model/project_record.h"
 #include "model/user_config.h"

@@ -9,11 +9,11 @@
 // printed with the failure.
 #include "calc/calculation_run.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/flow_network.h"
 #include "common/messages.h"
 #include "components/component_state.h"
+#include "model/calc_data.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
 #include "tests/calc/run_fixture.h"

@@ -4,16 +4,16 @@
 // the input check and the scripts is in calculation_run_e2e_test.cpp.
 #include "calc/calculation_run.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/post_check.h"
-#include "calc/remarks.h"
 #include "common/folders.h"
 #include "components/calculation_variants.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
 #include "model/element_numbering.h"
 #include "model/flow_paths.h"
 #include "model/project_record.h"
+#include "model/remarks.h"
 #include "model/user_config.h"
 #include "tests/calc/run_fixture.h"
 #include "tests/model/flue_concept.h"

@@ -7,7 +7,9 @@
 #include "calc/input_check_generators.h"
 #include "common/common_services.h"
 #include "components/component_services.h"
+#include "components/installed_services.h"
 #include "model/common_data.h"
+#include "model/defaults_services.h"
 #include "model/project_defaults.h"
 #include "model/project_record.h"
 #include "platform/rtl/strings.h"
@@ -83,11 +85,14 @@ class Pruefprojekt : public Rechnung {
         Rechnung::SetUp();
         ofenix::P_ComponentServicesStandard();
         ofenix::P_CommonServicesStandard();
+        // The new-project defaults derive values through the models, as in the program.
+        ofenix::P_VorgabenModelleInstallieren();
         P_Vollstaendig();
     }
     void TearDown() override {
         ofenix::P_ComponentServicesStandard();
         ofenix::P_CommonServicesStandard();
+        ofenix::P_VorgabenDiensteStandard();
         Rechnung::TearDown();
     }
 

@@ -3,8 +3,8 @@
 #include "calc/flow_network.h"
 #include "calc/network_iteration.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"

@@ -3,13 +3,13 @@
 #include "calc/input_check_sections.h"
 
 #include "calc/calc_state.h"
-#include "calc/remarks.h"
 #include "common/numbers.h"
 #include "common/program_state.h"
 #include "common/undefined.h"
 #include "components/component_services.h"
 #include "components/cross_sections.h"
 #include "model/project_record.h"
+#include "model/remarks.h"
 #include "tests/calc/check_project.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,9 @@
 // the hooks of the layers below, and an old project file read with them in place.
 #include "calc/installed_services.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "common/numbers.h"
 #include "common/undefined.h"
-#include "common/room_air_texts.h"
 #include "components/air_openings.h"
 #include "components/air_routing.h"
 #include "components/calculation_variants.h"
@@ -16,11 +14,19 @@
 #include "components/cross_sections.h"
 #include "components/designations.h"
 #include "components/fitting_resistance.h"
+#include "components/flue_gas_properties.h"
 #include "components/heat_generator_predicates.h"
 #include "components/input_page_rules.h"
+#include "components/load_stages.h"
 #include "components/outlet_and_fan.h"
+#include "components/soot_fire_inputs.h"
 #include "components/standard_options.h"
+#include "components/surroundings.h"
 #include "components/thermal_resistance.h"
+#include "model/calc_data.h"
+#include "model/defaults_services.h"
+#include "model/model_services.h"
+#include "model/room_air_texts.h"
 #include "model/stored_records.h"
 #include "platform/rtl/files.h"
 #include "tests/model/project_file_fixture.h"
@@ -59,6 +65,7 @@ class InstallierteDienste : public ProjektDateiTest {
   protected:
     void TearDown() override {
         P_ComponentServicesStandard();
+        P_VorgabenDiensteStandard();
         P_RechenZustandZuruecksetzen();
         P_KomponentenZustandZuruecksetzen();
         ProjektDateiTest::TearDown(); // file, shell, model and base-layer services
@@ -68,6 +75,7 @@ class InstallierteDienste : public ProjektDateiTest {
 TEST_F(InstallierteDienste, JederHakenHaeltDieEchteRoutine) {
     P_BerechnungsDiensteInstallieren();
     const TCommonServices& c = CommonServices();
+    const TModelServices& m = ModelServices();
     const TDateiServices& d = DateiServices();
 
     // Routines installed as they stand.
@@ -77,24 +85,24 @@ TEST_F(InstallierteDienste, JederHakenHaeltDieEchteRoutine) {
     EXPECT_TRUE(Haelt(c.EinzelWerzUeberdruck, f_EinzelWerzUeberdruck));
     EXPECT_TRUE(Haelt(c.EinzelWerzOhneUeberdruck, f_EinzelWerzOhneUeberdruck));
     EXPECT_TRUE(Haelt(c.ZusatzSchichtVorhanden, f_ZusatzSchichtVorhanden));
-    EXPECT_TRUE(Haelt(c.AbgasQuerschnittNr, f_AbgasQuerschnittNr));
-    EXPECT_TRUE(Haelt(c.AnzahlQuerschnitte, f_AnzahlQuerschnitte));
-    EXPECT_TRUE(Haelt(c.QuerschnittIstSchacht, f_QuerschnittIstSchacht));
-    EXPECT_TRUE(Haelt(c.BezeichnungMoeglich, f_BezeichnungMoeglich));
-    EXPECT_TRUE(Haelt(c.AbsKlassifizGesamt, f_AbsKlassifizGesamt));
-    EXPECT_TRUE(Haelt(c.SchornsteinAlleRohrImSchacht, f_SchornsteinAlleRohrImSchacht));
-    EXPECT_TRUE(Haelt(c.SKVProduktGewaehlt, f_SKVProduktGewaehlt));
-    EXPECT_TRUE(Haelt(c.DueseVorhanden, f_DueseVorhanden));
-    EXPECT_TRUE(Haelt(c.AsdAktiv, f_AsdAktiv));
-    EXPECT_TRUE(Haelt(c.IstMsd, f_IstMsd));
-    EXPECT_TRUE(Haelt(c.Knoten1WidArtGesetztB, f_Knoten1WidArtGesetztB));
-    EXPECT_TRUE(Haelt(c.FormstueckMitWinkel, f_FormstueckMitWinkel));
-    EXPECT_TRUE(Haelt(c.LvbKategorie2, f_LvbKategorie2));
-    EXPECT_TRUE(Haelt(c.KippFensterVolumenstrom, f_KippFensterVolumenstrom));
-    EXPECT_TRUE(Haelt(c.OeffnungAusKippfenster, f_OeffnungAusKippfenster));
-    EXPECT_TRUE(Haelt(c.ErgebnisArtVerfuegbar, f_ErgebnisArtVerfuegbar));
-    EXPECT_TRUE(Haelt(c.GutachterMaxBetriebsdruck, f_GutachterMaxBetriebsdruck));
-    EXPECT_TRUE(Haelt(c.HerstellerTextBasis, f_HerstellerTextBasis));
+    EXPECT_TRUE(Haelt(m.AbgasQuerschnittNr, f_AbgasQuerschnittNr));
+    EXPECT_TRUE(Haelt(m.AnzahlQuerschnitte, f_AnzahlQuerschnitte));
+    EXPECT_TRUE(Haelt(m.QuerschnittIstSchacht, f_QuerschnittIstSchacht));
+    EXPECT_TRUE(Haelt(m.BezeichnungMoeglich, f_BezeichnungMoeglich));
+    EXPECT_TRUE(Haelt(m.AbsKlassifizGesamt, f_AbsKlassifizGesamt));
+    EXPECT_TRUE(Haelt(m.SchornsteinAlleRohrImSchacht, f_SchornsteinAlleRohrImSchacht));
+    EXPECT_TRUE(Haelt(m.SKVProduktGewaehlt, f_SKVProduktGewaehlt));
+    EXPECT_TRUE(Haelt(m.DueseVorhanden, f_DueseVorhanden));
+    EXPECT_TRUE(Haelt(m.AsdAktiv, f_AsdAktiv));
+    EXPECT_TRUE(Haelt(m.IstMsd, f_IstMsd));
+    EXPECT_TRUE(Haelt(m.Knoten1WidArtGesetztB, f_Knoten1WidArtGesetztB));
+    EXPECT_TRUE(Haelt(m.FormstueckMitWinkel, f_FormstueckMitWinkel));
+    EXPECT_TRUE(Haelt(m.LvbKategorie2, f_LvbKategorie2));
+    EXPECT_TRUE(Haelt(m.KippFensterVolumenstrom, f_KippFensterVolumenstrom));
+    EXPECT_TRUE(Haelt(m.OeffnungAusKippfenster, f_OeffnungAusKippfenster));
+    EXPECT_TRUE(Haelt(m.ErgebnisArtVerfuegbar, f_ErgebnisArtVerfuegbar));
+    EXPECT_TRUE(Haelt(m.GutachterMaxBetriebsdruck, f_GutachterMaxBetriebsdruck));
+    EXPECT_TRUE(Haelt(m.HerstellerTextBasis, f_HerstellerTextBasis));
     EXPECT_TRUE(Haelt(d.KategoriePasstZurLuftfuehrung, f_KategoriePasstZurLuftfuehrung));
     EXPECT_TRUE(Haelt(d.AbsKorrosionAbgleichen, P_AbsKorrosionAbgleichen));
     EXPECT_TRUE(Haelt(d.VerlaengerungZuordnen, P_VerlaengerungZuordnen));
@@ -102,17 +110,33 @@ TEST_F(InstallierteDienste, JederHakenHaeltDieEchteRoutine) {
     EXPECT_TRUE(Haelt(d.ErgebnisVerwerfen, P_ErgebnisVerwerfen));
     EXPECT_TRUE(Haelt(d.RaumErgebnisVerwerfen, P_RaumErgebnisVerwerfen));
     EXPECT_TRUE(Haelt(d.RussbrandEingabeGeaendert, P_RussbrandEingabeGeaendert));
+    const TVorgabenDienste& v = VorgabenDienste();
+    EXPECT_TRUE(Haelt(v.StandardUmgebungsTempSetzen, P_StandardUmgebungsTempSetzen));
+    EXPECT_TRUE(Haelt(v.UmgebungsTempFall, f_UmgebungsTempFall));
+    EXPECT_TRUE(Haelt(v.WerzAbgasWerteSperren, P_WerzAbgasWerteSperren));
+    EXPECT_TRUE(Haelt(v.LuftfuehrungAnwenden, P_LuftfuehrungAnwenden));
+    EXPECT_TRUE(Haelt(v.TBQStandardwerte, P_TBQStandardwerte));
+    EXPECT_TRUE(Haelt(v.StroemungsAnteil, f_StroemungsAnteil));
+    EXPECT_TRUE(Haelt(v.VerhaeltnisGerundet, f_VerhaeltnisGerundet));
+    EXPECT_TRUE(Haelt(v.O2AusCO2, f_O2AusCO2));
+    EXPECT_TRUE(Haelt(v.VolumenstromAusMassenstrom, f_VolumenstromAusMassenstrom));
+    EXPECT_TRUE(Haelt(v.WerzKennlinienSetzen, P_WerzKennlinienSetzen));
+    // The defaults reach the chimney update the pages install among the models' services.
+    int aktualisiert = 0;
+    ComponentServices().SchornsteinAktualisieren = [&] { ++aktualisiert; };
+    v.SchornsteinAktualisieren();
+    EXPECT_EQ(aktualisiert, 1);
 
     // Answers that differ from the headless defaults.
-    EXPECT_TRUE(c.ErgebnisArtVerfuegbar(0));
+    EXPECT_TRUE(m.ErgebnisArtVerfuegbar(0));
     EDaten->E2B.SManEN = 1;
     EDaten->AKManE[1].Kategorie.Nr = 5001; // a pipe in a shaft
-    EXPECT_TRUE(c.SchornsteinAlleRohrImSchacht());
+    EXPECT_TRUE(m.SchornsteinAlleRohrImSchacht());
     EDaten->KonzepE.Luftfuehrung.Nr = 11; // connecting pieces carry no air
     EXPECT_FALSE(d.KategoriePasstZurLuftfuehrung(34, 1001));
     EXPECT_TRUE(d.KategoriePasstZurLuftfuehrung(34, 1));
     AktComData1.GutachterMaxBetriebsdruckAuswahl.Nr = 3;
-    EXPECT_EQ(c.Auswahl1265Text(), "L1265/3");
+    EXPECT_EQ(m.Auswahl1265Text(), "L1265/3");
     UserCfg.Sprache.Nr = 2;
     UserCfg.Dialekt.Nr = 3;
     EXPECT_EQ(c.SprachNummer(), 2);

@@ -4,9 +4,9 @@
 // correction.
 #include "calc/network_iteration.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "common/undefined.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
 #include "model/project_record.h"
 #include "tests/calc/calc_fixture.h"

@@ -3,17 +3,17 @@
 // corrosion, mixed fan and natural draught, and the non-return device.
 #include "calc/post_check.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/calculation_run.h"
 #include "calc/flow_network.h"
-#include "calc/remarks.h"
 #include "common/program_state.h"
-#include "components/calculation_variants.h"
 #include "common/text_assembly.h"
+#include "components/calculation_variants.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
 #include "model/element_assignment.h"
 #include "model/project_record.h"
+#include "model/remarks.h"
 #include "platform/rtl/strings.h"
 #include "tests/calc/run_fixture.h"
 

@@ -1,6 +1,6 @@
 // Calculation remarks: slots of result kinds, installation rooms and the general slot,
 // with their limits, exclusions and the assembled texts.
-#include "calc/remarks.h"
+#include "model/remarks.h"
 
 #include "calc/calc_state.h"
 #include "tests/calc/calc_fixture.h"

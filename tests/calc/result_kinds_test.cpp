@@ -3,10 +3,8 @@
 // column positions and the callbacks of the result pages.
 #include "calc/result_kinds.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_services.h"
 #include "calc/calc_state.h"
-#include "calc/remarks.h"
 #include "common/common_services.h"
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -16,8 +14,11 @@
 #include "components/calculation_variants.h"
 #include "components/component_services.h"
 #include "components/cross_sections.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
+#include "model/model_services.h"
 #include "model/project_record.h"
+#include "model/remarks.h"
 #include "model/shell_services.h"
 #include "tests/calc/calc_fixture.h"
 #include "tests/components/component_fixture.h"
@@ -49,8 +50,8 @@ class Ergebnisarten : public testing::Test {
         Tst[1540] = "Ohne Nebenluft";
         Tst[1342] = "Mit Nebenluft";
         Tst[2375] = "Weitere";
-        CommonServices().SchornsteinAlleRohrImSchacht = f_SchornsteinAlleRohrImSchacht;
-        CommonServices().ErgebnisArtVerfuegbar = f_ErgebnisArtVerfuegbar;
+        ModelServices().SchornsteinAlleRohrImSchacht = f_SchornsteinAlleRohrImSchacht;
+        ModelServices().ErgebnisArtVerfuegbar = f_ErgebnisArtVerfuegbar;
         ShellServices().AktionAktivieren = [this](int a) { aktionen.push_back(a); };
     }
     void TearDown() override {
@@ -135,7 +136,7 @@ TEST_F(Ergebnisarten, MehrereFeuerInDerMusterfolge) {
     Feuer(3);
     // Every kind offered: the list follows the pattern, kinds without a caption (9, 14) are
     // left out.
-    CommonServices().ErgebnisArtVerfuegbar = [](int) { return true; };
+    ModelServices().ErgebnisArtVerfuegbar = [](int) { return true; };
     P_ErgebnisArtenListeAufbauen(true);
     EXPECT_EQ(Codes(), (std::vector<int>{1000, 1001, 1002, 1003, 1004, 1012, 1013, 1010, 1011, 1005, 1006,
                                          1007, 1008}));
@@ -148,7 +149,7 @@ TEST_F(Ergebnisarten, MehrereFeuerInDerMusterfolge) {
     EXPECT_EQ(ErgebnisArtenListe.Strings(0), "1000;;00;;;;t858;;;");
 
     // The print order takes the kinds the components offer.
-    CommonServices().ErgebnisArtVerfuegbar = f_ErgebnisArtVerfuegbar;
+    ModelServices().ErgebnisArtVerfuegbar = f_ErgebnisArtVerfuegbar;
     std::string erwartet;
     for (char c : std::string("012345678ECDAB"))
         if (f_ErgebnisArtVerfuegbar(f_ZeichenZahl(c))) erwartet += c;

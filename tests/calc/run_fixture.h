@@ -3,13 +3,13 @@
 // systems in the order they were calculated.
 #pragma once
 
-#include "calc/calc_data.h"
 #include "calc/calc_services.h"
 #include "calc/calc_state.h"
 #include "common/folders.h"
 #include "common/numbers.h"
 #include "components/component_services.h"
 #include "components/load_stages.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
 #include "model/element_numbering.h"
 #include "model/project_defaults.h"

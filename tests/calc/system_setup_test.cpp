@@ -3,10 +3,10 @@
 // installation room; and the weighting of pressure terms.
 #include "calc/system_setup.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/heat_transfer.h"
 #include "calc/pressure_terms.h"
+#include "model/calc_data.h"
 #include "model/project_record.h"
 #include "tests/calc/calc_fixture.h"
 

@@ -3,13 +3,13 @@
 // has wording in German and English, a message has as many "%%" slots as the code fills, and
 // the selection lists are well formed and hold the entries the code sets as defaults.
 #include "common/data_file_format.h"
+#include "common/data_files.h"
 #include "common/folders.h"
-#include "common/numbers.h"
-#include "common/undefined.h"
 #include "common/messages.h"
+#include "common/numbers.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
-#include "model/data_files.h"
+#include "common/undefined.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/stringlist.h"
@@ -221,9 +221,9 @@ std::vector<long long> Bereich(long long von, long long bis, long long schritt =
 const std::vector<Anker>& AnkerListe() {
     static const std::vector<Anker> anker{
         // address fields 1..20
-        {true, "common/caption_texts.cpp", 100, Bereich(101, 120)},
+        {true, "model/caption_texts.cpp", 100, Bereich(101, 120)},
         // result kinds 1..4 of the variant remarks
-        {false, "common/caption_texts.cpp", 40600, Bereich(40602, 40608, 2)},
+        {false, "model/caption_texts.cpp", 40600, Bereich(40602, 40608, 2)},
         // supply air by opening, duct or fan (91060, 91070, 91080) and the exhaust kind (+0..+6)
         {false,
          "components/air_balance.cpp",

@@ -2,14 +2,14 @@
 // sources into each language's code page.
 #include "common/common_services.h"
 #include "common/data_file_format.h"
+#include "common/data_files.h"
 #include "common/messages.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
-#include "model/data_files.h"
 #include "platform/rtl/codepage.h"
-#include "platform/rtl/strings.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/strings.h"
 #include "platform/win/process.h"
 #include "tests/common/text_fixture.h"
 

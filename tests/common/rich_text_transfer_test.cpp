@@ -1,7 +1,7 @@
 #include "common/rich_text_transfer.h"
 
 #include "common/common_services.h"
-#include "model/data_files.h"
+#include "common/data_files.h"
 
 #include <gtest/gtest.h>
 

@@ -122,14 +122,6 @@ TEST(TextBereinigung, AdressenUndLeereTexte) {
     EXPECT_FALSE(f_TextNichtLeer(""));
     EXPECT_TRUE(f_TextNichtLeer(" x"));
     EXPECT_TRUE(f_TextNichtLeer("\xA0")); // a byte above 127 counts
-
-    TAdresse a;
-    EXPECT_FALSE(f_AdresseVorhanden(a));
-    a.Item[6].Text = "Telefon";
-    a.Item[5].Text = "  ";
-    EXPECT_FALSE(f_AdresseVorhanden(a));
-    a.Item[5].Text = " 12345 Ort ";
-    EXPECT_TRUE(f_AdresseVorhanden(a));
 }
 
 TEST(TextBereinigung, FlagWorte) {

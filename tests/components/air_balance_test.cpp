@@ -1,7 +1,7 @@
 #include "components/air_balance.h"
 
-#include "calc/calc_data.h"
 #include "components/room_air_grouping.h"
+#include "model/calc_data.h"
 #include "tests/components/air_fixture.h"
 
 #include <gtest/gtest.h>

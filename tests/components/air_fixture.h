@@ -2,12 +2,12 @@
 // the rooms of their networks, and the words of the text table the room texts use.
 #pragma once
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "common/numbers.h"
 #include "common/text_table.h"
 #include "components/component_services.h"
 #include "components/component_state.h"
+#include "model/calc_data.h"
 #include "model/element_assignment.h"
 #include "model/flow_paths.h"
 #include "model/project_record.h"

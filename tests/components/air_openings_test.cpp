@@ -1,7 +1,7 @@
 #include "components/air_openings.h"
 
-#include "common/cross_sections.h"
 #include "common/numbers.h"
+#include "model/cross_section_geometry.h"
 #include "tests/components/air_fixture.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "components/component_services.h"
 #include "components/component_state.h"
-#include "common/room_air_texts.h"
 #include "model/common_data.h"
+#include "model/room_air_texts.h"
 #include "model/shell_services.h"
 #include "tests/components/air_fixture.h"
 

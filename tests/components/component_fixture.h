@@ -3,13 +3,13 @@
 // module state, services) and can build a small project of heat generators on one level.
 #pragma once
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "common/common_services.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/program_state.h"
 #include "components/component_state.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
 #include "model/model_services.h"
 #include "model/project_record.h"

@@ -1,6 +1,7 @@
 #include "components/designations.h"
 
 #include "komponenten_test.h"
+#include "model/model_services.h"
 
 #include <functional>
 

@@ -1,6 +1,7 @@
 #include "components/expert_assessment.h"
 
 #include "komponenten_test.h"
+#include "model/model_services.h"
 
 using namespace ofenix;
 using namespace komponententest;

@@ -3,7 +3,6 @@
 // small project with the helpers below.
 #pragma once
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "common/common_services.h"
 #include "common/messages.h"
@@ -11,6 +10,7 @@
 #include "common/program_state.h"
 #include "components/component_services.h"
 #include "components/component_state.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
 #include "model/model_services.h"
 #include "model/project_record.h"

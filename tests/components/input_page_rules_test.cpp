@@ -1,7 +1,8 @@
 #include "components/input_page_rules.h"
 
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
+#include "components/component_services.h"
+#include "model/calc_data.h"
 #include "model/flow_paths.h"
 #include "tests/components/air_fixture.h"
 #include "tests/model/flue_concept.h"
@@ -250,8 +251,11 @@ class Bemessung : public Eingaberegeln {
 };
 
 TEST_F(Bemessung, GruppenwertAusDenAbgasstutzen) {
+    // The sizing asks the calculation to discard its results.
+    int verworfen = 0;
+    ComponentServices().ErgebnisVerwerfen = [&verworfen] { ++verworfen; };
     EXPECT_NEAR(f_AbschnittBemessungswert(1, false), 0.8 * (Kreis(0.15) + Kreis(0.2)), 1e-9);
-    EXPECT_EQ(ErgebnisseGueltig, 0);
+    EXPECT_EQ(verworfen, 1);
     EXPECT_NEAR(f_AbschnittBemessungswert(34, false), Kreis(0.15), 1e-9);
 
     // A dimension just above whole centimetres counts as those; a heat exchanger's outlet

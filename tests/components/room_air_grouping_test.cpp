@@ -1,7 +1,7 @@
 #include "components/room_air_grouping.h"
 
-#include "calc/calc_data.h"
 #include "components/air_balance.h"
+#include "model/calc_data.h"
 #include "tests/components/air_fixture.h"
 
 #include <gtest/gtest.h>

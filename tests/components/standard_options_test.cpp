@@ -2,6 +2,7 @@
 
 #include "component_fixture.h"
 #include "model/flow_paths.h"
+#include "model/model_services.h"
 
 using namespace ofenix;
 

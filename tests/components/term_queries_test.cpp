@@ -1,8 +1,8 @@
 #include "components/term_queries.h"
 
-#include "common/category_texts.h"
 #include "common/common_services.h"
 #include "common/terminology.h"
+#include "model/category_texts.h"
 #include "model/common_data.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"

@@ -2,6 +2,7 @@
 
 #include "common/text_table.h"
 #include "flue_section_fixture.h"
+#include "model/model_services.h"
 
 #include <span>
 

@@ -1,8 +1,8 @@
 // Open and save dialogs per file kind.
 #include "model/file_dialogs.h"
 
-#include "common/component_descriptions.h"
 #include "common/folders.h"
+#include "model/component_descriptions.h"
 #include "model/model_services.h"
 #include "model/user_config.h"
 #include "tests/model/project_file_fixture.h"

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "common/undefined.h"
-#include "components/component_services.h"
 #include "model/defaults_services.h"
 #include "model/project_record.h"
 
@@ -102,12 +101,11 @@ class ModellStandIns {
             Aufruf("WerzKennlinienSetzen " + std::to_string(werz) + " " + std::to_string(umg) + " " +
                    (zuruecksetzen ? "ja" : "nein"));
         };
-        ComponentServices().SchornsteinAktualisieren = [this] { Aufruf("SchornsteinAktualisieren"); };
+        d.SchornsteinAktualisieren = [this] { Aufruf("SchornsteinAktualisieren"); };
     }
 
     ~ModellStandIns() {
         ofenix::P_VorgabenDiensteStandard();
-        ofenix::P_ComponentServicesStandard();
     }
 
     // Calls of a model whose name starts with `name`.

@@ -7,7 +7,9 @@
 #include "common/common_services.h"
 #include "common/folders.h"
 #include "common/packed_string.h"
+#include "components/installed_services.h"
 #include "model/common_data.h"
+#include "model/defaults_services.h"
 #include "model/edition_defaults.h"
 #include "model/project_defaults.h"
 #include "model/shell_services.h"
@@ -40,6 +42,8 @@ class NeuesProjekt : public ProjektDateiTest {
   protected:
     void SetUp() override {
         ProjektDateiTest::SetUp();
+        // The defaults derive values through the real models, as in the program.
+        P_VorgabenModelleInstallieren();
         P_CommonDataVorgaben();
         vorgaben = Vorgaben();
     }
@@ -54,6 +58,7 @@ class NeuesProjekt : public ProjektDateiTest {
 
     void TearDown() override {
         std::filesystem::current_path(arbeitsordner);
+        P_VorgabenDiensteStandard();
         ProjektDateiTest::TearDown();
     }
 

@@ -1,20 +1,12 @@
 // The defaults of a new project: the values of its records, the copies among equal records,
 // when the component models run, and that nothing of the project open before remains.
 #include "common/numbers.h"
-#include "common/room_air_texts.h"
-#include "components/air_openings.h"
-#include "components/air_routing.h"
-#include "components/flue_gas_properties.h"
-#include "components/heat_generator_predicates.h"
-#include "components/load_stages.h"
-#include "components/soot_fire_inputs.h"
-#include "components/standard_options.h"
-#include "components/surroundings.h"
 #include "model/common_data.h"
 #include "model/defaults_services.h"
 #include "model/model_services.h"
 #include "model/project_defaults.h"
 #include "model/project_record.h"
+#include "model/room_air_texts.h"
 #include "model/section_defaults.h"
 #include "model/set_vars.h"
 #include "tests/model/field_text.h"
@@ -452,25 +444,6 @@ TEST_F(Projektvorgaben, Querschnittvorgaben) {
         for (const TErwartet& e : rest)
             EXPECT_EQ(WertText(q, e.Pfad), e.Text) << e.Pfad;
     }
-}
-
-TEST(Vorgabenmodelle, StandardmaessigDieKomponentenmodelle) {
-    P_VorgabenDiensteStandard();
-    const TVorgabenDienste& d = VorgabenDienste();
-    const auto ist = [](const auto& f, auto* routine) {
-        const auto* ziel = f.template target<decltype(routine)>();
-        return ziel && *ziel == routine;
-    };
-    EXPECT_TRUE(ist(d.StandardUmgebungsTempSetzen, &P_StandardUmgebungsTempSetzen));
-    EXPECT_TRUE(ist(d.UmgebungsTempFall, &f_UmgebungsTempFall));
-    EXPECT_TRUE(ist(d.WerzAbgasWerteSperren, &P_WerzAbgasWerteSperren));
-    EXPECT_TRUE(ist(d.LuftfuehrungAnwenden, &P_LuftfuehrungAnwenden));
-    EXPECT_TRUE(ist(d.TBQStandardwerte, &P_TBQStandardwerte));
-    EXPECT_TRUE(ist(d.StroemungsAnteil, &f_StroemungsAnteil));
-    EXPECT_TRUE(ist(d.VerhaeltnisGerundet, &f_VerhaeltnisGerundet));
-    EXPECT_TRUE(ist(d.O2AusCO2, &f_O2AusCO2));
-    EXPECT_TRUE(ist(d.VolumenstromAusMassenstrom, &f_VolumenstromAusMassenstrom));
-    EXPECT_TRUE(ist(d.WerzKennlinienSetzen, &P_WerzKennlinienSetzen));
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 
 #include "calc/calc_state.h"
 #include "calc/calculation_run.h"
+#include "common/data_files.h"
 #include "common/folders.h"
-#include "model/data_files.h"
 #include "output/details/detail_lists.h"
 #include "output/details/formula_symbols.h"
 #include "tests/calc/boiler_project.h"

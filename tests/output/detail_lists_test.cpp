@@ -2,13 +2,13 @@
 // calculation leaves of a one-boiler project (boiler_project.h: site at 200 m, a 24 kW gas
 // boiler with 0.01978 kg/s of flue gas at 115 °C, a 2 m connecting piece of 130 mm and a
 // 9 m chimney of 130 mm in a 200 mm shaft), held against the calculation's own results.
-#include "calc/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/calculation_run.h"
 #include "common/numbers.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
 #include "common/undefined.h"
+#include "model/calc_data.h"
 #include "model/element_numbering.h"
 #include "model/flow_paths.h"
 #include "model/project_record.h"

@@ -1,12 +1,12 @@
 // Formula symbols with the texts of the program folder: symbols with their subscript
 // markup, descriptions from the text table, the two standard options, other languages, and
 // the hooks of the lower layers once installed.
-#include "common/category_texts.h"
 #include "common/common_services.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
 #include "components/component_services.h"
 #include "components/standard_options.h"
+#include "model/category_texts.h"
 #include "model/common_data.h"
 #include "model/project_record.h"
 #include "platform/rtl/strings.h"

@@ -4,7 +4,7 @@
 // are entered as a user enters them (tests/calc/boiler_project.h).
 #pragma once
 
-#include "calc/calc_data.h"
+#include "model/calc_data.h"
 #include "model/common_data.h"
 #include "model/user_config.h"
 #include "output/graphic/element_pictures.h"

@@ -5,22 +5,23 @@
 // combustion-air proof and the printer test page in the cases they tell apart.
 #include "tests/output/calculated_fixture.h"
 
-#include "calc/calc_data.h"
+#include "model/calc_data.h"
+#include "app/shell/printout_pictures.h"
 #include "calc/calc_state.h"
-#include "common/category_texts.h"
-#include "common/component_descriptions.h"
+#include "model/category_texts.h"
+#include "model/component_descriptions.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
-#include "common/value_texts.h"
+#include "model/value_texts.h"
 #include "components/calculation_variants.h"
 #include "components/combustion_air.h"
 #include "components/component_state.h"
 #include "components/cross_sections.h"
 #include "components/section_lengths.h"
 #include "components/standard_options.h"
-#include "common/room_air_texts.h"
+#include "model/room_air_texts.h"
 #include "model/common_data.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
@@ -44,7 +45,7 @@
 #include "platform/vcl/application.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/design.h"
-#include "ui/pages/outlet_questions.h"
+#include "output/printout/outlet_questions.h"
 
 #include <algorithm>
 #include <functional>
@@ -64,6 +65,7 @@ class Teile : public CalculatedTest {
         P_AusdruckSchreiberStandard();
         P_AusdruckZustandZuruecksetzen();
         P_AusdruckSchreiberInstallieren();
+        P_AusdruckBilderInstallieren();
         UserCfg.DruVBR.Wert = UserCfg.DruRUB.Wert = UserCfg.DruObT.Wert = 1;
         ProjektDateiPfad = root + "/Kessel.ofp";
         ProjektDatei.Text = "Kessel";

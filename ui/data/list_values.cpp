@@ -1,9 +1,9 @@
 #include "ui/data/list_values.h"
 
+#include "common/data_files.h"
 #include "common/folders.h"
 #include "common/numbers.h"
 #include "common/text_table.h"
-#include "model/data_files.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
 #include "platform/rtl/strings.h"
@@ -28,6 +28,12 @@ std::int32_t f_AuswahlListe8632() {
 
 std::int32_t f_AuswahlListe8634c() {
     return f_AuswahlListe8634b();
+}
+
+std::int32_t f_ZubehoerListeNr(int i) {
+    if (i >= 1 && i <= 4) return f_AuswahlListe8630(-1);
+    if (i >= 5 && i <= 8) return f_AuswahlListe8632();
+    return i == 9 ? f_AuswahlListe8634c() : 0;
 }
 
 int f_NaechsterListenIndex(double ziel, double unten, double oben) {

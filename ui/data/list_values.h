@@ -18,6 +18,9 @@ std::int32_t f_AuswahlListe8012();
 std::int32_t f_AuswahlListe8630(int abschnitt);
 std::int32_t f_AuswahlListe8632();
 std::int32_t f_AuswahlListe8634c();
+// The catalogue list of the fittings of geometry slot i: 8630 (by edition) for 1 to 4, 8632
+// for 5 to 8, 8634c for 9; 0 outside 1..9.
+std::int32_t f_ZubehoerListeNr(int i);
 
 // Index of the line of `AuswahlListe` with the smallest number at or above the target among
 // the numbers from unten to oben (all within the tolerance); of two equally near lines the

@@ -3,6 +3,7 @@
 #include "common/code_maps.h"
 #include "common/common_services.h"
 #include "common/data_file_format.h"
+#include "common/data_files.h"
 #include "common/folders.h"
 #include "common/numbers.h"
 #include "common/terminology.h"
@@ -12,7 +13,6 @@
 #include "common/text_preparation.h"
 #include "common/text_table.h"
 #include "common/undefined.h"
-#include "model/data_files.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/model_services.h"
@@ -569,7 +569,7 @@ void P_AuswahlListenInstallieren() {
     ModelServices().AuswahlText = [](const TAuswahl& wert, std::span<const std::int32_t> listen) {
         return f_AuswahlText(wert, listen);
     };
-    CommonServices().AuswahlListe8636 = f_AuswahlListe8636;
+    ModelServices().AuswahlListe8636 = f_AuswahlListe8636;
 }
 
 } // namespace ofenix

@@ -57,6 +57,9 @@ TFormDienste Standard() {
     d.DruckSeite = [] { return 1; };
     d.DruckerDruckt = [] { return false; };
     d.DruckAbbrechen = [] {};
+    d.DruckPunkteProZoll = [](bool) { return 0; };
+    d.DruckGrafikLeinwand = []() -> vcl::TCanvas* { return nullptr; };
+    d.DruckZeile = [](int&, const std::string&) {};
     return d;
 }
 

@@ -10,6 +10,10 @@
 #include <functional>
 #include <string>
 
+namespace vcl {
+class TCanvas;
+}
+
 namespace ofenix {
 
 class TMV;
@@ -81,6 +85,13 @@ struct TFormDienste {
     std::function<int()> DruckSeite;
     std::function<bool()> DruckerDruckt;
     std::function<void()> DruckAbbrechen;
+    // The print job as the pages' line diagrams draw into it: its resolution in dots per
+    // inch across (false) or down (true), its canvas while the printer draws and nullptr
+    // otherwise (`f_DruckGrafikAktiv`), and one line of the output with its page-break check
+    // (`P_AusgabeZeile`). Defaults: no job, so resolution 0, no canvas and no line.
+    std::function<int(bool senkrecht)> DruckPunkteProZoll;
+    std::function<vcl::TCanvas*()> DruckGrafikLeinwand;
+    std::function<void(int& y, const std::string& zeile)> DruckZeile;
 };
 
 // The installed services; replace members to install real ones.

@@ -342,6 +342,8 @@ void P_SetzeButton(TzqForm* form, std::int32_t oben, std::int32_t links, const s
     k->Bildname = bildname;
     k->Sichtbar = sichtbar;
     k->SetVisible(sichtbar);
+    // A button of the pool may come from a page that greyed it.
+    k->SetEnabled(true);
 }
 
 void P_SetzeNaviButton(TzqForm* form, std::int32_t oben, std::int32_t links, std::int32_t hoehe,
@@ -359,6 +361,7 @@ void P_SetzeNaviButton(TzqForm* form, std::int32_t oben, std::int32_t links, std
     k->Bildname = name;
     k->Sichtbar = true;
     k->SetVisible(true);
+    k->SetEnabled(true);
 }
 
 void P_NaviButtons(TzqForm* form, std::int32_t zeile, std::int32_t x, bool zeigen) {

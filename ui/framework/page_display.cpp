@@ -11,6 +11,8 @@
 #include "ui/framework/base_form.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/page_history.h"
+#include "ui/framework/value_commit.h"
+#include "ui/framework/value_field.h"
 
 #include <algorithm>
 #include <optional>
@@ -484,8 +486,17 @@ void P_SeitenverwaltungInstallieren() {
     f.SeiteAktualisieren = [] { P_SeiteAktualisieren(false, nullptr); };
     f.NaviPositionSetzen = [](int seite) { P_NaviPositionSetzen(seite); };
 
+    // The component models show and rebuild pages and read the field last edited (an
+    // occupancy field carries its level in `Wert2`).
+    TComponentServices& k = ComponentServices();
+    k.ZeigeSeite = [](int seite, int element) { P_ZeigeSeite(seite, false, true, nullptr, 0, element, -1, -1); };
+    k.SeiteAktualisieren = [] { P_SeiteAktualisieren(false, nullptr); };
+    k.FeldAenderung = [] {
+        const TMV* feld = f_AktuellesFeld();
+        return TFeldAenderung{AlterWert.Zahl, NeuerWert.Zahl, feld ? feld->Wert2 : 0};
+    };
     // The component models ask which page is on screen (the current installation room).
-    ComponentServices().SeiteSichtbar = [](int seite) {
+    k.SeiteSichtbar = [](int seite) {
         const TzqForm* form = f_SeiteImBereich(seite) ? f_SeitenForm(seite) : nullptr;
         return form && form->Visible() && form->Seite == seite;
     };

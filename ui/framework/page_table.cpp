@@ -1,10 +1,10 @@
 #include "ui/framework/page_table.h"
 
-#include "common/caption_texts.h"
-#include "common/category_texts.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
+#include "model/caption_texts.h"
+#include "model/category_texts.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"

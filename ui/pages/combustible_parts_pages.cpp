@@ -1,10 +1,6 @@
 #include "ui/pages/combustible_parts_pages.h"
 
 #include "calc/calc_state.h"
-#include "calc/remarks.h"
-#include "common/category_texts.h"
-#include "common/component_descriptions.h"
-#include "common/cross_sections.h"
 #include "common/flag_words.h"
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -12,13 +8,18 @@
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
 #include "components/thermal_resistance.h"
 #include "components/wall_materials.h"
+#include "model/category_texts.h"
+#include "model/component_descriptions.h"
+#include "model/cross_section_geometry.h"
 #include "model/project_record.h"
+#include "model/remarks.h"
 #include "model/shell_services.h"
+#include "model/value_texts.h"
 #include "platform/vcl/canvas.h"
 #include "ui/data/selection_lists.h"
+#include "ui/data/text_keys.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/design.h"
 #include "ui/framework/field_placement.h"
@@ -28,7 +29,6 @@
 #include "ui/framework/page_table.h"
 #include "ui/framework/window_placement.h"
 #include "ui/pages/picture_panels.h"
-#include "ui/pages/text_keys.h"
 
 #include <array>
 #include <cmath>

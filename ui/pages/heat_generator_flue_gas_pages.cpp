@@ -2,8 +2,6 @@
 
 #include "calc/calc_state.h"
 #include "common/code_maps.h"
-#include "common/category_texts.h"
-#include "common/designations.h"
 #include "common/flag_words.h"
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -11,7 +9,6 @@
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
 #include "components/calculation_variants.h"
 #include "components/classification_input.h"
 #include "components/heat_generator_defaults.h"
@@ -19,13 +16,17 @@
 #include "components/heat_generator_predicates.h"
 #include "components/load_stages.h"
 #include "components/operating_modes.h"
+#include "model/category_texts.h"
 #include "model/common_data.h"
 #include "model/component_rules.h"
+#include "model/designations.h"
 #include "model/element_numbering.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
+#include "model/value_texts.h"
 #include "ui/data/selection_lists.h"
+#include "ui/data/text_keys.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/design.h"
 #include "ui/framework/field_placement.h"
@@ -37,7 +38,6 @@
 #include "ui/pages/heat_generator_formulas.h"
 #include "ui/pages/heat_generator_pages.h"
 #include "ui/pages/picture_panels.h"
-#include "ui/pages/text_keys.h"
 
 #include <algorithm>
 #include <array>

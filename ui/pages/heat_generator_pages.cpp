@@ -1,11 +1,8 @@
 #include "ui/pages/heat_generator_pages.h"
 
 #include "calc/calc_state.h"
-#include "common/category_texts.h"
 #include "common/code_maps.h"
 #include "common/common_services.h"
-#include "common/component_descriptions.h"
-#include "common/designations.h"
 #include "common/flag_words.h"
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -14,19 +11,23 @@
 #include "common/text_assembly.h"
 #include "common/text_helpers.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
 #include "components/classification_input.h"
 #include "components/heat_generator_predicates.h"
 #include "components/input_page_rules.h"
 #include "components/load_stages.h"
+#include "components/pages/tiled_stove_pages.h"
 #include "components/tiled_stove.h"
+#include "model/category_texts.h"
+#include "model/component_descriptions.h"
 #include "model/component_rules.h"
+#include "model/designations.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
 #include "model/user_config.h"
+#include "model/value_texts.h"
 #include "platform/rtl/strings.h"
 #include "ui/data/list_values.h"
 #include "ui/data/selection_lists.h"
@@ -569,7 +570,7 @@ void P_WerzAllgemeinFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spal
     };
     const std::int32_t art = w.Kategorie.Nr;
     if (art == 91) {
-        // The firebox input rows belong to the tiled-stove pages.
+        P_GrundofenFeldZeilen(form, zeile, spalte, true);
         P_Trennlinie(form, zeile, 1, true);
         const TGO& go = w.GO;
         const std::string masse = f_ZahlText(go.xFR.Wert * 100) + " cm x " + f_ZahlText(go.yFR.Wert * 100) +

@@ -3,19 +3,19 @@
 #include "calc/calc_state.h"
 #include "common/messages.h"
 #include "common/numbers.h"
-#include "common/room_air_texts.h"
+#include "common/page_layout.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_cleaning.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
-#include "common/page_layout.h"
 #include "components/air_calculation.h"
 #include "components/combustion_air.h"
 #include "components/component_services.h"
 #include "model/element_assignment.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
+#include "model/room_air_texts.h"
+#include "model/value_texts.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/design.h"
@@ -34,7 +34,6 @@
 namespace ofenix {
 
 std::int32_t RaumArtListe = 0;
-std::int32_t LvbAnzeige = 1;
 
 namespace {
 

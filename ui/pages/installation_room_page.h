@@ -8,6 +8,8 @@
 // row is the current room (`f_AktuellerRaum`) of the room pages.
 #pragma once
 
+#include "components/component_state.h"
+
 #include <cstdint>
 
 namespace ofenix {
@@ -18,8 +20,8 @@ struct TAuswahl;
 // Which of the two lists offers the room kinds (11040 + `RaumArtListe`): 0 or 1.
 extern std::int32_t RaumArtListe;
 // What the room table shows besides the room data: 1 the room connections, 2 the air
-// supply. Action 27 of the shell switches it.
-extern std::int32_t LvbAnzeige;
+// supply. Action 27 of the shell switches it; page 132 shows the same choice.
+inline std::int32_t& LvbAnzeige = LvbNetzAnzeige;
 
 // ---- change and button actions --------------------------------------------------------------
 

@@ -1,9 +1,9 @@
 #include "ui/pages/page_services.h"
 
-#include "common/component_descriptions.h"
-#include "common/cross_sections.h"
-#include "common/text_table.h"
 #include "common/numbers.h"
+#include "common/text_table.h"
+#include "model/component_descriptions.h"
+#include "model/cross_section_geometry.h"
 #include "model/cross_section_records.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
@@ -115,6 +115,7 @@ TEingabeSeitenDienste Standard() {
                 if (a->Nr <= 0) a->Nr = -1;
         }
     };
+    d.ErgebnisTabelle = [](TzqForm*, const rtl::TStringList&, std::int32_t&, int) {};
     return d;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/framework/callback.h"
 
 #include "platform/rtl/array.h"
+#include "platform/rtl/stringlist.h"
 
 #include <array>
 #include <cstdint>
@@ -129,6 +130,11 @@ struct TEingabeSeitenDienste {
     // The same for the counts of fittings 1..8: "W", "WV" or "WN" (`P_WidNlvTeileAbgleichen`).
     // Default: the other count takes the rest; a count of 0 is stored as -1.
     std::function<void(int abs, const std::string& was)> WidNlvTeileAbgleichen;
+    // A result script laid out on a page from the row on, its grid rows in grid `gitter` of
+    // the page's pool (`P_SeiteErgebnisTabelle`); the row advances. Default: nothing, as
+    // there is no output.
+    std::function<void(TzqForm* form, const rtl::TStringList& skript, std::int32_t& zeile, int gitter)>
+        ErgebnisTabelle;
 };
 
 TEingabeSeitenDienste& EingabeSeitenDienste();

@@ -8,17 +8,17 @@
 #include "common/text_helpers.h"
 #include "common/text_table.h"
 #include "common/undefined.h"
-#include "output/engine/line_writer.h"
-#include "output/engine/output_job.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/vcl/canvas.h"
 #include "platform/vcl/classes.h"
 #include "platform/vcl/jpeg.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/bitmap_list.h"
 #include "ui/framework/design.h"
+#include "ui/framework/form_services.h"
 #include "ui/framework/page_controls.h"
 
 #include <algorithm>
@@ -238,6 +238,13 @@ struct TMassstab {
     int Unten() const { return y0 + d.Hoehe - d.RandUnten; }
 };
 
+// Millimetres in device units: the print job's resolution on the printer (mode 2), 72 dots
+// per inch on the screen.
+int MmZuPunkte(int modus, double mm, bool senkrecht) {
+    const int dpi = modus == 2 ? FormDienste().DruckPunkteProZoll(senkrecht) : 72;
+    return static_cast<int>(rtl::Round(mm * dpi / 25.4));
+}
+
 struct TLinie {
     char Art;
     bool Dick;
@@ -297,15 +304,15 @@ void P_DiagrammZeichnen(int modus, vcl::TCanvas& c, std::int32_t& y, const TDiag
             hintergrund = vcl::clWhite;
             gitter = vcl::clBlack;
             rand = vcl::RGB(224, 224, 224);
-            dick = kurvenFaktor = std::max(1, DruCtrl.PunkteProZollX / 72);
+            dick = kurvenFaktor = std::max(1, FormDienste().DruckPunkteProZoll(false) / 72);
         } else {
             hintergrund = vcl::clInfoBk;
             gitter = rand = FarbeFenster;
             P_StandardSchrift(c.Font(), -1);
         }
         c.Font().SetSize(8);
-        const int mm1x = f_MmZuPunkteX(modus, 1), mm1y = f_MmZuPunkteY(modus, 1);
-        const int mm2x = f_MmZuPunkteX(modus, 2), mm2y = f_MmZuPunkteY(modus, 2);
+        const int mm1x = MmZuPunkte(modus, 1, false), mm1y = MmZuPunkte(modus, 1, true);
+        const int mm2x = MmZuPunkte(modus, 2, false), mm2y = MmZuPunkte(modus, 2, true);
 
         c.SetClipRect(vcl::Rect(x, y, x + d.Breite, y + d.Hoehe));
         c.Brush().SetStyle(vcl::bsSolid);
@@ -431,14 +438,15 @@ void P_SeiteDiagrammSetzen(TzqForm* form, std::int32_t& y, std::int32_t x, const
 }
 
 void P_DruckDiagramm(std::int32_t& y, std::int32_t x, const TDiagRec& diagramm, const std::string& zeile) {
-    if (!f_DruckGrafikAktiv() || !DruCtrl.Canvas) {
+    const TFormDienste& druck = FormDienste();
+    vcl::TCanvas* leinwand = druck.DruckGrafikLeinwand();
+    if (!leinwand) {
         y += diagramm.Hoehe;
         return;
     }
-    const std::int32_t vorher = y;
-    P_AusgabeZeile(y, zeile);
-    y = vorher;
-    P_DiagrammZeichnen(2, *DruCtrl.Canvas, y, diagramm, x);
+    int zeilenY = y;
+    druck.DruckZeile(zeilenY, zeile);
+    P_DiagrammZeichnen(2, *leinwand, y, diagramm, x);
 }
 
 } // namespace ofenix

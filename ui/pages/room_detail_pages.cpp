@@ -4,11 +4,9 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/page_layout.h"
-#include "common/room_air_texts.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
 #include "components/air_calculation.h"
 #include "components/air_openings.h"
 #include "components/combustion_air.h"
@@ -16,9 +14,12 @@
 #include "model/component_rules.h"
 #include "model/element_assignment.h"
 #include "model/project_record.h"
+#include "model/room_air_texts.h"
 #include "model/shell_services.h"
 #include "model/user_config.h"
+#include "model/value_texts.h"
 #include "ui/data/selection_lists.h"
+#include "ui/data/text_keys.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/design.h"
 #include "ui/framework/field_placement.h"
@@ -33,7 +34,6 @@
 #include "ui/pages/installation_room_page.h"
 #include "ui/pages/page_services.h"
 #include "ui/pages/picture_panels.h"
-#include "ui/pages/text_keys.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,6 @@
 
 #include "calc/calc_state.h"
 #include "common/common_services.h"
-#include "common/component_descriptions.h"
-#include "common/designations.h"
 #include "common/flag_words.h"
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -12,15 +10,17 @@
 #include "common/text_assembly.h"
 #include "common/text_helpers.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
 #include "components/component_services.h"
 #include "components/fitting_resistance.h"
 #include "components/input_page_rules.h"
+#include "model/component_descriptions.h"
+#include "model/designations.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
+#include "model/value_texts.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/design.h"
@@ -249,13 +249,6 @@ std::string f_NlvKlassenKennung() {
     else if (f_Knoten1WidArtGesetztB())
         kennung += "O";
     return kennung;
-}
-
-int f_NlvElementIndex() {
-    if (!f_NLVVorhanden()) return -1;
-    for (int a = 0; a <= 95; ++a)
-        if (f_NlvAnAbschnitt(a)) return a;
-    return -1;
 }
 
 int f_NlvElementInListe(int art, const std::string& elemente) {

@@ -12,8 +12,6 @@ class TzqForm;
 
 // Filter code of the position list (list 4660).
 std::string f_NlvKlassenKennung();
-// The first flue section 0..95 carrying the device; -1 when none.
-int f_NlvElementIndex();
 // The device's section number when it is fitted in a section of that kind (1 connecting
 // piece, 2 chimney) among the elements of the string; -1 else.
 int f_NlvElementInListe(int art, const std::string& elemente);

@@ -1,18 +1,16 @@
 #include "ui/pages/section_inputs.h"
 
 #include "calc/calc_state.h"
-#include "common/component_descriptions.h"
-#include "common/cross_sections.h"
+#include "common/common_services.h"
 #include "common/digit_helpers.h"
 #include "common/flag_words.h"
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_helpers.h"
 #include "common/text_preparation.h"
-#include "common/terminology.h"
 #include "common/text_table.h"
-#include "common/value_list_numbers.h"
 #include "components/air_routing.h"
 #include "components/cross_sections.h"
 #include "components/fitting_resistance.h"
@@ -21,25 +19,27 @@
 #include "components/section_lengths.h"
 #include "components/thermal_resistance.h"
 #include "components/wall_materials.h"
+#include "model/component_descriptions.h"
 #include "model/component_rules.h"
+#include "model/cross_section_geometry.h"
 #include "model/cross_section_records.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
+#include "model/value_list_numbers.h"
+#include "platform/rtl/strings.h"
 #include "ui/data/list_values.h"
 #include "ui/data/selection_lists.h"
+#include "ui/data/text_keys.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/design.h"
 #include "ui/framework/layout_kit.h"
 #include "ui/framework/list_fields.h"
+#include "ui/framework/value_commit.h"
 #include "ui/framework/value_field.h"
 #include "ui/pages/page_services.h"
 #include "ui/pages/picture_panels.h"
-#include "ui/pages/text_keys.h"
-#include "ui/framework/value_commit.h"
-#include "common/common_services.h"
-#include "platform/rtl/strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -714,12 +714,6 @@ std::int32_t f_FormstueckListeNr(int i) {
     if (i >= 1 && i <= 4) return 8630;
     if (i >= 5 && i <= 8) return 8632;
     return i == 9 ? 8634 : 0;
-}
-
-std::int32_t f_ZubehoerListeNr(int i) {
-    if (i >= 1 && i <= 4) return f_AuswahlListe8630(-1);
-    if (i >= 5 && i <= 8) return f_AuswahlListe8632();
-    return i == 9 ? f_AuswahlListe8634c() : 0;
 }
 
 void P_FormstueckTabelle(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, char satzart, bool band,

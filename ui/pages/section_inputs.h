@@ -73,9 +73,9 @@ void P_WandSchichtenFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spal
 void P_FormstueckTabelle(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, char satzart, bool band,
                          bool mitLaenge, const std::string& kennung, int von, int bis,
                          const TRueckruf& beiAenderung, int satz);
-// List number of fitting place i for its help and of its catalogue list; 0 outside 1..9.
+// List number of fitting place i for its help and of its catalogue list (the catalogue list
+// is `f_ZubehoerListeNr`, ui/data/list_values.h); 0 outside 1..9.
 std::int32_t f_FormstueckListeNr(int i);
-std::int32_t f_ZubehoerListeNr(int i);
 
 // ---- parts before and after the secondary-air device ---------------------------------------
 

@@ -5,10 +5,10 @@
 
 #include "common/common_services.h"
 #include "common/data_file_builder.h"
+#include "common/data_files.h"
 #include "common/numbers.h"
 #include "common/text_table.h"
 #include "common/undefined.h"
-#include "model/data_files.h"
 #include "model/model_services.h"
 #include "model/project_defaults.h"
 #include "model/set_vars.h"
@@ -180,7 +180,7 @@ TEST_F(Auswahllisten, SetzerNutztDieListenNachDemEinbau) {
     EXPECT_EQ(wert.Status, 0);
     P_SetzeA(wert, {4010}, 2, "", 0);
     EXPECT_EQ(wert.Text, "Zwei");
-    EXPECT_EQ(CommonServices().AuswahlListe8636(-1), 8636);
+    EXPECT_EQ(ModelServices().AuswahlListe8636(-1), 8636);
 }
 
 TEST_F(Auswahllisten, NeuesProjektNimmtDieTexteDerListen) {

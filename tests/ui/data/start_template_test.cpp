@@ -3,7 +3,9 @@
 // program's texts, selection lists and component models.
 #include "common/common_services.h"
 #include "common/text_table.h"
+#include "components/installed_services.h"
 #include "model/common_data.h"
+#include "model/defaults_services.h"
 #include "model/file_identification.h"
 #include "model/file_services.h"
 #include "model/model_services.h"
@@ -37,6 +39,8 @@ class StartVorlage : public ofenix::testing::TextTest {
         ASSERT_TRUE(f_TextTabelleLaden());
         ASSERT_TRUE(f_KatalogLaden());
         P_AuswahlListenInstallieren();
+        // The template was written with the models the new-project defaults call.
+        P_VorgabenModelleInstallieren();
         P_CommonDataVorgaben();
     }
     void TearDown() override {
@@ -46,6 +50,7 @@ class StartVorlage : public ofenix::testing::TextTest {
         P_DateiServicesStandard();
         modeltest::P_GlobaleDatenLeeren();
         P_ModelServicesStandard();
+        P_VorgabenDiensteStandard();
         ProjektBez = {};
         ProjektDatei = {};
         TextTest::TearDown();

@@ -3,10 +3,10 @@
 // the book keeps when entries are removed.
 #include "ui/pages/address_book.h"
 
-#include "common/caption_texts.h"
 #include "common/folders.h"
 #include "common/terminology.h"
 #include "common/text_cleaning.h"
+#include "model/caption_texts.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/vcl/testing.h"

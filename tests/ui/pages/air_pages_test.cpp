@@ -4,16 +4,16 @@
 // and exhaust kinds.
 #include "ui/pages/air_supply_pages.h"
 
-#include "common/cross_sections.h"
 #include "common/messages.h"
 #include "common/numbers.h"
-#include "common/room_air_texts.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
-#include "common/value_texts.h"
 #include "components/air_openings.h"
 #include "components/input_page_rules.h"
+#include "model/cross_section_geometry.h"
 #include "model/element_assignment.h"
+#include "model/room_air_texts.h"
+#include "model/value_texts.h"
 #include "tests/ui/pages/room_pages_fixture.h"
 #include "ui/pages/air_connection_pages.h"
 

@@ -4,8 +4,8 @@
 #include "ui/pages/combustible_parts_pages.h"
 
 #include "calc/calc_state.h"
-#include "calc/remarks.h"
 #include "common/numbers.h"
+#include "model/remarks.h"
 #include "tests/ui/pages/pages_fixture.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,6 @@
 // with their change reactions and product take-over lists.
 #include "ui/pages/heat_generator_curve_pages.h"
 
-#include "common/designations.h"
 #include "common/flag_words.h"
 #include "common/numbers.h"
 #include "common/page_layout.h"
@@ -14,6 +13,7 @@
 #include "components/component_state.h"
 #include "components/heat_generator_predicates.h"
 #include "components/load_stages.h"
+#include "model/designations.h"
 #include "model/element_assignment.h"
 #include "model/manufacturer_filter.h"
 #include "platform/vcl/bitmap.h"

@@ -4,10 +4,10 @@
 #include "ui/pages/heat_generator_pages.h"
 
 #include "common/code_maps.h"
-#include "common/designations.h"
-#include "components/load_stages.h"
 #include "common/terminology.h"
-#include "common/value_texts.h"
+#include "components/load_stages.h"
+#include "model/designations.h"
+#include "model/value_texts.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
 #include "platform/vcl/testing.h"

@@ -3,10 +3,10 @@
 // prefill, the address copies, the kind of the second address, mail and web.
 #include "ui/pages/project_pages.h"
 
-#include "common/caption_texts.h"
 #include "common/folders.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
+#include "model/caption_texts.h"
 #include "platform/rtl/files.h"
 #include "platform/vcl/testing.h"
 #include "tests/ui/pages/pages_fixture.h"

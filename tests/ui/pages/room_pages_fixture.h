@@ -7,6 +7,7 @@
 #include "common/common_services.h"
 #include "components/air_openings.h"
 #include "components/combustion_air.h"
+#include "model/model_services.h"
 #include "tests/ui/pages/pages_fixture.h"
 #include "ui/pages/heat_generator_pages.h"
 #include "ui/pages/installation_room_page.h"
@@ -28,7 +29,7 @@ class RaumSeitenTest : public EingabeSeitenTest {
         P_RaumSeitenRegistrieren();
         Tabelle();
         // What the program installs at start-up for the room texts.
-        TCommonServices& c = CommonServices();
+        TModelServices& c = ModelServices();
         c.LvbKategorie2 = f_LvbKategorie2;
         c.KippFensterVolumenstrom = f_KippFensterVolumenstrom;
         c.OeffnungAusKippfenster = f_OeffnungAusKippfenster;

@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "components/component_services.h"
 #include "components/input_page_rules.h"
+#include "model/component_rules.h"
 #include "model/element_numbering.h"
 #include "tests/ui/pages/pages_fixture.h"
 

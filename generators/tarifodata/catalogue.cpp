@@ -1,0 +1,272 @@
+#include "generators/tarifodata/catalogue.h"
+
+#include "pricetool/main/article_tables.h"
+#include "pricetool/main/working_tables.h"
+
+#include "platform/db/table.h"
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/sysutils.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace tarifodata {
+
+namespace {
+
+struct Vorlage {
+    const char* name;   // UTF-8
+    const char* gruppe; // discount-group code
+    double laenge;      // mm per unit
+    double preis;       // EUR at the first width
+    double gewicht;     // kg per unit at the first width
+};
+
+struct Reihe {
+    int nummer;
+    const char* code; // system code
+    const char* kuerzel;
+    const char* beschreibung; // second line, UTF-8; "%d" is the width
+    std::vector<int> weiten;
+    std::vector<Vorlage> artikel;   // per width
+    std::vector<Vorlage> ohneWeite; // one article for all widths, number beginning "99"
+};
+
+const std::vector<Reihe>& Reihen() {
+    static const std::vector<Reihe> reihen = {
+        {1,
+         "11",
+         "EW",
+         "Einwandig 0,6 mm, DN %d, Querschnitt %d cm²",
+         {130, 150, 180},
+         {{"Längenelement 1000 mm", "10", 1000, 62.40, 2.10},
+          {"Längenelement 500 mm", "10", 500, 38.90, 1.10},
+          {"Längenelement 250 mm", "10", 250, 27.50, 0.60},
+          {"Bogen 45°", "22", 120, 44.80, 0.70},
+          {"Bogen 87°", "22", 150, 49.60, 0.85},
+          {"T-Stück 87° mit Deckel", "22", 300, 96.30, 1.60},
+          {"Reinigungselement mit Tür", "22", 330, 118.00, 2.00},
+          {"Wandhalter verstellbar 50-150 mm", "88", 0, 34.20, 0.90}},
+         {{"Dichtungspaste hitzebeständig 250 g", "88", 0, 12.80, 0.30},
+          {"Montageschlüssel für Klemmbänder", "88", 0, 8.50, 0.20}}},
+        {6,
+         "40",
+         "DW",
+         "Doppelwandig, Außenmantel Edelstahl, DN %d, Querschnitt %d cm²",
+         {130, 150, 180},
+         {{"Längenelement 1000 mm", "45", 1000, 148.00, 4.80},
+          {"Längenelement 500 mm", "45", 500, 92.50, 2.60},
+          {"Längenelement 250 mm", "45", 250, 64.00, 1.40},
+          {"Bogen 30°", "45", 160, 118.40, 1.90},
+          {"T-Anschluss 87°", "45", 320, 189.00, 3.40},
+          {"Reinigungselement mit Tür", "45", 350, 205.00, 3.70},
+          {"Mündungsabschluss mit Regenhaube", "129", 280, 132.00, 2.20},
+          {"Dachdurchführung 0-30° mit Kragen", "129", 0, 176.00, 4.10}},
+         {{"Klemmband Edelstahl", "45", 0, 9.80, 0.20},
+          {"Wandbefestigung Grundplatte", "88", 0, 58.00, 1.50}}},
+        {12,
+         "81",
+         "PP",
+         "Kunststoff flexibel bis 120 °C, DN %d, Querschnitt %d cm²",
+         {60, 80, 100},
+         {{"Flexrohr Rolle 12,5 m", "84", 12500, 168.00, 3.60},
+          {"Flexrohr Rolle 25 m", "84", 25000, 318.00, 7.10},
+          {"Verbindungsmuffe", "84", 0, 14.20, 0.10},
+          {"Schachtabdeckung mit Regenhaube", "86", 0, 96.00, 1.80},
+          {"Stützbogen 87° mit Auflageschiene", "86", 200, 58.60, 0.90},
+          {"Abstandshalter, Satz zu 5 Stück", "86", 0, 19.90, 0.20},
+          {"Revisionsstück", "86", 250, 46.30, 0.40},
+          {"Einführhilfe", "86", 0, 22.00, 0.30}},
+         {{"Gleitmittel 100 ml", "84", 0, 8.90, 0.10}, {"Schachtbürste mit Stange", "86", 0, 34.50, 0.60}}},
+        {21,
+         "27",
+         "RR",
+         "Stahl 2 mm, schwarz, DN %d, Querschnitt %d cm²",
+         {120, 130, 150},
+         {{"Rauchrohr 1000 mm", "27", 1000, 29.80, 4.60},
+          {"Rauchrohr 500 mm", "27", 500, 18.40, 2.40},
+          {"Rauchrohr 250 mm", "27", 250, 12.90, 1.30},
+          {"Rauchrohrbogen 90°", "27", 200, 16.70, 1.10},
+          {"Rauchrohrbogen 45°", "27", 120, 14.30, 0.80},
+          {"Reinigungsbogen 90° mit Tür", "27", 220, 32.60, 1.60},
+          {"Wandfutter doppelwandig", "27", 0, 21.40, 0.90},
+          {"Drosselklappe", "27", 150, 27.90, 1.00}},
+         {{"Ofenrohrkitt 500 g", "27", 0, 7.60, 0.50},
+          {"Ofenrohrlack schwarz 400 ml", "27", 0, 11.20, 0.45}}},
+    };
+    return reihen;
+}
+
+struct Artikel {
+    std::string id;
+    std::string gruppe;
+    std::string bezeich1; // code page 1252
+    std::string bezeich2;
+    double laenge = 0;
+    double preis = 0;
+    std::string dn; // empty for an article of every width
+    double gewicht = 0;
+    std::string navnr;
+    std::string code;
+};
+
+// A width's article, priced and weighed in proportion to its width.
+Artikel Machen(const Reihe& r, const Vorlage& v, int dn, int lfd) {
+    const double faktor = dn > 0 ? static_cast<double>(dn) / r.weiten.front() : 1;
+    Artikel a;
+    char id[32];
+    if (dn > 0)
+        std::snprintf(id, sizeof id, "%s%03d%03d", r.code, dn, lfd);
+    else
+        std::snprintf(id, sizeof id, "99%s0%03d", r.code, lfd);
+    a.id = id;
+    a.gruppe = v.gruppe;
+    a.bezeich1 = rtl::FromUtf8(v.name);
+    if (dn > 0) {
+        const int querschnitt = static_cast<int>(std::lround(3.14159265 * dn * dn / 400));
+        char zeile[128];
+        std::snprintf(zeile, sizeof zeile, r.beschreibung, dn, querschnitt);
+        a.bezeich2 = rtl::FromUtf8(zeile);
+        a.dn = std::to_string(dn);
+        std::snprintf(id, sizeof id, "%s-%d-%02d", r.kuerzel, dn, lfd);
+    } else {
+        std::snprintf(id, sizeof id, "%s-Z-%02d", r.kuerzel, lfd);
+    }
+    a.navnr = id;
+    a.laenge = v.laenge;
+    a.preis = std::round(v.preis * faktor * 100) / 100;
+    a.gewicht = std::round(v.gewicht * faktor * 100) / 100;
+    a.code = r.code;
+    return a;
+}
+
+std::string Betrag(double x) {
+    return rtl::Format("%8.2f", {x});
+}
+
+db::TTable& Neu(db::TTable& t, const std::string& ordner, const std::string& name,
+                const std::vector<db::TFieldDef>& felder, unsigned char sprache = db::dbf::kLanguageDriver1252) {
+    t.SetDatabaseName(ordner);
+    t.SetTableName(name);
+    t.SetLanguageDriver(sprache);
+    t.CreateTable(felder);
+    t.Open();
+    return t;
+}
+
+} // namespace
+
+const std::vector<KatalogSystem>& KatalogSysteme() {
+    static const std::vector<KatalogSystem> systeme = [] {
+        std::vector<KatalogSystem> v;
+        for (const Reihe& r : Reihen())
+            v.push_back({r.nummer, r.weiten});
+        return v;
+    }();
+    return systeme;
+}
+
+void KatalogSchreiben(const std::string& ordner) {
+    // The master as the manufacturer delivers it: numbers as numbers, texts in the DOS code page.
+    db::TTable stamm;
+    Neu(stamm, ordner, "0Artikel.dbf",
+        {{"ARTID", 'C', 12, 0},
+         {"ARTGRP", 'C', 5, 0},
+         {"BEZEICH_1", 'C', 80, 0},
+         {"BEZEICH_2", 'C', 80, 0},
+         {"NL", 'N', 10, 2},
+         {"PREIS", 'N', 12, 2},
+         {"DN1", 'C', 5, 0},
+         {"GEWICHT", 'N', 10, 2},
+         {"NAVNR", 'C', 15, 0},
+         {"SYS_NR", 'C', 2, 0},
+         {"JPG", 'C', 30, 0}},
+        db::dbf::kLanguageDriver850);
+    db::TTable zuordnung;
+    Neu(zuordnung, ordner, "0SysArti.dbf",
+        {{"SYS_NR", 'C', 2, 0}, {"ARTID", 'C', 12, 0}, {"DN1", 'C', 5, 0}});
+
+    for (const Reihe& r : Reihen()) {
+        std::vector<Artikel> ohneWeite;
+        for (std::size_t i = 0; i < r.ohneWeite.size(); ++i)
+            ohneWeite.push_back(Machen(r, r.ohneWeite[i], 0, static_cast<int>(i) + 1));
+        std::vector<std::vector<Artikel>> jeWeite;
+        for (const int dn : r.weiten) {
+            std::vector<Artikel>& liste = jeWeite.emplace_back();
+            for (std::size_t i = 0; i < r.artikel.size(); ++i)
+                liste.push_back(Machen(r, r.artikel[i], dn, static_cast<int>(i) + 1));
+        }
+        const auto stammZeile = [&](const Artikel& a) {
+            stamm.Append();
+            stamm.FieldByName("ARTID").SetAsString(a.id);
+            stamm.FieldByName("ARTGRP").SetAsString(a.gruppe);
+            stamm.FieldByName("BEZEICH_1").SetAsString(tarifo::AnsiNachOem(a.bezeich1));
+            stamm.FieldByName("BEZEICH_2").SetAsString(tarifo::AnsiNachOem(a.bezeich2));
+            stamm.FieldByName("NL").SetAsFloat(a.laenge);
+            stamm.FieldByName("PREIS").SetAsFloat(a.preis);
+            stamm.FieldByName("DN1").SetAsString(a.dn);
+            stamm.FieldByName("GEWICHT").SetAsFloat(a.gewicht);
+            stamm.FieldByName("NAVNR").SetAsString(a.navnr);
+            stamm.FieldByName("SYS_NR").SetAsString(a.code);
+            stamm.Post();
+        };
+        for (const std::vector<Artikel>& liste : jeWeite)
+            for (const Artikel& a : liste)
+                stammZeile(a);
+        for (const Artikel& a : ohneWeite)
+            stammZeile(a);
+
+        for (std::size_t w = 0; w < r.weiten.size(); ++w) {
+            const std::string dn = std::to_string(r.weiten[w]);
+            std::vector<Artikel> zeilen = jeWeite[w];
+            zeilen.insert(zeilen.end(), ohneWeite.begin(), ohneWeite.end());
+            for (const Artikel& a : zeilen) {
+                zuordnung.Append();
+                zuordnung.FieldByName("SYS_NR").SetAsString(r.code);
+                zuordnung.FieldByName("ARTID").SetAsString(a.id);
+                zuordnung.FieldByName("DN1").SetAsString(dn);
+                zuordnung.Post();
+            }
+            // The price table as the regeneration writes it, texts in the Windows code page.
+            const int index = static_cast<int>(w) + 1;
+            db::TTable preise;
+            Neu(preise, ordner, tarifo::PreisTabelle(r.nummer, index), tarifo::ArbeitsTabellenFelder());
+            for (const Artikel& a : zeilen) {
+                preise.Append();
+                preise.FieldByName("ARTID").SetAsString(a.id);
+                preise.FieldByName("ARTGRP").SetAsString(a.gruppe);
+                preise.FieldByName("A_RABATT").SetAsString(Betrag(0));
+                preise.FieldByName("BEZEICH_1")
+                    .SetAsString(tarifo::OemNachAnsi(tarifo::AnsiNachOem(a.bezeich1)));
+                preise.FieldByName("BEZEICH_2")
+                    .SetAsString(tarifo::OemNachAnsi(tarifo::AnsiNachOem(a.bezeich2)));
+                preise.FieldByName("NL").SetAsString(Betrag(a.laenge));
+                preise.FieldByName("PREIS").SetAsString(Betrag(a.preis));
+                preise.FieldByName("DN1").SetAsString(a.dn);
+                preise.FieldByName("GEWICHT").SetAsString(Betrag(a.gewicht));
+                preise.FieldByName("NAVNR").SetAsString(a.navnr);
+                preise.Post();
+            }
+            preise.Close();
+            if (!db::CopyTableFile(ordner + tarifo::PreisTabelle(r.nummer, index),
+                                   ordner + tarifo::ArbeitsTabelle(r.nummer, index)))
+                throw db::EDatabaseError("cannot write " + tarifo::ArbeitsTabelle(r.nummer, index));
+        }
+    }
+    stamm.Close();
+    zuordnung.Close();
+
+    // The special-parts, mounting and accessories lists are made from their list files;
+    // until then their tables are empty.
+    for (const int liste : {13, 14, 15}) {
+        db::TTable t;
+        t.SetDatabaseName(ordner);
+        t.SetTableName(tarifo::PreisTabelle(liste, 1));
+        t.CreateTable(tarifo::ArbeitsTabellenFelder());
+        if (!db::CopyTableFile(ordner + tarifo::PreisTabelle(liste, 1),
+                               ordner + tarifo::ArbeitsTabelle(liste, 1)))
+            throw db::EDatabaseError("cannot write " + tarifo::ArbeitsTabelle(liste, 1));
+    }
+}
+
+} // namespace tarifodata

@@ -1,0 +1,149 @@
+// Writes Tarifo's sample data into the program folder:
+//
+//     tarifodata <program folder>
+//
+// "Tabellen.dat" (30 systems with their codes, nominal widths and names), "Gewicht.dat"
+// (19 weight records), the empty tables "Leer.dbf" and "0Leer.dbf", the sample article
+// catalogue with its price and working tables, and the start picture "starten.jpg". The
+// widths, weights, articles and prices are a small sample of our own.
+#include "generators/tarifodata/catalogue.h"
+#include "pricetool/main/article_tables.h"
+#include "pricetool/main/system_tables.h"
+
+#include "platform/db/table.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/sysutils.h"
+#include "platform/vcl/bitmap.h"
+#include "platform/vcl/canvas.h"
+#include "platform/vcl/jpeg.h"
+
+#include <cstdio>
+#include <exception>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tarifo::TSystemTabelle;
+
+// The widths of the systems that have articles; the others offer none yet.
+std::vector<int> Nennweiten(int nr) {
+    for (const tarifodata::KatalogSystem& k : tarifodata::KatalogSysteme())
+        if (k.nummer == nr) return k.weiten;
+    return {};
+}
+
+TSystemTabelle SystemTabelle() {
+    TSystemTabelle t;
+    for (int nr = 1; nr <= tarifo::kSystemAnzahl; ++nr) {
+        tarifo::TSystemSatz& s = t[nr];
+        s.Code = std::string(tarifo::SystemCode(nr));
+        const std::vector<int> dn = Nennweiten(nr);
+        for (long i = 1; i <= 19; ++i)
+            s.DN[i] =
+                i <= static_cast<long>(dn.size()) ? std::to_string(dn[static_cast<std::size_t>(i - 1)]) : "X";
+        // Special parts, mounting and the accessories lists have no widths.
+        if (nr == 13 || nr == 14 || nr == 15) s.DN[1] = "999";
+        s.Name = tarifo::EingebauterSystemName(nr).substr(0, 30);
+    }
+    return t;
+}
+
+// Weight per metre in kg, growing with the width; single-wall systems are lighter.
+tarifo::TGewichtTabelle GewichtTabelle(const TSystemTabelle& systeme) {
+    tarifo::TGewichtTabelle t;
+    for (int nr = 1; nr <= tarifo::kGewichtAnzahl; ++nr) {
+        const tarifo::TSystemSatz& s = systeme[nr];
+        tarifo::TGewichtSatz& g = t[nr];
+        g.Code = s.Code;
+        const double faktor = nr <= 5 ? 0.016 : 0.035;
+        for (long i = 1; i <= 19; ++i) {
+            int dn = 0;
+            g.Wert[i] =
+                rtl::TryStrToInt(s.DN[i], dn) && dn != 999 ? rtl::Format("%4.2f", {dn * faktor}) : "X";
+        }
+    }
+    return t;
+}
+
+void LeereTabelle(const std::string& ordner, const char* name) {
+    db::TTable t;
+    t.SetDatabaseName(ordner);
+    t.SetTableName(name);
+    t.CreateTable(tarifo::ArbeitsTabellenFelder());
+}
+
+// A house with a stainless double-wall chimney on its outside wall, against the sky.
+void StartBild(const std::string& datei) {
+    constexpr int w = 640, h = 420;
+    vcl::TBitmap bild;
+    bild.SetPixelFormat(vcl::pf24bit);
+    bild.SetSize(w, h);
+    vcl::TCanvas& c = bild.Canvas();
+    for (int y = 0; y < h; ++y) {
+        const int t = y * 255 / h;
+        c.Brush().SetColor(vcl::RGB(120 + t / 2, 170 + t / 4, 230));
+        c.FillRect(vcl::Rect(0, y, w, y + 1));
+    }
+    c.Pen().SetColor(vcl::RGB(90, 110, 80));
+    c.Brush().SetColor(vcl::RGB(110, 150, 90));
+    c.Rectangle(0, 360, w, h);
+    c.Pen().SetColor(vcl::RGB(120, 100, 80));
+    c.Brush().SetColor(vcl::RGB(235, 220, 190));
+    c.Rectangle(300, 230, 520, 361);
+    c.Brush().SetColor(vcl::RGB(150, 50, 40));
+    c.Polygon({{280, 232}, {410, 150}, {540, 232}});
+    c.Brush().SetColor(vcl::RGB(90, 120, 160));
+    c.Rectangle(330, 260, 370, 300);
+    c.Rectangle(450, 260, 490, 300);
+    c.Brush().SetColor(vcl::RGB(110, 80, 60));
+    c.Rectangle(395, 300, 425, 361);
+    // The chimney: pipe sections with their joint bands, wall brackets and a rain cap.
+    c.Pen().SetColor(vcl::RGB(110, 110, 115));
+    c.Brush().SetColor(vcl::RGB(205, 208, 212));
+    c.Rectangle(530, 110, 556, 361);
+    c.Brush().SetColor(vcl::RGB(160, 162, 168));
+    for (int y = 140; y < 360; y += 40)
+        c.Rectangle(528, y, 558, y + 5);
+    for (int y = 180; y < 360; y += 80)
+        c.Rectangle(520, y, 531, y + 4);
+    c.Polygon({{522, 104}, {543, 88}, {564, 104}});
+    c.Rectangle(541, 104, 545, 111);
+    c.Brush().SetStyle(vcl::bsClear);
+    c.Font().SetName("Arial");
+    c.Font().SetSize(26);
+    c.Font().SetStyle({vcl::fsBold});
+    c.Font().SetColor(vcl::RGB(30, 50, 90));
+    c.TextOut(30, 30, "Varo Kalkulation");
+    vcl::TJPEGImage jpeg;
+    jpeg.Assign(bild);
+    jpeg.SaveToFile(datei);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tarifodata <program folder>\n");
+        return 2;
+    }
+    const std::string ordner = rtl::IncludeTrailingPathDelimiter(rtl::NameFromOs(argv[1]));
+    try {
+        const TSystemTabelle systeme = SystemTabelle();
+        if (!tarifo::SystemTabelleSchreiben(ordner + "Tabellen.dat", systeme) ||
+            !tarifo::GewichtTabelleSchreiben(ordner + "Gewicht.dat", GewichtTabelle(systeme))) {
+            std::fprintf(stderr, "tarifodata: cannot write the system tables\n");
+            return 1;
+        }
+        LeereTabelle(ordner, tarifo::kLeereTabelle);
+        LeereTabelle(ordner, tarifo::kLeereVorlage);
+        tarifodata::KatalogSchreiben(ordner);
+        StartBild(ordner + "starten.jpg");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tarifodata: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,101 @@
+// The results on screen in the started program: every page of the result, check, concept,
+// tiled-stove, steel-chimney and combustion-air result groups has its builder from the start;
+// the calculate action shows the result page with what the calculation keeps; the check
+// action lists a failing input check on the check page and calculates nothing.
+#include "app/actions.h"
+#include "model/calc_data.h"
+#include "calc/calc_state.h"
+#include "calc/check_messages.h"
+#include "calc/script_lines.h"
+#include "common/numbers.h"
+#include "model/element_numbering.h"
+#include "model/project_record.h"
+#include "tests/app/shell/start_fixture.h"
+#include "tests/calc/boiler_project.h"
+#include "ui/framework/base_form.h"
+#include "ui/framework/page_controls.h"
+#include "ui/framework/value_field.h"
+
+#include <gtest/gtest.h>
+
+using namespace ofenix;
+using apptest::StartTest;
+
+namespace {
+
+class ErgebnisseAmBildschirm : public StartTest {
+  protected:
+    void TearDown() override {
+        P_RechenZustandZuruecksetzen();
+        StartTest::TearDown();
+    }
+};
+
+TEST_F(ErgebnisseAmBildschirm, EveryPageOfTheGroupsHasItsBuilderFromTheStart) {
+    ASSERT_TRUE(Starten());
+    std::vector<int> seiten = {33, 36, 37, 38, 39, 40, 41, 42, 115, 117, 118, 119, 131, 132};
+    for (int s = 71; s <= 76; ++s)
+        seiten.push_back(s);
+    for (int s = 133; s <= 139; ++s)
+        seiten.push_back(s);
+    for (int s : seiten) {
+        EXPECT_NE(f_RegistrierterSeitenAufbau(s), nullptr) << s;
+        EXPECT_NE(AblaTab[s].Aufbau, &P_LeereSeiteAufbauen) << s;
+    }
+}
+
+TEST_F(ErgebnisseAmBildschirm, TheCalculateActionShowsTheResultPage) {
+    ASSERT_TRUE(Starten());
+    calctest::P_Kesselanlage(1);
+    ErgebnisseGueltig = 0;
+    P_AktiviereAktion(20, true);
+    ASSERT_EQ(ErgebnisseGueltig, 1);
+
+    TzqForm* form = f_Formular(FormtypErg0);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(form->Seite, 118);
+    // The pressure condition's row holds the margin the calculation keeps for the first
+    // chimney section at nominal load.
+    const int S = f_AKIndexScho(1);
+    const double marge = std::as_const(BDaten->Block)[0].ErgDruck[S];
+    const TDGrid* g = form->Gitter[1];
+    ASSERT_TRUE(g->Visible());
+    bool gefunden = false;
+    for (int r = 0; r < g->RowCount(); ++r) {
+        const double wert = f_TextZahl(g->Zellen[2][static_cast<std::size_t>(r)].Inhalt);
+        if (g->Zellen[1][static_cast<std::size_t>(r)].Inhalt == "Pa" && std::abs(wert - marge) < 0.05)
+            gefunden = true;
+    }
+    EXPECT_TRUE(gefunden) << marge;
+}
+
+TEST_F(ErgebnisseAmBildschirm, TheCheckActionListsTheErrorsAndCalculatesNothing) {
+    ASSERT_TRUE(Starten());
+    calctest::P_Kesselanlage(1);
+    ErgebnisseGueltig = 0;
+    EDaten->WerzE[1].mW[2].Status = 0;
+    EDaten->WerzE[1].mW[2].Wert = 0;
+    P_AktiviereAktion(19, true);
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    EXPECT_GT(PruefFehlerZahl, 0);
+
+    TzqForm* form = f_Formular(FormtypErg0);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(form->Seite, 115);
+    const TMV* liste = nullptr;
+    for (int i = 1; i <= form->Felder.Benutzt; ++i)
+        if (form->Felder[i]->Daten == TWertRef(&PruefAuswahl)) liste = form->Felder[i];
+    ASSERT_NE(liste, nullptr);
+    ASSERT_GE(liste->Eintraege().Count(), 1);
+    EXPECT_EQ(liste->Eintraege().Eintrag(0)->Wert, PruefFehlerCode);
+
+    // The calculate action then shows the result page with the prompt to check.
+    P_AktiviereAktion(20, true);
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    EXPECT_EQ(form->Seite, 118);
+    EXPECT_FALSE(form->Gitter[1]->Visible());
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// The combustion-air result pages 131 and 132 of the new project's installation room: the
+// rows of the result and their tables, the where-to-find list that leads to the inputs, and
+// the room table of a room-air network in its two displays.
+#include "components/pages/air_result_pages.h"
+
+#include "model/calc_data.h"
+#include "common/messages.h"
+#include "model/room_air_texts.h"
+#include "components/component_state.h"
+#include "components/room_air_grouping.h"
+#include "output/engine/result_tables.h"
+#include "tests/ui/pages/room_pages_fixture.h"
+#include "ui/pages/air_connection_pages.h"
+
+#include <gtest/gtest.h>
+
+namespace ofenix::testing {
+namespace {
+
+class LuftErgebnisSeiten : public RaumSeitenTest {
+  protected:
+    void SetUp() override {
+        RaumSeitenTest::SetUp();
+        P_LvbErgebnisSeitenRegistrieren();
+        P_RaumLuftSeitenRegistrieren();
+        Tabelle();
+        erg0 = new TErg0Form(vcl::Application);
+        erg1 = new TErg1Form(vcl::Application);
+        P_ErgebnisTabellenInstallieren();
+        EDaten->LvbAuswahl.Nr = 1;
+        P_LvbBLoeschen(B());
+    }
+    void TearDown() override {
+        P_KomponentenZustandZuruecksetzen();
+        P_LvbBLoeschen(B());
+        LvbErgebnisZeile.Nr = 99;
+        RaumSeitenTest::TearDown();
+    }
+    static TLvbB& B() { return BDaten->LvbB[1]; }
+    // A judged open-connection group 1 of room 1, and its result table.
+    static void Gruppe(int urteil) {
+        B().Ergebnis[1][1] = urteil;
+        B().Gruppen[1][1] = "1";
+        B().GruppenAnz[1] = 1;
+        f_LvbErgebnisListe(1, 1, 1).Clear();
+        f_LvbErgebnisListe(1, 1, 1).Add("T;;-1;Zu wenig Verbrennungsluft");
+    }
+    static const TzqMultiEditItemList& Angebot(TMV* feld) {
+        feld->Eintraege().Leeren();
+        P_AuswahlAktualisieren(*feld, true);
+        return feld->Eintraege();
+    }
+    TErg0Form* erg0 = nullptr;
+    TErg1Form* erg1 = nullptr;
+};
+
+TEST_F(LuftErgebnisSeiten, WithoutAJudgedGroupThePageHasTheOverviewOnly) {
+    f_LvbErgebnisListe(1, 0, 1).Add("T;;;Overview of the proofs");
+    Zeigen(131);
+    EXPECT_EQ(LvbErgebnisZeilen[1], 99);
+    EXPECT_EQ(LvbErgebnisZeilen[2], 0);
+    EXPECT_EQ(LvbErgebnisZeile.Nr, 99);
+    EXPECT_EQ(Texte(erg0, "Overview of the proofs"), 1) << "the overview's table";
+    EXPECT_EQ(FeldZu(erg0, TWertRef(&LvbWoFindeAuswahl)), nullptr);
+    const TDatSB* details = Knopf(erg0, "SB_Details");
+    ASSERT_NE(details, nullptr);
+    EXPECT_FALSE(details->Enabled()) << "a category-1 room has no network table";
+
+    Zeigen(132);
+    EXPECT_EQ(Texte(erg1, f_MeldungsText(90010)), 1);
+}
+
+TEST_F(LuftErgebnisSeiten, AJudgedGroupHasItsRowTableAndWhereToFind) {
+    Gruppe(-1);
+    Zeigen(131);
+    EXPECT_EQ(LvbErgebnisZeilen[2], 101);
+    TMV* zeile = FeldZu(erg0, TWertRef(&LvbErgebnisZeile));
+    ASSERT_NE(zeile, nullptr);
+    const auto& zeilen = Angebot(zeile);
+    bool markiert = false;
+    for (int i = 0; i < zeilen.Count(); ++i)
+        markiert = markiert || (zeilen.Eintrag(i)->Wert == 101 &&
+                                rtl::AnsiSameText(zeilen.Eintrag(i)->Bild1, "Aw_ErgNOK1"));
+    EXPECT_TRUE(markiert);
+
+    LvbErgebnisZeile.Nr = 101;
+    Zeigen(131);
+    EXPECT_EQ(Texte(erg0, "Zu wenig Verbrennungsluft"), 1);
+    TMV* wofinde = FeldZu(erg0, TWertRef(&LvbWoFindeAuswahl));
+    ASSERT_NE(wofinde, nullptr);
+    const auto& linien = Angebot(wofinde);
+    ASSERT_GE(linien.Count(), 2);
+    EXPECT_EQ(linien.Eintrag(0)->Text1, f_MeldungsText(80010));
+    EXPECT_EQ(linien.Eintrag(linien.Count() - 1)->Text1, f_MeldungsText(80100));
+
+    // The first line opens page 120 on the room volume.
+    wofinde->Betreten();
+    Angebot(wofinde);
+    TzqMultiEditItem* erste = wofinde->Eintraege().Eintrag(0);
+    wofinde->AuswahlMarkiert(erste);
+    wofinde->AuswahlUebernehmen(erste);
+    EXPECT_EQ(AktDatenForm->Seite, 120);
+    const TMV* fokus = AblaTab[120].FokusFeld;
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_TRUE(fokus->Daten == TWertRef(&Raum(1).RVolE));
+    EXPECT_EQ(LvbSatzVorgabe, -1) << "the preset holds only while the page opens";
+}
+
+TEST_F(LuftErgebnisSeiten, TheNetworkTableShowsTheRoomsOfTheChosenGroupInEitherDisplay) {
+    Lvb().LvbKategorie.Nr = 3;
+    Gruppe(1);
+    B().Angebot[1][1][0] = 12.5;
+    B().BedarfGewichtet[1][1][0] = 8.25;
+    B().RaumB[1].AngebotGewichtet1[0] = 12.5;
+    Raum(2).RBezE.Nr = -1;
+    LvbErgebnisZeile.Nr = 101;
+    for (const int anzeige : {1, 2}) {
+        LvbNetzAnzeige = anzeige;
+        Zeigen(132);
+        EXPECT_EQ(Texte(erg1, "[@F+]" + f_RaumNummerText(1)) + Texte(erg1, f_RaumNummerText(1)), 1);
+        EXPECT_EQ(Texte(erg1, f_RaumNummerText(2)), 1) << "a room without designation shows its number";
+        EXPECT_EQ(Texte(erg1, Raum(2).RBezE.Text), Raum(2).RBezE.Text.empty() ? Texte(erg1, "") : 0);
+        EXPECT_GE(Texte(erg1, "[@F+]12,5") + Texte(erg1, "12,5"), 1);
+        EXPECT_GE(Texte(erg1, "[@F+]8,25") + Texte(erg1, "8,25"), 1);
+        EXPECT_NE(Knopf(erg1, anzeige == 1 ? "SB_F6LvbDisp2" : "SB_F6LvbDisp1"), nullptr);
+        // Page 120 follows the same display switch.
+        Zeigen(120);
+        EXPECT_NE(Knopf(daten0, anzeige == 1 ? "SB_F6LvbDisp2" : "SB_F6LvbDisp1"), nullptr) << anzeige;
+    }
+}
+
+} // namespace
+} // namespace ofenix::testing

@@ -1,0 +1,322 @@
+// The result page (118, 119 with detail tables), its further results and the check page
+// (115) on the projects of the calculation's end-to-end test: what the calculation keeps is
+// what the page shows, a failing input check lists its messages and calculates nothing, a
+// changed input discards the result and the page says so.
+#include "tests/ui/pages/result_pages_fixture.h"
+
+#include "calc/check_messages.h"
+#include "calc/room_air_check.h"
+#include "calc/script_lines.h"
+#include "model/designations.h"
+#include "model/value_texts.h"
+#include "common/messages.h"
+#include "common/numbers.h"
+#include "common/terminology.h"
+#include "common/text_table.h"
+#include "model/element_numbering.h"
+#include "ui/framework/selection_fields.h"
+#include "ui/pages/heat_generator_flue_gas_pages.h"
+#include "ui/pages/heat_generator_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace ofenix::testing {
+namespace {
+
+class ErgebnisSeite : public ErgebnisSeitenTest {
+  protected:
+    void SetUp() override {
+        ErgebnisSeitenTest::SetUp();
+        P_WaermeerzeugerSeitenRegistrieren();
+        P_WerzAbgasSeitenRegistrieren();
+        Tabelle();
+    }
+
+    // The grid row of a script's "G" row with that caption, counted as the page lays the
+    // script out (rows of kinds G, L0, L1 and Y, the printout's own rows left out).
+    static int GitterIndex(const rtl::TStringList& skript, const std::string& caption) {
+        int index = 0;
+        for (int i = 0; i < skript.Count(); ++i) {
+            std::string zeile = skript.Strings(i);
+            if (zeile.empty() || zeile[0] == '$') continue;
+            if (zeile[0] == '*') {
+                if (zeile.rfind("*B", 0) != 0) continue;
+                zeile.erase(0, 2);
+            }
+            const std::string art = zeile.substr(0, zeile.find(';'));
+            if (art != "G" && art != "L0" && art != "L1" && art != "Y") continue;
+            if (art == "G" && zeile.rfind("G;" + caption + ";", 0) == 0) return index;
+            ++index;
+        }
+        return -1;
+    }
+
+    // The nominal-load and smallest-output values the page shows in the row of that caption.
+    static std::pair<double, double> Zeile(const TzqForm* form, int gitter, const rtl::TStringList& skript,
+                                           const std::string& caption) {
+        const int r = GitterIndex(skript, caption);
+        EXPECT_GE(r, 0) << caption;
+        if (r < 0) return {Undefiniert, Undefiniert};
+        const TDGrid* g = form->Gitter[gitter];
+        return {f_TextZahl(g->Zellen[2][static_cast<std::size_t>(r)].Inhalt),
+                f_TextZahl(g->Zellen[4][static_cast<std::size_t>(r)].Inhalt)};
+    }
+
+    static bool Sichtbar(const TzqForm* form, const std::string& text) { return Texte(form, text) > 0; }
+
+    // The page's shown labels as one text, wrapped lines joined again.
+    static std::string AlleTexte(const TzqForm* form) {
+        std::string alle;
+        for (int i = 1; i <= form->Texte.Benutzt; ++i) {
+            if (!form->Texte[i]->Visible()) continue;
+            bool leer = false;
+            for (char c : form->Texte[i]->Caption()) {
+                const bool zwischen = c == '\n' || c == '\r' || c == ' ';
+                if (!zwischen || !leer) alle += zwischen ? ' ' : c;
+                leer = zwischen;
+            }
+            alle += "\n";
+        }
+        return alle;
+    }
+};
+
+TEST_F(ErgebnisSeite, OneBoilerPagesShowWhatTheCalculationKeeps) {
+    calctest::P_Kesselanlage(1);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(Berechnen());
+    const int S = f_AKIndexScho(1);
+    const TBSystem& nenn = Block(0);
+    const TBSystem& klein = Block(1);
+
+    Zeigen(118);
+    const rtl::TStringList& zusammenfassung = ErgebnisListen[0][0];
+    const auto druck = Zeile(erg0, 1, zusammenfassung, f_ErgebnisText(555));
+    EXPECT_NEAR(druck.first, nenn.ErgDruck[S], 0.05);
+    EXPECT_NEAR(druck.second, klein.ErgDruck[S], 0.05);
+    const auto temperatur = Zeile(erg0, 1, zusammenfassung, f_ErgebnisText(2000));
+    EXPECT_NEAR(temperatur.first, nenn.ErgTemperatur[S], 0.05);
+    EXPECT_NEAR(temperatur.second, klein.ErgTemperatur[S], 0.05);
+    // Both conditions met: the verdict picture of the kind and the marks in the grid.
+    ASSERT_GT(ErgebnisZustand[0], 0);
+    EXPECT_NE(Bild(erg0, f_TextEinzahl(Tst[1544])), nullptr);
+    EXPECT_NE(f_TextEinzahl(erg0->Caption()).find("EN 13384-1"), std::string::npos) << erg0->Caption();
+    EXPECT_NE(Knopf(erg0, "SB_Details"), nullptr);
+    EXPECT_NE(Knopf(erg0, "SB_Print"), nullptr);
+
+    // The detail tables: the draught at the chimney's inlet and what it needs, the flue gas
+    // and the inner wall at the outlet.
+    Zeigen(119);
+    const rtl::TStringList& detail = ErgebnisListen[0][1];
+    const auto zug = Zeile(erg1, 1, detail, f_ErgebnisText(2087));
+    EXPECT_NEAR(zug.first, nenn.PZ[S], 0.05);
+    EXPECT_NEAR(zug.second, klein.PZ[S], 0.05);
+    const auto bedarf = Zeile(erg1, 1, detail, f_ErgebnisText(1467));
+    EXPECT_NEAR(bedarf.first, nenn.PZe[S], 0.05);
+    const auto abgas = Zeile(erg1, 1, detail, f_ErgebnisText(1495));
+    EXPECT_NEAR(abgas.first, nenn.TOb[S] - 273, 0.05);
+    EXPECT_NEAR(abgas.second, klein.TOb[S] - 273, 0.05);
+    const auto wand = Zeile(erg1, 1, detail, f_ErgebnisText(1496));
+    EXPECT_NEAR(wand.first, nenn.TIob[S] - 273, 0.05);
+    EXPECT_NE(Knopf(erg1, "SB_DetailsAus"), nullptr);
+}
+
+TEST_F(ErgebnisSeite, AChangedInputDiscardsTheResultAndThePageSaysSo) {
+    calctest::P_Kesselanlage(1);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(Berechnen());
+    Zeigen(118);
+    ASSERT_TRUE(erg0->Gitter[1]->Visible());
+
+    Zeigen(60);
+    // The boiler's nominal output, as the user entered it.
+    ASSERT_TRUE(Eingeben(AktDatenForm, TWertRef(&EDaten->WerzE[1].QN[2]), "20"));
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    Zeigen(118);
+    EXPECT_FALSE(erg0->Gitter[1]->Visible()) << "no result table without a current result";
+    EXPECT_NE(AlleTexte(erg0).find(f_MeldungsText(10200)), std::string::npos) << AlleTexte(erg0);
+    TMV* pruefen = nullptr;
+    for (TMV* feld : Felder(erg0))
+        if (feld->Feldart() == 'B' && feld->Seite == 115) pruefen = feld;
+    ASSERT_NE(pruefen, nullptr);
+    pruefen->Ausloesen();
+    EXPECT_EQ(erg0->Seite, 115);
+}
+
+TEST_F(ErgebnisSeite, AFailingInputCheckListsItsMessagesAndCalculatesNothing) {
+    calctest::P_Kesselanlage(1);
+    ErgebnisseGueltig = 0;
+    TWerzE& w = EDaten->WerzE[1];
+    w.mW[2].Status = 0;
+    w.mW[2].Wert = 0;
+    EXPECT_FALSE(Berechnen());
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    EXPECT_FALSE(BDaten->Block.Belegt(0) && Block(0).Berechnet);
+    ASSERT_GT(PruefFehlerZahl, 0);
+
+    // The check page lists errors first: the missing mass flow with its caption.
+    PruefZeigeWarnungen.Wert = 2;
+    Zeigen(115);
+    TMV* liste = FeldZu(erg0, TWertRef(&PruefAuswahl));
+    ASSERT_NE(liste, nullptr);
+    const TzqMultiEditItemList& e = liste->Eintraege();
+    ASSERT_GE(e.Count(), 1);
+    EXPECT_EQ(e.Eintrag(0)->Wert, PruefFehlerCode);
+    EXPECT_TRUE(rtl::AnsiSameText(e.Eintrag(0)->Bild1, "Aw_Fehler"));
+    bool massenstrom = false;
+    bool warnungVorFehler = false, warnung = false;
+    for (int i = 0; i < e.Count(); ++i) {
+        massenstrom = massenstrom || e.Eintrag(i)->Text2 == f_MeldungsText(50608);
+        if (e.Eintrag(i)->Wert == PruefWarnungCode) warnung = true;
+        if (warnung && e.Eintrag(i)->Wert == PruefFehlerCode) warnungVorFehler = true;
+    }
+    EXPECT_TRUE(massenstrom);
+    EXPECT_FALSE(warnungVorFehler);
+
+    // Choosing the line explains it and opens the heat generator's page on its field.
+    MeldRec = {};
+    MeldungenAktiv = true;
+    ASSERT_TRUE(Waehlen(erg0, TWertRef(&PruefAuswahl), PruefFehlerCode));
+    EXPECT_EQ(f_LiesGanzzahl(PruefZeile.Erklaerung.Text), 50609);
+    EXPECT_TRUE(MeldRec.Vorbereitet);
+    EXPECT_NE(MeldRec.Text.find(f_MeldungsText(50609)), std::string::npos) << MeldRec.Text;
+    EXPECT_EQ(AktDatenForm->Seite, 60);
+    const TMV* fokus = AblaTab[60].FokusFeld;
+    ASSERT_NE(fokus, nullptr);
+    EXPECT_TRUE(fokus->Daten == TWertRef(&w.mW[2]));
+}
+
+TEST_F(ErgebnisSeite, TheCheckPageKeepsOneGroupOnAndSaysWhenAGroupHasNothing) {
+    calctest::P_Kesselanlage(1);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(Berechnen());
+    ASSERT_EQ(PruefFehlerZahl, 0);
+    PruefZeigeFehler.Wert = 2;
+    PruefZeigeWarnungen.Wert = 2;
+    Zeigen(115);
+    const TMV* liste = FeldZu(erg0, TWertRef(&PruefAuswahl));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_GE(liste->Eintraege().Count(), 1);
+    EXPECT_EQ(liste->Eintraege().Eintrag(0)->Wert, 986);
+    EXPECT_TRUE(rtl::AnsiSameText(liste->Eintraege().Eintrag(0)->Bild1, "Aw_OK"));
+    EXPECT_EQ(liste->Eintraege().Count(), PruefWarnungZahl == 0 ? 2 : PruefWarnungZahl + 1);
+
+    // Switching the errors off and then the warnings too turns the errors back on.
+    TMV* fehler = FeldZu(erg0, TWertRef(&PruefZeigeFehler));
+    ASSERT_NE(fehler, nullptr);
+    fehler->WertSetzen(1);
+    fehler->Geaendert();
+    EXPECT_EQ(PruefZeigeFehler.Wert, 1);
+    TMV* warnungen = FeldZu(erg0, TWertRef(&PruefZeigeWarnungen));
+    ASSERT_NE(warnungen, nullptr);
+    warnungen->WertSetzen(1);
+    warnungen->Geaendert();
+    EXPECT_EQ(PruefZeigeWarnungen.Wert, 1);
+    EXPECT_EQ(PruefZeigeFehler.Wert, 2);
+    EXPECT_EQ(FeldZu(erg0, TWertRef(&PruefAuswahl))->Eintraege().Eintrag(0)->Wert, 986);
+}
+
+TEST_F(ErgebnisSeite, APressureConditionThatFailsShowsTheFailingVerdict) {
+    calctest::P_Kesselanlage(1);
+    // A chimney of 2 m draws far less than the boiler and its connecting piece need.
+    calctest::P_SchornsteinEingeben(0.13, 0.2, 2);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(Berechnen());
+    const int S = f_AKIndexScho(1);
+    ASSERT_LT(Block(0).ErgDruckCode[S], 0);
+    ASSERT_LT(ErgebnisZustand[0], 0);
+
+    Zeigen(118);
+    EXPECT_NE(Bild(erg0, f_TextEinzahl(Tst[1439])), nullptr);
+    EXPECT_EQ(Bild(erg0, f_TextEinzahl(Tst[676]) + ": " + f_TextEinzahl(Tst[1544])), nullptr);
+    const int r = GitterIndex(ErgebnisListen[0][0], f_ErgebnisText(555));
+    ASSERT_GE(r, 0);
+    const std::string& mark = erg0->Gitter[1]->Zellen[3][static_cast<std::size_t>(r)].Inhalt;
+    EXPECT_EQ(mark.rfind("#-", 0), 0u) << mark;
+    EXPECT_NEAR(f_TextZahl(erg0->Gitter[1]->Zellen[2][static_cast<std::size_t>(r)].Inhalt),
+                Block(0).ErgDruck[S], 0.05);
+}
+
+TEST_F(ErgebnisSeite, PositivePressureWithoutAPositivePressureApplianceInvalidatesTheResult) {
+    calctest::P_Kesselanlage(1);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(Berechnen());
+    TAuswahl& betrieb = EDaten->KonzepE.Betriebsweise;
+    betrieb.Status = 0;
+    betrieb.Nr = 2;
+    Zeigen(118);
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    EXPECT_NE(AlleTexte(erg0).find(f_MeldungsText(50101)), std::string::npos) << AlleTexte(erg0);
+    EXPECT_FALSE(erg0->Gitter[1]->Visible());
+}
+
+TEST_F(ErgebnisSeite, TwoBoilersShowTheRowsOfBothAppliances) {
+    calctest::P_Kesselanlage(2);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(Berechnen());
+    ASSERT_FALSE(f_RechneNachTeil1());
+
+    // The summary comes in two tables: the first has a column per boiler, each row marked
+    // for both as the script says.
+    ErgebnisAuswahl.Nr = 1000;
+    Zeigen(118);
+    ASSERT_TRUE(erg0->Gitter[1]->Visible());
+    ASSERT_TRUE(erg0->Gitter[2]->Visible());
+    const rtl::TStringList& skript = ErgebnisListen[0][0];
+    int zeilen = 0;
+    for (int i = 0, r = 0; i < skript.Count(); ++i) {
+        const std::string& z = skript.Strings(i);
+        if (z == "-") break;
+        if (z.rfind("Y;", 0) == 0) ++r;
+        if (z.rfind("G;", 0) != 0) continue;
+        const auto felder = SkriptZeile(skript, z);
+        ASSERT_GE(felder.size(), 5u) << z;
+        for (int h = 1; h <= 2; ++h)
+            EXPECT_EQ(
+                erg0->Gitter[1]->Zellen[static_cast<std::size_t>(h - 1)][static_cast<std::size_t>(r)].Inhalt,
+                felder[static_cast<std::size_t>(h + 2)])
+                << z;
+        ++r;
+        ++zeilen;
+    }
+    EXPECT_GE(zeilen, 2);
+    EXPECT_EQ(Texte(erg0, "1"), 1);
+    EXPECT_EQ(Texte(erg0, "2"), 1);
+
+    // The actual values of the heat generators: a row per boiler with its mass flow,
+    // temperature and draught from the nominal-load block.
+    ErgebnisAuswahl.Nr = 1940;
+    ErgebnisLaststufe.Nr = 2;
+    Zeigen(118);
+    const TBSystem& b = Block(1);
+    for (int h = 1; h <= 2; ++h) {
+        const TBIteration& it = b.Iter[h];
+        EXPECT_TRUE(TextMit(erg0, f_TextEinzahl(Tst[2243]) + " " + std::to_string(h)));
+        EXPECT_TRUE(Sichtbar(erg0, f_ZahlAlsText(f_Gerundet(4, it.Massenstrom) * 1000))) << h;
+        EXPECT_TRUE(Sichtbar(erg0, f_ZahlAlsText(f_Gerundet(1, it.T - 273)))) << h;
+    }
+}
+
+TEST_F(ErgebnisSeite, TheRoomCheckHasItsOwnTitleAndShowsWhatTheRoomCheckFound) {
+    // The new project's installation room: the check posts its findings for it alone.
+    LvbErgebnisStatus.fill(0);
+    f_VerbrennungsluftPruefen(1);
+    ASSERT_GT(PruefMeldungen.Count(), 0);
+    PruefZeigeFehler.Wert = 2;
+    PruefZeigeWarnungen.Wert = 2;
+    Zeigen(117);
+    EXPECT_NE(erg0->Caption().find(f_TextMehrzahl(Tst[2104])), std::string::npos) << erg0->Caption();
+    const TMV* liste = FeldZu(erg0, TWertRef(&PruefAuswahl));
+    ASSERT_NE(liste, nullptr);
+    int zeilen = 0;
+    for (int i = 0; i < liste->Eintraege().Count(); ++i) {
+        const double code = liste->Eintraege().Eintrag(i)->Wert;
+        if (code == PruefFehlerCode || code == PruefWarnungCode) ++zeilen;
+    }
+    EXPECT_EQ(zeilen, PruefMeldungen.Count());
+}
+
+} // namespace
+} // namespace ofenix::testing

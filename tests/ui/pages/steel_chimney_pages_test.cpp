@@ -1,0 +1,122 @@
+// The steel-chimney pages (133 to 139) on a new project: the four layer rows and the fixed
+// critical temperature of the main page, its state after unusable inputs and after a run
+// stopped at the step limit, the position of the curve page, and the classification inputs
+// that discard the soot-fire results.
+#include "components/pages/steel_chimney_pages.h"
+
+#include "common/messages.h"
+#include "components/component_state.h"
+#include "components/soot_fire_results.h"
+#include "tests/ui/pages/pages_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace ofenix::testing {
+namespace {
+
+class StahlschornsteinSeiten : public EingabeSeitenTest {
+  protected:
+    void SetUp() override {
+        EingabeSeitenTest::SetUp();
+        P_StahlschornsteinSeitenRegistrieren();
+        Tabelle();
+    }
+    void TearDown() override {
+        P_KomponentenZustandZuruecksetzen();
+        EingabeSeitenTest::TearDown();
+    }
+    static TRuBE& R() { return EDaten->RuBE; }
+    // The page's shown labels as one text, wrapped lines joined again.
+    static std::string AlleTexte(const TzqForm* form) {
+        std::string alle;
+        for (int i = 1; i <= form->Texte.Benutzt; ++i) {
+            if (!form->Texte[i]->Visible()) continue;
+            bool leer = false;
+            for (char c : form->Texte[i]->Caption()) {
+                const bool zwischen = c == '\n' || c == '\r' || c == ' ';
+                if (!zwischen || !leer) alle += zwischen ? ' ' : c;
+                leer = zwischen;
+            }
+            alle += "\n";
+        }
+        return alle;
+    }
+};
+
+TEST_F(StahlschornsteinSeiten, TheMainPageShowsFourLayersAndFixesTheCriticalTemperature) {
+    R().AnzLayerE.Nr = 6;
+    R().KriTempE.Wert = 400;
+    R().LayerE[2].Mat.Nr = -1;
+    R().LayerE[1].Mat.Nr = 14571;
+    Zeigen(133);
+    EXPECT_EQ(R().AnzLayerE.Nr, 4);
+    EXPECT_DOUBLE_EQ(R().KriTempE.Wert, 353);
+    const char* filter[] = {"I", "D", "D", "A"};
+    for (int i = 1; i <= 4; ++i) {
+        const TMV* mat = FeldZu(daten0, TWertRef(&R().LayerE[i].Mat));
+        ASSERT_NE(mat, nullptr) << i;
+        EXPECT_EQ(mat->Filter, filter[i - 1]) << i;
+        EXPECT_EQ(mat->Listen[0], 8514);
+        const TMV* dicke = FeldZu(daten0, TWertRef(&R().LayerE[i].Dicke));
+        ASSERT_NE(dicke, nullptr) << i;
+        if (i <= 2) EXPECT_EQ(dicke->Gesperrt, R().LayerE[i].Mat.Nr < 0) << i;
+    }
+    EXPECT_EQ(FeldZu(daten0, TWertRef(&R().LayerE[5].Mat)), nullptr);
+    EXPECT_NE(FeldZu(daten0, TWertRef(&R().RubTempE)), nullptr);
+}
+
+TEST_F(StahlschornsteinSeiten, TheMainPageSaysWhyThereIsNoSootFireResult) {
+    struct Fall {
+        bool ungueltig;
+        bool laeuft;
+        int meldung;
+    };
+    for (const Fall f : {Fall{true, true, 40402}, Fall{false, false, 40404}, Fall{false, true, 0}}) {
+        RubErgebnis = {};
+        RubEingabeUngueltig = f.ungueltig;
+        RubLaeuft = f.laeuft;
+        Zeigen(133);
+        const std::string texte = AlleTexte(daten0);
+        if (f.meldung != 0) {
+            EXPECT_NE(texte.find(f_MeldungsText(f.meldung)), std::string::npos) << f.meldung << texte;
+            EXPECT_NE(Bild(daten0, f_TextEinzahl(Tst[99])), nullptr) << f.meldung;
+        } else {
+            EXPECT_EQ(texte.find(f_MeldungsText(40402)), std::string::npos);
+            EXPECT_EQ(texte.find(f_MeldungsText(40404)), std::string::npos);
+        }
+    }
+}
+
+TEST_F(StahlschornsteinSeiten, TheCurvePageTakesTheOuterFaceForAPositionOutsideTheNodes) {
+    RubKnotenAnzahl = 4;
+    RubKnoten.assign(6, TRubLayer{});
+    for (const auto& [vorher, nachher] : {std::pair{5, 41}, std::pair{31, 31}, std::pair{99, 41}}) {
+        RubPositionAuswahl.Nr = vorher;
+        Zeigen(137);
+        EXPECT_EQ(RubPositionAuswahl.Nr, nachher) << vorher;
+        EXPECT_NE(FeldZu(AktDatenForm, TWertRef(&RubPositionAuswahl)), nullptr);
+        const int k = nachher / 10;
+        EXPECT_NE(AlleTexte(AktDatenForm).find(P_RussbrandErgebnisText(4, k).substr(0, 15)),
+                  std::string::npos)
+            << k;
+    }
+}
+
+TEST_F(StahlschornsteinSeiten, ClassificationInputsDiscardTheSootFireResultsButOrderDataDoNot) {
+    Zeigen(139);
+    TMV* auftrag = FeldZu(AktDatenForm, TWertRef(&R().TBQAuftragnummer));
+    ASSERT_NE(auftrag, nullptr);
+    RubErgebnis[1] = 1;
+    RubErgebnis[3] = 1;
+    ASSERT_TRUE(Eingeben(AktDatenForm, TWertRef(&R().TBQAuftragnummer), "A-17"));
+    EXPECT_EQ(RubErgebnis[1], 1);
+    EXPECT_EQ(R().TBQAuftragnummer.Text, "A-17");
+
+    ASSERT_TRUE(Eingeben(AktDatenForm, TWertRef(&R().DurchmesserE), "0,2"));
+    EXPECT_EQ(RubErgebnis[1], 0);
+    EXPECT_EQ(RubErgebnis[3], 0) << "the designation is worked out again";
+    EXPECT_NE(Texte(AktDatenForm, TBQBezeichnung), 0);
+}
+
+} // namespace
+} // namespace ofenix::testing

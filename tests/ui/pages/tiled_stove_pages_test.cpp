@@ -1,0 +1,113 @@
+// The tiled-stove pages (71 to 76) and the stove's rows on page 58 for a new project whose
+// heat generator is made a tiled stove on page 58: the firebox rows, the grate and glass rows
+// that come and go with their switches, the automatic mark shared by width and depth, and
+// the derived values.
+#include "components/pages/tiled_stove_pages.h"
+
+#include "model/calc_data.h"
+#include "common/terminology.h"
+#include "common/text_table.h"
+#include "components/tiled_stove.h"
+#include "tests/ui/pages/pages_fixture.h"
+#include "ui/pages/heat_generator_pages.h"
+
+#include <gtest/gtest.h>
+
+namespace ofenix::testing {
+namespace {
+
+class GrundofenSeiten : public EingabeSeitenTest {
+  protected:
+    void SetUp() override {
+        EingabeSeitenTest::SetUp();
+        P_WaermeerzeugerSeitenRegistrieren();
+        P_GrundofenSeitenRegistrieren();
+        Tabelle();
+        daten3 = new TDat3Form(vcl::Application);
+        // The user makes the heat generator a tiled stove burning wood on page 58.
+        Zeigen(58);
+        ASSERT_TRUE(Waehlen(daten0, &W().KategorieVorwahl, 91));
+        W().Brennstoff.Nr = 80;
+    }
+    static TWerzE& W() { return EDaten->WerzE[1]; }
+    static TGO& G() { return W().GO; }
+    TDat3Form* daten3 = nullptr;
+};
+
+TEST_F(GrundofenSeiten, TheHeatGeneratorPageCarriesTheStovesRows) {
+    Zeigen(58);
+    ASSERT_EQ(W().Kategorie.Nr, 91);
+    for (const TWertRef& r : {TWertRef(&W().QN[2]), TWertRef(&W().Eta[2]), TWertRef(&G().Bauart)})
+        EXPECT_NE(FeldZu(daten0, r), nullptr);
+    // The firebox row leads to page 71.
+    const TMV* zeile = FeldZu(daten0, TWertRef(&G().xFR));
+    ASSERT_NE(zeile, nullptr);
+    EXPECT_EQ(zeile->Seite, 71);
+}
+
+TEST_F(GrundofenSeiten, GrateAndGlassRowsFollowTheirSwitches) {
+    G().zFR.Wert = 0.45;
+    G().zFR.Status = 0;
+    for (const int rost : {1, 2})
+        for (const int glas : {1, 2}) {
+            G().Rost.Wert = rost;
+            G().Glastuer.Wert = glas;
+            Zeigen(71);
+            TzqForm* form = AktDatenForm;
+            EXPECT_EQ(FeldZu(form, TWertRef(&G().ARo)) != nullptr, rost == 2) << rost;
+            EXPECT_EQ(FeldZu(form, TWertRef(&G().xGlas)) != nullptr, glas == 2) << glas;
+            EXPECT_EQ(FeldZu(form, TWertRef(&G().yGlas)) != nullptr, glas == 2) << glas;
+            std::string satz;
+            P_GrundofenRostText(1, satz);
+            // The grate row's check picture carries the grate's own sentence.
+            EXPECT_EQ(Bild(form, satz) != nullptr, rost == 2) << satz;
+            P_GrundofenBrennflaecheText(1, satz);
+            EXPECT_NE(Bild(form, satz), nullptr) << satz;
+            if (glas == 2) {
+                // The glass width offers the firebox width as its usual upper limit.
+                const TMV* breite = FeldZu(form, TWertRef(&G().xGlas));
+                EXPECT_DOUBLE_EQ(breite->EmpfMax, G().xFR.Wert);
+                const TMV* hoehe = FeldZu(form, TWertRef(&G().yGlas));
+                EXPECT_DOUBLE_EQ(hoehe->EmpfMax, G().zFR.Wert);
+            }
+        }
+}
+
+TEST_F(GrundofenSeiten, WidthAndDepthShareTheirAutomaticMark) {
+    G().xFR.Status = 1;
+    G().yFR.Status = 0;
+    P_GrundofenBreiteGeaendert();
+    EXPECT_EQ(G().yFR.Status & 1, 1);
+    G().yFR.Status = 0;
+    P_GrundofenTiefeGeaendert();
+    EXPECT_EQ(G().xFR.Status & 1, 0) << "an entered depth makes the width an entered value too";
+
+    // A changed dimension discards the flue-gas and the combustion-air results.
+    Berechnet();
+    P_GrundofenBreiteGeaendert();
+    EXPECT_TRUE(AlleVerworfen());
+}
+
+TEST_F(GrundofenSeiten, TheValuesPageShowsTheDerivedFirebox) {
+    G().Bauart.Nr = 20;
+    Zeigen(71);
+    Zeigen(72);
+    TzqForm* form = AktDatenForm;
+    const TGOBerechnung& b = BDaten->GO[1];
+    ASSERT_GT(b.KFaktor, 0);
+    EXPECT_GT(Texte(form, f_TextEinzahl(Tst[1911])), 0);
+    std::string bereich;
+    P_GrundofenBereichText(20, 1, bereich);
+    EXPECT_EQ(Texte(form, bereich), 1) << bereich;
+    for (int seite : {73, 74, 75, 76}) {
+        Zeigen(seite);
+        EXPECT_NE(AktForm->Caption().find(f_TextEinzahl(Tst[seite == 73   ? 924
+                                                            : seite == 76 ? 921
+                                                                          : 920])),
+                  std::string::npos)
+            << seite << AktForm->Caption();
+    }
+}
+
+} // namespace
+} // namespace ofenix::testing
