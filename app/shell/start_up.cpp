@@ -11,6 +11,7 @@
 #include "app/shell/main_form.h"
 #include "app/shell/menu_table.h"
 #include "app/shell/page_builders.h"
+#include "app/shell/printout_hints.h"
 #include "app/shell/toolbar_table.h"
 #include "app/update_check.h"
 #include "app/users.h"
@@ -513,6 +514,7 @@ void P_OfenixDiensteInstallieren() {
     EingabeSeitenDienste().ErgebnisTabelle = P_SeiteErgebnisTabelle; // result pages lay out their scripts
     P_GrafikFensterDiensteInstallieren();
     P_SeitenBauerRegistrieren();
+    P_DruckHinweiseInstallieren();
 
     // The print engine's output target 4 is the output-text editor of the text editor window.
     AusgabeDienste().AusgabeEditor = [] { return DateiServices().TextEditor(4); };
