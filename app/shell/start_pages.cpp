@@ -123,6 +123,7 @@ void BenutzerGewechselt() {
     const int sprache = UserCfg.Sprache.Nr, dialekt = UserCfg.Dialekt.Nr;
     P_LetzterBenutzerSchreiben(AktBenutzerNr);
     Aktion(32);
+    P_DruckerSlotsPruefen();
     if (UserCfg.Sprache.Nr != sprache || UserCfg.Dialekt.Nr != dialekt) P_SpracheGeaendert();
     P_HauptfensterTitelErneuern();
 }
@@ -438,6 +439,8 @@ void P_StartSeiteAufbauen(TzqForm* form) {
         AktBenutzerNr = 0;
         BenutzerListeGeaendert = true;
     }
+    // A user's first configuration starts from the defaults, which name no printer here.
+    P_DruckerSlotsPruefen();
     if (AktBenutzerNr > 0)
         P_SetzeButton(form, 140, 0, "Aw_User", Einzahl(347), BenutzerSeite, 0, 0, 0, true, 0, false, 25, 25);
     BenutzerFeld(form, zeile, spalte, "N.X1", BenutzerParam >= 0);

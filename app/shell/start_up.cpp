@@ -323,11 +323,7 @@ void P_FensterErzeugen() {
     Application->CreateForm(schoInfo);
 }
 
-void P_InteraktivEinrichten() {
-    if (UserCfg.BSchrift.Nr == 0) {
-        UserCfg.BSchrift.Text = "Arial";
-        UserCfg.BSchrift.Nr = Position(Screen->Fonts(), "Arial") + 1;
-    }
+void P_DruckerSlotsPruefen() {
     const bool drucker = DruckerVorhanden();
     for (int slot = 1; slot <= 3; ++slot) {
         TDrucker& d = UserCfg.Drucker[slot];
@@ -347,6 +343,14 @@ void P_InteraktivEinrichten() {
     }
     SchriftPruefen(UserCfg.Drucker[0].Schrift, Screen->Fonts());
     SchriftPruefen(UserCfg.Drucker[0].AdrSchrift, Screen->Fonts());
+}
+
+void P_InteraktivEinrichten() {
+    if (UserCfg.BSchrift.Nr == 0) {
+        UserCfg.BSchrift.Text = "Arial";
+        UserCfg.BSchrift.Nr = Position(Screen->Fonts(), "Arial") + 1;
+    }
+    P_DruckerSlotsPruefen();
 
     f_DatenDateienOeffnen();
     if (!KeyFilter) KeyFilter = new TzqKeyFilter;

@@ -437,7 +437,7 @@ void P_SeiteDruckEinstellungen(TzqForm* form) {
 
     const std::string bild = f_AusgabeZielBild(ziel);
     P_ButtonFeld(form, zeile, spalte, 27, "N.P26", f_DruckStartText(slot), {9060}, P_DruckenSchalterKlick, 0, bild,
-                 "/" + bild + "/", true, 0);
+                 "", true, 0);
 }
 
 // ---- page 147 ---------------------------------------------------------------------------
