@@ -160,7 +160,8 @@ void ProgrammweitUebernehmen2() { P_ProgrammweitUebernehmen(2); }
 void ProgrammweitUebernehmen3() { P_ProgrammweitUebernehmen(3); }
 
 void P_ProgrammweitBlock(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int typ) {
-    zeile = std::max(zeile, f_BlockOben(form ? form->InnenHoehe : 0, zeile, 4));
+    // Room for a note of two lines above the button.
+    zeile = std::max(zeile, f_BlockOben(form ? form->InnenHoehe : 0, zeile, 5));
     P_Trennlinie(form, zeile, 1, true);
     P_KleinerAbstand(zeile);
     P_Text(form, zeile, spalte, f_MeldungsText(40140), true, 0);
@@ -484,7 +485,7 @@ void P_SeiteGrenzen(TzqForm* form) {
     Auswahl(form, zeile, spalte, "N.X1", 177, &c.AlterQFEta, 1240, 1240, AlleVerwerfen);
     Auswahl(form, zeile, spalte, "N.X1", 177, &c.AlterCo2O2, 1242, 1242, AlleVerwerfen);
     Auswahl(form, zeile, spalte, "N.X1", 177, &c.AltermV, 1244, 1244, AlleVerwerfen);
-    zeile = std::max(zeile, f_BlockOben(form ? form->InnenHoehe : 0, zeile, 6));
+    zeile = std::max(zeile, f_BlockOben(form ? form->InnenHoehe : 0, zeile, 7));
     P_Trennlinie(form, zeile, 1, true);
     Funktion(form, zeile, spalte, 907, 1262, 10, f_JaNeinText(c.GutachterModus.Wert));
     P_ProgrammweitBlock(form, zeile, spalte, 1);

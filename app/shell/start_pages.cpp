@@ -117,6 +117,11 @@ void BenutzerListeFuellen() {
 }
 
 void BenutzerGewechselt() {
+    // The entry that offers a new user: the name is typed next.
+    if (StartBenutzer.Nr == 0 && (StartBenutzer.Text.empty() || StartBenutzer.Text == Einzahl(1428))) {
+        StartBenutzer.Text.clear();
+        return;
+    }
     BenutzerListeGeaendert = true;
     AktBenutzerName = rtl::AnsiUpperCase(rtl::Trim(StartBenutzer.Text));
     if (!f_BenutzerAnlegen(true)) return;
@@ -145,7 +150,9 @@ void BenutzerFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const
     StartBenutzer = f_AktBenutzer();
     StartBenutzer.Art = 'A';
     StartBenutzer.Status = gesperrt ? 129 : 0;
-    P_AuswahlFeld(form, zeile, spalte, posCode, Tst[344], &StartBenutzer, 0, GroessteZahl, {2100}, {1},
+    // A new user's name is typed into the field: list 0 lets it take free text; the list
+    // itself comes from the user list.
+    P_AuswahlFeld(form, zeile, spalte, posCode, Tst[344], &StartBenutzer, 0, GroessteZahl, {2100}, {0},
                   BenutzerGewechselt, BenutzerListeFuellen, {}, "", "", 0, "", true, {}, 0, false);
 }
 

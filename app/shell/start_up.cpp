@@ -87,8 +87,10 @@
 #include "ui/pages/heat_generator_pages.h"
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ofenix {
@@ -435,7 +437,15 @@ bool f_StartAblauf() {
 
     if (TestModus && ParameterAnzahl > 0)
         f_MeldungTextZeigen(MeldungOK, "Parameter", ParameterText(), "00070");
-    if (Interaktiv) P_ZeigeSeite(geoeffnet ? 16 : 15, false, false, nullptr, 0, -1, -1, -1);
+    if (Interaktiv) {
+        // The window system activates the windows shown so far a little later; an input
+        // page's window activated after the start page would close it again.
+        for (int i = 0; i < 10; ++i) {
+            Application->ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        P_ZeigeSeite(geoeffnet ? 16 : 15, false, false, nullptr, 0, -1, -1, -1);
+    }
 
     StartLaeuft = StartLaeuftZwei = ProgrammStartet = false;
     P_SchalterAktualisieren(4);
@@ -526,7 +536,11 @@ void P_OfenixDiensteInstallieren() {
 
     TFormDienste& f = FormDienste();
     P_StartFensterInstallieren();
-    f.BenutzerCfgAnlegen = P_BenutzerCfgAnlegen;
+    f.BenutzerCfgAnlegen = [] {
+        // A configuration made from the defaults names no printer of this system.
+        P_BenutzerCfgAnlegen();
+        if (Interaktiv) P_DruckerSlotsPruefen();
+    };
     f.Ton = [](int ton) {
         if (HauptForm) HauptForm->Sound(ton);
     };

@@ -6,6 +6,10 @@
 #include "app/shell/info_pages.h"
 #include "app/shell/printout_hints.h"
 #include "app/shell/settings_pages.h"
+#include "app/shell/start_pages.h"
+#include "app/update_check.h"
+#include "common/settings.h"
+#include "platform/rtl/datetime.h"
 #include "app/users.h"
 #include "calc/calculation_run.h"
 #include "common/program_state.h"
@@ -264,6 +268,83 @@ TEST_F(EinstellungsSeiten, ThePrintoutHintListsWhatIsSwitchedOff) {
               f_MeldungsText(20410) + "\\par \\par " + f_MeldungsText(20412));
     InteraktiverModus = false;
     EXPECT_EQ(f_DruckAngabenFehlen(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class StartSeiten : public EinstellungsSeiten {
+  protected:
+    void TearDown() override {
+        AssistentGezeigt = ProjektBegonnen = false;
+        UpdateStand = UpdateNichtGeprueft;
+        StartZufall = 0;
+        EinstellungsSeiten::TearDown();
+    }
+    static int Am(int j, int m, int t) {
+        AssistentGezeigt = false;
+        return f_AssistentMeldungWaehlenAm(rtl::EncodeDate(j, m, t));
+    }
+    static std::string Registry(const char* name) {
+        return f_EinstellungLesen(win::HKEY_CURRENT_USER, OfenixSchluessel, name, "");
+    }
+};
+
+TEST_F(StartSeiten, TheAssistantChoosesTheSeminarFirstThenTheSeasonsByChance) {
+    ASSERT_TRUE(Starten());
+    UpdateStand = UpdateNichtGeprueft;
+    StartZufall = 0.5;
+    // The start just chose its own message; this machine has not seen one before.
+    f_EinstellungSchreiben(win::HKEY_CURRENT_USER, OfenixSchluessel, "Seminar", "");
+    f_EinstellungSchreiben(win::HKEY_CURRENT_USER, OfenixSchluessel, "LastRun", "");
+    // First run ever: no seminar day yet, so the seminar message, and today is kept.
+    EXPECT_EQ(Am(2026, 6, 18), 201);
+    EXPECT_EQ(Registry("Seminar"), std::to_string(f_TagesNummer(rtl::EncodeDate(2026, 6, 18))));
+    EXPECT_EQ(Assistent.Banner, "mivo_seminare");
+    EXPECT_EQ(Assistent.Button1Aktion, 93);
+    // Once per run.
+    EXPECT_EQ(f_AssistentMeldungWaehlenAm(rtl::EncodeDate(2026, 6, 19)), 0);
+    // Within a week of the seminar message: the seasons, by chance above 0.2.
+    EXPECT_EQ(Am(2026, 6, 21), 302);
+    EXPECT_EQ(Am(2026, 6, 22), 302);
+    EXPECT_EQ(Am(2026, 6, 23), 0);
+    StartZufall = 0.15;
+    EXPECT_EQ(Am(2026, 6, 21), 0) << "chance 0.15 shows no season";
+    // More than a week on: the seminar again.
+    StartZufall = 0.5;
+    EXPECT_EQ(Am(2026, 6, 26), 201);
+    // An update found wins over everything but a new version.
+    UpdateStand = UpdateNeuer;
+    EXPECT_EQ(Am(2026, 12, 24), 113);
+    EXPECT_EQ(Assistent.Button1Aktion, 112);
+}
+
+TEST_F(StartSeiten, TheFlagRowOffersTheTranslatedLanguagesButTheCurrentOne) {
+    std::vector<int> angeboten;
+    for (int s = 1; s <= 19; ++s)
+        if (f_FlaggeAngeboten(s) && s != 2) angeboten.push_back(s);
+    EXPECT_EQ(angeboten, (std::vector<int>{1, 3, 4, 8, 12, 14, 15, 17, 18}));
+    EXPECT_EQ(f_FlaggenBild(2), "flag_gb");
+    EXPECT_EQ(f_SprachKuerzel(18), "CZE");
+}
+
+TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {
+    ASSERT_TRUE(Starten());
+    P_ZeigeSeite(21, false, false, nullptr, 0, -1, -1, -1);
+    TzqForm* form = f_SeitenForm(21);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Seite, 21);
+    std::vector<TMV*> knoepfe;
+    for (int i = 1; i <= form->Felder.Benutzt; ++i)
+        if (form->Felder[i]->Feldart() == 'B') knoepfe.push_back(form->Felder[i]);
+    ASSERT_EQ(knoepfe.size(), 3u);
+    EXPECT_TRUE(knoepfe[2]->Gesperrt) << "no session file yet";
+    EDaten->AdrE.SubAdresse[1].Item[1].Text = "Alt";
+    Geaendert = false;
+    knoepfe[0]->BeiAusloesen();
+    EXPECT_TRUE(ProjektBegonnen);
+    EXPECT_EQ(EDaten->AdrE.SubAdresse[1].Item[1].Text, "") << "a new project";
 }
 
 } // namespace
