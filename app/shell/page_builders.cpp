@@ -1,4 +1,7 @@
 #include "app/shell/page_builders.h"
+#include "app/shell/info_pages.h"
+#include "app/shell/settings_pages.h"
+#include "app/shell/start_pages.h"
 
 #include "app/shell/approvals.h"
 #include "app/shell/navigator.h"
@@ -15,6 +18,7 @@
 #include "output/printout/section_writers.h"
 #include "output/printout/text_blocks.h"
 #include "output/printout/printout_writers.h"
+#include "output/settings/print_settings_pages.h"
 #include "ui/pages/address_book.h"
 #include "ui/pages/chimney_pages.h"
 #include "ui/pages/air_connection_pages.h"
@@ -23,6 +27,7 @@
 #include "ui/pages/connector_geometry_pages.h"
 #include "ui/pages/connector_pages.h"
 #include "ui/pages/cross_section_proposal.h"
+#include "ui/pages/optimisation_page.h"
 #include "ui/pages/heat_generator_curve_pages.h"
 #include "ui/pages/heat_generator_flue_gas_pages.h"
 #include "ui/pages/heat_generator_pages.h"
@@ -37,6 +42,9 @@ namespace ofenix {
 
 void P_SeitenBauerRegistrieren() {
     // One line per group of pages, in the order of the page numbers.
+    P_EinstellungsSeitenRegistrieren();          // 1 to 12
+    P_InfoSeitenRegistrieren();                  // 14, 17, 156, 157
+    P_StartSeitenRegistrieren();                 // 15, 16, 21
     P_ProjektSeitenRegistrieren();               // 22 to 26
     P_AdressbuchSeitenRegistrieren();            // 27, 28
     P_StandortSeitenRegistrieren();              // 29 to 32
@@ -51,6 +59,7 @@ void P_SeitenBauerRegistrieren() {
     P_VerbindungsstueckSeitenRegistrieren();     // 80 to 82, 84 to 86
     P_VerbindungsGeometrieSeitenRegistrieren();  // 88 to 90, 93
     P_PruefSeitenRegistrieren();                 // 115, 117
+    P_OptimierungSeiteRegistrieren();            // 116
     P_ErgebnisSeitenRegistrieren();              // 118, 119
     P_ProduktFilterSeitenRegistrieren();         // 83, 87, 99, 103
     P_SchornsteinSeitenRegistrieren();           // 96 to 98, 100 to 102, 105 to 107, 111 to 114
@@ -63,6 +72,7 @@ void P_SeitenBauerRegistrieren() {
     P_ProjektSucheSeiteRegistrieren();           // 145
     P_ZulassungSeiteRegistrieren();              // 162
     P_WoFiSeiteRegistrieren();                   // 163
+    P_DruckSeitenRegistrieren();                 // 146 to 155
     P_QuerschnittSeitenRegistrieren();           // 160, 161
 
     // The section writers of the calculation printout take their slots.

@@ -16,6 +16,7 @@
 #include "app/shell/main_form.h"
 #include "app/shell/menu_table.h"
 #include "app/shell/page_builders.h"
+#include "app/shell/printout_hints.h"
 #include "app/shell/toolbar_table.h"
 #include "app/update_check.h"
 #include "app/users.h"
@@ -91,6 +92,7 @@
 #include "ui/pages/heat_generator_pages.h"
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <chrono>
 #include <string>
@@ -331,11 +333,7 @@ void P_FensterErzeugen() {
     Application->CreateForm(wofi);
 }
 
-void P_InteraktivEinrichten() {
-    if (UserCfg.BSchrift.Nr == 0) {
-        UserCfg.BSchrift.Text = "Arial";
-        UserCfg.BSchrift.Nr = Position(Screen->Fonts(), "Arial") + 1;
-    }
+void P_DruckerSlotsPruefen() {
     const bool drucker = DruckerVorhanden();
     for (int slot = 1; slot <= 3; ++slot) {
         TDrucker& d = UserCfg.Drucker[slot];
@@ -355,6 +353,14 @@ void P_InteraktivEinrichten() {
     }
     SchriftPruefen(UserCfg.Drucker[0].Schrift, Screen->Fonts());
     SchriftPruefen(UserCfg.Drucker[0].AdrSchrift, Screen->Fonts());
+}
+
+void P_InteraktivEinrichten() {
+    if (UserCfg.BSchrift.Nr == 0) {
+        UserCfg.BSchrift.Text = "Arial";
+        UserCfg.BSchrift.Nr = Position(Screen->Fonts(), "Arial") + 1;
+    }
+    P_DruckerSlotsPruefen();
 
     f_DatenDateienOeffnen();
     if (!KeyFilter) KeyFilter = new TzqKeyFilter;
@@ -442,7 +448,15 @@ bool f_StartAblauf() {
 
     if (TestModus && ParameterAnzahl > 0)
         f_MeldungTextZeigen(MeldungOK, "Parameter", ParameterText(), "00070");
-    if (Interaktiv) P_ZeigeSeite(geoeffnet ? 16 : 15, false, false, nullptr, 0, -1, -1, -1);
+    if (Interaktiv) {
+        // The window system activates the windows shown so far a little later; an input
+        // page's window activated after the start page would close it again.
+        for (int i = 0; i < 10; ++i) {
+            Application->ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        P_ZeigeSeite(geoeffnet ? 16 : 15, false, false, nullptr, 0, -1, -1, -1);
+    }
 
     StartLaeuft = StartLaeuftZwei = ProgrammStartet = false;
     P_SchalterAktualisieren(4);
@@ -537,6 +551,7 @@ void P_OfenixDiensteInstallieren() {
     EingabeSeitenDienste().ErgebnisTabelle = P_SeiteErgebnisTabelle; // result pages lay out their scripts
     P_GrafikFensterDiensteInstallieren();
     P_SeitenBauerRegistrieren();
+    P_DruckHinweiseInstallieren();
 
     // The print engine's output target 4 is the output-text editor of the text editor window.
     AusgabeDienste().AusgabeEditor = [] { return DateiServices().TextEditor(4); };
@@ -544,7 +559,11 @@ void P_OfenixDiensteInstallieren() {
 
     TFormDienste& f = FormDienste();
     P_StartFensterInstallieren();
-    f.BenutzerCfgAnlegen = P_BenutzerCfgAnlegen;
+    f.BenutzerCfgAnlegen = [] {
+        // A configuration made from the defaults names no printer of this system.
+        P_BenutzerCfgAnlegen();
+        if (Interaktiv) P_DruckerSlotsPruefen();
+    };
     f.Ton = [](int ton) {
         if (HauptForm) HauptForm->Sound(ton);
     };
