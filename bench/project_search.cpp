@@ -64,7 +64,7 @@ int main() {
     Zeile("first search (index built from 1,000 files)", bench::Median(1, suchen("")));
     std::printf("%-52s %9d\n", "  projects listed", gefunden);
     Zeile("search without terms (index current)", bench::Median(5, suchen("")));
-    Zeile("search 'muenchen+varo' (index current)", bench::Median(5, suchen("muenchen+varo")));
+    Zeile("search 'muenchen+ofenwerk' (index current)", bench::Median(5, suchen("muenchen+ofenwerk")));
     std::printf("%-52s %9d\n", "  projects listed", gefunden);
     Zeile("search 'kunde 999,typ 7,erdgas,system 5'", bench::Median(5, suchen("kunde 999,typ 7,erdgas,system 5")));
     std::printf("%-52s %9d\n", "  projects listed", gefunden);

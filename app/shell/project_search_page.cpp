@@ -52,7 +52,7 @@ void P_ProjektSucheSeiteAufbauen(TzqForm* form) {
     while (ordner.size() > 1 && (ordner.back() == '\\' || ordner.back() == '/')) ordner.pop_back();
     // Projects and their index belong to the user's folders, not to the program folder.
     if (ordner.empty() || f_MitEndBackslash(ordner) == f_MitEndBackslash(ProgrammOrdner))
-        ordner = f_OhneEndBackslash(f_PfadMakrosErsetzen("$$PROJEKT$$"));
+        ordner = f_OhneEndBackslash(f_DatenDateiPfad(f_PfadMakrosErsetzen("$$PROJEKT$$")));
     P_AuswahlFeldEinfach(form, zeile, spalte, "N.X1", Tst[1626], &UserCfg.ProjektSuchOrdner, {9200}, {},
                          P_ProjektSucheOrdnerWaehlen, true, {}, "", "", 0, "", true, {}, 0);
     P_Text(form, zeile, spalte, f_MeldungsText(42300), true, 0);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace ofenix;
@@ -134,6 +136,39 @@ TEST_F(OfferInterfaceTest, AddressFileOfTheOutsideProgram) {
     EXPECT_EQ(Item(1, 15), "b\xFCro@berg.example"); // DOS 0x81 is ü
     P_RuklinkInstallationEintragen();
     EXPECT_NE(Read(ruklink).find("MivoOfenix="), std::string::npos);
+
+    // The outside export library is never loaded; the address file is read all the same.
+    ASSERT_TRUE(rtl::SafeWriteFile(ordner + "/SC_BfV.DLL", "MZ"));
+    meldungen.clear();
+    EXPECT_TRUE(f_AdressdateiUebernehmen());
+    EXPECT_EQ(meldungen, std::vector<std::string>{"BfV-DLL konnte nicht geladen werden!"});
+}
+
+TEST_F(OfferInterfaceTest, TheQuotationProgramIsPolledUntilItIsDoneOrEscIsPressed) {
+    const char* schluessel = "Software\\VB and VBA Program Settings\\Dravune_Angebotsprogramm\\Mivo";
+    const auto warten = AngebotsprogrammAbbruch;
+    EXPECT_FALSE(f_AngebotsprogrammStarten(1)); // no program set
+    const std::string programm = root + "/angebot.sh";
+    ASSERT_TRUE(rtl::SafeWriteFile(programm, "#!/bin/sh\nexit 0\n"));
+    ::chmod(programm.c_str(), 0755);
+    ASSERT_TRUE(f_RegistrySchreiben(win::HKEY_CURRENT_USER, schluessel, "Programm_Ort", programm));
+    int runden = 0;
+    std::string startWert;
+    AngebotsprogrammAbbruch = [&] {
+        if (++runden == 1) startWert = f_RegistryLesen(win::HKEY_CURRENT_USER, schluessel, "Start");
+        // The program reports its end after the third look.
+        if (runden == 3) f_RegistrySchreiben(win::HKEY_CURRENT_USER, schluessel, "Start", "FALSE");
+        return false;
+    };
+    EXPECT_TRUE(f_AngebotsprogrammStarten(1));
+    EXPECT_EQ(startWert, "True");
+    EXPECT_EQ(runden, 3);
+    // Esc ends the wait without a take-over.
+    runden = 0;
+    AngebotsprogrammAbbruch = [&] { return ++runden == 2; };
+    EXPECT_FALSE(f_AngebotsprogrammStarten(1));
+    EXPECT_EQ(runden, 2);
+    AngebotsprogrammAbbruch = warten;
 }
 
 } // namespace
