@@ -5,6 +5,8 @@
 #include "pricetool/main/multi_lang.h"
 
 
+#include <initializer_list>
+
 using namespace vcl;
 
 namespace tarifo {
@@ -206,6 +208,9 @@ TForm10_TQDW::TForm10_TQDW(TComponent* AOwner) : TForm10_2(AOwner) {
     // Its condensing line is no BHKW line.
     BHKWRadioButton4->Hide();
     GroupBox1->SetHeight(98);
+    for (TControl* c : std::initializer_list<TControl*>{RVCheckBox1, Label1, WKComboBox, Label2, WAComboBox2, Label3,
+                                                        SFComboBox, Label4, DDComboBox, LEdit1, Label5})
+        c->SetTop(c->Top() - 24);
 }
 
 void TForm10_TQDW::BilderAnfang() {

@@ -7,6 +7,8 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 
+#include <initializer_list>
+
 using namespace vcl;
 
 namespace tarifo {
@@ -199,12 +201,14 @@ TForm10_Vennoxa::TForm10_Vennoxa(TComponent* AOwner) : TForm10_1(AOwner) {
     SetCaption("Form10_Vennoxa");
     BHKWRadioButton4->Hide();
     GroupBox1->SetHeight(98);
-    ATComboBox = CreateControl<TComboBox>(this, "ATComboBox", 16, 290, 90, 24);
+    // Without the fourth fuel the answers move up; the connection piece above the length.
+    for (TControl* c : std::initializer_list<TControl*>{RVCheckBox1, Label1, SFComboBox1, Label2, WDComboBox1})
+        c->SetTop(c->Top() - 24);
+    ATComboBox = CreateControl<TComboBox>(this, "ATComboBox", 16, 266, 90, 24);
     ATComboBox->SetStyle(csDropDownList);
-    Label4 = CreateControl<TLabel>(this, "Label4", 114, 294, 170, 16);
-    // The length below the connection piece.
-    LEdit1->SetTop(340);
-    Label3->SetTop(344);
+    Label4 = CreateControl<TLabel>(this, "Label4", 114, 270, 170, 16);
+    LEdit1->SetTop(316);
+    Label3->SetTop(320);
     Label4->SetCaption(Key("#form10_1.label:mm Anschlussteil#"));
 }
 
