@@ -10,6 +10,7 @@
 // system picture "mivo.bmp". The
 // widths, weights, articles and prices are a small sample of our own.
 #include "generators/tarifodata/catalogue.h"
+#include "generators/tarifodata/parts.h"
 #include "generators/tarifodata/pictures.h"
 #include "pricetool/config/extension.h"
 #include "pricetool/main/article_tables.h"
@@ -236,6 +237,7 @@ int main(int argc, char** argv) {
         tarifodata::MassBilderSchreiben(ordner);
         tarifodata::BilderSchreiben(ordner);
         Verlaengerungspreise(ordner + tarifo::kVerlDatei);
+        tarifodata::SchachtTeileSchreiben(ordner);
         StartBild(ordner + "starten.jpg");
         SkizzenVorlage(ordner + "skizze.bmp");
     } catch (const std::exception& e) {

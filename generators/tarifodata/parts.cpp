@@ -52,6 +52,12 @@ void SchachtTeileSchreiben(const std::string& ordner) {
         t.CreateTable(felder);
     }
     t.Open();
+    // Rows of an earlier run of the build go first, so they are not there twice.
+    for (t.First(); !t.Eof();)
+        if (t.Fields(0).AsString() == "94")
+            t.Delete();
+        else
+            t.Next();
     std::vector<int> weiten;
     for (const KatalogSystem& s : KatalogSysteme())
         if (s.nummer == 11) weiten = s.weiten;

@@ -11,6 +11,7 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
+#include "platform/vcl/bitmap.h"
 #include "platform/vcl/canvas.h"
 
 #include <algorithm>
@@ -37,10 +38,14 @@ std::vector<std::string> Zeilen(const std::string& text) {
 
 enum TBauart { baEinwandig, baEinwandigDaemm, baDoppelwandig, baDoppelwandigDaemm, baBlock, baSchacht, baLas, baKeramik };
 
-// The picture of a system: a house with the chimney of the system's build-up.
+// The picture of a system: a house with the chimney of the system's build-up, drawn 150 x
+// 450 and fitted into the picture box.
 void SystemBildZeichnen(TImage* bild, int bauart) {
-    TCanvas& c = bild->Canvas();
-    const int w = bild->Width(), h = bild->Height();
+    constexpr int w = 150, h = 450;
+    TBitmap zeichnung;
+    zeichnung.SetPixelFormat(pf24bit);
+    zeichnung.SetSize(w, h);
+    TCanvas& c = zeichnung.Canvas();
     c.Brush().SetColor(RGB(232, 240, 250));
     c.FillRect({0, 0, w, h});
     c.Pen().SetColor(RGB(60, 60, 60));
@@ -89,6 +94,10 @@ void SystemBildZeichnen(TImage* bild, int bauart) {
     }
     c.Brush().SetColor(RGB(120, 124, 130));
     c.Rectangle(mx - 14, 28, mx + 14, 36); // the cap
+    bild->SetStretch(true);
+    bild->SetProportional(true);
+    bild->SetCenter(true);
+    bild->Picture().Assign(&zeichnung);
 }
 
 } // namespace
@@ -292,9 +301,10 @@ void TForm18::Zuruecksetzen() {
     Abgebrochen = false;
     MitAngebot = false;
     MitLV = false;
+    // The picture of the system step 1 selected; the first before any selection.
     for (TImage* b : Bild)
         b->Hide();
-    Bild[0]->Show();
+    Bild[static_cast<std::size_t>(Gewaehlt)]->Show();
 }
 
 void TForm18::Freigeben(const TAssiFreigabe& f) {

@@ -36,7 +36,7 @@ TForm22::TForm22(TComponent* AOwner) : TForm(AOwner) {
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetClientWidth(720);
-    SetClientHeight(420);
+    SetClientHeight(448);
 
     Welle = CreateControl<TRadioButton>(this, "Welle", 16, 12, 150, 20);
     Welle->SetCaption(Key("#form22.RadioButton:Welle#"));
@@ -80,8 +80,8 @@ TForm22::TForm22(TComponent* AOwner) : TForm(AOwner) {
     LabelEndpreis = Beschriftung(this, "LabelEndpreis", kKeinPreis, 508, 104, 190);
     LabelEndpreis->Font().SetSize(14);
     LabelEndpreis->Font().SetStyle({fsBold});
-    LabelLZ = CreateControl<TLabel>(this, "LabelLZ", 12, 396, 700, 16);
-    LabelLZ->SetTop(400);
+    // The surcharge line runs under both groups.
+    LabelLZ = CreateControl<TLabel>(this, "LabelLZ", 16, 420, 690, 16);
     LabelLZ->Hide();
 
     const auto knopf = [this](const char* name, const char* key, int top) {

@@ -143,3 +143,18 @@ TEST_F(Schachtfenster, PyronalAndPlasticFlueWindows) {
     k->Show();
     EXPECT_TRUE(k->FlexButton->Checked());
 }
+
+TEST_F(Schachtfenster, TheBuildShipsTheAirFlueShaftsParts) {
+    fs::copy_file(fs::path(MIVO_SUITE_DIR) / kGpackTabelle, ordner + kGpackTabelle,
+                  fs::copy_options::overwrite_existing);
+    TeileAuswaehlen(ordner, "94", "100");
+    const std::vector<TGpackSatz> teile = GpackSysLesen(ordner + kGpackSysDatei);
+    ASSERT_EQ(teile.size(), 10u);
+    // Gas, head S at 1,25 m, 7,5 m: foot, head, 2 x 3 spacers, the pipe line in metres.
+    const std::vector<TTeilWahlSatz> wahl = SchachtTeile(teile, {"94", bsGas, false, false, ktS, 0, 1, 7500});
+    std::vector<std::string> artikel;
+    for (const TTeilWahlSatz& t : wahl)
+        artikel.push_back(t.Anzahl + " x " + t.ArtId);
+    EXPECT_EQ(artikel, (std::vector<std::string>{"1 x 94100002", "1 x 94100004", "6 x 94100005", "2 x 94100006",
+                                                 "1 x 94100008", "7,5 x 94100001"}));
+}
