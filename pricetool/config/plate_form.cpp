@@ -55,6 +55,8 @@ TForm_Schild::TForm_Schild(TComponent* AOwner) : TForm(AOwner) {
     const auto label = [this](const char* name, int left, int top, int breite, int groesse, bool fett) {
         TLabel* l = CreateControl<TLabel>(this, name, left, top, breite, groesse + 6);
         l->SetTransparent(true);
+        // Builder and values are shown as written, "&" included.
+        l->SetShowAccelChar(false);
         l->Font().SetName("Arial");
         l->Font().SetHeight(-groesse);
         if (fett) l->Font().SetStyle({fsBold});

@@ -86,6 +86,7 @@ TEST_F(Ergebnisfenster, PlateWindowRemembersTheBuilderAndPrintsWithoutItsControl
     f->Button3Click();
     EXPECT_EQ(Lesen(ordner + "namen.txt"), "M\xFCller & S\xF6hne Ofenbau\r\n01.02.2026\r\n");
     EXPECT_EQ(f->Wert[5]->Caption(), "M\xFCller & S\xF6hne Ofenbau");
+    EXPECT_FALSE(f->Wert[5]->ShowAccelChar()) << "the builder's \"&\" is shown";
     // The next activation takes the builder back, but today's date.
     f->FormCreate();
     EXPECT_EQ(f->EditErbauer->Text(), "M\xFCller & S\xF6hne Ofenbau");
@@ -106,6 +107,12 @@ TEST_F(Ergebnisfenster, PlateWindowRemembersTheBuilderAndPrintsWithoutItsControl
     EXPECT_EQ(f->BorderStyle(), vcl::bsSingle);
     const auto& log = vcl::testing::PrinterLog();
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& z) { return z.rfind("EndDoc", 0) == 0; }));
+    // On the PDF printer the plate becomes a PDF file.
+    const std::string pdf = Wurzel() + "/schild.pdf";
+    ASSERT_TRUE(vcl::Printer()->SetPrinterByName(vcl::PdfPrinterName));
+    vcl::Printer()->SetFileName(pdf);
+    f->Button1Click();
+    EXPECT_EQ(Lesen(pdf).substr(0, 5), "%PDF-");
     vcl::testing::ClearPrinterLog();
     vcl::testing::SetDialogResponder([](vcl::TCommonDialog&) { return false; });
     f->Button1Click();
