@@ -47,7 +47,8 @@ class Zubehoer : public ::testing::Test {
         fs::remove_all(Wurzel() + "/programm");
         ordner = ProgrammOrdner();
         fs::copy(fs::path(MIVO_SUITE_DIR) / "Bitmaps", ordner + "Bitmaps", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        const std::string projekte = Wurzel() + "/projekte/";
+        // A projects folder of these tests: the projects they make stay out of the others' way.
+        projekte = Wurzel() + "/projekte_zubehoer/";
         fs::create_directories(projekte);
         ASSERT_TRUE(rtl::WriteFileBytes(ordner + kEinstellungsDatei,
                                         "[USER]\r\nadm=7\r\n[PATH]\r\nprojektpath=" + projekte + "\r\n"));
@@ -69,7 +70,10 @@ class Zubehoer : public ::testing::Test {
         f = TarifoStarten();
         f->Show();
     }
-    void TearDown() override { Aufraeumen(); }
+    void TearDown() override {
+        Aufraeumen();
+        fs::remove_all(projekte);
+    }
 
     // A new project whose first section is of the system in slot entry eintrag.
     void Projekt(int eintrag) {
@@ -87,6 +91,7 @@ class Zubehoer : public ::testing::Test {
     TForm8* Liste() { return dynamic_cast<TForm8*>(Fenster("TForm8")); }
 
     std::string ordner;
+    std::string projekte;
     TForm1* f = nullptr;
     std::vector<std::string> texte;
     std::deque<std::string> knoepfe;
