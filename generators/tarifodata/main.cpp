@@ -5,10 +5,12 @@
 // "Tabellen.dat" (30 systems with their codes, nominal widths and names), "Gewicht.dat"
 // (19 weight records), the empty tables "Leer.dbf" and "0Leer.dbf", the sample article
 // catalogue with its price and working tables and the weight source "Gewicht.dbf", the
-// dimension drawings below "MassTab", the sketch template "skizze.bmp" and the start
-// picture "starten.jpg", the configurators' pictures below "Bitmaps" and the base of the
-// system picture "mivo.bmp". The
+// dimension drawings below "MassTab", the chimney builder's parts table "Gpack.dbf" and
+// the configurators' pictures below "Bitmaps", the base of the system picture "mivo.bmp",
+// the price table of the one-piece extension "DWVerl.Dat", the sketch template
+// "skizze.bmp" and the start picture "starten.jpg". The
 // widths, weights, articles and prices are a small sample of our own.
+#include "generators/tarifodata/builder_pictures.h"
 #include "generators/tarifodata/catalogue.h"
 #include "generators/tarifodata/parts.h"
 #include "generators/tarifodata/pictures.h"
@@ -234,6 +236,8 @@ int main(int argc, char** argv) {
         LeereTabelle(ordner, tarifo::kLeereVorlage);
         GewichtQuelle(ordner, gewichte);
         tarifodata::KatalogSchreiben(ordner);
+        tarifodata::TeileTabelleSchreiben(ordner);
+        tarifodata::KonfiguratorBilderSchreiben(ordner);
         tarifodata::MassBilderSchreiben(ordner);
         tarifodata::BilderSchreiben(ordner);
         Verlaengerungspreise(ordner + tarifo::kVerlDatei);
