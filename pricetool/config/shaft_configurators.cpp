@@ -25,7 +25,7 @@ void RohreAnhaengen(std::vector<TTeilWahlSatz>& wahl, const std::vector<TRohrEin
 
 } // namespace
 
-TLaengenFehler LaengePruefen(std::string_view text) {
+TLaengenFehler SchachtLaengePruefen(std::string_view text) {
     text = text.substr(0, 20);
     int trenner = 0;
     for (const char c : text) {
@@ -58,7 +58,7 @@ std::vector<TRohrEintrag> Rohrliste(const std::vector<TGpackSatz>& teile, bool (
     return rohre;
 }
 
-std::vector<TTeilWahlSatz> FesteTeile(const std::vector<TGpackSatz>& teile, const TFaktoren& f, int* einbau) {
+std::vector<TTeilWahlSatz> FesteTeile(const std::vector<TGpackSatz>& teile, const TSchachtFaktoren& f, int* einbau) {
     std::vector<TTeilWahlSatz> wahl;
     for (const TGpackSatz& s : teile) {
         int menge = 0;
@@ -125,8 +125,8 @@ int SchachtRohre(const TSchachtWahl& w) {
     return (w.L - kKopfHoehen[std::clamp(w.KopfHoehe, 0, 2)]) / 3000;
 }
 
-TFaktoren SchachtFaktoren(const TSchachtWahl& w) {
-    TFaktoren f;
+TSchachtFaktoren SchachtFaktoren(const TSchachtWahl& w) {
+    TSchachtFaktoren f;
     f.Wert[7] = w.Brennstoff == bsGas;
     f.Wert[8] = w.Brennstoff == bsOelGas;
     f.Wert[9] = w.Brennstoff == bsFest;
@@ -158,8 +158,8 @@ std::vector<TTeilWahlSatz> SchachtTeile(const std::vector<TGpackSatz>& teile, co
 
 // ---- Pyronal ---------------------------------------------------------------------------
 
-TFaktoren PyronalFaktoren(const TPyronalWahl& w) {
-    TFaktoren f;
+TSchachtFaktoren PyronalFaktoren(const TPyronalWahl& w) {
+    TSchachtFaktoren f;
     f.Wert[7] = !w.Fest;
     f.Wert[8] = w.Fest;
     f.Wert[15] = w.ReinigungOben && !w.Fest;
@@ -179,8 +179,8 @@ std::vector<TTeilWahlSatz> PyronalTeile(const std::vector<TGpackSatz>& teile, co
 
 // ---- plastic flue ----------------------------------------------------------------------
 
-TFaktoren KunststoffFaktoren(const TKunststoffWahl& w) {
-    TFaktoren f;
+TSchachtFaktoren KunststoffFaktoren(const TKunststoffWahl& w) {
+    TSchachtFaktoren f;
     f.Wert[7] = 1;
     f.Wert[9] = !w.Flexibel && w.ReinigungUnten;
     f.Wert[10] = !w.Flexibel && w.ReinigungOben;

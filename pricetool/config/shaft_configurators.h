@@ -15,7 +15,7 @@ namespace tarifo {
 // The length field: at most its first 20 characters count; each must be a digit, "," or
 // ".", and at most one of "," and "." may stand in it.
 enum class TLaengenFehler { Keiner, Zeichen, Trenner };
-TLaengenFehler LaengePruefen(std::string_view text);
+TLaengenFehler SchachtLaengePruefen(std::string_view text);
 // The length in metres (the user's decimal separator) as whole millimetres, computed in
 // single precision; rtl::EConvertError when it is no number or no whole number of mm.
 int LaengeMm(std::string_view text);
@@ -32,13 +32,13 @@ struct TRohrEintrag {
 std::vector<TRohrEintrag> Rohrliste(const std::vector<TGpackSatz>& teile, bool (*nehmen)(const TGpackSatz&));
 
 // The quantity factors of fields 7 to 33: faktor[f] for field f, the rest 0.
-struct TFaktoren {
+struct TSchachtFaktoren {
     int Wert[34] = {};
 };
 // Rows whose weighted sum of the non-empty fields 7 to 33 is above 0, in file order, as
 // (quantity, field 2, field 3, field 4); einbau adds field 5 times the quantity of each
 // such row that has one. A quantity field that is no whole number raises rtl::EConvertError.
-std::vector<TTeilWahlSatz> FesteTeile(const std::vector<TGpackSatz>& teile, const TFaktoren& f, int* einbau = nullptr);
+std::vector<TTeilWahlSatz> FesteTeile(const std::vector<TGpackSatz>& teile, const TSchachtFaktoren& f, int* einbau = nullptr);
 
 // Whole pieces of the longest element, one more of each shorter one that still fits, and
 // the last element that does not fit once more when it overshoots L by at most 500 mm
@@ -48,7 +48,7 @@ void ElementeFuellen(std::vector<TRohrEintrag>& rohre, int L, int E);
 void FlexFuellen(std::vector<TRohrEintrag>& rohre, int R);
 
 // ---- light-weight shaft --------------------------------------------------------------
-enum TBrennstoff { bsGas, bsOelGas, bsFest };
+enum TSchachtBrennstoff { bsGas, bsOelGas, bsFest };
 enum TKopfTyp { ktS, ktK, ktCU, ktES, ktTZ };
 inline constexpr int kKopfHoehen[3] = {1250, 2000, 2500};
 
@@ -64,7 +64,7 @@ struct TSchachtWahl {
 };
 // The pipe elements n: (L - head height) / 3000, truncated toward zero.
 int SchachtRohre(const TSchachtWahl& w);
-TFaktoren SchachtFaktoren(const TSchachtWahl& w);
+TSchachtFaktoren SchachtFaktoren(const TSchachtWahl& w);
 // The chosen parts, the pipe line last: L in metres "%0.1f" with the longest pipe
 // element's article and text (empty fields when the parts have none).
 std::vector<TTeilWahlSatz> SchachtTeile(const std::vector<TGpackSatz>& teile, const TSchachtWahl& w);
@@ -75,7 +75,7 @@ struct TPyronalWahl {
     bool ReinigungOben = false;
     int L = 0;
 };
-TFaktoren PyronalFaktoren(const TPyronalWahl& w);
+TSchachtFaktoren PyronalFaktoren(const TPyronalWahl& w);
 std::vector<TTeilWahlSatz> PyronalTeile(const std::vector<TGpackSatz>& teile, const TPyronalWahl& w);
 
 // ---- plastic flue ----------------------------------------------------------------------
@@ -85,7 +85,7 @@ struct TKunststoffWahl {
     bool ReinigungOben = false;
     int L = 0;
 };
-TFaktoren KunststoffFaktoren(const TKunststoffWahl& w);
+TSchachtFaktoren KunststoffFaktoren(const TKunststoffWahl& w);
 std::vector<TTeilWahlSatz> KunststoffTeile(const std::vector<TGpackSatz>& teile, const TKunststoffWahl& w);
 
 } // namespace tarifo

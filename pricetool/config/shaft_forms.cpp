@@ -111,7 +111,7 @@ void TSchachtKonfigurator::LaengeVorbelegen() {
 
 bool TSchachtKonfigurator::LaengeLesen(int& L, const char* zeichenKey, const char* trennerKey) {
     const std::string text = LEdit1->Text();
-    switch (LaengePruefen(text)) {
+    switch (SchachtLaengePruefen(text)) {
     case TLaengenFehler::Zeichen:
         Hinweis(Uebersetzt(zeichenKey));
         return false;

@@ -52,7 +52,7 @@ TEST(ShaftConfigurators, LengthCheckAndMillimetres) {
         {"00000000000000000007x", TLaengenFehler::Keiner},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(LaengePruefen(f.text), f.fehler) << f.text;
+        EXPECT_EQ(SchachtLaengePruefen(f.text), f.fehler) << f.text;
     EXPECT_EQ(LaengeMm("7,25"), 7250);
     EXPECT_EQ(LaengeMm("7,5"), 7500);
     EXPECT_EQ(LaengeMm("0,001"), 1);
