@@ -1,4 +1,4 @@
-// The sample article catalogue of the price tool: four product systems in three nominal
+// The sample article catalogue of the price tool: five product systems in three nominal
 // widths each, about a hundred articles with invented names, numbers and prices. It is
 // written as the two master tables and as the price and working tables that the price
 // regeneration would make of them.

@@ -1,13 +1,21 @@
 #include "pricetool/config/config_windows.h"
 
+#include "pricetool/config/assistant.h"
+#include "pricetool/config/cladding_form.h"
 #include "pricetool/config/classification_form.h"
 #include "pricetool/config/cleaning_door_form.h"
 #include "pricetool/config/config_services.h"
+#include "pricetool/config/covers_form.h"
 #include "pricetool/config/data_sheet_forms.h"
 #include "pricetool/config/double_wall_form.h"
+#include "pricetool/config/extension.h"
 #include "pricetool/config/formulas_form.h"
+#include "pricetool/config/list_dialog.h"
+#include "pricetool/config/plate_form.h"
 #include "pricetool/config/section_dialogs.h"
+#include "pricetool/config/shaft_forms.h"
 #include "pricetool/config/single_wall_form.h"
+#include "pricetool/config/system_picture.h"
 #include "pricetool/main/windows.h"
 
 namespace tarifo {
@@ -44,6 +52,14 @@ void KonfiguratorFensterAnmelden() {
     FensterAnmelden("Tdoppelwandig", Art<Tdoppelwandig>());
     FensterAnmelden("Tew_zel", Art<Tew_zel>());
     FensterAnmelden("Teinwandig", Art<Teinwandig>());
+    FensterAnmelden("TForm21", MitErzeugen<TForm21>());
+    FensterAnmelden("TForm22", MitErzeugen<TForm22>());
+    ListendialogAnmelden();
+    SchachtKonfiguratorenAnmelden();
+    AssistentAnmelden();
+    VerlaengerungAnmelden();
+    SchildAnmelden();
+    SystemBildAnmelden();
     FensterAnmelden("TForm10_1", MitErzeugen<TForm10_1>());
     FensterAnmelden("TForm10_2", MitErzeugen<TForm10_2>());
     FensterAnmelden("TForm10_Vennoxa", MitErzeugen<TForm10_Vennoxa>());

@@ -155,6 +155,10 @@ class TForm1 : public vcl::TForm {
     vcl::TMenuItem* Ersteinstellung1 = nullptr;
     vcl::TMenuItem* Preiszuschlaege1 = nullptr;
     vcl::TMenuItem* Fotoalbum1 = nullptr;
+    vcl::TMenuItem* Assistent1 = nullptr;
+    vcl::TMenuItem* Stuelpkopf1 = nullptr;
+    vcl::TMenuItem* Abdeckung1 = nullptr;
+    vcl::TMenuItem* Verlaengerung1 = nullptr;
 
     vcl::TPanel* PanelLinks = nullptr;
     vcl::TPanel* PanelMitte = nullptr;
@@ -301,6 +305,15 @@ class TForm1 : public vcl::TForm {
     void Sonderteile1Click();
     // The tables of the three lists rebuilt from their list files.
     void Label20Click();
+    // The calculators that hand an accessory to the list: cladding hoods, covers, the
+    // one-piece double-wall extension; each reset and shown modally.
+    void stuelpkopfClick();
+    void AbdeckungClick();
+    void VerlaengerungClick();
+    // The planning assistant's two steps, then the section it describes built and, when
+    // asked for, the complete offer or the bill of quantities produced.
+    void AssistentClick();
+
     void ProjektBearbClick();
 
     // ---- price regeneration --------------------------------------------------------------
