@@ -100,6 +100,8 @@ void BlockKopf(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int zwei
         [skizze](vcl::TCanvas& c) {
             TSkizzenZiel ziel;
             ziel.Schornstein = FarbeGrafikGrau;
+            // Small labels: the longest must fit one half of the panel.
+            c.Font().SetSize(7);
             skizze(ziel, c, 0, true, 0);
         },
         120, 284);
@@ -240,9 +242,8 @@ void P_MuendungAbstandsListe12() {
 void P_MuendungSeite(TzqForm* form) {
     std::int32_t spalte = 16;
     P_SeitenRahmen(form, -1, -1, -1, -1, spalte, true);
-    const bool windrelevant = f_MuendungKriterium1() || f_MuendungKriterium2();
+    // The verdict in the caption is set below, after the answers followed the dimensions.
     SeitenTitel = f_TextEinzahl(f_TextAbgasanlage(3)) + " - " + Einzahl(1367);
-    if (windrelevant) SeitenTitel += " (" + f_ErsterKlein(Einzahl(978)) + ")";
     std::int32_t zeile = f_ZeilenHoehe();
 
     P_MuendungWiderstandSetzen();
@@ -259,6 +260,8 @@ void P_MuendungSeite(TzqForm* form) {
 
     zeile = std::max(zeile, f_BlockOben(form ? form->InnenHoehe : 0, zeile, 3));
     P_Trennlinie(form, zeile, 1, true);
+    const bool windrelevant = f_MuendungKriterium1() || f_MuendungKriterium2();
+    if (windrelevant) SeitenTitel += " (" + f_ErsterKlein(Einzahl(978)) + ")";
     TMuendung& m = M();
     m.PL.Wert = f_Winddruck();
     const std::int32_t plZeile = zeile;

@@ -64,12 +64,15 @@ class TSkizze {
         c_.Pen().SetColor(Marke);
         c_.Ellipse(X(x) - r, Y(y) - r, X(x) + r + 1, Y(y) + r + 1);
     }
-    // Text with its top left at (x, y) mm; `rechts`: the text ends there, but never starts
-    // left of `links` mm (a long label would leave the sketch).
+    // Text with its top left at (x, y) mm; `rechts`: the text ends there. A long label is
+    // moved back into the sketch: it never starts left of `links` mm nor ends past 100 mm.
     void Schrift(double x, double y, const std::string& text, bool rechts = false, double links = 0) {
         c_.Brush().SetStyle(bsClear);
         c_.Font().SetColor(Text());
-        const int px = rechts ? std::max(X(links) + 1, X(x) - c_.TextWidth(text)) : X(x);
+        const int breite = c_.TextWidth(text);
+        int px = rechts ? std::max(X(links) + 1, X(x) - breite) : X(x);
+        // Nor does it run past the sketch's right edge (the panel is 100 mm wide).
+        px = std::max(X(links) + 1, std::min(px, X(100) - breite - 1));
         c_.TextOut(px, Y(y), text);
     }
     int ZeilenMm() const { return static_cast<int>(std::ceil(c_.TextHeight("X") / z_.PunkteJeMmY)); }
@@ -166,8 +169,8 @@ void P_MuendungSkizze1Zeichnen(const TSkizzenZiel& ziel, TCanvas& c, int y, bool
         s.Linie(start, hoehe, ende, hoehe);
         s.Linie(start, hoehe, start + spitze, hoehe - 1);
         s.Linie(start, hoehe, start + spitze, hoehe + 1);
-        s.Schrift(start, hoehe + 3, Eintrag(2359), nachRechts);
-        s.Schrift(start, hoehe + 3 + s.ZeilenMm(), f_ErsterKlein(Eintrag(2158)), nachRechts);
+        s.Schrift(start, hoehe + 3, Eintrag(2359), nachRechts, 51);
+        s.Schrift(start, hoehe + 3 + s.ZeilenMm(), f_ErsterKlein(Eintrag(2158)), nachRechts, 51);
     }
     if (f_MuendungFrageS()) {
         s.Stift(Marke, false);

@@ -11,7 +11,9 @@
 #include "ui/pages/connector_pages.h"
 #include "ui/pages/cross_section_proposal.h"
 #include "ui/pages/heat_generator_pages.h"
+#include "ui/pages/downstream_component_pages.h"
 #include "ui/pages/junction_pages.h"
+#include "ui/pages/silencer_pages.h"
 #include "ui/pages/outlet_position_page.h"
 #include "ui/pages/page_services.h"
 #include "ui/pages/product_filter_pages.h"
@@ -28,6 +30,9 @@
 #include "components/component_services.h"
 #include "components/cross_sections.h"
 #include "components/input_page_rules.h"
+#include "components/section_lengths.h"
+#include "common/text_table.h"
+#include "ui/framework/value_commit.h"
 #include "components/air_routing.h"
 #include "components/system_concept.h"
 #include "components/standard_options.h"
@@ -72,6 +77,8 @@ class SchoSeiten : public EingabeSeitenTest {
         P_QuerschnittSeitenRegistrieren();
         P_KnotenSeitenRegistrieren();
         P_MuendungslageSeiteRegistrieren();
+        P_AsdSeitenRegistrieren();
+        P_WakSeitenRegistrieren();
         Tabelle();
     }
 
@@ -694,6 +701,78 @@ TEST_F(SchoSeiten, TheOutletPositionPageFollowsTheAnswers) {
     ASSERT_NE(FeldZu(daten0, &m.mueS0), nullptr);
     EXPECT_EQ(Angebot(FeldZu(daten0, &m.mueS0)).front(), 10);
     EXPECT_TRUE(TextMit(daten0, "beta = "));
+}
+
+// The silencer switch on page 43: off, only the switch stands and no silencer is counted;
+// on, its place and its data follow, and a place changed while a type is chosen drops it.
+TEST_F(SchoSeiten, TheSilencerPageFollowsItsSwitchAndPlace) {
+    TKonzepE& k = EDaten->KonzepE;
+    TASD& a = k.ASD[1];
+    k.ASDVorh.Wert = 1;
+    Zeigen(43);
+    TzqForm* form = AblaTab[43].Form;
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(FeldZu(form, &k.ASDVorh), nullptr);
+    EXPECT_EQ(FeldZu(form, &a.EinbauOrt), nullptr);
+    EXPECT_EQ(k.ASDAnzahl.Nr, -1);
+
+    k.ASDVorh.Wert = 2;
+    Zeigen(43);
+    EXPECT_EQ(k.ASDAnzahl.Nr, 1);
+    ASSERT_NE(FeldZu(form, &a.EinbauOrt), nullptr);
+    ASSERT_NE(FeldZu(form, &a.Hersteller), nullptr);
+    // Without a type the loss is entered freely, with the switch to the pressure loss.
+    a.AlterZetaDP.Nr = 1;
+    Zeigen(43);
+    TMV* zeta = FeldZu(form, &a.Zeta);
+    ASSERT_NE(zeta, nullptr);
+    EXPECT_TRUE(zeta->F5Aktion);
+    P_AsdZetaDpUmschalten();
+    EXPECT_EQ(a.AlterZetaDP.Nr, 2);
+    EXPECT_NE(FeldZu(form, &a.dP), nullptr);
+    EXPECT_EQ(FeldZu(form, &a.Zeta), nullptr);
+
+    // The place decides which element carries the silencer; another place drops the type.
+    a.EinbauOrt.Nr = 2;
+    Zeigen(43);
+    EXPECT_TRUE(f_IstMsd(1));
+    EXPECT_EQ(f_AsdNummerFuerElement(f_SchornsteinAbsBis()), 1);
+    a.Typ.Nr = 3;
+    a.Typ.Text = "T";
+    a.TypInfo.Text = "info";
+    AlterWert.Zahl = 2;
+    NeuerWert.Zahl = 1;
+    P_AsdEinbauOrtGeaendert();
+    EXPECT_EQ(a.Typ.Nr, 0);
+    EXPECT_TRUE(a.Typ.Text.empty());
+    EXPECT_TRUE(a.TypInfo.Text.empty());
+}
+
+// The downstream component of an appliance: listed with the empty-value text while it is
+// not fitted, its page showing only the switch; fitted, manufacturer, type and both values.
+TEST_F(SchoSeiten, TheDownstreamComponentPagesShowTheRecord) {
+    TWAKE& w = EDaten->WAKE[1];
+    w.Vorh.Wert = 1;
+    EXPECT_EQ(f_WakText(1), f_TextKeinWert());
+    Zeigen(79);
+    TzqForm* form = AblaTab[79].Form;
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(FeldZu(form, &w.Vorh), nullptr);
+    EXPECT_EQ(FeldZu(form, &w.Hersteller), nullptr);
+
+    w.Vorh.Wert = 2;
+    Zeigen(79);
+    EXPECT_NE(FeldZu(form, &w.Hersteller), nullptr);
+    ASSERT_TRUE(Eingeben(form, &w.Zeta[1], "1200"));
+    EXPECT_EQ(w.Zeta[1].Wert, 1000);
+    ASSERT_TRUE(Eingeben(form, &w.Zeta[2], "0,8"));
+    EXPECT_NE(f_WakText(1).find(f_MesswertMitEinheit(w.Zeta[2])), std::string::npos);
+    // The empty line of the manufacturer list clears manufacturer and type.
+    w.Hersteller.Nr = -1;
+    w.Typ.Nr = 4;
+    P_WakHerstellerGeaendert();
+    EXPECT_EQ(w.Hersteller.Nr, 0);
+    EXPECT_EQ(w.Typ.Nr, 0);
 }
 
 } // namespace
