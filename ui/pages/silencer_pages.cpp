@@ -205,7 +205,7 @@ void P_AsdFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spalte) {
     zeile = std::max(zeile, f_BlockOben(form ? form->InnenHoehe : 0, zeile, 6));
     if (a.AlterZetaDP.Nr == 1) {
         P_Trennlinie(form, zeile, 1, true);
-        P_FetterLinkerText(form, zeile, 1, Einzahl(943), true);
+        P_FetterLinkerText(form, zeile, spalte, Einzahl(943), true);
         zeile -= f_ZeilenHoehe();
         P_Text(form, zeile, spalte, f_MeldungsText(40350), true, 0);
     }
@@ -219,7 +219,7 @@ void P_SeiteAsd(TzqForm* form) {
     SeitenTitel = Mehrzahl(1121) + " - " + Mehrzahl(msd ? 1369 : 53);
     std::int32_t zeile = f_ZeilenHoehe();
     std::int32_t x = 10;
-    P_SeiteBildSetzen(form, x, zeile - 4, vcl::clWhite, false, Mehrzahl(msd ? 1369 : 53), msd ? "MSD" : "ASD", 0, 0);
+    P_SeiteBildSetzen(form, x, zeile - 4, vcl::clWhite, true, Mehrzahl(msd ? 1369 : 53), msd ? "MSD" : "ASD", 0, 0);
     P_CheckFeld(form, zeile, spalte, "N.X1", Tst[53], &k.ASDVorh, {4500}, Verwerfen, {}, {}, "", "", 0,
                 "~" + Tst[2168], true, 0);
     P_Trennlinie(form, zeile, 1, true);
