@@ -1,5 +1,9 @@
 #include "app/shell/page_builders.h"
 
+#include "app/shell/approvals.h"
+#include "app/shell/navigator.h"
+#include "app/shell/project_search_page.h"
+#include "ui/pages/catalogue_search.h"
 #include "ui/pages/check_result_page.h"
 #include "ui/pages/result_page.h"
 #include "ui/pages/air_result_pages.h"
@@ -59,7 +63,11 @@ void P_SeitenBauerRegistrieren() {
     P_RaumSeitenRegistrieren();                  // 121, 122, 129
     P_LvbErgebnisSeitenRegistrieren();           // 131, 132
     P_StahlschornsteinSeitenRegistrieren();      // 133 to 139
+    P_KatalogSucheSeitenRegistrieren();          // 77, 104
     P_ObTSeitenRegistrieren();                   // 140 to 143
+    P_ProjektSucheSeiteRegistrieren();           // 145
+    P_ZulassungSeiteRegistrieren();              // 162
+    P_WoFiSeiteRegistrieren();                   // 163
     P_QuerschnittSeitenRegistrieren();           // 160, 161
     P_KnotenSeitenRegistrieren();                // 94, 95
     P_MuendungslageSeiteRegistrieren();          // 110

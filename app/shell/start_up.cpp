@@ -8,6 +8,11 @@
 #include "app/program_version.h"
 #include "app/shell/action_windows.h"
 #include "app/shell/chimney_info_form.h"
+#include "app/offer_interfaces.h"
+#include "app/shell/help_window.h"
+#include "app/shell/navigator.h"
+#include "ui/framework/context_menu.h"
+#include "ui/pages/project_index.h"
 #include "app/shell/main_form.h"
 #include "app/shell/menu_table.h"
 #include "app/shell/page_builders.h"
@@ -87,7 +92,9 @@
 
 #include <algorithm>
 #include <random>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ofenix {
@@ -281,8 +288,8 @@ void P_StartProjektAnlegen() {
 
 void P_FensterErzeugen() {
     // The windows whose classes this program has, in the order of the start; the main window
-    // is the first and so the application's main form. The navigator (TWoFiForm) and the
-    // simultaneous window (TSimultanForm) are not built yet.
+    // is the first and so the application's main form. The simultaneous window
+    // (TSimultanForm) is not built yet.
     THauptForm* haupt = nullptr;
     Application->CreateForm(haupt);
     TE2BForm* liste = nullptr;
@@ -320,6 +327,8 @@ void P_FensterErzeugen() {
     Application->CreateForm(werzInfo);
     TSchoInfoForm* schoInfo = nullptr;
     Application->CreateForm(schoInfo);
+    TWoFiForm* wofi = nullptr;
+    Application->CreateForm(wofi);
 }
 
 void P_InteraktivEinrichten() {
@@ -428,6 +437,9 @@ bool f_StartAblauf() {
     P_ZeigeSeite(f_ErsteEingabeSeite(), false, false, f_ErstesEingabeFeld(), 0, -1, -1, -1);
     if (Interaktiv && GrafForm) GrafForm->Show();
 
+    P_RuklinkInstallationEintragen();
+    if (Interaktiv && f_SchnittstelleImportieren()) geoeffnet = true;
+
     if (TestModus && ParameterAnzahl > 0)
         f_MeldungTextZeigen(MeldungOK, "Parameter", ParameterText(), "00070");
     if (Interaktiv) P_ZeigeSeite(geoeffnet ? 16 : 15, false, false, nullptr, 0, -1, -1, -1);
@@ -446,6 +458,9 @@ int P_ProgrammStart(int argc, const char* const* argv) {
     static TExcDummyObject ausnahmen;
     try {
         if (!f_StartAblauf()) return 1;
+        // An exception leaving an event handler ends the program in order; the window
+        // layer hands it here instead of letting it unwind through the event dispatch.
+        Application->OnException = [](vcl::TObject*, const std::exception&) { ausnahmen.AppException(nullptr); };
         Application->SetShowMainForm(HauptfensterZeigen);
         if (HauptForm && HauptfensterZeigen) HauptForm->Show();
         while (!Application->Terminated()) {
@@ -469,6 +484,15 @@ int P_ProgrammStart(int argc, const char* const* argv) {
 // ---- services ----------------------------------------------------------------------------
 
 void P_OfenixDiensteInstallieren() {
+    P_HilfeDiensteInstallieren();
+    P_KontextMenuInstallieren();
+    P_ProjektIndexInstallieren();
+    ProjektIndexDienste().AutomatModus = [] { return AutomatModus; };
+    // Read once: the index asks before every save and every search.
+    ProjektIndexDienste().KundenNummer = [] {
+        static const std::string nummer = f_RegistryLesen(win::HKEY_LOCAL_MACHINE, OfenixSchluessel, "Kundennummer");
+        return nummer.empty() ? std::string("000000") : nummer;
+    };
     TCommonServices& c = CommonServices();
     // Boxes of the window system for what comes before the message window exists.
     c.SystemMeldung = [](const std::string& text, const std::string& titel) {
@@ -587,6 +611,13 @@ void P_OfenixDiensteInstallieren() {
     };
 
     TAppServices& a = AppServices();
+    a.SchnittstelleErmitteln = f_SchnittstelleErmitteln;
+    // The wait for the outside quotation program keeps the windows painted and ends on Esc.
+    AngebotsprogrammAbbruch = [] {
+        Application->ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return (vcl::GetKeyState(vcl::VK_ESCAPE) & 0x8000) != 0;
+    };
     a.AnwendungBeenden = [] { Application->Terminate(); };
     a.ProzessAbbrechen = P_ProzessAbbrechen;
     a.SeitenTabelleAufbauen = [] { P_SeitenTabelleAufbauen(false); };

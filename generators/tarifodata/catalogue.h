@@ -22,6 +22,10 @@ const std::vector<KatalogSystem>& KatalogSysteme();
 // Raises db::EDatabaseError when a table cannot be written.
 void KatalogSchreiben(const std::string& ordner);
 
+// "Gpack.dbf", the chimney builder's parts table: per system with configurator and per
+// width the rows of the articles the configurator chooses from, in catalogue order.
+void TeileTabelleSchreiben(const std::string& ordner);
+
 // The dimension drawings of the catalogue's articles below "MassTab" of the folder, one
 // per kind of article of a system, named as the master table's JPG field says.
 void MassBilderSchreiben(const std::string& ordner);

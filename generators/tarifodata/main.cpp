@@ -5,9 +5,11 @@
 // "Tabellen.dat" (30 systems with their codes, nominal widths and names), "Gewicht.dat"
 // (19 weight records), the empty tables "Leer.dbf" and "0Leer.dbf", the sample article
 // catalogue with its price and working tables and the weight source "Gewicht.dbf", the
-// dimension drawings below "MassTab", the sketch template "skizze.bmp" and the start
+// dimension drawings below "MassTab", the chimney builder's parts table "Gpack.dbf" and
+// the configurators' pictures below "Bitmaps", the sketch template "skizze.bmp" and the start
 // picture "starten.jpg". The
 // widths, weights, articles and prices are a small sample of our own.
+#include "generators/tarifodata/builder_pictures.h"
 #include "generators/tarifodata/catalogue.h"
 #include "pricetool/main/article_tables.h"
 #include "pricetool/main/system_tables.h"
@@ -210,6 +212,8 @@ int main(int argc, char** argv) {
         LeereTabelle(ordner, tarifo::kLeereVorlage);
         GewichtQuelle(ordner, gewichte);
         tarifodata::KatalogSchreiben(ordner);
+        tarifodata::TeileTabelleSchreiben(ordner);
+        tarifodata::KonfiguratorBilderSchreiben(ordner);
         tarifodata::MassBilderSchreiben(ordner);
         StartBild(ordner + "starten.jpg");
         SkizzenVorlage(ordner + "skizze.bmp");

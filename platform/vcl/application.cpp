@@ -189,6 +189,21 @@ void SpeakTheMachinesLanguage() {
         QCoreApplication::installTranslator(&translator);
 }
 
+// An exception must not unwind through Qt's event dispatch: the one leaving a handler is
+// handed to the application's exception handling, as the class library does.
+class TAusnahmeApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            if (Application) Application->HandleException(nullptr);
+            return false;
+        }
+    }
+};
+
 } // namespace
 
 void EnsureApp() {
@@ -196,7 +211,7 @@ void EnsureApp() {
     static int argc = 1;
     static char arg0[] = "mivo";
     static char* argv[] = {arg0, nullptr};
-    auto* app = new QApplication(argc, argv);
+    auto* app = new TAusnahmeApplication(argc, argv);
     SpeakTheMachinesLanguage();
     if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(s);
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
@@ -431,7 +446,11 @@ void TApplication::HandleException(TObject* Sender) {
         else
             ShowException(e);
     } catch (...) {
-        ShowException(std::runtime_error("Unbekannter Fehler"));
+        const std::runtime_error unbekannt("Unbekannter Fehler");
+        if (OnException)
+            OnException(Sender, unbekannt);
+        else
+            ShowException(unbekannt);
     }
 }
 

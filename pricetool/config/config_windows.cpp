@@ -4,7 +4,10 @@
 #include "pricetool/config/cleaning_door_form.h"
 #include "pricetool/config/config_services.h"
 #include "pricetool/config/data_sheet_forms.h"
+#include "pricetool/config/double_wall_form.h"
 #include "pricetool/config/formulas_form.h"
+#include "pricetool/config/section_dialogs.h"
+#include "pricetool/config/single_wall_form.h"
 #include "pricetool/main/windows.h"
 
 namespace tarifo {
@@ -13,6 +16,13 @@ namespace {
 
 template <typename T> TFensterArt Art() {
     return TFensterArt{[](vcl::TComponent* owner) -> vcl::TForm* { return new T(owner); }, nullptr};
+}
+
+// A window with a creation handler FormCreate.
+template <typename T> TFensterArt MitErzeugen() {
+    TFensterArt art = Art<T>();
+    art.BeimErzeugen = [](vcl::TForm& f) { static_cast<T&>(f).FormCreate(); };
+    return art;
 }
 
 std::function<void()> Zeigen(const char* klasse) {
@@ -34,6 +44,11 @@ void KonfiguratorFensterAnmelden() {
     FensterAnmelden("Tdoppelwandig", Art<Tdoppelwandig>());
     FensterAnmelden("Tew_zel", Art<Tew_zel>());
     FensterAnmelden("Teinwandig", Art<Teinwandig>());
+    FensterAnmelden("TForm10_1", MitErzeugen<TForm10_1>());
+    FensterAnmelden("TForm10_2", MitErzeugen<TForm10_2>());
+    FensterAnmelden("TForm10_Vennoxa", MitErzeugen<TForm10_Vennoxa>());
+    FensterAnmelden("TForm10_TQDW", MitErzeugen<TForm10_TQDW>());
+    AbschnittsdialogeAnmelden();
 
     TKonfiguratorDienste& dienste = KonfiguratorDienste();
     dienste.KlassifizierungZeigen = Zeigen("Twaehlesys");
