@@ -28,14 +28,19 @@
 #include "ui/pages/connector_pages.h"
 #include "ui/pages/cross_section_proposal.h"
 #include "ui/pages/optimisation_page.h"
+#include "ui/pages/downstream_component_pages.h"
 #include "ui/pages/heat_generator_curve_pages.h"
 #include "ui/pages/heat_generator_flue_gas_pages.h"
 #include "ui/pages/heat_generator_pages.h"
 #include "ui/pages/installation_room_page.h"
+#include "ui/pages/junction_pages.h"
+#include "ui/pages/outlet_position_page.h"
 #include "ui/pages/product_filter_pages.h"
 #include "ui/pages/project_pages.h"
 #include "ui/pages/room_detail_pages.h"
 #include "ui/pages/secondary_air_pages.h"
+#include "ui/pages/silencer_pages.h"
+#include "ui/pages/swap_pages.h"
 #include "ui/pages/site_pages.h"
 
 namespace ofenix {
@@ -74,6 +79,11 @@ void P_SeitenBauerRegistrieren() {
     P_WoFiSeiteRegistrieren();                   // 163
     P_DruckSeitenRegistrieren();                 // 146 to 155
     P_QuerschnittSeitenRegistrieren();           // 160, 161
+    P_KnotenSeitenRegistrieren();                // 94, 95
+    P_MuendungslageSeiteRegistrieren();          // 110
+    P_AsdSeitenRegistrieren();                   // 43, 92, 109
+    P_WakSeitenRegistrieren();                   // 78, 79
+    P_TauschSeiteRegistrieren();                 // 159
 
     // The section writers of the calculation printout take their slots.
     P_AusdruckSchreiberInstallieren();

@@ -549,6 +549,7 @@ void P_OfenixDiensteInstallieren() {
     P_FormelZeichenInstallieren();
     P_DetailwerteInstallieren();
     EingabeSeitenDienste().ErgebnisTabelle = P_SeiteErgebnisTabelle; // result pages lay out their scripts
+    EingabeSeitenDienste().ErweiterterModusKnoten = f_ErweiterterModusKnoten;
     P_GrafikFensterDiensteInstallieren();
     P_SeitenBauerRegistrieren();
     P_DruckHinweiseInstallieren();
