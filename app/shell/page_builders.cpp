@@ -1,11 +1,11 @@
 #include "app/shell/page_builders.h"
-#include "app/shell/info_pages.h"
-#include "app/shell/settings_pages.h"
-#include "app/shell/start_pages.h"
 
 #include "app/shell/approvals.h"
+#include "app/shell/info_pages.h"
 #include "app/shell/navigator.h"
 #include "app/shell/project_search_page.h"
+#include "app/shell/settings_pages.h"
+#include "app/shell/start_pages.h"
 #include "ui/pages/catalogue_search.h"
 #include "ui/pages/check_result_page.h"
 #include "ui/pages/result_page.h"
@@ -27,8 +27,8 @@
 #include "ui/pages/connector_geometry_pages.h"
 #include "ui/pages/connector_pages.h"
 #include "ui/pages/cross_section_proposal.h"
-#include "ui/pages/optimisation_page.h"
 #include "ui/pages/downstream_component_pages.h"
+#include "ui/pages/optimisation_page.h"
 #include "ui/pages/heat_generator_curve_pages.h"
 #include "ui/pages/heat_generator_flue_gas_pages.h"
 #include "ui/pages/heat_generator_pages.h"
@@ -75,9 +75,9 @@ void P_SeitenBauerRegistrieren() {
     P_KatalogSucheSeitenRegistrieren();          // 77, 104
     P_ObTSeitenRegistrieren();                   // 140 to 143
     P_ProjektSucheSeiteRegistrieren();           // 145
+    P_DruckSeitenRegistrieren();                 // 146 to 155
     P_ZulassungSeiteRegistrieren();              // 162
     P_WoFiSeiteRegistrieren();                   // 163
-    P_DruckSeitenRegistrieren();                 // 146 to 155
     P_QuerschnittSeitenRegistrieren();           // 160, 161
     P_KnotenSeitenRegistrieren();                // 94, 95
     P_MuendungslageSeiteRegistrieren();          // 110

@@ -84,21 +84,7 @@ class EinstellungsSeiten : public StartTest {
 
 // Pages whose builders come with work still open elsewhere; each names the reason.
 const std::map<int, const char*> NochOffen = {
-    {43, "silencer page: built by another open issue (outlet, silencer, junction, assignment and per-appliance pages)"},
-    {77, "appliance search: built by another open issue (searches and help)"},
-    {78, "per-appliance component list: built by another open issue (outlet, silencer, junction, assignment and per-appliance pages)"},
-    {79, "per-appliance component page: built by another open issue (outlet, silencer, junction, assignment and per-appliance pages)"},
-    {92, "silencer page of a connecting piece: built by another open issue (outlet, silencer, junction, assignment and per-appliance pages)"},
-    {94, "junction list: built by another open issue (outlet, silencer, junction, assignment and per-appliance pages)"},
-    {95, "junction page: built by another open issue (outlet, silencer, junction, assignment and per-appliance pages)"},
-    {104, "chimney product page: built by another open issue (chimney-section pages)"},
-    {109, "silencer page of a chimney section: built by another open issue (outlet, silencer, junction, assignment and per-appliance pages)"},
-    {110, "outlet position page: built by another open issue (outlet, silencer, junction, assignment and per-appliance pages)"},
-    {145, "project search: built by another open issue (searches and help)"},
-    {158, "element assignment page: built by another open issue (outlet, silencer, junction, assignment and per-appliance pages)"},
-    {159, "appliance swap page: built by another open issue (outlet, silencer, junction, assignment and per-appliance pages)"},
-    {162, "approval documents search: built by another open issue (searches and help)"},
-    {163, "where-to-find navigator: built by another open issue (searches and help)"},
+    {158, "element assignment page: its write-back into the element list is still open"},
 };
 
 TEST_F(EinstellungsSeiten, EveryPageOfTheTableHasABuilder) {
