@@ -17,6 +17,7 @@
 #include "platform/rtl/paths.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/page_table.h"
+#include "ui/pages/project_index.h"
 
 namespace ofenix {
 
@@ -108,6 +109,7 @@ enum TZustand : std::uint8_t {
     NurMitNlv,        // active when the secondary-air page may be shown
     KopfMitSeite,     // carries its page but opens only its sub-menu
     Gesperrt,         // neither active nor enabled
+    MitProjektIndex,  // active and enabled while the project index is maintained
     MitMailBetreff,   // the page gets the mail subject record
 };
 
@@ -210,8 +212,8 @@ constexpr TMenueZeile Zeilen[] = {
     {5011, AktionArt, 38, TextNr, 1170},
     {5012, AktionArt, 39, TextNr, 1905},
     {5013, Strich},
-    // Active only while the project index is maintained; nothing maintains one yet.
-    {5014, SeiteArt, 145, SeitenTitelArt, 0, Immer, Gesperrt},
+    // Active only while the project index is maintained.
+    {5014, SeiteArt, 145, SeitenTitelArt, 0, Immer, MitProjektIndex},
     {5015, Strich},
     {5016, AktionArt, 46, TextNr, 174},
     {5017, AktionArt, 47, TextNr, 2169},
@@ -360,6 +362,10 @@ TMenueEintrag f_MenueEintrag(int k, int j, int i) {
         case Gesperrt:
             e.Aktiv = false;
             e.Enabled = false;
+            break;
+        case MitProjektIndex:
+            e.Aktiv = f_ProjektIndexAktiv();
+            e.Enabled = e.Aktiv;
             break;
         case MitMailBetreff: e.SeitenArg = &UserCfg.eMailBetrifft; break;
         }

@@ -5,10 +5,16 @@
 // "Tabellen.dat" (30 systems with their codes, nominal widths and names), "Gewicht.dat"
 // (19 weight records), the empty tables "Leer.dbf" and "0Leer.dbf", the sample article
 // catalogue with its price and working tables and the weight source "Gewicht.dbf", the
-// dimension drawings below "MassTab" with the placeholder "nopic.jpg", the sketch template
-// "skizze.bmp" and the start picture "starten.jpg". The widths, weights, articles and
-// prices are a small sample of our own.
+// dimension drawings below "MassTab" with the placeholder "nopic.jpg", the chimney builder's
+// parts table "Gpack.dbf" and the configurators' pictures below "Bitmaps", the base of the
+// system picture "mivo.bmp", the price table of the one-piece extension "DWVerl.Dat", the
+// sketch template "skizze.bmp" and the start picture "starten.jpg". The widths, weights,
+// articles and prices are a small sample of our own.
+#include "generators/tarifodata/builder_pictures.h"
 #include "generators/tarifodata/catalogue.h"
+#include "generators/tarifodata/parts.h"
+#include "generators/tarifodata/pictures.h"
+#include "pricetool/config/extension.h"
 #include "pricetool/main/article_tables.h"
 #include "pricetool/main/system_tables.h"
 
@@ -21,6 +27,7 @@
 #include "platform/vcl/canvas.h"
 #include "platform/vcl/jpeg.h"
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <initializer_list>
@@ -219,6 +226,25 @@ void SkizzenVorlage(const std::string& datei) {
     bild.SaveToFile(datei);
 }
 
+// The price table of the one-piece double-wall extension: prices growing with diameter and
+// length, surcharges and running-metre prices of our own.
+void Verlaengerungspreise(const std::string& datei) {
+    tarifo::TVerlTabelle t{};
+    for (std::size_t s = 0; s < tarifo::kVerlSpalten; ++s) {
+        const double d = tarifo::kVerlDurchmesser[s];
+        const double meterpreis = 60 + 0.42 * d;
+        for (std::size_t z = 0; z < tarifo::kVerlLaengen; ++z) {
+            const double laenge = rtl::StrToFloat(tarifo::VerlZeilen()[z]);
+            t[s][z] = static_cast<float>(std::round(meterpreis * (0.6 + 0.8 * laenge) * 100) / 100);
+        }
+        const double weitere[7] = {35 + 0.25 * d, 48 + 0.3 * d, 85 + 0.2 * d, 28 + 0.1 * d,
+                                   120 + 0.35 * d, 6.5, 18 + 0.02 * d};
+        for (std::size_t z = 0; z < 7; ++z)
+            t[s][tarifo::kVerlLaengen + z] = static_cast<float>(std::round(weitere[z] * 100) / 100);
+    }
+    tarifo::VerlaengerungSchreiben(datei, t);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -239,7 +265,12 @@ int main(int argc, char** argv) {
         LeereTabelle(ordner, tarifo::kLeereVorlage);
         GewichtQuelle(ordner, gewichte);
         tarifodata::KatalogSchreiben(ordner);
+        tarifodata::TeileTabelleSchreiben(ordner);
+        tarifodata::KonfiguratorBilderSchreiben(ordner);
         tarifodata::MassBilderSchreiben(ordner);
+        tarifodata::BilderSchreiben(ordner);
+        Verlaengerungspreise(ordner + tarifo::kVerlDatei);
+        tarifodata::SchachtTeileSchreiben(ordner);
         StartBild(ordner + "starten.jpg");
         KeinBild(ordner + "nopic.jpg");
         SkizzenVorlage(ordner + "skizze.bmp");

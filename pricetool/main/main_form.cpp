@@ -12,6 +12,7 @@
 #include "pricetool/main/program_start.h"
 #include "pricetool/main/project_data_dialog.h"
 #include "pricetool/main/user_settings.h"
+#include "pricetool/main/windows.h"
 
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
@@ -242,6 +243,8 @@ void TForm1::MenueBauen() {
         befehl(MenueEintrag(Abschnitt1, "AnzahlLoeschen1", Key("#form1.menue:An&zahl löschen#")),
                &TForm1::AnzahlLoeschenClick);
     MenueEintrag(Abschnitt1, "N33", "-");
+    Assistent1 =
+        befehl(MenueEintrag(Abschnitt1, "Assistent1", Key("#form1.menue:&Assistent#")), &TForm1::AssistentClick);
     Zubehoer1 = befehl(MenueEintrag(Abschnitt1, "Zubehoer1", Key("#form1.menue:&Zubehör#")), &TForm1::ZubehoerClick);
     Montage1 = befehl(MenueEintrag(Abschnitt1, "Montage1", Key("#form1.menue:&Montage#")), &TForm1::Montage1Click);
     Sonderteile1 = befehl(MenueEintrag(Abschnitt1, "Sonderteile1", Key("#form1.menue:Sonder&teile#")),
@@ -287,6 +290,14 @@ void TForm1::MenueBauen() {
     Qlager1 = befehl(MenueEintrag(Lagerbestueckung1, "Qlager1", Key("#form1.button:In Roriz#")), &TForm1::QlagerClick);
     Klesen1 =
         befehl(MenueEintrag(Lagerbestueckung1, "Klesen1", Key("#form1.button:Lagerbestand#")), &TForm1::Klesenclick);
+    MenueEintrag(Weiteres1, "N51", "-");
+    Stuelpkopf1 = befehl(MenueEintrag(Weiteres1, "stuelpkopf", Key("#form1.menue:&Stülpköpfe#")),
+                         &TForm1::stuelpkopfClick);
+    Abdeckung1 = befehl(MenueEintrag(Weiteres1, "Kaminabdeckungen1", Key("#form1.menue:&Kaminabdeckungen#")),
+                        &TForm1::AbdeckungClick);
+    Verlaengerung1 =
+        befehl(MenueEintrag(Weiteres1, "Verlaengerung1", Key("#form1.menue:&DW-Verlängerung einteilig#")),
+               &TForm1::VerlaengerungClick);
 
     Fragezeichen1 = MenueEintrag(&root, "Fragezeichen1", "?");
     Handbuch1 = befehl(MenueEintrag(Fragezeichen1, "Handbuch1", Key("#form1.menue:&Handbuch#")),
@@ -515,6 +526,10 @@ void TForm1::BefehleFreischalten() {
     const bool listen = static_cast<bool>(KonfiguratorDienste().ListendialogZeigen);
     for (vcl::TMenuItem* item : {Zubehoer1, Montage1, Sonderteile1})
         item->SetEnabled(listen);
+    Stuelpkopf1->SetEnabled(Fenster("TForm21") != nullptr);
+    Abdeckung1->SetEnabled(Fenster("TForm22") != nullptr);
+    Verlaengerung1->SetEnabled(Fenster("TForm31") != nullptr);
+    Assistent1->SetEnabled(Fenster("TForm17") != nullptr && Fenster("TForm18") != nullptr);
     DimButton->SetEnabled(static_cast<bool>(KonfiguratorDienste().NennweitendialogZeigen));
     if (TProgrammierer* erst = Programmierer())
         erst->Button3->SetEnabled(static_cast<bool>(DokumentDienste().PreisdialogZeigen));

@@ -159,6 +159,10 @@ class TForm1 : public vcl::TForm {
     vcl::TMenuItem* Lagerbestueckung1 = nullptr;
     vcl::TMenuItem* Qlager1 = nullptr;
     vcl::TMenuItem* Klesen1 = nullptr;
+    vcl::TMenuItem* Assistent1 = nullptr;
+    vcl::TMenuItem* Stuelpkopf1 = nullptr;
+    vcl::TMenuItem* Abdeckung1 = nullptr;
+    vcl::TMenuItem* Verlaengerung1 = nullptr;
 
     vcl::TPanel* PanelLinks = nullptr;
     vcl::TPanel* PanelMitte = nullptr;
@@ -306,6 +310,15 @@ class TForm1 : public vcl::TForm {
     void Sonderteile1Click();
     // The tables of the three lists rebuilt from their list files.
     void Label20Click();
+    // The calculators that hand an accessory to the list: cladding hoods, covers, the
+    // one-piece double-wall extension; each reset and shown modally.
+    void stuelpkopfClick();
+    void AbdeckungClick();
+    void VerlaengerungClick();
+    // The planning assistant's two steps, then the section it describes built and, when
+    // asked for, the complete offer or the bill of quantities produced.
+    void AssistentClick();
+
     void ProjektBearbClick();
 
     // ---- price regeneration --------------------------------------------------------------
