@@ -62,10 +62,12 @@ class FotoberichtFenster : public ::testing::Test {
         Aufraeumen();
         fs::remove_all(projekte);
     }
-    void Menge(int zeile, const std::string& wert) {
+    // The quantity of the section's row of article `artikel`.
+    void Menge(const std::string& artikel, const std::string& wert) {
         f->Table1.First();
-        for (int i = 1; i < zeile; ++i)
+        while (!f->Table1.Eof() && rtl::Trim(f->Table1.FieldByName("ARTID").AsString()) != artikel)
             f->Table1.Next();
+        ASSERT_FALSE(f->Table1.Eof()) << artikel;
         f->Table1.Edit();
         f->Table1.FieldByName("ANZAHL").SetAsString(wert);
         f->Table1.Post();
@@ -77,10 +79,10 @@ class FotoberichtFenster : public ::testing::Test {
 };
 
 TEST_F(FotoberichtFenster, TheArticlesWithAQuantityAreShownWithTheirPictures) {
-    Menge(1, "  2,00");  // 11130001, picture EWFU_01
-    Menge(2, "  1,00");  // 11130002, its picture removed below
-    Menge(9, "  3,00");  // 99110001, an article of every width, picture EWFU_Z01
-    Menge(10, "  1,00"); // 99110002, not in the master table below
+    Menge("11130001", "  2,00"); // picture EWFU_01
+    Menge("11130002", "  1,00"); // its picture removed below
+    Menge("99110001", "  3,00"); // an article of every width, picture EWFU_Z01
+    Menge("99110002", "  1,00"); // not in the master table below
     ASSERT_TRUE(fs::remove(ordner + "MassTab/EWFU/EWFU_02.jpg"));
     {
         db::TTable t;

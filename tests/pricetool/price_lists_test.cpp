@@ -181,9 +181,9 @@ TEST_F(Preislisten, TheMatrixOfASystemIsWrittenAsASpreadsheetWithItsPrices) {
     std::string fehler;
     ASSERT_TRUE(PreislisteAufbauen(ordner, systeme, 1, false, fehler)) << fehler;
     const std::vector<TPreislisteSatz> saetze = PreislisteLesen(ordner + "Preisliste.dat");
-    // The header and one row per description: eight kinds of article in every width and
+    // The header and one row per description: fourteen kinds of article in every width and
     // the two articles of all widths.
-    ASSERT_EQ(saetze.size(), 11u);
+    ASSERT_EQ(saetze.size(), 17u);
     EXPECT_EQ(saetze[0].Bezeichnung, "Bezeichnung");
     EXPECT_EQ(saetze[0].Liste1[1], "130");
     EXPECT_EQ(saetze[0].Liste1[3], "180");
@@ -191,8 +191,8 @@ TEST_F(Preislisten, TheMatrixOfASystemIsWrittenAsASpreadsheetWithItsPrices) {
     EXPECT_EQ(saetze[0].Liste1[20], "X");
     EXPECT_EQ(saetze[1].Bezeichnung, Ansi("Längenelement 1000 mm"));
     EXPECT_EQ(saetze[4].Bezeichnung, Ansi("Bogen 45°"));
-    EXPECT_EQ(saetze[9].Bezeichnung, Ansi("Dichtungspaste hitzebeständig 250 g"));
-    EXPECT_EQ(rtl::Trim(saetze[9].Liste1[2]), "12,80");
+    EXPECT_EQ(saetze[15].Bezeichnung, Ansi("Dichtungspaste hitzebeständig 250 g"));
+    EXPECT_EQ(rtl::Trim(saetze[15].Liste1[2]), "12,80");
 
     office::TWorkbook mappe;
     ExcelZellenFuellen(mappe.ActiveSheet(), systeme[1].Name, saetze);
@@ -216,8 +216,8 @@ TEST_F(Preislisten, TheMatrixOfASystemIsWrittenAsASpreadsheetWithItsPrices) {
     EXPECT_EQ(z.at("D4").text, "0815");
     EXPECT_EQ(z.at("C3").text, "L");
     EXPECT_EQ(z.at("F4").text, "W-150-01");
-    EXPECT_EQ(z.at("A21").text, "Montageschlüssel für Klemmbänder");
-    EXPECT_EQ(z.count("A23"), 0u);
+    EXPECT_EQ(z.at("A33").text, "Montageschlüssel für Klemmbänder");
+    EXPECT_EQ(z.count("A35"), 0u);
     // The prices carry the number format with two decimals.
     const std::string stile = ZipGlied(datei, "xl/styles.xml");
     EXPECT_NE(stile.find("formatCode=\"#,##0.00\""), std::string::npos);
@@ -243,7 +243,7 @@ TEST_F(Preislisten, TheMatrixOfASystemIsWrittenAsASpreadsheetWithItsPrices) {
         EXPECT_NEAR(zelle.wert, TabellenPreis(ArbeitsTabelle(1, breite), bezeichnung), 1e-9) << name;
         ++geprueft;
     }
-    EXPECT_EQ(geprueft, 30);
+    EXPECT_EQ(geprueft, 48);
 }
 
 TEST_F(Preislisten, StockMarksSameDescriptionsAndAMisplacedArticle) {
