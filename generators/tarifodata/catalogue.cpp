@@ -466,16 +466,16 @@ void TeileTabelleSchreiben(const std::string& ordner) {
         t.Fields(1).SetAsString(a.id);
         t.Fields(2).SetAsString(std::to_string(dn));
         t.Fields(3).SetAsString(a.bezeich1);
-        const std::string spec = v.teile;
+        const std::string& teile = v.teile;
         std::size_t at = 0;
-        while (at < spec.size()) {
-            std::size_t ende = spec.find(' ', at);
-            if (ende == std::string::npos) ende = spec.size();
-            const std::string paar = spec.substr(at, ende - at);
+        while (at < teile.size()) {
+            std::size_t ende = teile.find(' ', at);
+            if (ende == std::string::npos) ende = teile.size();
+            const std::string paar = teile.substr(at, ende - at);
             const std::size_t gleich = paar.find('=');
             const int feld = std::stoi(paar.substr(0, gleich));
             if (gleich == std::string::npos || feld < 5 || feld > 33)
-                throw db::EDatabaseError("parts field outside 5 to 33: " + spec);
+                throw db::EDatabaseError("parts field outside 5 to 33: " + teile);
             t.Fields(feld - 1).SetAsString(paar.substr(gleich + 1));
             at = ende + 1;
         }

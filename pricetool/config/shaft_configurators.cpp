@@ -25,26 +25,6 @@ void RohreAnhaengen(std::vector<TTeilWahlSatz>& wahl, const std::vector<TRohrEin
 
 } // namespace
 
-TLaengenFehler SchachtLaengePruefen(std::string_view text) {
-    text = text.substr(0, 20);
-    int trenner = 0;
-    for (const char c : text) {
-        if (c == ',' || c == '.')
-            ++trenner;
-        else if (c < '0' || c > '9')
-            return TLaengenFehler::Zeichen;
-    }
-    return trenner > 1 ? TLaengenFehler::Trenner : TLaengenFehler::Keiner;
-}
-
-int LaengeMm(std::string_view text) {
-    const double meter = rtl::StrToFloat(text.substr(0, 20));
-    const float mm = static_cast<float>(meter * 1000);
-    // A length that is no whole number of millimetres is refused as the integer
-    // conversion refuses its text.
-    return rtl::StrToInt(rtl::FloatToStr(mm));
-}
-
 std::vector<TRohrEintrag> Rohrliste(const std::vector<TGpackSatz>& teile, bool (*nehmen)(const TGpackSatz&)) {
     std::vector<TRohrEintrag> rohre;
     for (const TGpackSatz& s : teile) {

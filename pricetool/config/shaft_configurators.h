@@ -12,14 +12,6 @@
 
 namespace tarifo {
 
-// The length field: at most its first 20 characters count; each must be a digit, "," or
-// ".", and at most one of "," and "." may stand in it.
-enum class TLaengenFehler { Keiner, Zeichen, Trenner };
-TLaengenFehler SchachtLaengePruefen(std::string_view text);
-// The length in metres (the user's decimal separator) as whole millimetres, computed in
-// single precision; rtl::EConvertError when it is no number or no whole number of mm.
-int LaengeMm(std::string_view text);
-
 // One pipe element of a parts row with a pipe length (field 6).
 struct TRohrEintrag {
     std::string ArtId; // field 2

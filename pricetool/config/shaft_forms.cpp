@@ -1,5 +1,6 @@
 #include "pricetool/config/shaft_forms.h"
 
+#include "pricetool/config/chimney_builder.h"
 #include "pricetool/config/config_services.h"
 #include "pricetool/config/window_output.h"
 #include "pricetool/main/language_keys.h"
@@ -111,18 +112,18 @@ void TSchachtKonfigurator::LaengeVorbelegen() {
 
 bool TSchachtKonfigurator::LaengeLesen(int& L, const char* zeichenKey, const char* trennerKey) {
     const std::string text = LEdit1->Text();
-    switch (SchachtLaengePruefen(text)) {
-    case TLaengenFehler::Zeichen:
+    switch (LaengePruefen(text)) {
+    case TLaengenPruefung::Zeichen:
         Hinweis(Uebersetzt(zeichenKey));
         return false;
-    case TLaengenFehler::Trenner:
+    case TLaengenPruefung::Trenner:
         Hinweis(Uebersetzt(trennerKey));
         return false;
-    case TLaengenFehler::Keiner:
+    case TLaengenPruefung::Gueltig:
         break;
     }
     try {
-        L = LaengeMm(text);
+        L = LaengeInMm(text);
     } catch (const std::exception& e) {
         Application->ShowException(e);
         return false;

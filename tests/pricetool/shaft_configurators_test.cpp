@@ -2,6 +2,7 @@
 // quantity factors, the pipe line, the element fills and the length check.
 #include <gtest/gtest.h>
 
+#include "pricetool/config/chimney_builder.h"
 #include "pricetool/config/shaft_configurators.h"
 
 #include "platform/rtl/sysutils.h"
@@ -43,22 +44,22 @@ TTeilWahlSatz Fest(const char* art, int n) {
 TEST(ShaftConfigurators, LengthCheckAndMillimetres) {
     const struct {
         const char* text;
-        TLaengenFehler fehler;
+        TLaengenPruefung fehler;
     } faelle[] = {
-        {"7,25", TLaengenFehler::Keiner}, {"7.25", TLaengenFehler::Keiner}, {"", TLaengenFehler::Keiner},
-        {"1,2,3", TLaengenFehler::Trenner}, {"1,2.3", TLaengenFehler::Trenner}, {"1a", TLaengenFehler::Zeichen},
-        {"-3", TLaengenFehler::Zeichen},
+        {"7,25", TLaengenPruefung::Gueltig}, {"7.25", TLaengenPruefung::Gueltig}, {"", TLaengenPruefung::Gueltig},
+        {"1,2,3", TLaengenPruefung::Trenner}, {"1,2.3", TLaengenPruefung::Trenner}, {"1a", TLaengenPruefung::Zeichen},
+        {"-3", TLaengenPruefung::Zeichen},
         // only the first 20 characters count
-        {"00000000000000000007x", TLaengenFehler::Keiner},
+        {"00000000000000000007x", TLaengenPruefung::Gueltig},
     };
     for (const auto& f : faelle)
-        EXPECT_EQ(SchachtLaengePruefen(f.text), f.fehler) << f.text;
-    EXPECT_EQ(LaengeMm("7,25"), 7250);
-    EXPECT_EQ(LaengeMm("7,5"), 7500);
-    EXPECT_EQ(LaengeMm("0,001"), 1);
-    EXPECT_EQ(LaengeMm("12"), 12000);
+        EXPECT_EQ(LaengePruefen(f.text), f.fehler) << f.text;
+    EXPECT_EQ(LaengeInMm("7,25"), 7250);
+    EXPECT_EQ(LaengeInMm("7,5"), 7500);
+    EXPECT_EQ(LaengeInMm("0,001"), 1);
+    EXPECT_EQ(LaengeInMm("12"), 12000);
     for (const char* falsch : {"", "7.25", "7,2505", ","})
-        EXPECT_THROW(LaengeMm(falsch), rtl::EConvertError) << falsch;
+        EXPECT_THROW(LaengeInMm(falsch), rtl::EConvertError) << falsch;
 }
 
 TEST(ShaftConfigurators, LightWeightShaftFactorsAndPipeLine) {
