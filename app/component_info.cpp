@@ -15,7 +15,15 @@
 
 namespace ofenix {
 
-std::function<std::string(std::int32_t)> InfoGespeicherterHersteller = [](std::int32_t) { return std::string(); };
+namespace {
+std::string KeinGespeicherterHersteller(std::int32_t) { return std::string(); }
+} // namespace
+
+std::function<std::string(std::int32_t)> InfoGespeicherterHersteller = KeinGespeicherterHersteller;
+
+void P_KomponentenInfoStandard() {
+    InfoGespeicherterHersteller = KeinGespeicherterHersteller;
+}
 
 namespace {
 

@@ -18,6 +18,8 @@ std::string f_InfoBereichMitEinheit(const std::string& einheit, bool bereich, do
 // The stored manufacturer text of the component the template describes; installed by the
 // pages' owner, empty by default.
 extern std::function<std::string(std::int32_t vorlage)> InfoGespeicherterHersteller;
+// The hook back to its default.
+void P_KomponentenInfoStandard();
 
 // The information text of a help number; empty for a number without template. With an
 // empty line the columns come from the highlighted entry `markiert` (its rest), and type and

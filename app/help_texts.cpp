@@ -18,8 +18,18 @@
 
 namespace ofenix {
 
-std::function<std::optional<THilfeFeld>()> HilfeFeldLesen = [] { return std::optional<THilfeFeld>(); };
-std::function<void(bool, bool)> FeldHilfeAnzeigen = [](bool, bool) {};
+namespace {
+std::optional<THilfeFeld> KeinHilfeFeld() { return std::nullopt; }
+void KeineFeldHilfe(bool, bool) {}
+} // namespace
+
+std::function<std::optional<THilfeFeld>()> HilfeFeldLesen = KeinHilfeFeld;
+std::function<void(bool, bool)> FeldHilfeAnzeigen = KeineFeldHilfe;
+
+void P_HilfeTexteStandard() {
+    HilfeFeldLesen = KeinHilfeFeld;
+    FeldHilfeAnzeigen = KeineFeldHilfe;
+}
 
 namespace {
 

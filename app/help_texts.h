@@ -32,6 +32,8 @@ extern std::function<std::optional<THilfeFeld>()> HilfeFeldLesen;
 // The help window with the focused field's help (`P_FeldHilfeZeigen`), installed by the
 // shell; nothing by default.
 extern std::function<void(bool schliessen, bool zeigen)> FeldHilfeAnzeigen;
+// Both hooks back to their defaults.
+void P_HilfeTexteStandard();
 
 // Entry 0 (the head text) of data file 1 or 2; false when absent.
 bool f_DatenEintragLesen(int datei, std::string& text);

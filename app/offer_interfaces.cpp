@@ -29,10 +29,19 @@ const rtl::Array<const char*, 0, 11> SchnittstellenNamen{{{"", "UNO", "RUKLINK",
                                                            "SMOKE", "WINCHIM", "VARO", "VAROTES", "EVOLVENTE"}}};
 bool TarifoDateiFehlt = false;
 
-std::function<bool()> AngebotsprogrammAbbruch = [] {
+namespace {
+bool AbbruchOhneFenster() {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     return false;
-};
+}
+} // namespace
+
+std::function<bool()> AngebotsprogrammAbbruch = AbbruchOhneFenster;
+
+void P_AngebotsSchnittstellenZuruecksetzen() {
+    TarifoDateiFehlt = false;
+    AngebotsprogrammAbbruch = AbbruchOhneFenster;
+}
 
 namespace {
 

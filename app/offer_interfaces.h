@@ -20,6 +20,8 @@ extern bool TarifoDateiFehlt;
 // What the quotation program's wait asks of the windows: let them repaint and tell whether
 // Esc was pressed, then pause before the next poll. Default: no window, no Esc, 200 ms.
 extern std::function<bool()> AngebotsprogrammAbbruch;
+// Both back to the state of a fresh start.
+void P_AngebotsSchnittstellenZuruecksetzen();
 
 int f_SchnittstelleErmitteln();
 bool f_SchnittstelleImportieren();

@@ -5,10 +5,14 @@
 #include "app/app_services.h"
 #include "app/automat_modes.h"
 #include "app/automat_result.h"
+#include "app/component_info.h"
 #include "app/command_line.h"
 #include "app/editions.h"
 #include "app/exception_capture.h"
 #include "app/exchange_reader.h"
+#include "app/help_texts.h"
+#include "app/launchers.h"
+#include "app/offer_interfaces.h"
 #include "app/program_version.h"
 #include "app/update_check.h"
 #include "app/users.h"
@@ -84,6 +88,11 @@ void P_AppZustandZuruecksetzen() {
     MailThema = decltype(MailThema){'A', 0, 0, {}};
     MailThemaGeaendert = false;
     MailVonInfoseite = false;
+    P_HilfeTexteStandard();
+    P_KomponentenInfoStandard();
+    P_AngebotsSchnittstellenZuruecksetzen();
+    FolienErsterStart = true;
+    FolienPdfErsterStart = true;
 }
 
 } // namespace ofenix

@@ -83,6 +83,12 @@ std::string PdfOrdner() {
 
 } // namespace
 
+void P_ZulassungenZuruecksetzen() {
+    ZulassungHersteller = TAuswahl{'A', 0, 0, ""};
+    ZulassungSuchText = TString{'S', 0, ""};
+    Auswahl = TAuswahl{'L', 128, 1, ""};
+}
+
 bool f_ZulassungsPdfsVorhanden() {
     if (UserCfg.ZulassungsOrdner.Text.empty()) return false;
     const std::string ordner = PdfOrdner();

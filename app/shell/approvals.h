@@ -14,6 +14,8 @@ class TzqForm;
 // The search state: the manufacturer chosen and the search text typed.
 extern TAuswahl ZulassungHersteller;
 extern TString ZulassungSuchText;
+// The search state and the result list's selection back to those of a fresh start.
+void P_ZulassungenZuruecksetzen();
 
 bool f_ZulassungsPdfsVorhanden();
 // Expand the abbreviation keys ("^AL^", lists written "^AL,DI^") of the two tables.

@@ -90,6 +90,12 @@ std::string Feld(std::string& rest) {
 
 } // namespace
 
+void P_NavigatorZuruecksetzen() {
+    WoFiListe.Clear();
+    WoFiZaehler = 0;
+    WoFiAuswahl = TAuswahl{'L', 128, 1, ""};
+}
+
 TWoFiForm::TWoFiForm(vcl::TComponent* owner) : TzqForm(owner) {
     PoolsAnlegen(1, 2, 2, 4, 1, 2, 4, 0);
     FormtypSetzen(FormtypWoFi);

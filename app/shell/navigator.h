@@ -19,6 +19,8 @@ class TWoFiForm : public TzqForm {
 
 // The lines of the navigator list.
 extern rtl::TStringList WoFiListe;
+// The list, its count and its selection back to those of a fresh start.
+void P_NavigatorZuruecksetzen();
 
 std::string f_DemoOrdner();
 bool f_DemosVorhanden();

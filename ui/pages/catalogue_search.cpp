@@ -13,6 +13,7 @@
 #include "model/category_texts.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
+#include "platform/rtl/reset.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 #include "ui/data/selection_lists.h"
@@ -491,6 +492,15 @@ void P_SchoSuchKriterienAusWerz() {
 void P_KatalogSucheSeitenRegistrieren() {
     P_SeitenAufbauRegistrieren(77, P_WerzSucheSeite);
     P_SeitenAufbauRegistrieren(104, P_SchoSucheSeite);
+}
+
+void P_KatalogSucheZuruecksetzen() {
+    WerzHersteller.clear();
+    SchoHersteller.clear();
+    WerzErgebnis = TAuswahl{'L', 0, 0, ""};
+    SchoErgebnis = TAuswahl{'L', 0, 0, ""};
+    rtl::Renew(WerzLinks);
+    rtl::Renew(SchoLinks);
 }
 
 } // namespace ofenix

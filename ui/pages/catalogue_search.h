@@ -12,6 +12,8 @@ namespace ofenix {
 // 100000 chimneys), cached; m below 0 reloads the cache, m of 0 or below gives `vorgabe`.
 std::string f_WerzHerstellerName(std::int32_t m, const std::string& vorgabe = "");
 std::string f_SchoHerstellerName(std::int32_t m, const std::string& vorgabe = "");
+// The manufacturer names read, the matches chosen and the criteria back to a fresh start.
+void P_KatalogSucheZuruecksetzen();
 
 // Fill `AuswahlListe` with the matching lines (sorted), or the single no-match line;
 // return the number of matches.

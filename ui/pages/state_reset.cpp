@@ -5,6 +5,7 @@
 #include "ui/pages/address_book.h"
 #include "ui/pages/air_result_pages.h"
 #include "ui/pages/air_supply_pages.h"
+#include "ui/pages/catalogue_search.h"
 #include "ui/pages/check_result_page.h"
 #include "ui/pages/chimney_list.h"
 #include "ui/pages/connector_pages.h"
@@ -14,9 +15,12 @@
 #include "ui/pages/heat_generator_pages.h"
 #include "ui/pages/installation_room_page.h"
 #include "ui/pages/page_services.h"
+#include "ui/pages/project_index.h"
 #include "ui/pages/project_pages.h"
+#include "ui/pages/project_search.h"
 #include "ui/pages/result_page.h"
 #include "ui/pages/site_pages.h"
+#include "ui/pages/swap_pages.h"
 
 namespace ofenix {
 
@@ -67,6 +71,10 @@ void P_EingabeSeitenZuruecksetzen() {
     FavHoehe = decltype(FavHoehe){'R', 0, 0, 19, 1};
     PLZStellen = decltype(PLZStellen){'A', 0, 0, {}};
     rtl::Renew(HoehenListenAuswahl);
+    P_E2BZuordnungZuruecksetzen();
+    P_KatalogSucheZuruecksetzen();
+    P_ProjektIndexDiensteStandard();
+    ProjektSuchListe = TAuswahl{'L', 128, 1, ""};
 }
 
 } // namespace ofenix
