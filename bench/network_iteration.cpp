@@ -3,8 +3,10 @@
 // systems end: converged, not converged, with undefined values. Layouts as the tests build
 // them (tests/calc/network_layouts.h).
 //
-//     bench_network_iteration [program folder] [--dump file]
+//     bench_network_iteration [program folder] [--dump file] [--only name] [--runs n]
 //
+// --only measures the layouts whose name contains the text, --runs sets the runs per layout
+// (for a profiler).
 // With --dump the results of every calculated system (convergence, residual, mass flows,
 // draught, required pressure and outlet temperature per section) are written to the file, so
 // that two builds can be compared.
@@ -26,6 +28,7 @@
 #include <ctime>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -142,11 +145,17 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
 
 int main(int argc, char** argv) {
     const char* dumpPfad = nullptr;
+    const char* nur = nullptr;
+    int laeufe = 5;
     int nargs = 1;
     char* args[3] = {argv[0], nullptr, nullptr};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dump") == 0 && i + 1 < argc)
             dumpPfad = argv[++i];
+        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
+            nur = argv[++i];
+        else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            laeufe = std::max(1, std::atoi(argv[++i]));
         else if (nargs < 2)
             args[nargs++] = argv[i];
     }
@@ -164,11 +173,12 @@ int main(int argc, char** argv) {
         {3, 10, false, 0, "10 on each of 3 levels", calctest::TFeuerArt::Gas, 6, 26},
         {3, 10, false, 0, "10 on each of 3 levels, nominal output only", calctest::TFeuerArt::Gas, 6, 26, false},
         {1, 6, true, 0, "6 mixed on one level", calctest::TFeuerArt::Gas, 10},
+        {1, 2, false, 0, "2 in cascade", calctest::TFeuerArt::Gas, 8, 14, true, true},
         {3, 3, true, 1, "3 mixed on each of 3 levels, dry", calctest::TFeuerArt::Gas, 10},
         {3, 3, true, 2, "3 mixed on each of 3 levels, wet", calctest::TFeuerArt::Gas, 10},
     };
     for (const auto& a : anlagen)
-        Messen(a, 5, dump);
+        if (!nur || std::strstr(a.Name, nur)) Messen(a, laeufe, dump);
     if (dump) std::fclose(dump);
     return 0;
 }

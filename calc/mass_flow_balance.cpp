@@ -29,6 +29,7 @@ constexpr double Untergrenze = 0.01;    // of the stage flow, for an operated he
 constexpr double Regularisierung = 0.1; // of the stage flow, where a derivative vanishes at rest
 constexpr double Differenz = 1e-3;      // of the stage flow, for the slopes by differences
 constexpr int OhneFortschritt = 12;     // steps
+constexpr int DifferenzenMax = 2;       // slopes by differences per system
 // The iteration's own steps go on while their largest residual keeps falling by a twentieth
 // within this many steps, and at most up to the last step given here.
 
@@ -57,6 +58,7 @@ struct TAbgleich {
     bool Geplant = false;
     int Fehlschlaege = 0;        // steps in a row that did not pay
     bool DifferenzenAnBasis = false; // slopes taken by differences at the base
+    int Differenzen = 0;             // times the slopes were taken by differences
     bool OhneGleichgewicht = false;
     std::pair<double, int> Fortschritt; // the last clearly smaller sum of squares and its step
 };
@@ -386,9 +388,13 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     // region for them, once per base: where even those fail, the step is too long for the
     // balances' curvature and only the trust region shrinks (taking them again and again,
     // a walk per heat generator each time, cost most of the time and gained nothing).
-    if (A.Fehlschlaege >= 2 && !A.DifferenzenAnBasis) {
+    // Each costs a walk per heat generator; a system that has not settled after two such
+    // rounds has, in every layout measured, no balance near, and would spend most of the
+    // run's time on further rounds.
+    if (A.Fehlschlaege >= 2 && !A.DifferenzenAnBasis && A.Differenzen < DifferenzenMax) {
         A.Fehlschlaege = 0;
         SteigungenDifferenzen(V, Gehen, A.UBasis, A.FBasis);
+        ++A.Differenzen;
         A.DifferenzenAnBasis = true;
         A.Radius = std::max(A.Radius, 0.1);
     }

@@ -37,6 +37,7 @@ struct TAnlage {
     double Weite = 8; // chimney diameter in cm per square root of the appliances
     double Hoehe = 14; // m of the top chimney section above the top level
     bool Kleinlast = true; // gas boilers with a smallest output
+    bool Kaskade = false;  // the last appliance's connecting piece ends each level's collecting pipe
 };
 
 inline TFeuerArt f_FeuerArt(const TAnlage& a, int feuer) {
@@ -112,7 +113,7 @@ inline void P_Anlage(const TAnlage& a) {
     }
     for (int e = 1; e <= a.Ebenen; ++e) {
         const std::int32_t alt = k.AnzWiE[e].Nr;
-        const std::int32_t neu = a.JeEbene > 1 ? 100 + a.JeEbene : alt;
+        const std::int32_t neu = a.JeEbene > 1 ? (a.Kaskade ? 200 : 100) + a.JeEbene : alt;
         if (neu != alt) {
             Waehlen(k.AnzWiE[e], {4020}, neu);
             P_GeschossBelegungAendern(e, alt, neu);

@@ -89,6 +89,7 @@ TEST_F(Netz, JedeAnlageImGleichgewicht) {
         {1, 6, true, 0, "gas, oil and wood on one level", TFeuerArt::Gas, 10},
         {3, 3, true, 1, "gas, oil and wood on 3 levels, dry", TFeuerArt::Gas, 10},
         {3, 3, true, 2, "gas, oil and wood on 3 levels, wet", TFeuerArt::Gas, 10},
+        {1, 2, false, 0, "2 in cascade", TFeuerArt::Gas, 8, 14, true, true},
     };
     for (const TAnlage& a : anlagen) {
         SCOPED_TRACE(a.Name);
