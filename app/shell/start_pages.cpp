@@ -305,7 +305,7 @@ int f_AssistentMeldungWaehlenAm(rtl::TDateTime heute) {
     switch (nr) {
     case 11:
         a.Bild = "lotse";
-        a.Titel = "[@F+]Gl\xFCckwunsch!";
+        a.Titel = "[@F+]Gl\xFC" "ckwunsch!";
         a.Text = "Hier ist " + titel + " in der neuen Version " + ProgrammVersionText + ".";
         a.Button1Glyphe = "SB_Info";
         a.Button1Text = "Versionsprotokoll ansehen";
