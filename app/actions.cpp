@@ -337,9 +337,10 @@ void P_AktiviereAktion(int aktion, bool uebernehmen) {
         Hilfe(700, Einzahl(1205));
         break;
     case 3:
+        if (UserCfg.Sprache.Nr == 1) Hilfe(502, Einzahl(2140));
+        break;
     case 100:
-        // The update texts 502 and 500 belong to the help texts, which are not built yet:
-        // nothing is shown.
+        Hilfe(500, Einzahl(2255));
         break;
     case 4:
         Hilfe(720, Einzahl(472));

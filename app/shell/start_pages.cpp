@@ -2,6 +2,8 @@
 
 #include "app/command_line.h"
 #include "app/editions.h"
+#include "app/help_texts.h"
+#include "app/offer_interfaces.h"
 #include "app/shell/main_form.h"
 #include "app/shell/settings_pages.h"
 #include "app/shell/start_up.h"
@@ -276,8 +278,13 @@ int f_AssistentMeldungWaehlenAm(rtl::TDateTime heute) {
     const int seminar = SeminarTag();
     if (n - f_LetzterStart() >= 1) P_LetzterStartSchreiben(n);
 
+    if (TarifoDateiFehlt)
+        f_MeldungNrZeigen(MeldungAchtung, UserCfg.Sprache.Nr == 1 ? "Varo-Kalkulation" : "Varo Calculation", 10600);
+
     int nr = 0;
-    if (UpdateStand > 0) {
+    if (f_NeueVersionErsterStart()) {
+        nr = 11;
+    } else if (UpdateStand > 0) {
         nr = 110 + UpdateStand;
     } else if (f_VeraltetHinweisFaellig(heute)) {
         nr = 119;
@@ -296,6 +303,14 @@ int f_AssistentMeldungWaehlenAm(rtl::TDateTime heute) {
     TAssistent& a = Assistent;
     const std::string titel = f_ProgrammTitel();
     switch (nr) {
+    case 11:
+        a.Bild = "lotse";
+        a.Titel = "[@F+]Gl\xFC" "ckwunsch!";
+        a.Text = "Hier ist " + titel + " in der neuen Version " + ProgrammVersionText + ".";
+        a.Button1Glyphe = "SB_Info";
+        a.Button1Text = "Versionsprotokoll ansehen";
+        a.Button1Aktion = 100;
+        break;
     case 111:
         a.Bild = "quillon1";
         a.Titel = "[@F+]" + Zweite(1188) + " - " + Zweite(1065);

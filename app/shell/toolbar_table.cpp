@@ -36,6 +36,7 @@
 #include "ui/framework/value_field.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ofenix {
 
@@ -569,12 +570,30 @@ void StatusSetzen(int ziel, const std::string& text) {
     if (vcl::TPanel* l = StatusLabel(ziel)) l->SetCaption(text);
 }
 
+// Hides the labels without caption and lays out the others: each starts at its button's x
+// (kept in its tag) and is as wide as its caption; one that would run into the previous one
+// moves right, so every caption stays whole.
 void LeereStatusLabelsVerbergen() {
     if (!HauptForm) return;
+    vcl::TCanvas& c = HauptForm->Canvas();
     for (THauptStatusPanel* p : HauptForm->StatusPanels) {
         if (!p) continue;
-        for (vcl::TPanel* l : p->Labels)
-            if (l) l->SetVisible(!l->Caption().empty());
+        std::vector<vcl::TPanel*> gezeigt;
+        for (vcl::TPanel* l : p->Labels) {
+            if (!l) continue;
+            l->SetVisible(!l->Caption().empty());
+            if (l->Visible()) gezeigt.push_back(l);
+        }
+        std::stable_sort(gezeigt.begin(), gezeigt.end(),
+                         [](const vcl::TPanel* a, const vcl::TPanel* b) { return a->Tag() < b->Tag(); });
+        int frei = 0;
+        for (vcl::TPanel* l : gezeigt) {
+            c.Font().Assign(l->Font());
+            const int breite = c.TextWidth(l->Caption()) + 6;
+            const int links = std::max(static_cast<int>(l->Tag()), frei);
+            l->SetBounds(links, l->Top(), breite, l->Height());
+            frei = links + breite + 4;
+        }
     }
 }
 
@@ -676,7 +695,7 @@ void P_SchalterAufbauen() {
         }
         if (e.StatusZiel > 0) {
             if (vcl::TPanel* l = StatusLabel(e.StatusZiel)) {
-                l->SetLeft(x);
+                l->SetTag(x);
                 l->SetCaption(e.StatusText);
             }
         }

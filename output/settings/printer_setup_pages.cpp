@@ -381,7 +381,7 @@ void P_SeiteDruckAdressfeld(TzqForm* form) {
 
     P_Trennlinie(form, zeile, 1, true);
     P_CheckFeld(form, zeile, spalte, "N.X1", Tst[964], &d.AdrSchriftIdSchrift, {9400}, {}, {}, {}, "", "", 0,
-                Einzahl(1830) + "~" + Einzahl(1830), true, 0);
+                "[@F+]" + Einzahl(1830) + "~[@F+]" + Einzahl(1830), true, 0);
     if (d.AdrSchriftIdSchrift.Wert == Ja) return;
     P_KleinerAbstand(zeile);
     if (d.AdrSchrift.Text == "?") d.AdrSchrift = d.Schrift;

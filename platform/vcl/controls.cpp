@@ -394,10 +394,14 @@ void TWinControl::FontChanged() {
     if (auto* link = priv::PeerLinkOf(this); link && link->native) {
         QWidget* w = link->Widget();
         w->setFont(priv::ToQFont(Font()));
+        // The font colour is the enabled text colour only: a disabled control keeps the grey
+        // text that tells it is disabled.
         QPalette pal = w->palette();
-        pal.setColor(QPalette::Text, priv::ToQColor(Font().Color()));
-        pal.setColor(QPalette::WindowText, priv::ToQColor(Font().Color()));
-        pal.setColor(QPalette::ButtonText, priv::ToQColor(Font().Color()));
+        for (const QPalette::ColorRole rolle : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+            for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive})
+                pal.setColor(gruppe, rolle, priv::ToQColor(Font().Color()));
+            pal.setColor(QPalette::Disabled, rolle, priv::ToQColor(clGrayText));
+        }
         w->setPalette(pal);
     }
     for (TControl* c : controls_)

@@ -116,9 +116,16 @@ void TControlScrollBar::SetSize(int s) { size_ = s > 0 ? s : 16; form_.UpdateScr
 
 bool TControlScrollBar::IsScrollBarVisible() const {
     if (!visible_) return false;
-    if (kind_ == sbVertical) return range_ > form_.Height() - form_.FrameHeight();
-    const int vbar = form_.VertScrollBar().IsScrollBarVisible() ? form_.VertScrollBar().Size() : 0;
-    return range_ > form_.Width() - form_.FrameWidth() - vbar;
+    // Measured against the whole client area first: content that fits it needs no bar, even
+    // when it would not fit beside the other bar (a band as wide as the window otherwise
+    // brings up both bars, each for the room the other takes).
+    const TControlScrollBar& h = form_.HorzScrollBar();
+    const TControlScrollBar& v = form_.VertScrollBar();
+    const int breite = form_.Width() - form_.FrameWidth(), hoehe = form_.Height() - form_.FrameHeight();
+    const bool hZuBreit = h.visible_ && h.range_ > breite;
+    const bool vZuHoch = v.visible_ && v.range_ > hoehe;
+    if (kind_ == sbVertical) return vZuHoch || (hZuBreit && range_ > hoehe - h.size_);
+    return hZuBreit || (vZuHoch && range_ > breite - v.size_);
 }
 
 void TControlScrollBar::SetPosition(int p) {

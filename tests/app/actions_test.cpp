@@ -102,12 +102,12 @@ TEST_F(AktionTest, EachActionReachesTheRoutineOfItsOwner) {
         // nothing starts.
         {84, 0, -1, {}},
         {86, 0, -1, {}},
-        // Owners not built yet (update texts, address pages), and the codes without an
-        // action.
-        {3, 0, -1, {}},
+        // The update texts (the news only in German).
+        {3, 0, -1, {"hilfe 502 " + Einzahl(2140)}},
+        {100, 0, -1, {"hilfe 500 " + Einzahl(2255)}},
+        // Owners not built yet (address pages), and the codes without an action.
         {28, 0, -1, {}},
         {52, 0, 2, {}},
-        {100, 0, -1, {}},
         {0, 0, -1, {}},
         {6, 0, -1, {}},
         {7, 0, -1, {}},
@@ -148,10 +148,11 @@ TEST_F(AktionTest, EachActionReachesTheRoutineOfItsOwner) {
     P_AktiviereAktion(26, true);
     EXPECT_EQ(log, (Eintraege{"uebernehmen", "seite 139"}));
 
-    // The FAQ page is German only.
+    // The FAQ page and the news are German only.
     UserCfg.Sprache.Nr = 2;
     log.clear();
     P_AktiviereAktion(96, false);
+    P_AktiviereAktion(3, false);
     EXPECT_TRUE(log.empty());
 }
 

@@ -8,6 +8,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
+#include "platform/rtl/strings.h"
 #include "ui/framework/bitmap_list.h"
 #include "ui/framework/design.h"
 #include "ui/framework/field_controls.h"
@@ -42,6 +43,8 @@ TFeldDienste& FeldDienste() {
 }
 
 namespace {
+
+const std::string FettMarke = "[@F+]";
 
 // Controls become visible only while the program runs with its windows.
 void Zeigen(vcl::TControl* c) {
@@ -195,11 +198,16 @@ std::string TzqMultiEdit::TextPanelText() const {
     if (feldart_ == 'E' && !EText.empty()) return EText;
     std::string s;
     s.reserve(text_.size());
-    for (char c : text_) {
+    for (char c : CheckTextFett() ? text_.substr(FettMarke.size()) : text_) {
         s += c;
         if (c == '&') s += '&';
     }
     return s;
+}
+
+bool TzqMultiEdit::CheckTextFett() const {
+    return feldart_ == 'C' && text_.size() >= FettMarke.size() &&
+           rtl::AnsiSameText(text_.substr(0, FettMarke.size()), FettMarke);
 }
 
 void TzqMultiEdit::KnopfBildSetzen(const std::string& name) {
@@ -345,6 +353,7 @@ void TzqMultiEdit::TextPanelAnlegen() {
     t->SetBevelInner(vcl::bvNone);
     t->SetBevelOuter(vcl::bvNone);
     t->SetFont(SchriftText);
+    if (CheckTextFett()) t->Font().SetStyle({vcl::fsBold});
     SchriftFarbeAnwenden();
     t->TextSetzen(TextPanelText());
 }

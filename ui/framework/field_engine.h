@@ -244,8 +244,11 @@ class TzqMultiEdit : public vcl::TComponent {
 
     void SteuerelementeAnlegen();
     void SteuerelementeFreigeben();
-    // The caption the text panel shows: the text with "&" doubled, or an E field's EText.
+    // The caption the text panel shows: the text with "&" doubled, or an E field's EText; a
+    // check text's bold mark is left out.
     std::string TextPanelText() const;
+    // A check field's text starts with the bold mark "[@F+]" and is shown in bold.
+    bool CheckTextFett() const;
     // `Betreten` unless the field is already focused.
     void BetretenWennNoetig() {
         if (!fokussiert_) Betreten();

@@ -257,10 +257,8 @@ void P_ObTSkizze(int ziel, vcl::TCanvas* canvas, std::int32_t& y, bool zeichnen,
 
 // ---- build-up table and cross-section ----------------------------------------------------------
 
-namespace {
-
-void SchichtTabelle(TzqForm* form, std::int32_t& zeile, int art, rtl::Array<TSchichtE, 1, 6>& schicht,
-                    TMantelE& mantel, std::int32_t mart, std::int32_t spalte) {
+void P_ObTSchichtTabelle(TzqForm* form, std::int32_t& zeile, int art, rtl::Array<TSchichtE, 1, 6>& schicht,
+                         TMantelE& mantel, std::int32_t mart, std::int32_t spalte) {
     static const char buchstabe[] = {'N', 'D', 'W'};
     const std::int32_t basis = art == 1 ? 16240 : art == 2 ? 16440 : 16640;
     if (mart == 1) {
@@ -302,8 +300,8 @@ void SchichtTabelle(TzqForm* form, std::int32_t& zeile, int art, rtl::Array<TSch
     }
 }
 
-void Querschnitt(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, TQuerschnittE& qs, double min1,
-                 double max1, double min2, double max2) {
+void P_ObTQuerschnitt(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, TQuerschnittE& qs, double min1,
+                      double max1, double min2, double max2) {
     qs.AlterXY.Nr = 1;
     P_AuswahlFeld(form, zeile, spalte, "N.10", Tst[1663], &qs.QForm, 1, Groesste, {8202}, {202}, {}, {}, {},
                   "", "", 0, "", true, {}, 0, false);
@@ -314,6 +312,8 @@ void Querschnitt(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, TQuers
                    max2, {8220}, {90001}, {}, {}, {}, "", "", 0, "", true, {}, 0, false);
     P_NaechsteZeile(zeile);
 }
+
+namespace {
 
 void SeiteZeigen(int seite) {
     P_ZeigeSeite(seite, true, true, nullptr, 0, -1, -1, -1);
@@ -402,7 +402,7 @@ void P_SeiteObTAbgasleitung(TzqForm* form) {
     P_HalbeZeile(zeile);
     if (a.VonDINE.Wert != 1) return;
     P_ObTWandDaten(a.MArt.Nr, a.Mantel, a.Schicht);
-    Querschnitt(form, zeile, spalte, a.QS, 0, 1, 0, 1);
+    P_ObTQuerschnitt(form, zeile, spalte, a.QS, 0, 1, 0, 1);
     zeile = 108;
     std::int32_t x = 10;
     P_SeiteBildSetzen(form, x, zeile - 4, FarbeFenster, true, f_AuswahlText(a.MArt, {8500}),
@@ -410,7 +410,7 @@ void P_SeiteObTAbgasleitung(TzqForm* form) {
     P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[148], &a.MArt, 1, Groesste, {8500}, {8500}, {}, {}, {}, "",
                   "", 0, "", true, {}, 0, false);
     P_NaechsteZeile(zeile);
-    SchichtTabelle(form, zeile, 1, a.Schicht, a.Mantel, a.MArt.Nr, spalte);
+    P_ObTSchichtTabelle(form, zeile, 1, a.Schicht, a.Mantel, a.MArt.Nr, spalte);
     BlockUnten(form, zeile, 2);
     if (a.MArt.Nr == 1)
         WiderstandZeile(form, zeile, spalte,
@@ -430,7 +430,7 @@ void P_SeiteObTDaemmung(TzqForm* form) {
     if (d.Vorhanden.Wert != 2) return;
     P_ObTWandDaten(d.MArt.Nr, d.Mantel, d.Schicht);
     P_NaechsteZeile(zeile);
-    SchichtTabelle(form, zeile, 2, d.Schicht, d.Mantel, d.MArt.Nr, spalte);
+    P_ObTSchichtTabelle(form, zeile, 2, d.Schicht, d.Mantel, d.MArt.Nr, spalte);
     BlockUnten(form, zeile, 2);
     WiderstandZeile(form, zeile, spalte, f_Gerundet(3, f_WandWiderstandEben(d.MArt.Nr, d.Mantel, d.Schicht)));
 }
@@ -446,7 +446,7 @@ void P_SeiteObTWand(TzqForm* form) {
     P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[1155], &w.InnenAussen, 1, 2, {16605}, {16605}, {}, {}, {},
                   "", "", 0, "", true, {}, 0, false);
     P_NaechsteZeile(zeile);
-    SchichtTabelle(form, zeile, 3, w.Schicht, w.Mantel, w.MArt.Nr, spalte);
+    P_ObTSchichtTabelle(form, zeile, 3, w.Schicht, w.Mantel, w.MArt.Nr, spalte);
     BlockUnten(form, zeile, 2);
     WiderstandZeile(form, zeile, spalte, f_Gerundet(3, f_WandWiderstandEben(w.MArt.Nr, w.Mantel, w.Schicht)));
 }

@@ -40,6 +40,15 @@ void P_ObTWandDaten(std::int32_t mart, TMantelE& mantel, rtl::Array<TSchichtE, 1
 void P_ObTSkizze(int ziel, vcl::TCanvas* canvas, std::int32_t& y, bool zeichnen, std::int32_t& x,
                  int druckerDpi = 72);
 
+// The build-up table of the flue (art 1), the insulation (2) or the wall (3): six layer rows
+// whose thickness and conductivity show once a material is chosen (mart 1), or the shell's
+// resistance and thickness (mart 2). The row advances past the table.
+void P_ObTSchichtTabelle(TzqForm* form, std::int32_t& zeile, int art, rtl::Array<TSchichtE, 1, 6>& schicht,
+                         TMantelE& mantel, std::int32_t mart, std::int32_t spalte);
+// The flue's shape and its dimensions, the second only for a shape that has two.
+void P_ObTQuerschnitt(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, TQuerschnittE& qs, double min1,
+                      double max1, double min2, double max2);
+
 void P_SeiteObT(TzqForm* form);
 void P_SeiteObTAbgasleitung(TzqForm* form);
 void P_SeiteObTDaemmung(TzqForm* form);

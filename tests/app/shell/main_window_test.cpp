@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -170,6 +172,21 @@ TEST_F(MainWindow, ToolbarComesFromTheToolbarTable) {
     EXPECT_EQ(projekt->Left(), 22);
     EXPECT_EQ(HauptForm->StatusPanels[1]->Labels[2]->Caption(), Text(33));
     EXPECT_EQ(HauptForm->StatusPanels[2]->Labels[3]->Caption(), "F1");
+    // The first row's captions are whole: each label is as wide as its text, and a long one
+    // pushes the next along instead of running into it.
+    std::vector<vcl::TPanel*> reihe;
+    for (vcl::TPanel* l : HauptForm->StatusPanels[1]->Labels)
+        if (l && l->Visible()) reihe.push_back(l);
+    ASSERT_GE(reihe.size(), 4u);
+    std::sort(reihe.begin(), reihe.end(), [](auto* a, auto* b) { return a->Left() < b->Left(); });
+    vcl::TCanvas& c = HauptForm->Canvas();
+    for (std::size_t i = 0; i < reihe.size(); ++i) {
+        c.Font().Assign(reihe[i]->Font());
+        EXPECT_GE(reihe[i]->Width(), c.TextWidth(reihe[i]->Caption())) << reihe[i]->Caption();
+        if (i > 0)
+            EXPECT_GE(reihe[i]->Left(), reihe[i - 1]->Left() + reihe[i - 1]->Width())
+                << reihe[i - 1]->Caption() << " runs into " << reihe[i]->Caption();
+    }
     vcl::TPanel* f2 = HauptForm->StatusPanels[2]->Labels[4];
     ASSERT_NE(f_AktuellesFeld(), nullptr);
     EXPECT_EQ(f2->Caption(), "F2");

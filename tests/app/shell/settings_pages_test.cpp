@@ -7,12 +7,14 @@
 #include "app/shell/printout_hints.h"
 #include "app/shell/settings_pages.h"
 #include "app/shell/start_pages.h"
+#include "app/offer_interfaces.h"
 #include "app/update_check.h"
 #include "common/settings.h"
 #include "platform/rtl/datetime.h"
 #include "app/users.h"
 #include "calc/calculation_run.h"
 #include "common/program_state.h"
+#include "common/common_services.h"
 #include "common/messages.h"
 #include "components/calculation_variants.h"
 #include "components/heat_generator_predicates.h"
@@ -263,7 +265,7 @@ namespace {
 class StartSeiten : public EinstellungsSeiten {
   protected:
     void TearDown() override {
-        AssistentGezeigt = ProjektBegonnen = false;
+        AssistentGezeigt = ProjektBegonnen = TarifoDateiFehlt = false;
         UpdateStand = UpdateNichtGeprueft;
         StartZufall = 0;
         EinstellungsSeiten::TearDown();
@@ -284,6 +286,8 @@ TEST_F(StartSeiten, TheAssistantChoosesTheSeminarFirstThenTheSeasonsByChance) {
     // The start just chose its own message; this machine has not seen one before.
     f_EinstellungSchreiben(win::HKEY_CURRENT_USER, OfenixSchluessel, "Seminar", "");
     f_EinstellungSchreiben(win::HKEY_CURRENT_USER, OfenixSchluessel, "LastRun", "");
+    // This version has been started before.
+    f_EinstellungSchreiben(win::HKEY_CURRENT_USER, OfenixSchluessel, "Version", ProgrammVersionText);
     // First run ever: no seminar day yet, so the seminar message, and today is kept.
     EXPECT_EQ(Am(2026, 6, 18), 201);
     EXPECT_EQ(Registry("Seminar"), std::to_string(f_TagesNummer(rtl::EncodeDate(2026, 6, 18))));
@@ -304,6 +308,42 @@ TEST_F(StartSeiten, TheAssistantChoosesTheSeminarFirstThenTheSeasonsByChance) {
     UpdateStand = UpdateNeuer;
     EXPECT_EQ(Am(2026, 12, 24), 113);
     EXPECT_EQ(Assistent.Button1Aktion, 112);
+}
+
+TEST_F(StartSeiten, TheFirstStartOfANewVersionWinsOverAnUpdateFoundAndAMissingPriceFileIsReported) {
+    ASSERT_TRUE(Starten());
+    const bool interaktiv = InteraktiverModus, meldungen = MeldungenAktiv;
+    const std::string version = ProgrammVersionText;
+    InteraktiverModus = true;
+    StartZufall = 0.5;
+    UpdateStand = UpdateNeuer;
+    ProgrammVersionText = "9.8.7";
+    f_EinstellungSchreiben(win::HKEY_CURRENT_USER, OfenixSchluessel, "Version", "9.8.6");
+    TarifoDateiFehlt = true;
+    UserCfg.Sprache.Nr = 2;
+    MeldungenAktiv = true;
+    const auto fenster = CommonServices().MeldungZeigen;
+    std::vector<TMeldLayout> gezeigt;
+    CommonServices().MeldungZeigen = [&](const TMeldLayout& l) {
+        gezeigt.push_back(l);
+        return true;
+    };
+    EXPECT_EQ(Am(2026, 6, 18), 11);
+    TarifoDateiFehlt = false;
+    EXPECT_EQ(Assistent.Bild, "lotse");
+    EXPECT_NE(Assistent.Text.find(" 9.8.7."), std::string::npos) << Assistent.Text;
+    EXPECT_EQ(Assistent.Button1Aktion, 100);
+    EXPECT_EQ(Registry("Version"), "9.8.7");
+    CommonServices().MeldungZeigen = fenster;
+    ASSERT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(gezeigt[0].Titel, "Varo Calculation");
+    EXPECT_FALSE(f_MeldungsText(10600).empty());
+    EXPECT_NE(gezeigt[0].Text.find(f_MeldungsText(10600).substr(0, 20)), std::string::npos);
+    // Once stored, the version is not new any more: the update found comes next.
+    EXPECT_EQ(Am(2026, 6, 19), 113);
+    ProgrammVersionText = version;
+    InteraktiverModus = interaktiv;
+    MeldungenAktiv = meldungen;
 }
 
 TEST_F(StartSeiten, TheFlagRowOffersTheTranslatedLanguagesButTheCurrentOne) {

@@ -6,6 +6,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/extctrls.h"
+#include "platform/vcl/lists.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/testing.h"
 
@@ -79,6 +80,39 @@ TEST_F(Controls, PanelBevelAndShapeDrawTheirFrames) {
     EXPECT_EQ(shot.Pixel(120, 12), clWhite);
     EXPECT_EQ(shot.Pixel(205, 15), clBlue);
     EXPECT_EQ(shot.Pixel(219, 29), clWhite); // no pen: one pixel short each way
+}
+
+TEST_F(Controls, DisabledRadioButtonsAndCombosShowGreyTextWhateverTheirFontColour) {
+    auto* radio = new TRadioButton(form);
+    radio->SetParent(form);
+    radio->SetBounds(10, 10, 200, 24);
+    radio->SetCaption("WWWWWWWW");
+    auto* combo = new TComboBox(form);
+    combo->SetParent(form);
+    combo->SetBounds(10, 50, 200, 24);
+    combo->SetStyle(csDropDownList);
+    combo->Items().Add("WWWWWWWW");
+    combo->SetItemIndex(0);
+    form->Show();
+    const auto rot = [](TWinControl* c) {
+        TBitmap shot;
+        vt::GrabBitmap(c, shot);
+        int n = 0;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x)
+                n += shot.Pixel(x, y) == clRed;
+        return n;
+    };
+    for (TWinControl* c : std::initializer_list<TWinControl*>{radio, combo}) {
+        c->Font().SetColor(clRed);
+        EXPECT_GT(rot(c), 0) << "enabled: the font colour";
+        c->SetEnabled(false);
+        EXPECT_EQ(rot(c), 0) << "disabled: grey";
+        c->Font().SetColor(clRed); // a colour set while disabled is kept for later
+        EXPECT_EQ(rot(c), 0);
+        c->SetEnabled(true);
+        EXPECT_GT(rot(c), 0);
+    }
 }
 
 TEST_F(Controls, ProgressBarClampsAndSteps) {

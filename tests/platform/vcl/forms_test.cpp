@@ -270,6 +270,33 @@ TEST_F(Forms, VerticalScrollingMovesTheControls) {
     EXPECT_EQ(f->ClientWidth(), f->Width() - f->FrameWidth());
 }
 
+TEST_F(Forms, ContentThatFitsTheWholeClientAreaNeedsNoScrollBar) {
+    auto* f = new TForm(Application);
+    f->SetClientWidth(300);
+    f->SetClientHeight(200);
+    auto* p = new TPanel(f);
+    p->SetParent(f);
+    // Exactly the client area: no bar, although beside either bar it would not fit.
+    p->SetBounds(0, 0, 300, 200);
+    EXPECT_FALSE(f->VertScrollBar().IsScrollBarVisible());
+    EXPECT_FALSE(f->HorzScrollBar().IsScrollBarVisible());
+    EXPECT_EQ(f->ClientWidth(), 300);
+    // Taller only: the vertical bar, and the horizontal one as the width no longer fits
+    // beside it.
+    p->SetBounds(0, 0, 300, 201);
+    EXPECT_TRUE(f->VertScrollBar().IsScrollBarVisible());
+    EXPECT_TRUE(f->HorzScrollBar().IsScrollBarVisible());
+    // Taller and narrow enough to fit beside the vertical bar: that bar alone.
+    p->SetBounds(0, 0, 284, 400);
+    EXPECT_TRUE(f->VertScrollBar().IsScrollBarVisible());
+    EXPECT_FALSE(f->HorzScrollBar().IsScrollBarVisible());
+    EXPECT_EQ(f->ClientWidth(), 284);
+    // Wider only.
+    p->SetBounds(0, 0, 500, 100);
+    EXPECT_FALSE(f->VertScrollBar().IsScrollBarVisible());
+    EXPECT_TRUE(f->HorzScrollBar().IsScrollBarVisible());
+}
+
 namespace {
 struct HintLog {
     std::vector<std::string> hints;

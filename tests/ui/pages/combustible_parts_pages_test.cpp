@@ -58,6 +58,46 @@ TEST_F(ObTSeiten, PagesBuildForANewProject) {
     EXPECT_NE(FeldZu(AktDatenForm, TWertRef(&O().WandE.InnenAussen)), nullptr);
 }
 
+TEST_F(ObTSeiten, TheBuildUpTablesShowTheValuesOfChosenLayersAndTheShapesDimensions) {
+    TObTAKE& a = O().AKE;
+    a.MArt.Nr = 1;
+    a.Schicht[1].Mat.Nr = 200;
+    a.QS.QForm.Nr = 1; // round: one dimension
+    Zeigen(141);
+    TzqForm* form = AktDatenForm;
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(FeldZu(form, TWertRef(&a.Schicht[2].Mat)), nullptr);
+    // Each flue layer has its own material filter; an empty layer shows no values.
+    EXPECT_EQ(FeldZu(form, TWertRef(&a.Schicht[2].Mat))->Filter, "N2");
+    EXPECT_NE(FeldZu(form, TWertRef(&a.Schicht[1].Dicke)), nullptr);
+    EXPECT_NE(FeldZu(form, TWertRef(&a.Schicht[1].Wlz)), nullptr);
+    EXPECT_EQ(FeldZu(form, TWertRef(&a.Schicht[2].Dicke)), nullptr);
+    EXPECT_NE(FeldZu(form, TWertRef(&a.QS.QX)), nullptr);
+    EXPECT_EQ(FeldZu(form, TWertRef(&a.QS.QY)), nullptr);
+    EXPECT_EQ(a.QS.AlterXY.Nr, 1);
+    // A rectangle has a second dimension; a shell replaces the table by its two values.
+    a.QS.QForm.Nr = 2;
+    a.MArt.Nr = 2;
+    a.Mantel.Bez.Nr = 150;
+    Zeigen(141);
+    form = AktDatenForm;
+    EXPECT_NE(FeldZu(form, TWertRef(&a.QS.QY)), nullptr);
+    EXPECT_EQ(FeldZu(form, TWertRef(&a.Schicht[1].Mat)), nullptr);
+    ASSERT_NE(FeldZu(form, TWertRef(&a.Mantel.Wdw)), nullptr);
+    EXPECT_TRUE(FeldZu(form, TWertRef(&a.Mantel.Wdw))->FeldSichtbar);
+    EXPECT_NE(FeldZu(form, TWertRef(&a.Mantel.Dicke)), nullptr);
+    // The insulation's and the wall's layers share one filter letter.
+    O().DaemmE.Vorhanden.Wert = 2;
+    O().DaemmE.MArt.Nr = 1;
+    Zeigen(142);
+    ASSERT_NE(FeldZu(AktDatenForm, TWertRef(&O().DaemmE.Schicht[3].Mat)), nullptr);
+    EXPECT_EQ(FeldZu(AktDatenForm, TWertRef(&O().DaemmE.Schicht[3].Mat))->Filter, "D");
+    O().WandE.MArt.Nr = 1;
+    Zeigen(143);
+    ASSERT_NE(FeldZu(AktDatenForm, TWertRef(&O().WandE.Schicht[1].Mat)), nullptr);
+    EXPECT_EQ(FeldZu(AktDatenForm, TWertRef(&O().WandE.Schicht[1].Mat))->Filter, "W");
+}
+
 TEST_F(ObTSeiten, CheckAgainstItsLimit) {
     // Flue shell 0.2, no insulation, wall 0.5 m²K/W inside a room (alfa 8, Tu 293 K), alfi 17:
     // K = 1/8 + 0.5 = 0.625, R = 1/17 + 0.2 + 0.5 + 1/8; r = 293 + (Te - 293) K / R.

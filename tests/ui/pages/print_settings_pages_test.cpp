@@ -200,6 +200,21 @@ TEST_F(DruckSeiten, SlotZeroHasOnlyItsFontOnTheSetUpPageAndNoMarginsLogoOrLetter
     EXPECT_TRUE(TextMit(daten3, f_MeldungsText(40082)));
 }
 
+TEST_F(DruckSeiten, TheAddressFontSwitchShowsItsCheckTextInBoldWithoutTheMark) {
+    Zeigen(154);
+    ASSERT_EQ(daten3->Seite, 154);
+    TMV* feld = FeldZu(daten3, &UserCfg.Drucker[f_DruckerSlot()].AdrSchriftIdSchrift);
+    ASSERT_NE(feld, nullptr);
+    ASSERT_NE(feld->TextPanel(), nullptr);
+    EXPECT_EQ(feld->TextPanel()->Caption(), f_TextEinzahl(Tst[1830]));
+    EXPECT_TRUE(feld->TextPanel()->Font().Style().Contains(vcl::fsBold));
+    // The check next to it has no text and no bold mark.
+    TMV* telefon = FeldZu(daten3, &UserCfg.Drucker[f_DruckerSlot()].AdrTelDrucken);
+    ASSERT_NE(telefon, nullptr);
+    ASSERT_NE(telefon->TextPanel(), nullptr);
+    EXPECT_FALSE(telefon->TextPanel()->Font().Style().Contains(vcl::fsBold));
+}
+
 TEST_F(DruckSeiten, LetterheadOffAndAddressSpaceKeptKeepsTheLetterheadSpace) {
     TDrucker& d = UserCfg.Drucker[1];
     d.DruFirKo.Wert = 1;
