@@ -2,6 +2,7 @@
 
 #include "app/shell/help_window.h"
 #include "app/shell/start_up.h"
+#include "common/data_files.h"
 #include "common/folders.h"
 #include "common/messages.h"
 #include "common/page_layout.h"
@@ -89,6 +90,12 @@ void P_ZulassungenZuruecksetzen() {
     Auswahl = TAuswahl{'L', 128, 1, ""};
 }
 
+bool f_ZulassungsListeLaden() {
+    // One approval a line with all its columns: read as plain scrambled lines, since the
+    // language list form would keep only three of them.
+    return f_TextDateiLaden(f_ProgrammPfad("ofe_ZUL.TX$"), &ZulassungsListe, true, false, false);
+}
+
 bool f_ZulassungsPdfsVorhanden() {
     if (UserCfg.ZulassungsOrdner.Text.empty()) return false;
     const std::string ordner = PdfOrdner();
@@ -156,7 +163,7 @@ void P_ZulassungSeiteAufbauen(TzqForm* form) {
         if (a.Nr == -1) a = {'A', 0, 0, ""};
     };
     leeren(Hersteller);
-    P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[213], &Hersteller, -1, 2147483647, {8990}, {8990},
+    P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[213], &Hersteller, -1, 2147483647, {8990}, {100000},
                   [] {
                       if (Hersteller.Nr == -1) Hersteller = {'A', 0, 0, ""};
                       ListenNeuFuellen = true;
@@ -191,8 +198,8 @@ void P_ZulassungsPdfOeffnen() {
     TMV* feld = f_AktuellesFeld();
     if (!feld || feld->MarkierterEintrag < 0 || feld->MarkierterEintrag >= feld->Eintraege().Count()) return;
     const TzqMultiEditItem* e = feld->Eintraege().Eintrag(feld->MarkierterEintrag);
+    // The rest begins with the PDF column, empty when no document was found.
     std::string rest = e->Rest, pdf;
-    if (!rest.empty() && rest.front() == ';') rest.erase(0, 1);
     P_SchneideFeldAb(rest, ";", pdf);
     const std::string nummer = e->Text1;
     const std::string pfad = PdfOrdner() + (pdf.empty() ? nummer : pdf);

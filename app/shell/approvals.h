@@ -21,6 +21,8 @@ bool f_ZulassungsPdfsVorhanden();
 // Expand the abbreviation keys ("^AL^", lists written "^AL,DI^") of the two tables.
 void f_ZulassungKuerzelText1(const std::string& text, std::string& ergebnis);
 void f_ZulassungKuerzelText2(const std::string& text, std::string& ergebnis);
+// Loads the approvals list "ofe_ZUL.TX$" of the program folder; false when it is missing.
+bool f_ZulassungsListeLaden();
 // Fills `AuswahlListe` with the matching approvals; the clear entry when nothing matched
 // but a manufacturer or a search text was given. Returns the number of approvals listed.
 int P_ZulassungsListeFuellen();

@@ -29,6 +29,8 @@
 #include "ui/framework/value_services.h"
 #include "ui/framework/window_services.h"
 #include "ui/pages/page_services.h"
+#include "ui/pages/picture_panels.h"
+#include "platform/vcl/jpeg.h"
 #include "ui/pages/project_search.h"
 
 #include <cstdio>
@@ -111,6 +113,34 @@ void BildVerbergen(THilfeForm& h) {
     h.Titel->SetHeight(30);
     h.Bild->SetVisible(false);
 }
+
+} // namespace
+
+void P_FlaggenBildZeigen(const std::string& schluessel) {
+    THilfeForm* h = f_HilfeForm();
+    if (!h) return;
+    if (!FlaggenBilder) {
+        h->Bild->Picture().SetGraphic(nullptr);
+        BildVerbergen(*h);
+        return;
+    }
+    h->Titel->SetHeight(120);
+    h->Bild->SetVisible(true);
+    const std::string key = rtl::AnsiUpperCase(schluessel);
+    if (key.empty()) return;
+    vcl::TJPEGImage jpeg;
+    if (!f_JpegArchivBild("ofe_FLG", key, jpeg)) {
+        h->Bild->Picture().SetGraphic(nullptr);
+        return;
+    }
+    h->Bild->Picture().Assign(static_cast<const vcl::TGraphic*>(&jpeg));
+    h->Bild->SetWidth(jpeg.Width());
+    h->Bild->SetHeight(jpeg.Height());
+    const int titel = h->Titel->Height();
+    h->Bild->SetTop(jpeg.Height() < titel ? (titel - jpeg.Height()) / 2 : 0);
+}
+
+namespace {
 
 bool IstProjektSuchListe(const TMV* feld) {
     return feld && feld->Daten == TWertRef(&ProjektSuchListe);
@@ -315,7 +345,7 @@ void P_ProduktInfoZeigen(const std::string& zeile, const std::string& zusatz) {
     h->WebAdresse = web;
     h->WebKnopf->SetVisible(!web.empty());
     fuellen(web);
-    naechste(); // picture key: the flag pictures are not delivered
+    const std::string bildKey = naechste();
     std::string z = rtl::StringReplace(rtl::Trim(f_OhneMarken(zusatz)), "&&", "&", rtl::rfReplaceAll);
     if (!z.empty()) z = f_TextMehrzahl(Tst[2377]) + ": " + z;
     fuellen(z);
@@ -324,7 +354,7 @@ void P_ProduktInfoZeigen(const std::string& zeile, const std::string& zusatz) {
     TextSetzen(*h, text, 1);
     h->SetCaption(f_TextMehrzahl(Tst[1114]));
     h->Titel->SetCaption("   " + f_TextMehrzahl(Tst[125]));
-    BildVerbergen(*h);
+    P_FlaggenBildZeigen(bildKey);
     Zeigen(*h);
 }
 
@@ -370,6 +400,15 @@ void P_HilfeDiensteInstallieren() {
     WertDienste().FeldHilfeZeigen = [](int a, int b) { P_FeldHilfeZeigen(a != 0, b != 0); };
     FeldHilfeAnzeigen = P_FeldHilfeZeigen;
     EingabeSeitenDienste().ProduktInfoZeigen = P_ProduktInfoZeigen;
+    InfoAdresseZeigen = [](const std::string& mail, const std::string& web, const std::string& bild) {
+        THilfeForm* h = f_HilfeForm();
+        if (!h) return;
+        h->MailAdresse = mail;
+        h->MailKnopf->SetVisible(!mail.empty());
+        h->WebAdresse = web;
+        h->WebKnopf->SetVisible(!web.empty());
+        P_FlaggenBildZeigen(bild);
+    };
     EingabeSeitenDienste().ElementInfoZeigen = P_ElementInfoZeigen;
     EingabeSeitenDienste().TextVerweiseAufloesen = [](const std::string& text, int modus) {
         return P_TextVerweiseAufloesen(text, modus == 1);

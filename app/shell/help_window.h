@@ -25,6 +25,9 @@ void P_UpdateText502Zeigen();
 bool f_ListenEintragHilfe(std::span<const std::int32_t> nummern, bool& bild, std::string& text);
 // The help of a highlighted project of the project search, from its summary line.
 bool f_ProjektZeilenHilfe(std::string& text);
+// Places the picture of a key from the flag pictures into the help window's title; without
+// the picture files the title is low and the picture hidden.
+void P_FlaggenBildZeigen(const std::string& schluessel);
 void P_ProduktInfoZeigen(const std::string& zeile, const std::string& zusatz);
 void P_ElementInfoZeigen(std::int32_t hilfeNr, const std::string& zeile);
 

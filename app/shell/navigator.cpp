@@ -45,6 +45,14 @@ rtl::TStringList WoFiListe;
 namespace {
 
 std::uint16_t WoFiZaehler = 0;
+// The value records the jump targets focus; a line names one by its place here (1-based).
+std::vector<void*> WoFiFelder;
+
+std::int32_t FeldKennung(void* feld) {
+    if (!feld) return 0;
+    WoFiFelder.push_back(feld);
+    return static_cast<std::int32_t>(WoFiFelder.size());
+}
 TAuswahl WoFiAuswahl{'L', 128, 1, ""};
 constexpr int WoFiBreite = 340;
 
@@ -131,6 +139,15 @@ std::string f_TexteListe(std::initializer_list<int> texte) {
     return liste;
 }
 
+void* f_WoFiFeld(const std::string& zeile) {
+    std::string rest = zeile;
+    for (int i = 1; i <= 12; ++i) Feld(rest);
+    const std::int64_t kennung = rtl::StrToInt64Def(Feld(rest), 0);
+    return kennung >= 1 && kennung <= static_cast<std::int64_t>(WoFiFelder.size())
+               ? WoFiFelder[static_cast<std::size_t>(kennung - 1)]
+               : nullptr;
+}
+
 void P_WoFiEintraegeAnlegen(const std::string& namen1, const std::string& namen2, const std::string& namen3,
                             const std::string& ziel, int seite, std::int32_t feld, bool sichtbar,
                             std::int32_t meldung, std::int32_t arg1, std::int32_t arg2, std::int32_t arg3) {
@@ -158,39 +175,42 @@ void P_WoFiEintraegeAnlegen(const std::string& namen1, const std::string& namen2
 void P_WoFiListeFuellen() {
     WoFiListe.Clear();
     WoFiZaehler = 0;
+    WoFiFelder.clear();
     const std::string pictos = rtl::ResolvePath(f_ProgrammPfad("ofe_pictos_" + std::string(f_SprachCode(UserCfg.Sprache.Nr)) + ".pdf"));
     if (rtl::FileExists(pictos))
         P_WoFiEintraegeAnlegen("Pictogramme (Erl\xE4uterungen);Symbole (Erl\xE4uterungen)", "", "", pictos, 0, 0,
                                true, 0, -1, -1, -1);
     if (UserCfg.WoFiDispGotos.Wert == 2) {
         auto zeile = [](std::int32_t meldung, int seite, const std::string& n1, const std::string& n2,
-                        std::int32_t arg, bool sichtbar) {
-            P_WoFiEintraegeAnlegen(n1, n2, "", seite > 0 ? std::string() : "MELD", seite, 0, sichtbar, meldung, arg,
-                                   -1, -1);
+                        std::int32_t arg, bool sichtbar, void* feld = nullptr) {
+            P_WoFiEintraegeAnlegen(n1, n2, "", seite > 0 ? std::string() : "MELD", seite,
+                                   sichtbar ? FeldKennung(feld) : 0, sichtbar, meldung, arg, -1, -1);
         };
+        TKonzepE& k = EDaten->KonzepE;
         const std::string oderKeins = ";_";
-        zeile(70010, 38, f_TexteListe({2133}), "", -1, true);
-        zeile(70020, 39, Mehrzahl(1367) + oderKeins, f_TexteListe({245, 1751}), -1, true);
-        zeile(70020, 39, Mehrzahl(1367) + " - " + Mehrzahl(2253), "", -1, true);
-        zeile(70030, 40, Mehrzahl(1367) + oderKeins, f_TexteListe({589}), -1, true);
-        zeile(70040, 41, Mehrzahl(1367) + oderKeins, f_TexteListe({1125, 1670}), -1, true);
-        zeile(70060, 43, f_TexteListe({53, 1795}), "", -1, true);
-        zeile(70070, 44, f_TexteListe({1413, 2301}), "", -1, true);
+        zeile(70010, 38, f_TexteListe({2133}), "", -1, true, &k.Verlaengerung);
+        zeile(70020, 39, Mehrzahl(1367) + oderKeins, f_TexteListe({245, 1751}), -1, true, &k.MuendWid.Art);
+        zeile(70020, 39, Mehrzahl(1367) + " - " + Mehrzahl(2253), "", -1, true, &k.MuendWid.Art);
+        zeile(70030, 40, Mehrzahl(1367) + oderKeins, f_TexteListe({589}), -1, true, &k.DueseVorh);
+        zeile(70040, 41, Mehrzahl(1367) + oderKeins, f_TexteListe({1125, 1670}), -1, true, &k.SKVVorh);
+        zeile(70060, 43, f_TexteListe({53, 1795}), "", -1, true, &k.ASDVorh);
+        zeile(70070, 44, f_TexteListe({1413, 2301}), "", -1, true, &k.NLVVorh);
         zeile(70050, 110, Mehrzahl(1367) + oderKeins, f_TexteListe({1940, 2256}), -1, f_NormOption2());
         const bool eineEbene = f_AnzahlEbenen() == 1;
         const std::int32_t kategorie = EDaten->AKManE[1].Kategorie.Nr;
         zeile(70100, 97, f_TexteListe({958}), f_TexteListe({1300}), 1, eineEbene && kategorie < 20000);
         const bool ab20000 = eineEbene && kategorie >= 20000;
-        zeile(70103, 95, f_TexteListe({958}), f_TexteListe({616}), 1, ab20000);
-        zeile(70104, 95, f_TexteListe({958}), f_TexteListe({260}), 1, ab20000);
+        zeile(70103, 95, f_TexteListe({958}), f_TexteListe({616}), 1, ab20000, &EDaten->SHoStE.Lage);
+        zeile(70104, 95, f_TexteListe({958}), f_TexteListe({260}), 1, ab20000, &EDaten->SHoStE.Art);
         zeile(70101, 97, f_TexteListe({958}), f_TexteListe({656}), 1, ab20000);
 
         const std::string werz = Mehrzahl(2243) + oderKeins;
         auto werzZeile = [&](std::int32_t meldung, int seite, const std::string& n2, const std::function<bool(int)>& passt,
-                             const std::function<bool(int)>& sichtbar) {
+                             const std::function<bool(int)>& sichtbar, const std::function<void*(int)>& feld = {}) {
             const int w = WerzFuer(passt);
-            zeile(meldung, seite, werz, n2, WerzElement(w), sichtbar ? sichtbar(w) : true);
+            zeile(meldung, seite, werz, n2, WerzElement(w), sichtbar ? sichtbar(w) : true, feld ? feld(w) : nullptr);
         };
+        const auto rss = [](int w) -> void* { return &EDaten->RSSE[w].Vorh; };
         const auto umschaltbar = [](int w) { return f_WerzQNUmschaltbar(w); };
         werzZeile(72010, 58, f_TexteListe({470}), umschaltbar, [](int w) { return f_WerzProduktGewaehlt(w); });
         werzZeile(72012, 58, f_TexteListe({470}), umschaltbar,
@@ -198,11 +218,11 @@ void P_WoFiListeFuellen() {
         werzZeile(72020, 60, f_TexteListe({470}), umschaltbar,
                   [](int w) { return !f_WerzProduktGewaehlt(w) && f_WerzQNUmschaltbar(w); });
         const auto mechanisch = [](int w) { return f_WerzMechanischerZugE(w); };
-        werzZeile(72072, 58, f_TexteListe({1764}), mechanisch, [](int w) { return !f_WerzMechanischerZugE(w); });
-        werzZeile(72070, 68, f_TexteListe({1764}), mechanisch, mechanisch);
+        werzZeile(72072, 58, f_TexteListe({1764}), mechanisch, [](int w) { return !f_WerzMechanischerZugE(w); }, rss);
+        werzZeile(72070, 68, f_TexteListe({1764}), mechanisch, mechanisch, rss);
         werzZeile(72030, 65, f_TextMehrzahl(f_WaermeerzeugerWort2(WerzFuer({}))), {}, {});
-        werzZeile(72040, 65, f_TexteListe({1237}), {}, {});
-        werzZeile(72050, 70, f_TexteListe({2187}), {}, {});
+        werzZeile(72040, 65, f_TexteListe({1237}), {}, {}, [](int w) -> void* { return &EDaten->WerzE[w].WLAVorh; });
+        werzZeile(72050, 70, f_TexteListe({2187}), {}, {}, [](int w) -> void* { return &EDaten->WTE[w].Vorh; });
         werzZeile(72060, 77, f_TexteListe({2245}), {}, [](int) { return !f_IstKundenversion90(); });
         P_WoFiEintraegeAnlegen(werz, f_TexteListe({1986}), "", "MELD", 0, 0, true,
                                EDaten->E2B.WerzEN == 1 ? 72080 : 72082, -1, -1, -1);
@@ -263,14 +283,15 @@ void P_WoFiAuswahl() {
     for (int i = 1; i <= 10; ++i) Feld(rest);
     const std::string ziel = Feld(rest);
     const int seite = static_cast<int>(rtl::StrToInt64Def(Feld(rest), 0));
-    Feld(rest); // field to focus
+    void* feld = f_WoFiFeld(gewaehlt);
+    Feld(rest);
     const std::int32_t meldung = static_cast<std::int32_t>(rtl::StrToInt64Def(Feld(rest), 0));
     const std::int32_t a1 = static_cast<std::int32_t>(rtl::StrToInt64Def(Feld(rest), -1));
     const std::int32_t a2 = static_cast<std::int32_t>(rtl::StrToInt64Def(Feld(rest), -1));
     const std::int32_t a3 = static_cast<std::int32_t>(rtl::StrToInt64Def(Feld(rest), -1));
     if (TzqForm* wofi = f_Formular(FormtypWoFi)) wofi->Close();
     if (seite > 0) {
-        P_ZeigeSeite(seite, false, true, nullptr, 0, a1, a2, a3);
+        P_ZeigeSeite(seite, false, true, feld, 0, a1, a2, a3);
         if (meldung > 0) f_MeldungNrZeigen(MeldungOK, "", meldung, {"", "", ""});
         NeuAufbauErlaubt = false;
     } else if (ziel == "MELD") {

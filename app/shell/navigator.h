@@ -28,6 +28,8 @@ bool f_DemosVorhanden();
 std::string f_TexteListe(std::initializer_list<int> texte);
 // Adds the lines of one entry: one per combination of the names of the three ";"-lists
 // ("_" in the first list stands for no name).
+// The value record a navigator line focuses on its page; nullptr for none.
+void* f_WoFiFeld(const std::string& zeile);
 void P_WoFiEintraegeAnlegen(const std::string& namen1, const std::string& namen2, const std::string& namen3,
                             const std::string& ziel, int seite, std::int32_t feld, bool sichtbar,
                             std::int32_t meldung, std::int32_t arg1, std::int32_t arg2, std::int32_t arg3);

@@ -1,6 +1,8 @@
 #include "app/shell/start_up.h"
 #include "app/shell/state_reset.h"
 
+#include "app/shell/approvals.h"
+
 #include "app/app_services.h"
 #include "app/automat_modes.h"
 #include "app/command_line.h"
@@ -47,6 +49,10 @@
 #include "output/details/detail_lists.h"
 #include "output/details/formula_symbols.h"
 #include "output/engine/output_job.h"
+#include "output/engine/rich_output.h"
+#include "output/printout/flue_sections.h"
+#include "output/printout/section_writers.h"
+#include "ui/framework/rich_text_field.h"
 #include "output/engine/output_services.h"
 #include "output/engine/result_tables.h"
 #include "ui/pages/page_services.h"
@@ -249,12 +255,45 @@ void P_DatenDateienNeuErstellen() {
     }
 }
 
+namespace {
+
+// The lines of a memo as the output's text field.
+class TZeilenFeld : public TTextFeld {
+  public:
+    explicit TZeilenFeld(const std::string& text) {
+        std::size_t von = 0;
+        while (von <= text.size()) {
+            std::size_t p = text.find('\n', von);
+            if (p == std::string::npos) p = text.size();
+            std::string z = text.substr(von, p - von);
+            if (!z.empty() && z.back() == '\r') z.pop_back();
+            zeilen_.push_back(z);
+            von = p + 1;
+        }
+    }
+    int Zeilenanzahl() const override { return static_cast<int>(zeilen_.size()); }
+    std::string Zeile(int i) const override { return i >= 0 && i < Zeilenanzahl() ? zeilen_[static_cast<std::size_t>(i)] : ""; }
+    std::string Inhalt() const override {
+        std::string t;
+        for (const std::string& z : zeilen_) t += z + "\r\n";
+        return t;
+    }
+    void InhaltLaden(std::string_view) override {}
+    void Leeren() override { zeilen_.clear(); }
+    void ZeichensatzSetzen(int) override {}
+
+  private:
+    std::vector<std::string> zeilen_;
+};
+
+} // namespace
+
 bool f_ListenLaden() {
     P_LogoVorgaben();
     f_KatalogLaden();
     if (Interaktiv) {
         f_SprachListeLaden(f_ProgrammPfad("ofe_MLD.TX$"), &MeldungsListe, true);
-        f_SprachListeLaden(f_ProgrammPfad("ofe_ZUL.TX$"), &ZulassungsListe, true);
+        f_ZulassungsListeLaden();
         const std::string oem = f_OemDateiPfad("OEM_FileList.csv");
         if (rtl::FileExists(oem)) {
             try {
@@ -609,6 +648,38 @@ void P_OfenixDiensteInstallieren() {
     fd.FeldWert1 = [](TMV* feld) { return feld ? feld->Werte[0] : 0; };
     fd.DruckerPruefen = f_DruckerPruefen;
     fd.DruckDialog = f_DruckDialog;
+    fd.TextDrucken = [](vcl::TRichEdit& r) {
+        TRichEditFeld feld(r);
+        int y = 0;
+        if (!f_AusgabeBeginnen(2, y, feld.Zeilenanzahl() > 0 ? feld.Zeile(0) : std::string(), 0, false)) return false;
+        try {
+            P_AusgabeRichText(y, feld, 2, 0);
+        } catch (const std::exception&) {
+            // Printing errors of the window layer are ignored; the job still ends.
+        }
+        return P_AusgabeBeenden();
+    };
+    fd.MemoDrucken = [](const std::string& text) {
+        TZeilenFeld feld(text);
+        int y = 0;
+        if (!f_AusgabeBeginnen(2, y, feld.Zeilenanzahl() > 0 ? feld.Zeile(0) : std::string(), 0, false)) return false;
+        try {
+            P_AusgabeTextListe(y, feld, 2, 0);
+        } catch (const std::exception&) {
+        }
+        return P_AusgabeBeenden();
+    };
+    fd.ElementDatenAusgeben = [](int ziel, char art, int satz) {
+        int y = 0;
+        if (!f_AusgabeBeginnen(ziel, y, f_TextEinzahl(Tst[322]), 0, false)) return false;
+        try {
+            if (art == 'W') P_DruckWaermeerzeuger(satz, y, true);
+            if (art == 'A') P_DruckAbschnitt(satz, y, true);
+            if (art == 'K') P_DruckKnoten(satz, y);
+        } catch (const std::exception&) {
+        }
+        return P_AusgabeBeenden();
+    };
     fd.DetailListe = [](int liste) -> const rtl::TStringList* {
         return liste >= 0 && liste <= DetailListenMax ? &DetailListen[liste] : nullptr;
     };

@@ -1,11 +1,19 @@
 #include "ui/framework/context_menu.h"
 
+#include "calc/calc_state.h"
 #include "common/folders.h"
+#include "common/messages.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_helpers.h"
 #include "common/text_table.h"
+#include "components/combustion_air.h"
+#include "components/standard_options.h"
 #include "model/address_records.h"
+#include "model/category_texts.h"
+#include "model/component_rules.h"
+#include "model/element_assignment.h"
+#include "model/element_numbering.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
@@ -22,9 +30,12 @@
 #include "ui/framework/field_items.h"
 #include "ui/framework/help_form.h"
 #include "ui/framework/keyboard.h"
+#include "ui/framework/list_fields.h"
 #include "ui/framework/page_display.h"
+#include "ui/framework/page_state.h"
 #include "ui/framework/progress.h"
 #include "ui/framework/value_commit.h"
+#include "ui/framework/base_form.h"
 #include "ui/framework/value_field.h"
 #include "ui/framework/window_services.h"
 
@@ -211,7 +222,146 @@ void ListeKopieren(TMV& feld) {
     Clipboard()->SetAsText(text);
 }
 
+// The page shown on the input window when it is one whose element can be copied; else 0.
+int ElementSeite() {
+    const int seite = AktDatenForm ? AktDatenForm->Seite : 0;
+    return seite == 58 || seite == 81 || seite == 95 || seite == 97 ? seite : 0;
+}
+
+// The record the element page works on: the heat-generator record, the section index or
+// the node record.
+int SeitenSatz(int seite) {
+    if (seite == 58) return AktWerz;
+    if (seite == 95) {
+        const auto& liste = EDaten->E2B.KnoES;
+        return f_E2BSatzIndex(SeitenArg1 >= 0 ? SeitenArg1 : -1, std::span<const TE2BVar>(liste.data(), liste.Count));
+    }
+    return AktAbs;
+}
+
+char SeitenArt(int seite) {
+    return seite == 58 ? 'W' : seite == 95 ? 'K' : 'A';
+}
+
+// The source section's category fits the air routing of the target; warning 20125 when not.
+bool AbschnittDatenPassen(int ziel, int quelle) {
+    const std::int32_t code = EDaten->AKManE[quelle].Kategorie.Nr;
+    if (f_KategoriePasstZurLuftfuehrung(ziel, code)) return true;
+    const std::string text = f_AKArt2(quelle) == 1 ? f_SKatText8012(EDaten->AKManE[quelle].Kategorie)
+                                                   : f_SKatTextListe(EDaten->AKManE[quelle].Kategorie);
+    f_MeldungNrZeigen(MeldungAchtung, "", 20125, {text});
+    return false;
+}
+
+bool KnotenDatenPassen(int ziel, int quelle) {
+    const TAuswahl& art = EDaten->KnoE[quelle].Wid.Art;
+    if (f_KategoriePasstZurTemperaturKennung(ziel, art.Nr)) return true;
+    f_MeldungNrZeigen(MeldungAchtung, "", 20125, {art.Text.empty() ? std::to_string(art.Nr) : art.Text});
+    return false;
+}
+
+// The room-connection record of the installation room that the field is bound to; nullptr
+// when it is bound to none.
+TAuswahl* TuerVon(const TMV* f) {
+    if (!f) return nullptr;
+    const int n = f_AktuellerAufstellraum();
+    if (!EDaten->LvbE.InRange(n)) return nullptr;
+    for (int r = 1; r <= 10; ++r) {
+        TAuswahl& art = EDaten->LvbE[n].RaumE[r].RVerbArtE;
+        if (f->Daten == TWertRef(&art)) return &art;
+    }
+    return nullptr;
+}
+
+void RaumNeu() {
+    P_RaumErgebnisVerwerfen(f_AktuellerAufstellraum());
+    P_SeiteAktualisieren(false, nullptr);
+}
+
+// Every door of the installation room from closed to held open (+5) or back (-5).
+void AlleTueren(bool oeffnen) {
+    const int n = f_AktuellerAufstellraum();
+    if (!EDaten->LvbE.InRange(n)) return;
+    bool geaendert = false;
+    for (int r = 1; r <= 10; ++r) {
+        TRaumE& raum = EDaten->LvbE[n].RaumE[r];
+        TAuswahl& art = raum.RVerbArtE;
+        if (!f_RaumVerbIstTuer(art.Nr)) continue;
+        if (oeffnen && raum.RBezE.Nr >= 0 && f_RaumVerbTuerGeschlossen(art.Nr)) {
+            art.Nr += 5;
+            geaendert = true;
+        } else if (!oeffnen && !f_RaumVerbTuerGeschlossen(art.Nr)) {
+            art.Nr -= 5;
+            geaendert = true;
+        }
+    }
+    if (geaendert) RaumNeu();
+}
+
 } // namespace
+
+TKopierPuffer KopierPuffer;
+
+void P_DatenKopierenKlick(TComponent*) {
+    const int seite = ElementSeite();
+    if (!seite) return;
+    KopierPuffer = {};
+    const int satz = SeitenSatz(seite);
+    if (FensterDienste().ElementDatenAusgeben && FensterDienste().ElementDatenAusgeben(3, SeitenArt(seite), satz))
+        KopierPuffer = {0, satz, static_cast<char>(seite)};
+}
+
+void P_SeitenDatenEinfuegenKlick(TComponent* c) {
+    const int seite = ElementSeite();
+    if (!seite || !f_FeldVonKomponente(c) || KopierPuffer.Seite != static_cast<char>(seite)) return;
+    const int ziel = SeitenSatz(seite), quelle = KopierPuffer.Nr;
+    if (ziel == quelle) return;
+    if (seite == 58) {
+        if (!EDaten->WerzE.InRange(ziel) || !EDaten->WerzE.InRange(quelle)) return;
+        EDaten->WerzH[ziel] = EDaten->WerzH[quelle];
+        EDaten->WerzE[ziel] = EDaten->WerzE[quelle];
+    } else {
+        if (seite == 95) {
+            if (!EDaten->KnoE.InRange(ziel) || !EDaten->KnoE.InRange(quelle) || !KnotenDatenPassen(ziel, quelle)) return;
+            EDaten->KnoE[ziel] = EDaten->KnoE[quelle];
+        } else {
+            if (!EDaten->AKManE.InRange(ziel) || !EDaten->AKManE.InRange(quelle) || !AbschnittDatenPassen(ziel, quelle))
+                return;
+            EDaten->AKManH[ziel] = EDaten->AKManH[quelle];
+            EDaten->AKManE[ziel] = EDaten->AKManE[quelle];
+        }
+    }
+    P_AlleErgebnisseVerwerfen();
+    P_SetzeGeaendert(true);
+    P_SeiteAktualisieren(false, nullptr);
+}
+
+void P_ListeEintraegeLoeschenKlick(TComponent* c) {
+    TMV* f = f_FeldVonKomponente(c);
+    if (f && f->Feldart() == 'L') P_ListenFeldAuswahlLoeschen(f);
+}
+
+void P_TuerOeffnenKlick(TComponent* c) {
+    TAuswahl* art = TuerVon(f_FeldVonKomponente(c));
+    if (!art || !f_RaumVerbIstTuer(art->Nr) || !f_RaumVerbTuerGeschlossen(art->Nr)) return;
+    art->Nr += 5;
+    RaumNeu();
+}
+
+void P_TuerSchliessenKlick(TComponent* c) {
+    TAuswahl* art = TuerVon(f_FeldVonKomponente(c));
+    if (!art || !f_RaumVerbIstTuer(art->Nr) || f_RaumVerbTuerGeschlossen(art->Nr)) return;
+    art->Nr -= 5;
+    RaumNeu();
+}
+
+void P_AlleTuerenOeffnenKlick(TComponent*) {
+    AlleTueren(true);
+}
+
+void P_AlleTuerenSchliessenKlick(TComponent*) {
+    AlleTueren(false);
+}
 
 void TKontextMenuItem::Click() {
     if (Aktion) {
@@ -341,8 +491,14 @@ void TKontextMenu::DoPopup(TObject* sender) {
             P_MenuePunkt(*this, z, true, Einzahl(780), [](TComponent*) { Aktion(80); });
     }
     if (f) P_MenueTrenner(*this, z);
-    if (f && f->Feldart() == 'L' && f->Zustand == 0)
+    if (f && f->Feldart() == 'L' && f->Zustand == 0) {
+        P_MenuePunkt(*this, z, true, Einzahl(1227), P_ListeEintraegeLoeschenKlick);
         P_MenuePunkt(*this, z, true, Einzahl(1128), [f](TComponent*) { ListeKopieren(*f); });
+    } else if (!rich && ElementSeite()) {
+        P_MenuePunkt(*this, z, true, Einzahl(1072), P_DatenKopierenKlick);
+        P_MenuePunkt(*this, z, KopierPuffer.Seite == static_cast<char>(ElementSeite()), Einzahl(1071),
+                     P_SeitenDatenEinfuegenKlick);
+    }
 
     if (a >= 0) {
         P_MenuePunkt(*this, z, AdresseHatText(a), Einzahl(127), [a](TComponent*) {
@@ -380,11 +536,43 @@ void TKontextMenu::DoPopup(TObject* sender) {
         P_MenuePunkt(*this, z, auswahl, Einzahl(2096), [](TComponent* x) { StilUmschalten(x, fsUnderline); });
         P_MenueTrenner(*this, z);
     }
-    if (rich) {
-        P_MenuePunkt(*this, z, !rtl::Trim(rich->Text()).empty(), Einzahl(560), [](TComponent* x) {
-            if (auto* r = dynamic_cast<TRichEdit*>(x); r && FensterDienste().TextDrucken) FensterDienste().TextDrucken(*r);
+    // Printing: a memo or rich edit its text, a value field of an element page the element.
+    const int druckSlot = UserCfg.xAktDrucker.Nr % 10;
+    const bool druckerGewaehlt = druckSlot >= 1 && druckSlot <= 3;
+    const std::string drucken = Einzahl(560) + " " + f_AuswahlText(UserCfg.xAktDrucker, {9010});
+    if ((rich || memo) && !hilfeText) {
+        P_MenuePunkt(*this, z, druckerGewaehlt && !rtl::Trim(edit->Text()).empty(), drucken, [](TComponent* x) {
+            try {
+                if (auto* r = dynamic_cast<TRichEdit*>(x)) {
+                    if (FensterDienste().TextDrucken) FensterDienste().TextDrucken(*r);
+                } else if (auto* m = dynamic_cast<TCustomMemo*>(x); m && FensterDienste().MemoDrucken) {
+                    FensterDienste().MemoDrucken(m->Text());
+                }
+            } catch (const std::exception&) {
+                // Errors of the window layer while printing are ignored.
+            }
         });
         P_MenueTrenner(*this, z);
+    } else if (f && !edit && ElementSeite()) {
+        // The copy buffer stays as it is: only copying fills it.
+        const int seite = ElementSeite();
+        P_MenuePunkt(*this, z, druckerGewaehlt, drucken, [seite](TComponent*) {
+            if (FensterDienste().ElementDatenAusgeben)
+                FensterDienste().ElementDatenAusgeben(2, SeitenArt(seite), SeitenSatz(seite));
+        });
+        P_MenueTrenner(*this, z);
+    }
+    if (f && !offen && TuerVon(f)) {
+        const TAuswahl& art = *TuerVon(f);
+        if (f_RaumVerbIstTuer(art.Nr)) {
+            if (f_RaumVerbTuerGeschlossen(art.Nr))
+                P_MenuePunkt(*this, z, true, f_TextMehrzahl(Tst[520]), P_TuerOeffnenKlick);
+            else
+                P_MenuePunkt(*this, z, true, f_TextMehrzahl(Tst[521]), P_TuerSchliessenKlick);
+            P_MenueTrenner(*this, z);
+        }
+        P_MenuePunkt(*this, z, true, f_TextMehrzahl(Tst[155]), P_AlleTuerenOeffnenKlick);
+        P_MenuePunkt(*this, z, true, f_TextMehrzahl(Tst[156]), P_AlleTuerenSchliessenKlick);
     }
     TPopupMenu::DoPopup(sender);
 }

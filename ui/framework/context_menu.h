@@ -6,6 +6,7 @@
 #include "platform/rtl/array.h"
 #include "platform/vcl/menus.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -38,6 +39,27 @@ void P_MenueTrenner(TKontextMenu& menue, int& zaehler);
 void P_Ausschneiden(vcl::TComponent* c);
 void P_Kopieren(vcl::TComponent* c);
 void P_Einfuegen(vcl::TComponent* c);
+
+// What the copy-data item copied last: the element kind of a picture (0 from a page), the
+// element or record number, and the page as a character (0 from a picture).
+struct TKopierPuffer {
+    std::uint8_t Art = 0;
+    std::int32_t Nr = 0;
+    char Seite = 0;
+};
+extern TKopierPuffer KopierPuffer;
+
+// Copy and paste the element of the page shown (58 heat generator, 81 and 97 flue section,
+// 95 node); the paste copies the records when they differ and fit.
+void P_DatenKopierenKlick(vcl::TComponent* c);
+void P_SeitenDatenEinfuegenKlick(vcl::TComponent* c);
+// Removes the marked entries of a list field and writes its user list back.
+void P_ListeEintraegeLoeschenKlick(vcl::TComponent* c);
+// Doors of the installation room's rooms: the field's own door, or all of them.
+void P_TuerOeffnenKlick(vcl::TComponent* c);
+void P_TuerSchliessenKlick(vcl::TComponent* c);
+void P_AlleTuerenOeffnenKlick(vcl::TComponent* c);
+void P_AlleTuerenSchliessenKlick(vcl::TComponent* c);
 
 // The check text of a field's state flags; empty for none.
 std::string f_PruefText(std::int32_t zustand);

@@ -28,6 +28,8 @@ TFensterDienste Standard() {
     d.DruckDialog = [] { return false; };
     d.DetailListe = [](int) -> const rtl::TStringList* { return nullptr; };
     d.TextDrucken = [](vcl::TRichEdit&) { return false; };
+    d.ElementDatenAusgeben = [](int, char, int) { return false; };
+    d.MemoDrucken = [](const std::string&) { return false; };
 
     d.StartBildDatei = [] { return std::string("ofe_STR.bmp"); };
     d.StartBildTextLinks = [] { return 142; };

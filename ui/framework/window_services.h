@@ -50,6 +50,13 @@ struct TFensterDienste {
     // The context menu prints a rich text (`P_TextDrucken`); true when it was printed.
     // Default: false.
     std::function<bool(vcl::TRichEdit& text)> TextDrucken;
+    // The data of one project element as the calculation printout writes it, as an output job
+    // titled by text-table entry 322 to target `ziel` (2 printer, 3 clipboard): `art` 'W' heat
+    // generator record, 'A' flue section index, 'K' node record `satz`. True when the job
+    // ended with its output delivered. Default: false.
+    std::function<bool(int ziel, char art, int satz)> ElementDatenAusgeben;
+    // The context menu prints the lines of a memo, titled by its first line. Default: false.
+    std::function<bool(const std::string& text)> MemoDrucken;
 
     // The shell: the start picture of the customer edition (a file of the program folder)
     // and the tops of the start window's first and second text lines. Defaults: those of

@@ -2,6 +2,7 @@
 #include "app/shell/navigator.h"
 
 #include "common/text_table.h"
+#include "model/project_record.h"
 #include "model/user_config.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
@@ -70,6 +71,16 @@ TEST_F(NavigatorTest, JumpTargetsAreListedByNameWithoutDemos) {
     EXPECT_NE(std::find(namen.begin(), namen.end(), "Zentral - T245"), namen.end());
     EXPECT_NE(std::find(namen.begin(), namen.end(), "T245"), namen.end());
     EXPECT_EQ(AuswahlListe.Count(), WoFiListe.Count());
+
+    // A jump names the field it focuses; a message entry none.
+    auto zeileVon = [](const std::string& name) {
+        for (int i = 0; i < WoFiListe.Count(); ++i)
+            if (Spalte(7)[static_cast<std::size_t>(i)] == name) return WoFiListe.Strings(i);
+        return std::string();
+    };
+    EXPECT_EQ(f_WoFiFeld(zeileVon("adresse")), static_cast<void*>(&EDaten->KonzepE.Verlaengerung));
+    EXPECT_EQ(f_WoFiFeld(zeileVon("T1413")), static_cast<void*>(&EDaten->KonzepE.NLVVorh));
+    EXPECT_EQ(f_WoFiFeld(zeileVon("T2243 - T1986")), nullptr);
 }
 
 } // namespace

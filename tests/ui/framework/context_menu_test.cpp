@@ -1,13 +1,20 @@
 // The context menu: the items offered for the field under the mouse, by kind and state,
 // nothing while a long operation runs, and the clipboard items of an edit.
 #include "common/text_table.h"
+#include "model/project_files.h"
+#include "model/project_record.h"
+#include "model/user_config.h"
+#include "ui/data/selection_lists.h"
 #include "platform/vcl/clipboard.h"
 #include "tests/ui/framework/value_page_fixture.h"
 #include "ui/framework/context_menu.h"
 #include "ui/framework/progress.h"
+#include "ui/framework/base_form.h"
+#include "ui/framework/window_services.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,6 +106,89 @@ TEST_F(KontextMenuTest, CutKeepsTheTextUntilTheClipboardHoldsIt) {
     P_Ausschneiden(feld->Edit());
     EXPECT_EQ(vcl::Clipboard()->AsText(), "12");
     EXPECT_EQ(feld->Edit()->Text(), ",75");
+}
+
+TEST_F(KontextMenuTest, DoorsOfTheInstallationRoomOpenAndClose) {
+    for (const auto& [nr, text] : std::vector<std::pair<int, const char*>>{
+             {520, "T\xFCr \xF6ffnen"}, {521, "T\xFCr schlie\xDF" "en"}, {155, "Alle T\xFCren \xF6ffnen"},
+             {156, "Alle T\xFCren schlie\xDF" "en"}})
+        Tst[nr] = text;
+    TLvbE& lvb = EDaten->LvbE[1];
+    lvb.RaumE[2].RVerbArtE.Nr = 11; // a closed door
+    lvb.RaumE[3].RVerbArtE.Nr = 21; // a closed door of a room without designation
+    lvb.RaumE[3].RBezE.Nr = -1;
+    lvb.RaumE[4].RVerbArtE.Nr = 12;
+    lvb.RaumE[5].RVerbArtE.Nr = 35; // no door
+    Zeigen([&lvb](TzqForm* f) {
+        std::int32_t zeile = 36;
+        P_AuswahlFeld(f, zeile, 20, "N.X1", "Verbindung", &lvb.RaumE[2].RVerbArtE, -1, 99, {}, {}, {}, {}, {}, "",
+                      "", 0, "", true, {}, 0, false);
+    });
+    TMV* feld = Feld(1);
+    const std::vector<std::string> punkte = Punkte(feld);
+    const std::vector<std::string> ende(punkte.end() - 4, punkte.end());
+    EXPECT_EQ(ende, (std::vector<std::string>{"T\xFCr \xF6ffnen", "-", "Alle T\xFCren \xF6ffnen",
+                                              "Alle T\xFCren schlie\xDF" "en"}));
+    P_TuerOeffnenKlick(feld->Edit() ? static_cast<vcl::TComponent*>(feld->Edit()) : feld);
+    EXPECT_EQ(lvb.RaumE[2].RVerbArtE.Nr, 16);
+    EXPECT_EQ(Punkte(feld)[Punkte(feld).size() - 4], "T\xFCr schlie\xDF" "en");
+    // All doors: only closed ones of designated rooms open, non-doors stay.
+    lvb.RaumE[2].RVerbArtE.Nr = 11;
+    P_AlleTuerenOeffnenKlick(nullptr);
+    EXPECT_EQ((std::vector<std::int32_t>{lvb.RaumE[2].RVerbArtE.Nr, lvb.RaumE[3].RVerbArtE.Nr,
+                                         lvb.RaumE[4].RVerbArtE.Nr, lvb.RaumE[5].RVerbArtE.Nr}),
+              (std::vector<std::int32_t>{16, 21, 17, 35}));
+    P_AlleTuerenSchliessenKlick(nullptr);
+    EXPECT_EQ((std::vector<std::int32_t>{lvb.RaumE[2].RVerbArtE.Nr, lvb.RaumE[4].RVerbArtE.Nr}),
+              (std::vector<std::int32_t>{11, 12}));
+}
+
+TEST_F(KontextMenuTest, AHeatGeneratorPageCopiesOntoAnother) {
+    Tst[1072] = "Daten kopieren";
+    Tst[1071] = "Daten einf\xFCgen";
+    Tst[560] = "Drucken";
+    Zeigen([this](TzqForm* f) {
+        std::int32_t zeile = 36;
+        P_CheckFeld(f, zeile, 20, "N.C", "Pr\xFC" "fung", &pruef, {}, {}, {}, {}, "", "", 0, "nein~ja", true, 2);
+    });
+    ASSERT_NE(AktDatenForm, nullptr);
+    AktDatenForm->Seite = 58;
+    std::vector<std::string> ausgaben;
+    FensterDienste().ElementDatenAusgeben = [&ausgaben](int ziel, char art, int satz) {
+        ausgaben.push_back(std::to_string(ziel) + art + std::to_string(satz));
+        return true;
+    };
+    TMV* feld = Feld(1);
+    auto punkt = [&](const std::string& text) {
+        const std::vector<std::string> p = Punkte(feld);
+        return std::find(p.begin(), p.end(), text) != p.end();
+    };
+    KopierPuffer = {};
+    EXPECT_TRUE(punkt("(Daten einf\xFCgen")); // nothing copied yet
+    // Printing the element leaves the copy buffer as it is.
+    AktWerz = 2;
+    UserCfg.xAktDrucker = {'A', 0, 102, ""};
+    const std::string drucken = "Drucken " + f_AuswahlText(UserCfg.xAktDrucker, {9010});
+    EXPECT_TRUE(punkt(drucken));
+    UserCfg.xAktDrucker = {'A', 0, 0, ""}; // no printer slot chosen
+    EXPECT_TRUE(punkt("(Drucken " + f_AuswahlText(UserCfg.xAktDrucker, {9010})));
+    EDaten->WerzE[2].Typ.Text = "Kessel B";
+    EDaten->WerzE[3].Typ.Text = "Kessel C";
+    P_DatenKopierenKlick(feld);
+    EXPECT_EQ(KopierPuffer.Seite, static_cast<char>(58));
+    EXPECT_EQ(KopierPuffer.Nr, 2);
+    EXPECT_TRUE(punkt("Daten einf\xFCgen"));
+    // Onto the same record nothing happens; onto another both records are copied.
+    P_SeitenDatenEinfuegenKlick(feld);
+    EXPECT_EQ(EDaten->WerzE[3].Typ.Text, "Kessel C");
+    AktWerz = 3;
+    P_SeitenDatenEinfuegenKlick(feld);
+    EXPECT_EQ(EDaten->WerzE[3].Typ.Text, "Kessel B");
+    EXPECT_EQ(ausgaben, std::vector<std::string>{"3W2"});
+    AktDatenForm->Seite = 0;
+    FensterDienste().ElementDatenAusgeben = [](int, char, int) { return false; };
+    KopierPuffer = {};
+    AktWerz = 1;
 }
 
 TEST_F(KontextMenuTest, CheckTextsOfTheStateFlags) {
