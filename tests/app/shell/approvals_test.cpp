@@ -3,6 +3,7 @@
 
 #include "app/shell/start_up.h"
 #include "common/text_table.h"
+#include "app/shell/state_reset.h"
 #include "tests/app/app_fixture.h"
 #include "ui/data/selection_lists.h"
 
@@ -29,10 +30,7 @@ class ApprovalsTest : public apptest::ShellTest {
             ZulassungsListe.Add(z);
     }
     void TearDown() override {
-        ZulassungsListe.Clear();
-        AuswahlListe.Clear();
-        ZulassungHersteller = {'A', 0, 0, ""};
-        ZulassungSuchText.Text.clear();
+        P_OfenixZuruecksetzen();
         ShellTest::TearDown();
     }
     static std::vector<std::string> Spalte(int n) {
