@@ -677,6 +677,10 @@ void ResetState() {
     a.OnHint = nullptr;
     a.SetShowMainForm(true);
     a.SetHintPause(500);
+    // The hint window goes with its class: the next hint builds the default one.
+    a.SetShowHint(false);
+    a.SetShowHint(true);
+    a.SetHintWindowClass({});
     ReleaseInstanceGuards();
     testing::SetSoundPlayer("");
     win::ResetState();

@@ -66,9 +66,7 @@ class ShellTest : public ofenix::testing::OfenixTest {
         P_ShellZustandLeeren();
     }
     void TearDown() override {
-        P_ShellZustandLeeren();
-        ofenix::ProgrammVersionText.clear();
-        ofenix::ProgrammBuildText.clear();
+        ofenix::P_AppZuruecksetzen();
         OfenixTest::TearDown();
     }
 };

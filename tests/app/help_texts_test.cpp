@@ -22,12 +22,6 @@ class HelpTextTest : public apptest::ShellTest {
         ShellTest::SetUp();
         HilfeFeldLesen = [] { return std::optional<THilfeFeld>(); };
     }
-    void TearDown() override {
-        HilfeFeldLesen = [] { return std::optional<THilfeFeld>(); };
-        f_DatenDateiSchliessen(1);
-        f_DatenDateiSchliessen(2);
-        ShellTest::TearDown();
-    }
 
     // Builds and opens data file `datei` (1 information texts, 2 update texts) from entries.
     void Datei(int datei, const std::vector<std::pair<int, std::string>>& eintraege) {

@@ -42,11 +42,6 @@ class LauncherTest : public apptest::ShellTest {
         };
         FolienErsterStart = FolienPdfErsterStart = true;
     }
-    void TearDown() override {
-        UserCfg.Sprache.Nr = 1;
-        FolienErsterStart = FolienPdfErsterStart = true;
-        ShellTest::TearDown();
-    }
 
     // What the opener was given, one argument per line, once it has written n lines.
     std::vector<std::string> Geoeffnet(std::size_t n) const {

@@ -25,11 +25,6 @@ class OfferInterfaceTest : public apptest::ShellTest {
         for (int n = 1; n <= 4; ++n) EDaten->AdrE.SubAdresse[n] = {};
         CommonServices().SystemMeldung = [this](const std::string& text, const std::string&) { meldungen.push_back(text); };
     }
-    void TearDown() override {
-        TarifoDateiFehlt = false;
-        for (int n = 1; n <= 4; ++n) EDaten->AdrE.SubAdresse[n] = {};
-        ShellTest::TearDown();
-    }
     void Parameter(std::vector<std::string> p) {
         for (std::string& x : ofenix::Parameter) x.clear();
         ParameterAnzahl = static_cast<int>(p.size());

@@ -37,6 +37,7 @@ void P_RahmenZuruecksetzen() {
     P_FormDiensteStandard();
     P_FensterDiensteStandard();
     P_FeldDiensteStandard();
+    P_SeitenAufbauRegistrierungLoeschen();
     AktForm = nullptr;
     AktDatenForm = nullptr;
     rtl::Renew(Formulare);

@@ -6,6 +6,7 @@
 #include "common/data_file_builder.h"
 #include "common/data_files.h"
 #include "common/text_table.h"
+#include "app/shell/state_reset.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
 #include "tests/app/app_fixture.h"
@@ -34,10 +35,7 @@ class ApprovalsTest : public apptest::ShellTest {
             ZulassungsListe.Add(z);
     }
     void TearDown() override {
-        ZulassungsListe.Clear();
-        AuswahlListe.Clear();
-        ZulassungHersteller = {'A', 0, 0, ""};
-        ZulassungSuchText.Text.clear();
+        P_OfenixZuruecksetzen();
         ShellTest::TearDown();
     }
     static std::vector<std::string> Spalte(int n) {

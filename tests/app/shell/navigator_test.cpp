@@ -6,6 +6,7 @@
 #include "model/user_config.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
+#include "app/shell/state_reset.h"
 #include "tests/app/app_fixture.h"
 #include "ui/data/selection_lists.h"
 
@@ -20,8 +21,7 @@ using namespace ofenix;
 class NavigatorTest : public apptest::ShellTest {
   protected:
     void TearDown() override {
-        WoFiListe.Clear();
-        AuswahlListe.Clear();
+        P_OfenixZuruecksetzen();
         ShellTest::TearDown();
     }
     static std::vector<std::string> Spalte(int n) {

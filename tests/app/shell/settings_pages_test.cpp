@@ -46,16 +46,6 @@ namespace {
 
 class EinstellungsSeiten : public StartTest {
   protected:
-    void TearDown() override {
-        P_DruckSeitenDiensteStandard();
-        P_DruckSeitenZuruecksetzen();
-        P_RechenZustandZuruecksetzen();
-        AktComData1 = {};
-        AktComData2 = {};
-        AktComData3 = {};
-        StartTest::TearDown();
-    }
-
     static void Zeigen(int seite) { P_ZeigeSeite(seite, false, true, nullptr, 0, -1, -1, -1); }
 
     static TMV* FeldZu(int seite, const TWertRef& daten) {

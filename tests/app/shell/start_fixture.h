@@ -6,6 +6,7 @@
 
 #include "app/shell/main_form.h"
 #include "app/shell/start_up.h"
+#include "app/shell/state_reset.h"
 #include "app/shell/toolbar_table.h"
 #include "calc/calc_state.h"
 #include "common/data_files.h"
@@ -43,38 +44,9 @@ class StartTest : public ShellTest {
     }
 
     void TearDown() override {
-        using namespace ofenix;
         vcl::testing::SetModalResponder(nullptr);
-        vcl::testing::DestroyAllForms();
-        delete KeyFilter;
-        KeyFilter = nullptr;
-        vcl::Application->OnIdle = nullptr;
-        vcl::Application->OnMessage = nullptr;
-        vcl::Application->SetHintWindowClass({});
-        P_BitmapListeEntfernen();
-        for (int n = 1; n <= 11; ++n)
-            f_DatenDateiSchliessen(n);
-        for (TAblaRec& e : AblaTab)
-            e = {};
-        P_SeitenAufbauRegistrierungLoeschen();
-        P_HistorieLeeren();
-        NaviListe.fill({});
-        NaviAnzahl = NaviPos = 0;
-        P_SeitenDiensteStandard();
-        P_FormDiensteStandard();
-        P_FeldDiensteStandard();
-        P_WertDiensteStandard();
-        P_AuswahlDiensteStandard();
-        P_HauptFormDiensteStandard();
-        P_CommonServicesStandard();
-        FensterAufbau = SeitenSperre = MeldungWirdAngezeigt = false;
-        SeitenKlang = OberstesAnzeigen = SchliessenMitRueckkehr = RueckkehrErlaubt = true;
-        StartLaeuft = StartLaeuftZwei = UserCfgGelesen = false;
-        EndeModus = 1;
-        SonderEingabeModus = 0;
-        ZulassungsListe.Clear();
-        Katalog.Clear();
-        Rechenprotokoll.reset();
+        // Back to a fresh start as at the program's end.
+        ofenix::P_OfenixZuruecksetzen();
         ShellTest::TearDown();
     }
 

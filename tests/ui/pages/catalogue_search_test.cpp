@@ -6,6 +6,7 @@
 #include "model/user_config.h"
 #include "platform/rtl/files.h"
 #include "tests/support/ofenix_fixture.h"
+#include "ui/pages/state_reset.h"
 #include "ui/data/selection_lists.h"
 
 #include <gtest/gtest.h>
@@ -45,11 +46,7 @@ class CatalogueSearchTest : public ofenix::testing::OfenixTest {
                                        "1001;6001;4;Keramik;ohne;Klasse;T200;;;;;xy;Kamin;;\r\n"));
     }
     void TearDown() override {
-        f_DatenDateiSchliessen(3);
-        f_DatenDateiSchliessen(4);
-        AuswahlListe.Clear();
-        P_UserCfgVorgaben();
-        Tst[1437].clear();
+        P_EingabeSeitenZuruecksetzen();
         OfenixTest::TearDown();
     }
 

@@ -9,6 +9,7 @@
 #include "output/engine/output_job.h"
 #include "output/engine/output_services.h"
 #include "output/printout/printout_composer.h"
+#include "output/printout/state_reset.h"
 #include "output/settings/print_settings_pages.h"
 #include "common/text_assembly.h"
 #include "platform/vcl/bitmap.h"
@@ -40,11 +41,9 @@ class DruckSeiten : public EingabeSeitenTest {
     void TearDown() override {
         if (vcl::Printer()->Printing()) vcl::Printer()->Abort();
         P_AusgabeBeenden();
-        DruCtrl = TDruCtrl{};
+        P_AusgabeZuruecksetzen();
         P_DruckSeitenZuruecksetzen();
         P_DruckSeitenDiensteStandard();
-        P_AusgabeDiensteStandard();
-        P_MeldungZuruecksetzen();
         EingabeSeitenTest::TearDown();
     }
 

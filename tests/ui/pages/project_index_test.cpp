@@ -11,6 +11,7 @@
 #include "platform/rtl/strings.h"
 #include "ui/data/selection_lists.h"
 #include "tests/support/ofenix_fixture.h"
+#include "ui/pages/state_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +32,7 @@ class ProjectIndexTest : public ofenix::testing::OfenixTest {
         Tst[1437] = "Nichts gefunden";
     }
     void TearDown() override {
-        P_ProjektIndexDiensteStandard();
-        AuswahlListe.Clear();
-        UserCfg.ProjektSuchOrdner = {};
-        UserCfg.ProjektSuchBegriff = {};
-        Tst[1437].clear();
-        MeldRec = {};
+        P_EingabeSeitenZuruecksetzen();
         OfenixTest::TearDown();
     }
 
