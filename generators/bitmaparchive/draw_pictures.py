@@ -851,6 +851,20 @@ def glyph_assign():
     return p
 
 
+def glyph_assign_all():
+    # Ticked boxes gathered into one record.
+    p = Picture(16, 16)
+    for y in (0, 8):
+        p.rect(0, y, 7, y + 7, WHITE)
+        p.frame(0, y, 7, y + 7, GREY)
+        p.line(1.5, y + 4, 3, y + 5.5, 0.9, DARK_GREEN)
+        p.line(3, y + 5.5, 6, y + 1.5, 0.9, DARK_GREEN)
+    p.line(8, 4, 11, 7.5, 1.2, GREEN)
+    p.line(8, 11, 11, 7.5, 1.2, GREEN)
+    p.polygon([(11, 5), (15, 7.5), (11, 10)], GREEN)
+    return p
+
+
 def glyph_hints():
     p = Picture(16, 16)
     p.rect(1, 2, 15, 11, (255, 255, 210))
@@ -964,6 +978,7 @@ TOOLBAR = {
     "SB_F6LvbDisp1": lambda: glyph_network(1),
     "SB_F6LvbDisp2": lambda: glyph_network(2),
     "SB_F6E2BZuord": glyph_assign,
+    "SB_E2BZuord": glyph_assign_all,
     "SB_AuswAnd": glyph_other,
     "SB_AuswLoe": delete_line,
     "Warnung": lambda: triangle_sign(16, YELLOW),

@@ -28,6 +28,8 @@ TFensterDienste Standard() {
     d.DruckDialog = [] { return false; };
     d.DetailListe = [](int) -> const rtl::TStringList* { return nullptr; };
     d.TextDrucken = [](vcl::TRichEdit&) { return false; };
+    d.ElementBild = [](vcl::TComponent*, std::uint8_t&, std::int32_t&) { return false; };
+    d.WerzTauschen = [](int) {};
 
     d.StartBildDatei = [] { return std::string("ofe_STR.bmp"); };
     d.StartBildTextLinks = [] { return 142; };

@@ -13,6 +13,7 @@ namespace rtl {
 class TStringList;
 }
 namespace vcl {
+class TComponent;
 class TForm;
 class TRichEdit;
 } // namespace vcl
@@ -50,6 +51,12 @@ struct TFensterDienste {
     // The context menu prints a rich text (`P_TextDrucken`); true when it was printed.
     // Default: false.
     std::function<bool(vcl::TRichEdit& text)> TextDrucken;
+    // The schematic: the pool kind and element number of an element picture the context
+    // menu opened on; false for any other control. Default: false.
+    std::function<bool(vcl::TComponent* c, std::uint8_t& art, std::int32_t& nr)> ElementBild;
+    // The input pages: heat generator n swaps its data with its neighbour on the swap page.
+    // Default: nothing.
+    std::function<void(int n)> WerzTauschen;
 
     // The shell: the start picture of the customer edition (a file of the program folder)
     // and the tops of the start window's first and second text lines. Defaults: those of
