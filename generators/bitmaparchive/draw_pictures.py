@@ -841,6 +841,16 @@ def glyph_network(n):
     return p
 
 
+def glyph_swap():
+    # Two records changing places: an arrow to the right above one to the left.
+    p = Picture(16, 16)
+    p.rect(1, 4, 11, 5, BLUE)
+    p.polygon([(10, 1), (15, 4.5), (10, 8)], BLUE)
+    p.rect(5, 11, 15, 12, GREEN)
+    p.polygon([(6, 8), (1, 11.5), (6, 15)], GREEN)
+    return p
+
+
 def glyph_assign():
     p = Picture(16, 16)
     for y in (2, 6, 10):
@@ -979,6 +989,7 @@ TOOLBAR = {
     "SB_F6LvbDisp2": lambda: glyph_network(2),
     "SB_F6E2BZuord": glyph_assign,
     "SB_E2BZuord": glyph_assign_all,
+    "Tausch": glyph_swap,
     "SB_AuswAnd": glyph_other,
     "SB_AuswLoe": delete_line,
     "Warnung": lambda: triangle_sign(16, YELLOW),

@@ -146,12 +146,14 @@ void P_SeiteWerzTausch(TzqForm* form) {
     P_Text(form, zeile, spalte, Einzahl(1984) + ": ", true, 0);
     P_KleinerAbstand(zeile);
     const std::string bauart = f_TextMitBegriffen(Einzahl(319) + " (" + Einzahl(1661) + ")");
-    P_CheckFeld(form, zeile, 17, "0.X1", bauart, &TauschBauart, {872}, {}, {}, {}, "", "", 0, bauart, true, 0);
+    // The check text stands in both states ("off~on").
+    P_CheckFeld(form, zeile, 17, "0.X1", bauart, &TauschBauart, {872}, {}, {}, {}, "", "", 0, bauart + "~" + bauart,
+                true, 0);
     const std::string geometrie = Einzahl(852) + " (" + Einzahl(1146) + ", " + Einzahl(949) + ")";
-    P_CheckFeld(form, zeile, 17, "0.X1", geometrie, &TauschGeometrie, {872}, {}, {}, {}, "", "", 0, geometrie, true,
-                0);
+    P_CheckFeld(form, zeile, 17, "0.X1", geometrie, &TauschGeometrie, {872}, {}, {}, {}, "", "", 0,
+                geometrie + "~" + geometrie, true, 0);
     P_HalbeZeile(zeile);
-    P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[1985], {879}, P_WerzTauschen, 0, "", "", true, 0);
+    P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[1985], {879}, P_WerzTauschen, 0, "Tausch", "", true, 0);
 }
 
 void P_TauschSeiteRegistrieren() {

@@ -162,6 +162,13 @@ TEST_F(TauschSeite, SwappingAndSwappingBackGivesTheSameProjectBytes) {
     EXPECT_EQ(TauschGeometrie.Status, 0);
     TMV* geometrie = FeldZu(daten4, &TauschGeometrie);
     ASSERT_NE(geometrie, nullptr);
+    // Both switches keep their text whether on or off; the button shows its picture.
+    for (TMV* feld : {FeldZu(daten4, &TauschBauart), geometrie}) {
+        ASSERT_NE(feld, nullptr);
+        EXPECT_NE(feld->Text().find(" ("), std::string::npos) << feld->Text();
+    }
+    ASSERT_NE(Feld('B'), nullptr);
+    EXPECT_EQ(Feld('B')->Bild, "Tausch");
     geometrie->Betreten();
     geometrie->CheckBox()->SetChecked(true);
     ASSERT_EQ(TauschGeometrie.Wert, 2);
