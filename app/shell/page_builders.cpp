@@ -41,6 +41,7 @@
 #include "ui/pages/secondary_air_pages.h"
 #include "ui/pages/silencer_pages.h"
 #include "ui/pages/swap_pages.h"
+#include "ui/pages/assignment_page.h"
 #include "ui/pages/site_pages.h"
 
 namespace ofenix {
@@ -83,6 +84,7 @@ void P_SeitenBauerRegistrieren() {
     P_MuendungslageSeiteRegistrieren();          // 110
     P_AsdSeitenRegistrieren();                   // 43, 92, 109
     P_WakSeitenRegistrieren();                   // 78, 79
+    P_ZuordnungsSeiteRegistrieren();             // 158
     P_TauschSeiteRegistrieren();                 // 159
 
     // The section writers of the calculation printout take their slots.

@@ -15,6 +15,7 @@
 #include "app/shell/help_window.h"
 #include "app/shell/navigator.h"
 #include "ui/framework/context_menu.h"
+#include "ui/pages/swap_pages.h"
 #include "ui/pages/project_index.h"
 #include "app/shell/main_form.h"
 #include "app/shell/menu_table.h"
@@ -763,6 +764,16 @@ void P_GrafikFensterDiensteInstallieren() {
     g.SchalterZuAktion = [](int aktion) -> TSpeedButton* { return f_SchalterZuAktion(aktion); };
     g.AktWerzSatz = [] { return AktWerz; };
     g.AktAbschnitt = [] { return AktAbs; };
+    // The element pictures share the program's context menu; it asks them what they show.
+    g.KontextMenu = []() -> TPopupMenu* { return f_KontextMenu(); };
+    FensterDienste().ElementBild = [](TComponent* c, std::uint8_t& art, std::int32_t& nr) {
+        const auto* bild = dynamic_cast<const TGrafImage*>(c);
+        if (!bild) return false;
+        art = bild->Art;
+        nr = bild->Nummer;
+        return true;
+    };
+    FensterDienste().WerzTauschen = P_WerzTauschVorbereiten;
 }
 
 } // namespace ofenix

@@ -841,6 +841,16 @@ def glyph_network(n):
     return p
 
 
+def glyph_swap():
+    # Two records changing places: an arrow to the right above one to the left.
+    p = Picture(16, 16)
+    p.rect(1, 4, 11, 5, BLUE)
+    p.polygon([(10, 1), (15, 4.5), (10, 8)], BLUE)
+    p.rect(5, 11, 15, 12, GREEN)
+    p.polygon([(6, 8), (1, 11.5), (6, 15)], GREEN)
+    return p
+
+
 def glyph_assign():
     p = Picture(16, 16)
     for y in (2, 6, 10):
@@ -848,6 +858,20 @@ def glyph_assign():
         p.frame(1, y, 7, y + 3, GREY)
     p.line(8, 7.5, 12, 7.5, 1.6, GREEN)
     p.polygon([(12, 5), (15, 7.5), (12, 10)], GREEN)
+    return p
+
+
+def glyph_assign_all():
+    # Ticked boxes gathered into one record.
+    p = Picture(16, 16)
+    for y in (0, 8):
+        p.rect(0, y, 7, y + 7, WHITE)
+        p.frame(0, y, 7, y + 7, GREY)
+        p.line(1.5, y + 4, 3, y + 5.5, 0.9, DARK_GREEN)
+        p.line(3, y + 5.5, 6, y + 1.5, 0.9, DARK_GREEN)
+    p.line(8, 4, 11, 7.5, 1.2, GREEN)
+    p.line(8, 11, 11, 7.5, 1.2, GREEN)
+    p.polygon([(11, 5), (15, 7.5), (11, 10)], GREEN)
     return p
 
 
@@ -964,6 +988,8 @@ TOOLBAR = {
     "SB_F6LvbDisp1": lambda: glyph_network(1),
     "SB_F6LvbDisp2": lambda: glyph_network(2),
     "SB_F6E2BZuord": glyph_assign,
+    "SB_E2BZuord": glyph_assign_all,
+    "Tausch": glyph_swap,
     "SB_AuswAnd": glyph_other,
     "SB_AuswLoe": delete_line,
     "Warnung": lambda: triangle_sign(16, YELLOW),

@@ -260,10 +260,21 @@ TEST_F(DatenDateienTest, TheBuiltCatalogueSamplesReadBack) {
     EXPECT_EQ(wrz[0], rtl::FromUtf8("#200170;Musterwerk: Gas-Brennwertkessel, raumluftunabhängig", 1252));
 
     ASSERT_TRUE(f_DatenDateiOeffnen(5));
-    ASSERT_TRUE(f_DatenSatzLesen(5, 300100, satz));
-    EXPECT_EQ(Zeilen(satz),
-              (std::vector<std::string>{"1;AK 130;00;;;;Thermische Abgasklappe DN 130;;;;130",
-                                        "2;AK 150;00;;;;Thermische Abgasklappe DN 150;;;;150"}));
+    // Flue dampers of manufacturer 1 with their resistance coefficients open and closed; the
+    // quotes of the source are gone.
+    ASSERT_TRUE(f_DatenSatzLesen(5, 300001, satz));
+    const std::vector<std::string> akl = Zeilen(satz);
+    ASSERT_EQ(akl.size(), 3u);
+    EXPECT_EQ(akl[2], "3;MAK 130;K;;;;Motorische Abgasklappe DN 130;;;Stellmotor 230 V, Endschalter f\xFCr die "
+                      "Brennerfreigabe;0,25;90");
+
+    // Silencers of manufacturer 3: input mode, loss coefficient, then the product's sizes.
+    ASSERT_TRUE(f_DatenDateiOeffnen(8));
+    ASSERT_TRUE(f_DatenSatzLesen(8, 600003, satz));
+    const std::vector<std::string> asd = Zeilen(satz);
+    ASSERT_EQ(asd.size(), 3u);
+    EXPECT_EQ(asd[0], "1;RSD 130;V;;;;Rohrschalld\xE4mpfer DN 130;;;Edelstahl, Absorptionsd\xE4mpfer mit "
+                      "Mineralwollpackung;1;1,2;;0,001;0,13;0,6;5;35;18;0,13;0,13;;1");
 }
 
 } // namespace

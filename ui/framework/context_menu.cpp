@@ -3,6 +3,7 @@
 #include "calc/calc_state.h"
 #include "common/folders.h"
 #include "common/messages.h"
+#include "common/numbers.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_helpers.h"
@@ -491,9 +492,19 @@ void TKontextMenu::DoPopup(TObject* sender) {
             P_MenuePunkt(*this, z, true, Einzahl(780), [](TComponent*) { Aktion(80); });
     }
     if (f) P_MenueTrenner(*this, z);
+    std::uint8_t bildArt = 0;
+    std::int32_t bildNr = 0;
     if (f && f->Feldart() == 'L' && f->Zustand == 0) {
         P_MenuePunkt(*this, z, true, Einzahl(1227), P_ListeEintraegeLoeschenKlick);
         P_MenuePunkt(*this, z, true, Einzahl(1128), [f](TComponent*) { ListeKopieren(*f); });
+    } else if (FensterDienste().ElementBild(c, bildArt, bildNr) && bildArt == 12) {
+        // A heat generator swaps its data with its neighbour on the swap page.
+        P_MenueTrenner(*this, z);
+        const std::string text = rtl::StringReplace(Einzahl(1987), "%%", std::string(1, f_ZahlZeichen(bildNr)),
+                                                    rtl::rfReplaceAll);
+        P_MenuePunkt(*this, z, f_AnzahlAngeschlosseneWerz() > 1, text,
+                     [bildNr](TComponent*) { FensterDienste().WerzTauschen(bildNr); });
+        P_MenueTrenner(*this, z);
     } else if (!rich && ElementSeite()) {
         P_MenuePunkt(*this, z, true, Einzahl(1072), P_DatenKopierenKlick);
         P_MenuePunkt(*this, z, KopierPuffer.Seite == static_cast<char>(ElementSeite()), Einzahl(1071),

@@ -465,6 +465,46 @@ void P_AktuellesFormularSetzen(TzqForm* form) {
     if (form && form->Felder.Erzeugt() > 0) AktDatenForm = form;
 }
 
+// ---- the element list -------------------------------------------------------------------
+
+TE2BFensterStand f_E2BFensterStand() {
+    TE2BFensterStand stand;
+    const TzqForm* liste = f_Formular(FormtypE2B);
+    if (!liste) return stand;
+    const TSeitenDienste& d = SeitenDienste();
+    stand.Vorhanden = true;
+    stand.Sichtbar = liste->Visible();
+    stand.Seite = liste->Seite;
+    TMV* fokus = f_FokusFeldDerForm(liste);
+    // Each element field stands for the record numbered by its field number.
+    for (int i = 1; i <= liste->Felder.Benutzt; ++i) {
+        TMV* feld = liste->Felder[i];
+        if (d.FeldArt(feld) != 'E') continue;
+        const auto* wert = static_cast<const TE2BVar*>(d.FeldDaten(feld));
+        if (!wert) continue;
+        if (feld == fokus) {
+            stand.FokusFeld = true;
+            stand.FokusSatz = d.FeldNr(feld);
+        }
+        stand.LetzterSatz = d.FeldNr(feld);
+        if (d.FeldSichtbar(feld)) stand.Felder.push_back({wert->Text, wert->Status});
+    }
+    return stand;
+}
+
+TMV* f_E2BFeldMitElementen(const std::string& elemente) {
+    const TzqForm* liste = f_Formular(FormtypE2B);
+    if (!liste || elemente.empty()) return nullptr;
+    const TSeitenDienste& d = SeitenDienste();
+    for (int i = 1; i <= liste->Felder.Benutzt; ++i) {
+        TMV* feld = liste->Felder[i];
+        if (d.FeldArt(feld) != 'E') continue;
+        const auto* wert = static_cast<const TE2BVar*>(d.FeldDaten(feld));
+        if (wert && f_ZeichenAlleEnthalten(elemente, wert->Text)) return feld;
+    }
+    return nullptr;
+}
+
 // ---- services -------------------------------------------------------------------------
 
 void P_SeitenverwaltungInstallieren() {
@@ -516,6 +556,7 @@ void P_SeitenverwaltungInstallieren() {
         return AblaTab.InRange(seite) ? static_cast<int>(AblaTab[seite].Eltern) : 0;
     };
     s.AktuelleSeite = [] { return static_cast<int>(f_AktuelleSeite()); };
+    s.E2BFenster = [] { return f_E2BFensterStand(); };
 
     TDateiServices& datei = DateiServices();
     datei.ProjektSeitenAufbauen = [] {

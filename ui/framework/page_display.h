@@ -20,6 +20,7 @@ namespace ofenix {
 
 class TMV;
 class TzqForm;
+struct TE2BFensterStand;
 
 // Shows page `seite`. `uebernehmen` commits the field being edited first; `behalten` keeps
 // a data page even when its parent is an element list (else the list opens instead);
@@ -53,6 +54,13 @@ TzqForm* f_OberstesDatenFormular();
 bool f_IstOberstesDatenFormular(const TzqForm* form);
 // `AktForm` becomes the window; `AktDatenForm` too when it has created a pooled field.
 void P_AktuellesFormularSetzen(TzqForm* form);
+
+// The element-list window as the element lists read it: its page, the record numbers of the
+// focused and of the last element field, and the element strings of the shown ones.
+TE2BFensterStand f_E2BFensterStand();
+// The first element field of the list whose element string holds every element given;
+// null for none or for no elements.
+TMV* f_E2BFeldMitElementen(const std::string& elemente);
 
 // What the page display needs of the value field `TMV`, of the layout kit and of the
 // application shell. The value field, the layout kit and the shell install the real ones;

@@ -30,6 +30,8 @@ TFensterDienste Standard() {
     d.TextDrucken = [](vcl::TRichEdit&) { return false; };
     d.ElementDatenAusgeben = [](int, char, int) { return false; };
     d.MemoDrucken = [](const std::string&) { return false; };
+    d.ElementBild = [](vcl::TComponent*, std::uint8_t&, std::int32_t&) { return false; };
+    d.WerzTauschen = [](int) {};
 
     d.StartBildDatei = [] { return std::string("ofe_STR.bmp"); };
     d.StartBildTextLinks = [] { return 142; };

@@ -13,6 +13,7 @@ namespace rtl {
 class TStringList;
 }
 namespace vcl {
+class TComponent;
 class TForm;
 class TRichEdit;
 } // namespace vcl
@@ -57,6 +58,12 @@ struct TFensterDienste {
     std::function<bool(int ziel, char art, int satz)> ElementDatenAusgeben;
     // The context menu prints the lines of a memo, titled by its first line. Default: false.
     std::function<bool(const std::string& text)> MemoDrucken;
+    // The schematic: the pool kind and element number of an element picture the context
+    // menu opened on; false for any other control. Default: false.
+    std::function<bool(vcl::TComponent* c, std::uint8_t& art, std::int32_t& nr)> ElementBild;
+    // The input pages: heat generator n swaps its data with its neighbour on the swap page.
+    // Default: nothing.
+    std::function<void(int n)> WerzTauschen;
 
     // The shell: the start picture of the customer edition (a file of the program folder)
     // and the tops of the start window's first and second text lines. Defaults: those of

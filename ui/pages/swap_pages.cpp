@@ -6,6 +6,7 @@
 #include "common/numbers.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
+#include "components/component_services.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
@@ -77,7 +78,8 @@ void P_WerzTauschVorbereiten(int a) {
     const int b = a < f_AnzahlFeuerstaetten() ? a + 1 : a - 1;
     TauschPaar.Nr = f_PaarSchluessel(a, b);
     TauschPaar.Text = f_TauschText(a, b);
-    P_ZeigeSeite(159, true, false, nullptr, 0, -1, -1, -1);
+    // Kept as asked: the appliance list would otherwise open in place of its child page.
+    P_ZeigeSeite(159, true, true, nullptr, 0, -1, -1, -1);
 }
 
 void P_TauschListeFuellen() {
@@ -127,6 +129,8 @@ void P_SeiteWerzTausch(TzqForm* form) {
                   P_TauschListeFuellen, {}, "", "", 0, filter, true, {}, 0, false);
     if (TauschPaar.Nr <= 0) return;
 
+    // The paths follow the system as it stands, not as the schematic last drew it.
+    P_StroemungswegeAufbauen();
     std::string p1, p2;
     P_VerbImWerzWeg(TauschPaar.Nr / 100, p1);
     P_VerbImWerzWeg(TauschPaar.Nr % 100, p2);
@@ -142,16 +146,20 @@ void P_SeiteWerzTausch(TzqForm* form) {
     P_Text(form, zeile, spalte, Einzahl(1984) + ": ", true, 0);
     P_KleinerAbstand(zeile);
     const std::string bauart = f_TextMitBegriffen(Einzahl(319) + " (" + Einzahl(1661) + ")");
-    P_CheckFeld(form, zeile, 17, "0.X1", bauart, &TauschBauart, {872}, {}, {}, {}, "", "", 0, bauart, true, 0);
+    // The check text stands in both states ("off~on").
+    P_CheckFeld(form, zeile, 17, "0.X1", bauart, &TauschBauart, {872}, {}, {}, {}, "", "", 0, bauart + "~" + bauart,
+                true, 0);
     const std::string geometrie = Einzahl(852) + " (" + Einzahl(1146) + ", " + Einzahl(949) + ")";
-    P_CheckFeld(form, zeile, 17, "0.X1", geometrie, &TauschGeometrie, {872}, {}, {}, {}, "", "", 0, geometrie, true,
-                0);
+    P_CheckFeld(form, zeile, 17, "0.X1", geometrie, &TauschGeometrie, {872}, {}, {}, {}, "", "", 0,
+                geometrie + "~" + geometrie, true, 0);
     P_HalbeZeile(zeile);
-    P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[1985], {879}, P_WerzTauschen, 0, "", "", true, 0);
+    P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[1985], {879}, P_WerzTauschen, 0, "Tausch", "", true, 0);
 }
 
 void P_TauschSeiteRegistrieren() {
     P_SeitenAufbauRegistrieren(159, P_SeiteWerzTausch);
+    // A change of appliances or levels makes the chosen pair meaningless.
+    ComponentServices().E2BZuordnungZuruecksetzen = P_E2BZuordnungZuruecksetzen;
 }
 
 } // namespace ofenix

@@ -75,9 +75,7 @@ class EinstellungsSeiten : public StartTest {
 };
 
 // Pages whose builders come with work still open elsewhere; each names the reason.
-const std::map<int, const char*> NochOffen = {
-    {158, "element assignment page: its write-back into the element list is still open"},
-};
+const std::map<int, const char*> NochOffen = {};
 
 TEST_F(EinstellungsSeiten, EveryPageOfTheTableHasABuilder) {
     ASSERT_TRUE(Starten());

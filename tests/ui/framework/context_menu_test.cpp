@@ -4,7 +4,9 @@
 #include "model/project_files.h"
 #include "model/project_record.h"
 #include "model/user_config.h"
+#include "platform/vcl/extctrls.h"
 #include "ui/data/selection_lists.h"
+#include "ui/framework/window_services.h"
 #include "platform/vcl/clipboard.h"
 #include "tests/ui/framework/value_page_fixture.h"
 #include "ui/framework/context_menu.h"
@@ -35,13 +37,17 @@ class KontextMenuTest : public WertSeitenTest {
     }
     void TearDown() override {
         P_ProzessZuruecksetzen();
+        P_FensterDiensteStandard();
+        *EDaten = TEDaten{};
         WertSeitenTest::TearDown();
     }
 
     // The visible items after the menu opened on the field's control.
     std::vector<std::string> Punkte(TMV* feld) {
+        return Punkte(feld->Edit() ? static_cast<vcl::TComponent*>(feld->Edit()) : feld);
+    }
+    std::vector<std::string> Punkte(vcl::TComponent* c) {
         TKontextMenu& menue = *f_KontextMenu();
-        vcl::TComponent* c = feld->Edit() ? static_cast<vcl::TComponent*>(feld->Edit()) : feld;
         menue.SetPopupComponent(c);
         menue.DoPopup(&menue);
         std::vector<std::string> punkte;
@@ -189,6 +195,35 @@ TEST_F(KontextMenuTest, AHeatGeneratorPageCopiesOntoAnother) {
     FensterDienste().ElementDatenAusgeben = [](int, char, int) { return false; };
     KopierPuffer = {};
     AktWerz = 1;
+}
+
+// A heat-generator picture of the schematic offers to swap it with its neighbour, once more
+// than one appliance is connected.
+TEST_F(KontextMenuTest, AHeatGeneratorPictureOffersTheSwap) {
+    Tst[1987] = "Tauschen %%";
+    vcl::TPanel bild(nullptr), anderes(nullptr);
+    int getauscht = 0;
+    FensterDienste().ElementBild = [&](vcl::TComponent* c, std::uint8_t& art, std::int32_t& nr) {
+        if (c != &bild) return false;
+        art = 12;
+        nr = 12;
+        return true;
+    };
+    FensterDienste().WerzTauschen = [&](int n) { getauscht = n; };
+    EDaten->KonzepE.xAnzE.Nr = 1;
+    EDaten->KonzepE.AnzWiE[1].Nr = 212;
+    for (int n = 1; n <= 12; ++n) EDaten->WerzIstAngeschlossen[n].Wert = n == 3 ? 2 : 1;
+
+    // Twelve appliances, one connected: offered but not enabled; the code of 12 is "C".
+    EXPECT_EQ(Punkte(&bild), (std::vector<std::string>{"F&1 - Hilfe", "-", "(Tauschen C", "-"}));
+    EDaten->WerzIstAngeschlossen[5].Wert = 2;
+    EXPECT_EQ(Punkte(&bild), (std::vector<std::string>{"F&1 - Hilfe", "-", "Tauschen C", "-"}));
+    EXPECT_EQ(Punkte(&anderes), (std::vector<std::string>{"F&1 - Hilfe"}));
+
+    Punkte(&bild);
+    TKontextMenu& menue = *f_KontextMenu();
+    menue.Punkte[3]->Click();
+    EXPECT_EQ(getauscht, 12);
 }
 
 TEST_F(KontextMenuTest, CheckTextsOfTheStateFlags) {

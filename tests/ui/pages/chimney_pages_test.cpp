@@ -775,5 +775,43 @@ TEST_F(SchoSeiten, TheDownstreamComponentPagesShowTheRecord) {
     EXPECT_EQ(w.Typ.Nr, 0);
 }
 
+// The catalogues shipped with the program offer a new user real choices: silencers for the
+// connecting piece and flue dampers, each taken over with its values.
+TEST_F(SchoSeiten, TheShippedCataloguesOfferSilencersAndFlueDampers) {
+    for (const char* name : {"ofe_AKL.TX$", "ofe_AKL.IDX", "ofe_ASD.TX$", "ofe_ASD.IDX"})
+        ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false)) << name;
+    ASSERT_TRUE(f_DatenDateiOeffnen(5));
+    ASSERT_TRUE(f_DatenDateiOeffnen(8));
+
+    TKonzepE& k = EDaten->KonzepE;
+    TASD& a = k.ASD[1];
+    k.ASDVorh.Wert = 2;
+    a.EinbauOrt.Nr = 1;
+    Zeigen(43);
+    TzqForm* form = AblaTab[43].Form;
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(Waehlen(form, &a.Hersteller, 3));
+    ASSERT_TRUE(Waehlen(form, &a.Typ, 2));
+    EXPECT_EQ(a.Typ.Text, "Rohrschalld\xE4mpfer DN 150");
+    EXPECT_DOUBLE_EQ(a.Zeta.Wert, 1.1);
+    EXPECT_DOUBLE_EQ(a.D.Wert, 0.15);
+    EXPECT_DOUBLE_EQ(a.QNmax.Wert, 50);
+    EXPECT_DOUBLE_EQ(a.Daempfung.Wert, 18);
+    Zeigen(43);
+    TMV* zeta = FeldZu(form, &a.Zeta);
+    ASSERT_NE(zeta, nullptr);
+    EXPECT_FALSE(zeta->F5Aktion) << "a loss from the catalogue has no input-mode switch";
+
+    TWAKE& w = EDaten->WAKE[1];
+    w.Vorh.Wert = 2;
+    Zeigen(79);
+    form = AblaTab[79].Form;
+    ASSERT_TRUE(Waehlen(form, &w.Hersteller, 1));
+    ASSERT_TRUE(Waehlen(form, &w.Typ, 3));
+    EXPECT_EQ(w.Typ.Text, "Motorische Abgasklappe DN 130");
+    EXPECT_DOUBLE_EQ(w.Zeta[2].Wert, 0.25);
+    EXPECT_DOUBLE_EQ(w.Zeta[1].Wert, 90);
+}
+
 } // namespace
 } // namespace ofenix::testing

@@ -2,9 +2,17 @@
 // exchange of the code characters in the assignment lists.
 #include "ui/pages/swap_pages.h"
 
+#include "calc/flow_network.h"
+#include "common/numbers.h"
+#include "components/system_concept.h"
+#include "model/element_assignment.h"
+#include "model/element_numbering.h"
 #include "model/project_record.h"
 #include "tests/ui/pages/pages_fixture.h"
 #include "ui/data/selection_lists.h"
+#include "ui/pages/connector_geometry_pages.h"
+#include "ui/pages/connector_pages.h"
+#include "ui/pages/heat_generator_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +83,112 @@ TEST_F(Tausch, OhneGeraeteListeWirdNichtsGetauscht) {
     P_WerzTauschen();
     EXPECT_EQ(z.WerzES[1].Text, "1");
     EXPECT_EQ(z.WerzES[2].Text, "2");
+}
+
+// Two boilers on one level, each with a record of its own and every connecting piece with
+// records of its own, swapped on page 159 as the context menu opens it.
+class TauschSeite : public Tausch {
+  protected:
+    void SetUp() override {
+        Tausch::SetUp();
+        P_WaermeerzeugerSeitenRegistrieren();
+        P_VerbindungsstueckSeitenRegistrieren();
+        P_VerbindungsGeometrieSeitenRegistrieren();
+        P_TauschSeiteRegistrieren();
+        Tabelle();
+        ASSERT_TRUE(P_BelegungElementeAendern(1, 201, 202));
+        EDaten->KonzepE.AnzWiE[1].Nr = 202;
+        TE2B& z = EDaten->E2B;
+        z.WerzEN = 2;
+        z.WerzES[1].Text = "2";
+        z.WerzES[2].Text = "1";
+        z.VManEN = z.VGeoEN = 3;
+        for (int r = 1; r <= 3; ++r) {
+            z.VManES[r].Text = z.VGeoES[r].Text = std::string(1, f_ZahlZeichen(4 - r));
+            EDaten->AKManE[f_AKIndexVerb(r)].Hersteller.Text = "Bauart " + std::to_string(4 - r);
+            EDaten->AKGeoE[f_AKIndexVerb(r)].L.Wert = 4 - r;
+        }
+        EDaten->WerzE[1].Typ.Text = "Kessel 2";
+        EDaten->WerzE[2].Typ.Text = "Kessel 1";
+        P_AlleE2BZuordnungenAufraeumen();
+    }
+
+    // The connecting piece of appliance n's own path.
+    static int Verb(int n) {
+        P_StroemungswegeAufbauen();
+        std::string verb;
+        P_VerbImWerzWeg(n, verb);
+        return verb.size() == 1 ? f_ZeichenZahl(verb[0]) : -1;
+    }
+
+    // What appliance n uses: its data, the construction and the geometry of its piece.
+    static std::vector<std::string> Daten(int n) {
+        const int verb = Verb(n);
+        return {EDaten->WerzE[f_WerzSatz(n)].Typ.Text, EDaten->AKManE[f_VManSatz(verb)].Hersteller.Text,
+                std::to_string(EDaten->AKGeoE[f_VGeoSatz(verb)].L.Wert)};
+    }
+
+    TMV* Feld(char art) const {
+        for (TMV* feld : Felder(daten4))
+            if (feld->Feldart() == art) return feld;
+        return nullptr;
+    }
+
+    void Tauschen() {
+        Zeigen(57);
+        P_WerzTauschVorbereiten(1);
+        ASSERT_EQ(AblaTab[159].Form, daten4);
+        ASSERT_TRUE(daten4->Visible());
+        TMV* knopf = Feld('B');
+        ASSERT_NE(knopf, nullptr);
+        knopf->BeiAusloesen();
+    }
+};
+
+TEST_F(TauschSeite, SwappingAndSwappingBackGivesTheSameProjectBytes) {
+    const std::string vorher = f_ProjektDaten(*EDaten);
+    const auto eins = Daten(1), zwei = Daten(2);
+    for (std::size_t i = 0; i < eins.size(); ++i) ASSERT_NE(eins[i], zwei[i]) << i;
+
+    Zeigen(57);
+    P_WerzTauschVorbereiten(1);
+    EXPECT_EQ(TauschPaar.Nr, 102);
+    EXPECT_EQ(TauschPaar.Text, "1 <-> 2");
+    // Each boiler has one piece of its own: both switches free, construction on.
+    ASSERT_GT(Verb(1), 0);
+    ASSERT_GT(Verb(2), 0);
+    EXPECT_EQ(TauschVerbPaar.Nr, f_PaarSchluessel(Verb(1), Verb(2)));
+    EXPECT_EQ(TauschBauart.Status, 0);
+    EXPECT_EQ(TauschGeometrie.Status, 0);
+    TMV* geometrie = FeldZu(daten4, &TauschGeometrie);
+    ASSERT_NE(geometrie, nullptr);
+    // Both switches keep their text whether on or off; the button shows its picture.
+    for (TMV* feld : {FeldZu(daten4, &TauschBauart), geometrie}) {
+        ASSERT_NE(feld, nullptr);
+        EXPECT_NE(feld->Text().find(" ("), std::string::npos) << feld->Text();
+    }
+    ASSERT_NE(Feld('B'), nullptr);
+    EXPECT_EQ(Feld('B')->Bild, "Tausch");
+    geometrie->Betreten();
+    geometrie->CheckBox()->SetChecked(true);
+    ASSERT_EQ(TauschGeometrie.Wert, 2);
+
+    Tauschen();
+    EXPECT_EQ(Daten(1), zwei);
+    EXPECT_EQ(Daten(2), eins);
+    EXPECT_NE(f_ProjektDaten(*EDaten), vorher);
+    Tauschen();
+    EXPECT_EQ(Daten(1), eins);
+    EXPECT_TRUE(f_ProjektDaten(*EDaten) == vorher) << "swapped back, the project is as it was";
+}
+
+// Without the geometry switch only the boilers and the construction of their pieces change
+// places.
+TEST_F(TauschSeite, TheGeometryStaysWithoutItsSwitch) {
+    const auto eins = Daten(1), zwei = Daten(2);
+    Tauschen();
+    EXPECT_EQ(Daten(1), (std::vector<std::string>{zwei[0], zwei[1], eins[2]}));
+    EXPECT_EQ(Daten(2), (std::vector<std::string>{eins[0], eins[1], zwei[2]}));
 }
 
 } // namespace
