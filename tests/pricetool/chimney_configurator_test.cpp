@@ -515,7 +515,8 @@ TEST_F(Konfigurator, TheNominalWidthDialogOffersTheSystemsWidthsAndChangesTheSec
 }
 
 TEST_F(Konfigurator, ThePyronalLineIsBuiltFromTheAssistantAndFromTheCalculationsCode) {
-    NeuesProjekt(nullptr);
+    // The first section is left free: the assistant fills it without a warning.
+    NeuesProjekt([](TForm3& d) { d.AbbruchKnopf->Click(); });
     std::vector<std::string> weiten;
     std::string pyronalTitel;
     anders = [&](vcl::TForm& form) {
