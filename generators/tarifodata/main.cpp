@@ -1,6 +1,6 @@
 // Writes Tarifo's sample data into the program folder:
 //
-//     tarifodata <program folder>
+//     tarifodata <program folder> [<list folder>]
 //
 // "Tabellen.dat" (30 systems with their codes, nominal widths and names), "Gewicht.dat"
 // (19 weight records), the empty tables "Leer.dbf" and "0Leer.dbf", the sample article
@@ -8,13 +8,15 @@
 // dimension drawings below "MassTab" with the placeholder "nopic.jpg", the chimney builder's
 // parts table "Gpack.dbf" and the configurators' pictures below "Bitmaps", the base of the
 // system picture "mivo.bmp", the price table of the one-piece extension "DWVerl.Dat", the
-// sketch template "skizze.bmp" and the start picture "starten.jpg". The widths, weights,
+// sketch template "skizze.bmp" and the start picture "starten.jpg"; from the list folder
+// the special-parts, mounting and accessories lists with their tables. The widths, weights,
 // articles and prices are a small sample of our own.
 #include "generators/tarifodata/builder_pictures.h"
 #include "generators/tarifodata/catalogue.h"
 #include "generators/tarifodata/parts.h"
 #include "generators/tarifodata/pictures.h"
 #include "pricetool/config/extension.h"
+#include "pricetool/main/article_lists.h"
 #include "pricetool/main/article_tables.h"
 #include "pricetool/main/system_tables.h"
 
@@ -29,8 +31,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -245,11 +249,41 @@ void Verlaengerungspreise(const std::string& datei) {
     tarifo::VerlaengerungSchreiben(datei, t);
 }
 
+// The three lists from their sources "<stem>.tsv" (UTF-8; a line is a description, a tab
+// and the price with a point; "#" starts a comment), each written as its list file and
+// made into its tables as the list dialog's OK does.
+void Listen(const std::string& ordner, const std::string& quellen) {
+    for (const tarifo::TListe& liste : tarifo::Listen()) {
+        const std::string datei = liste.Datei;
+        const std::string quelle = quellen + datei.substr(0, datei.rfind('.')) + ".tsv";
+        std::string text;
+        if (!rtl::ReadFileBytes(rtl::ResolvePath(quelle), text)) throw std::runtime_error("cannot read " + quelle);
+        std::vector<tarifo::TListenSatz> saetze;
+        std::size_t at = 0;
+        while (at < text.size()) {
+            std::size_t ende = text.find('\n', at);
+            if (ende == std::string::npos) ende = text.size();
+            std::string zeile = text.substr(at, ende - at);
+            at = ende + 1;
+            if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+            if (zeile.empty() || zeile[0] == '#') continue;
+            const std::size_t tab = zeile.find('\t');
+            char* rest = nullptr;
+            const double preis = tab == std::string::npos ? 0 : std::strtod(zeile.c_str() + tab + 1, &rest);
+            if (tab == std::string::npos || rest == zeile.c_str() + tab + 1 || *rest != '\0')
+                throw std::runtime_error("no description and price: " + zeile);
+            saetze.push_back({rtl::FromUtf8(zeile.substr(0, tab)), rtl::Format("%8.2f", {preis})});
+        }
+        tarifo::ListeSchreiben(ordner + datei, saetze);
+        tarifo::ListenTabellenAufbauen(ordner, liste, rtl::Format("%3.2f", {0.0}));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tarifodata <program folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: tarifodata <program folder> [<list folder>]\n");
         return 2;
     }
     const std::string ordner = rtl::IncludeTrailingPathDelimiter(rtl::NameFromOs(argv[1]));
@@ -274,6 +308,7 @@ int main(int argc, char** argv) {
         StartBild(ordner + "starten.jpg");
         KeinBild(ordner + "nopic.jpg");
         SkizzenVorlage(ordner + "skizze.bmp");
+        if (argc == 3) Listen(ordner, rtl::IncludeTrailingPathDelimiter(rtl::NameFromOs(argv[2])));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarifodata: %s\n", e.what());
         return 1;

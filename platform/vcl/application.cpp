@@ -338,6 +338,13 @@ void FormHidden(TForm* f) {
 
 void SetMouseControl(TControl* c) {
     if (c == g_mouseControl) return;
+    // A hint belongs to the control it was shown for: moving off that control takes it away.
+    if (THintWindow* h = Application ? Application->HintWindow() : nullptr; h && h->Visible()) {
+        bool darauf = false;
+        for (const TControl* x = c; x && !darauf; x = x->Parent())
+            darauf = x == Application->HintControl();
+        if (!darauf) HideHint();
+    }
     TControl* old = g_mouseControl;
     g_mouseControl = c;
     if (old) old->Perform(CM_MOUSELEAVE);
@@ -513,7 +520,13 @@ void TApplication::ActivateHint(TPoint p) {
     TRect r = hintWindow_->CalcHintRect(Screen->Width(), hint);
     const int w = r.Width(), h = r.Height();
     r = Bounds(p.X, p.Y + 16, w, h);
+    hintControl_ = c;
     hintWindow_->ActivateHint(r, hint);
+    const int nr = ++hintShown_;
+    if (hintHidePause_ > 0)
+        QTimer::singleShot(hintHidePause_, hintWindow_ ? priv::PeerOf(hintWindow_) : nullptr, [this, nr] {
+            if (hintShown_ == nr) CancelHint();
+        });
 }
 
 void TApplication::CancelHint() { priv::HideHint(); }

@@ -58,6 +58,12 @@ public:
     void CancelHint();
     int HintPause() const { return hintPause_; }
     void SetHintPause(int ms) { hintPause_ = ms; }
+    // How long a hint stays when the mouse rests; it goes at once when the mouse moves to
+    // another control.
+    int HintHidePause() const { return hintHidePause_; }
+    void SetHintHidePause(int ms) { hintHidePause_ = ms; }
+    // The control whose hint shows; only compared, never used.
+    const TControl* HintControl() const { return hintControl_; }
     // The long hint of the menu item the mouse points at (empty once it points at none).
     // A change fires OnHint; without a handler a status bar with AutoHint on the active
     // form, else on the main form, shows it.
@@ -92,6 +98,9 @@ private:
     THintWindowClass hintWindowClass_;
     THintWindow* hintWindow_ = nullptr;
     int hintPause_ = 500;
+    int hintHidePause_ = 2500;
+    const TControl* hintControl_ = nullptr;
+    int hintShown_ = 0; // counts the showings, so a late timer leaves a newer hint alone
     std::string hint_;
 };
 

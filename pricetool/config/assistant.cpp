@@ -134,7 +134,7 @@ const std::array<TAssiSystem, kAssiSysteme>& AssiSysteme() {
         {"Universalschornstein", 8, "Uni.syh"},
         {"System L 90", 10, "SYSL90.syh"},
         {"LAS", 11, "LAS.syh"},
-        {"Pyronal", 12, "Pyronal.syh"},
+        {"Pyronal", kPyronal, "Pyronal.syh"},
     }};
     return systeme;
 }

@@ -319,13 +319,18 @@ void TForm3::cSysClick() {
     HilfTextSetzen();
 }
 
-int TForm3::GewaehlterCode() const {
+int TForm3::GewaehlteNummer() const {
     const TSystemTabelle* systeme = Systeme();
     if (!systeme) return 0;
     const std::string name = ComboBoxSysteme->Text();
     for (int nr = 1; nr <= kSystemAnzahl; ++nr)
-        if ((*systeme)[nr].Name == name) return rtl::StrToIntDef(rtl::Trim((*systeme)[nr].Code), 0);
+        if ((*systeme)[nr].Name == name) return nr;
     return 0;
+}
+
+int TForm3::GewaehlterCode() const {
+    const int nr = GewaehlteNummer();
+    return nr == 0 ? 0 : rtl::StrToIntDef(rtl::Trim((*Systeme())[nr].Code), 0);
 }
 
 void TForm3::ButtonSetzen() {
@@ -343,7 +348,8 @@ void TForm3::ButtonSetzen() {
 }
 
 void TForm3::HilfTextSetzen() {
-    const std::string datei = HilfeDatei(GewaehlterCode());
+    // The Pyronal line shares its code with the accessories list but has a text of its own.
+    const std::string datei = GewaehlteNummer() == kPyronal ? std::string("Pyronal.syh") : HilfeDatei(GewaehlterCode());
     if (datei.empty()) {
         Memo1->Clear();
         return;

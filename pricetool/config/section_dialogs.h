@@ -73,7 +73,9 @@ class TForm3 : public vcl::TForm {
     void SpeedButton2Click();
 
   private:
-    // The system code of the entry whose name is the chosen system's; 0 when none.
+    // The number and the system code of the entry whose name is the chosen system's; 0
+    // when none.
+    int GewaehlteNummer() const;
     int GewaehlterCode() const;
     std::string NamensDatei() const;
     // The name list from the file; false when it could not be read.

@@ -68,7 +68,9 @@ void TForm1::AssistentClick() {
         MeldungInfo("Kein g\xFCltiges System gefunden");
         return;
     }
-    AbschnittSichern();
+    // The section shown is stored before a free one takes the assistant's system; a free
+    // one has nothing to store (and no warning to give).
+    if (!IstFrei(AktAbschnitt)) AbschnittSichern();
     FreieSektionWaehlen();
     ListBox1->SetItemIndex(AktAbschnitt);
     TAbschnittsdialog abschnitt;

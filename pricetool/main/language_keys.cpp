@@ -21,7 +21,16 @@ std::string DeutscherText(std::string_view key) {
     const std::string_view inner = key.substr(1, key.size() - 2);
     std::size_t at = inner.find(':');
     if (at == std::string_view::npos) at = inner.find('.');
-    return std::string(at == std::string_view::npos ? inner : inner.substr(at + 1));
+    if (at == std::string_view::npos) return std::string(inner);
+    // A context may be written after a colon too ("#prog:button2:&Steuerzeichen#"): a word
+    // in lower case with letters, digits or "_" and a colon, with the text after it.
+    const std::string_view rest = inner.substr(at + 1);
+    std::size_t n = 0;
+    if (!rest.empty() && rest[0] >= 'a' && rest[0] <= 'z')
+        while (n < rest.size() && (std::isalnum(static_cast<unsigned char>(rest[n])) || rest[n] == '_'))
+            ++n;
+    if (n > 0 && n + 1 < rest.size() && rest[n] == ':') at += n + 1;
+    return std::string(inner.substr(at + 1));
 }
 
 namespace {

@@ -59,11 +59,14 @@ constexpr std::array<std::string_view, kSystemAnzahl> kNamen = {
     "Tessara TQ/DW",   "PP LAS Edelstahl", "Rauchrohre aus Stahl",
     "DW 25 PERMALON",  "Air-Flumo",        "Schornsteinkopfzubehör",
     "Tarvela Zubehör", "EW WPG 0,6 mm",    "EW-Zelon WPG 0,6 mm",
-    "DW WPG",          "DW-Zelon WPG",     "FREI"};
+    "DW WPG",          "DW-Zelon WPG",     "Pyronal"};
 
+// The Pyronal line has the last number: its configurator, price list and pictures go by the
+// code 90, which the accessories list (15) carries too; a lookup by code takes the highest
+// number, so a Pyronal chimney is built from its own widths and tables.
 constexpr std::array<std::string_view, kSystemAnzahl> kCodes = {
     "11", "13", "31", "32", "98", "40", "60", "50", "70", "80", "94", "81", "45", "46", "90",
-    "72", "82", "15", "41", "83", "27", "44", "43", "20", "25", "14", "34", "42", "62", "95"};
+    "72", "82", "15", "41", "83", "27", "44", "43", "20", "25", "14", "34", "42", "62", "90"};
 
 // Slots 1 to 26 in the order the systems are offered.
 constexpr std::array<int, 26> kAngebotsfolge = {1,  2,  3,  4,  5,  6,  7,  22, 8,  11, 10, 21, 23,
@@ -175,10 +178,12 @@ void SystemSlotsFuellen(TSystemSlots& slots, bool zweiterHersteller) {
     slots.fill(kLeererSlot);
     for (std::size_t i = 0; i < kAngebotsfolge.size(); ++i)
         slots[static_cast<long>(i) + 1] = kAngebotsfolge[i];
+    long naechster = static_cast<long>(kAngebotsfolge.size()) + 1;
     if (zweiterHersteller) {
-        slots[27] = 18;
-        slots[28] = 19;
+        slots[naechster++] = 18;
+        slots[naechster++] = 19;
     }
+    slots[naechster] = kPyronal;
 }
 
 } // namespace tarifo

@@ -19,6 +19,8 @@ inline constexpr int kGewichtAnzahl = 19;
 inline constexpr int kSlotAnzahl = 50;
 // A system slot without a system.
 inline constexpr int kLeererSlot = 99;
+// The system number of the Pyronal line (code 90).
+inline constexpr int kPyronal = 30;
 
 struct TSystemSatz {
     std::string Code;                  // string[2], the SYS_NR of the article tables
@@ -58,7 +60,7 @@ void SystemNamenSetzen(TSystemTabelle& tabelle);
 std::string_view SystemCode(int nr);
 
 // The systems offered for a section, in their order; the second manufacturer's two
-// systems only in its mode. Every other slot is empty.
+// systems only in its mode, then the Pyronal line. Every other slot is empty.
 void SystemSlotsFuellen(TSystemSlots& slots, bool zweiterHersteller);
 
 } // namespace tarifo

@@ -7,10 +7,12 @@
 // generators/tarifodata/catalogue.cpp).
 #include "tarifo_fixture.h"
 
+#include "pricetool/config/assistant.h"
 #include "pricetool/config/chimney_form.h"
 #include "pricetool/config/config_windows.h"
 #include "pricetool/config/double_wall_form.h"
 #include "pricetool/config/section_dialogs.h"
+#include "pricetool/config/shaft_forms.h"
 #include "pricetool/config/single_wall_form.h"
 #include "pricetool/main/configurator_files.h"
 #include "pricetool/main/main_form.h"
@@ -49,6 +51,7 @@ class Konfigurator : public ::testing::Test {
                                             "\r\n[GENERAL]\r\nwindows_ver=10\r\nTessy=1\r\n"));
         KonfiguratorFensterAnmelden();
         vcl::testing::SetModalResponder([this](vcl::TForm& form) {
+            if (anders && anders(form)) return;
             if (auto* d = dynamic_cast<TForm3*>(&form)) {
                 ++abschnittsdialoge;
                 if (abschnitt)
@@ -88,7 +91,7 @@ class Konfigurator : public ::testing::Test {
     }
     // The files a build and the section dialog leave in the program folder.
     void Wegraeumen() {
-        for (const char* name : {kWahlDatei, kWahl2Datei, kGpackSysDatei, kDichtungsDatei, kAbschnittsnamen})
+        for (const char* name : {kWahlDatei, kWahl2Datei, kGpackSysDatei, kDichtungsDatei, kAbschnittsnamen, kAssiDatei})
             fs::remove(ordner + name);
     }
 
@@ -126,6 +129,8 @@ class Konfigurator : public ::testing::Test {
     std::function<void(TForm3&)> abschnitt;
     std::function<void(TSchornsteinKonfigurator&)> konfigurieren;
     std::function<void(TForm19&)> weite;
+    // Answers any other window first; true when it did.
+    std::function<bool(vcl::TForm&)> anders;
 };
 
 // The dialog's system list is the offer order: entry 0 "EW 0,6 mm", 5 "DW".
@@ -506,5 +511,61 @@ TEST_F(Konfigurator, TheNominalWidthDialogOffersTheSystemsWidthsAndChangesTheSec
     f->DimButton->Click();
     EXPECT_EQ(angeboten, (std::vector<std::string>{"130", "180"}));
     EXPECT_EQ(f->LabelNennweite->Caption(), "180");
+    EXPECT_TRUE(texte.empty()) << texte.front();
+}
+
+TEST_F(Konfigurator, ThePyronalLineIsBuiltFromTheAssistantAndFromTheCalculationsCode) {
+    // The first section is left free: the assistant fills it without a warning.
+    NeuesProjekt([](TForm3& d) { d.AbbruchKnopf->Click(); });
+    std::vector<std::string> weiten;
+    std::string pyronalTitel;
+    anders = [&](vcl::TForm& form) {
+        if (auto* s1 = dynamic_cast<TForm17*>(&form)) {
+            s1->RBSanieren->SetChecked(true);
+            s1->AuswahlButton->Click();
+            return true;
+        }
+        if (auto* s2 = dynamic_cast<TForm18*>(&form)) {
+            EXPECT_TRUE(s2->SystemButton[7]->Enabled()) << "a renovation offers Pyronal";
+            s2->SystemButton[7]->SetChecked(true);
+            s2->SystemClick(7);
+            for (int i = 0; i < s2->ComboDN->Items().Count(); ++i)
+                weiten.push_back(s2->ComboDN->Items().Strings(i));
+            EXPECT_EQ(s2->ComboDN->Text(), "160") << "the second width is preselected";
+            s2->ListeButton->Click();
+            return true;
+        }
+        if (auto* p = dynamic_cast<TForm10_4*>(&form)) {
+            pyronalTitel = p->Caption();
+            p->LEdit1->SetText("6,5");
+            p->OkButton1->Click();
+            return true;
+        }
+        return false;
+    };
+    f->AssistentClick();
+    EXPECT_EQ(weiten, (std::vector<std::string>{"140", "160", "180"}));
+    EXPECT_EQ(pyronalTitel, "Pyronal DN 160 mm");
+    EXPECT_EQ(AssiLesen(ordner + kAssiDatei).Code, "90");
+    // Oil or gas, 6,5 m: foot 600 mm and head; 5 x 1000 bring 5600, one more 1000 would be
+    // 6600, 500 and 330 fit (6430), but 6600 is only 100 over: 6 x 1000 and no short ones.
+    // One spacer set per full 2 m: 3.
+    EXPECT_EQ(Wahl(), (std::vector<std::string>{"90160004=1", "90160008=1", "90160009=3", "90160001=6"}));
+    EXPECT_EQ(f->LabelSystem->Caption(), "Pyronal");
+    EXPECT_EQ(Mengen(), (std::vector<std::string>{"90160001=6,00", "90160004=1,00", "90160008=1,00", "90160009=3,00"}));
+
+    // A calculation's code 90 builds the Pyronal line too, not the accessories list that
+    // carries the same code.
+    pyronalTitel.clear();
+    anders = [&](vcl::TForm& form) {
+        if (auto* p = dynamic_cast<TForm10_4*>(&form)) {
+            pyronalTitel = p->Caption();
+            p->AbButton2->Click();
+            return true;
+        }
+        return false;
+    };
+    EXPECT_FALSE(f->SchornErstellenClick("90", "4,00", "140"));
+    EXPECT_EQ(pyronalTitel, "Pyronal DN 140 mm");
     EXPECT_TRUE(texte.empty()) << texte.front();
 }

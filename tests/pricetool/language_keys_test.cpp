@@ -9,7 +9,7 @@
 
 using namespace tarifo;
 
-TEST(TranslationKeys, GermanTextFollowsTheFirstColonElseTheFirstPoint) {
+TEST(TranslationKeys, GermanTextFollowsTheContextElseTheFirstPoint) {
     const struct {
         const char* key;
         const char* german;
@@ -20,6 +20,11 @@ TEST(TranslationKeys, GermanTextFollowsTheFirstColonElseTheFirstPoint) {
         {"#form3:Abschnittsbelegung#", "Abschnittsbelegung"},                 // no context
         {"#form9.Suchen#", "Suchen"},                                         // no colon
         {"#form1.label:Objekt  %:#", "Objekt  %:"},                           // blanks kept
+        {"#prog:button2:&Steuerzeichen#", "&Steuerzeichen"},                  // a context after a colon
+        {"#prog:button_3:Preise: alle#", "Preise: alle"},
+        {"#unit1.Kopieren.label1:nach:#", "nach:"},                           // a word and a colon only
+        {"#form1.label:Hinweis: Datei#", "Hinweis: Datei"},                   // a capital word is text
+        {"#form1.label:bitte warten: 1 s#", "bitte warten: 1 s"},             // words with blanks are text
         {"Artikelnr.", "Artikelnr."},                                         // no key: unchanged
         {"#Form1:Gross#", "#Form1:Gross#"},                                   // a key starts in lower case
         {"#a:b#c#", "#a:b#c#"},                                               // no "#" inside a key

@@ -87,7 +87,8 @@ TEST_F(Start, BuildsTheMainWindowWithItsTranslatedTextsAndEmptyState) {
     EXPECT_EQ(f->SystemTabelle[6].Name, "DW");
     EXPECT_EQ(f->SystemTabelle[6].Code, "40");
     EXPECT_EQ(f->GewichtTabelle[1].Code, "11");
-    EXPECT_EQ(f->SystemSlots[27], kLeererSlot);
+    EXPECT_EQ(f->SystemSlots[27], kPyronal);
+    EXPECT_EQ(f->SystemSlots[28], kLeererSlot);
     // The start picture and its buttons; the commands of later parts cannot be chosen yet.
     EXPECT_TRUE(f->ImageStart->Visible());
     EXPECT_GT(f->ImageStart->Picture().Width(), 0);

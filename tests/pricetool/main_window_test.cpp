@@ -358,7 +358,8 @@ TEST_F(Hauptfenster, GeneratedPricesCarryTheMarkUpAndLeaveOtherSystemsAlone) {
     EXPECT_EQ(systeme[1].DN[3], "180");
     EXPECT_EQ(systeme[1].DN[4], "X");
     EXPECT_EQ(systeme[15].DN[1], "999");
-    EXPECT_EQ(systeme[30].DN[1], "X");
+    EXPECT_EQ(systeme[9].DN[1], "X");
+    EXPECT_EQ(systeme[30].DN[1], "140") << "the Pyronal line takes the widths of its code";
     EXPECT_EQ(gewichte[1].Code, "11");
     EXPECT_EQ(gewichte[1].Wert[1], "2,10");
     EXPECT_EQ(gewichte[1].Wert[2], "X");

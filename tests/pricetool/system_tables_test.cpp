@@ -68,7 +68,8 @@ TEST(SystemTables, ShortOrMissingFilesAreInputOutputErrors) {
     EXPECT_EQ(gelesen[5].Code, "98");
     EXPECT_EQ(gelesen[30].Name, "aus der Datei");
     SystemNamenSetzen(gelesen);
-    EXPECT_EQ(gelesen[30].Name, "FREI");
+    EXPECT_EQ(gelesen[30].Name, "Pyronal");
+    EXPECT_EQ(gelesen[30].Code, "90");
     EXPECT_EQ(gelesen[24].Name, Key("Schornsteinkopfzubehör"));
     EXPECT_EQ(gelesen[17].Name, Key("PP LAS weiß"));
 }
@@ -80,14 +81,16 @@ TEST(SystemTables, SlotsOfferTheSystemsInTheirOrder) {
                             16, 12, 17, 20, 26, 27, 28, 29, 25, 24, 13, 14, 15};
     for (long i = 1; i <= 26; ++i)
         EXPECT_EQ(slots[i], erwartet[i - 1]) << i;
-    for (long i = 27; i <= 50; ++i)
+    // The Pyronal line follows, after the second manufacturer's two systems in its mode.
+    EXPECT_EQ(slots[27], 30);
+    for (long i = 28; i <= 50; ++i)
         EXPECT_EQ(slots[i], kLeererSlot) << i;
     SystemSlotsFuellen(slots, true);
     EXPECT_EQ(slots[27], 18);
     EXPECT_EQ(slots[28], 19);
-    EXPECT_EQ(slots[29], kLeererSlot);
-    // Systems 9 and 30 are never offered.
-    for (int nr : {9, 30})
-        for (int s : slots)
-            EXPECT_NE(s, nr);
+    EXPECT_EQ(slots[29], 30);
+    EXPECT_EQ(slots[30], kLeererSlot);
+    // System 9 is never offered.
+    for (int s : slots)
+        EXPECT_NE(s, 9);
 }

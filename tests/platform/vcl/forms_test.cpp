@@ -345,6 +345,38 @@ TEST_F(Forms, HintWindowClassCanBeSwappedAndGetsTheShortHint) {
     Application->SetShowHint(true);
 }
 
+TEST_F(Forms, AHintGoesWhenTheMouseLeavesItsControlOrRests) {
+    auto* f = new TForm(Application);
+    f->SetBounds(100, 100, 300, 200);
+    auto* l = new TLabel(f);
+    l->SetParent(f);
+    l->SetCaption("Name");
+    l->SetBounds(10, 10, 80, 20);
+    l->SetHint("Name of the section");
+    l->SetShowHint(true);
+    auto* p = new TPanel(f);
+    p->SetParent(f);
+    p->SetBounds(10, 50, 80, 40);
+    f->Show();
+    vcl::testing::MouseMove(f, 20, 15);
+    Application->ActivateHint(l->ClientToScreen({5, 5}));
+    ASSERT_NE(Application->HintWindow(), nullptr);
+    EXPECT_TRUE(Application->HintWindow()->Visible());
+    vcl::testing::MouseMove(f, 30, 18); // still on the label
+    EXPECT_TRUE(Application->HintWindow()->Visible());
+    vcl::testing::MouseMove(p, 5, 5);
+    EXPECT_FALSE(Application->HintWindow()->Visible());
+
+    const int pause = Application->HintHidePause();
+    Application->SetHintHidePause(1);
+    vcl::testing::MouseMove(f, 20, 15);
+    Application->ActivateHint(l->ClientToScreen({5, 5}));
+    EXPECT_TRUE(Application->HintWindow()->Visible());
+    vcl::testing::Pump(100);
+    EXPECT_FALSE(Application->HintWindow()->Visible()) << "the hint does not stay for good";
+    Application->SetHintHidePause(pause);
+}
+
 TEST_F(Forms, GrabWritesAPicture) {
     auto* f = new TForm(Application);
     f->SetColor(clRed);
