@@ -111,7 +111,12 @@ bool g_scrolling = false;
 // ---- scroll bars ----------------------------------------------------------
 
 void TControlScrollBar::SetVisible(bool v) { visible_ = v; form_.UpdateScrollBars(); }
-void TControlScrollBar::SetRange(int r) { range_ = std::max(0, r); form_.UpdateScrollBars(); }
+// A range set by the program replaces the automatic one: the form stops computing it.
+void TControlScrollBar::SetRange(int r) {
+    form_.autoScroll_ = false;
+    range_ = std::max(0, r);
+    form_.UpdateScrollBars();
+}
 void TControlScrollBar::SetSize(int s) { size_ = s > 0 ? s : 16; form_.UpdateScrollBars(); }
 
 bool TControlScrollBar::IsScrollBarVisible() const {
@@ -297,7 +302,12 @@ void TForm::SetWindowState(TWindowState s) {
     else w->showNormal();
 }
 
-void TForm::SetAutoScroll(bool v) { autoScroll_ = v; UpdateScrollBars(); }
+void TForm::SetAutoScroll(bool v) {
+    // Switching the automatic range off leaves no range behind.
+    if (autoScroll_ && !v) hScroll_.range_ = vScroll_.range_ = 0;
+    autoScroll_ = v;
+    UpdateScrollBars();
+}
 
 void TForm::UpdateScrollBars() {
     if (g_scrolling) return;

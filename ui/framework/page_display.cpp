@@ -295,6 +295,9 @@ void P_SeiteAufbauen(int seite, std::int32_t tiefe) {
 
     const bool liste = e.Formtyp == FormtypE2B;
     form->VertScrollBar().SetRange(e.InhaltHoehe + (liste ? 54 : 18));
+    // Pages are laid out to the window's width, their bands one pixel wider than it: they
+    // never scroll sideways.
+    form->HorzScrollBar().SetRange(0);
 
     // Focus after the build: the list's element of the page argument, else the field now
     // bound to the record that had the focus.

@@ -297,6 +297,31 @@ TEST_F(Forms, ContentThatFitsTheWholeClientAreaNeedsNoScrollBar) {
     EXPECT_TRUE(f->HorzScrollBar().IsScrollBarVisible());
 }
 
+TEST_F(Forms, ARangeSetByTheProgramReplacesTheAutomaticOne) {
+    auto* f = new TForm(Application);
+    f->SetClientWidth(300);
+    f->SetClientHeight(200);
+    auto* p = new TPanel(f);
+    p->SetParent(f);
+    p->SetBounds(0, 400, 100, 100);
+    ASSERT_TRUE(f->AutoScroll());
+    EXPECT_EQ(f->VertScrollBar().Range(), 500);
+    EXPECT_TRUE(f->VertScrollBar().IsScrollBarVisible());
+    // The program's range holds although a control reaches further, and moving it changes
+    // nothing.
+    f->VertScrollBar().SetRange(150);
+    EXPECT_FALSE(f->AutoScroll());
+    EXPECT_FALSE(f->VertScrollBar().IsScrollBarVisible());
+    p->SetTop(600);
+    EXPECT_EQ(f->VertScrollBar().Range(), 150);
+    // Back to automatic: the controls decide again; switched off, no range is left.
+    f->SetAutoScroll(true);
+    EXPECT_EQ(f->VertScrollBar().Range(), 700);
+    f->SetAutoScroll(false);
+    EXPECT_EQ(f->VertScrollBar().Range(), 0);
+    EXPECT_EQ(f->HorzScrollBar().Range(), 0);
+}
+
 namespace {
 struct HintLog {
     std::vector<std::string> hints;

@@ -5,6 +5,7 @@
 #include "tests/ui/framework/page_fixture.h"
 
 #include "common/numbers.h"
+#include "ui/framework/layout_kit.h"
 
 namespace ofenix::testing {
 namespace {
@@ -471,6 +472,32 @@ TEST_F(Seitenanzeige, AParentChainThatLoopsEndsTheDisplay) {
     P_ZeigeSeite(23, false, false, nullptr, 0, -1, -1, -1);
     EXPECT_GE(Aufbauten()[23], 1);
     EXPECT_TRUE(daten1->Visible());
+}
+
+} // namespace
+} // namespace ofenix::testing
+
+namespace ofenix::testing {
+namespace {
+
+TEST_F(Seitenanzeige, BandsAsWideAndTallAsTheWindowBringUpNoScrollBar) {
+    FensterAnlegen();
+    Registrieren({118});
+    TRealWert a;
+    Bauplaene()[118] = [&](TzqForm* form) {
+        P_FarbBalken(form, 10, 40, vcl::clWhite, false);
+        P_FarbBalken(form, 50, 0, vcl::clWhite, true); // to the window's bottom
+        Feld(form, &a, 20);
+    };
+    P_ZeigeSeite(118, false, false, nullptr, 0, -1, -1, -1);
+    ASSERT_TRUE(ergebnis0->Visible());
+    EXPECT_FALSE(ergebnis0->HorzScrollBar().IsScrollBarVisible());
+    EXPECT_FALSE(ergebnis0->VertScrollBar().IsScrollBarVisible());
+    // Content below the window's bottom still scrolls.
+    Bauplaene()[118] = [&](TzqForm* form) { Feld(form, &a, 3000); };
+    P_ZeigeSeite(118, false, false, nullptr, 0, -1, -1, -1);
+    EXPECT_TRUE(ergebnis0->VertScrollBar().IsScrollBarVisible());
+    EXPECT_FALSE(ergebnis0->HorzScrollBar().IsScrollBarVisible());
 }
 
 } // namespace
