@@ -92,6 +92,38 @@ void ZustandUebernehmen(const TBSegment& b, TBSegment& c) {
     c.TE[1] = b.TA[1];
 }
 
+// The other chains that meet chain n at its position i (a junction), as (chain, position)
+// pairs in the order of the walk, gathered once per system: searching every chain at every
+// junction in every step cost more than the junctions' physics.
+struct TZufluesse {
+    bool Aktiv = false;
+    std::vector<std::vector<std::vector<std::pair<int, int>>>> An; // [n][i]
+};
+TZufluesse Zufluesse;
+
+void ZufluesseSammeln() {
+    const int feuer = Feuerstaetten();
+    Zufluesse.An.assign(feuer + 1, {});
+    for (int n = 1; n <= feuer; ++n) {
+        const TNetzFolge& kette = Rechennetz[n].Abgas;
+        auto& an = Zufluesse.An[n];
+        for (int i = 2; i <= MaxNetzPositionen && kette.Segment[i] >= 1; ++i) {
+            const char K = kette.KnotenArt[i];
+            if (K != 'D' && K != 'T') continue;
+            if (static_cast<int>(an.size()) <= i) an.resize(i + 1);
+            const int d = kette.Knoten[i];
+            for (int m = 1; m <= feuer; ++m) {
+                if (m == n) continue;
+                const TNetzFolge& andere = Rechennetz[m].Abgas;
+                for (int j = 2; j <= MaxNetzPositionen && andere.Art[j] != 0; ++j)
+                    if (andere.Knoten[j] == d && (andere.KnotenArt[j] == 'D' || andere.KnotenArt[j] == 'T'))
+                        an[i].emplace_back(m, j);
+            }
+        }
+    }
+    Zufluesse.Aktiv = true;
+}
+
 void NichtKonvergiertMelden(int V) {
     const std::string parameter[] = {std::to_string(V)};
     if (f_RechneNachTeil1()) {
@@ -130,6 +162,7 @@ void P_NetzLoesen(int V) {
     bool fertig = false;
     bool vorher = false;
     if (!teil1) P_AbgleichBeginnen(V);
+    ZufluesseSammeln();
     const auto gehen = [&] {
         Knotentabellen = {};
         if (N1 >= 1) P_AbgasNetzGehen(V, 1, N1);
@@ -194,6 +227,7 @@ void P_NetzLoesen(int V) {
         }
     }
 
+    Zufluesse.Aktiv = false;
     P_WandTemperaturen(V);
     P_StroemungsrauschenWerte(V);
     P_UeberdruckKorrektur(V, blk.NLVPZErf, blk.NLVPZVorh);
@@ -211,6 +245,19 @@ void P_AbgasNetzGehen(int V, int n, int i) {
         case 'D':
         case 'T': {
             P_UebernahmeAbschnitt(V, e, c, "MischStart");
+            const auto zufluss = [&](int m, int j) {
+                const int e2 = Rechennetz[m].Abgas.Segment[j - 1];
+                if (e2 == e) return;
+                if (!Berechnet(e2)) P_AbgasNetzGehen(V, m, j - 1);
+                if (IstAbgasAbschnitt(BDaten->Block[V].Lage[e2].Abschnitt)) P_MischungFolge(V, e2, c, "MischFolge");
+            };
+            if (Zufluesse.Aktiv && n < static_cast<int>(Zufluesse.An.size())) {
+                const auto& an = Zufluesse.An[n];
+                if (i < static_cast<int>(an.size()))
+                    for (const auto& [m, j] : an[i])
+                        zufluss(m, j);
+                break;
+            }
             const int feuer = Feuerstaetten();
             for (int m = 1; m <= feuer; ++m) {
                 if (m == n) continue;
@@ -220,11 +267,7 @@ void P_AbgasNetzGehen(int V, int n, int i) {
                     // position also carries the number 1.
                     if (andere.Knoten[j] != d || (andere.KnotenArt[j] != 'D' && andere.KnotenArt[j] != 'T'))
                         continue;
-                    const int e2 = andere.Segment[j - 1];
-                    if (e2 == e) continue;
-                    if (!Berechnet(e2)) P_AbgasNetzGehen(V, m, j - 1);
-                    if (IstAbgasAbschnitt(BDaten->Block[V].Lage[e2].Abschnitt))
-                        P_MischungFolge(V, e2, c, "MischFolge");
+                    zufluss(m, j);
                 }
             }
             break;

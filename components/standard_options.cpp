@@ -63,12 +63,28 @@ bool f_NormOption222() {
     return Option(false, false, 222);
 }
 
+namespace {
+
+// Whether the option of the hundreds digit g is chosen for the calculation case at hand (the
+// four codes g11, g12, g21, g22 at once: the calculation asks this for every segment).
+bool OptionGewaehlt(int g) {
+    const TCommonData2& d = AktComData2;
+    const bool teil1 = f_RechneNachTeil1();
+    const auto fall = [&](bool haus) {
+        const int index = haus ? 1 : 2;
+        return (teil1 ? d.NormEFB[index].Nr : d.NormMFB[index].Nr) == g * 100 + index * 10 + (teil1 ? 1 : 2);
+    };
+    return (f_IstHausanlage() && fall(true)) || (f_IstIndustrieanlage() && fall(false));
+}
+
+} // namespace
+
 bool f_NormOption1Gewaehlt() {
-    return f_NormOption111() || f_NormOption112() || f_NormOption121() || f_NormOption122();
+    return OptionGewaehlt(1);
 }
 
 bool f_NormOption2Gewaehlt() {
-    return f_NormOption211() || f_NormOption212() || f_NormOption221() || f_NormOption222();
+    return OptionGewaehlt(2);
 }
 
 bool f_NormOption2() {

@@ -30,9 +30,12 @@ bool Haelt(const std::string& elemente, int n) {
 
 // Record 1..anzahl of the list that holds element n; -1 when none.
 template <class A> int Suche(const A& liste, int anzahl, int n) {
+    if (n < 0 || n > 100) return -1;
     anzahl = std::min<int>(anzahl, static_cast<int>(A::Count));
+    // The calculation asks this for every appliance in every step: the character once.
+    const char zeichen = f_ZahlZeichen(n);
     for (int i = 1; i <= anzahl; ++i)
-        if (Haelt(liste[i].Text, n)) return i;
+        if (liste[i].Text.find(zeichen) != std::string::npos) return i;
     return -1;
 }
 

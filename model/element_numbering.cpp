@@ -126,10 +126,15 @@ int f_AnzahlEbenen() { return L(); }
 int f_AnzahlFeuerInEbene(int n) { return c(n); }
 int f_AnzahlAnschlussVerb(int n) { return c(n); }
 
+// Asked in every step of the calculation, for every appliance: the level count once.
 int f_AnzahlFeuerstaetten() {
     const int l = L();
+    const TKonzepE& k = Konzept();
     int summe = 0;
-    for (int n = 1; n <= l; ++n) summe += c(n);
+    for (int n = 1; n <= l; ++n) {
+        const int code = k.AnzWiE[n].Nr;
+        if (code >= 1) summe += code % 100;
+    }
     return summe;
 }
 
