@@ -48,6 +48,7 @@
 #include "output/engine/output_job.h"
 #include "output/engine/output_services.h"
 #include "output/engine/result_tables.h"
+#include "output/engine/rich_output.h"
 #include "ui/pages/page_services.h"
 #include "output/graphic/graphic_form.h"
 #include "output/graphic/graphic_services.h"
@@ -82,6 +83,7 @@
 #include "ui/framework/page_table.h"
 #include "ui/framework/page_windows.h"
 #include "ui/framework/progress.h"
+#include "ui/framework/rich_text_field.h"
 #include "ui/framework/selection_fields.h"
 #include "ui/framework/speed_button.h"
 #include "ui/framework/start_form.h"
@@ -606,6 +608,7 @@ void P_OfenixDiensteInstallieren() {
     fd.FeldWert1 = [](TMV* feld) { return feld ? feld->Werte[0] : 0; };
     fd.DruckerPruefen = f_DruckerPruefen;
     fd.DruckDialog = f_DruckDialog;
+    fd.TextDrucken = [](vcl::TRichEdit& text) { return f_TextFeldDrucken(TRichEditFeld(text)); };
     fd.DetailListe = [](int liste) -> const rtl::TStringList* {
         return liste >= 0 && liste <= DetailListenMax ? &DetailListen[liste] : nullptr;
     };

@@ -490,13 +490,18 @@ TModalResult TForm::ShowModal() {
     if (Visible() || !Enabled() || modal_) throw EInvalidOperation("Cannot make a visible window modal");
     modal_ = true;
     modalResult_ = mrNone;
-    priv::PeerOf(this)->setWindowModality(Qt::ApplicationModal);
+    QWidget* w = priv::PeerOf(this);
+    w->setWindowModality(Qt::ApplicationModal);
+    // Behind a window that stays on top the modal window could not be reached.
+    const bool obenauf = formStyle_ != fsStayOnTop && priv::StayOnTopWindowShown(w);
+    if (obenauf) w->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     Show();
     priv::RunModalLoop(this);
     modal_ = false;
     if (Visible()) SetVisible(false);
     // Only after hiding: Qt forgets a modal window when it is hidden as one.
-    priv::PeerOf(this)->setWindowModality(Qt::NonModal);
+    w->setWindowModality(Qt::NonModal);
+    if (obenauf) ApplyWindowFlags();
     return modalResult_;
 }
 
