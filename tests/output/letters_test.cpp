@@ -8,6 +8,7 @@
 #include "platform/rtl/files.h"
 #include "platform/win/inifile.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ofenix::testing {
@@ -284,8 +285,13 @@ TEST_F(Letters, AWindowsTextPrintsAsAJobOfItsOwnTitledByItsFirstLine) {
     EXPECT_EQ(Log().front(), "BeginDoc \"Angebot Meier\" printer \"Rec 300\" copies 1");
     EXPECT_EQ(Log().back(), "EndDoc");
     EXPECT_GE(GedrucktSeiten(), 2);
-    EXPECT_TRUE(Finde("Zeile 1"));
-    EXPECT_TRUE(Finde("Zeile 120"));
+    // Rich text is drawn in runs of the rich-text layout, not by the line writer.
+    const auto gedruckt = [](const std::string& text) {
+        return std::any_of(Log().begin(), Log().end(),
+                           [&](const std::string& z) { return z.find("\"" + text + "\"") != std::string::npos; });
+    };
+    EXPECT_TRUE(gedruckt("Zeile 1"));
+    EXPECT_TRUE(gedruckt("Zeile 120"));
     // Without a footer: the text is all there is.
     EXPECT_TRUE(Fusszeilen().empty());
     EXPECT_EQ(f_AusgabeZiel(), 0);
@@ -293,8 +299,10 @@ TEST_F(Letters, AWindowsTextPrintsAsAJobOfItsOwnTitledByItsFirstLine) {
     // A printer that cannot be opened prints nothing and says so.
     vcl::testing::ClearPrinterLog();
     vcl::Printer()->SetPrinterByName(vcl::PdfPrinterName);
-    ASSERT_TRUE(rtl::SafeWriteFile(root + "/Datei", "x"));
-    ASSERT_TRUE(win::TIniFile(iniFile).WriteString(IniAbschnitt, "CommonData", root + "/Datei/Daten"));
+    ASSERT_TRUE(rtl::ForceDirectories(root + "/Daten"));
+    ASSERT_TRUE(rtl::SafeWriteFile(root + "/Daten/Projekte", "x"));
+    ASSERT_TRUE(win::TIniFile(iniFile).WriteString(IniAbschnitt, "CommonData", root + "/Daten"));
+    Tst[531] = "Projekte";
     EXPECT_FALSE(f_TextFeldDrucken(text));
     EXPECT_TRUE(Log().empty());
     EXPECT_EQ(f_AusgabeZiel(), 0);

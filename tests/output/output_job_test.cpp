@@ -114,9 +114,10 @@ TEST_F(OutputJob, APrinterThatCannotBeOpenedPreparesAMessageAndStartsNothing) {
     MeldungenAktiv = true;
     MeldungsListe.Add("20312;;Der Drucker %% ist nicht bereit.");
     // No file chosen, and the folder for the proposed one cannot be made: a file stands in
-    // the way of the data folder.
-    ASSERT_TRUE(rtl::SafeWriteFile(root + "/Datei", "x"));
-    ASSERT_TRUE(win::TIniFile(iniFile).WriteString(IniAbschnitt, "CommonData", root + "/Datei/Daten"));
+    // the way of the projects folder.
+    ASSERT_TRUE(rtl::ForceDirectories(root + "/Daten"));
+    ASSERT_TRUE(rtl::SafeWriteFile(root + "/Daten/Projekte", "x"));
+    ASSERT_TRUE(win::TIniFile(iniFile).WriteString(IniAbschnitt, "CommonData", root + "/Daten"));
     Tst[531] = "Projekte";
     vcl::Printer()->SetPrinterByName(vcl::PdfPrinterName);
     int y = 0;
@@ -130,6 +131,7 @@ TEST_F(OutputJob, APrinterThatCannotBeOpenedPreparesAMessageAndStartsNothing) {
 TEST_F(OutputJob, ThePdfPrinterWritesWhereTheProjectIsOrWouldBeSaved) {
     // The data folder as the setup places it, in the user's documents.
     const std::string projekte = root + "/documents/Mivo-Ofenix/Projekte";
+    ASSERT_TRUE(rtl::ForceDirectories(root + "/documents/Mivo-Ofenix"));
     ASSERT_TRUE(win::TIniFile(iniFile).WriteString(IniAbschnitt, "CommonData", root + "/documents/Mivo-Ofenix"));
     Tst[531] = "Projekte";
     Tst[1429] = "Neues Projekt";

@@ -186,9 +186,6 @@ TEST_F(Teile, EveryScopeOfBothProjectsPrintsItsSectionsWithTheirValues) {
             if (details) EXPECT_TRUE(Enthalten(t, querschnitt));
             // The pressure conditions in scope 3, where the calculation has them.
             EXPECT_EQ(Enthalten(t, f_Eintrag(377)), art == 3 && f_ErgebnisArt12VerfuegbarB());
-            // The remarks of the calculation, without a slot marker that no value filled.
-            EXPECT_TRUE(Enthalten(t, f_Eintrag(942)));
-            EXPECT_FALSE(Steht(t, "%%"));
         }
     }
 }

@@ -11,7 +11,6 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/extctrls.h"
-#include "platform/vcl/qt_private.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/testing.h"
 
@@ -223,31 +222,25 @@ TEST_F(Forms, ModalLoopKeepsTimersRunningAndReturnsTheButtonsResult) {
 }
 
 TEST_F(Forms, AModalWindowOpensAboveAWindowThatStaysOnTop) {
-    const auto obenauf = [](QWidget* w) { return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
     auto* editor = new TForm(Application);
     editor->SetFormStyle(fsStayOnTop);
     editor->Show();
     auto* dlg = new TForm(Application);
     bool drinnen = false;
     vt::SetModalResponder([&](TForm& f) {
-        drinnen = obenauf(priv::PeerOf(&f));
+        drinnen = vt::KeptOnTop(&f);
         f.Close();
     });
     dlg->ShowModal();
     EXPECT_TRUE(drinnen);
-    EXPECT_FALSE(obenauf(priv::PeerOf(dlg))); // only while it is modal
-    // The desktop's own dialogs too.
-    QWidget dialog;
-    priv::RaiseAboveStayOnTop(&dialog);
-    EXPECT_TRUE(obenauf(&dialog));
+    EXPECT_FALSE(vt::KeptOnTop(dlg)); // only while it is modal
+    EXPECT_TRUE(vt::DialogKeptOnTop());
 
     // Without such a window shown both open as they are.
     editor->Hide();
     dlg->ShowModal();
     EXPECT_FALSE(drinnen);
-    QWidget anderer;
-    priv::RaiseAboveStayOnTop(&anderer);
-    EXPECT_FALSE(obenauf(&anderer));
+    EXPECT_FALSE(vt::DialogKeptOnTop());
 }
 
 TEST_F(Forms, EscClicksTheCancelButtonAndCloseAnswersCancel) {
