@@ -56,6 +56,7 @@
 #include "ui/framework/rich_text_field.h"
 #include "output/engine/output_services.h"
 #include "output/engine/result_tables.h"
+#include "output/engine/rich_output.h"
 #include "ui/pages/page_services.h"
 #include "output/graphic/graphic_form.h"
 #include "output/graphic/graphic_services.h"
@@ -90,6 +91,7 @@
 #include "ui/framework/page_table.h"
 #include "ui/framework/page_windows.h"
 #include "ui/framework/progress.h"
+#include "ui/framework/rich_text_field.h"
 #include "ui/framework/selection_fields.h"
 #include "ui/framework/speed_button.h"
 #include "ui/framework/start_form.h"
@@ -649,17 +651,7 @@ void P_OfenixDiensteInstallieren() {
     fd.FeldWert1 = [](TMV* feld) { return feld ? feld->Werte[0] : 0; };
     fd.DruckerPruefen = f_DruckerPruefen;
     fd.DruckDialog = f_DruckDialog;
-    fd.TextDrucken = [](vcl::TRichEdit& r) {
-        TRichEditFeld feld(r);
-        int y = 0;
-        if (!f_AusgabeBeginnen(2, y, feld.Zeilenanzahl() > 0 ? feld.Zeile(0) : std::string(), 0, false)) return false;
-        try {
-            P_AusgabeRichText(y, feld, 2, 0);
-        } catch (const std::exception&) {
-            // Printing errors of the window layer are ignored; the job still ends.
-        }
-        return P_AusgabeBeenden();
-    };
+    fd.TextDrucken = [](vcl::TRichEdit& text) { return f_TextFeldDrucken(TRichEditFeld(text)); };
     fd.MemoDrucken = [](const std::string& text) {
         TZeilenFeld feld(text);
         int y = 0;

@@ -938,6 +938,100 @@ def glyph_other():
     return p
 
 
+
+# ---- tool row of the text editor window ---------------------------------------------------
+
+
+def text_lines(p, rows, colour=DARK):
+    """Lines of text, each (x0, x1) on the rows 3, 6, 9 and 12."""
+    for (x0, x1), y in zip(rows, (3, 6, 9, 12)):
+        p.rect(x0, y, x1, y + 2, colour)
+
+
+def glyph_tab(step):
+    """A ruler with tab marks and the step in millimetres."""
+    p = Picture(16, 16)
+    p.rect(1, 11, 15, 14, PAPER)
+    p.frame(1, 11, 15, 14, GREY)
+    gap = {20: 6, 10: 4, 5: 2}[step]
+    for x in range(2, 15, gap):
+        p.rect(x, 9, x + 1, 12, BLUE)
+    text(p, 2 if step >= 10 else 6, 2, str(step), DARK)
+    return p
+
+
+def glyph_indent(first_line, inwards):
+    """Text lines whose left edge (or first line) moves by the arrow."""
+    p = Picture(16, 16)
+    if first_line:
+        text_lines(p, [(8, 15), (3, 15), (3, 15), (3, 15)])
+    else:
+        text_lines(p, [(3, 15), (8, 15), (8, 15), (8, 15)])
+    y = 4 if first_line else 10
+    if inwards:
+        p.polygon([(0, y - 3), (4, y), (0, y + 3)], GREEN)
+    else:
+        p.polygon([(4, y - 3), (0, y), (4, y + 3)], RED)
+    return p
+
+
+def glyph_justify(where):
+    p = Picture(16, 16)
+    widths = (12, 8, 12, 6)
+    rows = []
+    for w in widths:
+        if where == "L":
+            rows.append((2, 2 + w))
+        elif where == "R":
+            rows.append((14 - w, 14))
+        else:
+            rows.append((8 - w // 2, 8 + w // 2))
+    text_lines(p, rows)
+    return p
+
+
+def glyph_font():
+    p = Picture(16, 16)
+    p.polygon([(2, 14), (7, 1), (9, 1), (14, 14), (11, 14), (8, 5), (5, 14)], DARK)
+    p.rect(5, 9, 11, 11, DARK)
+    return p
+
+
+def glyph_undo():
+    p = Picture(16, 16)
+    for a in range(0, 181, 6):
+        r = math.radians(a)
+        p.line(8 + 5 * math.cos(r), 9 - 5 * math.sin(r), 8 + 5 * math.cos(r), 9 - 5 * math.sin(r), 2.2, BLUE)
+    p.polygon([(0, 9), (6, 9), (3, 14)], BLUE)
+    return p
+
+
+def glyph_paste():
+    p = Picture(16, 16)
+    p.rect(2, 2, 12, 15, BROWN)
+    p.rect(5, 1, 9, 4, LIGHT_GREY)
+    p.frame(5, 1, 9, 4, GREY)
+    sheet(p, 7, 6, 15, 15)
+    return p
+
+
+def glyph_copy():
+    p = Picture(16, 16)
+    sheet(p, 1, 1, 10, 11)
+    sheet(p, 6, 5, 15, 15)
+    return p
+
+
+def glyph_cut():
+    p = Picture(16, 16)
+    p.line(5, 1, 10, 10, 1.4, GREY)
+    p.line(11, 1, 6, 10, 1.4, GREY)
+    for cx in (4.5, 11.5):
+        p.disc(cx, 12.5, 3, DARK)
+        p.disc(cx, 12.5, 1.6, KEY)
+    return p
+
+
 TOOLBAR = {
     "SB_Open": glyph_open,
     "SB_Save": glyph_save,
@@ -970,6 +1064,21 @@ TOOLBAR = {
     "SB_Automat": glyph_gear,
     "SB_Bem": glyph_note,
     "SB_Print": glyph_printer,
+    "SB_Tab20": lambda: glyph_tab(20),
+    "SB_Tab10": lambda: glyph_tab(10),
+    "SB_Tab05": lambda: glyph_tab(5),
+    "SB_IndPlus": lambda: glyph_indent(False, True),
+    "SB_IndMinus": lambda: glyph_indent(False, False),
+    "SB_Ind1Plus": lambda: glyph_indent(True, True),
+    "SB_Ind1Minus": lambda: glyph_indent(True, False),
+    "SB_JustR": lambda: glyph_justify("R"),
+    "SB_JustZ": lambda: glyph_justify("Z"),
+    "SB_JustL": lambda: glyph_justify("L"),
+    "SB_Schrift": glyph_font,
+    "SB_Undo": glyph_undo,
+    "SB_Paste": glyph_paste,
+    "SB_Copy": glyph_copy,
+    "SB_Cut": glyph_cut,
     "SB_GoPrevOff": lambda: arrow(16, "left", LIGHT_GREY),
     "SB_GoNextOff": lambda: arrow(16, "right", LIGHT_GREY),
     "SB_WebPrev": lambda: glyph_history("left"),

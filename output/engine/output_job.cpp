@@ -1,6 +1,7 @@
 #include "output/engine/output_job.h"
 
 #include "common/common_services.h"
+#include "common/folders.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/program_state.h"
@@ -11,6 +12,8 @@
 #include "common/text_preparation.h"
 #include "common/text_table.h"
 #include "model/file_access.h"
+#include "model/file_dialogs.h"
+#include "model/project_files.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
 #include "model/user_config.h"
@@ -46,6 +49,12 @@ int AusgabeZiel = 0;
 bool DruckFehler = false;
 // Set while the footer is written, whose lines lie below the text area on purpose.
 bool FussLaeuft = false;
+// The project the PDF printer's file was set for.
+std::string PdfDateiProjekt;
+
+std::string ProjektSchluessel() {
+    return ProjektDateiPfad + "|" + ProjektBez.Text;
+}
 
 constexpr int Ja = 2;
 
@@ -220,6 +229,7 @@ bool DateienSchreiben() {
 
 void P_DruckDialogVorgabenSetzen() {
     DruckDialogVorgaben = TDruckDialogVorgaben{};
+    PdfDateiProjekt.clear();
 }
 
 bool f_Seitenbereich() {
@@ -256,9 +266,34 @@ bool f_DruckerPruefen(bool melden) {
     }
 }
 
+std::string f_PdfDateiVorschlag() {
+    const std::string& projekt = ProjektDateiPfad;
+    if (!projekt.empty() && rtl::DirectoryExists(rtl::ExtractFileDir(projekt)))
+        return rtl::OsName(rtl::ChangeFileExt(projekt, ".pdf"));
+    TDateiDialog dialog;
+    dialog.Art = TDialogArt::Speichern;
+    P_DateiDialogVorbereiten(dialog, DateiArtProjektSpeichern);
+    std::string name = rtl::Trim(f_DateinameBereinigt(rtl::Trim(ProjektBez.Text), false));
+    if (name.empty()) name = Eintrag(1429);
+    // Without a folder to write to there is no file, and the printer says it is not ready.
+    const std::string ordner = rtl::OsName(dialog.InitialDir);
+    if (ordner.empty() || !rtl::ForceDirectories(ordner)) return {};
+    return f_PfadVerbinden(ordner, name + ".pdf");
+}
+
+void P_PdfDateiFestlegen() {
+    TPrinter* p = Printer();
+    if (p->Printing() || p->PrinterName() != PdfPrinterName) return;
+    // A file set without this engine (by a caller, before any proposal) is kept as well.
+    if (!p->FileName().empty() && (PdfDateiProjekt.empty() || PdfDateiProjekt == ProjektSchluessel())) return;
+    p->SetFileName(f_PdfDateiVorschlag());
+    PdfDateiProjekt = ProjektSchluessel();
+}
+
 bool f_DruckDialog() {
     TPrinter* p = Printer();
     if (!p->Printing()) p->SetPrinterByName(f_DruckerDaten().Typ.Text);
+    P_PdfDateiFestlegen();
     TDruckDialogVorgaben& v = DruckDialogVorgaben;
     TPrintDialog dialog(nullptr);
     dialog.SetCollate(v.Sortieren);
@@ -294,12 +329,8 @@ bool f_AusgabeBeginnen(int ziel, int& y, const std::string& titel, int maximum, 
     const bool seitenweise = f_AusgabeSeitenweise(ziel);
     TPrinter* p = Printer();
     if (seitenweise) {
-        // The PDF printer without a file from the print dialog writes beside a saved project;
-        // without a project folder it is not ready, as the message below says.
-        const std::string& projekt = ProjektDateiPfad;
-        if (p->PrinterName() == PdfPrinterName && p->FileName().empty() && !projekt.empty() &&
-            rtl::DirectoryExists(rtl::ExtractFileDir(projekt)))
-            p->SetFileName(rtl::OsName(rtl::ChangeFileExt(projekt, ".pdf")));
+        // The PDF printer without a file from the print dialog writes the proposed file.
+        P_PdfDateiFestlegen();
         try {
             p->Handle();
         } catch (const EPrinter&) {

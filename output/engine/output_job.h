@@ -97,6 +97,13 @@ int f_DruckerSlot();
 const TDrucker& f_DruckerDaten();
 bool f_DruckerPruefen(bool melden);
 bool f_DruckDialog();
+// The file the PDF printer proposes: beside a saved project, else in the folder projects are
+// saved to, named like the project ("Neues Projekt.pdf" for a new one). The folder is made
+// when it is missing; empty when it cannot be.
+std::string f_PdfDateiVorschlag();
+// Gives the PDF printer the proposed file when it has none or the project changed since
+// its file was set; a file the user chose for this project stays.
+void P_PdfDateiFestlegen();
 
 // Target 0 means the running job's.
 bool f_AusgabeSeitenweise(int ziel = 0);

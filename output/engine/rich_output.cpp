@@ -113,6 +113,27 @@ void P_RichTextDrucken(int& y, int durchgang, double einzugMm) {
     y = unten;
 }
 
+bool f_TextFeldDrucken(const TTextFeld& feld) {
+    std::string titel;
+    for (int i = 0; i < feld.Zeilenanzahl() && titel.empty(); ++i)
+        titel = rtl::Trim(f_OhneMarkup(feld.Zeile(i)));
+    DruCtrl = TDruCtrl{};
+    int y = 0;
+    // A job that did not begin is not ended: that would end the operation that kept it
+    // from beginning.
+    if (!f_AusgabeBeginnen(ZielDrucker, y, titel, 0, false)) return false;
+    bool geschrieben = true;
+    try {
+        // Written without blocks: every line is drawn at once.
+        DruCtrl.Durchgang = 2;
+        y = DruCtrl.ObenY;
+        P_AusgabeRichText(y, feld, 2, 0);
+    } catch (...) {
+        geschrieben = false;
+    }
+    return P_AusgabeBeenden() && geschrieben;
+}
+
 void P_AusgabeRichText(int& y, const TTextFeld& feld, int durchgang, double einzugMm) {
     if (!f_AusgabeSeitenweise()) {
         ZeilenAnhaengen(feld);

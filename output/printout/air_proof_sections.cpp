@@ -591,7 +591,7 @@ void P_DruckLvbBemerkungen(int& y, int n) {
             // The title stands on the first line of the remarks.
             int titelY = y;
             P_AusgabeZeile(titelY, "[@F+]" + NachweisTitel(n, p), false, false);
-            Absatz(y, P_LvbBemerkungenText(n, p, true), durchgang);
+            Absatz(y, f_BemerkungDruckText(P_LvbBemerkungenText(n, p, true)), durchgang);
             P_DruckLeerzeile(y);
         }
     });

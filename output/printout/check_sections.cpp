@@ -244,7 +244,7 @@ void P_DruckObtBemerkungen(int& y) {
     if (!f_AllgBemerkungenVorhanden()) return;
     P_AbschnittSchreiben(y, [&](int durchgang) {
         TitelAmAbsatz(y, 942);
-        P_AusgabeRtfText(y, P_AllgBemerkungenText(true), durchgang, f_TextSpalteMm());
+        P_AusgabeRtfText(y, f_BemerkungDruckText(P_AllgBemerkungenText(true)), durchgang, f_TextSpalteMm());
         P_DruckLeerzeile(y);
     });
 }

@@ -115,7 +115,8 @@ void P_DruckBemerkungen(int& y) {
         // The title shares its line with the start of the remarks.
         int titelY = y;
         P_AusgabeZeile(titelY, "[@F+]" + f_Eintrag(942), false, false);
-        P_AusgabeRtfText(y, P_BemerkungenAlleText(true, auslassen), durchgang, f_TextSpalteMm());
+        P_AusgabeRtfText(y, f_BemerkungDruckText(P_BemerkungenAlleText(true, auslassen)), durchgang,
+                         f_TextSpalteMm());
         P_DruckLeerzeile(y);
     });
 }

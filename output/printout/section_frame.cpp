@@ -26,6 +26,12 @@ double f_TextSpalteMm() {
     return DruCtrl.Tabs[1];
 }
 
+std::string f_BemerkungDruckText(std::string text) {
+    for (std::size_t stelle = text.find("%%"); stelle != std::string::npos; stelle = text.find("%%", stelle))
+        text.erase(stelle, 2);
+    return text;
+}
+
 void P_WertZeile(int& y, std::string_view titel, const std::string& wert) {
     P_AusgabeSpalten1(y, titel, wert, 1, false);
 }

@@ -29,6 +29,9 @@ template <typename F> void P_AbschnittSchreiben(int& y, F&& koerper) {
 // The text column of a section: the job's first tab stop, in mm from the left margin.
 double f_TextSpalteMm();
 
+// Remark texts as the reader gets them: a "%%" slot that no parameter filled is left empty.
+std::string f_BemerkungDruckText(std::string text);
+
 // A value line: the caption, a tab and the value; left out when the value is empty.
 void P_WertZeile(int& y, std::string_view titel, const std::string& wert);
 // A measured value with its display unit.

@@ -222,6 +222,16 @@ void EnsureApp() {
     (void)app;
 }
 
+bool StayOnTopWindowShown(const QWidget* except) {
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w != except && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return true;
+    return false;
+}
+
+void RaiseAboveStayOnTop(QWidget* dialog) {
+    if (dialog && StayOnTopWindowShown(dialog)) dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
 bool Offscreen() {
     EnsureApp();
     return QGuiApplication::platformName() == QLatin1String("offscreen") ||

@@ -147,6 +147,7 @@ bool TOpenDialog::Execute() {
     }
     return Run([this] {
         QFileDialog d(nullptr, priv::ToQ(Title()), Path(initialDir_));
+        priv::RaiseAboveStayOnTop(&d);
         d.setAcceptMode(IsSaveDialog() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         d.setFileMode(IsSaveDialog()                              ? QFileDialog::AnyFile
                       : options_.Contains(ofAllowMultiSelect)     ? QFileDialog::ExistingFiles
@@ -228,8 +229,12 @@ bool TFontDialog::Execute() {
         bool chosen = false;
         QFont initial = priv::ToQFont(font_);
         initial.setPointSize(std::max(1, font_.Size()));
-        const QFont f = QFontDialog::getFont(&chosen, initial, nullptr, priv::ToQ(Title()));
+        QFontDialog d(initial);
+        d.setWindowTitle(priv::ToQ(Title()));
+        priv::RaiseAboveStayOnTop(&d);
+        chosen = d.exec() == QDialog::Accepted;
         if (!chosen) return false;
+        const QFont f = d.selectedFont();
         font_.SetName(priv::WindowsFontName(f.family()));
         if (f.pointSize() > 0) font_.SetSize(f.pointSize());
         TFontStyles st;
@@ -250,7 +255,11 @@ bool TFontDialog::Execute() {
 bool TColorDialog::Execute() {
     const TColor before = color_;
     const bool ok = Run([this] {
-        const QColor c = QColorDialog::getColor(priv::ToQColor(color_), nullptr, priv::ToQ(Title()));
+        QColorDialog d(priv::ToQColor(color_));
+        d.setWindowTitle(priv::ToQ(Title()));
+        priv::RaiseAboveStayOnTop(&d);
+        if (d.exec() != QDialog::Accepted) return false;
+        const QColor c = d.selectedColor();
         if (!c.isValid()) return false;
         color_ = RGB(c.red(), c.green(), c.blue());
         return true;

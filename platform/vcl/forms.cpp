@@ -6,6 +6,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
+#include <set>
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/menus.h"
@@ -106,6 +107,8 @@ int ClientOffsetY(const TWinControl* c) {
 
 namespace {
 bool g_scrolling = false;
+// Modal windows shown while a window that stays on top is visible: kept above it too.
+std::set<const TForm*> g_modalOnTop;
 }
 
 // ---- scroll bars ----------------------------------------------------------
@@ -242,7 +245,7 @@ void TForm::ApplyWindowFlags() {
         if (borderIcons_.Contains(biMinimize) && borderStyle_ != bsDialog) fl |= Qt::WindowMinimizeButtonHint;
         if (borderIcons_.Contains(biMaximize) && borderStyle_ != bsDialog) fl |= Qt::WindowMaximizeButtonHint;
     }
-    if (formStyle_ == fsStayOnTop) fl |= Qt::WindowStaysOnTopHint;
+    if (formStyle_ == fsStayOnTop || g_modalOnTop.count(this)) fl |= Qt::WindowStaysOnTopHint;
     if (w->windowFlags() != fl) {
         const bool vis = w->isVisible();
         w->setWindowFlags(fl);
@@ -507,13 +510,24 @@ TModalResult TForm::ShowModal() {
     if (Visible() || !Enabled() || modal_) throw EInvalidOperation("Cannot make a visible window modal");
     modal_ = true;
     modalResult_ = mrNone;
-    priv::PeerOf(this)->setWindowModality(Qt::ApplicationModal);
+    QWidget* w = priv::PeerOf(this);
+    w->setWindowModality(Qt::ApplicationModal);
+    // Behind a window that stays on top the modal window could not be reached.
+    const bool obenauf = formStyle_ != fsStayOnTop && priv::StayOnTopWindowShown(w);
+    if (obenauf) {
+        g_modalOnTop.insert(this);
+        ApplyWindowFlags();
+    }
     Show();
     priv::RunModalLoop(this);
     modal_ = false;
     if (Visible()) SetVisible(false);
     // Only after hiding: Qt forgets a modal window when it is hidden as one.
-    priv::PeerOf(this)->setWindowModality(Qt::NonModal);
+    w->setWindowModality(Qt::NonModal);
+    if (obenauf) {
+        g_modalOnTop.erase(this);
+        ApplyWindowFlags();
+    }
     return modalResult_;
 }
 

@@ -601,6 +601,7 @@ bool TPrintDialog::Execute() {
         qp.setCopyCount(copies_);
         qp.setCollateCopies(collate_);
         QPrintDialog d(&qp);
+        priv::RaiseAboveStayOnTop(&d);
         d.setWindowTitle(priv::ToQ(Title()));
         QAbstractPrintDialog::PrintDialogOptions o = QAbstractPrintDialog::PrintShowPageSize;
         if (Options().Contains(poPageNums)) o |= QAbstractPrintDialog::PrintPageRange;
@@ -657,6 +658,7 @@ bool TPrinterSetupDialog::Execute() {
         else qp.setPrinterName(QString::fromStdString(printerName_));
         qp.setPageOrientation(landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait);
         QPageSetupDialog d(&qp);
+        priv::RaiseAboveStayOnTop(&d);
         if (d.exec() != QDialog::Accepted) return false;
         landscape_ = qp.pageLayout().orientation() == QPageLayout::Landscape;
         return true;

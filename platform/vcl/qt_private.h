@@ -46,6 +46,11 @@ namespace priv {
 
 void EnsureApp();
 bool Offscreen();
+// A window that stays on top is visible: a modal window must then stay on top as well, or
+// it opens behind it, out of reach (the platform brings its dialogs above such windows).
+bool StayOnTopWindowShown(const QWidget* except = nullptr);
+// Gives a dialog of the desktop that flag when such a window is shown.
+void RaiseAboveStayOnTop(QWidget* dialog);
 
 QString ToQ(const std::string& cp1252);
 std::string FromQ(const QString& s);

@@ -221,4 +221,14 @@ std::vector<std::string> NativeTexts(TWinControl* control) {
     return priv::NativeTexts(priv::PeerOf(control));
 }
 
+bool KeptOnTop(TWinControl* window) {
+    return priv::PeerOf(window)->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+bool DialogKeptOnTop() {
+    QWidget dialog;
+    priv::RaiseAboveStayOnTop(&dialog);
+    return dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
 } // namespace vcl::testing

@@ -24,6 +24,10 @@ namespace vcl::testing {
 // or set ModalResult. nullptr removes it.
 using ModalResponder = std::function<void(TForm& form)>;
 void SetModalResponder(ModalResponder responder);
+// The desktop keeps the window above all others, as it does for one that stays on top.
+bool KeptOnTop(TWinControl* window);
+// Whether a dialog of the desktop opened now would be kept on top.
+bool DialogKeptOnTop();
 
 struct KeyStroke {
     uint16_t vk = 0;

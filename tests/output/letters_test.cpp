@@ -6,7 +6,9 @@
 #include "output/engine/rich_output.h"
 #include "platform/rtf/text.h"
 #include "platform/rtl/files.h"
+#include "platform/win/inifile.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ofenix::testing {
@@ -263,6 +265,47 @@ TEST_F(Letters, EditorTextsAreLaidOutOrAppendedByTarget) {
     P_AusgabeTextListe(y, memo, 2, 0);
     EXPECT_EQ(AusgabeRichEdit().Zeilenanzahl(), 4);
     EXPECT_EQ(AusgabeRichEdit().Zeile(3), "zweite");
+}
+
+TEST_F(Letters, AWindowsTextPrintsAsAJobOfItsOwnTitledByItsFirstLine) {
+    // A hundred and twenty 9-point lines do not fit on one A4 page.
+    class Text : public Memo {
+      public:
+        using Memo::Memo;
+        std::string Inhalt() const override {
+            std::string rtf = "{\\rtf1\\ansi ";
+            for (int i = 1; i <= 120; ++i)
+                rtf += "Zeile " + std::to_string(i) + "\\par ";
+            return rtf + "}";
+        }
+    };
+    const Text text({"", "  Angebot Meier  ", "Zeile 1"});
+    EXPECT_TRUE(f_TextFeldDrucken(text));
+    ASSERT_FALSE(Log().empty());
+    EXPECT_EQ(Log().front(), "BeginDoc \"Angebot Meier\" printer \"Rec 300\" copies 1");
+    EXPECT_EQ(Log().back(), "EndDoc");
+    EXPECT_GE(GedrucktSeiten(), 2);
+    // Rich text is drawn in runs of the rich-text layout, not by the line writer.
+    const auto gedruckt = [](const std::string& text) {
+        return std::any_of(Log().begin(), Log().end(),
+                           [&](const std::string& z) { return z.find("\"" + text + "\"") != std::string::npos; });
+    };
+    EXPECT_TRUE(gedruckt("Zeile 1"));
+    EXPECT_TRUE(gedruckt("Zeile 120"));
+    // Without a footer: the text is all there is.
+    EXPECT_TRUE(Fusszeilen().empty());
+    EXPECT_EQ(f_AusgabeZiel(), 0);
+
+    // A printer that cannot be opened prints nothing and says so.
+    vcl::testing::ClearPrinterLog();
+    vcl::Printer()->SetPrinterByName(vcl::PdfPrinterName);
+    ASSERT_TRUE(rtl::ForceDirectories(root + "/Daten"));
+    ASSERT_TRUE(rtl::SafeWriteFile(root + "/Daten/Projekte", "x"));
+    ASSERT_TRUE(win::TIniFile(iniFile).WriteString(IniAbschnitt, "CommonData", root + "/Daten"));
+    Tst[531] = "Projekte";
+    EXPECT_FALSE(f_TextFeldDrucken(text));
+    EXPECT_TRUE(Log().empty());
+    EXPECT_EQ(f_AusgabeZiel(), 0);
 }
 
 TEST_F(Letters, TextTemplatesAreFilledWithTheValuesGiven) {

@@ -65,6 +65,7 @@ class OutputTest : public TextTest {
         SeitenumbruchUnterdrueckt.fill(false);
         ProjektDateiPfad.clear();
         ProjektDatei.Text.clear();
+        ProjektBez.Text.clear();
         ProgrammVersionText = "2.5.1";
         Tst[565] = "Drucker";
         Tst[473] = "Datei";

@@ -6,6 +6,7 @@
 #include "common/program_state.h"
 #include "platform/rtf/reader.h"
 #include "platform/rtl/files.h"
+#include "platform/win/inifile.h"
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/dialogs.h"
 
@@ -112,13 +113,73 @@ TEST_F(OutputJob, OnlyOneOperationRunsAndEndingDoesNotEndAnotherOne) {
 TEST_F(OutputJob, APrinterThatCannotBeOpenedPreparesAMessageAndStartsNothing) {
     MeldungenAktiv = true;
     MeldungsListe.Add("20312;;Der Drucker %% ist nicht bereit.");
-    vcl::Printer()->SetPrinterByName(vcl::PdfPrinterName); // no file name
+    // No file chosen, and the folder for the proposed one cannot be made: a file stands in
+    // the way of the projects folder.
+    ASSERT_TRUE(rtl::ForceDirectories(root + "/Daten"));
+    ASSERT_TRUE(rtl::SafeWriteFile(root + "/Daten/Projekte", "x"));
+    ASSERT_TRUE(win::TIniFile(iniFile).WriteString(IniAbschnitt, "CommonData", root + "/Daten"));
+    Tst[531] = "Projekte";
+    vcl::Printer()->SetPrinterByName(vcl::PdfPrinterName);
     int y = 0;
     EXPECT_FALSE(f_AusgabeBeginnen(ZielDrucker, y, "", 0, true));
     EXPECT_TRUE(MeldRec.Vorbereitet);
     EXPECT_EQ(MeldRec.Text, "Der Drucker PDF ist nicht bereit.");
     EXPECT_EQ(Prozess.Art, 0);
     EXPECT_FALSE(P_AusgabeBeenden());
+}
+
+TEST_F(OutputJob, ThePdfPrinterWritesWhereTheProjectIsOrWouldBeSaved) {
+    // The data folder as the setup places it, in the user's documents.
+    const std::string projekte = root + "/documents/Mivo-Ofenix/Projekte";
+    ASSERT_TRUE(rtl::ForceDirectories(root + "/documents/Mivo-Ofenix"));
+    ASSERT_TRUE(win::TIniFile(iniFile).WriteString(IniAbschnitt, "CommonData", root + "/documents/Mivo-Ofenix"));
+    Tst[531] = "Projekte";
+    Tst[1429] = "Neues Projekt";
+    const auto drucken = [] {
+        int y = 0;
+        if (!f_AusgabeBeginnen(ZielDrucker, y, "", 0, false)) return false;
+        P_AusgabeZeile(y, "Test", false, false);
+        return P_AusgabeBeenden();
+    };
+    vcl::Printer()->SetPrinterByName(vcl::PdfPrinterName); // no file chosen
+
+    // A new project that has no name yet; then one with a designation.
+    ProjektBez.Text = "Neues Projekt";
+    EXPECT_TRUE(drucken());
+    EXPECT_TRUE(rtl::FileExists(projekte + "/Neues Projekt.pdf"));
+    ProjektBez.Text = "Anlage Meier";
+    EXPECT_TRUE(drucken());
+    EXPECT_TRUE(rtl::FileExists(projekte + "/Anlage Meier.pdf"));
+    ProjektBez.Text.clear();
+    EXPECT_EQ(f_PdfDateiVorschlag(), projekte + "/Neues Projekt.pdf");
+
+    // A saved project prints beside its file.
+    ASSERT_TRUE(rtl::ForceDirectories(root + "/Kunden"));
+    ProjektDateiPfad = root + "/Kunden/Meier.ofp";
+    EXPECT_TRUE(drucken());
+    EXPECT_TRUE(rtl::FileExists(root + "/Kunden/Meier.pdf"));
+
+    // The print dialog proposes the project's file; a file chosen there stays for the project
+    // and gives way to the proposal of the next project.
+    UserCfg.Drucker[1].Typ.Text = vcl::PdfPrinterName;
+    UserCfg.DispPrintDialog.Wert = 2;
+    std::string vorgeschlagen;
+    vcl::testing::SetDialogResponder([&](vcl::TCommonDialog& d) {
+        auto& dialog = static_cast<vcl::TPrintDialog&>(d);
+        vorgeschlagen = dialog.FileName();
+        if (ProjektDateiPfad == root + "/Kunden/Meier.ofp") dialog.SetFileName(root + "/Gewaehlt.pdf");
+        return true;
+    });
+    ASSERT_TRUE(f_DruckDialog());
+    EXPECT_EQ(vorgeschlagen, root + "/Kunden/Meier.pdf");
+    EXPECT_TRUE(drucken());
+    EXPECT_TRUE(rtl::FileExists(root + "/Gewaehlt.pdf"));
+    ProjektDateiPfad.clear();
+    ProjektBez.Text = "Anlage Huber";
+    ASSERT_TRUE(f_DruckDialog());
+    EXPECT_EQ(vorgeschlagen, projekte + "/Anlage Huber.pdf");
+    EXPECT_TRUE(drucken());
+    EXPECT_TRUE(rtl::FileExists(projekte + "/Anlage Huber.pdf"));
 }
 
 TEST_F(OutputJob, PrinterSlotCheckAndFaxQueries) {

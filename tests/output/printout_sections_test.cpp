@@ -530,7 +530,12 @@ TEST_F(Sections, TheRemarksOfTheCalculation) {
     ASSERT_NE(titel, std::string::npos);
     const std::string bemerkungen = P_BemerkungenAlleText(true, 0);
     EXPECT_NE(bemerkungen.find(f_MeldungsText(92306).substr(0, 20)), std::string::npos);
-    EXPECT_EQ(z[titel + 1].rfind(Zerlegt(bemerkungen).front(), 0), 0u);
+    // Its message ends in a slot that no value fills: printed without the marker.
+    std::string gedruckt = Zerlegt(bemerkungen).front();
+    ASSERT_EQ(gedruckt.substr(gedruckt.size() - 2), "%%");
+    gedruckt.resize(gedruckt.size() - 2);
+    EXPECT_EQ(z[titel + 1].rfind(gedruckt, 0), 0u);
+    EXPECT_FALSE(Steht(z, "%%"));
     EXPECT_GT(titel, Index(z, f_Eintrag(668)));
 
     // The remark on the existing state is left out while those results are not printed.

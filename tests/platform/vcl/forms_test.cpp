@@ -221,6 +221,28 @@ TEST_F(Forms, ModalLoopKeepsTimersRunningAndReturnsTheButtonsResult) {
     EXPECT_THROW({ dlg->Show(); dlg->ShowModal(); }, EInvalidOperation);
 }
 
+TEST_F(Forms, AModalWindowOpensAboveAWindowThatStaysOnTop) {
+    auto* editor = new TForm(Application);
+    editor->SetFormStyle(fsStayOnTop);
+    editor->Show();
+    auto* dlg = new TForm(Application);
+    bool drinnen = false;
+    vt::SetModalResponder([&](TForm& f) {
+        drinnen = vt::KeptOnTop(&f);
+        f.Close();
+    });
+    dlg->ShowModal();
+    EXPECT_TRUE(drinnen);
+    EXPECT_FALSE(vt::KeptOnTop(dlg)); // only while it is modal
+    EXPECT_TRUE(vt::DialogKeptOnTop());
+
+    // Without such a window shown both open as they are.
+    editor->Hide();
+    dlg->ShowModal();
+    EXPECT_FALSE(drinnen);
+    EXPECT_FALSE(vt::DialogKeptOnTop());
+}
+
 TEST_F(Forms, EscClicksTheCancelButtonAndCloseAnswersCancel) {
     auto* dlg = new TForm(Application);
     auto* yes = new TButton(dlg);
