@@ -15,6 +15,9 @@ std::string f_SchoHerstellerName(std::int32_t m, const std::string& vorgabe = ""
 
 // Fill `AuswahlListe` with the matching lines (sorted), or the single no-match line;
 // return the number of matches.
+// The info windows of a highlighted match, beside the search page.
+void P_WerzSucheInfo();
+void P_SchoSucheInfo();
 int P_WerzSuche();
 int P_SchoSuche();
 
