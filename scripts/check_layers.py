@@ -88,6 +88,7 @@ FOLDERS = {
 
     # Build-time generators write a program's data files with that program's own code.
     'generators/databuild': ('ofenix', ['common']),
+    'generators/searchfiles': ('ofenix', ['common']),
     'generators/starttemplate': ('ofenix', ['ui/data']),
     'generators/bitmaparchive': ('ofenix', ['platform/vcl']),
     'generators/jpegarchive': ('ofenix', ['platform/vcl']),

@@ -107,6 +107,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <array>
 #include <vector>
 
 namespace ofenix {
@@ -661,6 +662,30 @@ void P_OfenixDiensteInstallieren() {
         } catch (const std::exception&) {
         }
         return P_AusgabeBeenden();
+    };
+    EingabeSeitenDienste().SchoInfoZeigen = [](const std::array<std::string, 8>& texte, const std::string& memo,
+                                               int rechts, int oben) {
+        if (!SchoInfoForm) return;
+        TSchoInfoForm& f = *SchoInfoForm;
+        if (texte[0].empty()) {
+            f.Hide();
+            return;
+        }
+        f.SetClientWidth(388);
+        f.SetClientHeight(184);
+        const int breite = f.ClientWidth() - 130;
+        const int links[8] = {10, 10, 10, 10, 120, 120, 120, 120};
+        const int tops[8] = {10, 34, 106, 124, 10, 34, 106, 124};
+        for (int i = 1; i <= 8; ++i) {
+            f.Labels[i]->SetAutoSize(false);
+            f.Labels[i]->SetBounds(links[i - 1], tops[i - 1], i <= 4 ? 105 : breite, 16);
+            f.Labels[i]->SetCaption(texte[static_cast<std::size_t>(i - 1)]);
+        }
+        f.Memo->SetBounds(117, 52, breite, 54);
+        f.Memo->SetText(memo);
+        f.SetTop(oben);
+        f.SetLeft(rechts - f.Width());
+        f.Show();
     };
     fd.ElementDatenAusgeben = [](int ziel, char art, int satz) {
         int y = 0;

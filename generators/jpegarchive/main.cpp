@@ -317,6 +317,42 @@ struct TBild {
     vcl::TColor grund = Hintergrund;
 };
 
+// The country flags of the manufacturers' addresses in the help window, by country key.
+void Streifen(TCanvas& c, int breite, int hoehe, std::initializer_list<vcl::TColor> farben) {
+    const int n = static_cast<int>(farben.size());
+    int i = 0;
+    for (const vcl::TColor f : farben) {
+        Flaeche(c, f);
+        c.FillRect(vcl::Rect(0, hoehe * i / n, breite, hoehe * (i + 1) / n));
+        ++i;
+    }
+}
+
+constexpr int FlaggeBreite = 60;
+constexpr int FlaggeHoehe = 40;
+
+// Packs the pictures as "<name>.jps" (the JPEG streams back to back) and "<name>.idx".
+bool Packen(const std::string& ordner, const std::string& name, const std::vector<TBild>& bilder) {
+    std::string daten, index;
+    for (const TBild& b : bilder) {
+        vcl::TBitmap bild;
+        bild.SetPixelFormat(vcl::pf24bit);
+        bild.SetSize(b.breite, b.hoehe);
+        TCanvas& c = bild.Canvas();
+        Flaeche(c, b.grund);
+        c.FillRect(vcl::Rect(0, 0, b.breite, b.hoehe));
+        b.zeichnen(c);
+        vcl::TJPEGImage jpeg;
+        jpeg.Assign(bild);
+        vcl::TMemoryStream strom;
+        jpeg.SaveToStream(strom);
+        const std::string bytes = strom.Bytes();
+        index += std::string(b.name) + ";" + std::to_string(daten.size()) + ";" + std::to_string(bytes.size()) + "\r\n";
+        daten += bytes;
+    }
+    return rtl::SafeWriteFile(ordner + name + ".jps", daten) && rtl::SafeWriteFile(ordner + name + ".idx", index);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -345,31 +381,24 @@ int main(int argc, char** argv) {
         {"MIVO_SEMINARE", [](TCanvas& c) { Banner(c, "Mivo-Seminare", RGB(40, 110, 80)); }, BannerBreite,
          BannerHoehe},
     };
+    const int b = FlaggeBreite, h = FlaggeHoehe;
+    const std::vector<TBild> flaggen = {
+        {"D", [b, h](TCanvas& c) { Streifen(c, b, h, {RGB(0, 0, 0), RGB(221, 0, 0), RGB(255, 204, 0)}); }, b, h},
+        {"A", [b, h](TCanvas& c) { Streifen(c, b, h, {RGB(200, 16, 46), vcl::clWhite, RGB(200, 16, 46)}); }, b, h},
+        {"CH",
+         [](TCanvas& c) {
+             Flaeche(c, vcl::clWhite);
+             c.FillRect(vcl::Rect(12, 17, 28, 23));
+             c.FillRect(vcl::Rect(17, 12, 23, 28));
+         },
+         FlaggeHoehe, FlaggeHoehe, RGB(218, 41, 28)},
+    };
     try {
-        std::string daten, index;
-        for (const TBild& b : bilder) {
-            vcl::TBitmap bild;
-            bild.SetPixelFormat(vcl::pf24bit);
-            bild.SetSize(b.breite, b.hoehe);
-            TCanvas& c = bild.Canvas();
-            Flaeche(c, b.grund);
-            c.FillRect(vcl::Rect(0, 0, b.breite, b.hoehe));
-            b.zeichnen(c);
-            vcl::TJPEGImage jpeg;
-            jpeg.Assign(bild);
-            vcl::TMemoryStream strom;
-            jpeg.SaveToStream(strom);
-            const std::string bytes = strom.Bytes();
-            index += std::string(b.name) + ";" + std::to_string(daten.size()) + ";" +
-                     std::to_string(bytes.size()) + "\r\n";
-            daten += bytes;
-        }
-        if (!rtl::SafeWriteFile(ordner + "ofe_JPG.jps", daten) ||
-            !rtl::SafeWriteFile(ordner + "ofe_JPG.idx", index)) {
-            std::fprintf(stderr, "jpegarchive: cannot write the archive into %s\n", argv[1]);
+        if (!Packen(ordner, "ofe_JPG", bilder) || !Packen(ordner, "ofe_FLG", flaggen)) {
+            std::fprintf(stderr, "jpegarchive: cannot write the archives into %s\n", argv[1]);
             return 1;
         }
-        std::printf("jpegarchive: %zu pictures\n", bilder.size());
+        std::printf("jpegarchive: %zu pictures, %zu flags\n", bilder.size(), flaggen.size());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "jpegarchive: %s\n", e.what());
         return 1;

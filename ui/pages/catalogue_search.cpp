@@ -27,6 +27,10 @@
 #include "components/classification_input.h"
 #include "components/heat_generator_predicates.h"
 #include "ui/framework/base_form.h"
+#include "ui/framework/info_form.h"
+#include "ui/framework/value_field.h"
+#include "ui/pages/page_services.h"
+#include "common/data_file_format.h"
 #include "ui/framework/field_placement.h"
 #include "ui/framework/layout_kit.h"
 #include "ui/framework/list_fields.h"
@@ -129,6 +133,73 @@ std::string f_WerzHerstellerName(std::int32_t m, const std::string& vorgabe) {
 
 std::string f_SchoHerstellerName(std::int32_t m, const std::string& vorgabe) {
     return Name(SchoHersteller, 100000, m, vorgabe);
+}
+
+void P_WerzSucheInfo() {
+    if (!InteraktiverModus || !WerzInfoForm || !AktDatenForm) return;
+    if (!f_AktuellesFeld()) return;
+    // The highlighted entry of the focused result list.
+    const TAuswRec& rec = AuswRec;
+    if (!(rec.Wert > 0)) {
+        WerzInfoForm->Hide();
+        return;
+    }
+    std::string rest = rec.Rest;
+    for (int i = 0; i < 3; ++i) Feld(rest);
+    P_Entschleiern(rest);
+    std::vector<std::string> d(23);
+    for (std::size_t i = 1; i < d.size(); ++i) d[i] = Feld(rest);
+    TWerzInfoForm& w = *WerzInfoForm;
+    const int r = AktWerzNr >= 1 && AktWerzNr <= 30 ? AktWerzNr : 1;
+    const std::string titel[7] = {"", f_TextEinzahl(Tst[1417]), f_OhneMarken(f_TextEinzahl(Tst[450])),
+                                  f_TextEinzahl(Tst[49]), f_TextEinzahl(Tst[61]), f_TextEinzahl(Tst[1463]),
+                                  f_TextEinzahl(f_WaermeerzeugerWort2(r))};
+    const char* einheiten[7] = {"", "kW", "%", "g/s", "\xB0" "C", "Pa", "mm"};
+    const int nenn[6] = {4, 6, 7, 8, 9, 22}, klein[5] = {11, 13, 14, 15, 16};
+    for (int z = 0; z < InfoZeilen; ++z)
+        for (int sp = 0; sp < InfoSpalten; ++sp) w.Label(sp, z)->SetCaption("");
+    for (int z = 0; z < 7; ++z) {
+        w.Label(0, z)->SetCaption(titel[z]);
+        w.Label(1, z)->SetCaption(einheiten[z]);
+    }
+    w.Label(2, 0)->SetCaption(f_TextEinzahl(f_WaermeerzeugerZusatzText(r)));
+    w.Label(3, 0)->SetCaption(f_TextEinzahl(Tst[1992]));
+    for (int z = 1; z <= 6; ++z) w.Label(2, z)->SetCaption(d[static_cast<std::size_t>(nenn[z - 1])]);
+    for (int z = 1; z <= 5; ++z) w.Label(3, z)->SetCaption(d[static_cast<std::size_t>(klein[z - 1])]);
+    const bool zweiStufen = d[3] > "1";
+    for (int z = 0; z < InfoZeilen; ++z) w.Label(3, z)->SetVisible(zweiStufen);
+    for (int sp = 0; sp < InfoSpalten; ++sp) {
+        vcl::TFontStyles fett = w.Label(sp, 0)->Font().Style();
+        fett.Include(vcl::fsBold);
+        w.Label(sp, 0)->Font().SetStyle(fett);
+    }
+    w.SetClientWidth(388);
+    w.SetClientHeight(166);
+    w.SetTop(AktDatenForm->Top() + 40);
+    w.SetLeft(AktDatenForm->Left() + AktDatenForm->Width() - 12 - w.Width());
+    w.Show();
+}
+
+void P_SchoSucheInfo() {
+    if (!InteraktiverModus || !AktDatenForm) return;
+    if (!f_AktuellesFeld()) return;
+    // The highlighted entry of the focused result list.
+    const TAuswRec& rec = AuswRec;
+    std::array<std::string, 8> texte;
+    std::string memo;
+    if (rec.Wert > 0) {
+        // The rest: category, manufacturer, type, then the search file's columns 12 to 15
+        // and the designation.
+        std::string rest = rec.Rest;
+        for (int i = 0; i < 3; ++i) Feld(rest);
+        const std::string z12 = Feld(rest), z13 = Feld(rest), z14 = Feld(rest), z15 = Feld(rest);
+        const std::string bezeichnung = Feld(rest);
+        texte = {f_TextEinzahl(Tst[1095]), f_TextEinzahl(Tst[2291]), f_TextEinzahl(Tst[903]), f_TextEinzahl(Tst[2290]),
+                 bezeichnung, z12.empty() ? f_TextEinzahl(Tst[1060]) : z12, z14, z15};
+        memo = z13;
+    }
+    EingabeSeitenDienste().SchoInfoZeigen(texte, memo, AktDatenForm->Left() + AktDatenForm->Width() - 12,
+                                          AktDatenForm->Top() + 40);
 }
 
 int P_WerzSuche() {
@@ -373,7 +444,7 @@ void P_WerzSucheSeite(TzqForm* form) {
     P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[2245], {9}, SucheStarten, 0, "SB_Search", "", true, 0);
     const std::int32_t hoehe = f_RestHoehe(form ? form->InnenHoehe : 0, zeile, 1.5);
     P_ListenFeld(form, zeile, spalte, hoehe, "N.X", Tst[1186], &WerzErgebnis, {6910}, {-1}, P_WerzSucheUebernehmen,
-                 [] { P_WerzSuche(); }, {}, "", "", 0, {}, "", true, Links(WerzLinks), 0, 0, 0);
+                 [] { P_WerzSuche(); }, {}, "", "", 0, P_WerzSucheInfo, "", true, Links(WerzLinks), 0, 0, 0);
 }
 
 void P_SchoSucheSeite(TzqForm* form) {
@@ -431,7 +502,7 @@ void P_SchoSucheSeite(TzqForm* form) {
     zeile = std::max(zeile, textZeile) + 14;
     const std::int32_t hoehe = f_RestHoehe(form ? form->InnenHoehe : 0, zeile, 1.5);
     P_ListenFeld(form, zeile, spalte, hoehe, "N.X", Tst[1186], &SchoErgebnis, {6930}, {-1}, P_SchoSucheUebernehmen,
-                 [] { P_SchoSuche(); }, {}, "", "", 0, {}, "", true, Links(SchoLinks), 0, 0, 0);
+                 [] { P_SchoSuche(); }, {}, "", "", 0, P_SchoSucheInfo, "", true, Links(SchoLinks), 0, 0, 0);
 }
 
 void P_WerzSucheUebernehmen() {

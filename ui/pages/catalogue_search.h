@@ -17,6 +17,9 @@ void P_KatalogSucheZuruecksetzen();
 
 // Fill `AuswahlListe` with the matching lines (sorted), or the single no-match line;
 // return the number of matches.
+// The info windows of a highlighted match, beside the search page.
+void P_WerzSucheInfo();
+void P_SchoSucheInfo();
 int P_WerzSuche();
 int P_SchoSuche();
 

@@ -71,6 +71,7 @@ void FormstueckeStandard(TzqForm* form, std::int32_t& zeile, rtl::Array<TWidE, 1
 TEingabeSeitenDienste Standard() {
     TEingabeSeitenDienste d;
     d.ProduktInfoZeigen = [](const std::string&, const std::string&) {};
+    d.SchoInfoZeigen = [](const std::array<std::string, 8>&, const std::string&, int, int) {};
     d.ElementInfoZeigen = [](int, const std::string&) {};
     d.TextVerweiseAufloesen = [](const std::string& text, int) { return rtl::Trim(text); };
     d.HerstellerFilterVorgabe = [] { return std::string(); };

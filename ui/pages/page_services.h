@@ -68,6 +68,11 @@ struct TEingabeSeitenDienste {
     // The data-sheet window of a component: text-table entry of its caption and the info text
     // (`P_ElementInfoZeigen`). Default: nothing.
     std::function<void(int eintrag, const std::string& info)> ElementInfoZeigen;
+    // The chimney search's info window: the texts of its eight labels (left column 1 to 4,
+    // right column 5 to 8) and of its memo, placed at the given screen point (its top right
+    // corner). Default: nothing.
+    std::function<void(const std::array<std::string, 8>& texte, const std::string& memo, int rechts, int oben)>
+        SchoInfoZeigen;
     // A catalogue text trimmed, its message and help references resolved; mode 1 for
     // manufacturer lines, 0 for product lines (`P_TextVerweiseAufloesen`). Default: the text
     // trimmed, as no references are known.

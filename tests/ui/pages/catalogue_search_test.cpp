@@ -1,7 +1,9 @@
 // The catalogue searches for heat generators and chimney products over their search files.
 #include "ui/pages/catalogue_search.h"
 
+#include "common/data_file_format.h"
 #include "common/data_files.h"
+#include "common/text_helpers.h"
 #include "common/text_table.h"
 #include "model/user_config.h"
 #include "platform/rtl/files.h"
@@ -108,6 +110,30 @@ TEST_F(CatalogueSearchTest, HeatGeneratorCriteria) {
     EXPECT_EQ(r.Text2, "40 kW");
     EXPECT_EQ(r.Text3, "Musterwerk Heiztechnik");
     EXPECT_EQ(r.Rest, "20;1;3;TECHNIK");
+}
+
+TEST_F(CatalogueSearchTest, TheShippedApplianceFileCarriesScrambledTechnicalData) {
+    ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/ofe_WSRC.txt", prog + "/ofe_WSRC.txt", false));
+    UserCfg.WerzSuchFabrikat.Text = "GBK 15";
+    ASSERT_EQ(P_WerzSuche(), 1);
+    TAuswRec r;
+    P_KatalogZeileLesen(AuswahlListe.Strings(0), 0, false, r);
+    // The info window reads the rest behind category, manufacturer and type, unscrambled.
+    std::string rest = r.Rest, f;
+    for (int i = 0; i < 3; ++i) P_SchneideFeldAb(rest, ";", f);
+    P_Entschleiern(rest);
+    std::vector<std::string> felder;
+    while (!rest.empty()) {
+        P_SchneideFeldAb(rest, ";", f);
+        felder.push_back(f);
+    }
+    ASSERT_EQ(felder.size(), 22u);
+    // Two stages, 15 kW at 55 \xB0C, 4 kW at the small load, an 80 mm outlet.
+    EXPECT_EQ(felder[2], "2");
+    EXPECT_EQ(felder[3], "15");
+    EXPECT_EQ(felder[7], "55");
+    EXPECT_EQ(felder[10], "4");
+    EXPECT_EQ(felder[21], "80");
 }
 
 TEST_F(CatalogueSearchTest, ChimneyClassesFindThemselvesAndStrongerOnes) {

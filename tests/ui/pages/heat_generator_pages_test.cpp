@@ -145,8 +145,9 @@ TEST_F(WerzSeiten, ACommittedFieldWritesTheRecordAndDiscardsTheResults) {
 TEST_F(WerzSeiten, AProductOfTheCatalogueFillsTheCatalogueCopyAndIsTakenOver) {
     GasBrennwertkessel();
     EXPECT_EQ(W().Hersteller.Text, "Musterwerk Heiztechnik");
-    EXPECT_EQ(W().HerstInfo.Text, "Musterstra\xDF"
-                                  "e 1;12345 Musterstadt;www.musterwerk.example");
+    EXPECT_EQ(W().HerstInfo.Text, "Musterwerk Heiztechnik GmbH;Musterstra\xDF"
+                                  "e 1;12345 Musterstadt;Tel. 01234 5678-0;Fax 01234 5678-99;Deutschland;"
+                                  "info@musterwerk.example;www.musterwerk.example;D");
     EXPECT_EQ(W().Typ.Nr, 1);
     EXPECT_EQ(W().Typ.Text, "Gas-Brennwertkessel GBK 15");
     EXPECT_EQ(W().UeNaHerstellerS.Text.substr(0, 2), "1,");
@@ -347,7 +348,7 @@ TEST_F(WerzSeiten, PageSixtyFourKeepsTheChosenManufacturersInTheUsersList) {
     std::string datei;
     ASSERT_TRUE(rtl::ReadFileBytes(f_BenutzerListenPfad("User_WRZ.csv"), datei));
     EXPECT_EQ(datei.rfind("2;;00;;;;Nordfeuer Ofenbau;", 0), 0u) << datei;
-    EXPECT_EQ(datei.find("Nordfeuer"), datei.rfind("Nordfeuer"));
+    EXPECT_EQ(datei.find(";Nordfeuer Ofenbau;"), datei.rfind(";Nordfeuer Ofenbau;")); // once
     EXPECT_EQ(datei.find("Musterwerk"), std::string::npos);
 
     // With the catalogue list the page shows the upper list only.
