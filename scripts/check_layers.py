@@ -96,8 +96,8 @@ FOLDERS = {
     'generators/sizingdata': ('varoauslegung', ['tools/shared', 'common']),
 }
 
-# Tests and benches may reach any folder: they wire the layers the way the program does.
-FREE = ('tests', 'bench')
+# Tests, benches and fuzz targets may reach any folder: they wire the layers the way the program does.
+FREE = ('tests', 'bench', 'fuzz')
 
 # Folders whose modules never use each other in a circle.
 ONE_WAY_INSIDE = {'output/graphic'}

@@ -11,6 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev
   libxlsxwriter-dev
   xvfb openbox xdotool wmctrl x11-utils imagemagick
+  clang libclang-rt-dev
 )
 
 # One query for all: the installed ones answer "install ok installed".
