@@ -46,7 +46,7 @@ run_one() {
       [ -n "$name" ] && [ -f "$SUITE/$name" ] && cp -f "$SUITE/$name" "$OUT/seeds/$t/" || true
     done < "fuzz/suite_seeds/$t"
   fi
-  local args=(-rss_limit_mb=2048 -malloc_limit_mb=1024 -timeout=10 -max_len=65536
+  local args=(-rss_limit_mb=2048 -malloc_limit_mb=1024 -timeout=10 -max_len=131072
               -artifact_prefix="$findings/" -print_final_stats=1)
   if [ "$SECONDS_PER_TARGET" -eq 0 ]; then
     nice "$OUT/fuzz_$t" "${args[@]}" -runs=0 "$OUT/seeds/$t" > "$OUT/$t.log" 2>&1
