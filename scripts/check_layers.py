@@ -130,7 +130,8 @@ def folder_of(path):
 def sources(root):
     for d, dirs, files in os.walk(root):
         rel = os.path.relpath(d, root)
-        if rel != '.' and rel.split(os.sep)[0] in SKIP:
+        # Every build folder (build/, build-fuzz/ ...) is skipped, as git ignores them.
+        if rel != '.' and (rel.split(os.sep)[0] in SKIP or rel.split(os.sep)[0].startswith('build')):
             dirs[:] = []
             continue
         for f in files:
