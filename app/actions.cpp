@@ -1,5 +1,8 @@
 #include "app/actions.h"
 
+#include "app/help_texts.h"
+#include "app/launchers.h"
+
 #include "app/action_services.h"
 #include "app/app_services.h"
 #include "app/automat_modes.h"
@@ -494,24 +497,37 @@ void P_AktiviereAktion(int aktion, bool uebernehmen) {
         Hilfe(12300, Einzahl(98));
         break;
     case 84:
-        // The help of the current field belongs to the help texts, which are not built yet:
-        // nothing is shown.
+        FeldHilfeAnzeigen(true, true);
         break;
     case 85:
         if (f_MeldungNrZeigen(MeldungOK, Einzahl(540), 42130, {" "}))
             P_ImBrowserOeffnen(f_DownloadseiteUrl());
         break;
     case 86:
+        f_FernwartungStarten();
+        break;
     case 87:
+        f_Din18160FolienZeigen();
+        break;
     case 88:
+        f_Din18160PdfZeigen();
+        break;
     case 89:
     case 90:
+        f_DatenerfassungZeigen(aktion == 89 ? "EFB1" : "EFB2");
+        break;
     case 91:
+        f_BestellformularZeigen("mivo_order_XXX.pdf");
+        break;
     case 92:
+        // A missing document is only prepared by the launcher: show it here.
+        if (!f_ServiceDokumentZeigen()) f_MeldungAnzeigen(true, 1);
+        break;
     case 94:
     case 95:
-        // The remote-support tool, the slides and the forms belong to the document and tool
-        // launchers, which are not built yet: nothing is opened.
+        if (!f_DokumentOeffnen(f_OemDateiPfad(aktion == 94 ? "mivo_order_modul_go_mv.pdf" : "mivo_order_modul_go_ov.pdf"),
+                               "Bestellformular Grundofen", "Die Datei wurde nicht gefunden."))
+            f_MeldungAnzeigen(true, 1);
         break;
     case 93:
         f_WebseiteOeffnen(f_HerstellerSeiteUrl("/index_deu_seminar.html"));

@@ -1,8 +1,9 @@
 // What the full calculation printout of a project of two gas boilers costs on the PDF
 // printer: composing every block in the fullest scope, with the schematic drawing, and
-// writing the file; and the counting pass alone, which the print command runs first.
+// writing the file; and the counting pass alone, which the print command runs first. Given a
+// printer of the print system, the same printout is also handed to that printer once.
 //
-//     bench_printout [program folder]
+//     bench_printout [program folder [printer]]
 #include "bench/bench_util.h"
 #include "bench/ofenix_start.h"
 
@@ -86,6 +87,20 @@ int main(int argc, char** argv) {
                       "ms");
         std::printf("  pages: %d, file: %ld bytes\n", seiten,
                     static_cast<long>(std::filesystem::exists(pdf) ? std::filesystem::file_size(pdf) : 0));
+        if (argc > 2) {
+            const std::string drucker = argv[2];
+            if (!vcl::Printer()->SetPrinterByName(drucker) || drucker == vcl::PdfPrinterName) {
+                std::fprintf(stderr, "the print system has no printer \"%s\"\n", drucker.c_str());
+                ergebnis = 1;
+            } else {
+                UserCfg.Drucker[1].Typ.Text = drucker;
+                bench::Report(("  counting pass, compose and hand to " + drucker).c_str(), bench::NsPerCall(1, [&](long) {
+                                  ausdruck(ZielZaehlen);
+                                  ausdruck(ZielDrucker);
+                              }) / 1e6,
+                              "ms");
+            }
+        }
         delete f;
         P_BitmapListeEntfernen();
     }

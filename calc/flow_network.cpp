@@ -11,7 +11,9 @@
 #include "model/remarks.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ofenix {
 
@@ -352,29 +354,83 @@ int LetztesSystem() {
     return std::min(4 * Feuerstaetten() + 3, SystemeMax);
 }
 
-// Topology of the chain just written, in every result block a run can calculate.
-void TopologieSchreiben(const TNetzFolge& folge, bool luft) {
+// Topology of the chains, gathered side by side and then copied into every result block a
+// run can calculate: each segment once per block, however many chains pass it.
+struct TTopologie {
+    std::vector<TBLage> Lage;
+    std::vector<std::uint8_t> Belegt;
+    bool Dummy = false;
+};
+
+void TopologieSchreiben(const TNetzFolge& folge, TTopologie& t) {
+    if (t.Lage.empty()) {
+        t.Lage.assign(SegmenteMax + 1, TBLage{});
+        t.Belegt.assign(SegmenteMax + 1, 0);
+    }
     const int n = KettenLaenge(folge);
+    for (int k = 1; k <= n; ++k) {
+        const TAbschnittEintrag& e = Abschnitttabelle[KettenElemente[k]];
+        const int s = folge.Segment[k];
+        TBLage& l = t.Lage[s];
+        l.Abschnitt = KettenElemente[k];
+        l.Luftraumart = e.Luftraumart;
+        l.Spaltart = e.Spaltart;
+        l.Knoten = folge.Knoten[k];
+        l.KnotenArt = folge.KnotenArt[k];
+        l.FolgeKnoten = folge.FolgeKnoten[k];
+        l.FolgeKnotenArt = folge.FolgeKnotenArt[k];
+        l.Vorgaenger = k > 1 ? folge.Segment[k - 1] : 0;
+        l.Nachfolger = k < MaxNetzPositionen ? folge.Segment[k + 1] : 0;
+        t.Belegt[s] = 1;
+    }
+    // Empty positions all link the dummy record; the last of them, at 1360, wins.
+    if (n < MaxNetzPositionen) {
+        t.Lage[0].Vorgaenger = folge.Segment[MaxNetzPositionen - 1];
+        t.Lage[0].Nachfolger = 0;
+        t.Dummy = true;
+    }
+}
+
+bool GleicheTopologie(const TBLage& a, const TBLage& b) {
+    return a.Abschnitt == b.Abschnitt && a.Luftraumart == b.Luftraumart && a.Spaltart == b.Spaltart &&
+           a.Knoten == b.Knoten && a.KnotenArt == b.KnotenArt && a.FolgeKnoten == b.FolgeKnoten &&
+           a.FolgeKnotenArt == b.FolgeKnotenArt && a.Vorgaenger == b.Vorgaenger && a.Nachfolger == b.Nachfolger;
+}
+
+// Whether block V holds the topology already.
+bool Enthaelt(const TTopologie& t, bool luft, int V) {
+    const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
+    const auto& lage = luft ? b.LuftLage : b.Lage;
+    for (int s = 1; s <= SegmenteMax; ++s)
+        if (t.Belegt[s] && !GleicheTopologie(lage[s], t.Lage[s])) return false;
+    return !t.Dummy || (lage[0].Vorgaenger == t.Lage[0].Vorgaenger && lage[0].Nachfolger == 0);
+}
+
+void TopologieVerteilen(const TTopologie& t, bool luft) {
+    if (t.Lage.empty()) return;
     const int bis = LetztesSystem();
+    // A run builds the network three times (input check, calculation, check of the
+    // results). Blocks are only ever cleared or written all together, and copied within a
+    // run, so where the first and the last hold this topology every block does.
+    if (Enthaelt(t, luft, 0) && Enthaelt(t, luft, bis)) return;
     for (int V = 0; V <= bis; ++V) {
-        TBSystem& blk = BDaten->Block[V];
-        auto& lage = luft ? blk.LuftLage : blk.Lage;
-        for (int k = 1; k <= n; ++k) {
-            const TAbschnittEintrag& e = Abschnitttabelle[KettenElemente[k]];
-            TBLage& l = lage[folge.Segment[k]];
-            l.Abschnitt = KettenElemente[k];
-            l.Luftraumart = e.Luftraumart;
-            l.Spaltart = e.Spaltart;
-            l.Knoten = folge.Knoten[k];
-            l.KnotenArt = folge.KnotenArt[k];
-            l.FolgeKnoten = folge.FolgeKnoten[k];
-            l.FolgeKnotenArt = folge.FolgeKnotenArt[k];
-            l.Vorgaenger = k > 1 ? folge.Segment[k - 1] : 0;
-            l.Nachfolger = k < MaxNetzPositionen ? folge.Segment[k + 1] : 0;
+        auto& lage = luft ? BDaten->Block[V].LuftLage : BDaten->Block[V].Lage;
+        for (int s = 1; s <= SegmenteMax; ++s) {
+            if (!t.Belegt[s]) continue;
+            const TBLage& q = t.Lage[s];
+            TBLage& l = lage[s];
+            l.Abschnitt = q.Abschnitt;
+            l.Luftraumart = q.Luftraumart;
+            l.Spaltart = q.Spaltart;
+            l.Knoten = q.Knoten;
+            l.KnotenArt = q.KnotenArt;
+            l.FolgeKnoten = q.FolgeKnoten;
+            l.FolgeKnotenArt = q.FolgeKnotenArt;
+            l.Vorgaenger = q.Vorgaenger;
+            l.Nachfolger = q.Nachfolger;
         }
-        // Empty positions all link the dummy record; the last of them, at 1360, wins.
-        if (n < MaxNetzPositionen) {
-            lage[0].Vorgaenger = folge.Segment[MaxNetzPositionen - 1];
+        if (t.Dummy) {
+            lage[0].Vorgaenger = t.Lage[0].Vorgaenger;
             lage[0].Nachfolger = 0;
         }
     }
@@ -477,22 +533,26 @@ void P_RechenNetzAufbauen() {
 }
 
 void P_AbgasNetzAufbauen() {
+    TTopologie topologie;
     const int feuer = Feuerstaetten();
     for (int n = 1; n <= feuer; ++n) {
         TNetzweg& netz = Rechennetz[n];
         netz.Ebene = Stroemungswege[n].Ebene;
         NetzKetteAufbauen(Stroemungswege[n].Abgasweg, netz.Abgas, false);
-        TopologieSchreiben(netz.Abgas, false);
+        TopologieSchreiben(netz.Abgas, topologie);
     }
+    TopologieVerteilen(topologie, false);
 }
 
 void P_LuftNetzAufbauen() {
+    TTopologie topologie;
     const int feuer = Feuerstaetten();
     for (int n = 1; n <= feuer; ++n) {
         TNetzweg& netz = Rechennetz[n];
         NetzKetteAufbauen(Stroemungswege[n].Luftweg, netz.Luft, true);
-        TopologieSchreiben(netz.Luft, true);
+        TopologieSchreiben(netz.Luft, topologie);
     }
+    TopologieVerteilen(topologie, true);
 }
 
 void P_VerbImWerzWeg(int n, std::string& Verb) {
@@ -507,17 +567,13 @@ void P_VerbImWerzWeg(int n, std::string& Verb) {
 }
 
 int f_NetzVorgaenger(int s, int t) {
-    int ergebnis = 0;
-    const int feuer = Feuerstaetten();
-    for (int n = 1; n <= feuer; ++n) {
+    // The highest-numbered heat generator's chain that has one decides: searched from it down.
+    for (int n = Feuerstaetten(); n >= 1; --n) {
         const TNetzFolge& f = Rechennetz[n].Abgas;
         for (int k = 2; k <= MaxNetzPositionen && f.Segment[k] != 0; ++k)
-            if (f.Segment[k] == t && f.Segment[k - 1] != s) {
-                ergebnis = f.Segment[k - 1];
-                break;
-            }
+            if (f.Segment[k] == t && f.Segment[k - 1] != s) return f.Segment[k - 1];
     }
-    return ergebnis;
+    return 0;
 }
 
 int f_LetztesLuftwegElement(int n) {

@@ -56,6 +56,7 @@ struct TAbgleich {
     TVektor UPlan{};
     bool Geplant = false;
     int Fehlschlaege = 0;        // steps in a row that did not pay
+    bool DifferenzenAnBasis = false; // slopes taken by differences at the base
     bool OhneGleichgewicht = false;
     std::pair<double, int> Fortschritt; // the last clearly smaller sum of squares and its step
 };
@@ -166,7 +167,12 @@ void SteigungenSchaetzen(int V, const TVektor& u) {
 void SteigungenDifferenzen(int V, const std::function<void()>& Gehen, const TVektor& u, const TVektor& F) {
     for (int k = 0; k < A.N; ++k) {
         // Away from the operated heat generator's lowest flow.
-        const double h = A.Aktiv[k] && u[k] - Differenz < Untergrenze ? Differenz : -Differenz;
+        double h = A.Aktiv[k] && u[k] - Differenz < Untergrenze ? Differenz : -Differenz;
+        // Near rest the balance of a heat generator out of operation lies flat, with small
+        // humps where the gas in its pipes changes with the direction of flow: its slope
+        // is taken across rest, as far on the other side.
+        if (!A.Aktiv[k] && std::fabs(u[k]) < Regularisierung)
+            h = -u[k] - (u[k] < 0 ? -Regularisierung : Regularisierung);
         A.UPlan = u;
         A.UPlan[k] += h;
         A.Geplant = true;
@@ -281,6 +287,7 @@ void BasisSetzen(const TVektor& u, const TVektor& F, double norm) {
     A.UBasis = u;
     A.FBasis = F;
     A.NormBasis = norm;
+    A.DifferenzenAnBasis = false;
 }
 
 } // namespace
@@ -375,11 +382,14 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     } else {
         ++A.Fehlschlaege;
     }
-    // Slopes that keep failing are taken again, by differences where the estimate failed.
-    if (A.Fehlschlaege >= 2) {
+    // Slopes that keep failing are taken again by differences at the base, with a trust
+    // region for them, once per base: where even those fail, the step is too long for the
+    // balances' curvature and only the trust region shrinks (taking them again and again,
+    // a walk per heat generator each time, cost most of the time and gained nothing).
+    if (A.Fehlschlaege >= 2 && !A.DifferenzenAnBasis) {
         A.Fehlschlaege = 0;
-        SteigungenDifferenzen(V, Gehen, u, F);
-        if (norm < A.NormBasis) BasisSetzen(u, F, norm);
+        SteigungenDifferenzen(V, Gehen, A.UBasis, A.FBasis);
+        A.DifferenzenAnBasis = true;
         A.Radius = std::max(A.Radius, 0.1);
     }
     if (A.Radius < 1e-3) {

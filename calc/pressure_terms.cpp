@@ -18,7 +18,6 @@
 #include "components/term_queries.h"
 #include "model/calc_data.h"
 #include "model/common_data.h"
-#include "model/cross_section_geometry.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"

@@ -1,4 +1,5 @@
 #include "components/component_services.h"
+#include "components/input_page_rules.h"
 
 #include "model/project_record.h"
 
@@ -24,7 +25,7 @@ TComponentServices Standard() {
     s.AbschnittProduktGeaendert = [](int) {};
     s.ProduktGeaendertZuruecksetzen = [] {};
     s.NlvVorgabenPruefen = [] {};
-    s.AsdPruefenUndZuruecksetzen = [] {};
+    s.AsdPruefenUndZuruecksetzen = P_AsdPruefenUndZuruecksetzen;
     s.TypUebernehmen = [](int abs, int, std::int32_t code) {
         if (!EDaten->AKManE.InRange(abs)) return;
         EDaten->AKManE[abs].Typ.Nr = code;

@@ -1,6 +1,7 @@
 #include "components/component_state.h"
 
 #include "common/undefined.h"
+#include "components/outlet_position.h"
 
 namespace ofenix {
 
@@ -80,6 +81,7 @@ void P_KomponentenZustandZuruecksetzen() {
     BezeichnungsAuswahl = {'A', 0, -1, {}};
     SonderEingabeModus = 0;
     KlassEingabeAktiv = true;
+    P_MuendungZustandZuruecksetzen();
 
     RubEingabeSchichten = {};
     RubEingabeAnzahl = 0;

@@ -138,6 +138,29 @@ bool f_IstMsd(int n) {
     return asd && f_AsdAktiv() && asd->EinbauOrt.Nr % 10 == 2;
 }
 
+bool f_MsdImSchornstein(int n) {
+    return f_IstMsd(n);
+}
+
+int f_AsdElementInText(int Art, const std::string& Elemente) {
+    int nr = -1;
+    if (Art == 2 && f_IstMsd(1)) nr = f_SchornsteinAbsBis();
+    else if (Art == 1 && f_AsdImVerbindungsstueck(1)) nr = EDaten->KonzepE.ASD[1].EinbauAbsNr.Nr;
+    if (nr < 0) return -1;
+    return Elemente.find(f_ZahlZeichen(nr)) != std::string::npos ? nr : -1;
+}
+
+void P_AsdPruefenUndZuruecksetzen() {
+    TKonzepE& k = EDaten->KonzepE;
+    if (!f_AsdImVerbindungsstueck(1)) return;
+    const bool mitVerbindung = f_MitVerbindungsstueck();
+    if (mitVerbindung && f_AnzahlVerbindungsstuecke(-1) >= k.ASD[1].EinbauAbsNr.Nr) return;
+    k.ASDVorh.Wert = 1;
+    k.ASDAnzahl.Nr = -1;
+    k.ASD[1].EinbauOrt.Nr = mitVerbindung ? 1 : 2;
+    k.ASD[1].EinbauAbsNr.Nr = f_SchornsteinAbsBis();
+}
+
 int f_AsdElementIndex() {
     if (f_IstMsd(1)) return f_SchornsteinAbsBis();
     if (f_AsdImVerbindungsstueck(1)) return f_AKIndexVerb(EDaten->KonzepE.ASD[1].EinbauAbsNr.Nr);

@@ -31,6 +31,12 @@ bool f_AsdEingeschaltet(int n);
 int f_AsdNummerFuerElement(int a); // -1 when none
 bool f_AsdImVerbindungsstueck(int n);
 bool f_IstMsd(int n);
+bool f_MsdImSchornstein(int n); // the same as f_IstMsd
+// Art 1: the connecting piece of silencer 1 when its code is in the element string, Art 2:
+// the top chimney section when silencer 1 sits there and its code is in the string; else -1.
+int f_AsdElementInText(int Art, const std::string& Elemente);
+// A silencer in a connecting piece that no longer exists is switched off.
+void P_AsdPruefenUndZuruecksetzen();
 double f_NlvArbeitswert(bool AusErgebnis);
 bool f_NlvArt1Aktiv();
 bool f_NlvSeiteMoeglich();

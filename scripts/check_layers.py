@@ -42,8 +42,9 @@ FOLDERS = {
     'output/details': ('ofenix', ['output/engine']),
     'output/graphic': ('ofenix', ['output/engine']),
     'output/printout': ('ofenix', ['output/engine', 'output/details', 'output/graphic', 'ui/pages']),
+    'output/settings': ('ofenix', ['output/printout']),
     'app': ('ofenix', ['ui/data', 'platform/net', 'platform/rtf']),
-    'app/shell': ('ofenix', ['app', 'ui/pages', 'output/printout']),
+    'app/shell': ('ofenix', ['app', 'ui/pages', 'output/printout', 'output/settings']),
     'app/main': ('ofenix', ['app/shell']),
 
     # Tarifo. Its main window, configurators and documents call each other: one level.

@@ -10,7 +10,8 @@ PACKAGES=(
   libjpeg-dev zlib1g-dev
   libcurl4-openssl-dev libssl-dev
   libxlsxwriter-dev
-  xvfb openbox xdotool wmctrl x11-utils imagemagick
+  xvfb openbox xdotool wmctrl x11-utils imagemagick unzip
+  poppler-utils
   clang libclang-rt-dev
 )
 

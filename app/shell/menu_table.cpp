@@ -17,6 +17,7 @@
 #include "platform/rtl/paths.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/page_table.h"
+#include "ui/pages/project_index.h"
 
 namespace ofenix {
 
@@ -56,488 +57,318 @@ bool HandbuchVorhanden() {
     return Vorhanden("Manual/ofe_manual_" + code + "_htm", "ofe_manual_" + code + "_0.htm");
 }
 
-// The entry shows a page: its caption is the page's unless one is given.
-void Seite(TMenueEintrag& e, int seite, std::string caption = {}) {
-    e.Seite = static_cast<std::uint8_t>(seite);
-    e.Aktiv = true;
-    e.Caption = caption.empty() ? SeitenTitel(seite) : std::move(caption);
+// Which editions and states show an entry; an entry whose condition fails is no item.
+enum TWann : std::uint8_t {
+    Immer,
+    OhneSv,          // not the special edition
+    DeutschOhneSv,   // German and not the special edition
+    OhneVaro,
+    OhneE90,
+    MitAutomat,      // an automatic mode is running
+    Menue1016,
+    Menue7050,
+    Menue8020,
+    Menue8060,
+    MitUpdater,      // the updater may run and the program folder is writable
+    HilfeVariante,   // the help menu opens the help page at once
+    OhneHilfeVariante,
+    MitFolien,       // German, not the special edition, the slides beside the program
+    MitFolienPdf,
+};
+
+enum TArt : std::uint8_t {
+    Kopf,     // a heading: opens its sub-menu or nothing
+    Strich,   // a separator
+    SeiteArt, // shows page `ziel`
+    AktionArt // runs action `ziel`
+};
+
+// The caption: text `text`, the page's title, the program title with text `text`, or one of
+// the captions that read the project.
+enum TBeschriftung : std::uint8_t {
+    TextNr,
+    SeitenTitelArt,     // the title of page `ziel` (a heading: of page `text`)
+    ProgrammTitel,      // "Ofenix - " and text `text`
+    ProgrammTitelKlammer, // as ProgrammTitel, then text `zusatz` in brackets
+    TextZusatz,         // text `text`, then the literal `wort`
+    Wort,               // the literal `wort`
+    Verbindungsstuecke, // connecting piece(s), by their number
+    Abgasanlage,
+    Feuerstaetten,      // appliance(s) data, by their number
+    Verbindungsdaten,   // connecting-piece data, by their number
+    Abgasanlagendaten,  // chimney data, by the number of sections
+    Optimierung,        // the optimisation with its key
+    Handbuch,           // the manual, marked when it is not beside the program
+};
+
+// Active and enabled beyond the default (an item with a page or action is active and enabled).
+enum TZustand : std::uint8_t {
+    Normal,
+    NurMitVerbindung, // enabled with a connecting piece
+    NurAufSeite,      // enabled while the input window shows page `aufSeite`
+    NurMitNlv,        // active when the secondary-air page may be shown
+    KopfMitSeite,     // carries its page but opens only its sub-menu
+    Gesperrt,         // neither active nor enabled
+    MitProjektIndex,  // active and enabled while the project index is maintained
+    MitMailBetreff,   // the page gets the mail subject record
+};
+
+struct TMenueZeile {
+    int nr;
+    TArt art;
+    int ziel = 0;
+    TBeschriftung beschriftung = TextNr;
+    int text = 0;
+    TWann wann = Immer;
+    TZustand zustand = Normal;
+    int aufSeite = 0;
+    int zusatz = 0;
+    const char* wort = nullptr;
+};
+
+// Keys may repeat: the first line whose condition holds gives the entry.
+// clang-format off
+constexpr TMenueZeile Zeilen[] = {
+    // Program.
+    {1000, Kopf, 0, TextNr, 1610},
+    {1010, Kopf, 0, TextNr, 452},
+    {1011, SeiteArt, 2, TextNr, 1913},
+    {1012, SeiteArt, 3, TextNr, 490, OhneSv},
+    {1013, SeiteArt, 5, TextNr, 1615, OhneSv},
+    {1014, SeiteArt, 4, TextNr, 1558, OhneSv},
+    {1015, Strich},
+    {1016, SeiteArt, 8, TextNr, 1452, Menue1016},
+    {1017, SeiteArt, 9, TextNr, 623, OhneSv},
+    {1018, SeiteArt, 11, TextNr, 361, OhneSv},
+    {1019, SeiteArt, 12, TextNr, 675, OhneSv},
+    {1020, SeiteArt, 163, TextNr, 2274, DeutschOhneSv},
+    {1030, Strich},
+    {1040, Kopf, 0, TextNr, 1192},
+    {1042, AktionArt, 2, TextNr, 1205},
+    {1050, Strich},
+    {1060, SeiteArt, 14, TextNr, 1613, HilfeVariante},
+    {1060, Kopf, 0, TextNr, 1613},
+    {1061, SeiteArt, 14, TextNr, 1613, OhneHilfeVariante},
+    {1062, AktionArt, 3, TextNr, 2140, OhneHilfeVariante},
+    {1063, AktionArt, 4, TextNr, 472, OhneHilfeVariante},
+    {1070, Strich},
+    {1080, AktionArt, 1, TextNr, 328},
+
+    // Calculation.
+    {3000, Kopf, 0, TextNr, 33},
+    {3010, SeiteArt, 21, TextNr, 1429},
+    {3020, Strich},
+    {3030, Kopf, 0, SeitenTitelArt, 22},
+    {3031, SeiteArt, 22, SeitenTitelArt},
+    {3032, Strich},
+    {3033, SeiteArt, 24, SeitenTitelArt},
+    {3034, SeiteArt, 25, SeitenTitelArt},
+    {3040, SeiteArt, 33, SeitenTitelArt, 0, Immer, KopfMitSeite},
+    {3041, SeiteArt, 33, SeitenTitelArt},
+    {3042, Strich},
+    {3043, SeiteArt, 38, SeitenTitelArt},
+    {3044, SeiteArt, 41, SeitenTitelArt},
+    {3045, SeiteArt, 43, SeitenTitelArt},
+    {3046, SeiteArt, 44, SeitenTitelArt, 0, Immer, NurMitNlv},
+    {3048, Strich},
+    {3049, SeiteArt, 36, SeitenTitelArt},
+    {3050, Kopf, 0, SeitenTitelArt, 29},
+    {3051, SeiteArt, 29, SeitenTitelArt},
+    {3052, Strich},
+    {3053, SeiteArt, 30, SeitenTitelArt},
+    {3054, SeiteArt, 32, SeitenTitelArt},
+    {3060, SeiteArt, 58, SeitenTitelArt},
+    {3070, SeiteArt, 79, SeitenTitelArt},
+    {3080, SeiteArt, 47, SeitenTitelArt},
+    {3090, Kopf, 0, Verbindungsstuecke},
+    {3091, SeiteArt, 81, SeitenTitelArt, 0, Immer, NurMitVerbindung},
+    {3092, SeiteArt, 89, SeitenTitelArt, 0, Immer, NurMitVerbindung},
+    {3093, SeiteArt, 93, SeitenTitelArt, 0, Immer, NurMitVerbindung},
+    {3100, Kopf, 0, Abgasanlage},
+    {3101, SeiteArt, 97, SeitenTitelArt},
+    {3102, SeiteArt, 106, SeitenTitelArt},
+    {3103, SeiteArt, 110, SeitenTitelArt},
+    {3104, SeiteArt, 112, SeitenTitelArt},
+    {3110, SeiteArt, 95, SeitenTitelArt, 0, Immer, NurMitVerbindung},
+    {3120, SeiteArt, 110, SeitenTitelArt},
+    {3130, SeiteArt, 112, SeitenTitelArt},
+    {3140, Strich},
+    {3150, AktionArt, 19, TextNr, 445, OhneVaro},
+    {3160, AktionArt, 20, TextNr, 676},
+    {3170, Strich},
+    {3180, AktionArt, 23, Wort, 0, MitAutomat, Normal, 0, 0, "Automat"},
+    {3190, AktionArt, 22, Optimierung, 0, OhneE90},
+
+    // Installation rooms.
+    {4000, Kopf, 0, TextNr, 2104},
+    {4010, SeiteArt, 120, TextNr, 2104},
+    {4020, Strich},
+    {4030, AktionArt, 29, TextNr, 445, OhneVaro},
+    {4040, AktionArt, 30, TextNr, 676},
+
+    // Files.
+    {5000, Kopf, 0, TextNr, 476},
+    {5010, Kopf, 0, TextNr, 1620},
+    {5011, AktionArt, 38, TextNr, 1170},
+    {5012, AktionArt, 39, TextNr, 1905},
+    {5013, Strich},
+    // Active only while the project index is maintained.
+    {5014, SeiteArt, 145, SeitenTitelArt, 0, Immer, MitProjektIndex},
+    {5015, Strich},
+    {5016, AktionArt, 46, TextNr, 174},
+    {5017, AktionArt, 47, TextNr, 2169},
+    {5020, Strich},
+    {5030, Kopf, 0, TextNr, 133, Immer, NurAufSeite, 22},
+    {5031, AktionArt, 50, TextNr, 128, Immer, NurAufSeite, 22},
+    {5032, AktionArt, 51, TextNr, 134, Immer, NurAufSeite, 22},
+    {5040, Kopf, 0, Feuerstaetten, 0, Immer, NurAufSeite, 58},
+    {5041, AktionArt, 54, TextNr, 1170, Immer, NurAufSeite, 58},
+    {5042, AktionArt, 55, TextNr, 1905, Immer, NurAufSeite, 58},
+    {5050, Kopf, 0, Verbindungsdaten, 0, Immer, NurAufSeite, 81},
+    {5051, AktionArt, 56, TextNr, 1170, Immer, NurAufSeite, 81},
+    {5052, AktionArt, 57, TextNr, 1905, Immer, NurAufSeite, 81},
+    {5060, Kopf, 0, Abgasanlagendaten, 0, Immer, NurAufSeite, 97},
+    {5061, AktionArt, 58, TextNr, 1170, Immer, NurAufSeite, 97},
+    {5062, AktionArt, 59, TextNr, 1905, Immer, NurAufSeite, 97},
+    {5070, Kopf, 0, TextNr, 1778, Immer, NurAufSeite, 133},
+    {5071, AktionArt, 60, TextNr, 1170, Immer, NurAufSeite, 133},
+    {5072, AktionArt, 61, TextNr, 1905, Immer, NurAufSeite, 133},
+
+    // Printout.
+    {6000, Kopf, 0, TextNr, 560},
+    {6010, SeiteArt, 146, TextNr, 560},
+    {6020, Strich},
+    {6030, SeiteArt, 149, TextNr, 570},
+    {6040, SeiteArt, 153, TextNr, 755, OhneE90},
+    {6050, SeiteArt, 152, TextNr, 763, OhneE90},
+
+    // Texts.
+    {7000, Kopf, 0, TextNr, 2010},
+    {7010, AktionArt, 119, TextNr, 340},
+    {7020, Strich},
+    {7030, AktionArt, 120, TextNr, 2007},
+    {7040, AktionArt, 121, TextNr, 753, OhneE90},
+    {7050, AktionArt, 122, TextNr, 406, Menue7050},
+
+    // Help and service.
+    {8000, Kopf, 0, TextNr, 694},
+    {8010, SeiteArt, 156, TextNr, 1017},
+    {8020, SeiteArt, 157, TextNr, 648, Menue8020, MitMailBetreff},
+    {8030, Strich},
+    {8040, AktionArt, 113, ProgrammTitel, 1188, MitUpdater},
+    {8050, AktionArt, 85, ProgrammTitel, 540},
+    {8060, AktionArt, 86, ProgrammTitel, 726, Menue8060},
+    {8100, Strich},
+    {8120, SeiteArt, 163, TextNr, 2274, DeutschOhneSv},
+    {8130, AktionArt, 97, Handbuch, 918, DeutschOhneSv},
+    {8140, AktionArt, 96, ProgrammTitelKlammer, 701, DeutschOhneSv, Normal, 0, 1553},
+    {8150, AktionArt, 93, ProgrammTitelKlammer, 1876, DeutschOhneSv, Normal, 0, 1553},
+    {8200, Strich},
+    {8210, AktionArt, 99, ProgrammTitelKlammer, 1569, Immer, Normal, 0, 540},
+    {8300, Strich},
+    {8310, SeiteArt, 162, TextNr, 2335},
+    {8400, Strich},
+    {8410, Kopf, 0, TextNr, 478, DeutschOhneSv},
+    {8411, AktionArt, 89, TextZusatz, 618, DeutschOhneSv, Normal, 0, 0, " (1)"},
+    {8412, AktionArt, 90, TextZusatz, 618, DeutschOhneSv, Normal, 0, 0, " (2)"},
+    {8420, AktionArt, 91, TextNr, 367, OhneSv},
+    {8430, AktionArt, 92, TextNr, 1882, DeutschOhneSv},
+    {8500, Strich},
+    {8510, Kopf, 0, TextNr, 523, MitFolien},
+    {8511, AktionArt, 87, TextNr, 1601, MitFolien},
+    {8512, AktionArt, 88, TextNr, 1570, MitFolienPdf},
+    {8600, Strich},
+    {8610, SeiteArt, 140, TextNr, 1499},
+    {8620, SeiteArt, 133, Wort, 0, Immer, Normal, 0, 0, "TBQ"},
+};
+// clang-format on
+
+bool Gilt(TWann w) {
+    const auto deutschOhneSv = [] { return f_IstDeutsch() && !f_IstSonderversion(); };
+    switch (w) {
+    case Immer: return true;
+    case OhneSv: return !f_IstSonderversion();
+    case DeutschOhneSv: return deutschOhneSv();
+    case OhneVaro: return !f_IstVaroVersion();
+    case OhneE90: return !f_IstKundenversion90();
+    case MitAutomat: return AutomatModus > 0;
+    case Menue1016: return f_Menue1016Sichtbar();
+    case Menue7050: return f_Menue7050Sichtbar();
+    case Menue8020: return f_Menue8020Sichtbar();
+    case Menue8060: return f_Menue8060Sichtbar();
+    case MitUpdater: return f_UpdaterMenueSichtbar() && ProgrammOrdnerBeschreibbar;
+    case HilfeVariante: return f_HilfeMenueVariante();
+    case OhneHilfeVariante: return !f_HilfeMenueVariante();
+    case MitFolien: return deutschOhneSv() && FolienVorhanden();
+    case MitFolienPdf: return deutschOhneSv() && FolienPdfVorhanden();
+    }
+    return false;
 }
 
-void Aktion(TMenueEintrag& e, int aktion, std::string caption) {
-    e.Aktion = static_cast<std::uint8_t>(aktion);
-    e.Aktiv = true;
-    e.Caption = std::move(caption);
+std::string Beschriftung(const TMenueZeile& z) {
+    switch (z.beschriftung) {
+    case TextNr: return Text(z.text);
+    case SeitenTitelArt: return SeitenTitel(z.art == Kopf ? z.text : z.ziel);
+    case ProgrammTitel: return MitTitel(z.text);
+    case ProgrammTitelKlammer: return MitTitel(z.text) + " " + InKlammern(z.zusatz);
+    case TextZusatz: return Text(z.text) + z.wort;
+    case Wort: return z.wort;
+    case Verbindungsstuecke:
+        return f_TextEinzahl(f_AnzahlVerbindungsstuecke(0) == 1 ? f_TextVerbindungsstueck()
+                                                                : f_TextVerbindungsstuecke());
+    case Abgasanlage: return f_TextEinzahl(f_TextAbgasanlage(3));
+    case Feuerstaetten: return Text(f_AnzahlFeuerstaetten() == 1 ? 2226 : 2225);
+    case Verbindungsdaten:
+        return f_TextEinzahl(f_AnzahlVerbindungsstuecke(0) == 1 ? f_TextVerbindungsstueckdaten2()
+                                                                : f_TextVerbindungsstueckdaten());
+    case Abgasanlagendaten:
+        return f_TextEinzahl(f_AnzahlSchoAbschnitte() == 1 ? f_TextAbgasanlagendaten2()
+                                                           : f_TextAbgasanlagendaten());
+    case Optimierung: return f_TextMehrzahl(Tst[674]) + " (F7)";
+    case Handbuch: return MitTitel(z.text) + (HandbuchVorhanden() ? "" : " " + InKlammern(1553));
+    }
+    return {};
 }
 
 } // namespace
 
 TMenueEintrag f_MenueEintrag(int k, int j, int i) {
     TMenueEintrag e;
-    const bool deutsch = f_IstDeutsch();
-    const bool sv = f_IstSonderversion();
-    const bool e90 = f_IstKundenversion90();
-    const bool varo = f_IstVaroVersion();
-    const int seite = f_AktuelleDatenSeite();
-    const bool verbindung = f_MitVerbindungsstueck();
-
-    switch (k * 1000 + j * 10 + i) {
-    // Program.
-    case 1000:
-        e.Caption = Text(1610);
-        break;
-    case 1010:
-        e.Caption = Text(452);
-        break;
-    case 1011:
-        Seite(e, 2, Text(1913));
-        break;
-    case 1012:
-        if (!sv) Seite(e, 3, Text(490));
-        break;
-    case 1013:
-        if (!sv) Seite(e, 5, Text(1615));
-        break;
-    case 1014:
-        if (!sv) Seite(e, 4, Text(1558));
-        break;
-    case 1015:
-        e.Caption = "-";
-        break;
-    case 1016:
-        if (f_Menue1016Sichtbar()) Seite(e, 8, Text(1452));
-        break;
-    case 1017:
-        if (!sv) Seite(e, 9, Text(623));
-        break;
-    case 1018:
-        if (!sv) Seite(e, 11, Text(361));
-        break;
-    case 1019:
-        if (!sv) Seite(e, 12, Text(675));
-        break;
-    case 1020:
-        if (deutsch && !sv) Seite(e, 163, Text(2274));
-        break;
-    case 1030:
-        e.Caption = "-";
-        break;
-    case 1040:
-        e.Caption = Text(1192);
-        break;
-    case 1042:
-        Aktion(e, 2, Text(1205));
-        break;
-    case 1050:
-        e.Caption = "-";
-        break;
-    case 1060:
-        if (f_HilfeMenueVariante())
-            Seite(e, 14, Text(1613));
-        else
-            e.Caption = Text(1613);
-        break;
-    case 1061:
-        if (!f_HilfeMenueVariante()) Seite(e, 14, Text(1613));
-        break;
-    case 1062:
-        if (!f_HilfeMenueVariante()) Aktion(e, 3, Text(2140));
-        break;
-    case 1063:
-        if (!f_HilfeMenueVariante()) Aktion(e, 4, Text(472));
-        break;
-    case 1070:
-        e.Caption = "-";
-        break;
-    case 1080:
-        Aktion(e, 1, Text(328));
-        break;
-
-    // Calculation.
-    case 3000:
-        e.Caption = Text(33);
-        break;
-    case 3010:
-        Seite(e, 21, Text(1429));
-        break;
-    case 3020:
-        e.Caption = "-";
-        break;
-    case 3030:
-        e.Caption = SeitenTitel(22);
-        break;
-    case 3031:
-        Seite(e, 22);
-        break;
-    case 3032:
-        e.Caption = "-";
-        break;
-    case 3033:
-        Seite(e, 24);
-        break;
-    case 3034:
-        Seite(e, 25);
-        break;
-    case 3040:
-        // A heading: it carries its page but opens only its sub-menu.
-        Seite(e, 33);
-        e.Aktiv = false;
-        break;
-    case 3041:
-        Seite(e, 33);
-        break;
-    case 3042:
-        e.Caption = "-";
-        break;
-    case 3043:
-        Seite(e, 38);
-        break;
-    case 3044:
-        Seite(e, 41);
-        break;
-    case 3045:
-        Seite(e, 43);
-        break;
-    case 3046:
-        Seite(e, 44);
-        e.Aktiv = f_NlvSeiteMoeglich();
-        break;
-    case 3048:
-        e.Caption = "-";
-        break;
-    case 3049:
-        Seite(e, 36);
-        break;
-    case 3050:
-        e.Caption = SeitenTitel(29);
-        break;
-    case 3051:
-        Seite(e, 29);
-        break;
-    case 3052:
-        e.Caption = "-";
-        break;
-    case 3053:
-        Seite(e, 30);
-        break;
-    case 3054:
-        Seite(e, 32);
-        break;
-    case 3060:
-        Seite(e, 58);
-        break;
-    case 3070:
-        Seite(e, 79);
-        break;
-    case 3080:
-        Seite(e, 47);
-        break;
-    case 3090:
-        e.Caption = f_TextEinzahl(f_AnzahlVerbindungsstuecke(0) == 1 ? f_TextVerbindungsstueck()
-                                                                     : f_TextVerbindungsstuecke());
-        break;
-    case 3091:
-        Seite(e, 81);
-        e.Enabled = verbindung;
-        break;
-    case 3092:
-        Seite(e, 89);
-        e.Enabled = verbindung;
-        break;
-    case 3093:
-        Seite(e, 93);
-        e.Enabled = verbindung;
-        break;
-    case 3100:
-        e.Caption = f_TextEinzahl(f_TextAbgasanlage(3));
-        break;
-    case 3101:
-        Seite(e, 97);
-        break;
-    case 3102:
-        Seite(e, 106);
-        break;
-    case 3103:
-        Seite(e, 110);
-        break;
-    case 3104:
-        Seite(e, 112);
-        break;
-    case 3110:
-        Seite(e, 95);
-        e.Enabled = verbindung;
-        break;
-    case 3120:
-        Seite(e, 110);
-        break;
-    case 3130:
-        Seite(e, 112);
-        break;
-    case 3140:
-        e.Caption = "-";
-        break;
-    case 3150:
-        if (!varo) Aktion(e, 19, Text(445));
-        break;
-    case 3160:
-        Aktion(e, 20, Text(676));
-        break;
-    case 3170:
-        e.Caption = "-";
-        break;
-    case 3180:
-        if (AutomatModus > 0) Aktion(e, 23, "Automat");
-        break;
-    case 3190:
-        if (!e90) Aktion(e, 22, f_TextMehrzahl(Tst[674]) + " (F7)");
-        break;
-
-    // Installation rooms.
-    case 4000:
-        e.Caption = Text(2104);
-        break;
-    case 4010:
-        Seite(e, 120, Text(2104));
-        break;
-    case 4020:
-        e.Caption = "-";
-        break;
-    case 4030:
-        if (!varo) Aktion(e, 29, Text(445));
-        break;
-    case 4040:
-        Aktion(e, 30, Text(676));
-        break;
-
-    // Files.
-    case 5000:
-        e.Caption = Text(476);
-        break;
-    case 5010:
-        e.Caption = Text(1620);
-        break;
-    case 5011:
-        Aktion(e, 38, Text(1170));
-        break;
-    case 5012:
-        Aktion(e, 39, Text(1905));
-        break;
-    case 5013:
-        e.Caption = "-";
-        break;
-    case 5014:
-        Seite(e, 145);
-        // Active only while the project index is maintained; nothing maintains one yet.
-        e.Aktiv = false;
-        e.Enabled = e.Aktiv;
-        break;
-    case 5015:
-        e.Caption = "-";
-        break;
-    case 5016:
-        Aktion(e, 46, Text(174));
-        break;
-    case 5017:
-        Aktion(e, 47, Text(2169));
-        break;
-    case 5020:
-        e.Caption = "-";
-        break;
-    case 5030:
-        e.Caption = Text(133);
-        e.Enabled = seite == 22;
-        break;
-    case 5031:
-        Aktion(e, 50, Text(128));
-        e.Enabled = seite == 22;
-        break;
-    case 5032:
-        Aktion(e, 51, Text(134));
-        e.Enabled = seite == 22;
-        break;
-    case 5040:
-        e.Caption = Text(f_AnzahlFeuerstaetten() == 1 ? 2226 : 2225);
-        e.Enabled = seite == 58;
-        break;
-    case 5041:
-        Aktion(e, 54, Text(1170));
-        e.Enabled = seite == 58;
-        break;
-    case 5042:
-        Aktion(e, 55, Text(1905));
-        e.Enabled = seite == 58;
-        break;
-    case 5050:
-        e.Caption = f_TextEinzahl(f_AnzahlVerbindungsstuecke(0) == 1 ? f_TextVerbindungsstueckdaten2()
-                                                                     : f_TextVerbindungsstueckdaten());
-        e.Enabled = seite == 81;
-        break;
-    case 5051:
-        Aktion(e, 56, Text(1170));
-        e.Enabled = seite == 81;
-        break;
-    case 5052:
-        Aktion(e, 57, Text(1905));
-        e.Enabled = seite == 81;
-        break;
-    case 5060:
-        e.Caption = f_TextEinzahl(f_AnzahlSchoAbschnitte() == 1 ? f_TextAbgasanlagendaten2()
-                                                                : f_TextAbgasanlagendaten());
-        e.Enabled = seite == 97;
-        break;
-    case 5061:
-        Aktion(e, 58, Text(1170));
-        e.Enabled = seite == 97;
-        break;
-    case 5062:
-        Aktion(e, 59, Text(1905));
-        e.Enabled = seite == 97;
-        break;
-    case 5070:
-        e.Caption = Text(1778);
-        e.Enabled = seite == 133;
-        break;
-    case 5071:
-        Aktion(e, 60, Text(1170));
-        e.Enabled = seite == 133;
-        break;
-    case 5072:
-        Aktion(e, 61, Text(1905));
-        e.Enabled = seite == 133;
-        break;
-
-    // Printout.
-    case 6000:
-        e.Caption = Text(560);
-        break;
-    case 6010:
-        Seite(e, 146, Text(560));
-        break;
-    case 6020:
-        e.Caption = "-";
-        break;
-    case 6030:
-        Seite(e, 149, Text(570));
-        break;
-    case 6040:
-        if (!e90) Seite(e, 153, Text(755));
-        break;
-    case 6050:
-        if (!e90) Seite(e, 152, Text(763));
-        break;
-
-    // Texts.
-    case 7000:
-        e.Caption = Text(2010);
-        break;
-    case 7010:
-        Aktion(e, 119, Text(340));
-        break;
-    case 7020:
-        e.Caption = "-";
-        break;
-    case 7030:
-        Aktion(e, 120, Text(2007));
-        break;
-    case 7040:
-        if (!e90) Aktion(e, 121, Text(753));
-        break;
-    case 7050:
-        if (f_Menue7050Sichtbar()) Aktion(e, 122, Text(406));
-        break;
-
-    // Help and service.
-    case 8000:
-        e.Caption = Text(694);
-        break;
-    case 8010:
-        Seite(e, 156, Text(1017));
-        break;
-    case 8020:
-        if (f_Menue8020Sichtbar()) {
-            Seite(e, 157, Text(648));
-            e.SeitenArg = &UserCfg.eMailBetrifft;
+    const int nr = k * 1000 + j * 10 + i;
+    for (const TMenueZeile& z : Zeilen) {
+        if (z.nr != nr || !Gilt(z.wann)) continue;
+        switch (z.art) {
+        case Kopf: e.Caption = Beschriftung(z); break;
+        case Strich: e.Caption = "-"; break;
+        case SeiteArt:
+            // Without a caption of its own the item takes the page's title.
+            e.Seite = static_cast<std::uint8_t>(z.ziel);
+            e.Aktiv = true;
+            e.Caption = Beschriftung(z);
+            if (e.Caption.empty()) e.Caption = SeitenTitel(z.ziel);
+            break;
+        case AktionArt:
+            e.Aktion = static_cast<std::uint8_t>(z.ziel);
+            e.Aktiv = true;
+            e.Caption = Beschriftung(z);
+            break;
         }
-        break;
-    case 8030:
-        e.Caption = "-";
-        break;
-    case 8040:
-        if (f_UpdaterMenueSichtbar() && ProgrammOrdnerBeschreibbar) Aktion(e, 113, MitTitel(1188));
-        break;
-    case 8050:
-        Aktion(e, 85, MitTitel(540));
-        break;
-    case 8060:
-        if (f_Menue8060Sichtbar()) Aktion(e, 86, MitTitel(726));
-        break;
-    case 8100:
-        e.Caption = "-";
-        break;
-    case 8120:
-        if (deutsch && !sv) Seite(e, 163, Text(2274));
-        break;
-    case 8130:
-        if (deutsch && !sv)
-            Aktion(e, 97, MitTitel(918) + (HandbuchVorhanden() ? "" : " " + InKlammern(1553)));
-        break;
-    case 8140:
-        if (deutsch && !sv) Aktion(e, 96, MitTitel(701) + " " + InKlammern(1553));
-        break;
-    case 8150:
-        if (deutsch && !sv) Aktion(e, 93, MitTitel(1876) + " " + InKlammern(1553));
-        break;
-    case 8200:
-        e.Caption = "-";
-        break;
-    case 8210:
-        Aktion(e, 99, MitTitel(1569) + " " + InKlammern(540));
-        break;
-    case 8300:
-        e.Caption = "-";
-        break;
-    case 8310:
-        Seite(e, 162, Text(2335));
-        break;
-    case 8400:
-        e.Caption = "-";
-        break;
-    case 8410:
-        if (deutsch && !sv) e.Caption = Text(478);
-        break;
-    case 8411:
-        if (deutsch && !sv) Aktion(e, 89, Text(618) + " (1)");
-        break;
-    case 8412:
-        if (deutsch && !sv) Aktion(e, 90, Text(618) + " (2)");
-        break;
-    case 8420:
-        if (!sv) Aktion(e, 91, Text(367));
-        break;
-    case 8430:
-        if (deutsch && !sv) Aktion(e, 92, Text(1882));
-        break;
-    case 8500:
-        e.Caption = "-";
-        break;
-    case 8510:
-        if (deutsch && !sv && FolienVorhanden()) e.Caption = Text(523);
-        break;
-    case 8511:
-        if (deutsch && !sv && FolienVorhanden()) Aktion(e, 87, Text(1601));
-        break;
-    case 8512:
-        if (deutsch && !sv && FolienPdfVorhanden()) Aktion(e, 88, Text(1570));
-        break;
-    case 8600:
-        e.Caption = "-";
-        break;
-    case 8610:
-        Seite(e, 140, Text(1499));
-        break;
-    case 8620:
-        Seite(e, 133, "TBQ");
-        break;
-    default:
+        switch (z.zustand) {
+        case Normal: break;
+        case NurMitVerbindung: e.Enabled = f_MitVerbindungsstueck(); break;
+        case NurAufSeite: e.Enabled = f_AktuelleDatenSeite() == z.aufSeite; break;
+        case NurMitNlv: e.Aktiv = f_NlvSeiteMoeglich(); break;
+        case KopfMitSeite: e.Aktiv = false; break;
+        case Gesperrt:
+            e.Aktiv = false;
+            e.Enabled = false;
+            break;
+        case MitProjektIndex:
+            e.Aktiv = f_ProjektIndexAktiv();
+            e.Enabled = e.Aktiv;
+            break;
+        case MitMailBetreff: e.SeitenArg = &UserCfg.eMailBetrifft; break;
+        }
         break;
     }
     return e;

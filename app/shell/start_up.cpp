@@ -8,9 +8,15 @@
 #include "app/program_version.h"
 #include "app/shell/action_windows.h"
 #include "app/shell/chimney_info_form.h"
+#include "app/offer_interfaces.h"
+#include "app/shell/help_window.h"
+#include "app/shell/navigator.h"
+#include "ui/framework/context_menu.h"
+#include "ui/pages/project_index.h"
 #include "app/shell/main_form.h"
 #include "app/shell/menu_table.h"
 #include "app/shell/page_builders.h"
+#include "app/shell/printout_hints.h"
 #include "app/shell/toolbar_table.h"
 #include "app/update_check.h"
 #include "app/users.h"
@@ -86,8 +92,11 @@
 #include "ui/pages/heat_generator_pages.h"
 
 #include <algorithm>
+#include <chrono>
 #include <random>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ofenix {
@@ -281,8 +290,8 @@ void P_StartProjektAnlegen() {
 
 void P_FensterErzeugen() {
     // The windows whose classes this program has, in the order of the start; the main window
-    // is the first and so the application's main form. The navigator (TWoFiForm) and the
-    // simultaneous window (TSimultanForm) are not built yet.
+    // is the first and so the application's main form. The simultaneous window
+    // (TSimultanForm) is not built yet.
     THauptForm* haupt = nullptr;
     Application->CreateForm(haupt);
     TE2BForm* liste = nullptr;
@@ -320,13 +329,11 @@ void P_FensterErzeugen() {
     Application->CreateForm(werzInfo);
     TSchoInfoForm* schoInfo = nullptr;
     Application->CreateForm(schoInfo);
+    TWoFiForm* wofi = nullptr;
+    Application->CreateForm(wofi);
 }
 
-void P_InteraktivEinrichten() {
-    if (UserCfg.BSchrift.Nr == 0) {
-        UserCfg.BSchrift.Text = "Arial";
-        UserCfg.BSchrift.Nr = Position(Screen->Fonts(), "Arial") + 1;
-    }
+void P_DruckerSlotsPruefen() {
     const bool drucker = DruckerVorhanden();
     for (int slot = 1; slot <= 3; ++slot) {
         TDrucker& d = UserCfg.Drucker[slot];
@@ -346,6 +353,14 @@ void P_InteraktivEinrichten() {
     }
     SchriftPruefen(UserCfg.Drucker[0].Schrift, Screen->Fonts());
     SchriftPruefen(UserCfg.Drucker[0].AdrSchrift, Screen->Fonts());
+}
+
+void P_InteraktivEinrichten() {
+    if (UserCfg.BSchrift.Nr == 0) {
+        UserCfg.BSchrift.Text = "Arial";
+        UserCfg.BSchrift.Nr = Position(Screen->Fonts(), "Arial") + 1;
+    }
+    P_DruckerSlotsPruefen();
 
     f_DatenDateienOeffnen();
     if (!KeyFilter) KeyFilter = new TzqKeyFilter;
@@ -428,9 +443,20 @@ bool f_StartAblauf() {
     P_ZeigeSeite(f_ErsteEingabeSeite(), false, false, f_ErstesEingabeFeld(), 0, -1, -1, -1);
     if (Interaktiv && GrafForm) GrafForm->Show();
 
+    P_RuklinkInstallationEintragen();
+    if (Interaktiv && f_SchnittstelleImportieren()) geoeffnet = true;
+
     if (TestModus && ParameterAnzahl > 0)
         f_MeldungTextZeigen(MeldungOK, "Parameter", ParameterText(), "00070");
-    if (Interaktiv) P_ZeigeSeite(geoeffnet ? 16 : 15, false, false, nullptr, 0, -1, -1, -1);
+    if (Interaktiv) {
+        // The window system activates the windows shown so far a little later; an input
+        // page's window activated after the start page would close it again.
+        for (int i = 0; i < 10; ++i) {
+            Application->ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        P_ZeigeSeite(geoeffnet ? 16 : 15, false, false, nullptr, 0, -1, -1, -1);
+    }
 
     StartLaeuft = StartLaeuftZwei = ProgrammStartet = false;
     P_SchalterAktualisieren(4);
@@ -446,6 +472,9 @@ int P_ProgrammStart(int argc, const char* const* argv) {
     static TExcDummyObject ausnahmen;
     try {
         if (!f_StartAblauf()) return 1;
+        // An exception leaving an event handler ends the program in order; the window
+        // layer hands it here instead of letting it unwind through the event dispatch.
+        Application->OnException = [](vcl::TObject*, const std::exception&) { ausnahmen.AppException(nullptr); };
         Application->SetShowMainForm(HauptfensterZeigen);
         if (HauptForm && HauptfensterZeigen) HauptForm->Show();
         while (!Application->Terminated()) {
@@ -469,6 +498,15 @@ int P_ProgrammStart(int argc, const char* const* argv) {
 // ---- services ----------------------------------------------------------------------------
 
 void P_OfenixDiensteInstallieren() {
+    P_HilfeDiensteInstallieren();
+    P_KontextMenuInstallieren();
+    P_ProjektIndexInstallieren();
+    ProjektIndexDienste().AutomatModus = [] { return AutomatModus; };
+    // Read once: the index asks before every save and every search.
+    ProjektIndexDienste().KundenNummer = [] {
+        static const std::string nummer = f_RegistryLesen(win::HKEY_LOCAL_MACHINE, OfenixSchluessel, "Kundennummer");
+        return nummer.empty() ? std::string("000000") : nummer;
+    };
     TCommonServices& c = CommonServices();
     // Boxes of the window system for what comes before the message window exists.
     c.SystemMeldung = [](const std::string& text, const std::string& titel) {
@@ -511,8 +549,10 @@ void P_OfenixDiensteInstallieren() {
     P_FormelZeichenInstallieren();
     P_DetailwerteInstallieren();
     EingabeSeitenDienste().ErgebnisTabelle = P_SeiteErgebnisTabelle; // result pages lay out their scripts
+    EingabeSeitenDienste().ErweiterterModusKnoten = f_ErweiterterModusKnoten;
     P_GrafikFensterDiensteInstallieren();
     P_SeitenBauerRegistrieren();
+    P_DruckHinweiseInstallieren();
 
     // The print engine's output target 4 is the output-text editor of the text editor window.
     AusgabeDienste().AusgabeEditor = [] { return DateiServices().TextEditor(4); };
@@ -520,7 +560,11 @@ void P_OfenixDiensteInstallieren() {
 
     TFormDienste& f = FormDienste();
     P_StartFensterInstallieren();
-    f.BenutzerCfgAnlegen = P_BenutzerCfgAnlegen;
+    f.BenutzerCfgAnlegen = [] {
+        // A configuration made from the defaults names no printer of this system.
+        P_BenutzerCfgAnlegen();
+        if (Interaktiv) P_DruckerSlotsPruefen();
+    };
     f.Ton = [](int ton) {
         if (HauptForm) HauptForm->Sound(ton);
     };
@@ -586,6 +630,13 @@ void P_OfenixDiensteInstallieren() {
     };
 
     TAppServices& a = AppServices();
+    a.SchnittstelleErmitteln = f_SchnittstelleErmitteln;
+    // The wait for the outside quotation program keeps the windows painted and ends on Esc.
+    AngebotsprogrammAbbruch = [] {
+        Application->ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return (vcl::GetKeyState(vcl::VK_ESCAPE) & 0x8000) != 0;
+    };
     a.AnwendungBeenden = [] { Application->Terminate(); };
     a.ProzessAbbrechen = P_ProzessAbbrechen;
     a.SeitenTabelleAufbauen = [] { P_SeitenTabelleAufbauen(false); };

@@ -59,6 +59,9 @@ void P_FensterErzeugen();
 // Fonts and printers of the user configuration, the data files, the key filter, the page
 // table, the menus and the toolbar (interactive modes only).
 void P_InteraktivEinrichten();
+// Every printer slot names a printer of the system (the default printer for one it lacks)
+// and fonts it offers; after the start and after a user's configuration was made or read.
+void P_DruckerSlotsPruefen();
 
 // Puts every layer's services and the shell's windows behind the hooks the lower layers
 // call.

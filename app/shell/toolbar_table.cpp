@@ -68,28 +68,10 @@ int RechteSpalte() {
     return SpaltenPixel * SeitenBreite;
 }
 
-void Knopf(TSchalterEintrag& e, int gruppe, const std::string& glyph, bool sichtbar = true) {
-    e.Art = SchalterKnopf;
-    e.Gruppe = gruppe;
-    e.Glyph = glyph;
-    e.Sichtbar = sichtbar;
-}
-
 void Luecke(TSchalterEintrag& e, int gruppe, int breite) {
     e.Art = SchalterLuecke;
     e.Gruppe = gruppe;
     e.Breite = breite;
-}
-
-void SeiteKnopf(TSchalterEintrag& e, int gruppe, const std::string& glyph, int seite, bool sichtbar = true) {
-    Knopf(e, gruppe, glyph, sichtbar);
-    e.Seite = static_cast<std::uint8_t>(seite);
-}
-
-void AktionKnopf(TSchalterEintrag& e, int gruppe, const std::string& glyph, int aktion,
-                 bool sichtbar = true) {
-    Knopf(e, gruppe, glyph, sichtbar);
-    e.Aktion = static_cast<std::uint8_t>(aktion);
 }
 
 bool IstKnopfArt(char art, std::string_view arten) {
@@ -301,333 +283,260 @@ void LoeschenKnopf(TSchalterEintrag& e, TMV* feld) {
     e.Sichtbar = !gruende.empty();
 }
 
+// Item 2: the save button shows whether there is anything to save.
+void SpeichernKnopf(TSchalterEintrag& e, TMV*) {
+    e.Glyph = Geaendert ? "SB_Save" : "SB_SaveNoNeed";
+}
+
+// Item 3: a new project, or the end of the input wizard while it runs.
+void NeuKnopf(TSchalterEintrag& e, TMV*) {
+    if (f_SonderEingabeModus() > 0) {
+        e.Aktion = 102;
+        e.Hinweis = "Wizard beenden";
+    } else {
+        e.Seite = 21;
+        e.Hinweis = Hinweis(1429);
+    }
+}
+
+// Items 28 and 43: check the input (the VARO edition has no check of the flue system).
+void PruefenKnopf(TSchalterEintrag& e, TMV*) {
+    if (e.Aktion == 19 && f_IstVaroVersion()) {
+        e = {};
+        Luecke(e, 3, 25);
+        return;
+    }
+    e.Hinweis = Hinweis(e.Aktion == 19 ? 33 : 2104) + "\r\n" + Hinweis(445) + " " + MitStrg("F8");
+}
+
+// Items 29 and 44: calculate the flue system (F8) or the installation room (F9).
+void BerechnenKnopf(TSchalterEintrag& e, TMV*) {
+    e.Hinweis = Hinweis(e.Aktion == 20 ? 33 : 2104) + "\r\n" + Hinweis(349) +
+                (e.Aktion == 20 ? " (F8)" : " (F9)");
+}
+
+// Items 65 and 66: a step back or forward through the pages walked.
+void SchrittKnopf(TSchalterEintrag& e, TMV*) {
+    const bool zurueck = e.Aktion == 117;
+    const bool moeglich = zurueck ? f_NaviSchrittZurueck(false, 0) : f_NaviSchrittVor(false, 0);
+    if (zurueck)
+        e.Glyph = moeglich ? "SB_GoPrev" : "SB_GoPrevOff";
+    else
+        e.Glyph = moeglich ? "SB_GoNext" : "SB_GoNextOff";
+    if (!moeglich) e.Aktion = 0;
+}
+
+void DateiKnopf(TSchalterEintrag& e, TMV* feld) {
+    DateiKnoepfe(e, e.GruppenIndex, feld);
+}
+
+void F2KnopfMitStatus(TSchalterEintrag& e, TMV* feld) {
+    F2Knopf(e, feld);
+    e.StatusText = e.Sichtbar ? "F2" : "";
+}
+
+// Item 72: the unit box for a number field whose unit can change.
+void EinheitKnopf(TSchalterEintrag& e, TMV* feld) {
+    e.Sichtbar = feld && feld->Feldart() == 'R' && f_EinheitWechselbar(*feld);
+}
+
+// Item 74: the appliance's automatic load values, on page 60 before a product is chosen.
+void WerzAutoKnopf(TSchalterEintrag& e, TMV*) {
+    e.Sichtbar = f_AktuelleSeite() == 60 && !f_WerzProduktGewaehlt(AktWerz) && f_WerzQNAnzeigen(AktWerz) &&
+                 f_WerzQFAnzeigen(AktWerz);
+    e.Hinweis = Hinweis(158) + " " + MitStrg("F4");
+}
+
+// Item 76: what the field offers on F5.
+void F5Knopf(TSchalterEintrag& e, TMV* feld) {
+    if (feld && !feld->F5Text.empty()) {
+        e.Glyph = feld->Text2;
+        e.Hinweis = feld->F5Text + " (F5)";
+        e.Sichtbar = true;
+    }
+}
+
+// Item 80: the element assignment on the element-list pages, the optimisation on page 131.
+void F7Knopf(TSchalterEintrag& e, TMV*) {
+    const int seite = f_AktuelleSeite();
+    if (f_IstE2BSeite(seite)) {
+        e.Seite = 158;
+        e.Glyph = "SB_F6E2BZuord";
+        e.Hinweis = Hinweis(2365) + " (F7)";
+        e.Sichtbar = true;
+    } else if (seite == 131) {
+        e.Aktion = 31;
+        e.Glyph = "SB_Opti";
+        e.Hinweis = Hinweis(674) + " (F7)";
+        e.Sichtbar = true;
+    }
+}
+
+// Item 81: another selection of the same list.
+void AndereKnopf(TSchalterEintrag& e, TMV* feld) {
+    const TAuswahl* wert = feld ? feld->Daten.Als<TAuswahl>() : nullptr;
+    e.Sichtbar = feld && feld->Feldart() == 'A' && wert && feld->HatAndere && wert->Nr != 0 && !feld->Gesperrt;
+}
+
+// When an item is visible; the field-dependent items decide in their own routine.
+enum TSichtbar : std::uint8_t {
+    Immer,
+    Nie,
+    MitVerbindung, // the project has a connecting piece
+    OhneBaum,      // the schematic, not the tree, is shown
+    OhneVaro,
+    OhneE90,
+    MitAutomat,    // an automatic mode is running
+    DeutschOhneSv, // German and not the special edition
+    SeiteZurueck,  // the page history goes back
+    SeiteVor,      // the page history goes forward
+};
+
+// Left edge: after the previous item, a fixed column, or the right part of the row.
+constexpr int Weiter = -1;
+constexpr int Rechts = -2;
+
+struct TSchalterZeile {
+    int nr;
+    int art; // SchalterKnopf, SchalterLuecke, SchalterAbstand, SchalterEinheitBox
+    int gruppe;
+    const char* glyph = "";
+    int seite = 0;
+    int aktion = 0;
+    TSichtbar sichtbar = Immer;
+    int hinweis = 0;             // text number of the hint, 0 none
+    const char* hinweisWort = ""; // or a literal hint
+    const char* zusatz = "";     // appended to the hint, the key
+    int statusZiel = 0;
+    int statusText = 0;          // text number of the status label
+    const char* statusWort = ""; // or a literal status label
+    int x = Weiter;
+    int gruppenIndex = 0;
+    int breite = 25;
+    void (*anpassen)(TSchalterEintrag&, TMV*) = nullptr;
+};
+
+// Items 1..100; the number is the order in the row. Groups 1 to 4 form the first row,
+// 5 and 6 the second.
+// clang-format off
+constexpr TSchalterZeile Zeilen[] = {
+    // Group 1: project files.
+    {.nr = 1, .art = SchalterKnopf, .gruppe = 1, .glyph = "SB_Open", .aktion = 38, .hinweis = 1621, .statusZiel = 101, .statusText = 1616, .x = 22, .gruppenIndex = 1},
+    {.nr = 2, .art = SchalterKnopf, .gruppe = 1, .aktion = 39, .hinweis = 1622, .gruppenIndex = 2, .anpassen = SpeichernKnopf},
+    {.nr = 3, .art = SchalterKnopf, .gruppe = 1, .glyph = "SB_Neu", .anpassen = NeuKnopf},
+    {.nr = 4, .art = SchalterLuecke, .gruppe = 1},
+    // Group 3: the input pages, checking and calculating.
+    {.nr = 10, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_Ab_Pro", .seite = 22, .statusZiel = 102, .statusText = 33},
+    {.nr = 11, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_Ab_Kon", .seite = 33},
+    {.nr = 12, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_Ab_Umg", .seite = 29},
+    {.nr = 14, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_Ab_Wer", .seite = 58},
+    {.nr = 15, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_Ab_WAK", .seite = 79},
+    {.nr = 16, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_Ab_AR", .seite = 47},
+    {.nr = 17, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_Ab_VerB", .seite = 81, .sichtbar = MitVerbindung},
+    {.nr = 18, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_Ab_VerG", .seite = 89, .sichtbar = MitVerbindung},
+    {.nr = 19, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_Ab_SchB", .seite = 97},
+    {.nr = 20, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_Ab_SchG", .seite = 106},
+    {.nr = 21, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_Ab_Kno", .seite = 95, .sichtbar = MitVerbindung},
+    {.nr = 22, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_Ab_Verlauf", .seite = 112},
+    {.nr = 23, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_Ab_LagMue", .seite = 110},
+    {.nr = 28, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_Check", .aktion = 19, .anpassen = PruefenKnopf},
+    {.nr = 29, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_Calc", .aktion = 20, .anpassen = BerechnenKnopf},
+    {.nr = 31, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_Opti", .aktion = 22, .sichtbar = OhneE90, .hinweis = 674, .zusatz = " (F7)"},
+    {.nr = 38, .art = SchalterLuecke, .gruppe = 3, .breite = 40},
+    {.nr = 39, .art = SchalterKnopf, .gruppe = 3, .glyph = "SB_WoFi", .seite = 163, .sichtbar = DeutschOhneSv, .hinweis = 2274, .zusatz = " (F12)", .statusZiel = 212, .statusWort = "F12"},
+    // Group 4: installation rooms, classification, soot fire, notes and printout.
+    {.nr = 41, .art = SchalterKnopf, .gruppe = 4, .glyph = "SB_Ab_Lvb", .seite = 120, .hinweis = 2104, .statusZiel = 103, .statusText = 2105, .x = Rechts},
+    {.nr = 43, .art = SchalterKnopf, .gruppe = 4, .glyph = "SB_Check", .aktion = 29, .sichtbar = OhneVaro, .anpassen = PruefenKnopf},
+    {.nr = 44, .art = SchalterKnopf, .gruppe = 4, .glyph = "SB_Calc", .aktion = 30, .anpassen = BerechnenKnopf},
+    {.nr = 46, .art = SchalterLuecke, .gruppe = 4},
+    {.nr = 47, .art = SchalterKnopf, .gruppe = 4, .glyph = "SB_Ab_ObT", .seite = 140, .hinweis = 1499, .statusZiel = 104, .statusText = 1500},
+    {.nr = 48, .art = SchalterKnopf, .gruppe = 4, .glyph = "SB_Ab_RuB", .seite = 133, .hinweisWort = "TBQ", .statusZiel = 105, .statusWort = "TBQ"},
+    {.nr = 49, .art = SchalterLuecke, .gruppe = 4},
+    {.nr = 50, .art = SchalterKnopf, .gruppe = 4, .glyph = "SB_Automat", .aktion = 23, .sichtbar = MitAutomat, .hinweisWort = "Automat", .gruppenIndex = 50},
+    {.nr = 51, .art = SchalterAbstand, .gruppe = 4},
+    {.nr = 52, .art = SchalterKnopf, .gruppe = 4, .glyph = "SB_Bem", .aktion = 119, .hinweis = 340},
+    {.nr = 53, .art = SchalterKnopf, .gruppe = 4, .glyph = "SB_Print", .seite = 146, .hinweis = 560},
+    // Group 5: what the page and the current field offer.
+    {.nr = 60, .art = SchalterKnopf, .gruppe = 5, .glyph = "SB_Open", .sichtbar = Nie, .hinweis = 1989, .statusZiel = 201, .x = 22, .gruppenIndex = 60, .anpassen = DateiKnopf},
+    {.nr = 61, .art = SchalterKnopf, .gruppe = 5, .glyph = "SB_Save", .sichtbar = Nie, .hinweis = 1990, .gruppenIndex = 61, .anpassen = DateiKnopf},
+    {.nr = 63, .art = SchalterLuecke, .gruppe = 5},
+    {.nr = 64, .art = SchalterLuecke, .gruppe = 5},
+    {.nr = 65, .art = SchalterKnopf, .gruppe = 5, .aktion = 117, .hinweis = 2364, .statusZiel = 202, .statusText = 423, .anpassen = SchrittKnopf},
+    {.nr = 66, .art = SchalterKnopf, .gruppe = 5, .aktion = 118, .hinweis = 2363, .anpassen = SchrittKnopf},
+    {.nr = 67, .art = SchalterKnopf, .gruppe = 6, .glyph = "SB_WebPrev", .aktion = 15, .sichtbar = SeiteZurueck, .hinweis = 2364},
+    {.nr = 68, .art = SchalterKnopf, .gruppe = 6, .glyph = "SB_WebNext", .aktion = 16, .sichtbar = SeiteVor, .hinweis = 2363},
+    {.nr = 69, .art = SchalterLuecke, .gruppe = 5},
+    {.nr = 70, .art = SchalterKnopf, .gruppe = 5, .glyph = "SB_F1Hilfe", .aktion = 84, .hinweis = 1114, .zusatz = " (F1)", .statusZiel = 203, .statusWort = "F1"},
+    {.nr = 71, .art = SchalterKnopf, .gruppe = 5, .sichtbar = Nie, .statusZiel = 204, .breite = 30, .anpassen = F2KnopfMitStatus},
+    {.nr = 72, .art = SchalterEinheitBox, .gruppe = 5, .sichtbar = Nie, .hinweis = 1266, .zusatz = " (F3)", .statusZiel = 205, .statusWort = "F3", .breite = 70, .anpassen = EinheitKnopf},
+    {.nr = 73, .art = SchalterKnopf, .gruppe = 5, .aktion = 77, .sichtbar = Nie, .statusZiel = 206, .statusWort = "F4", .anpassen = F4Knopf},
+    {.nr = 74, .art = SchalterKnopf, .gruppe = 5, .glyph = "SB_F4WerzAuto", .aktion = 78, .anpassen = WerzAutoKnopf},
+    {.nr = 76, .art = SchalterKnopf, .gruppe = 5, .aktion = 79, .sichtbar = Nie, .statusZiel = 207, .statusWort = "F5", .anpassen = F5Knopf},
+    {.nr = 77, .art = SchalterKnopf, .gruppe = 5, .sichtbar = Nie, .statusZiel = 208, .statusWort = "F6", .anpassen = F6Knopf},
+    {.nr = 80, .art = SchalterKnopf, .gruppe = 5, .sichtbar = Nie, .statusZiel = 209, .statusWort = "F7", .anpassen = F7Knopf},
+    {.nr = 81, .art = SchalterKnopf, .gruppe = 5, .glyph = "SB_AuswAnd", .aktion = 80, .hinweis = 780, .statusZiel = 210, .anpassen = AndereKnopf},
+    {.nr = 82, .art = SchalterKnopf, .gruppe = 5, .sichtbar = Nie, .statusZiel = 211, .anpassen = LoeschenKnopf},
+    {.nr = 83, .art = SchalterLuecke, .gruppe = 5, .breite = 16},
+    // Group 6: the switches of the schematic.
+    {.nr = 90, .art = SchalterKnopf, .gruppe = 6, .glyph = "SB_Hints", .aktion = 11, .sichtbar = OhneBaum, .hinweis = 941, .x = Rechts, .gruppenIndex = 90},
+    {.nr = 91, .art = SchalterKnopf, .gruppe = 6, .glyph = "SB_Spiegel", .aktion = 10, .sichtbar = OhneBaum, .hinweis = 890, .gruppenIndex = 91},
+    {.nr = 92, .art = SchalterKnopf, .gruppe = 6, .glyph = "SB_GrafMark", .aktion = 12, .sichtbar = OhneBaum, .hinweis = 143, .gruppenIndex = 92},
+    {.nr = 93, .art = SchalterKnopf, .gruppe = 6, .glyph = "SB_GrafNum", .aktion = 13, .hinweis = 1470, .gruppenIndex = 93},
+    {.nr = 94, .art = SchalterAbstand, .gruppe = 6},
+    {.nr = 97, .art = SchalterKnopf, .gruppe = 6, .glyph = "SB_GrafTree", .aktion = 14, .sichtbar = Nie, .hinweis = 143, .gruppenIndex = 97},
+    {.nr = 98, .art = SchalterKnopf, .gruppe = 6, .glyph = "SB_Align", .aktion = 9, .hinweis = 717},
+};
+// clang-format on
+
+bool Gilt(TSichtbar s) {
+    switch (s) {
+    case Immer: return true;
+    case Nie: return false;
+    case MitVerbindung: return f_MitVerbindungsstueck();
+    case OhneBaum: return AktComData0.DispGrafikTree.Wert != 2;
+    case OhneVaro: return !f_IstVaroVersion();
+    case OhneE90: return !f_IstKundenversion90();
+    case MitAutomat: return AutomatModus > 0;
+    case DeutschOhneSv: return f_IstDeutsch() && !f_IstSonderversion();
+    case SeiteZurueck: return f_SeiteZurueck(false);
+    case SeiteVor: return f_SeiteVor(false);
+    }
+    return false;
+}
+
+const TSchalterZeile* Zeile(int nr) {
+    for (const TSchalterZeile& z : Zeilen)
+        if (z.nr == nr) return &z;
+    return nullptr;
+}
+
 } // namespace
 
 TSchalterEintrag f_SchalterEintrag(int nr, TMV* feld) {
     TSchalterEintrag e;
-    const bool varo = f_IstVaroVersion();
-    const bool verbindung = f_MitVerbindungsstueck();
-    const bool baum = AktComData0.DispGrafikTree.Wert == 2;
-    const int seite = f_AktuelleSeite();
-
-    switch (nr) {
-    // Group 1: project files.
-    case 1:
-        AktionKnopf(e, 1, "SB_Open", 38);
-        e.X = 22;
-        e.GruppenIndex = 1;
-        e.Hinweis = Hinweis(1621);
-        e.StatusZiel = 101;
-        e.StatusText = Einzahl(1616);
-        break;
-    case 2:
-        AktionKnopf(e, 1, Geaendert ? "SB_Save" : "SB_SaveNoNeed", 39);
-        e.GruppenIndex = 2;
-        e.Hinweis = Hinweis(1622);
-        break;
-    case 3:
-        Knopf(e, 1, "SB_Neu");
-        if (f_SonderEingabeModus() > 0) {
-            e.Aktion = 102;
-            e.Hinweis = "Wizard beenden";
-        } else {
-            e.Seite = 21;
-            e.Hinweis = Hinweis(1429);
-        }
-        break;
-    case 4:
-        Luecke(e, 1, 25);
-        break;
-
-    // Group 3: the input pages, checking and calculating.
-    case 10:
-        SeiteKnopf(e, 3, "SB_Ab_Pro", 22);
-        e.StatusZiel = 102;
-        e.StatusText = Einzahl(33);
-        break;
-    case 11:
-        SeiteKnopf(e, 3, "SB_Ab_Kon", 33);
-        break;
-    case 12:
-        SeiteKnopf(e, 3, "SB_Ab_Umg", 29);
-        break;
-    case 14:
-        SeiteKnopf(e, 3, "SB_Ab_Wer", 58);
-        break;
-    case 15:
-        SeiteKnopf(e, 3, "SB_Ab_WAK", 79);
-        break;
-    case 16:
-        SeiteKnopf(e, 3, "SB_Ab_AR", 47);
-        break;
-    case 17:
-        SeiteKnopf(e, 3, "SB_Ab_VerB", 81, verbindung);
-        break;
-    case 18:
-        SeiteKnopf(e, 3, "SB_Ab_VerG", 89, verbindung);
-        break;
-    case 19:
-        SeiteKnopf(e, 3, "SB_Ab_SchB", 97);
-        break;
-    case 20:
-        SeiteKnopf(e, 3, "SB_Ab_SchG", 106);
-        break;
-    case 21:
-        SeiteKnopf(e, 3, "SB_Ab_Kno", 95, verbindung);
-        break;
-    case 22:
-        SeiteKnopf(e, 3, "SB_Ab_Verlauf", 112);
-        break;
-    case 23:
-        SeiteKnopf(e, 3, "SB_Ab_LagMue", 110);
-        break;
-    case 28:
-        if (varo) {
-            Luecke(e, 3, 25);
-        } else {
-            AktionKnopf(e, 3, "SB_Check", 19);
-            e.Hinweis = Hinweis(33) + "\r\n" + Hinweis(445) + " " + MitStrg("F8");
-        }
-        break;
-    case 29:
-        AktionKnopf(e, 3, "SB_Calc", 20);
-        e.Hinweis = Hinweis(33) + "\r\n" + Hinweis(349) + " (F8)";
-        break;
-    case 31:
-        AktionKnopf(e, 3, "SB_Opti", 22, !f_IstKundenversion90());
-        e.Hinweis = Hinweis(674) + " (F7)";
-        break;
-    case 38:
-        Luecke(e, 3, 40);
-        break;
-    case 39:
-        SeiteKnopf(e, 3, "SB_WoFi", 163, f_IstDeutsch() && !f_IstSonderversion());
-        e.Hinweis = Hinweis(2274) + " (F12)";
-        e.StatusZiel = 212;
-        e.StatusText = "F12";
-        break;
-
-    // Group 4: installation rooms, classification, soot fire, notes and printout.
-    case 41:
-        SeiteKnopf(e, 4, "SB_Ab_Lvb", 120);
-        e.X = RechteSpalte() + 10;
-        e.Hinweis = Hinweis(2104);
-        e.StatusZiel = 103;
-        e.StatusText = Einzahl(2105);
-        break;
-    case 43:
-        AktionKnopf(e, 4, "SB_Check", 29, !varo);
-        e.Hinweis = Hinweis(2104) + "\r\n" + Hinweis(445) + " " + MitStrg("F8");
-        break;
-    case 44:
-        AktionKnopf(e, 4, "SB_Calc", 30);
-        e.Hinweis = Hinweis(2104) + "\r\n" + Hinweis(349) + " (F9)";
-        break;
-    case 46:
-        Luecke(e, 4, 25);
-        break;
-    case 47:
-        SeiteKnopf(e, 4, "SB_Ab_ObT", 140);
-        e.Hinweis = Hinweis(1499);
-        e.StatusZiel = 104;
-        e.StatusText = Einzahl(1500);
-        break;
-    case 48:
-        SeiteKnopf(e, 4, "SB_Ab_RuB", 133);
-        e.Hinweis = "TBQ";
-        e.StatusZiel = 105;
-        e.StatusText = "TBQ";
-        break;
-    case 49:
-        Luecke(e, 4, 25);
-        break;
-    case 50:
-        AktionKnopf(e, 4, "SB_Automat", 23, AutomatModus > 0);
-        e.GruppenIndex = 50;
-        e.Hinweis = "Automat";
-        break;
-    case 51:
-        Luecke(e, 4, std::max(0, 400 - 25 * SchalterGruppenZahl[4]));
-        e.Art = SchalterAbstand;
-        break;
-    case 52:
-        AktionKnopf(e, 4, "SB_Bem", 119);
-        e.Hinweis = Hinweis(340);
-        break;
-    case 53:
-        SeiteKnopf(e, 4, "SB_Print", 146);
-        e.Hinweis = Hinweis(560);
-        break;
-
-    // Group 5: what the page and the current field offer.
-    case 60:
-    case 61:
-        Knopf(e, 5, nr == 60 ? "SB_Open" : "SB_Save", false);
-        e.GruppenIndex = nr;
-        e.Hinweis = Hinweis(nr == 60 ? 1989 : 1990);
-        if (nr == 60) {
-            e.X = 22;
-            e.StatusZiel = 201;
-        }
-        DateiKnoepfe(e, nr, feld);
-        break;
-    case 63:
-    case 64:
-        Luecke(e, 5, 25);
-        break;
-    case 65: {
-        const bool moeglich = f_NaviSchrittZurueck(false, 0);
-        Knopf(e, 5, moeglich ? "SB_GoPrev" : "SB_GoPrevOff");
-        if (moeglich) e.Aktion = 117;
-        e.Hinweis = Hinweis(2364);
-        e.StatusZiel = 202;
-        e.StatusText = Einzahl(423);
-        break;
+    const TSchalterZeile* z = Zeile(nr);
+    if (!z) return e;
+    e.Art = z->art;
+    e.Gruppe = z->gruppe;
+    e.Breite = z->breite;
+    if (z->art == SchalterAbstand)
+        // The spacer before the right end of the row shrinks with the items already in it.
+        e.Breite = std::max(0, 400 - 25 * SchalterGruppenZahl[z->gruppe]);
+    if (z->art == SchalterKnopf || z->art == SchalterEinheitBox) {
+        e.Glyph = z->glyph;
+        e.Seite = static_cast<std::uint8_t>(z->seite);
+        e.Aktion = static_cast<std::uint8_t>(z->aktion);
+        e.Sichtbar = Gilt(z->sichtbar);
+        e.GruppenIndex = z->gruppenIndex;
+        e.X = z->x == Rechts ? RechteSpalte() + 10 : z->x;
+        if (z->hinweis != 0)
+            e.Hinweis = Hinweis(z->hinweis) + z->zusatz;
+        else if (*z->hinweisWort)
+            e.Hinweis = z->hinweisWort;
+        e.StatusZiel = z->statusZiel;
+        e.StatusText = z->statusText != 0 ? Einzahl(z->statusText) : z->statusWort;
+        if (z->anpassen) z->anpassen(e, feld);
     }
-    case 66: {
-        const bool moeglich = f_NaviSchrittVor(false, 0);
-        Knopf(e, 5, moeglich ? "SB_GoNext" : "SB_GoNextOff");
-        if (moeglich) e.Aktion = 118;
-        e.Hinweis = Hinweis(2363);
-        break;
-    }
-    case 67:
-        AktionKnopf(e, 6, "SB_WebPrev", 15, f_SeiteZurueck(false));
-        e.Hinweis = Hinweis(2364);
-        break;
-    case 68:
-        AktionKnopf(e, 6, "SB_WebNext", 16, f_SeiteVor(false));
-        e.Hinweis = Hinweis(2363);
-        break;
-    case 69:
-        Luecke(e, 5, 25);
-        break;
-    case 70:
-        AktionKnopf(e, 5, "SB_F1Hilfe", 84);
-        e.Hinweis = Hinweis(1114) + " (F1)";
-        e.StatusZiel = 203;
-        e.StatusText = "F1";
-        break;
-    case 71:
-        Knopf(e, 5, "", false);
-        e.Breite = 30;
-        F2Knopf(e, feld);
-        e.StatusZiel = 204;
-        e.StatusText = e.Sichtbar ? "F2" : "";
-        break;
-    case 72:
-        e.Art = SchalterEinheitBox;
-        e.Gruppe = 5;
-        e.Breite = 70;
-        e.Sichtbar = feld && feld->Feldart() == 'R' && f_EinheitWechselbar(*feld);
-        e.Hinweis = Hinweis(1266) + " (F3)";
-        e.StatusZiel = 205;
-        e.StatusText = "F3";
-        break;
-    case 73:
-        Knopf(e, 5, "", false);
-        e.Aktion = 77;
-        F4Knopf(e, feld);
-        e.StatusZiel = 206;
-        e.StatusText = "F4";
-        break;
-    case 74: {
-        const bool zeigen = seite == 60 && !f_WerzProduktGewaehlt(AktWerz) && f_WerzQNAnzeigen(AktWerz) &&
-                            f_WerzQFAnzeigen(AktWerz);
-        AktionKnopf(e, 5, "SB_F4WerzAuto", 78, zeigen);
-        e.Hinweis = Hinweis(158) + " " + MitStrg("F4");
-        break;
-    }
-    case 76:
-        Knopf(e, 5, "", false);
-        e.Aktion = 79;
-        if (feld && !feld->F5Text.empty()) {
-            e.Glyph = feld->Text2;
-            e.Hinweis = feld->F5Text + " (F5)";
-            e.Sichtbar = true;
-        }
-        e.StatusZiel = 207;
-        e.StatusText = "F5";
-        break;
-    case 77:
-        Knopf(e, 5, "", false);
-        F6Knopf(e, feld);
-        e.StatusZiel = 208;
-        e.StatusText = "F6";
-        break;
-    case 80:
-        Knopf(e, 5, "", false);
-        if (f_IstE2BSeite(seite)) {
-            e.Seite = 158;
-            e.Glyph = "SB_F6E2BZuord";
-            e.Hinweis = Hinweis(2365) + " (F7)";
-            e.Sichtbar = true;
-        } else if (seite == 131) {
-            e.Aktion = 31;
-            e.Glyph = "SB_Opti";
-            e.Hinweis = Hinweis(674) + " (F7)";
-            e.Sichtbar = true;
-        }
-        e.StatusZiel = 209;
-        e.StatusText = "F7";
-        break;
-    case 81: {
-        const TAuswahl* wert = feld ? feld->Daten.Als<TAuswahl>() : nullptr;
-        AktionKnopf(e, 5, "SB_AuswAnd", 80,
-                    feld && feld->Feldart() == 'A' && wert && feld->HatAndere && wert->Nr != 0 &&
-                        !feld->Gesperrt);
-        e.Hinweis = Hinweis(780);
-        e.StatusZiel = 210;
-        break;
-    }
-    case 82:
-        Knopf(e, 5, "", false);
-        LoeschenKnopf(e, feld);
-        e.StatusZiel = 211;
-        break;
-    case 83:
-        Luecke(e, 5, 16);
-        break;
-
-    // Group 6: the switches of the schematic.
-    case 90:
-        AktionKnopf(e, 6, "SB_Hints", 11, !baum);
-        e.X = RechteSpalte() + 10;
-        e.GruppenIndex = 90;
-        e.Hinweis = Hinweis(941);
-        break;
-    case 91:
-        AktionKnopf(e, 6, "SB_Spiegel", 10, !baum);
-        e.GruppenIndex = 91;
-        e.Hinweis = Hinweis(890);
-        break;
-    case 92:
-        AktionKnopf(e, 6, "SB_GrafMark", 12, !baum);
-        e.GruppenIndex = 92;
-        e.Hinweis = Hinweis(143);
-        break;
-    case 93:
-        AktionKnopf(e, 6, "SB_GrafNum", 13);
-        e.GruppenIndex = 93;
-        e.Hinweis = Hinweis(1470);
-        break;
-    case 94:
-        Luecke(e, 6, std::max(0, 400 - 25 * SchalterGruppenZahl[6]));
-        e.Art = SchalterAbstand;
-        break;
-    case 97:
-        AktionKnopf(e, 6, "SB_GrafTree", 14, false);
-        e.GruppenIndex = 97;
-        e.Hinweis = Hinweis(143);
-        break;
-    case 98:
-        AktionKnopf(e, 6, "SB_Align", 9);
-        e.Hinweis = Hinweis(717);
-        break;
-    default:
-        break;
-    }
-
     if (e.Art == SchalterKeiner) return e;
     if (e.Seite != 0 && !f_SonderModusErlaubt1(e.Seite)) {
         e.Art = SchalterKeiner;

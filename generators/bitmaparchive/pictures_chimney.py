@@ -94,6 +94,29 @@ def add_pictures(g):
         text(p, 30, (bottom + top) // 2 - 4, "L", BLUE, 2)
         return p
 
+    def length_l0(foundation, gap):
+        """The length L0 from the lowest inlet down to the foot of the chimney, 120 x 120: the
+        chimney standing on a foundation block or not, with one flue or an annular gap."""
+        p = Picture(120, 120, WHITE)
+        foot = 96 if foundation else 108
+        if foundation:
+            p.rect(30, 96, 90, 116, CONCRETE)
+            p.frame(30, 96, 90, 116, GREY)
+        p.rect(48, 0, 72, foot, BRICK)
+        if gap:
+            p.rect(52, 0, 68, foot - 4, LIGHT_GREY)
+            p.rect(56, 0, 64, foot - 8, SKY)
+        else:
+            p.rect(54, 0, 66, foot - 4, SKY)
+        inlet = 40
+        p.rect(14, inlet - 3, 48, inlet + 3, STEEL)
+        p.rect(6, inlet - 10, 14, inlet + 10, DARK_STEEL)
+        p.line(84, inlet, 84, foot, 1, BLUE)
+        for y in (inlet, foot):
+            p.line(78, y, 90, y, 1, BLUE)
+        text(p, 90, (inlet + foot) // 2 - 4, "L", BLUE, 2)
+        return p
+
     def corner_radius(inner):
         """The corner radius r of a square flue, inside a pipe or of the shaft, 102 x 102."""
         p = Picture(102, 102, WHITE)
@@ -178,6 +201,11 @@ def add_pictures(g):
     pictures["RS_Gegenstrom"] = lambda: flow("counter")
     for kind in ("V", "Efb", "2MfB", "12MfB", "1Mfb"):
         pictures["SchoHL" + kind] = (lambda kind=kind: heights(kind))
+    pictures["SchoL0"] = lambda: length_l0(False, False)
+    pictures["SchoL0F"] = lambda: length_l0(True, False)
+    pictures["SchoL0S"] = lambda: length_l0(False, True)
+    pictures["SchoL0SF"] = lambda: length_l0(True, True)
+    pictures["Achtung2"] = lambda: triangle_sign(19, ORANGE)
     pictures["QiEckRad"] = lambda: corner_radius(True)
     pictures["QaEckRad"] = lambda: corner_radius(False)
     pictures["Stempel"] = stamp

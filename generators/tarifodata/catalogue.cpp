@@ -25,6 +25,9 @@ struct Vorlage {
     double laenge;      // mm per unit
     double preis;       // EUR at the first width
     double gewicht;     // kg per unit at the first width
+    // The article's row of the chimney builder's parts table, as "field=value" pairs of
+    // the fields 5 to 33 ("5=320 7=1"); none when no configurator uses the article.
+    const char* teile = nullptr;
 };
 
 struct Reihe {
@@ -37,6 +40,40 @@ struct Reihe {
     std::vector<Vorlage> ohneWeite; // one article for all widths, number beginning "99"
 };
 
+// The articles of a double-walled line by width. tqdw: the second manufacturer's, whose
+// cleaning element serves every fuel (field 14) and whose condensing line needs a seal at
+// every joint (field 15 marks the parts, 16 is the seal).
+std::vector<Vorlage> DoppelwandArtikel(bool tqdw) {
+    const auto d = [tqdw](const char* ohne, const char* mit) { return tqdw ? mit : ohne; };
+    std::vector<Vorlage> v = {
+        {"Längenelement 1000 mm", "45", 1000, 148.00, 4.80, d("6=1000", "6=1000 15=1")},
+        {"Längenelement 500 mm", "45", 500, 92.50, 2.60, d("6=500", "6=500 15=1")},
+        {"Längenelement 250 mm", "45", 250, 64.00, 1.40, d("6=250", "6=250 15=1")},
+        {"Bogen 30°", "45", 160, 118.40, 1.90, d("5=160 13=2", "5=160 13=2 15=1")},
+        {"T-Anschluss 87°", "45", 320, 189.00, 3.40, d("5=320 7=1 8=1 9=1", "5=320 7=1 8=1 9=1 15=1")},
+        {"Reinigungselement mit Tür", "45", 350, 205.00, 3.70, d("5=350 14=1 15=1 16=1", "5=350 14=1 15=1")},
+        {"Mündungsabschluss mit Regenhaube", "129", 280, 132.00, 2.20, "5=280 7=1 8=1 9=1"},
+        {"Dachdurchführung 0-30° mit Kragen", "129", 0, 176.00, 4.10, "27=1 28=1 29=1"},
+        {"Bogen 15°", "45", 140, 112.00, 1.70, d("5=140 12=2", "5=140 12=2 15=1")},
+        {"Bodenelement mit Kondensatablauf", "45", 200, 96.00, 2.10, d("5=200 7=1 9=1", "5=200 7=1 9=1 15=1")},
+        {"Bodenelement mit Rußtür", "45", 200, 138.00, 2.60, "5=200 8=1"},
+        {"Grundplatte für Bodenstütze", "88", 0, 84.00, 3.20, "10=1"},
+        {"Wandkonsole mit Grundplatte", "88", 0, 126.00, 4.80, "11=1"},
+        {"Zwischenstütze mit Konsolblech", "45", 250, 142.00, 3.50, "5=250 17=1"},
+        {"Wandstützträger WA 60 mm", "88", 0, 46.00, 1.20, "18=1"},
+        {"Wandstützträger WA 110 mm", "88", 0, 52.00, 1.40, "19=1"},
+        {"Wandstützträger WA 250 mm", "88", 0, 64.00, 1.90, "20=1"},
+        {"Wandstützträger WA 400 mm", "88", 0, 78.00, 2.50, "21=1"},
+        {"Wandhalter WA 60 mm", "88", 0, 24.00, 0.60, "22=1"},
+        {"Wandhalter WA 110 mm", "88", 0, 27.50, 0.70, "23=1"},
+        {"Wandhalter WA 250 mm", "88", 0, 33.00, 0.90, "24=1"},
+        {"Wandhalter WA 400 mm", "88", 0, 39.50, 1.10, "25=1"},
+        {"Dachdurchführung Flachdach", "129", 0, 158.00, 3.80, "26=1"},
+        {"Dachdurchführung 30-60° mit Kragen", "129", 0, 188.00, 4.40, "30=1 31=1 32=1"}};
+    if (tqdw) v.push_back({"Lippendichtung", "45", 0, 3.90, 0.02, "16=1"});
+    return v;
+}
+
 const std::vector<Reihe>& Reihen() {
     static const std::vector<Reihe> reihen = {
         {1,
@@ -44,14 +81,20 @@ const std::vector<Reihe>& Reihen() {
          "EW",
          "Einwandig 0,6 mm, DN %d, Querschnitt %d cm²",
          {130, 150, 180},
-         {{"Längenelement 1000 mm", "10", 1000, 62.40, 2.10},
-          {"Längenelement 500 mm", "10", 500, 38.90, 1.10},
-          {"Längenelement 250 mm", "10", 250, 27.50, 0.60},
+         {{"Längenelement 1000 mm", "10", 1000, 62.40, 2.10, "6=1000"},
+          {"Längenelement 500 mm", "10", 500, 38.90, 1.10, "6=500"},
+          {"Längenelement 250 mm", "10", 250, 27.50, 0.60, "6=250"},
           {"Bogen 45°", "22", 120, 44.80, 0.70},
           {"Bogen 87°", "22", 150, 49.60, 0.85},
-          {"T-Stück 87° mit Deckel", "22", 300, 96.30, 1.60},
-          {"Reinigungselement mit Tür", "22", 330, 118.00, 2.00},
-          {"Wandhalter verstellbar 50-150 mm", "88", 0, 34.20, 0.90}},
+          {"T-Stück 87° mit Deckel", "22", 300, 96.30, 1.60, "5=300 7=1 8=1 9=1 10=1"},
+          {"Reinigungselement mit Tür", "22", 330, 118.00, 2.00, "5=330 15=1 16=1 17=1 18=1"},
+          {"Wandhalter verstellbar 50-150 mm", "88", 0, 34.20, 0.90, "19=1"},
+          {"Bogen 15°", "22", 100, 39.80, 0.50, "5=100 11=2 13=2"},
+          {"Bogen 30°", "22", 110, 42.40, 0.60, "5=110 12=2 14=2"},
+          {"Schachtabdeckung mit Regenhaube", "86", 0, 96.00, 2.40, "7=1 8=1 9=1 10=1"},
+          {"Bodenstück mit Kondensatablauf", "22", 150, 58.00, 0.90, "5=150 7=1 9=1 10=1"},
+          {"Wärmedämmschale 20 mm, je m", "88", 0, 21.50, 0.80, "32=1"},
+          {"Wärmedämmschale 30 mm, je m", "88", 0, 27.90, 1.10, "33=1"}},
          {{"Dichtungspaste hitzebeständig 250 g", "88", 0, 12.80, 0.30},
           {"Montageschlüssel für Klemmbänder", "88", 0, 8.50, 0.20}}},
         {6,
@@ -59,16 +102,42 @@ const std::vector<Reihe>& Reihen() {
          "DW",
          "Doppelwandig, Außenmantel Edelstahl, DN %d, Querschnitt %d cm²",
          {130, 150, 180},
-         {{"Längenelement 1000 mm", "45", 1000, 148.00, 4.80},
-          {"Längenelement 500 mm", "45", 500, 92.50, 2.60},
-          {"Längenelement 250 mm", "45", 250, 64.00, 1.40},
-          {"Bogen 30°", "45", 160, 118.40, 1.90},
-          {"T-Anschluss 87°", "45", 320, 189.00, 3.40},
-          {"Reinigungselement mit Tür", "45", 350, 205.00, 3.70},
-          {"Mündungsabschluss mit Regenhaube", "129", 280, 132.00, 2.20},
-          {"Dachdurchführung 0-30° mit Kragen", "129", 0, 176.00, 4.10}},
+         DoppelwandArtikel(false),
          {{"Klemmband Edelstahl", "45", 0, 9.80, 0.20},
           {"Wandbefestigung Grundplatte", "88", 0, 58.00, 1.50}}},
+        // The second manufacturer's lines, offered in its mode.
+        {18,
+         "15",
+         "VX",
+         "Vennoxa einwandig 0,5 mm, DN %d, Querschnitt %d cm²",
+         {113, 130, 150},
+         {{"Längenelement 1000 mm", "10", 1000, 58.90, 1.90, "6=1000 17=1"},
+          {"Längenelement 500 mm", "10", 500, 36.40, 1.00, "6=500 17=1"},
+          {"Längenelement 250 mm", "10", 250, 25.80, 0.55, "6=250 17=1"},
+          {"Kondensatschale mit Ablauf", "22", 100, 41.20, 0.50, "5=100 7=1"},
+          {"Anschluss-T 87°", "22", 280, 88.60, 1.40, "5=280 9=1"},
+          {"Anschluss-T 87° verstärkt", "22", 280, 104.00, 1.90, "5=280 8=1"},
+          {"Anschluss-T 87° verstärkt, mit Reinigungsöffnung", "22", 330, 139.00, 2.30, "5=330 10=1"},
+          {"Reinigungselement mit Tür", "22", 300, 109.00, 1.80, "5=300 12=1"},
+          {"Bogen 45° verstellbar", "22", 130, 46.70, 0.70, "5=130 14=2"},
+          {"Anschluss-T 87° Brennwert, mit Dichtung", "22", 280, 97.40, 1.50, "5=280 11=1 17=1"},
+          {"Reinigungselement Brennwert", "22", 300, 118.00, 1.90, "5=300 13=1 17=1"},
+          {"Bogen 15° Brennwert", "22", 100, 44.10, 0.50, "5=100 15=2 17=1"},
+          {"Bogen 30° Brennwert", "22", 110, 45.90, 0.60, "5=110 16=2 17=1"},
+          {"Mündungsabschluss", "86", 0, 64.00, 0.90, "8=1 9=1 10=1 11=1"},
+          {"Wandhalter", "88", 0, 29.80, 0.80, "19=1"},
+          {"Wärmedämmung 30 mm, je m", "88", 0, 26.40, 1.00, "33=1"},
+          {"Dichtring Brennwert", "88", 0, 4.60, 0.02, "18=1"}},
+         {{"Anschlussstutzen 113 mm", "22", 0, 32.00, 0.40, "20=1 21=113"},
+          {"Anschlussstutzen 130 mm", "22", 0, 34.50, 0.45, "20=1 21=130"},
+          {"Anschlussstutzen 150 mm", "22", 0, 37.90, 0.50, "20=1 21=150"}}},
+        {19,
+         "41",
+         "TQ",
+         "TQ doppelwandig, Außenmantel Edelstahl, DN %d, Querschnitt %d cm²",
+         {130, 150, 180},
+         DoppelwandArtikel(true),
+         {{"Klemmband Edelstahl", "45", 0, 10.40, 0.20}}},
         {12,
          "81",
          "PP",
@@ -83,6 +152,22 @@ const std::vector<Reihe>& Reihen() {
           {"Revisionsstück", "86", 250, 46.30, 0.40},
           {"Einführhilfe", "86", 0, 22.00, 0.30}},
          {{"Gleitmittel 100 ml", "84", 0, 8.90, 0.10}, {"Schachtbürste mit Stange", "86", 0, 34.50, 0.60}}},
+        {11,
+         "94",
+         "LAS",
+         "Luft-Abgas-Schacht, Abgasleitung DN %d, Querschnitt %d cm²",
+         {80, 100, 130},
+         {{"Abgasleitung je Meter", "45", 1000, 118.00, 6.20},
+          {"Fußelement mit Kondensatablauf", "45", 500, 265.00, 18.00},
+          {"Reinigungselement mit Tür", "45", 330, 189.00, 12.00},
+          {"LAS-Anschlussstück 87°", "45", 330, 164.00, 9.50},
+          {"Abstandhalter", "88", 0, 6.80, 0.20},
+          {"Ringspaltdichtung", "88", 0, 11.50, 0.10},
+          {"Schrägführung 30°", "45", 660, 298.00, 21.00},
+          {"Kopfabdeckung 1,25 m", "129", 1250, 610.00, 45.00},
+          {"Kopfabdeckung 2,00 m", "129", 2000, 845.00, 68.00},
+          {"Kopfabdeckung 2,50 m", "129", 2500, 990.00, 82.00}},
+         {{"Montagekleber 310 ml", "88", 0, 14.90, 0.40}}},
         {21,
          "27",
          "RR",
@@ -279,7 +364,7 @@ void KatalogSchreiben(const std::string& ordner) {
         db::dbf::kLanguageDriver850);
     db::TTable zuordnung;
     Neu(zuordnung, ordner, "0SysArti.dbf",
-        {{"SYS_NR", 'C', 2, 0}, {"ARTID", 'C', 12, 0}, {"DN1", 'C', 5, 0}});
+        {{"SYS_NR", 'C', 2, 0}, {"ARTID", 'C', 12, 0}, {"DN1", 'C', 5, 0}, {"PL_POS", 'N', 6, 0}});
 
     for (const Reihe& r : Reihen()) {
         std::vector<Artikel> ohneWeite;
@@ -316,11 +401,13 @@ void KatalogSchreiben(const std::string& ordner) {
             const std::string dn = std::to_string(r.weiten[w]);
             std::vector<Artikel> zeilen = jeWeite[w];
             zeilen.insert(zeilen.end(), ohneWeite.begin(), ohneWeite.end());
-            for (const Artikel& a : zeilen) {
+            // The place in the price list: one kind of article has one place in every width.
+            for (std::size_t i = 0; i < zeilen.size(); ++i) {
                 zuordnung.Append();
                 zuordnung.FieldByName("SYS_NR").SetAsString(r.code);
-                zuordnung.FieldByName("ARTID").SetAsString(a.id);
+                zuordnung.FieldByName("ARTID").SetAsString(zeilen[i].id);
                 zuordnung.FieldByName("DN1").SetAsString(dn);
+                zuordnung.FieldByName("PL_POS").SetAsFloat(static_cast<double>(i + 1));
                 zuordnung.Post();
             }
             // The price table as the regeneration writes it, texts in the Windows code page.
@@ -363,6 +450,45 @@ void KatalogSchreiben(const std::string& ordner) {
                                ordner + tarifo::ArbeitsTabelle(liste, 1)))
             throw db::EDatabaseError("cannot write " + tarifo::ArbeitsTabelle(liste, 1));
     }
+}
+
+void TeileTabelleSchreiben(const std::string& ordner) {
+    std::vector<db::TFieldDef> felder = {{"SYS", 'C', 2, 0},  {"ARTID", 'C', 12, 0}, {"DN", 'C', 5, 0},
+                                         {"TEXT", 'C', 60, 0}, {"NL", 'C', 6, 0},    {"RL", 'C', 6, 0}};
+    for (int k = 7; k <= 33; ++k)
+        felder.push_back({"F" + std::to_string(k), 'C', 4, 0});
+    db::TTable t;
+    Neu(t, ordner, "Gpack.dbf", felder);
+    const auto zeile = [&](const Reihe& r, const Vorlage& v, const Artikel& a, int dn) {
+        if (!v.teile) return;
+        t.Append();
+        t.Fields(0).SetAsString(r.code);
+        t.Fields(1).SetAsString(a.id);
+        t.Fields(2).SetAsString(std::to_string(dn));
+        t.Fields(3).SetAsString(a.bezeich1);
+        const std::string& teile = v.teile;
+        std::size_t at = 0;
+        while (at < teile.size()) {
+            std::size_t ende = teile.find(' ', at);
+            if (ende == std::string::npos) ende = teile.size();
+            const std::string paar = teile.substr(at, ende - at);
+            const std::size_t gleich = paar.find('=');
+            const int feld = std::stoi(paar.substr(0, gleich));
+            if (gleich == std::string::npos || feld < 5 || feld > 33)
+                throw db::EDatabaseError("parts field outside 5 to 33: " + teile);
+            t.Fields(feld - 1).SetAsString(paar.substr(gleich + 1));
+            at = ende + 1;
+        }
+        t.Post();
+    };
+    for (const Reihe& r : Reihen())
+        for (const int dn : r.weiten) {
+            for (std::size_t i = 0; i < r.artikel.size(); ++i)
+                zeile(r, r.artikel[i], Machen(r, r.artikel[i], dn, static_cast<int>(i) + 1), dn);
+            for (std::size_t i = 0; i < r.ohneWeite.size(); ++i)
+                zeile(r, r.ohneWeite[i], Machen(r, r.ohneWeite[i], 0, static_cast<int>(i) + 1), dn);
+        }
+    t.Close();
 }
 
 } // namespace tarifodata

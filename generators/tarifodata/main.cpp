@@ -5,10 +5,16 @@
 // "Tabellen.dat" (30 systems with their codes, nominal widths and names), "Gewicht.dat"
 // (19 weight records), the empty tables "Leer.dbf" and "0Leer.dbf", the sample article
 // catalogue with its price and working tables and the weight source "Gewicht.dbf", the
-// dimension drawings below "MassTab", the sketch template "skizze.bmp" and the start
-// picture "starten.jpg". The
-// widths, weights, articles and prices are a small sample of our own.
+// dimension drawings below "MassTab" with the placeholder "nopic.jpg", the chimney builder's
+// parts table "Gpack.dbf" and the configurators' pictures below "Bitmaps", the base of the
+// system picture "mivo.bmp", the price table of the one-piece extension "DWVerl.Dat", the
+// sketch template "skizze.bmp" and the start picture "starten.jpg". The widths, weights,
+// articles and prices are a small sample of our own.
+#include "generators/tarifodata/builder_pictures.h"
 #include "generators/tarifodata/catalogue.h"
+#include "generators/tarifodata/parts.h"
+#include "generators/tarifodata/pictures.h"
+#include "pricetool/config/extension.h"
 #include "pricetool/main/article_tables.h"
 #include "pricetool/main/system_tables.h"
 
@@ -21,6 +27,7 @@
 #include "platform/vcl/canvas.h"
 #include "platform/vcl/jpeg.h"
 
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <initializer_list>
@@ -125,6 +132,35 @@ void StartBild(const std::string& datei) {
     jpeg.SaveToFile(datei);
 }
 
+// The picture of an article that has no photo of its own: a frame with a camera crossed out.
+void KeinBild(const std::string& datei) {
+    constexpr int w = 217, h = 257;
+    vcl::TBitmap bild;
+    bild.SetPixelFormat(vcl::pf24bit);
+    bild.SetSize(w, h);
+    vcl::TCanvas& c = bild.Canvas();
+    c.Brush().SetColor(vcl::RGB(245, 245, 245));
+    c.Pen().SetColor(vcl::RGB(150, 150, 150));
+    c.Rectangle(0, 0, w, h);
+    c.Brush().SetColor(vcl::RGB(200, 200, 204));
+    c.Rectangle(58, 90, 160, 160);
+    c.Rectangle(88, 78, 122, 91);
+    c.Brush().SetColor(vcl::RGB(245, 245, 245));
+    c.Ellipse(88, 104, 130, 146);
+    c.Pen().SetColor(vcl::RGB(170, 40, 40));
+    c.Pen().SetWidth(4);
+    c.MoveTo(50, 70);
+    c.LineTo(168, 180);
+    c.Brush().SetStyle(vcl::bsClear);
+    c.Font().SetName("Arial");
+    c.Font().SetSize(12);
+    c.Font().SetColor(vcl::RGB(80, 80, 80));
+    c.TextOut(72, 200, "kein Bild");
+    vcl::TJPEGImage jpeg;
+    jpeg.Assign(bild);
+    jpeg.SaveToFile(datei);
+}
+
 // The weight source of the price regeneration: per row a code and nineteen values ("X"
 // for none), the same figures as "Gewicht.dat".
 void GewichtQuelle(const std::string& ordner, const tarifo::TGewichtTabelle& gewichte) {
@@ -190,6 +226,25 @@ void SkizzenVorlage(const std::string& datei) {
     bild.SaveToFile(datei);
 }
 
+// The price table of the one-piece double-wall extension: prices growing with diameter and
+// length, surcharges and running-metre prices of our own.
+void Verlaengerungspreise(const std::string& datei) {
+    tarifo::TVerlTabelle t{};
+    for (std::size_t s = 0; s < tarifo::kVerlSpalten; ++s) {
+        const double d = tarifo::kVerlDurchmesser[s];
+        const double meterpreis = 60 + 0.42 * d;
+        for (std::size_t z = 0; z < tarifo::kVerlLaengen; ++z) {
+            const double laenge = rtl::StrToFloat(tarifo::VerlZeilen()[z]);
+            t[s][z] = static_cast<float>(std::round(meterpreis * (0.6 + 0.8 * laenge) * 100) / 100);
+        }
+        const double weitere[7] = {35 + 0.25 * d, 48 + 0.3 * d, 85 + 0.2 * d, 28 + 0.1 * d,
+                                   120 + 0.35 * d, 6.5, 18 + 0.02 * d};
+        for (std::size_t z = 0; z < 7; ++z)
+            t[s][tarifo::kVerlLaengen + z] = static_cast<float>(std::round(weitere[z] * 100) / 100);
+    }
+    tarifo::VerlaengerungSchreiben(datei, t);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -210,8 +265,14 @@ int main(int argc, char** argv) {
         LeereTabelle(ordner, tarifo::kLeereVorlage);
         GewichtQuelle(ordner, gewichte);
         tarifodata::KatalogSchreiben(ordner);
+        tarifodata::TeileTabelleSchreiben(ordner);
+        tarifodata::KonfiguratorBilderSchreiben(ordner);
         tarifodata::MassBilderSchreiben(ordner);
+        tarifodata::BilderSchreiben(ordner);
+        Verlaengerungspreise(ordner + tarifo::kVerlDatei);
+        tarifodata::SchachtTeileSchreiben(ordner);
         StartBild(ordner + "starten.jpg");
+        KeinBild(ordner + "nopic.jpg");
         SkizzenVorlage(ordner + "skizze.bmp");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tarifodata: %s\n", e.what());

@@ -14,6 +14,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <map>
+#include <tuple>
 #include <stdexcept>
 
 namespace office {
@@ -33,13 +35,36 @@ bool WriteXlsx(const std::string& osPath, const TWorksheet& sheet) {
     if (!book) return false;
     lxw_worksheet* ws = workbook_add_worksheet(book, rtl::ToUtf8(sheet.Name()).c_str());
     bool ok = ws != nullptr;
+    for (const auto& [column, width] : sheet.ColumnWidths()) {
+        if (!ok) break;
+        const auto col = static_cast<lxw_col_t>(column - 1);
+        ok = worksheet_set_column(ws, col, col, width, nullptr) == LXW_NO_ERROR;
+    }
+    // One format object per look; libxlsxwriter keeps them until the workbook closes.
+    std::map<std::tuple<std::string, bool, double>, lxw_format*> formats;
+    const auto formatOf = [&](const TCellValue& cell) -> lxw_format* {
+        if (cell.NumberFormat.empty() && !cell.Bold && cell.FontSize <= 0) return nullptr;
+        lxw_format*& f = formats[{cell.NumberFormat, cell.Bold, cell.FontSize}];
+        if (!f) {
+            f = workbook_add_format(book);
+            if (!cell.NumberFormat.empty()) format_set_num_format(f, cell.NumberFormat.c_str());
+            if (cell.Bold) format_set_bold(f);
+            if (cell.FontSize > 0) format_set_font_size(f, cell.FontSize);
+        }
+        return f;
+    };
     for (const auto& [at, cell] : sheet.Cells()) {
         if (!ok) break;
         const auto row = static_cast<lxw_row_t>(at.first - 1);
         const auto col = static_cast<lxw_col_t>(at.second - 1);
-        const lxw_error e =
-            cell.IsNumber ? worksheet_write_number(ws, row, col, cell.Number, nullptr)
-                          : worksheet_write_string(ws, row, col, rtl::ToUtf8(cell.Text).c_str(), nullptr);
+        lxw_format* format = formatOf(cell);
+        lxw_error e = LXW_NO_ERROR;
+        if (cell.IsNumber)
+            e = worksheet_write_number(ws, row, col, cell.Number, format);
+        else if (!cell.Text.empty())
+            e = worksheet_write_string(ws, row, col, rtl::ToUtf8(cell.Text).c_str(), format);
+        else if (format)
+            e = worksheet_write_blank(ws, row, col, format);
         ok = e == LXW_NO_ERROR;
     }
     // Closing writes the file and frees the workbook, also after a failure.
@@ -112,16 +137,58 @@ void TRange::Select() {
 
 bool TRange::SetValue(std::string_view text) {
     if (!Valid() || text.size() > kMaxCellText) return false;
-    const auto at = std::make_pair(row_, column_);
     if (text.empty()) {
-        sheet_->cells_.erase(at);
-        return true;
+        const auto it = sheet_->cells_.find({row_, column_});
+        if (it != sheet_->cells_.end() && it->second.NumberFormat.empty() && !it->second.Bold &&
+            it->second.FontSize <= 0) {
+            sheet_->cells_.erase(it);
+            return true;
+        }
     }
-    TCellValue cell;
-    cell.IsNumber = CellNumber(text, cell.Number);
+    TCellValue& cell = sheet_->At(row_, column_);
+    cell.Text.clear();
+    cell.Number = 0;
+    cell.IsNumber = !text.empty() && CellNumber(text, cell.Number);
     if (!cell.IsNumber) cell.Text = std::string(text);
-    sheet_->cells_[at] = std::move(cell);
     return true;
+}
+
+bool TRange::SetText(std::string_view text) {
+    if (!Valid() || text.size() > kMaxCellText) return false;
+    TCellValue& cell = sheet_->At(row_, column_);
+    cell.IsNumber = false;
+    cell.Number = 0;
+    cell.Text = std::string(text);
+    return true;
+}
+
+bool TRange::SetNumberFormat(std::string_view format) {
+    if (!Valid()) return false;
+    sheet_->At(row_, column_).NumberFormat = std::string(format);
+    return true;
+}
+
+bool TRange::SetBold(bool bold) {
+    if (!Valid()) return false;
+    sheet_->At(row_, column_).Bold = bold;
+    return true;
+}
+
+bool TRange::SetFontSize(double points) {
+    if (!Valid()) return false;
+    sheet_->At(row_, column_).FontSize = points;
+    return true;
+}
+
+void TWorksheet::SetName(std::string_view name) {
+    std::string n(name.substr(0, 31));
+    for (char& c : n)
+        if (std::string_view("[]:*?/\\").find(c) != std::string_view::npos) c = ' ';
+    if (!n.empty()) name_ = n;
+}
+
+void TWorksheet::SetColumnWidth(int column, double width) {
+    if (column >= 1 && column <= kMaxColumns && width >= 0) widths_[column] = width;
 }
 
 TRange TWorksheet::Range(std::string_view a1) {
@@ -134,7 +201,8 @@ const TCellValue* TWorksheet::Cell(std::string_view a1) const {
     int row = 0, column = 0;
     if (!ParseCellName(a1, row, column)) return nullptr;
     const auto it = cells_.find({row, column});
-    return it == cells_.end() ? nullptr : &it->second;
+    if (it == cells_.end() || (!it->second.IsNumber && it->second.Text.empty())) return nullptr;
+    return &it->second;
 }
 
 bool TWorkbook::SaveAs(const std::string& fileName) {

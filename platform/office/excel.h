@@ -23,6 +23,11 @@ struct TCellValue {
     bool IsNumber = false;
     double Number = 0;
     std::string Text;
+    // The look a template's cell would give: Excel's number format ("#,##0.00"; empty:
+    // General), bold, the font size in points (0: the workbook's).
+    std::string NumberFormat;
+    bool Bold = false;
+    double FontSize = 0;
 };
 
 // Excel's limits; a cell holds at most 32767 characters.
@@ -54,6 +59,12 @@ class TRange {
     // cell. False for an invalid range or a text beyond kMaxCellText.
     bool SetFormulaR1C1(std::string_view text) { return SetValue(text); }
     bool SetValue(std::string_view text);
+    // A text cell whatever the text reads as (an article number "123456" stays text).
+    bool SetText(std::string_view text);
+    // The look of the cell, kept when its value changes; false for an invalid range.
+    bool SetNumberFormat(std::string_view format);
+    bool SetBold(bool bold);
+    bool SetFontSize(double points);
 
   private:
     TWorksheet* sheet_;
@@ -65,6 +76,12 @@ class TWorksheet {
   public:
     explicit TWorksheet(std::string name = "Tabelle1") : name_(std::move(name)) {}
     const std::string& Name() const { return name_; }
+    // Excel's rules for a sheet name: at most 31 characters, none of []:*?/\ (they become
+    // blanks); an empty name keeps the old one.
+    void SetName(std::string_view name);
+    // Column width in characters, as Excel counts it; columns from 1.
+    void SetColumnWidth(int column, double width);
+    const std::map<int, double>& ColumnWidths() const { return widths_; }
 
     TRange Range(std::string_view a1);
     TRange ActiveCell() { return TRange(this, activeRow_, activeColumn_); }
@@ -79,6 +96,9 @@ class TWorksheet {
     int activeRow_ = 1;
     int activeColumn_ = 1;
     std::map<std::pair<int, int>, TCellValue> cells_; // (row, column) from 1
+    std::map<int, double> widths_;
+    // The look of cells that hold nothing yet.
+    TCellValue& At(int row, int column) { return cells_[{row, column}]; }
 };
 
 class TWorkbook {

@@ -55,6 +55,9 @@ QPoint g_cursor(-1, -1);
 bool g_cursorKnown = false;
 std::vector<TForm*> g_activation; // most recent last
 std::unordered_map<TForm*, TWinControl*> g_entered;
+// The form the program last asked the window system to activate, until the system reports it
+// active (or once reports another one instead).
+TForm* g_requested = nullptr;
 bool g_keyDown[256] = {};
 Qt::KeyboardModifiers g_mods;
 testing::ModalResponder g_responder;
@@ -186,6 +189,21 @@ void SpeakTheMachinesLanguage() {
         QCoreApplication::installTranslator(&translator);
 }
 
+// An exception must not unwind through Qt's event dispatch: the one leaving a handler is
+// handed to the application's exception handling, as the class library does.
+class TAusnahmeApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            if (Application) Application->HandleException(nullptr);
+            return false;
+        }
+    }
+};
+
 } // namespace
 
 void EnsureApp() {
@@ -193,7 +211,7 @@ void EnsureApp() {
     static int argc = 1;
     static char arg0[] = "mivo";
     static char* argv[] = {arg0, nullptr};
-    auto* app = new QApplication(argc, argv);
+    auto* app = new TAusnahmeApplication(argc, argv);
     SpeakTheMachinesLanguage();
     if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(s);
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
@@ -240,6 +258,7 @@ void ControlDestroyed(TControl* c) {
         it = (it->first == c || it->second == c) ? g_entered.erase(it) : std::next(it);
     g_activation.erase(std::remove(g_activation.begin(), g_activation.end(), c), g_activation.end());
     if (LayerAccess::ActiveForm() == c) LayerAccess::ActiveForm() = nullptr;
+    if (g_requested == c) g_requested = nullptr;
     for (TForm* f : LayerAccess::Forms())
         if (f != c && LayerAccess::FormActiveControl(f) == c) LayerAccess::FormActiveControl(f) = nullptr;
 }
@@ -280,12 +299,27 @@ void ActivateForm(TForm* f, bool askSystem) {
     if (askSystem && !Offscreen() && QApplication::activeWindow() != w) {
         w->raise();
         w->activateWindow();
+        g_requested = f;
     }
     if (ac && f->ActiveControl() == ac) PeerOf(ac)->setFocus(Qt::ActiveWindowFocusReason);
     f->Activate();
 }
 
+bool SystemActivationOverridden(TForm* f) {
+    TForm* requested = g_requested;
+    if (requested == f) g_requested = nullptr;
+    if (!requested || requested == f) return false;
+    // A request of the program still waits: the system hands the focus back to the window
+    // asked for before (a field focused just before a new window opened). The new window
+    // keeps it; asked once more, a second refusal is taken as the system's answer.
+    g_requested = nullptr;
+    if (!requested->Visible() || LayerAccess::ActiveForm() != requested) return false;
+    PeerOf(requested)->activateWindow();
+    return true;
+}
+
 void FormHidden(TForm* f) {
+    if (g_requested == f) g_requested = nullptr;
     g_activation.erase(std::remove(g_activation.begin(), g_activation.end(), f), g_activation.end());
     if (LayerAccess::ActiveForm() != f) return;
     LayerAccess::ActiveForm() = nullptr;
@@ -412,7 +446,11 @@ void TApplication::HandleException(TObject* Sender) {
         else
             ShowException(e);
     } catch (...) {
-        ShowException(std::runtime_error("Unbekannter Fehler"));
+        const std::runtime_error unbekannt("Unbekannter Fehler");
+        if (OnException)
+            OnException(Sender, unbekannt);
+        else
+            ShowException(unbekannt);
     }
 }
 

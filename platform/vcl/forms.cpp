@@ -50,7 +50,10 @@ protected:
                 }
                 break;
             case QEvent::WindowActivate:
-                if (!Offscreen() && f->Visible() && Screen->ActiveForm() != f) ActivateForm(f, false);
+                if (Offscreen()) break;
+                // Also answers a waiting request of the program for this or another form.
+                if (!SystemActivationOverridden(f) && f->Visible() && Screen->ActiveForm() != f)
+                    ActivateForm(f, false);
                 break;
             default: break;
             }

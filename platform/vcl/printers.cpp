@@ -321,13 +321,18 @@ struct TPrinter::Impl {
         entries.clear();
         names.clear();
         std::string def;
+        // A queue of the print system under the PDF printer's name (the PDF queue that a
+        // PDF driver sets up) would hide the PDF printer and swallow the chosen file.
+        const auto eigenerName = [](const std::string& n) { return rtl::AnsiSameText(n, PdfPrinterName); };
         if (g_useRecording) {
-            for (const auto& r : g_recording) entries.push_back({r.name, std::make_unique<RecordingDevice>(r)});
+            for (const auto& r : g_recording)
+                if (!eigenerName(r.name)) entries.push_back({r.name, std::make_unique<RecordingDevice>(r)});
             def = g_recordingDefault;
         } else {
             // Without a print server this is an empty list, quickly.
             for (const QString& n : QPrinterInfo::availablePrinterNames())
-                entries.push_back({n.toStdString(), std::make_unique<SystemPrinter>(n.toStdString())});
+                if (!eigenerName(n.toStdString()))
+                    entries.push_back({n.toStdString(), std::make_unique<SystemPrinter>(n.toStdString())});
             def = QPrinterInfo::defaultPrinterName().toStdString();
         }
         entries.push_back({PdfPrinterName, std::make_unique<PdfDevice>()});

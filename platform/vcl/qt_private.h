@@ -195,6 +195,10 @@ void ControlDestroyed(TControl* c);
 // the program asks (askSystem); an activation the window system reports is only taken
 // note of, since answering it with another request makes windows fight for the focus.
 void ActivateForm(TForm* f, bool askSystem = true);
+// The window system reports f active while the program's last request for another visible,
+// active form is unanswered: that form is asked for once more and true is returned (the
+// report is ignored).
+bool SystemActivationOverridden(TForm* f);
 void FormHidden(TForm* f);
 void FocusControl(TForm* f, TWinControl* c);
 // The control currently under the mouse (CM_MOUSEENTER / CM_MOUSELEAVE tracking).

@@ -2,7 +2,13 @@
 
 #include "pricetool/config/config_services.h"
 
+#include "pricetool/main/file_copy.h"
+
+#include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
 #include "platform/rtl/sysutils.h"
+
+#include <filesystem>
 
 namespace tarifo {
 
@@ -12,7 +18,12 @@ TKonfiguratorForm::TKonfiguratorForm(vcl::TComponent* AOwner) : vcl::TForm(AOwne
 }
 
 std::vector<TGpackSatz> TKonfiguratorForm::Teile() const {
-    return GpackSysLesen(BauAuftrag().ProgrammOrdner + kGpackSysDatei);
+    const std::string datei = BauAuftrag().ProgrammOrdner + kGpackSysDatei;
+    // A file that ends inside a record was cut off: none of it is taken.
+    std::error_code fehler;
+    const auto groesse = std::filesystem::file_size(rtl::OsName(rtl::ResolvePath(datei)), fehler);
+    if (!fehler && groesse % kGpackSatzGroesse != 0) throw EInOutError("Read beyond end of file: " + datei);
+    return GpackSysLesen(datei);
 }
 
 void TKonfiguratorForm::WahlUebernehmen(const std::vector<TTeilWahlSatz>& teile) {

@@ -20,7 +20,8 @@ class TKonfiguratorForm : public vcl::TForm {
     // window. Created here without a parent; the configurator places it.
     vcl::TEdit* LEdit1 = nullptr;
 
-    // The parts rows of the system and width being built ("GpackSys.dat").
+    // The parts rows of the system and width being built ("GpackSys.dat"). A missing
+    // file, or one that ends inside a record, raises EInOutError.
     std::vector<TGpackSatz> Teile() const;
     // OK: "GP_wahl.dat" anew with the parts whose quantity is above 0, then the window
     // closes with mrOk. A quantity that is no number raises rtl::EConvertError and

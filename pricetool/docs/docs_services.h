@@ -44,6 +44,14 @@ struct TDokumentDienste {
     // TForm16 shown modally; true when started with its start button (the percentage is
     // a number then), false when cancelled.
     std::function<bool(TPreisdialog& dialog)> PreisdialogZeigen;
+    // TForm12, the price lists of the systems, shown modally.
+    std::function<void()> PreislistenZeigen;
+    // The articles of the current section appended to the stock file ("In Roriz").
+    std::function<void()> InLagerUebernehmen;
+    // TFormLager, the stock window, shown modally.
+    std::function<void()> LagerZeigen;
+    // The photo report of the current section's articles, shown until its preview closes.
+    std::function<void()> FotoberichtZeigen;
 };
 
 TDokumentDienste& DokumentDienste();

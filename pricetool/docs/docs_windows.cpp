@@ -6,6 +6,10 @@
 #include "pricetool/docs/export_gaeb_form.h"
 #include "pricetool/docs/order_form.h"
 #include "pricetool/docs/plain_printout.h"
+#include "pricetool/docs/photo_report.h"
+#include "pricetool/docs/price_generation_form.h"
+#include "pricetool/docs/price_list_form.h"
+#include "pricetool/docs/stock_form.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/ofenix_handoff.h"
 #include "pricetool/main/windows.h"
@@ -133,6 +137,10 @@ void Ausfuehren(TDokumentBefehl befehl, bool erzeugen) {
 void DokumentFensterAnmelden() {
     FensterAnmelden("TExportGaeb", Art<TExportGaeb>());
     FensterAnmelden("TForm28", Art<TForm28>());
+    PreisdialogAnmelden();
+    PreislistenFensterAnmelden();
+    LagerFensterAnmelden();
+    FotoberichtAnmelden();
     DokumentDienste().Befehl = Ausfuehren;
     DokumentDienste().Vorhanden = Vorhanden;
     UebergabeDienste().QBDruckWord = [] {

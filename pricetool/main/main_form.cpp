@@ -12,6 +12,7 @@
 #include "pricetool/main/program_start.h"
 #include "pricetool/main/project_data_dialog.h"
 #include "pricetool/main/user_settings.h"
+#include "pricetool/main/windows.h"
 
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
@@ -242,6 +243,8 @@ void TForm1::MenueBauen() {
         befehl(MenueEintrag(Abschnitt1, "AnzahlLoeschen1", Key("#form1.menue:An&zahl löschen#")),
                &TForm1::AnzahlLoeschenClick);
     MenueEintrag(Abschnitt1, "N33", "-");
+    Assistent1 =
+        befehl(MenueEintrag(Abschnitt1, "Assistent1", Key("#form1.menue:&Assistent#")), &TForm1::AssistentClick);
     Zubehoer1 = befehl(MenueEintrag(Abschnitt1, "Zubehoer1", Key("#form1.menue:&Zubehör#")), &TForm1::ZubehoerClick);
     Montage1 = befehl(MenueEintrag(Abschnitt1, "Montage1", Key("#form1.menue:&Montage#")), &TForm1::Montage1Click);
     Sonderteile1 = befehl(MenueEintrag(Abschnitt1, "Sonderteile1", Key("#form1.menue:Sonder&teile#")),
@@ -281,6 +284,20 @@ void TForm1::MenueBauen() {
                               &TForm1::LzAenderClick);
     Fotoalbum1 =
         befehl(MenueEintrag(Weiteres1, "Fotoalbum1", Key("#form1.menue:&Fotoalbum#")), &TForm1::FotoalbumClick);
+    Preisliste1 = befehl(MenueEintrag(Weiteres1, "Preisliste1", Key("#form1.menue:MS-Word Preislisten#")),
+                         &TForm1::PreislisteClick);
+    Lagerbestueckung1 = MenueEintrag(Weiteres1, "Lagerbestueckung1", Key("#form1.menue:&Lagerbestückung#"));
+    Qlager1 = befehl(MenueEintrag(Lagerbestueckung1, "Qlager1", Key("#form1.button:In Roriz#")), &TForm1::QlagerClick);
+    Klesen1 =
+        befehl(MenueEintrag(Lagerbestueckung1, "Klesen1", Key("#form1.button:Lagerbestand#")), &TForm1::Klesenclick);
+    MenueEintrag(Weiteres1, "N51", "-");
+    Stuelpkopf1 = befehl(MenueEintrag(Weiteres1, "stuelpkopf", Key("#form1.menue:&Stülpköpfe#")),
+                         &TForm1::stuelpkopfClick);
+    Abdeckung1 = befehl(MenueEintrag(Weiteres1, "Kaminabdeckungen1", Key("#form1.menue:&Kaminabdeckungen#")),
+                        &TForm1::AbdeckungClick);
+    Verlaengerung1 =
+        befehl(MenueEintrag(Weiteres1, "Verlaengerung1", Key("#form1.menue:&DW-Verlängerung einteilig#")),
+               &TForm1::VerlaengerungClick);
 
     Fragezeichen1 = MenueEintrag(&root, "Fragezeichen1", "?");
     Handbuch1 = befehl(MenueEintrag(Fragezeichen1, "Handbuch1", Key("#form1.menue:&Handbuch#")),
@@ -447,6 +464,10 @@ void TForm1::SteuerelementeBauen() {
     BS = knopf("BS", Key("#form1.button:Bestelldaten#"), 920, 30);
     InBC = knopf("InBC", Key("#form1.button:In BC#"), 920, 54);
     SumButton = knopf("SumButton", "SUM", 820, 54);
+    V25 = knopf("V25", "BT", 820, 4);
+    V25->SetHint("Bauteil-Liste mit Bildern anzeigen");
+    V25->SetShowHint(true);
+    V25->OnClick = [this](vcl::TObject*) { Befehl([this] { V25Click(); }); };
     SumButton->SetHint(Key("#form23.caption:Übersicht Gesamtpreis#"));
     SumButton->SetShowHint(true);
     SumButton->OnClick = [this](vcl::TObject*) { Befehl([this] { ProjektPreisBerechnen(); }); };
@@ -488,6 +509,10 @@ void TForm1::BefehleFreischalten() {
                 item->SetEnabled(vorhanden(static_cast<TDokumentBefehl>(item->Tag()), menue == Drucken1));
         }
     QBAnzeige1->SetEnabled(vorhanden(TDokumentBefehl::Querschnitt, false));
+    Preisliste1->SetEnabled(static_cast<bool>(dokumente.PreislistenZeigen));
+    Qlager1->SetEnabled(static_cast<bool>(dokumente.InLagerUebernehmen));
+    Klesen1->SetEnabled(static_cast<bool>(dokumente.LagerZeigen));
+    V25->SetEnabled(static_cast<bool>(dokumente.FotoberichtZeigen));
     ExportGaeb1->SetEnabled(vorhanden(TDokumentBefehl::ExportGaeb));
     BS->SetEnabled(vorhanden(TDokumentBefehl::Bestelldaten));
     InBC->SetEnabled(vorhanden(TDokumentBefehl::BCDatei));
@@ -501,6 +526,10 @@ void TForm1::BefehleFreischalten() {
     const bool listen = static_cast<bool>(KonfiguratorDienste().ListendialogZeigen);
     for (vcl::TMenuItem* item : {Zubehoer1, Montage1, Sonderteile1})
         item->SetEnabled(listen);
+    Stuelpkopf1->SetEnabled(Fenster("TForm21") != nullptr);
+    Abdeckung1->SetEnabled(Fenster("TForm22") != nullptr);
+    Verlaengerung1->SetEnabled(Fenster("TForm31") != nullptr);
+    Assistent1->SetEnabled(Fenster("TForm17") != nullptr && Fenster("TForm18") != nullptr);
     DimButton->SetEnabled(static_cast<bool>(KonfiguratorDienste().NennweitendialogZeigen));
     if (TProgrammierer* erst = Programmierer())
         erst->Button3->SetEnabled(static_cast<bool>(DokumentDienste().PreisdialogZeigen));

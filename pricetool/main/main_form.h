@@ -155,6 +155,14 @@ class TForm1 : public vcl::TForm {
     vcl::TMenuItem* Ersteinstellung1 = nullptr;
     vcl::TMenuItem* Preiszuschlaege1 = nullptr;
     vcl::TMenuItem* Fotoalbum1 = nullptr;
+    vcl::TMenuItem* Preisliste1 = nullptr;
+    vcl::TMenuItem* Lagerbestueckung1 = nullptr;
+    vcl::TMenuItem* Qlager1 = nullptr;
+    vcl::TMenuItem* Klesen1 = nullptr;
+    vcl::TMenuItem* Assistent1 = nullptr;
+    vcl::TMenuItem* Stuelpkopf1 = nullptr;
+    vcl::TMenuItem* Abdeckung1 = nullptr;
+    vcl::TMenuItem* Verlaengerung1 = nullptr;
 
     vcl::TPanel* PanelLinks = nullptr;
     vcl::TPanel* PanelMitte = nullptr;
@@ -209,6 +217,7 @@ class TForm1 : public vcl::TForm {
     vcl::TButton* BS = nullptr;        // order data
     vcl::TButton* InBC = nullptr;      // "Varo intern" only
     vcl::TButton* SumButton = nullptr; // the price summary of the project
+    vcl::TButton* V25 = nullptr;       // "BT", the photo report of the section's articles
 
     // ---- start ---------------------------------------------------------------------
     void FormCreate();
@@ -301,6 +310,15 @@ class TForm1 : public vcl::TForm {
     void Sonderteile1Click();
     // The tables of the three lists rebuilt from their list files.
     void Label20Click();
+    // The calculators that hand an accessory to the list: cladding hoods, covers, the
+    // one-piece double-wall extension; each reset and shown modally.
+    void stuelpkopfClick();
+    void AbdeckungClick();
+    void VerlaengerungClick();
+    // The planning assistant's two steps, then the section it describes built and, when
+    // asked for, the complete offer or the bill of quantities produced.
+    void AssistentClick();
+
     void ProjektBearbClick();
 
     // ---- price regeneration --------------------------------------------------------------
@@ -308,8 +326,19 @@ class TForm1 : public vcl::TForm {
     // Access code, dialog, generation and the end of the program; false when the access
     // code was refused.
     bool PreiseNeuErzeugen();
-    // Generates the price tables of one system code or of "all" with the price factor.
-    void PreiseErzeugen(double faktor, const std::string& code);
+    // Generates the price tables of one system code or of "all" with the price factor,
+    // showing its progress; false when the user stopped it (no table changed then).
+    bool PreiseErzeugen(double faktor, const std::string& code);
+    // The mark-up the price-generation dialog offers first.
+    float AufschlagVorgabe = 0;
+
+    // ---- price lists, stock list and photo report -----------------------------------------
+    void PreislisteClick();
+    // The articles of the current section appended to the stock file.
+    void QlagerClick();
+    // The stock window, with the program folder as the working folder while it is shown.
+    void Klesenclick();
+    void V25Click();
 
     // ---- nominal-width change -----------------------------------------------------------
     void DIM_WechselClick();

@@ -5,10 +5,13 @@
 #include "pricetool/main/working_tables.h"
 
 #include "platform/db/table.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <unordered_map>
 #include <vector>
 
@@ -55,16 +58,19 @@ int SystemMitCode(const TSystemTabelle& systeme, const std::string& code) {
     return nr;
 }
 
-void PreisTabellenLeeren(const std::string& ordner, const TSystemTabelle& systeme, const std::string& code) {
+void PreisTabellenLeeren(const std::string& ordner, const TSystemTabelle& systeme, const std::string& code,
+                         const std::string& zielOrdner) {
+    const std::string& ziel = zielOrdner.empty() ? ordner : zielOrdner;
     for (int s = 1; s <= kSystemAnzahl; ++s) {
         if (code != "all" && systeme[s].Code != code) continue;
         for (int w = 1; w <= kBreiten; ++w)
-            if (systeme[s].DN[w] != "X") KopiereDatei(ordner + kLeereVorlage, ordner + PreisTabelle(s, w));
+            if (systeme[s].DN[w] != "X") KopiereDatei(ordner + kLeereVorlage, ziel + PreisTabelle(s, w));
     }
 }
 
 void SystemPreiseErzeugen(const std::string& ordner, const TSystemTabelle& systeme, const std::string& code,
-                          double faktor, const TMeldung& meldung) {
+                          double faktor, const TMeldung& meldung, const std::string& zielOrdner) {
+    const std::string& ziel = zielOrdner.empty() ? ordner : zielOrdner;
     const int s = SystemMitCode(systeme, code);
     if (s == 0) throw EInOutError("No system has the code " + code);
 
@@ -101,9 +107,9 @@ void SystemPreiseErzeugen(const std::string& ordner, const TSystemTabelle& syste
         const std::string& weite = systeme[s].DN[w];
         if (weite == "X") continue;
         const std::string arbeit = ArbeitsTabelle(s, w);
-        KopiereDatei(ordner + kLeereVorlage, ordner + arbeit);
+        KopiereDatei(ordner + kLeereVorlage, ziel + arbeit);
         db::TTable t;
-        Oeffnen(t, ordner, arbeit);
+        Oeffnen(t, ziel, arbeit);
         for (const auto& [id, dn] : paare) {
             if (dn != weite) continue;
             const auto it = erster.find(id);
@@ -123,12 +129,13 @@ void SystemPreiseErzeugen(const std::string& ordner, const TSystemTabelle& syste
             t.Post();
         }
         t.Close();
-        KopiereDatei(ordner + arbeit, ordner + PreisTabelle(s, w));
+        KopiereDatei(ziel + arbeit, ziel + PreisTabelle(s, w));
     }
 }
 
 void SystemtabelleAufbauen(const std::string& ordner, TSystemTabelle& systeme, TGewichtTabelle& gewichte,
-                           const TMeldung& meldung) {
+                           const TMeldung& meldung, const std::string& zielOrdner) {
+    const std::string& ziel = zielOrdner.empty() ? ordner : zielOrdner;
     for (int s = 1; s <= kSystemAnzahl; ++s) {
         systeme[s].Code = std::string(SystemCode(s));
         systeme[s].DN.fill("X");
@@ -161,10 +168,10 @@ void SystemtabelleAufbauen(const std::string& ordner, TSystemTabelle& systeme, T
     }
     for (const int liste : {13, 14, 15})
         systeme[liste].DN[1] = "999";
-    if (!SystemTabelleSchreiben(ordner + "Tabellen.dat", systeme)) throw EInOutError("Cannot write Tabellen.dat");
+    if (!SystemTabelleSchreiben(ziel + "Tabellen.dat", systeme)) throw EInOutError("Cannot write Tabellen.dat");
     for (int s = 1; s <= kSystemAnzahl; ++s)
         for (int w = 1; w <= kBreiten; ++w)
-            if (systeme[s].DN[w] != "X") KopiereDatei(ordner + kLeereVorlage, ordner + ArbeitsTabelle(s, w));
+            if (systeme[s].DN[w] != "X") KopiereDatei(ordner + kLeereVorlage, ziel + ArbeitsTabelle(s, w));
     {
         db::TTable t;
         Oeffnen(t, ordner, "Gewicht.dbf");
@@ -178,7 +185,80 @@ void SystemtabelleAufbauen(const std::string& ordner, TSystemTabelle& systeme, T
             }
         }
     }
-    if (!GewichtTabelleSchreiben(ordner + "Gewicht.dat", gewichte)) throw EInOutError("Cannot write Gewicht.dat");
+    if (!GewichtTabelleSchreiben(ziel + "Gewicht.dat", gewichte)) throw EInOutError("Cannot write Gewicht.dat");
+}
+
+namespace {
+
+void StapelEntfernen(const std::string& stapel) {
+    if (!rtl::DirectoryExists(stapel)) return;
+    for (const std::string& name : rtl::FindFiles(stapel, "*"))
+        rtl::DeleteFile(stapel + name);
+    rtl::RemoveDir(stapel);
+}
+
+// The folder of a generation in progress; one left by an earlier run is removed first.
+std::string NeuerStapelOrdner(const std::string& ordner) {
+    const std::string stapel = ordner + "~preise.neu/";
+    StapelEntfernen(stapel);
+    if (!rtl::ForceDirectories(stapel)) throw EInOutError("Cannot create " + stapel);
+    return stapel;
+}
+
+} // namespace
+
+bool PreiseGenerieren(const std::string& ordner, TSystemTabelle& systeme, TGewichtTabelle& gewichte,
+                      const std::string& code, double faktor, const TMeldung& meldung,
+                      const TFortschritt& fortschritt) {
+    const std::string stapel = NeuerStapelOrdner(ordner);
+    TSystemTabelle neueSysteme = systeme;
+    TGewichtTabelle neueGewichte = gewichte;
+    try {
+        const auto weiter = [&](int erledigt, int gesamt) { return !fortschritt || fortschritt(erledigt, gesamt); };
+        PreisTabellenLeeren(ordner, systeme, code, stapel);
+        std::vector<std::string> codes;
+        if (code == "all") {
+            if (!weiter(0, 1)) {
+                StapelEntfernen(stapel);
+                return false;
+            }
+            SystemtabelleAufbauen(ordner, neueSysteme, neueGewichte, meldung, stapel);
+            for (int s = 1; s <= kSystemAnzahl; ++s) {
+                const std::string& erste = neueSysteme[s].DN[1];
+                if (erste != "999" && erste != "X") codes.push_back(neueSysteme[s].Code);
+            }
+        } else {
+            codes.push_back(code);
+        }
+        const int gesamt = static_cast<int>(codes.size()) + 1;
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            if (!weiter(static_cast<int>(i) + 1, gesamt)) {
+                StapelEntfernen(stapel);
+                return false;
+            }
+            SystemPreiseErzeugen(ordner, neueSysteme, codes[i], faktor, meldung, stapel);
+        }
+        if (!weiter(gesamt, gesamt)) {
+            StapelEntfernen(stapel);
+            return false;
+        }
+    } catch (...) {
+        StapelEntfernen(stapel);
+        throw;
+    }
+    // Everything is written: the tables take their places, each one whole.
+    for (const std::string& name : rtl::FindFiles(stapel, "*")) {
+        std::error_code fehler;
+        std::filesystem::rename(rtl::OsName(stapel + name), rtl::OsName(rtl::ResolvePath(ordner + name)), fehler);
+        if (fehler) {
+            StapelEntfernen(stapel);
+            throw EInOutError("Cannot write " + ordner + name);
+        }
+    }
+    StapelEntfernen(stapel);
+    systeme = neueSysteme;
+    gewichte = neueGewichte;
+    return true;
 }
 
 } // namespace tarifo

@@ -98,14 +98,15 @@ TEST_F(AktionTest, EachActionReachesTheRoutineOfItsOwner) {
         {122, 0, -1, {"editor 4"}},
         {123, 0, -1, {"listing 23AB"}},
         {124, 0, -1, {"kalender"}},
-        // Owners not built yet (update texts, address pages, field help, launchers), and the
-        // codes without an action.
+        // Without windows the field help shows nothing; without the remote-support tool
+        // nothing starts.
+        {84, 0, -1, {}},
+        {86, 0, -1, {}},
+        // Owners not built yet (update texts, address pages), and the codes without an
+        // action.
         {3, 0, -1, {}},
         {28, 0, -1, {}},
         {52, 0, 2, {}},
-        {84, 0, -1, {}},
-        {86, 0, -1, {}},
-        {95, 0, -1, {}},
         {100, 0, -1, {}},
         {0, 0, -1, {}},
         {6, 0, -1, {}},
@@ -130,6 +131,12 @@ TEST_F(AktionTest, EachActionReachesTheRoutineOfItsOwner) {
     }
     EXPECT_TRUE(dialoge.empty());
     EXPECT_TRUE(fragen.empty());
+
+    // A missing order form of the tiled-stove module is reported, not opened.
+    P_AktiviereAktion(95, false);
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_NE(fragen[0].find("Die Datei wurde nicht gefunden."), std::string::npos) << fragen[0];
+    fragen.clear();
 
     // The address actions keep the address they found.
     adresse = 3;

@@ -296,6 +296,28 @@ TEST_F(Rechennetz_, AbgasketteMitNebenluftUndMehrerenSegmenten) {
     EXPECT_EQ(BDaten->Block.AnzahlBelegt(), 16);
 }
 
+// A run builds the network more than once: blocks cleared in between get the topology
+// again, and a changed network reaches every block.
+TEST_F(Rechennetz_, JederAufbauErreichtJedenBlock) {
+    P_Konzept({{1, 1}}, 2);
+    P_StroemungswegeAufbauen();
+    Eintrag(1, 'S', {5, 6});
+    Eintrag(V(1), 'V', {3, 4}, 1);
+    P_RechenNetzAufbauen();
+    BDaten->Block.Leeren();
+    P_RechenNetzAufbauen();
+    for (int V : {0, 3, 7}) {
+        EXPECT_EQ(BDaten->Block[V].Lage[5].Vorgaenger, 4) << V;
+        EXPECT_EQ(BDaten->Block[V].Lage[6].Nachfolger, 0) << V;
+    }
+    Eintrag(1, 'S', {5, 6, 7});
+    P_RechenNetzAufbauen();
+    for (int V : {0, 3, 7}) {
+        EXPECT_EQ(BDaten->Block[V].Lage[6].Nachfolger, 7) << V;
+        EXPECT_EQ(BDaten->Block[V].Lage[7].Vorgaenger, 6) << V;
+    }
+}
+
 TEST_F(Rechennetz_, LuftketteImSpaltAbwaerts) {
     P_Konzept({{1, 1}}, 1);
     EDaten->KonzepE.Luftfuehrung.Nr = 22;

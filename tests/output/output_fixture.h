@@ -16,6 +16,7 @@
 #include "output/engine/output_text.h"
 #include "output/printout/printout_composer.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
 #include "platform/vcl/printers.h"
 #include "platform/vcl/testing.h"
 #include "tests/common/text_fixture.h"
@@ -25,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <regex>
 #include <string>
@@ -155,6 +158,10 @@ class OutputTest : public TextTest {
         P_AusdruckStarten();
         std::string pdf;
         if (!rtl::ReadFileBytes(datei, pdf)) return -1;
+        // Kept for a look with a PDF viewer when asked for.
+        if (const char* ordner = std::getenv("MIVO_PDF_DIR"))
+            std::filesystem::copy_file(datei, std::string(ordner) + "/" + rtl::ExtractFileName(datei),
+                                       std::filesystem::copy_options::overwrite_existing);
         static const std::regex seite(R"(/Type\s*/Page[^s])");
         return static_cast<int>(
             std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), seite), std::sregex_iterator()));

@@ -39,6 +39,7 @@
 #include "output/printout/printout_composer.h"
 #include "output/printout/printout_writers.h"
 #include "output/printout/section_frame.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/strings.h"
 #include "platform/vcl/application.h"
 #include "ui/data/selection_lists.h"
@@ -48,6 +49,8 @@
 #include <algorithm>
 #include <functional>
 #include <regex>
+#include <set>
+#include <sstream>
 
 namespace ofenix::testing {
 namespace {
@@ -207,6 +210,43 @@ TEST_F(Teile, TheFullPrintoutOfBothProjectsOnThePdfPrinter) {
     rtl::DeleteFile(root + "/Kessel.pdf");
     Erstellen(ZielDrucker);
     EXPECT_TRUE(rtl::FileExists(root + "/Kessel.pdf"));
+}
+
+// A PDF reader finds every word of the text file in the PDF, umlauts, degree and square signs
+// as they are: the fonts carry their characters, not only their glyphs.
+TEST_F(Teile, APdfReaderFindsTheWordsOfTheTextFile) {
+    std::string pdftotext;
+    if (const char* pfad = std::getenv("PATH")) {
+        std::stringstream ordner(pfad);
+        for (std::string o; std::getline(ordner, o, ':') && pdftotext.empty();)
+            if (rtl::FileExists(o + "/pdftotext")) pdftotext = o + "/pdftotext";
+    }
+    if (pdftotext.empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ZweiKessel();
+    UserCfg.AusdruckArt.Nr = 2;
+    Erstellen(ZielDatei);
+    ASSERT_GE(PdfAusdrucken(root + "/Kessel2.pdf"), 2);
+    const std::string befehl = "'" + pdftotext + "' -enc UTF-8 '" + root + "/Kessel2.pdf' '" + root + "/gelesen.txt'";
+    ASSERT_EQ(std::system(befehl.c_str()), 0);
+    std::string gelesen, txt;
+    ASSERT_TRUE(rtl::ReadFileBytes(root + "/gelesen.txt", gelesen));
+    ASSERT_TRUE(rtl::ReadFileBytes(root + "/Kessel.txt", txt));
+    EXPECT_EQ(gelesen.find("\xEF\xBF\xBD"), std::string::npos) << "a replacement character";
+    const auto woerter = [](const std::string& text) {
+        std::set<std::string> w;
+        std::stringstream s(text);
+        for (std::string wort; s >> wort;) w.insert(wort);
+        return w;
+    };
+    const std::set<std::string> imPdf = woerter(gelesen);
+    int besondere = 0;
+    for (const std::string& wort : woerter(rtl::ToUtf8(txt, 1252))) {
+        if (std::all_of(wort.begin(), wort.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            continue;
+        ++besondere;
+        EXPECT_TRUE(imPdf.count(wort)) << wort;
+    }
+    EXPECT_GT(besondere, 10);
 }
 
 TEST_F(Teile, TheSchematicStandsInItsAreaAsOneViewOrTwoSideBySide) {

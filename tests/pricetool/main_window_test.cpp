@@ -198,7 +198,7 @@ TEST_F(Hauptfenster, AWidthChangeCarriesTheQuantitiesAndReportsWhatTheNewWidthLa
     Setzen(1, "ANZAHL", "  2,00"); // 11130001
     Setzen(2, "ANZAHL", "  4,00"); // 11130002
     const std::string element500 = f->Table1.FieldByName("BEZEICH_1").AsString();
-    Setzen(9, "ANZAHL", "  1,00"); // 99110001, an article of every width
+    Setzen(15, "ANZAHL", "  1,00"); // 99110001, an article of every width
 
     f->DimButton->Click();
     ASSERT_EQ(gezeigt.size(), 1u);

@@ -179,8 +179,8 @@ TEST_F(Projekte, NewProjectFirstSectionAndAQuantityTypedIntoTheGrid) {
     EXPECT_EQ(f->LabelNennweite->Caption(), "130");
     EXPECT_EQ(f->LabelAbschnitt->Caption(), "1/10  Schornstein 1");
     EXPECT_FALSE(f->ImageStart->Visible());
-    // The priced articles of the width: eight of the width and two of every width.
-    EXPECT_EQ(f->DBGrid1->RowCount(), 11);
+    // The priced articles of the width: fourteen of the width and two of every width.
+    EXPECT_EQ(f->DBGrid1->RowCount(), 17);
     EXPECT_EQ(f->DBGrid1->Cells(2, 1), Key("Längenelement 1000 mm"));
     EXPECT_EQ(f->DBGrid1->Cells(3, 1), "EW-130-01");
     EXPECT_EQ(f->DBGrid1->Cells(5, 1), "   62,40");

@@ -37,7 +37,11 @@ class StartInfo : public ::testing::Test {
             form.Close();
         });
     }
-    void TearDown() override { Aufraeumen(); }
+    void TearDown() override {
+        // The shared program folder keeps no start information for the tests after these.
+        fs::remove(ordner + "StartInfo.txt");
+        Aufraeumen();
+    }
 
     void Einstellungen(const std::string& text) {
         ASSERT_TRUE(rtl::WriteFileBytes(ordner + kEinstellungsDatei, text));

@@ -1,5 +1,6 @@
 #include "ui/framework/page_display.h"
 
+#include "calc/calc_services.h"
 #include "common/numbers.h"
 #include "common/page_layout.h"
 #include "common/program_state.h"
@@ -467,6 +468,10 @@ void P_AktuellesFormularSetzen(TzqForm* form) {
 // ---- services -------------------------------------------------------------------------
 
 void P_SeitenverwaltungInstallieren() {
+    // The calculation names the check page in its message after the run.
+    CalcServices().SeitenTitel = [](int seite) {
+        return AblaTab.InRange(seite) ? AblaTab[seite].Titel : std::string();
+    };
     TFormDienste& f = FormDienste();
     f.FokusFeld = [](int seite) -> TMV* {
         return AblaTab.InRange(seite) ? AblaTab[seite].FokusFeld : nullptr;

@@ -249,7 +249,7 @@ void P_MuendungWiderstandSeite(TzqForm* form) {
 
 void P_SchornsteinUmgebungSeite(TzqForm* form) {
     TKonzepE& k = EDaten->KonzepE;
-    SeitenTitel = f_Verkette({f_TextAbgasanlage(3), " - ", Einzahl(2135), " ",
+    SeitenTitel = f_Verkette({f_TextEinzahl(f_TextAbgasanlage(3)), " - ", Einzahl(2135), " ",
                               "(" + f_AuswahlText(k.LageVerlauf, {4050}) + ")"});
     std::int32_t spalte = 0, zeile = 0;
     P_SchornsteinSeiteBeginnen(form, 21, spalte, zeile);
@@ -305,7 +305,7 @@ void P_SchornsteinUmgebungSeite(TzqForm* form) {
     const double l = f_SchornsteinZonenAbgleichen(-1);
     const int meldung = verlaengerung ? 41055 : f_HoehenDifferenzGilt() ? 41051 : 41052;
     const std::int32_t kopf = zeile;
-    if (verlaengerung) P_FetterLinkerText(form, zeile, spalte, f_TextAbgasanlage(3), true);
+    if (verlaengerung) P_FetterLinkerText(form, zeile, spalte, f_TextEinzahl(f_TextAbgasanlage(3)), true);
     P_TextAnZeile(form, kopf, f_SpaltenPixel(verlaengerung ? 45 : spalte),
                   Ersetzt(f_MeldungsText(meldung), Laenge(l)), true, 0);
     if (!verlaengerung) P_NaechsteZeile(zeile);

@@ -324,7 +324,12 @@ void P_SchornsteinQuerschnittBlock(TzqForm* form, std::int32_t& zeile, std::int3
                       f_StroemungsartSchluessel(m.RiSpaMatE.Nr), 19, 19);
     const double spalt = f_Gerundet(4, f_Ringspalt(Abs));
     const double minimum = f_RingspaltMinimum(Abs);
-    if (ohneHerstellerEdition) TextZusatz = " (" + f_AnzeigeWertMitEinheit(1, 3, spalt) + ")";
+    if (ohneHerstellerEdition) {
+        TextZusatz = " (" + f_AnzeigeWertMitEinheit(1, 3, spalt) + ")";
+        // A value the catalogue set shows its stored text: it carries the gap of today.
+        if (m.RiSpaMatE.Nr == 0 || (m.RiSpaMatE.Status & 9) == 9)
+            m.RiSpaMatE.Text = f_AuswahlText(m.RiSpaMatE, {8540}) + TextZusatz;
+    }
     const std::int32_t spaltZeile = zeile;
     P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[1758], &m.RiSpaMatE, 1, Groesste, {8540}, {8540},
                   P_SchornsteinAktualisieren, {}, {}, "", "", 0, f_RingspaltFilter(), true, {}, 0, false);

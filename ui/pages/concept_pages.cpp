@@ -423,7 +423,7 @@ void P_MuendungWiderstandSeite(TzqForm* form, std::int32_t& zeile, std::int32_t 
     }
 }
 
-void P_MuendungSeite(TzqForm* form) {
+void P_MuendungAufsatzSeite(TzqForm* form) {
     std::int32_t spalte = 16;
     P_SeitenRahmen(form, -1, -1, -1, -1, spalte, true);
     SeitenTitel = Zubehoertitel(2372);
@@ -546,7 +546,7 @@ void P_KonzeptSeitenRegistrieren() {
     P_SeitenAufbauRegistrieren(36, P_TeilabschnitteSeite);
     P_SeitenAufbauRegistrieren(37, P_KnotenArtSeite);
     P_SeitenAufbauRegistrieren(38, P_ZubehoerSeite);
-    P_SeitenAufbauRegistrieren(39, P_MuendungSeite);
+    P_SeitenAufbauRegistrieren(39, P_MuendungAufsatzSeite);
     P_SeitenAufbauRegistrieren(40, P_DueseSeite);
     P_SeitenAufbauRegistrieren(41, P_SKVSeite);
     P_SeitenAufbauRegistrieren(42, P_SKVKennlinieSeite);

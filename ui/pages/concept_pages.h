@@ -26,7 +26,7 @@ void P_KonzeptSeite(TzqForm* form);
 void P_TeilabschnitteSeite(TzqForm* form);
 void P_KnotenArtSeite(TzqForm* form);
 void P_ZubehoerSeite(TzqForm* form);
-void P_MuendungSeite(TzqForm* form);
+void P_MuendungAufsatzSeite(TzqForm* form);
 void P_MuendungWiderstandSeite(TzqForm* form, std::int32_t& zeile, std::int32_t spalte);
 void P_DueseSeite(TzqForm* form);
 void P_SKVSeite(TzqForm* form);

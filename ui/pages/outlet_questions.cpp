@@ -4,10 +4,10 @@
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
-#include "model/common_data.h"
 #include "model/project_record.h"
 #include "platform/vcl/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -64,11 +64,15 @@ class TSkizze {
         c_.Pen().SetColor(Marke);
         c_.Ellipse(X(x) - r, Y(y) - r, X(x) + r + 1, Y(y) + r + 1);
     }
-    // Text with its top left at (x, y) mm; `rechts`: the text ends there.
-    void Schrift(double x, double y, const std::string& text, bool rechts = false) {
+    // Text with its top left at (x, y) mm; `rechts`: the text ends there. A long label is
+    // moved back into the sketch: it never starts left of `links` mm nor ends past 100 mm.
+    void Schrift(double x, double y, const std::string& text, bool rechts = false, double links = 0) {
         c_.Brush().SetStyle(bsClear);
         c_.Font().SetColor(Text());
-        const int px = rechts ? X(x) - c_.TextWidth(text) : X(x);
+        const int breite = c_.TextWidth(text);
+        int px = rechts ? std::max(X(links) + 1, X(x) - breite) : X(x);
+        // Nor does it run past the sketch's right edge (the panel is 100 mm wide).
+        px = std::max(X(links) + 1, std::min(px, X(100) - breite - 1));
         c_.TextOut(px, Y(y), text);
     }
     int ZeilenMm() const { return static_cast<int>(std::ceil(c_.TextHeight("X") / z_.PunkteJeMmY)); }
@@ -100,42 +104,6 @@ std::string Eintrag(int n) {
 }
 
 } // namespace
-
-bool f_MuendungFragenModus() {
-    return AktComData0.StaubereichEingabe.Nr == 1;
-}
-
-bool f_MuendungFrageH() {
-    return true;
-}
-
-bool f_MuendungFrageD() {
-    return f_MuendungFragenModus() ? M().H_GE_40.Wert != Ja : !f_GroesserGleich(M().mueH.Wert, 0.4);
-}
-
-bool f_MuendungFrage40Grad() {
-    if (!f_MuendungFrageD()) return false;
-    return f_MuendungFragenModus() ? M().D_GE_230.Wert != Ja : !f_GroesserGleich(M().mueD.Wert, 2.3);
-}
-
-bool f_MuendungFrage25Grad() {
-    if (!f_MuendungFrage40Grad()) return false;
-    return f_MuendungFragenModus() ? M().W_GT_40.Wert != Ja : !f_Groesser(M().mueW.Wert, 40);
-}
-
-bool f_MuendungFrageNachbar() {
-    if (!f_MuendungFrage25Grad()) return false;
-    return f_MuendungFragenModus() ? M().W_GT_25.Wert == Ja : f_Groesser(M().mueW.Wert, 25);
-}
-
-bool f_MuendungFrageS() {
-    if (!f_MuendungFrageNachbar()) return false;
-    return f_MuendungFragenModus() ? M().M_First_VBR.Wert == Ja : M().mueVbr.Nr == 1;
-}
-
-bool f_MuendungFrageWinkel() {
-    return f_MuendungFragenModus() ? M().L_GT_15.Wert != Ja : !f_Groesser(M().mueL.Wert, 15);
-}
 
 void P_MuendungSkizze1Zeichnen(const TSkizzenZiel& ziel, TCanvas& c, int y, bool zeichnen, int x) {
     if (!zeichnen) return;
@@ -201,8 +169,8 @@ void P_MuendungSkizze1Zeichnen(const TSkizzenZiel& ziel, TCanvas& c, int y, bool
         s.Linie(start, hoehe, ende, hoehe);
         s.Linie(start, hoehe, start + spitze, hoehe - 1);
         s.Linie(start, hoehe, start + spitze, hoehe + 1);
-        s.Schrift(start, hoehe + 3, Eintrag(2359), nachRechts);
-        s.Schrift(start, hoehe + 3 + s.ZeilenMm(), f_ErsterKlein(Eintrag(2158)), nachRechts);
+        s.Schrift(start, hoehe + 3, Eintrag(2359), nachRechts, 51);
+        s.Schrift(start, hoehe + 3 + s.ZeilenMm(), f_ErsterKlein(Eintrag(2158)), nachRechts, 51);
     }
     if (f_MuendungFrageS()) {
         s.Stift(Marke, false);
@@ -274,7 +242,7 @@ void P_MuendungSkizze2Zeichnen(const TSkizzenZiel& ziel, TCanvas& c, int y, bool
             s.Schrift(mitteDraufsicht - 16, 20 + tiefe / 2 - 4, "s2");
         }
     }
-    s.Schrift(mitteDraufsicht - 10 - 9, basis - 3 - s.ZeilenMm(), Eintrag(1383), true);
+    s.Schrift(mitteDraufsicht - 10 - 9, basis - 3 - s.ZeilenMm(), Eintrag(1383), true, 50);
     s.Trenner(basis);
 }
 

@@ -1,9 +1,9 @@
-// The questions of the outlet position above the roof, each shown only when the answers
-// before it lead there, in answer mode (yes/no answers) or dimension mode (measured
-// dimensions); and the two sketches that explain them, drawn on a picture panel of the page
-// or on the print canvas.
+// The two sketches that explain the questions of the outlet position above the roof, drawn on
+// a picture panel of the page or on the print canvas; the questions themselves are
+// components/outlet_position.h.
 #pragma once
 
+#include "components/outlet_position.h"
 #include "platform/vcl/graphics.h"
 
 namespace vcl {
@@ -11,17 +11,6 @@ class TCanvas;
 }
 
 namespace ofenix {
-
-// The input mode of the outlet position: answers (true) or dimensions.
-bool f_MuendungFragenModus();
-
-bool f_MuendungFrageH();
-bool f_MuendungFrageD();
-bool f_MuendungFrage40Grad();
-bool f_MuendungFrage25Grad();
-bool f_MuendungFrageNachbar();
-bool f_MuendungFrageS();
-bool f_MuendungFrageWinkel();
 
 // Where a sketch is drawn: 1 the screen panel, 2 the print canvas, with the device units per
 // millimetre and the pen widths of that target.

@@ -80,6 +80,7 @@ TEingabeSeitenDienste Standard() {
     d.FormstueckTabelle = FormstueckeStandard;
     d.WeitereAdressenMoeglich = [] { return !f_IstSonderversion(); };
     d.SchnittstellenArt = [] { return 0; };
+    d.ErweiterterModusKnoten = [] { return false; };
     d.MailSenden = [](const std::string&, const std::string&, const std::string&, const std::string&,
                       const std::string&, const std::string&) { return false; };
     d.ZulassungenZeigen = [] {};

@@ -135,6 +135,10 @@ struct TEingabeSeitenDienste {
     // there is no output.
     std::function<void(TzqForm* form, const rtl::TStringList& skript, std::int32_t& zeile, int gitter)>
         ErgebnisTabelle;
+    // The start switch /X is set and junction 1 carries a fitting that joins two flows
+    // (`f_ErweiterterModusKnoten`): the junction page offers the chimney length L0.
+    // Default: false.
+    std::function<bool()> ErweiterterModusKnoten;
 };
 
 TEingabeSeitenDienste& EingabeSeitenDienste();

@@ -74,7 +74,7 @@ void P_StempelSeite(TzqForm* form, int Liste, int Abs) {
     std::int32_t zeile = f_ZeilenHoehe();
     std::int32_t x = 0;
     P_NaviButtonsVormerken(form, zeile, x);
-    SeitenTitel = f_TextAbgasanlage(3);
+    SeitenTitel = f_TextEinzahl(f_TextAbgasanlage(3));
     if (Liste < 1 || Liste > 2) return;
 
     if (EDaten->AKManE.InRange(Abs) && f_BezeichnungMoeglich(Abs)) {

@@ -163,15 +163,17 @@ TEST_F(MainWindow, ToolbarComesFromTheToolbarTable) {
     // The saved project needs no saving.
     EXPECT_EQ(Knopf(2)->GlyphName, "SB_SaveNoNeed");
 
-    // Status texts at their item's place; F2 stays empty and hidden without a current field.
+    // Status texts at their item's place; F2 is shown for the current field, which after the
+    // start is the user field of the start page.
     vcl::TPanel* projekt = HauptForm->StatusPanels[1]->Labels[1];
     EXPECT_EQ(projekt->Caption(), Text(1616));
     EXPECT_EQ(projekt->Left(), 22);
     EXPECT_EQ(HauptForm->StatusPanels[1]->Labels[2]->Caption(), Text(33));
     EXPECT_EQ(HauptForm->StatusPanels[2]->Labels[3]->Caption(), "F1");
     vcl::TPanel* f2 = HauptForm->StatusPanels[2]->Labels[4];
-    EXPECT_EQ(f2->Caption(), "");
-    EXPECT_FALSE(f2->Visible());
+    ASSERT_NE(f_AktuellesFeld(), nullptr);
+    EXPECT_EQ(f2->Caption(), "F2");
+    EXPECT_TRUE(f2->Visible());
     EXPECT_EQ(f_SchalterZuAktion(20), Knopf(29));
 }
 

@@ -1,12 +1,15 @@
 // The application's default error display, and controls made in code.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/testing.h"
 
 using namespace vcl;
@@ -39,6 +42,28 @@ TEST_F(ErrorDisplay, HandleExceptionShowsTheMessageInAnErrorBoxAndGoesOn) {
     EXPECT_EQ(shown[0], "'x' ist kein g\xFCltiger Gleitkommawert");
     EXPECT_EQ(shown[1], "Unbekannter Fehler");
     EXPECT_EQ(captions[0], "Fehler");
+}
+
+TEST_F(ErrorDisplay, AnExceptionLeavingAnEventHandlerReachesOnExceptionAndTheLoopGoesOn) {
+    std::vector<std::string> gefangen;
+    Application->OnException = [&](TObject*, const std::exception& e) { gefangen.push_back(e.what()); };
+    // The window system delivers the timer events; the handlers throw out of its dispatch.
+    int runde = 0;
+    TTimer timer(nullptr);
+    timer.SetInterval(1);
+    timer.SetOnTimer([&runde](TObject*) {
+        ++runde;
+        if (runde == 1) throw std::runtime_error("im Handler");
+        if (runde == 2) throw 7;
+    });
+    for (int i = 0; i < 200 && runde < 3; ++i) {
+        Application->ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    timer.SetEnabled(false);
+    Application->OnException = nullptr;
+    EXPECT_GE(runde, 3);
+    EXPECT_EQ(gefangen, (std::vector<std::string>{"im Handler", "Unbekannter Fehler"}));
 }
 
 TEST_F(ErrorDisplay, CreateControlPlacesANamedControlOnItsParent) {

@@ -186,6 +186,25 @@ TEST_F(Printers, PdfPrinterWritesOnePagePerPageAndKeepsTheOldFileOnAbort) {
     for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path(), fs::path(file));
 }
 
+// The PDF queue that a PDF driver of the print system sets up does not hide the PDF printer:
+// the chosen file is written, nothing goes to the queue.
+TEST_F(Printers, AQueueNamedLikeThePdfPrinterDoesNotHideIt) {
+    vt::UseRecordingPrinters({{"PDF", 300, 0, 0}, {"HP LaserJet", 600, 0, 0}}, "PDF");
+    EXPECT_EQ(p->Printers(), (std::vector<std::string>{"HP LaserJet", "PDF"}));
+    // The queue was the system's default: the PDF printer stands in for it.
+    EXPECT_EQ(p->DefaultPrinterName(), PdfPrinterName);
+    ASSERT_TRUE(p->SetPrinterByName(PdfPrinterName));
+    const std::string file = Root() + "/eigen.pdf";
+    p->SetFileName(file);
+    vt::ClearPrinterLog();
+    p->BeginDoc();
+    p->Canvas().TextOut(500, 500, "Seite 1");
+    p->EndDoc();
+    EXPECT_EQ(PdfPages(file), 1);
+    EXPECT_TRUE(vt::PrinterLog().empty());
+    fs::remove(file);
+}
+
 TEST_F(Printers, OutsideAJobTheOpenedPrinterMeasuresAsItPrints) {
     ASSERT_TRUE(p->SetPrinterByName("Tobit Fax"));
     rtf::Document doc;

@@ -11,6 +11,11 @@
 #include "ui/pages/connector_pages.h"
 #include "ui/pages/cross_section_proposal.h"
 #include "ui/pages/heat_generator_pages.h"
+#include "ui/pages/downstream_component_pages.h"
+#include "ui/pages/junction_pages.h"
+#include "ui/pages/silencer_pages.h"
+#include "ui/pages/outlet_position_page.h"
+#include "ui/pages/page_services.h"
 #include "ui/pages/product_filter_pages.h"
 #include "ui/pages/section_inputs.h"
 
@@ -25,8 +30,16 @@
 #include "components/component_services.h"
 #include "components/cross_sections.h"
 #include "components/input_page_rules.h"
+#include "components/section_lengths.h"
+#include "common/text_table.h"
+#include "ui/framework/value_commit.h"
 #include "components/air_routing.h"
 #include "components/system_concept.h"
+#include "components/standard_options.h"
+#include "common/common_services.h"
+#include "common/message_layout.h"
+#include "common/messages.h"
+#include "model/value_texts.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "platform/rtl/files.h"
@@ -62,10 +75,15 @@ class SchoSeiten : public EingabeSeitenTest {
         P_ProduktFilterSeitenRegistrieren();
         P_SchornsteinSeitenRegistrieren();
         P_QuerschnittSeitenRegistrieren();
+        P_KnotenSeitenRegistrieren();
+        P_MuendungslageSeiteRegistrieren();
+        P_AsdSeitenRegistrieren();
+        P_WakSeitenRegistrieren();
         Tabelle();
     }
 
     void TearDown() override {
+        P_EingabeSeitenDiensteStandard();
         P_ComponentServicesStandard();
         P_CalcServicesStandard();
         P_RechenZustandZuruecksetzen();
@@ -91,6 +109,34 @@ class SchoSeiten : public EingabeSeitenTest {
         return true;
     }
 
+    // A one-boiler project entered on the pages: a catalogue condensing boiler, its
+    // connecting piece 1.5 m long rising 1 m, the stainless inner pipe of the catalogue in an
+    // 8 m shaft.
+    void ProjektEingeben() {
+        P_BerechnungsDiensteInstallieren();
+        // The boiler: a gas condensing boiler of the catalogue.
+        Zeigen(58);
+        ASSERT_TRUE(Waehlen(daten0, &EDaten->WerzE[1].KategorieVorwahl, 70));
+        ASSERT_TRUE(Waehlen(daten0, &EDaten->WerzE[1].Hersteller, 1));
+        ASSERT_TRUE(Waehlen(daten0, &EDaten->WerzE[1].Typ, 1));
+        // The connecting piece: its flue proposed on its page, 1.5 m long rising 1 m.
+        const int v = f_AKIndexVerb(1);
+        Zeigen(81);
+        EXPECT_GT(EDaten->AKManE[v].QS[1].QX.Wert, 0);
+        Zeigen(89);
+        ASSERT_TRUE(Tippen(daten0, &EDaten->AKGeoE[v].L, "1,5"));
+        ASSERT_TRUE(Tippen(daten0, &EDaten->AKGeoE[v].HX, "1"));
+        // The chimney: the stainless inner pipe of the catalogue in the shaft, 8 m high.
+        Zeigen(97);
+        ASSERT_TRUE(Waehlen(daten0, &M().Hersteller, 2));
+        ASSERT_TRUE(Waehlen(daten0, &M().Typ, 2));
+        ASSERT_GT(M().QS[1].QX.Wert, 0);
+        ASSERT_TRUE(Tippen(daten0, &M().QS[2].QX, "200"));
+        Zeigen(106);
+        ASSERT_TRUE(Tippen(daten0, &G().HX, "8"));
+        Zeigen(112);
+    }
+
     // Sections of the chimney as the concept page sets them.
     static void Abschnitte(int n) {
         EDaten->KonzepE.SchoSubAbs.Nr = n;
@@ -110,7 +156,8 @@ double Kreis(double d) {
 }
 
 TEST_F(SchoSeiten, EveryPageBuildsItsFieldsForANewProject) {
-    for (int seite : {96, 97, 98, 99, 100, 101, 102, 103, 105, 106, 107, 111, 112, 113, 114, 160, 161, 83, 87}) {
+    for (int seite :
+         {94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 105, 106, 107, 110, 111, 112, 113, 114, 160, 161, 83, 87}) {
         SCOPED_TRACE(seite);
         Zeigen(seite);
         TzqForm* form = AblaTab[seite].Form;
@@ -526,28 +573,8 @@ TEST_F(SchoSeiten, TheUsersChimneyListIsKeptReadAndTakenOver) {
 }
 
 TEST_F(SchoSeiten, AOneBoilerProjectEnteredOnThePagesIsCalculated) {
-    P_BerechnungsDiensteInstallieren();
-    // The boiler: a gas condensing boiler of the catalogue.
-    Zeigen(58);
-    ASSERT_TRUE(Waehlen(daten0, &EDaten->WerzE[1].KategorieVorwahl, 70));
-    ASSERT_TRUE(Waehlen(daten0, &EDaten->WerzE[1].Hersteller, 1));
-    ASSERT_TRUE(Waehlen(daten0, &EDaten->WerzE[1].Typ, 1));
-    // The connecting piece: its flue proposed on its page, 1.5 m long rising 1 m.
+    ASSERT_NO_FATAL_FAILURE(ProjektEingeben());
     const int v = f_AKIndexVerb(1);
-    Zeigen(81);
-    EXPECT_GT(EDaten->AKManE[v].QS[1].QX.Wert, 0);
-    Zeigen(89);
-    ASSERT_TRUE(Tippen(daten0, &EDaten->AKGeoE[v].L, "1,5"));
-    ASSERT_TRUE(Tippen(daten0, &EDaten->AKGeoE[v].HX, "1"));
-    // The chimney: the stainless inner pipe of the catalogue in the shaft, 8 m high.
-    Zeigen(97);
-    ASSERT_TRUE(Waehlen(daten0, &M().Hersteller, 2));
-    ASSERT_TRUE(Waehlen(daten0, &M().Typ, 2));
-    ASSERT_GT(M().QS[1].QX.Wert, 0);
-    ASSERT_TRUE(Tippen(daten0, &M().QS[2].QX, "200"));
-    Zeigen(106);
-    ASSERT_TRUE(Tippen(daten0, &G().HX, "8"));
-    Zeigen(112);
 
     ASSERT_TRUE(f_BerechnungAusfuehren(false, "")) << [] {
         std::string s;
@@ -570,6 +597,182 @@ TEST_F(SchoSeiten, AOneBoilerProjectEnteredOnThePagesIsCalculated) {
     const TQuerschnittE& stutzen = EDaten->WerzE[f_WerzSatz(1)].QS[1];
     EXPECT_DOUBLE_EQ(EDaten->AKManE[v].QS[1].QX.Wert, stutzen.QX.Wert);
     EXPECT_DOUBLE_EQ(M().QS[1].QX.Wert, stutzen.QX.Wert);
+}
+
+// The junction of the connecting piece with the chimney: the fitting chosen on its page takes
+// over its angle and coefficient, and the calculation follows it.
+TEST_F(SchoSeiten, TheJunctionsFittingReachesTheCalculation) {
+    ASSERT_NO_FATAL_FAILURE(ProjektEingeben());
+    const int v = f_AKIndexVerb(1);
+    const int b = f_KnotenSatz(1);
+    ASSERT_GE(b, 1);
+    TWidE& w = EDaten->KnoE[b].Wid;
+
+    // One junction: its page stands alone and offers the fittings of list 8636.
+    Zeigen(95);
+    EXPECT_EQ(AblaTab[95].Eltern, 0);
+    ASSERT_TRUE(Waehlen(daten0, &w.Art, 2)); // a plain entry without fitting
+    EXPECT_EQ(w.Anz.Nr, 1);
+    EXPECT_DOUBLE_EQ(w.Win.Wert, 87);
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, ""));
+    const double ohne = static_cast<const TBBloecke&>(BDaten->Block)[0].PZ[v];
+
+    Zeigen(95);
+    ASSERT_TRUE(Waehlen(daten0, &w.Art, 46)); // a 90 degree tee
+    EXPECT_DOUBLE_EQ(w.Win.Wert, 90);
+    EXPECT_EQ(ErgebnisseGueltig, 0) << "a new fitting discards the result";
+    EXPECT_NE(f_KnotenSatzText(b).find(f_AuswahlText(w.Art, {8636})), std::string::npos);
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, ""));
+    const double tStueck = static_cast<const TBBloecke&>(BDaten->Block)[0].PZ[v];
+    EXPECT_NE(tStueck, ohne);
+
+    // The length L0 is offered only in the extended mode of junctions, with the picture of
+    // the chimney foot.
+    EXPECT_EQ(FeldZu(daten0, &EDaten->SchoL0), nullptr);
+    EingabeSeitenDienste().ErweiterterModusKnoten = [] { return true; };
+    Zeigen(95);
+    EXPECT_NE(FeldZu(daten0, &EDaten->SchoL0), nullptr);
+    EXPECT_EQ(f_SchoL0Bild(), EDaten->SFundamentE.Wert == 2 ? "SchoL0SF" : "SchoL0S"); // two cross-sections
+    ASSERT_TRUE(Eingeben(daten0, &EDaten->SchoL0, "2,5"));
+    EXPECT_DOUBLE_EQ(EDaten->SchoL0.Wert, 2.5);
+    EXPECT_NE(f_KnotenSatzText(b).find(f_MesswertMitEinheit(EDaten->SchoL0)), std::string::npos);
+}
+
+// Page 110: the questions follow the answers, the mode button turns them into dimensions,
+// and both sketches stand beside their blocks.
+TEST_F(SchoSeiten, TheOutletPositionPageFollowsTheAnswers) {
+    TMuendung& m = EDaten->KonzepE.MuendungE;
+    AktComData0.StaubereichEingabe.Nr = 1;
+    Zeigen(110);
+    TzqForm* form = AblaTab[110].Form;
+    ASSERT_NE(form, nullptr);
+    if (!f_NormOption2()) GTEST_SKIP() << "the new project's standard option asks no outlet position";
+    ASSERT_NE(FeldZu(form, &m.H_GE_40), nullptr);
+    int skizzen = 0;
+    for (int i = 1; i <= form->Panels.Benutzt; ++i)
+        if (form->Panels[i]->Visible() && form->Panels[i]->Hint().find(f_TextEinzahl(Tst[1889])) != std::string::npos)
+            ++skizzen;
+    EXPECT_EQ(skizzen, 2);
+
+    // No to (h) and (d): the pitch questions follow; yes to 40 degrees ends the chain.
+    m.H_GE_40.Wert = 1;
+    m.D_GE_230.Wert = 1;
+    m.W_GT_40.Wert = 1;
+    m.W_GT_25.Wert = 2;
+    Zeigen(110);
+    EXPECT_NE(FeldZu(daten0, &m.W_GT_25), nullptr);
+    EXPECT_NE(FeldZu(daten0, &m.M_First_VBR), nullptr);
+    EXPECT_EQ(FeldZu(daten0, &m.S_GT_100), nullptr);
+
+    // Yes to the neighbour question with one room without supply-air kind asks whether the
+    // room takes its air from there: no takes the yes back, yes gives the room its supply air.
+    std::vector<std::string> fragen;
+    bool antwort = false;
+    MeldungenAktiv = true;
+    CommonServices().MeldungZeigen = [&](const TMeldLayout& l) {
+        fragen.push_back(l.Text);
+        return antwort;
+    };
+    m.M_First_VBR.Wert = 2;
+    P_MuendungNachbarGeaendert();
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_NE(fragen[0].find(f_TextMehrzahl(Tst[2359])), std::string::npos) << fragen[0];
+    EXPECT_EQ(m.M_First_VBR.Wert, 1);
+    antwort = true;
+    m.M_First_VBR.Wert = 2;
+    P_MuendungNachbarGeaendert();
+    EXPECT_EQ(fragen.size(), 2u);
+    EXPECT_EQ(m.M_First_VBR.Wert, 2);
+    EXPECT_EQ(EDaten->LvbE[1].RaumE[1].RZulArtE.Nr, 2);
+    // Now the room has its supply-air kind: nothing more is asked.
+    P_MuendungNachbarGeaendert();
+    EXPECT_EQ(fragen.size(), 2u);
+    MeldungenAktiv = false;
+    Zeigen(110);
+    EXPECT_NE(FeldZu(daten0, &m.S_GT_100), nullptr);
+
+    // The mode button: the same chain as dimensions, the answers carried over.
+    P_MuendungModusUmschalten();
+    EXPECT_EQ(AktComData0.StaubereichEingabe.Nr, 2);
+    EXPECT_EQ(FeldZu(daten0, &m.H_GE_40), nullptr);
+    ASSERT_NE(FeldZu(daten0, &m.mueH), nullptr);
+    EXPECT_LT(m.mueH.Wert, 0.4);
+    ASSERT_TRUE(Eingeben(daten0, &m.mueL, "10"));
+    ASSERT_NE(FeldZu(daten0, &m.mueS0), nullptr);
+    EXPECT_EQ(Angebot(FeldZu(daten0, &m.mueS0)).front(), 10);
+    EXPECT_TRUE(TextMit(daten0, "beta = "));
+}
+
+// The silencer switch on page 43: off, only the switch stands and no silencer is counted;
+// on, its place and its data follow, and a place changed while a type is chosen drops it.
+TEST_F(SchoSeiten, TheSilencerPageFollowsItsSwitchAndPlace) {
+    TKonzepE& k = EDaten->KonzepE;
+    TASD& a = k.ASD[1];
+    k.ASDVorh.Wert = 1;
+    Zeigen(43);
+    TzqForm* form = AblaTab[43].Form;
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(FeldZu(form, &k.ASDVorh), nullptr);
+    EXPECT_EQ(FeldZu(form, &a.EinbauOrt), nullptr);
+    EXPECT_EQ(k.ASDAnzahl.Nr, -1);
+
+    k.ASDVorh.Wert = 2;
+    Zeigen(43);
+    EXPECT_EQ(k.ASDAnzahl.Nr, 1);
+    ASSERT_NE(FeldZu(form, &a.EinbauOrt), nullptr);
+    ASSERT_NE(FeldZu(form, &a.Hersteller), nullptr);
+    // Without a type the loss is entered freely, with the switch to the pressure loss.
+    a.AlterZetaDP.Nr = 1;
+    Zeigen(43);
+    TMV* zeta = FeldZu(form, &a.Zeta);
+    ASSERT_NE(zeta, nullptr);
+    EXPECT_TRUE(zeta->F5Aktion);
+    P_AsdZetaDpUmschalten();
+    EXPECT_EQ(a.AlterZetaDP.Nr, 2);
+    EXPECT_NE(FeldZu(form, &a.dP), nullptr);
+    EXPECT_EQ(FeldZu(form, &a.Zeta), nullptr);
+
+    // The place decides which element carries the silencer; another place drops the type.
+    a.EinbauOrt.Nr = 2;
+    Zeigen(43);
+    EXPECT_TRUE(f_IstMsd(1));
+    EXPECT_EQ(f_AsdNummerFuerElement(f_SchornsteinAbsBis()), 1);
+    a.Typ.Nr = 3;
+    a.Typ.Text = "T";
+    a.TypInfo.Text = "info";
+    AlterWert.Zahl = 2;
+    NeuerWert.Zahl = 1;
+    P_AsdEinbauOrtGeaendert();
+    EXPECT_EQ(a.Typ.Nr, 0);
+    EXPECT_TRUE(a.Typ.Text.empty());
+    EXPECT_TRUE(a.TypInfo.Text.empty());
+}
+
+// The downstream component of an appliance: listed with the empty-value text while it is
+// not fitted, its page showing only the switch; fitted, manufacturer, type and both values.
+TEST_F(SchoSeiten, TheDownstreamComponentPagesShowTheRecord) {
+    TWAKE& w = EDaten->WAKE[1];
+    w.Vorh.Wert = 1;
+    EXPECT_EQ(f_WakText(1), f_TextKeinWert());
+    Zeigen(79);
+    TzqForm* form = AblaTab[79].Form;
+    ASSERT_NE(form, nullptr);
+    EXPECT_NE(FeldZu(form, &w.Vorh), nullptr);
+    EXPECT_EQ(FeldZu(form, &w.Hersteller), nullptr);
+
+    w.Vorh.Wert = 2;
+    Zeigen(79);
+    EXPECT_NE(FeldZu(form, &w.Hersteller), nullptr);
+    ASSERT_TRUE(Eingeben(form, &w.Zeta[1], "1200"));
+    EXPECT_EQ(w.Zeta[1].Wert, 1000);
+    ASSERT_TRUE(Eingeben(form, &w.Zeta[2], "0,8"));
+    EXPECT_NE(f_WakText(1).find(f_MesswertMitEinheit(w.Zeta[2])), std::string::npos);
+    // The empty line of the manufacturer list clears manufacturer and type.
+    w.Hersteller.Nr = -1;
+    w.Typ.Nr = 4;
+    P_WakHerstellerGeaendert();
+    EXPECT_EQ(w.Hersteller.Nr, 0);
+    EXPECT_EQ(w.Typ.Nr, 0);
 }
 
 } // namespace

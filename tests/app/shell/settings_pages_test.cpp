@@ -1,0 +1,336 @@
+// The settings, help and start pages in the started program: every page of the page table
+// has its builder (the ones other work still owes are named with the reason); a calculation
+// setting typed on its page reaches the calculation; the foot block copies only its page's
+// record; a program setting reaches what reads it; the about page names the suite and its
+// version; the printout hint lists what is switched off.
+#include "app/shell/info_pages.h"
+#include "app/shell/printout_hints.h"
+#include "app/shell/settings_pages.h"
+#include "app/shell/start_pages.h"
+#include "app/update_check.h"
+#include "common/settings.h"
+#include "platform/rtl/datetime.h"
+#include "app/users.h"
+#include "calc/calculation_run.h"
+#include "common/program_state.h"
+#include "common/messages.h"
+#include "components/calculation_variants.h"
+#include "components/heat_generator_predicates.h"
+#include "app/program_version.h"
+#include "model/calc_data.h"
+#include "model/common_data.h"
+#include "model/remarks.h"
+#include "model/element_numbering.h"
+#include "model/project_files.h"
+#include "model/project_record.h"
+#include "output/settings/print_settings_pages.h"
+#include "tests/app/shell/start_fixture.h"
+#include "tests/calc/boiler_project.h"
+#include "common/terminology.h"
+#include "ui/framework/base_form.h"
+#include "ui/framework/field_controls.h"
+#include "ui/framework/page_state.h"
+#include "ui/framework/value_commit.h"
+#include "ui/framework/value_field.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace ofenix;
+using apptest::StartTest;
+
+namespace {
+
+class EinstellungsSeiten : public StartTest {
+  protected:
+    void TearDown() override {
+        P_DruckSeitenDiensteStandard();
+        P_DruckSeitenZuruecksetzen();
+        P_RechenZustandZuruecksetzen();
+        AktComData1 = {};
+        AktComData2 = {};
+        AktComData3 = {};
+        StartTest::TearDown();
+    }
+
+    static void Zeigen(int seite) { P_ZeigeSeite(seite, false, true, nullptr, 0, -1, -1, -1); }
+
+    static TMV* FeldZu(int seite, const TWertRef& daten) {
+        TzqForm* form = f_SeitenForm(seite);
+        if (!form) return nullptr;
+        for (int i = 1; i <= form->Felder.Benutzt; ++i)
+            if (form->Felder[i]->Daten == daten) return form->Felder[i];
+        return nullptr;
+    }
+
+    static bool Ankreuzen(int seite, const TWertRef& daten, bool an) {
+        TMV* feld = FeldZu(seite, daten);
+        if (!feld || !feld->CheckBox()) return false;
+        feld->Betreten();
+        feld->CheckBox()->SetChecked(an);
+        return true;
+    }
+
+    static bool Eingeben(int seite, const TWertRef& daten, const std::string& text) {
+        TMV* feld = FeldZu(seite, daten);
+        if (!feld || !feld->Edit()) return false;
+        feld->Betreten();
+        feld->Edit()->SetText(text);
+        P_FeldUebernehmen(true);
+        return true;
+    }
+};
+
+// Pages whose builders come with work still open elsewhere; each names the reason.
+const std::map<int, const char*> NochOffen = {
+    {158, "element assignment page: its write-back into the element list is still open"},
+};
+
+TEST_F(EinstellungsSeiten, EveryPageOfTheTableHasABuilder) {
+    ASSERT_TRUE(Starten());
+    std::string ohne, erledigt;
+    for (int s = 1; s <= SeiteLetzte; ++s) {
+        if (!f_SeiteDefiniert(s)) continue;
+        const bool gebaut = AblaTab[s].Aufbau && AblaTab[s].Aufbau != &P_LeereSeiteAufbauen;
+        const bool offen = NochOffen.count(s) > 0;
+        if (!gebaut && !offen) ohne += " " + std::to_string(s);
+        // A page listed as open that got its builder must leave the list.
+        if (gebaut && offen) erledigt += " " + std::to_string(s);
+    }
+    EXPECT_EQ(ohne, "") << "pages without a builder";
+    EXPECT_EQ(erledigt, "") << "pages listed as open that have their builder now";
+}
+
+// Whether the remark that the smallest output was left out stands with the result.
+bool KleinsteLeistungAusgelassen() {
+    const THinweis& h = Bemerkungen[0];
+    for (int i = 1; i <= h.Anzahl; ++i)
+        if (h.MeldungNr[i] == 92307) return true;
+    return false;
+}
+
+TEST_F(EinstellungsSeiten, TheMinimumLoadSwitchOfTheCalculationPageReachesTheCalculation) {
+    ASSERT_TRUE(Starten());
+    calctest::P_Kesselanlage(1);
+    ASSERT_TRUE(f_RechneNachTeil1());
+    ASSERT_TRUE(f_KleinsteLeistungVorhanden()) << "the boiler has a smallest output";
+    AktComData3.BerAuchMinLast.Wert = 1;
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, ""));
+    EXPECT_TRUE(KleinsteLeistungAusgelassen());
+    const std::string ohne = ErgebnisListen[0].Zusammenfassung.Text();
+
+    Zeigen(12);
+    ASSERT_TRUE(Ankreuzen(12, &AktComData3.BerAuchMinLast, true));
+    EXPECT_EQ(AktComData3.BerAuchMinLast.Wert, 2);
+    EXPECT_EQ(ErgebnisseGueltig, 0) << "the results are withdrawn";
+    EXPECT_FALSE(Geaendert) << "the settings pages leave the project unchanged";
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, ""));
+    EXPECT_FALSE(KleinsteLeistungAusgelassen());
+    EXPECT_NE(ErgebnisListen[0].Zusammenfassung.Text(), ohne) << "the result shows the smallest output too";
+}
+
+TEST_F(EinstellungsSeiten, AnExpertPressureLimitTypedOnPageTwelveIsTheLimitTheCalculationUses) {
+    ASSERT_TRUE(Starten());
+    AktComData1.GutachterMaxBetriebsdruckAuswahl.Nr = 0;
+    Zeigen(12);
+    TRealWert& druck = AktComData1.GutachterMaxBetriebsdruck;
+    EXPECT_EQ(druck.Status, 0) << "the selection 0 frees the number";
+    ASSERT_TRUE(Eingeben(12, &druck, "150"));
+    EXPECT_DOUBLE_EQ(f_GutachterMaxBetriebsdruck(), 150);
+
+    // A selection below 0 locks it.
+    AktComData1.GutachterMaxBetriebsdruckAuswahl.Nr = -1;
+    Zeigen(12);
+    EXPECT_EQ(druck.Status & 1, 1);
+}
+
+TEST_F(EinstellungsSeiten, TheFootButtonCopiesOnlyItsPagesRecordIntoTheUserAndTheProject) {
+    ASSERT_TRUE(Starten());
+    AktComData1.Grenzen.Nr = 3;
+    AktComData3.BerAuchMinLast.Wert = 2;
+    UserCfg.ComData1.Grenzen.Nr = EDaten->ComData1.Grenzen.Nr = 1;
+    UserCfg.ComData3.BerAuchMinLast.Wert = EDaten->ComData3.BerAuchMinLast.Wert = 1;
+    Zeigen(9);
+    TzqForm* form = f_SeitenForm(9);
+    ASSERT_NE(form, nullptr);
+    TMV* knopf = nullptr;
+    for (int i = 1; i <= form->Felder.Benutzt; ++i)
+        if (form->Felder[i]->Feldart() == 'B' && form->Felder[i]->Bild == "SB_Reset") knopf = form->Felder[i];
+    ASSERT_NE(knopf, nullptr);
+    knopf->BeiAusloesen();
+    EXPECT_EQ(UserCfg.ComData1.Grenzen.Nr, 3);
+    EXPECT_EQ(EDaten->ComData1.Grenzen.Nr, 3);
+    EXPECT_EQ(UserCfg.ComData3.BerAuchMinLast.Wert, 1);
+    EXPECT_EQ(EDaten->ComData3.BerAuchMinLast.Wert, 1);
+}
+
+TEST_F(EinstellungsSeiten, StandardsPageLocksTheRoomStandardsAndExpertPageShowsOnlyItsSwitchWhileOff) {
+    ASSERT_TRUE(Starten());
+    AktComData2.NormVbrLvb.Status = AktComData2.NormMFB[1].Status = 129;
+    Zeigen(8);
+    EXPECT_EQ(AktComData2.NormVbrLvb.Status, 129);
+    EXPECT_EQ(AktComData2.NormMFB[1].Status, 0);
+    EXPECT_NE(FeldZu(8, &AktComData2.NormEFB[2]), nullptr);
+
+    AktComData1.GutachterModus.Wert = 1;
+    Zeigen(10);
+    EXPECT_NE(FeldZu(10, &AktComData1.GutachterModus), nullptr);
+    EXPECT_EQ(FeldZu(10, &AktComData1.GutachterWerzKonstMass), nullptr);
+    EXPECT_EQ(FeldZu(10, &AktComData1.GutachterMaxBetriebsdruck), nullptr);
+    AktComData1.GutachterModus.Wert = 2;
+    Zeigen(10);
+    EXPECT_NE(FeldZu(10, &AktComData1.GutachterWerzKonstMass), nullptr);
+    EXPECT_NE(FeldZu(10, &AktComData1.GutachterMaxBetriebsdruck), nullptr);
+}
+
+TEST_F(EinstellungsSeiten, ProgramSettingsReachWhatReadsThem) {
+    ASSERT_TRUE(Starten());
+    // The sub-form switch takes both closing switches along.
+    UserCfg.OpenSubFAuto.Wert = 1;
+    UserCfg.CloseSubFOnFirstMV.Wert = UserCfg.CloseSubFOnLastMV.Wert = 1;
+    Zeigen(6);
+    ASSERT_TRUE(Ankreuzen(6, &UserCfg.OpenSubFAuto, true));
+    EXPECT_EQ(UserCfg.CloseSubFOnFirstMV.Wert, 2);
+    EXPECT_EQ(UserCfg.CloseSubFOnLastMV.Wert, 2);
+    ASSERT_TRUE(Ankreuzen(6, &UserCfg.OpenSubFAuto, false));
+    EXPECT_EQ(UserCfg.CloseSubFOnFirstMV.Wert, 1);
+    EXPECT_EQ(UserCfg.CloseSubFOnLastMV.Wert, 1);
+
+    // The formatted export is offered only with the export.
+    UserCfg.DoExport.Wert = 1;
+    Zeigen(4);
+    EXPECT_EQ(UserCfg.DoExportFormatiert.Status, 129);
+    UserCfg.DoExport.Wert = 2;
+    Zeigen(4);
+    EXPECT_EQ(UserCfg.DoExportFormatiert.Status, 0);
+
+    // The overview shows a blank user name as the text for none.
+    const std::string name = AktBenutzerName;
+    AktBenutzerName = "  ";
+    Zeigen(1);
+    TzqForm* form = f_SeitenForm(1);
+    ASSERT_NE(form, nullptr);
+    bool gefunden = false;
+    for (int i = 1; i <= form->Felder.Benutzt; ++i)
+        if (form->Felder[i]->Feldart() == 'S' && form->Felder[i]->Text() == f_TextEinzahl(Tst[2079]))
+            gefunden = true;
+    EXPECT_TRUE(gefunden);
+    AktBenutzerName = name;
+}
+
+TEST_F(EinstellungsSeiten, TheAboutPageNamesTheSuiteAndItsVersion) {
+    ASSERT_TRUE(Starten());
+    ProgrammVersionText = "2.5.1";
+    ProgrammBuildText = "17";
+    EXPECT_EQ(f_VersionMitBuild(), "2.5.1.17");
+    Zeigen(14);
+    TzqForm* form = f_SeitenForm(14);
+    ASSERT_NE(form, nullptr);
+    bool titel = false, version = false;
+    for (int i = 1; i <= form->Texte.Benutzt; ++i) {
+        const std::string t = form->Texte[i]->Caption();
+        if (t.find("Mivo-Ofenix") != std::string::npos) titel = true;
+        if (t == "2.5.1.17") version = true;
+    }
+    EXPECT_TRUE(titel);
+    EXPECT_TRUE(version);
+}
+
+TEST_F(EinstellungsSeiten, ThePrintoutHintListsWhatIsSwitchedOff) {
+    ASSERT_TRUE(Starten());
+    InteraktiverModus = true;
+    UserCfg.DruBV.Wert = UserCfg.DruBSM.Wert = UserCfg.DruFirma.Wert = UserCfg.DruBem.Wert = 1;
+    EDaten->AdrE.SubAdresse[2].Item[1].Text = "Bauherr";
+    EDaten->AdrE.SubAdresse[4].Item[4].Text = "Hauptstr. 1";
+    EXPECT_EQ(f_DruckAngabenFehlen(), 2 | 8);
+    UserCfg.DruFirma.Wert = 2;
+    EXPECT_EQ(f_DruckAngabenFehlen(), 2);
+
+    AktComData0.BetreiberBez.Nr = 5;
+    EXPECT_EQ(f_DruckAngabenListe(2), f_MeldungsText(20407));
+    EXPECT_EQ(f_DruckAngabenListe(0), "");
+    EXPECT_EQ(f_DruckAngabenListe(4 | 8),
+              f_MeldungsText(20410) + "\\par \\par " + f_MeldungsText(20412));
+    InteraktiverModus = false;
+    EXPECT_EQ(f_DruckAngabenFehlen(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class StartSeiten : public EinstellungsSeiten {
+  protected:
+    void TearDown() override {
+        AssistentGezeigt = ProjektBegonnen = false;
+        UpdateStand = UpdateNichtGeprueft;
+        StartZufall = 0;
+        EinstellungsSeiten::TearDown();
+    }
+    static int Am(int j, int m, int t) {
+        AssistentGezeigt = false;
+        return f_AssistentMeldungWaehlenAm(rtl::EncodeDate(j, m, t));
+    }
+    static std::string Registry(const char* name) {
+        return f_EinstellungLesen(win::HKEY_CURRENT_USER, OfenixSchluessel, name, "");
+    }
+};
+
+TEST_F(StartSeiten, TheAssistantChoosesTheSeminarFirstThenTheSeasonsByChance) {
+    ASSERT_TRUE(Starten());
+    UpdateStand = UpdateNichtGeprueft;
+    StartZufall = 0.5;
+    // The start just chose its own message; this machine has not seen one before.
+    f_EinstellungSchreiben(win::HKEY_CURRENT_USER, OfenixSchluessel, "Seminar", "");
+    f_EinstellungSchreiben(win::HKEY_CURRENT_USER, OfenixSchluessel, "LastRun", "");
+    // First run ever: no seminar day yet, so the seminar message, and today is kept.
+    EXPECT_EQ(Am(2026, 6, 18), 201);
+    EXPECT_EQ(Registry("Seminar"), std::to_string(f_TagesNummer(rtl::EncodeDate(2026, 6, 18))));
+    EXPECT_EQ(Assistent.Banner, "mivo_seminare");
+    EXPECT_EQ(Assistent.Button1Aktion, 93);
+    // Once per run.
+    EXPECT_EQ(f_AssistentMeldungWaehlenAm(rtl::EncodeDate(2026, 6, 19)), 0);
+    // Within a week of the seminar message: the seasons, by chance above 0.2.
+    EXPECT_EQ(Am(2026, 6, 21), 302);
+    EXPECT_EQ(Am(2026, 6, 22), 302);
+    EXPECT_EQ(Am(2026, 6, 23), 0);
+    StartZufall = 0.15;
+    EXPECT_EQ(Am(2026, 6, 21), 0) << "chance 0.15 shows no season";
+    // More than a week on: the seminar again.
+    StartZufall = 0.5;
+    EXPECT_EQ(Am(2026, 6, 26), 201);
+    // An update found wins over everything but a new version.
+    UpdateStand = UpdateNeuer;
+    EXPECT_EQ(Am(2026, 12, 24), 113);
+    EXPECT_EQ(Assistent.Button1Aktion, 112);
+}
+
+TEST_F(StartSeiten, TheFlagRowOffersTheTranslatedLanguagesButTheCurrentOne) {
+    std::vector<int> angeboten;
+    for (int s = 1; s <= 19; ++s)
+        if (f_FlaggeAngeboten(s) && s != 2) angeboten.push_back(s);
+    EXPECT_EQ(angeboten, (std::vector<int>{1, 3, 4, 8, 12, 14, 15, 17, 18}));
+    EXPECT_EQ(f_FlaggenBild(2), "flag_gb");
+    EXPECT_EQ(f_SprachKuerzel(18), "CZE");
+}
+
+TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {
+    ASSERT_TRUE(Starten());
+    P_ZeigeSeite(21, false, false, nullptr, 0, -1, -1, -1);
+    TzqForm* form = f_SeitenForm(21);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Seite, 21);
+    std::vector<TMV*> knoepfe;
+    for (int i = 1; i <= form->Felder.Benutzt; ++i)
+        if (form->Felder[i]->Feldart() == 'B') knoepfe.push_back(form->Felder[i]);
+    ASSERT_EQ(knoepfe.size(), 3u);
+    EXPECT_TRUE(knoepfe[2]->Gesperrt) << "no session file yet";
+    EDaten->AdrE.SubAdresse[1].Item[1].Text = "Alt";
+    Geaendert = false;
+    knoepfe[0]->BeiAusloesen();
+    EXPECT_TRUE(ProjektBegonnen);
+    EXPECT_EQ(EDaten->AdrE.SubAdresse[1].Item[1].Text, "") << "a new project";
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+// The price-generation dialog and the generation as one piece: stopped or failed, it
+// leaves every table of the program folder as it was.
+#include "tarifo_fixture.h"
+
+#include "pricetool/docs/price_generation_form.h"
+#include "pricetool/main/main_form.h"
+#include "pricetool/main/price_generation.h"
+#include "pricetool/main/program_start.h"
+#include "pricetool/main/settings_file.h"
+
+#include "platform/db/table.h"
+#include "platform/rtl/strings.h"
+#include "platform/vcl/testing.h"
+
+#include <map>
+
+using namespace tarifo;
+using namespace tarifo_test;
+
+namespace {
+
+class Preisgenerierung : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ordner = ProgrammOrdner();
+        for (const char* name : {"0Artikel.dbf", "0SysArti.dbf", "Gewicht.dbf"})
+            fs::copy_file(fs::path(MIVO_SUITE_DIR) / name, ordner + name, fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(rtl::WriteFileBytes(ordner + kEinstellungsDatei, "[GENERAL]\r\nwindows_ver=10\r\n"));
+    }
+    void TearDown() override { Aufraeumen(); }
+
+    // Every file of the program folder with its bytes.
+    std::map<std::string, std::string> Stand() {
+        std::map<std::string, std::string> s;
+        for (const auto& e : fs::directory_iterator(ordner))
+            s[e.path().filename().string()] = e.is_regular_file() ? Lesen(e.path().string()) : "<folder>";
+        return s;
+    }
+    std::string Preis(const char* tabelle, const char* artId) {
+        db::TTable t;
+        t.SetDatabaseName(ordner);
+        t.SetTableName(tabelle);
+        t.Open();
+        for (t.First(); !t.Eof(); t.Next())
+            if (t.FieldByName("ARTID").AsString() == artId) return rtl::Trim(t.FieldByName("PREIS").AsString());
+        return {};
+    }
+    std::string ordner;
+};
+
+TEST_F(Preisgenerierung, TheDialogOffersTheSystemsAndChecksThePercentage) {
+    PreisdialogAnmelden();
+    TForm1* f = TarifoStarten();
+    ASSERT_NE(f, nullptr);
+    std::function<void(TForm16&)> bedienen;
+    vcl::testing::SetModalResponder([&](vcl::TForm& form) {
+        if (auto* d = dynamic_cast<TForm16*>(&form)) bedienen(*d);
+        else form.Close();
+    });
+    const auto& zeigen = DokumentDienste().PreisdialogZeigen;
+    ASSERT_TRUE(zeigen);
+
+    TPreisdialog auswahl;
+    auswahl.Prozent = "2,50";
+    bedienen = [&](TForm16& d) {
+        // "Alle", then the offered systems; the lists without widths are left out.
+        ASSERT_GT(d.ComboBox1->Items().Count(), 1);
+        EXPECT_EQ(d.ComboBox1->Items().Strings(0), "Alle");
+        EXPECT_EQ(d.ComboBox1->Items().Strings(1), "EW 0,6 mm");
+        for (int i = 0; i < d.ComboBox1->Items().Count(); ++i)
+            EXPECT_NE(d.ComboBox1->Items().Strings(i), Ansi("Zubehör"));
+        EXPECT_EQ(d.Edit1->Text(), "2,50");
+        // No number: the dialog stays, without a message.
+        d.Edit1->SetText("zehn");
+        d.Button1->Click();
+        EXPECT_FALSE(d.Generieren);
+        // Another system resets the percentage to the preset.
+        for (int i = 0; i < d.ComboBox1->Items().Count(); ++i)
+            if (d.ComboBox1->Items().Strings(i) == "DW") Waehlen(d.ComboBox1, i);
+        EXPECT_EQ(d.Edit1->Text(), "2,50");
+        d.Edit1->SetText("-5");
+        d.Button1->Click();
+    };
+    ASSERT_TRUE(zeigen(auswahl));
+    EXPECT_EQ(auswahl.Prozent, "-5");
+    EXPECT_EQ(auswahl.SystemCode, "40");
+
+    // Cancelled after a failed start: nothing to generate.
+    bedienen = [](TForm16& d) {
+        d.Edit1->SetText("x");
+        d.Button1->Click();
+        d.Button2->Click();
+    };
+    EXPECT_FALSE(zeigen(auswahl));
+    bedienen = [](TForm16& d) { d.Button1->Click(); };
+    ASSERT_TRUE(zeigen(auswahl));
+    EXPECT_EQ(auswahl.SystemCode, "all");
+}
+
+TEST_F(Preisgenerierung, AStoppedOrFailedGenerationChangesNoTable) {
+    TSystemTabelle systeme;
+    TGewichtTabelle gewichte;
+    SystemTabelleLesen(ordner + "Tabellen.dat", systeme);
+    GewichtTabelleLesen(ordner + "Gewicht.dat", gewichte);
+    const std::map<std::string, std::string> vorher = Stand();
+    const TMeldung meldung = [](const std::string& t) { ADD_FAILURE() << t; };
+
+    // Stopped at the second system of all.
+    std::vector<std::pair<int, int>> schritte;
+    EXPECT_FALSE(PreiseGenerieren(ordner, systeme, gewichte, "all", 1.10, meldung, [&](int erledigt, int gesamt) {
+        schritte.emplace_back(erledigt, gesamt);
+        return erledigt < 2;
+    }));
+    EXPECT_EQ(Stand(), vorher);
+    // The system table first, then the seven systems of the catalogue (single and double wall,
+    // the two lines of the second maker, the air-flue shaft and two more), then the end.
+    ASSERT_EQ(schritte.size(), 3u);
+    EXPECT_EQ(schritte.back(), std::make_pair(2, 8));
+
+    // A master table that cannot be read.
+    fs::rename(ordner + "0Artikel.dbf", ordner + "0Artikel.alt");
+    const std::map<std::string, std::string> ohneStamm = Stand();
+    EXPECT_THROW(PreiseGenerieren(ordner, systeme, gewichte, "11", 1.10, meldung, {}), std::exception);
+    EXPECT_EQ(Stand(), ohneStamm);
+    fs::rename(ordner + "0Artikel.alt", ordner + "0Artikel.dbf");
+
+    // Run to its end, it raises the prices of every system by 10 %: 62,40 -> 68,64.
+    schritte.clear();
+    ASSERT_TRUE(PreiseGenerieren(ordner, systeme, gewichte, "all", 1.10, meldung, [&](int erledigt, int gesamt) {
+        schritte.emplace_back(erledigt, gesamt);
+        return true;
+    }));
+    EXPECT_EQ(schritte.back(), std::make_pair(8, 8));
+    EXPECT_EQ(Preis("read_1_1.DBF", "11130001"), "68,64");
+    EXPECT_EQ(Preis("write_6_2.DBF", "40150001"), Preis("read_6_2.DBF", "40150001"));
+    EXPECT_FALSE(fs::exists(ordner + "~preise.neu"));
+    EXPECT_EQ(systeme[1].DN[1], "130");
+}
+
+} // namespace
