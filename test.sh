@@ -7,11 +7,12 @@ scripts/deps.sh
 python3 scripts/check_layers.py
 scripts/build.sh
 (cd "${BUILD_DIR:-build}" && ctest --output-on-failure -j"$(nproc)")
-# Every fuzz target over its seed corpus under the address and undefined-behaviour
-# sanitizers (a quick regression; fuzz/run.sh SECONDS runs a real round). Built without
-# optimisation, which builds fastest.
+# The byte-level readers' fuzz targets over their seed corpora under the address and
+# undefined-behaviour sanitizers (a quick regression: ctest above replays every target's
+# seeds without them; fuzz/run.sh SECONDS runs a real round). Built without optimisation,
+# which builds fastest.
 if command -v clang++ > /dev/null; then
-  FUZZ_OPT=-O0 FUZZ_JOBS="$(nproc)" FUZZ_PARALLEL="$(nproc)" FUZZ_BUILD_DIR="${BUILD_DIR:-build}-fuzz-seeds" fuzz/run.sh 0
+  FUZZ_QUICK=1 FUZZ_OPT=-O0 FUZZ_JOBS="$(nproc)" FUZZ_PARALLEL="$(nproc)" FUZZ_BUILD_DIR="${BUILD_DIR:-build}-fuzz-seeds" fuzz/run.sh 0
 fi
 # Every program started as a user does, on a virtual display with a window manager.
 scripts/desktop_smoke.sh

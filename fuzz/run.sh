@@ -3,6 +3,7 @@
 # sanitizers into build-fuzz/ and runs them.
 #   fuzz/run.sh SECONDS [target...]   fuzz each target for SECONDS (all targets by default),
 #                                     two at a time; 0 replays the seed corpora only
+#   FUZZ_QUICK=1 fuzz/run.sh 0        the targets marked QUICK only (what ./test.sh replays)
 # Each target's corpus grows in build-fuzz/fuzz/corpus/<target>/ from its seeds (the tests'
 # fixtures, the data we ship, fuzz/corpus/<target>/); findings land in
 # build-fuzz/fuzz/findings/<target>/ and the run ends with a list of them.
@@ -28,7 +29,11 @@ CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DMIVO_FUZZ=ON -DCMAKE_BUIL
 
 TARGETS=("$@")
 if [ ${#TARGETS[@]} -eq 0 ]; then
-  mapfile -t TARGETS < <(sed -n 's/^mivo_fuzz(\([a-z_0-9]*\).*/\1/p' fuzz/CMakeLists.txt)
+  if [ -n "${FUZZ_QUICK:-}" ]; then
+    mapfile -t TARGETS < <(sed -n 's/^mivo_fuzz(\([a-z_0-9]*\) QUICK .*/\1/p' fuzz/CMakeLists.txt)
+  else
+    mapfile -t TARGETS < <(sed -n 's/^mivo_fuzz(\([a-z_0-9]*\).*/\1/p' fuzz/CMakeLists.txt)
+  fi
 fi
 nice cmake --build "$BUILD" -j"$JOBS" --target $(printf 'fuzz_%s ' "${TARGETS[@]}")
 
