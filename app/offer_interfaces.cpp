@@ -274,12 +274,13 @@ bool f_AdresseAusZeilen(int n, const std::vector<std::string>& zeilen, std::size
 
 std::string f_RuklinkOrdner() {
     win::TIniFile ini(f_RuklinkIniPfad());
-    std::string ordner = rtl::FileExists(f_RuklinkIniPfad()) ? ini.ReadString("Installation", "Ruklink", "") : "";
+    // A quoted blank names no folder either.
+    std::string ordner =
+        rtl::Trim(rtl::FileExists(f_RuklinkIniPfad()) ? ini.ReadString("Installation", "Ruklink", "") : "");
     if (ordner.empty()) {
         Fehler("Datei \xBBruklink.ini\xAB nicht gefunden.");
         return {};
     }
-    ordner = rtl::Trim(ordner);
     if (ordner.back() != '\\' && ordner.back() != '/') ordner += '\\';
     return rtl::UpperCase(ordner);
 }

@@ -21,10 +21,12 @@ OPT="${FUZZ_OPT:--O1}"
 
 command -v clang++ > /dev/null || { echo "fuzz/run.sh: clang++ is missing (scripts/deps.sh installs it)"; exit 1; }
 SAN="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# libstdc++'s own checks as well: an index out of range, back() of an empty string.
+CHECKS="-D_GLIBCXX_ASSERTIONS"
 mkdir -p "$BUILD"
 # Build type "Fuzz": no flags of its own, so the optimisation below holds.
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DMIVO_FUZZ=ON -DCMAKE_BUILD_TYPE=Fuzz \
-  -DCMAKE_C_FLAGS="$OPT -g1 $SAN -fsanitize=fuzzer-no-link" -DCMAKE_CXX_FLAGS="$OPT -g1 $SAN -fsanitize=fuzzer-no-link" \
+  -DCMAKE_C_FLAGS="$OPT -g1 $SAN -fsanitize=fuzzer-no-link" -DCMAKE_CXX_FLAGS="$OPT -g1 $SAN $CHECKS -fsanitize=fuzzer-no-link" \
   -DCMAKE_EXE_LINKER_FLAGS="$SAN" > "$BUILD.configure.log" 2>&1 || { cat "$BUILD.configure.log"; exit 1; }
 
 TARGETS=("$@")

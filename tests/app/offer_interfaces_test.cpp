@@ -116,9 +116,16 @@ TEST_F(OfferInterfaceTest, AddressFileOfTheOutsideProgram) {
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0], "Datei \xBBruklink.ini\xAB nicht gefunden.");
 
+    // A folder that is a quoted blank is none (it used to be read past its start).
+    ASSERT_TRUE(rtl::ForceDirectories(f_WindowsOrdner()));
+    ASSERT_TRUE(rtl::SafeWriteFile(ruklink, "[Installation]\r\nRuklink=\" \"\r\n"));
+    meldungen.clear();
+    EXPECT_EQ(f_RuklinkOrdner(), "");
+    EXPECT_FALSE(f_AdressdateiUebernehmen());
+    EXPECT_EQ(meldungen, std::vector<std::string>(2, "Datei \xBBruklink.ini\xAB nicht gefunden."));
+
     const std::string ordner = root + "/ANGEBOT";
     ASSERT_TRUE(rtl::ForceDirectories(ordner));
-    ASSERT_TRUE(rtl::ForceDirectories(f_WindowsOrdner()));
     ASSERT_TRUE(rtl::SafeWriteFile(ruklink, "[Installation]\r\nRuklink=" + ordner + "\r\n"));
     meldungen.clear();
     EXPECT_FALSE(f_AdressdateiUebernehmen());
