@@ -13,7 +13,7 @@ namespace {
 
 using namespace ofenix;
 
-void Parameter(std::initializer_list<std::string> p) {
+void ParameterSetzen(std::initializer_list<std::string> p) {
     for (std::string& x : ofenix::Parameter) x.clear();
     ParameterAnzahl = static_cast<int>(p.size());
     int i = 1;
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string uno = f_BenutzerDateiPfad("ofe_UNO.dat");
         rtl::ForceDirectories(rtl::ExtractFileDir(uno));
         rtl::WriteFileBytes(uno, in);
-        Parameter({});
+        ParameterSetzen({});
         SchnittstellenArt = f_SchnittstelleErmitteln();
         FUZZ_CHECK(SchnittstellenArt == 1);
         FUZZ_CHECK(f_SchnittstelleImportieren());
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 1: {
         rtl::WriteFileBytes(ruklink, "[Installation]\r\n");
         const std::string ini = fuzz::WriteFile("angebot/adressen.ini", in);
-        Parameter({"RUKLINK", ini, fuzz::Root() + "/angebot/fehlt.ofp"});
+        ParameterSetzen({"RUKLINK", ini, fuzz::Root() + "/angebot/fehlt.ofp"});
         SchnittstellenArt = f_SchnittstelleErmitteln();
         FUZZ_CHECK(SchnittstellenArt == 2);
         FUZZ_CHECK(f_SchnittstelleImportieren());
