@@ -128,7 +128,8 @@ bool UnoDateiImportieren() {
 
 void AdressIniLesen(const std::string& datei) {
     win::TIniFile ini(datei);
-    for (const auto& [abschnitt, n] : {std::pair<const char*, int>{"Empfaenger", 1}, {"Liegenschaft", 2}}) {
+    for (const auto& [name, n] : {std::pair<const char*, int>{"Empfaenger", 1}, {"Liegenschaft", 2}}) {
+        const char* abschnitt = name; // a lambda may not capture a structured binding (clang)
         AdresseLeeren(n);
         TAdresse& a = Adresse(n);
         auto lies = [&](const char* key) { return Einzeilig(ini.ReadString(abschnitt, key, "")); };
