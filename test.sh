@@ -6,10 +6,17 @@ scripts/deps.sh
 # Includes that point up a layer, into another program or in a circle fail before any build.
 python3 scripts/check_layers.py
 scripts/build.sh
-# The checks of the build itself; every test program then runs whole, in one process, so
-# a test that leans on what an earlier one left behind fails (one test per process, as
-# `ctest` in build/ runs them, hides that and takes longer).
-(cd "${BUILD_DIR:-build}" && ctest --output-on-failure -R '^Build\.')
+# The checks of the build itself and the replay of every fuzz target's seeds; every test
+# program then runs whole, in one process, so a test that leans on what an earlier one left
+# behind fails (one test per process, as `ctest` in build/ runs them, hides that and takes
+# longer).
+(cd "${BUILD_DIR:-build}" && ctest --output-on-failure -j"$(nproc)" -R '^(Build|Fuzz)\.')
 scripts/test_programs.sh
+# The byte-level readers' fuzz targets over their seed corpora under the address and
+# undefined-behaviour sanitizers (a quick regression; fuzz/run.sh SECONDS runs a real
+# round). Built without optimisation, which builds fastest.
+if command -v clang++ > /dev/null; then
+  FUZZ_QUICK=1 FUZZ_OPT=-O0 FUZZ_JOBS="$(nproc)" FUZZ_PARALLEL="$(nproc)" FUZZ_BUILD_DIR="${BUILD_DIR:-build}-fuzz-seeds" fuzz/run.sh 0
+fi
 # Every program started as a user does, on a virtual display with a window manager.
 scripts/desktop_smoke.sh

@@ -20,6 +20,7 @@
 #include "platform/win/machine.h"
 #include "platform/win/shell.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -67,6 +68,13 @@ std::string Ordner(const std::string& pfad) {
     return p == std::string::npos ? std::string() : pfad.substr(0, p);
 }
 
+// Address fields hold one line: a line break left inside a value (a lone CR) would split
+// the field wherever the project is written line by line, so it becomes a blank.
+std::string Einzeilig(std::string text) {
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return text;
+}
+
 std::vector<std::string> Zeilen(const std::string& datei) {
     std::vector<std::string> zeilen;
     std::string inhalt;
@@ -77,7 +85,7 @@ std::vector<std::string> Zeilen(const std::string& datei) {
         if (e == std::string::npos) e = inhalt.size();
         std::string z = inhalt.substr(a, e - a);
         if (!z.empty() && z.back() == '\r') z.pop_back();
-        zeilen.push_back(z);
+        zeilen.push_back(Einzeilig(std::move(z)));
         a = e + 1;
     }
     return zeilen;
@@ -129,10 +137,11 @@ bool UnoDateiImportieren() {
 
 void AdressIniLesen(const std::string& datei) {
     win::TIniFile ini(datei);
-    for (const auto& [abschnitt, n] : {std::pair<const char*, int>{"Empfaenger", 1}, {"Liegenschaft", 2}}) {
+    for (const auto& [name, n] : {std::pair<const char*, int>{"Empfaenger", 1}, {"Liegenschaft", 2}}) {
+        const char* abschnitt = name; // a lambda may not capture a structured binding (clang)
         AdresseLeeren(n);
         TAdresse& a = Adresse(n);
-        auto lies = [&](const char* key) { return ini.ReadString(abschnitt, key, ""); };
+        auto lies = [&](const char* key) { return Einzeilig(ini.ReadString(abschnitt, key, "")); };
         a.Item[1].Text = lies("Anrede");
         a.Item[2].Text = lies("Name");
         a.Item[3].Text = lies("Zusatz");
@@ -283,12 +292,13 @@ bool f_AdresseAusZeilen(int n, const std::vector<std::string>& zeilen, std::size
 
 std::string f_RuklinkOrdner() {
     win::TIniFile ini(f_RuklinkIniPfad());
-    std::string ordner = rtl::FileExists(f_RuklinkIniPfad()) ? ini.ReadString("Installation", "Ruklink", "") : "";
+    // A quoted blank names no folder either.
+    std::string ordner =
+        rtl::Trim(rtl::FileExists(f_RuklinkIniPfad()) ? ini.ReadString("Installation", "Ruklink", "") : "");
     if (ordner.empty()) {
         Fehler("Datei \xBBruklink.ini\xAB nicht gefunden.");
         return {};
     }
-    ordner = rtl::Trim(ordner);
     if (ordner.back() != '\\' && ordner.back() != '/') ordner += '\\';
     return rtl::UpperCase(ordner);
 }

@@ -22,7 +22,7 @@ enum : int { UpdateJederStart = 888888, UpdateNie = 999999, UpdateSonntags = 777
 
 // The server's address unless the setting "QuillonServer" names another; the list lies
 // below it.
-inline constexpr const char* StandardUpdateServer = "http://update.mivo.example";
+inline constexpr const char* StandardUpdateServer = "https://update.mivo.example";
 inline constexpr const char* UpdateListeAdresse = "/QLNFiles/QLNFileList.txt";
 inline constexpr std::string_view UpdateServerListeName = "QLNFileList.txt";
 inline constexpr std::string_view UpdateLokaleListeName = "QLNFileList0.txt";

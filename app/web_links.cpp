@@ -127,6 +127,11 @@ bool f_WebseiteOeffnen(const std::string& adresse) {
     if (!HatSchema(a)) {
         if (!Enthaelt(a, "www.")) a = "www." + a;
         if (!Enthaelt(a, "http://")) a = "http://" + a;
+    } else {
+        // The address comes from a project file: a web page only, never a local file or
+        // another program's scheme.
+        const std::string schema = rtl::AnsiLowerCase(a.substr(0, a.find("://")));
+        if (schema != "http" && schema != "https") return false;
     }
     return FensterServices().AdresseOeffnen(a);
 }

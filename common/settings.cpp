@@ -88,12 +88,18 @@ std::string f_RegistryLesen(HKEY root, const std::string& key, const std::string
 bool f_RegistrySchreiben(HKEY root, const std::string& key, const std::string& name,
                          const std::string& text) {
     if (!Gueltig(root, key, name)) return false;
-    {
-        win::TRegistry reg(root);
-        if (!reg.OpenKey(key, true)) return false;
-        reg.WriteString(name, text);
+    // A failed write or read-back is a false result for the caller to report, not an
+    // exception out of the settings access.
+    try {
+        {
+            win::TRegistry reg(root);
+            if (!reg.OpenKey(key, true)) return false;
+            reg.WriteString(name, text);
+        }
+        return f_RegistryLesen(root, key, name) == text;
+    } catch (const win::ERegistryException&) {
+        return false;
     }
-    return f_RegistryLesen(root, key, name) == text;
 }
 
 bool f_AbWindowsVista() {
@@ -109,8 +115,13 @@ std::string f_GemeinsameIniDatei() {
     if (!eintrag.empty()) {
         // The setup may have written the path the Windows way.
         const std::string pfad = rtl::ResolvePath(eintrag);
-        if (!rtl::FileExists(pfad)) win::TIniFile(pfad).WriteString(IniAbschnitt, "Create", JetztText());
-        return pfad;
+        if (rtl::FileExists(pfad)) return pfad;
+        try {
+            win::TIniFile(pfad).WriteString(IniAbschnitt, "Create", JetztText());
+        } catch (const win::EIniFileException&) {
+        }
+        // A file that cannot be made counts as none: the settings then live in the registry.
+        return rtl::FileExists(pfad) ? pfad : std::string();
     }
     if (f_AbWindowsVista()) {
         P_FehlerMelden(4, 40, "MIVO.INI");
@@ -130,7 +141,11 @@ std::string f_IniLesen(const std::string& abschnitt, const std::string& name, co
 bool f_IniSchreiben(const std::string& abschnitt, const std::string& name, const std::string& text) {
     const std::string datei = f_GemeinsameIniDatei();
     if (datei.empty()) return false;
-    return win::TIniFile(datei).WriteString(abschnitt, name, text);
+    try {
+        return win::TIniFile(datei).WriteString(abschnitt, name, text);
+    } catch (const win::EIniFileException&) {
+        return false;
+    }
 }
 
 std::string f_EinstellungLesen(HKEY root, const std::string& key, const std::string& name,
@@ -147,8 +162,13 @@ std::string f_EinstellungLesen(HKEY root, const std::string& key, const std::str
     if (wert.empty()) wert = standard;
     // A value that came from the file is there already; writing it back would only cost a
     // rewrite of the file on every read.
-    if (!wert.empty() && !datei.empty() && !ausIni)
-        win::TIniFile(datei).WriteString(IniAbschnitt, name, wert);
+    // A copy that cannot be written costs the copy only, not the value read.
+    if (!wert.empty() && !datei.empty() && !ausIni) {
+        try {
+            win::TIniFile(datei).WriteString(IniAbschnitt, name, wert);
+        } catch (const win::EIniFileException&) {
+        }
+    }
     return wert;
 }
 

@@ -98,8 +98,8 @@ FOLDERS = {
     'generators/sizingdata': ('varoauslegung', ['tools/shared', 'common']),
 }
 
-# Tests and benches may reach any folder: they wire the layers the way the program does.
-FREE = ('tests', 'bench')
+# Tests, benches and fuzz targets may reach any folder: they wire the layers the way the program does.
+FREE = ('tests', 'bench', 'fuzz')
 
 # Folders whose modules never use each other in a circle.
 ONE_WAY_INSIDE = {'output/graphic'}
@@ -132,7 +132,8 @@ def folder_of(path):
 def sources(root):
     for d, dirs, files in os.walk(root):
         rel = os.path.relpath(d, root)
-        if rel != '.' and rel.split(os.sep)[0] in SKIP:
+        # Every build folder (build/, build-fuzz/ ...) is skipped, as git ignores them.
+        if rel != '.' and (rel.split(os.sep)[0] in SKIP or rel.split(os.sep)[0].startswith('build')):
             dirs[:] = []
             continue
         for f in files:

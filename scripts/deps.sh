@@ -12,6 +12,7 @@ PACKAGES=(
   libxlsxwriter-dev
   xvfb openbox xdotool wmctrl x11-utils imagemagick unzip
   poppler-utils
+  clang libclang-rt-dev
 )
 
 # One query for all: the installed ones answer "install ok installed".

@@ -132,7 +132,7 @@ bool DateiEntpacken(const std::string& quelle, const std::string& ziel, const st
     std::string gepackt, datei;
     if (!rtl::ReadFileBytes(quelle, gepackt)) return false;
     if (!net::Inflate(gepackt, datei)) return false;
-    if (!pruefsumme.empty() && Sha256Hex(datei) != pruefsumme) return false;
+    if (pruefsumme.empty() || Sha256Hex(datei) != pruefsumme) return false;
     const std::string ordner = rtl::ExtractFileDir(ziel);
     if (!ordner.empty() && !OrdnerAnlegen(ordner)) return false;
     if (!rtl::SafeWriteFile(ziel, datei)) return false;
@@ -223,7 +223,8 @@ bool TUpdate::PaketLaden(const TServerEintrag& eintrag, const std::string& ziel)
         return false;
     if (static_cast<std::int64_t>(gepackt.size()) != eintrag.Groesse) return false;
     if (!net::Inflate(gepackt, datei)) return false;
-    if (!eintrag.Pruefsumme.empty() && Sha256Hex(datei) != eintrag.Pruefsumme) return false;
+    // Nothing unchecked gets in: a file without a checksum is refused.
+    if (eintrag.Pruefsumme.empty() || Sha256Hex(datei) != eintrag.Pruefsumme) return false;
     const std::string ordner = rtl::ExtractFileDir(ziel);
     if (!ordner.empty() && !OrdnerAnlegen(ordner)) return false;
     return rtl::SafeWriteFile(ziel, gepackt);

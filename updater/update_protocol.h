@@ -1,7 +1,8 @@
 // The update itself: the places involved, the check that finds the due files and the
 // download and installation. A packed file gets in only when its size is the listed one,
-// its zlib stream is whole with a matching check value and, when the list gives one, the
-// SHA-256 of the unpacked bytes matches; every file is replaced through the safe write,
+// its zlib stream is whole with a matching check value and the SHA-256 of the unpacked
+// bytes matches the list's (a line without one is refused, though the list may still
+// carry such lines); every file is replaced through the safe write,
 // so a failed or cut download leaves the installed file as it was.
 #pragma once
 
@@ -16,7 +17,7 @@ namespace fetchora {
 
 // The maker's server unless the setting "QuillonServer" of Ofenix's settings names
 // another (http or https).
-inline constexpr const char* StandardServer = "http://update.mivo.example";
+inline constexpr const char* StandardServer = "https://update.mivo.example";
 // In the updater folder, this file switches on the development mode: the program folder
 // is then the sub-folder "OfenixFiles" and need not hold Ofenix.
 inline constexpr const char* EntwicklungsMarke = "fetchora.dev";
@@ -73,10 +74,10 @@ bool OfenixProzessLaeuft(const TOrte& orte);
 
 // Downloads the address into the target file, creating its folder first.
 bool DateiHerunterladen(const std::string& adresse, const std::string& ziel);
-// Unpacks the packed file into the target (its folder is created): a whole zlib stream,
-// and the checksum when one is given, or the target stays as it was. Programs of the
-// suite become executable.
-bool DateiEntpacken(const std::string& quelle, const std::string& ziel, const std::string& pruefsumme = {});
+// Unpacks the packed file into the target (its folder is created): a whole zlib stream
+// whose unpacked bytes match the checksum, or the target stays as it was (also without a
+// checksum). Programs of the suite become executable.
+bool DateiEntpacken(const std::string& quelle, const std::string& ziel, const std::string& pruefsumme);
 
 class TUpdate {
   public:

@@ -449,10 +449,21 @@ void TTable::Post() {
     const std::size_t index = state_ == dsEdit ? static_cast<std::size_t>(current_) : count_;
     const std::size_t at = header_.size() + index * recordLength_;
     const std::size_t newCount = state_ == dsEdit ? count_ : count_ + 1;
-    if (state_ == dsEdit)
+    if (state_ == dsEdit) {
         WriteAt(at, buffer_);
-    else
-        WriteAt(at, buffer_ + dbf::kEndMarker);
+    } else {
+        // An append that stops half way (a full disk) must not leave part of a record and
+        // no end marker: the record goes behind the old end marker first and its first byte
+        // over the marker last, so cutting the file back to its old length restores it.
+        const std::int64_t before = rtl::FileSize(path_);
+        try {
+            WriteAt(at + 1, buffer_.substr(1) + dbf::kEndMarker);
+            WriteAt(at, buffer_.substr(0, 1));
+        } catch (const EDatabaseError&) {
+            if (before >= 0) rtl::SetFileLength(path_, before);
+            throw;
+        }
+    }
     const std::string stamp = dbf::DateAndCount(newCount);
     WriteAt(dbf::kDateOffset, stamp);
     header_.replace(dbf::kDateOffset, stamp.size(), stamp);

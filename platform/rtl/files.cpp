@@ -470,6 +470,14 @@ bool WriteFileAt(const std::string& path, std::int64_t offset, std::string_view 
     return ::close(fd.release()) == 0;
 }
 
+bool SetFileLength(const std::string& path, std::int64_t length) {
+    if (path.empty() || length < 0) return false;
+    Fd fd(::open(OsName(path).c_str(), O_WRONLY | O_CLOEXEC));
+    if (!fd.ok() || !TryLock(fd.get(), LOCK_EX)) return false;
+    if (::ftruncate(fd.get(), static_cast<off_t>(length)) != 0) return false;
+    return ::close(fd.release()) == 0;
+}
+
 namespace {
 
 // Opens an existing target and takes the writer's lock on it, so that a file another
@@ -479,6 +487,12 @@ bool LockTarget(const std::string& osTarget, Fd& lock, mode_t& mode) {
     struct stat st;
     if (::stat(osTarget.c_str(), &st) != 0) return true;
     if (S_ISDIR(st.st_mode)) return false;
+    // A file the user made read-only is not replaced behind his back, as the Windows
+    // read-only attribute would refuse it (also to an administrator).
+    if ((st.st_mode & 0222) == 0) {
+        errno = EACCES;
+        return false;
+    }
     lock.reset(::open(osTarget.c_str(), O_RDONLY | O_CLOEXEC));
     if (!lock.ok() || !TryLock(lock.get(), LOCK_EX)) return false;
     mode = st.st_mode & 07777;

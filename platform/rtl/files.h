@@ -84,6 +84,9 @@ bool WriteFileBytes(const std::string& path, std::string_view bytes);
 // updated in place). Fails when the file is missing or another opener holds a lock; a
 // failure can leave the range partly written.
 bool WriteFileAt(const std::string& path, std::int64_t offset, std::string_view bytes);
+// Cuts an existing file to length bytes (a record appended only half). False when the file
+// is missing, a folder or locked by another opener.
+bool SetFileLength(const std::string& path, std::int64_t length);
 // How long a save waits for the disk. FileAndFolder: after a crash the new file is there.
 // File: one flush fewer; after a crash the old or the new file is there, either whole. None:
 // for files another program takes at once, which a crash makes worthless anyway; readers
@@ -92,7 +95,8 @@ enum class WriteSync { FileAndFolder, File, None };
 
 // The save every program uses: a temporary file in the same folder is written, flushed to
 // disk and renamed over the target. On any failure the old file stays untouched and the
-// result is false; a target locked by another opener counts as a failure.
+// result is false; a target locked by another opener or made read-only (no write
+// permission for anybody) counts as a failure.
 bool SafeWriteFile(const std::string& path, std::string_view bytes, WriteSync sync = WriteSync::FileAndFolder);
 
 // The same save for data that arrives in pieces (a download, an inflated stream): the pieces

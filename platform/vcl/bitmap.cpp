@@ -74,7 +74,9 @@ BmpLayout Layout(const unsigned char* d, size_t n) {
     if (w <= 0 || h <= 0 || w > kMaxDim || h > kMaxDim) return L;
     if (L.bpp != 1 && L.bpp != 4 && L.bpp != 8 && L.bpp != 16 && L.bpp != 24 && L.bpp != 32) return L;
     size_t colors = clrUsed ? clrUsed : (L.bpp <= 8 ? (size_t{1} << L.bpp) : 0);
-    if (colors > 256 && L.bpp <= 8) colors = 256;
+    // No format has more than 256 colours in its table, whatever the header claims; above
+    // 8 bits per pixel the table is optional and just as small.
+    if (colors > 256) colors = 256;
     size_t masks = (compression == 3 && biSize == 40) ? 12 : 0;
     L.headerEnd = 14 + biSize + masks + colors * paletteEntry;
     const uint32_t offBits = U32(d + 10);
@@ -240,6 +242,10 @@ void TBitmap::LoadFromStream(TStream& stream) {
     if (!L.ok) throw EInvalidGraphic("Bitmap image is not valid");
     const size_t total = L.pixelStart + L.pixelBytes;
     const size_t have = buf.size();
+    // The header's sizes against what the stream holds, before anything is allocated.
+    const int64_t left = stream.Size() - stream.Position();
+    if (total < have || left < 0 || static_cast<uint64_t>(left) < total - have)
+        throw EInvalidGraphic("Bitmap image is not valid");
     buf.resize(total);
     if (stream.Read(buf.data() + have, static_cast<int64_t>(total - have)) != static_cast<int64_t>(total - have))
         throw EInvalidGraphic("Bitmap image is not valid");

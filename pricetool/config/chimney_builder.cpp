@@ -20,6 +20,26 @@ bool IstBrennwert(TBrennstoff b) {
     return b == TBrennstoff::Brennwert || b == TBrennstoff::BHKW;
 }
 
+// Quantities and lengths of the parts rows that leave the range of whole numbers make the
+// rows unusable, like a figure that is no number.
+int Summe(int a, int b) {
+    int r = 0;
+    if (__builtin_add_overflow(a, b, &r)) throw rtl::EConvertError("quantity out of range");
+    return r;
+}
+
+int Differenz(int a, int b) {
+    int r = 0;
+    if (__builtin_sub_overflow(a, b, &r)) throw rtl::EConvertError("quantity out of range");
+    return r;
+}
+
+int Produkt(int a, int b) {
+    int r = 0;
+    if (__builtin_mul_overflow(a, b, &r)) throw rtl::EConvertError("quantity out of range");
+    return r;
+}
+
 TTeilWahlSatz Zeile(int anzahl, const TGpackSatz& satz) {
     return {rtl::IntToStr(anzahl), satz.Feld[2], satz.Feld[3], satz.Feld[4]};
 }
@@ -66,9 +86,9 @@ std::vector<TTeilWahlSatz> TeileDurchgang(const std::vector<TGpackSatz>& teile, 
     for (const TGpackSatz& satz : teile) {
         int q = 0;
         for (long k = 7; k <= 33; ++k)
-            if (!satz.Feld[k].empty()) q += f[k] * FeldZahl(satz.Feld[k]);
+            if (!satz.Feld[k].empty()) q = Summe(q, Produkt(f[k], FeldZahl(satz.Feld[k])));
         if (q > 0) zeilen.push_back(Zeile(q, satz));
-        if (!satz.Feld[5].empty()) P += FeldZahl(satz.Feld[5]) * q;
+        if (!satz.Feld[5].empty()) P = Summe(P, Produkt(FeldZahl(satz.Feld[5]), q));
     }
     return zeilen;
 }
@@ -99,29 +119,29 @@ std::vector<TTeilWahlSatz> Rohrfuellung(const std::vector<TGpackSatz>& teile, in
     int n = 0;
     TRohrliste r = RohrlisteBauen(teile, n);
     if (n == 0 || r[1].Laenge < 1) throw EKeineRohre("no pipe element");
-    r[1].Anzahl = (L - P) / r[1].Laenge;
-    P += r[1].Anzahl * r[1].Laenge;
+    r[1].Anzahl = Differenz(L, P) / r[1].Laenge;
+    P = Summe(P, Produkt(r[1].Anzahl, r[1].Laenge));
     int c = 0, T = 0;
     for (long j = 1; j <= n; ++j) {
         const int laenge = r[j].Laenge;
         if (laenge < 1) continue;
-        if (P + laenge <= L) {
+        if (Summe(P, laenge) <= L) {
             ++r[j].Anzahl;
             P += laenge;
         } else {
             c = static_cast<int>(j);
-            T = P + laenge;
+            T = Summe(P, laenge);
         }
     }
     // One more element of the candidate when it overshoots by no more than is missing;
     // the shorter ones after it are then not needed.
-    if (c > 0 && T - L <= L - P) {
+    if (c > 0 && Differenz(T, L) <= Differenz(L, P)) {
         ++r[c].Anzahl;
         for (long j = c + 1; j <= n; ++j) {
-            P -= r[j].Anzahl * r[j].Laenge;
+            P = Differenz(P, Produkt(r[j].Anzahl, r[j].Laenge));
             r[j].Anzahl = 0;
         }
-        P += r[c].Laenge;
+        P = Summe(P, r[c].Laenge);
     }
     std::vector<TTeilWahlSatz> zeilen;
     for (long j = 1; j <= n; ++j)
@@ -163,8 +183,8 @@ int Stuetzhoehe(int dn) {
 }
 
 int Wandhalter(int P, int w, int H, int d) {
-    if (w == 0) return 2 + (P - 3001) / 4000;
-    const int R = P - w * H;
+    if (w == 0) return 2 + Differenz(P, 3001) / 4000;
+    const int R = Differenz(P, Produkt(w, H));
     if (R <= 3000) return d;
     if (R <= 4000) return d + 1;
     return d + 1 + (R - 3001) / 4000;
@@ -209,7 +229,7 @@ std::vector<TTeilWahlSatz> DoppelwandBerechnen(const std::vector<TGpackSatz>& te
     }
     int P = 0;
     std::vector<TTeilWahlSatz> zeilen = TeileDurchgang(teile, f, P);
-    if (wahl.L - P > 0) {
+    if (Differenz(wahl.L, P) > 0) {
         const std::vector<TTeilWahlSatz> rohre = Rohrfuellung(teile, wahl.L, P);
         zeilen.insert(zeilen.end(), rohre.begin(), rohre.end());
     }
@@ -263,9 +283,9 @@ std::vector<TTeilWahlSatz> ZweiLaengenFuellung(const std::vector<TGpackSatz>& te
 std::vector<TTeilWahlSatz> EinwandBerechnen(const std::vector<TGpackSatz>& teile, int code, const TEinwandWahl& w) {
     int P = 0;
     std::vector<TTeilWahlSatz> zeilen = TeileDurchgang(teile, EinwandFaktoren(w, code), P);
-    if (w.L - P > 0) {
+    if (Differenz(w.L, P) > 0) {
         const std::vector<TTeilWahlSatz> rohre =
-            code == 98 ? ZweiLaengenFuellung(teile, w.L - P) : Rohrfuellung(teile, w.L, P);
+            code == 98 ? ZweiLaengenFuellung(teile, Differenz(w.L, P)) : Rohrfuellung(teile, w.L, P);
         zeilen.insert(zeilen.end(), rohre.begin(), rohre.end());
     }
     return zeilen;
@@ -310,7 +330,7 @@ std::vector<std::string> AnschlussGroessen(const std::vector<TGpackSatz>& teile,
 std::vector<TTeilWahlSatz> VennoxaBerechnen(const std::vector<TGpackSatz>& teile, int dn, const TVennoxaWahl& w) {
     int P = 0;
     std::vector<TTeilWahlSatz> zeilen = TeileDurchgang(teile, VennoxaFaktoren(w, dn), P);
-    if (w.L - P > 0) {
+    if (Differenz(w.L, P) > 0) {
         const std::vector<TTeilWahlSatz> rohre = Rohrfuellung(teile, w.L, P);
         zeilen.insert(zeilen.end(), rohre.begin(), rohre.end());
     }
@@ -343,7 +363,7 @@ void Dichtungsliste(const std::vector<TGpackSatz>& teile, int bedarf, int dichtu
     int S = 0;
     for (const std::string& artikel : Dichtungsbedarf(teile, bedarf))
         for (const TTeilWahlSatz& zeile : gewaehlt)
-            if (zeile.ArtId == artikel) S += FeldZahl(zeile.Anzahl);
+            if (zeile.ArtId == artikel) S = Summe(S, FeldZahl(zeile.Anzahl));
     // Without a seal row in the parts data there is no article to append.
     if (S > 0 && dichtungsZeile) gewaehlt.push_back(Zeile(S, *dichtungsZeile));
 }

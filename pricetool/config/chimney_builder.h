@@ -36,7 +36,8 @@ int GanzeMeter(int mm);
 // The quantity factors of the fields 7 to 33 of a parts row.
 using TFaktoren = rtl::Array<int, 7, 33>;
 
-// A quantity or length field as a whole number; rtl::EConvertError when it is none.
+// A quantity or length field as a whole number; rtl::EConvertError when it is none. The
+// computations below raise it as well where the rows' figures leave the whole numbers.
 int FeldZahl(const std::string& text);
 
 // The parts pass: every row whose weighted sum over its non-empty fields 7 to 33 is above

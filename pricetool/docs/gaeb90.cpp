@@ -35,8 +35,10 @@ std::string TGAEB90Basic::LeerSatz() {
 }
 
 std::string TGAEB90Basic::Einsetzen(const std::string& satz, std::string_view text, int spalte) {
-    return rtl::Copy(satz, 1, spalte - 1) + std::string(text) +
-           rtl::CopyFrom(satz, spalte + rtl::Length(text));
+    // A line break in a user's text would end the fixed record in the middle: it becomes a
+    // blank, as in the long text.
+    const std::string feld = OhneZeilenwechsel(text);
+    return rtl::Copy(satz, 1, spalte - 1) + feld + rtl::CopyFrom(satz, spalte + rtl::Length(feld));
 }
 
 std::string TGAEB90Basic::OZKuerzen(const std::string& oz) {

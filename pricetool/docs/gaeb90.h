@@ -24,8 +24,8 @@ class TGAEB90Basic {
 
     // 74 blanks.
     static std::string LeerSatz();
-    // The text written over the record from column spalte (1-based); the record grows
-    // only when the text reaches past its end.
+    // The text written over the record from column spalte (1-based), every line end made a
+    // blank; the record grows only when the text reaches past its end.
     static std::string Einsetzen(const std::string& satz, std::string_view text, int spalte);
     // At most 9 characters.
     static std::string OZKuerzen(const std::string& oz);

@@ -408,11 +408,12 @@ void TLauf::Preistool() {
         if (!ZielHat("qlager.dat")) k_.MaskeKopieren(lager, ziel_, lager == m_.Preistool ? "qlager.*" : "*.*");
     });
 
-    for (const auto& [alt, text] :
+    for (const auto& [altName, text] :
          {std::pair<const char*, const char*>{"WordDir", "Fehler: Umspeichern \\WordDir\\..."},
           {"Skizzen", "Fehler: Umspeichern von \\Skizzen\\..."}}) {
-        if (!ZielHatOrdner(alt)) continue;
-        Schritt(text, [&] {
+        if (!ZielHatOrdner(altName)) continue;
+        // A copy of the name: not every compiler lets a lambda capture a structured binding.
+        Schritt(text, [&, alt = altName] {
             const std::string ordner = Z(alt);
             for (const std::string& name : k_.MaskeKopierenOhneUeberschreiben(ordner, Z("Projekte"), "*.*"))
                 rtl::DeleteFile(ordner + name);

@@ -111,9 +111,16 @@ TEST_F(OfferInterfaceTest, AddressFileOfTheOutsideProgram) {
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0], "Datei \xBBruklink.ini\xAB nicht gefunden.");
 
+    // A folder that is a quoted blank is none (it used to be read past its start).
+    ASSERT_TRUE(rtl::ForceDirectories(f_WindowsOrdner()));
+    ASSERT_TRUE(rtl::SafeWriteFile(ruklink, "[Installation]\r\nRuklink=\" \"\r\n"));
+    meldungen.clear();
+    EXPECT_EQ(f_RuklinkOrdner(), "");
+    EXPECT_FALSE(f_AdressdateiUebernehmen());
+    EXPECT_EQ(meldungen, std::vector<std::string>(2, "Datei \xBBruklink.ini\xAB nicht gefunden."));
+
     const std::string ordner = root + "/ANGEBOT";
     ASSERT_TRUE(rtl::ForceDirectories(ordner));
-    ASSERT_TRUE(rtl::ForceDirectories(f_WindowsOrdner()));
     ASSERT_TRUE(rtl::SafeWriteFile(ruklink, "[Installation]\r\nRuklink=" + ordner + "\r\n"));
     meldungen.clear();
     EXPECT_FALSE(f_AdressdateiUebernehmen());
@@ -137,6 +144,31 @@ TEST_F(OfferInterfaceTest, AddressFileOfTheOutsideProgram) {
     meldungen.clear();
     EXPECT_TRUE(f_AdressdateiUebernehmen());
     EXPECT_EQ(meldungen, std::vector<std::string>{"BfV-DLL konnte nicht geladen werden!"});
+}
+
+TEST_F(OfferInterfaceTest, ALineBreakInsideAnAddressFieldBecomesABlank) {
+    // A lone CR inside a line of each file; it would split the field in an exchange file.
+    const std::string uno = f_BenutzerDateiPfad("ofe_UNO.dat");
+    ASSERT_TRUE(rtl::ForceDirectories(uno.substr(0, uno.find_last_of('/'))));
+    ASSERT_TRUE(rtl::SafeWriteFile(uno, root + "/p\r\nneu.ofp\r\nFirma\rBerg\r\n"));
+    Parameter({});
+    SchnittstellenArt = f_SchnittstelleErmitteln();
+    ASSERT_TRUE(f_SchnittstelleImportieren());
+    EXPECT_EQ(Item(2, 1), "Firma Berg");
+
+    const std::string ruklink = f_PfadVerbinden(f_WindowsOrdner(), "Ruklink.ini");
+    ASSERT_TRUE(rtl::ForceDirectories(f_WindowsOrdner()));
+    ASSERT_TRUE(rtl::SafeWriteFile(ruklink, "[Installation]\r\nRuklink=" + root + "\r\n"));
+    const std::string adressen = root + "/adressen.ini";
+    ASSERT_TRUE(rtl::SafeWriteFile(adressen, "[Empfaenger]\r\nName=Haus\r2\r\n"));
+    Parameter({"RUKLINK", adressen, root + "/p/neu.ofp"});
+    SchnittstellenArt = f_SchnittstelleErmitteln();
+    ASSERT_TRUE(f_SchnittstelleImportieren());
+    EXPECT_EQ(Item(1, 2), "Haus 2");
+
+    ASSERT_TRUE(rtl::SafeWriteFile(root + "/mivo.exp", "Herr\r\nBerg\rGmbH\r\n"));
+    ASSERT_TRUE(f_AdressdateiUebernehmen());
+    EXPECT_EQ(Item(1, 2), "Berg GmbH");
 }
 
 TEST_F(OfferInterfaceTest, TheQuotationProgramIsPolledUntilItIsDoneOrEscIsPressed) {

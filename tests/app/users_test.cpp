@@ -152,6 +152,12 @@ TEST_F(Benutzer, LastUserIsStoredInTheUsersRegistry) {
     P_LetzterBenutzerSchreiben(3);
     EXPECT_EQ(f_RegistryLesen(win::HKEY_CURRENT_USER, OfenixSchluessel, "LastUser"), "3");
     EXPECT_EQ(P_LetzterBenutzerLesen(), 3);
+    // A registry that cannot be written: the error is reported (not shown) and the old
+    // value stays.
+    rtl::SetWriteFaultHook([](const std::string&) { return true; });
+    EXPECT_NO_THROW(P_LetzterBenutzerSchreiben(4));
+    rtl::SetWriteFaultHook(nullptr);
+    EXPECT_EQ(P_LetzterBenutzerLesen(), 3);
 }
 
 TEST_F(Benutzer, AddingMatchesTheNameFieldOnly) {

@@ -92,6 +92,12 @@ TEST_F(WebMail, WebAddressesAreCompleted) {
     geoeffnet.clear();
     EXPECT_FALSE(f_WebseiteOeffnen(""));
     EXPECT_TRUE(geoeffnet.empty());
+    // Any other scheme is refused: the address may come from someone else's project file.
+    for (const char* fremd : {"file:///etc/passwd", "FILE://host/share/x.exe", "smb://server/x",
+                              "javascript://%0Aalert(1)", "ftp://mivo.example"}) {
+        EXPECT_FALSE(f_WebseiteOeffnen(fremd)) << fremd;
+    }
+    EXPECT_TRUE(geoeffnet.empty());
     oeffnenGelingt = false;
     EXPECT_FALSE(f_WebseiteOeffnen("mivo.example"));
 }

@@ -145,6 +145,38 @@ TEST_F(Einstellungen, RegistryReadsAndVerifiedWrites) {
     EXPECT_EQ(f_RegistryLesen(HKEY_CURRENT_USER, "SOFTWARE\\Mivo\\Neu", "Wert"), "\xE4\xF6\xFC");
 }
 
+TEST_F(Einstellungen, FailedWritesFallBackOrReturnFalseInsteadOfRaising) {
+    // The shared ini file cannot be written (a full disk): own keys go to the registry.
+    ASSERT_EQ(f_GemeinsameIniDatei(), iniFile);
+    const std::string ini = iniFile;
+    rtl::SetWriteFaultHook([ini](const std::string& path) { return path == ini; });
+    EXPECT_FALSE(f_IniSchreiben(IniAbschnitt, "Quillon", "740000"));
+    EXPECT_TRUE(f_EinstellungSchreiben(HKEY_LOCAL_MACHINE, OfenixSchluessel, "Quillon", "740000"));
+    EXPECT_EQ(f_RegistryLesen(HKEY_LOCAL_MACHINE, OfenixSchluessel, "Quillon"), "740000");
+    EXPECT_EQ(Ini("Quillon"), "<fehlt>");
+    // A read whose copy into the ini file fails still gives the value.
+    SetReg(HKEY_CURRENT_USER, OfenixSchluessel, "Version", "2.5.1");
+    EXPECT_EQ(f_EinstellungLesen(HKEY_CURRENT_USER, OfenixSchluessel, "Version", ""), "2.5.1");
+
+    // Nothing can be written at all: false, and the registry keeps its old value.
+    rtl::SetWriteFaultHook([](const std::string&) { return true; });
+    EXPECT_FALSE(f_RegistrySchreiben(HKEY_CURRENT_USER, OfenixSchluessel, "Version", "9"));
+    EXPECT_FALSE(f_EinstellungSchreiben(HKEY_LOCAL_MACHINE, OfenixSchluessel, "Quillon", "1"));
+    EXPECT_FALSE(f_EinstellungSchreiben(HKEY_CURRENT_USER, OfenixSchluessel, "Version", "9"));
+    EXPECT_EQ(f_RegistryLesen(HKEY_CURRENT_USER, OfenixSchluessel, "Version"), "2.5.1");
+    rtl::SetWriteFaultHook(nullptr);
+
+    // The ini path names a folder (in place of a file): no shared ini file, so settings
+    // are read from and written to the registry alone.
+    rtl::DeleteFile(iniFile);
+    ASSERT_TRUE(rtl::ForceDirectories(iniFile));
+    EXPECT_EQ(f_GemeinsameIniDatei(), "");
+    EXPECT_FALSE(f_IniSchreiben(IniAbschnitt, "A", "1"));
+    EXPECT_TRUE(f_EinstellungSchreiben(HKEY_LOCAL_MACHINE, OfenixSchluessel, "Quillon", "2"));
+    EXPECT_EQ(f_EinstellungLesen(HKEY_LOCAL_MACHINE, OfenixSchluessel, "Quillon", ""), "2");
+    rtl::RemoveDir(iniFile);
+}
+
 class Fehlermeldungen : public OfenixTest {
   protected:
     void SetUp() override {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 using namespace tarifo;
@@ -257,6 +258,21 @@ std::vector<TGpackSatz> Einwand() {
 }
 
 } // namespace
+
+TEST(Einwand, FiguresBeyondTheWholeNumbersStopTheComputation) {
+    // 8 m of oil or gas: the bracket row weighs 2; 2 x 2147483647 is no whole number any more.
+    const TEinwandWahl acht{TBrennstoff::OelGas, false, 0, 0, 8000};
+    const std::vector<TGpackSatz> viel = {Teil("A", {{7, "2147483647"}, {19, "2147483647"}}),
+                                          Teil("L1000", {{6, "1000"}})};
+    EXPECT_THROW(EinwandBerechnen(viel, 11, acht), rtl::EConvertError);
+    // An installed length of -2147483648 mm: the length still missing (8000 + 2147483648) is none.
+    const std::vector<TGpackSatz> kurz = {Teil("A", {{5, "-2147483648"}, {7, "1"}}), Teil("L1000", {{6, "1000"}})};
+    EXPECT_THROW(EinwandBerechnen(kurz, 11, acht), rtl::EConvertError);
+    EXPECT_THROW(Wandhalter(std::numeric_limits<int>::min(), 0, 0, 0), rtl::EConvertError);
+    // In range the same rows compute: 1 x 7 + 2 x 3 of the one row, and 8 m of pipes.
+    const std::vector<TGpackSatz> wenig = {Teil("A", {{7, "7"}, {19, "3"}}), Teil("L1000", {{6, "1000"}})};
+    EXPECT_EQ(Liste(EinwandBerechnen(wenig, 11, acht)), (std::vector<std::string>{"A=13", "L1000=8"}));
+}
 
 TEST(Einwand, PartListsByTheAnswers) {
     struct Fall {

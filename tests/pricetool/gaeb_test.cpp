@@ -206,6 +206,45 @@ TEST(Gaeb90, SectionsGiveTheirRecordsInOrderAndCountPositions) {
     EXPECT_EQ(gaeb.Positionsanzahl, 2) << "recounted, not added up";
 }
 
+TEST(Gaeb90, LineBreaksInUserTextsBecomeBlanksInEveryFixedField) {
+    // One bill with one section, its two remarks and one position; each case puts a text
+    // with a line break into one field and finds it, joined by a blank, in its columns.
+    struct Fall {
+        const char* feld;
+        void (*setzen)(TGAEB90&, const std::string&);
+        std::size_t zeile; // record of the field (0-based, before numbering)
+        int spalte;
+    };
+    const Fall faelle[] = {
+        {"bill name", [](TGAEB90& g, const std::string& t) { g.SetLVName(t); }, 1, 3},
+        {"bill date", [](TGAEB90& g, const std::string& t) { g.SetLVDatum(t); }, 1, 43},
+        {"bill description", [](TGAEB90& g, const std::string& t) { g.SetLVBezeichnung(t); }, 2, 3},
+        {"record 08 text", [](TGAEB90& g, const std::string& t) { g.Satz08Text2 = t; }, 3, 9},
+        {"section number", [](TGAEB90& g, const std::string& t) { g.AktuelleGruppe().SetOZ(t); }, 4, 3},
+        {"group name", [](TGAEB90& g, const std::string& t) { g.AktuelleGruppe().SetBezeichnung(t); }, 5, 3},
+        {"remark title", [](TGAEB90& g, const std::string& t) { g.AktuelleGruppe().Bemerkung1->Titel = t; }, 7, 3},
+        {"position number", [](TGAEB90& g, const std::string& t) { g.AktuelleGruppe().Position(0).OZ = t; }, 10, 3},
+        {"unit", [](TGAEB90& g, const std::string& t) { g.AktuelleGruppe().Position(0).Einheit = t; }, 10, 35},
+        {"short text", [](TGAEB90& g, const std::string& t) { g.AktuelleGruppe().Position(0).Kurztext = t; }, 11, 3},
+    };
+    for (const Fall& f : faelle) {
+        for (const char* umbruch : {"\r\n", "\n", "\r"}) {
+            SCOPED_TRACE(std::string(f.feld) + (umbruch[0] == '\r' ? " CR" : " LF") + (umbruch[1] ? " LF" : ""));
+            TGAEB90 gaeb;
+            gaeb.NeueGruppe();
+            gaeb.AktuelleGruppe().PositionHinzufuegen("0101", "0001,000", "Stck", "Kurz", "");
+            f.setzen(gaeb, std::string("A1") + umbruch + "B2");
+            const std::vector<std::string> z = Zeilen(gaeb.Text());
+            ASSERT_EQ(z.size(), 14u);
+            for (std::size_t i = 0; i < z.size(); ++i) {
+                EXPECT_EQ(z[i].size(), 80u) << z[i];
+                EXPECT_EQ(Spalten(z[i], 75, 80), "0000" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1));
+            }
+            EXPECT_EQ(Spalten(z[f.zeile], f.spalte, f.spalte + 4), "A1 B2");
+        }
+    }
+}
+
 TEST(Gaeb90, UmlautsReachTheFileInTheOemCodePage) {
     TGAEB90 gaeb;
     gaeb.SetLVName(A("äöüßÄÖÜ"));

@@ -6,6 +6,7 @@
 #include "platform/rtl/stringlist.h"
 #include "platform/win/registry.h"
 #include "tests/platform/net/http_server.h"
+#include "updater/checksum.h"
 #include "updater/command_line.h"
 #include "updater/update_protocol.h"
 
@@ -77,9 +78,12 @@ class UpdateFixture : public ::testing::Test {
     }
     void TearDown() override { fetchora::HauptprogrammLaeuft = fetchora::OfenixProzessLaeuft; }
 
-    // Serves the file packed under its listed name; returns its server-list line.
+    // Serves the file packed under its listed name; returns its server-list line, with the
+    // content's checksum unless another is given ("-": none).
     std::string Offer(const std::string& name, int version, const std::string& content,
-                      const std::string& checksum = {}) {
+                      std::string checksum = {}) {
+        if (checksum.empty()) checksum = fetchora::Sha256Hex(content);
+        if (checksum == "-") checksum.clear();
         const std::string packed = Pack(content);
         std::string path = name;
         for (char& c : path)

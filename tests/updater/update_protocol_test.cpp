@@ -46,6 +46,7 @@ TEST_F(UpdateProtocol, PlacesComeFromOfenixSettings) {
     EXPECT_EQ(OrteErmitteln(updater_.substr(0, updater_.size() - 1)).ProgrammOrdner, root_ + "/other/");
 
     EXPECT_EQ(ServerAdresse(), StandardServer);
+    EXPECT_EQ(std::string(StandardServer).substr(0, 8), "https://");
     WriteRegistry("SOFTWARE\\Mivo\\ofenix", "QuillonServer", "https://updates.example.org/mivo/");
     EXPECT_EQ(ServerAdresse(), "https://updates.example.org/mivo");
 
@@ -212,7 +213,7 @@ TEST_F(UpdateProtocol, FullRunReplacesFilesAndRecordsTheVersions) {
 TEST_F(UpdateProtocol, NamesAreSentAsAddresses) {
     const std::string packed = Pack("manual");
     server_.Set("/QLNFiles/Hilfe/Mein%20Handbuch%231.pdf", nettest::Reply(200, packed));
-    ServerList("Hilfe\\Mein Handbuch#1.pdf;1;" + std::to_string(packed.size()) + "\r\n");
+    ServerList("Hilfe\\Mein Handbuch#1.pdf;1;" + std::to_string(packed.size()) + ";" + Sha256Hex("manual") + "\r\n");
     TUpdate u = MakeUpdate();
     TFortschritt f = display_.Display();
     ASSERT_EQ(u.UpdatePruefen(f), Pruefung_Faellig);
@@ -227,20 +228,23 @@ TEST_F(UpdateProtocol, AFailedDownloadKeepsTheInstalledFiles) {
     damaged[damaged.size() / 2] ^= 0x55;
     std::string badAdler = bPacked;
     badAdler.back() ^= 1;
+    const std::string good = Sha256Hex(bContent);
     const struct {
         const char* what;
         std::string body;
         std::int64_t listed;
         std::string checksum;
     } faults[] = {
-        {"missing on the server", "", -1, ""},
+        {"missing on the server", "", -1, good},
         {"shorter than listed", bPacked.substr(0, bPacked.size() - 3),
-         static_cast<std::int64_t>(bPacked.size()), ""},
-        {"longer than listed", bPacked + "tail", static_cast<std::int64_t>(bPacked.size()), ""},
-        {"whole stream, but not the listed size", bPacked, static_cast<std::int64_t>(bPacked.size()) + 5, ""},
-        {"damaged stream", damaged, static_cast<std::int64_t>(damaged.size()), ""},
-        {"wrong check value", badAdler, static_cast<std::int64_t>(badAdler.size()), ""},
+         static_cast<std::int64_t>(bPacked.size()), good},
+        {"longer than listed", bPacked + "tail", static_cast<std::int64_t>(bPacked.size()), good},
+        {"whole stream, but not the listed size", bPacked, static_cast<std::int64_t>(bPacked.size()) + 5, good},
+        {"damaged stream", damaged, static_cast<std::int64_t>(damaged.size()), good},
+        {"wrong check value", badAdler, static_cast<std::int64_t>(badAdler.size()), good},
         {"checksum differs", bPacked, static_cast<std::int64_t>(bPacked.size()), Sha256Hex("something else")},
+        // The list may still carry a line without a checksum; its file is not taken.
+        {"no checksum", bPacked, static_cast<std::int64_t>(bPacked.size()), ""},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.what);

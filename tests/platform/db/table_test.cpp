@@ -437,8 +437,15 @@ TEST_F(DbTable, AFailedWriteReportsFailureAndKeepsTheState) {
     EXPECT_THROW(t.Post(), EDatabaseError);
     EXPECT_EQ(t.State(), dsInsert);
     EXPECT_EQ(t.RecordCount(), 1);
-    EXPECT_EQ(Content(Path("t.dbf")).substr(0, 32), before.substr(0, 32)) << "header count unchanged";
+    // No half record and no lost end marker: the file is cut back to its old length.
+    EXPECT_EQ(Content(Path("t.dbf")), before);
     EXPECT_THROW(t.Next(), EDatabaseError) << "the implicit post fails too";
+    // The same when the disk fills only at the append's last write.
+    int writes = 0;
+    rtl::SetWriteFaultHook([&writes](const std::string&) { return writes++ == 1; });
+    EXPECT_THROW(t.Post(), EDatabaseError);
+    EXPECT_EQ(Content(Path("t.dbf")), before);
+    rtl::SetWriteFaultHook([](const std::string&) { return true; });
 
     EXPECT_THROW(t.EmptyTable(), EDatabaseError);
     EXPECT_EQ(t.RecordCount(), 1);

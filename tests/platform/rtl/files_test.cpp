@@ -1,5 +1,6 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
+#include "platform/rtl/stringlist.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,28 @@ TEST_F(RtlFiles, SafeWriteFailsIntoMissingFolderAndOntoFolder) {
     ASSERT_TRUE(ForceDirectories(Path("sub")));
     EXPECT_FALSE(SafeWriteFile(Path("sub"), "x"));
     EXPECT_TRUE(DirectoryExists(Path("sub")));
+}
+
+TEST_F(RtlFiles, SafeWriteRefusesAFileMadeReadOnly) {
+    ASSERT_TRUE(SafeWriteFile(Path("nur.txt"), "alt"));
+    ASSERT_EQ(::chmod(Path("nur.txt").c_str(), 0444), 0);
+    EXPECT_FALSE(SafeWriteFile(Path("nur.txt"), "neu"));
+    SafeFileWriter w(Path("nur.txt"));
+    EXPECT_FALSE(w.Ok());
+    EXPECT_EQ(Content(Path("nur.txt")), "alt");
+    EXPECT_EQ(EntryCount(), 1) << "no temporary file left";
+    TStringList list;
+    list.Add("neu");
+    try {
+        list.SaveToFile(Path("nur.txt"));
+        ADD_FAILURE() << "a read-only file was replaced";
+    } catch (const EFCreateError& e) {
+        EXPECT_NE(std::string(e.what()).find("Cannot create file"), std::string::npos) << e.what();
+    }
+    // Writable again, it is replaced as any other.
+    ASSERT_EQ(::chmod(Path("nur.txt").c_str(), 0644), 0);
+    EXPECT_TRUE(SafeWriteFile(Path("nur.txt"), "neu"));
+    EXPECT_EQ(Content(Path("nur.txt")), "neu");
 }
 
 TEST_F(RtlFiles, SafeWriteThroughLinkKeepsTheLink) {

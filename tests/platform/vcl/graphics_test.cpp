@@ -252,6 +252,67 @@ TEST(Bitmap, BrokenImagesRaiseAndLeaveNothingHalfRead) {
     }
 }
 
+namespace {
+
+// A memory stream that notes the largest read asked of it: a reader that trusts its header
+// asks for (and first allocates) far more than the stream holds.
+class WatchedStream : public TMemoryStream {
+  public:
+    using TMemoryStream::TMemoryStream;
+    int64_t Read(void* buffer, int64_t count) override {
+        largest = std::max(largest, count);
+        return TMemoryStream::Read(buffer, count);
+    }
+    int64_t largest = 0;
+};
+
+// A 70-byte bitmap: file header, 40-byte info header, 16 bytes of pixels.
+std::string SmallBmp(int32_t width, int32_t height, uint16_t bpp, uint32_t coloursUsed) {
+    std::string s = "BM";
+    auto put = [&s](uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put(70, 4), put(0, 4), put(54, 4);                                 // size, reserved, pixels at
+    put(40, 4), put(static_cast<uint32_t>(width), 4), put(static_cast<uint32_t>(height), 4);
+    put(1, 2), put(bpp, 2), put(0, 4), put(0, 4), put(2835, 4), put(2835, 4);
+    put(coloursUsed, 4), put(0, 4);
+    s += std::string(16, '\x7F');
+    return s;
+}
+
+} // namespace
+
+TEST(Bitmap, HeaderSizesAreCheckedAgainstTheStreamBeforeReading) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        // 4 G colours announced for a 24-bit picture: 17 GB of colour table.
+        {"colour count above 8 bits", SmallBmp(1, 1, 24, 0xFFFFFFFFu)},
+        {"colour count of an 8-bit picture", SmallBmp(1, 1, 8, 0x10000u)},
+        // 20000 x 20000 at 24 bits: 1.2 GB of pixels announced by 70 bytes.
+        {"pixels far beyond the stream", SmallBmp(20000, 20000, 24, 0)},
+        {"pixels far beyond the stream, 8 bits", SmallBmp(30000, 30000, 8, 0)},
+    };
+    for (const Case& c : cases) {
+        WatchedStream m(c.bytes);
+        TBitmap target;
+        EXPECT_THROW(target.LoadFromStream(m), EInvalidGraphic) << c.what;
+        EXPECT_EQ(target.Width(), 0) << c.what;
+        EXPECT_LE(m.largest, static_cast<int64_t>(c.bytes.size())) << c.what;
+    }
+    // The same header with a colour count the stream holds reads as before.
+    std::string two = SmallBmp(2, 1, 24, 1);
+    two.replace(10, 1, 1, static_cast<char>(58)); // pixels after the one colour
+    two += "\x7F\x7F\x7F\x7F";
+    WatchedStream ok(two);
+    TBitmap b;
+    b.LoadFromStream(ok);
+    EXPECT_EQ(b.Width(), 2);
+    EXPECT_EQ(b.Pixel(1, 0), RGB(0x7F, 0x7F, 0x7F));
+}
+
 TEST(Jpeg, EncodesDecodesAndReadsAtAnOffset) {
     std::unique_ptr<TBitmap> b(WhiteBitmap(32, 16));
     b->Canvas().Brush().SetColor(clRed);
