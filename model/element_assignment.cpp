@@ -23,9 +23,16 @@ TE2B& E2B() {
     return EDaten->E2B;
 }
 
+// The lists are a few characters long: a plain loop, no library search per record.
+bool Zeichen(const std::string& elemente, char z) {
+    for (const char c : elemente)
+        if (c == z) return true;
+    return false;
+}
+
 bool Haelt(const std::string& elemente, int n) {
     if (n < 0 || n > 100) return false;
-    return elemente.find(f_ZahlZeichen(n)) != std::string::npos;
+    return Zeichen(elemente, f_ZahlZeichen(n));
 }
 
 // Record 1..anzahl of the list that holds element n; -1 when none.
@@ -35,7 +42,7 @@ template <class A> int Suche(const A& liste, int anzahl, int n) {
     // The calculation asks this for every appliance in every step: the character once.
     const char zeichen = f_ZahlZeichen(n);
     for (int i = 1; i <= anzahl; ++i)
-        if (liste[i].Text.find(zeichen) != std::string::npos) return i;
+        if (Zeichen(liste[i].Text, zeichen)) return i;
     return -1;
 }
 
