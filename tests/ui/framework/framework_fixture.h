@@ -16,6 +16,7 @@
 #include "ui/framework/design.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/page_state.h"
+#include "ui/framework/state_reset.h"
 
 #include <deque>
 #include <string>
@@ -32,17 +33,8 @@ class FrameworkTest : public TextTest {
 
     void TearDown() override {
         vcl::testing::DestroyAllForms();
-        P_BitmapListeEntfernen();
-        ProgrammEndet = false;
-        P_UserCfgVorgaben();
-        P_FormDiensteStandard();
-        P_ShellServicesStandard();
-        P_CalcServicesStandard();
-        P_DateiServicesStandard();
-        P_ComponentServicesStandard();
-        FensterAufbau = SeitenSperre = MeldungWirdAngezeigt = false;
-        SeitenKlang = OberstesAnzeigen = SchliessenMitRueckkehr = RueckkehrErlaubt = true;
-        InteraktiverModus = TestModus = AutomatikModus = false;
+        // The frame's reset goes down through every layer below it.
+        P_RahmenZuruecksetzen();
         TextTest::TearDown();
     }
 

@@ -12,6 +12,7 @@
 #include "ui/framework/page_history.h"
 #include "ui/framework/page_table.h"
 #include "ui/framework/page_windows.h"
+#include "ui/framework/state_reset.h"
 #include "ui/framework/window_placement.h"
 
 #include <deque>
@@ -39,7 +40,6 @@ class SeitenTest : public FrameworkTest {
   protected:
     void SetUp() override {
         FrameworkTest::SetUp();
-        Zuruecksetzen();
         P_SeitenverwaltungInstallieren();
 
         TFormDienste& f = FormDienste();
@@ -71,27 +71,10 @@ class SeitenTest : public FrameworkTest {
     }
 
     static void Zuruecksetzen() {
-        for (TAblaRec& e : AblaTab)
-            e = {};
-        P_SeitenAufbauRegistrierungLoeschen();
-        P_HistorieLeeren();
-        NaviListe.fill({});
-        NaviAnzahl = NaviPos = 0;
-        P_SeitenDiensteStandard();
-        SeitenTitel.clear();
-        SeitenArg1 = SeitenArg2 = SeitenArg3 = -1;
-        OhneHistorie = ElternAufbau = ElternAnzeige = E2BFokusHalten = ListenNeuFuellen = false;
+        P_RahmenZuruecksetzen();
         AenderungMelden = true;
-        ListenMerker.clear();
-        NachAufbauPruefung = nullptr;
-        SeitenSatzAnzahl = SeitenSatzNr = nullptr;
-        AutoOeffnenBereit = false;
-        ZeitSeitFokus = 0;
-        *EDaten = *std::make_unique<TEDaten>();
-        AktComData0 = {};
         Bauplaene().clear();
         Aufbauten().clear();
-        AktForm = AktDatenForm = nullptr;
     }
 
     static TFeldStand& F(TMV* feld) { return *reinterpret_cast<TFeldStand*>(feld); }

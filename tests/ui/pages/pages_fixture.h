@@ -38,6 +38,7 @@
 #include "ui/framework/value_field.h"
 #include "ui/framework/value_services.h"
 #include "ui/pages/page_services.h"
+#include "ui/pages/state_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -84,39 +85,10 @@ class EingabeSeitenTest : public FrameworkTest {
     void TearDown() override {
         // Messages a test captured must not reach its gone capture while the windows close.
         MeldungenAktiv = false;
-        P_SeitenAufbauRegistrierungLoeschen();
-        for (TAblaRec& e : AblaTab)
-            e = {};
-        P_HistorieLeeren();
-        P_EingabeSeitenDiensteStandard();
-        P_SeitenDiensteStandard();
-        P_WertDiensteStandard();
-        P_AuswahlDiensteStandard();
-        P_ModelServicesStandard();
-        f_DatenDateienAbmelden();
-        Katalog.Clear();
-        AuswahlListe.Clear();
-        AuswRec = {};
-        AlterWert = NeuerWert = {};
-        NeuAufbauErlaubt = true;
-        ListenUebernahme = LetzteUebernahmeGeaendert = false;
-        SeitenTitel.clear();
-        SeitenArg1 = SeitenArg2 = SeitenArg3 = -1;
-        Benutzerliste.clear();
-        BenutzerlistenZeile = nullptr;
-        ListenSortierWunsch = 0;
+        vcl::testing::DestroyAllForms();
+        P_EingabeSeitenZuruecksetzen();
         AenderungMelden = true;
-        AktForm = AktDatenForm = nullptr;
-        *EDaten = TEDaten{};
-        AktComData0 = {};
-        AktComData1 = {};
-        AktComData2 = {};
-        AktComData3 = {};
-        ErgebnisseGueltig = 0;
-        LvbErgebnisStatus = {};
         AktWerzNr = 1;
-        Geaendert = false;
-        SitzungAktuell = true;
         MeldungenAktiv = false;
         FrameworkTest::TearDown();
     }
