@@ -673,8 +673,15 @@ void AbgasanlagenZeile(const TSchluessel& k, std::string_view wert) {
         e2b.SGeoEN = Z.sgeo;
         Z.slot = 0;
     } else if (Ist(k, awKNO)) {
+        // A junction that names no element joins nothing: it and its fitting are dropped,
+        // as the writer would otherwise hand on a record no later import reads back alike.
+        std::string elemente = Elemente(wert);
+        if (elemente.empty()) {
+            Z.kontext = Kontext::Verworfen;
+            return;
+        }
         if (!NaechsterSatz(Z.knoten, KnotenMax, Kontext::Knoten)) return;
-        e2b.KnoES[Z.knoten].Text = Elemente(wert);
+        e2b.KnoES[Z.knoten].Text = std::move(elemente);
         e2b.KnoEN = Z.knoten;
         Z.slot = 0;
     } else if (Ist(k, awDOPTI)) {

@@ -490,6 +490,15 @@ TEST_F(Import, RecordsBeyondTheLimitChangeNothing) {
     EXPECT_EQ(EDaten->WerzE[30].QNminAngegeben.Wert, 1);
 }
 
+TEST_F(Import, AJunctionNamingNoElementIsDroppedWithItsFitting) {
+    ASSERT_TRUE(Lesen(Abgasanlage("KNO=1/2\r\nWID=1/46/45\r\nKNO=0\r\nWID=2/11/90\r\nKNO=\r\n")));
+    const TE2B& e = EDaten->E2B;
+    ASSERT_EQ(e.KnoEN, 1);
+    EXPECT_EQ(e.KnoES[1].Text, std::string(1, f_ZahlZeichen(1)) + f_ZahlZeichen(2));
+    EXPECT_EQ(EDaten->KnoE[1].Wid.Art.Nr, 46);
+    EXPECT_EQ(EDaten->KnoE[2].Wid.Art.Nr, 0);
+}
+
 class AustauschDatei : public Import {
   protected:
     void SetUp() override {
