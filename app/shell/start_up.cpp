@@ -653,16 +653,7 @@ void P_OfenixDiensteInstallieren() {
     fd.DruckerPruefen = f_DruckerPruefen;
     fd.DruckDialog = f_DruckDialog;
     fd.TextDrucken = [](vcl::TRichEdit& text) { return f_TextFeldDrucken(TRichEditFeld(text)); };
-    fd.MemoDrucken = [](const std::string& text) {
-        TZeilenFeld feld(text);
-        int y = 0;
-        if (!f_AusgabeBeginnen(2, y, feld.Zeilenanzahl() > 0 ? feld.Zeile(0) : std::string(), 0, false)) return false;
-        try {
-            P_AusgabeTextListe(y, feld, 2, 0);
-        } catch (const std::exception&) {
-        }
-        return P_AusgabeBeenden();
-    };
+    fd.MemoDrucken = [](const std::string& text) { return f_TextFeldDrucken(TZeilenFeld(text), false); };
     EingabeSeitenDienste().SchoInfoZeigen = [](const std::array<std::string, 8>& texte, const std::string& memo,
                                                int rechts, int oben) {
         if (!SchoInfoForm) return;

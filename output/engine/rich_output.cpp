@@ -113,7 +113,7 @@ void P_RichTextDrucken(int& y, int durchgang, double einzugMm) {
     y = unten;
 }
 
-bool f_TextFeldDrucken(const TTextFeld& feld) {
+bool f_TextFeldDrucken(const TTextFeld& feld, bool reich) {
     std::string titel;
     for (int i = 0; i < feld.Zeilenanzahl() && titel.empty(); ++i)
         titel = rtl::Trim(f_OhneMarkup(feld.Zeile(i)));
@@ -127,7 +127,10 @@ bool f_TextFeldDrucken(const TTextFeld& feld) {
         // Written without blocks: every line is drawn at once.
         DruCtrl.Durchgang = 2;
         y = DruCtrl.ObenY;
-        P_AusgabeRichText(y, feld, 2, 0);
+        if (reich)
+            P_AusgabeRichText(y, feld, 2, 0);
+        else
+            P_AusgabeTextListe(y, feld, 2, 0);
     } catch (...) {
         geschrieben = false;
     }

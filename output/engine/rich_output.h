@@ -22,8 +22,9 @@ void P_AusgabeTextVorlage(int& y, std::string_view ueberschrift, const std::stri
                           std::string_view wert1, std::string_view wert2, std::string_view wert3);
 // Fills the placeholders of the output text and lays it out on the pages.
 void P_RichTextDrucken(int& y, int durchgang, double einzugMm);
-// Prints a text of a window (the text editor's, a rich field's) on the printer as one job
-// titled by its first line; true when the job ran and its output arrived.
-bool f_TextFeldDrucken(const TTextFeld& feld);
+// Prints a text of a window (the text editor's, a rich field's, a memo's lines when not
+// `reich`) on the printer as one job titled by its first line; true when the job ran and its
+// output arrived.
+bool f_TextFeldDrucken(const TTextFeld& feld, bool reich = true);
 
 } // namespace ofenix
