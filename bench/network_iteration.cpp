@@ -176,6 +176,9 @@ int main(int argc, char** argv) {
         {1, 2, false, 0, "2 in cascade", calctest::TFeuerArt::Gas, 8, 14, true, true},
         {3, 3, true, 1, "3 mixed on each of 3 levels, dry", calctest::TFeuerArt::Gas, 10},
         {3, 3, true, 2, "3 mixed on each of 3 levels, wet", calctest::TFeuerArt::Gas, 10},
+        {4, 7, false, 0, "7 on each of 4 levels", calctest::TFeuerArt::Gas, 6, 26},
+        {10, 3, false, 0, "3 on each of 10 levels", calctest::TFeuerArt::Gas, 8, 14},
+        {3, 10, false, 0, "10 fan boilers on each of 3 levels", calctest::TFeuerArt::GasGeblaese, 6, 26},
     };
     for (const auto& a : anlagen)
         if (!nur || std::strstr(a.Name, nur)) Messen(a, laeufe, dump);

@@ -32,6 +32,7 @@ constexpr int OhneFortschritt = 12;     // steps
 constexpr int DifferenzenMax = 2;       // slopes by differences per system
 constexpr int Runden = 3;               // rounds of single balances where the steps stall
 constexpr int Sekanten = 1;             // secant steps per heat generator and round
+constexpr int EinzelnMax = 2;           // times the rounds are taken per system
 // The iteration's own steps go on while their largest residual keeps falling by a twentieth
 // within this many steps, and at most up to the last step given here.
 
@@ -62,7 +63,7 @@ struct TAbgleich {
     bool DifferenzenAnBasis = false; // slopes taken by differences at the base
     int Differenzen = 0;             // times the slopes were taken by differences
     bool OhneGleichgewicht = false;
-    bool Einzeln = false; // rounds of single balances taken
+    int Einzeln = 0; // times rounds of single balances were taken
     std::pair<double, int> Fortschritt; // the last clearly smaller sum of squares and its step
 };
 
@@ -302,8 +303,8 @@ void BasisSetzen(const TVektor& u, const TVektor& F, double norm) {
 // pressure by secant steps, the others held, get out of there; from the state they reach
 // the coupled steps start again, with slopes by differences and a fresh trust region.
 bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
-    if (A.Einzeln || !std::isfinite(A.NormBasis)) return false;
-    A.Einzeln = true;
+    if (A.Einzeln >= EinzelnMax || !std::isfinite(A.NormBasis)) return false;
+    ++A.Einzeln;
     const int N = A.N;
     TVektor u = A.UBasis, F = A.FBasis;
     const auto gehen = [&](const TVektor& x, TVektor& Fx) {

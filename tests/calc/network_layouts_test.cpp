@@ -90,6 +90,7 @@ TEST_F(Netz, JedeAnlageImGleichgewicht) {
         // chimney too cool to draw the rooms' air through the others, and flue gas flows back
         // through the idle boilers of the upper levels.
         {3, 10, false, 0, "10 on each of 3 levels, smallest outputs", TFeuerArt::Gas, 6, 26},
+        {10, 3, false, 0, "3 on each of 10 levels", TFeuerArt::Gas, 8, 14},
         {1, 6, true, 0, "gas, oil and wood on one level", TFeuerArt::Gas, 10},
         {3, 3, true, 1, "gas, oil and wood on 3 levels, dry", TFeuerArt::Gas, 10},
         {3, 3, true, 2, "gas, oil and wood on 3 levels, wet", TFeuerArt::Gas, 10},
@@ -128,7 +129,7 @@ TEST_F(Netz, JedeAnlageImGleichgewicht) {
             EXPECT_NEAR(b.PZ[S], b.PZe[S], 0.05 + 0.1 + 1e-9);
         }
         EXPECT_EQ(systeme, a.JeEbene * a.Ebenen == 1 ? 3 : 3 + 2 * a.JeEbene * a.Ebenen - (a.Kleinlast ? 0 : 1 + a.JeEbene * a.Ebenen));
-        if (a.Ebenen * a.JeEbene == 30 && a.Kleinlast) {
+        if (a.Ebenen * a.JeEbene == 30) {
             EXPECT_GT(zurueck, 0);
         }
     }
