@@ -36,7 +36,7 @@ class KontextMenuTest : public WertSeitenTest {
         const std::pair<int, const char*> texte[] = {
             {282, "Ausschneiden"}, {1128, "Kopieren"}, {619, "Einf\xFCgen"}, {1114, "Hilfe"}, {303, "Liste"},
             {1796, "Ausf\xFChren"}, {1258, "Ein"},       {1227, "Aus"},          {1960, "Funktion"},
-            {1266, "Einheit"},     {620, "Pr\xFCfen"},   {308, "Grenzen"},       {309, "Empfehlung"}};
+            {1266, "Einheit"},     {620, "Pr\xFC" "fen"},   {308, "Grenzen"},       {309, "Empfehlung"}};
         for (const auto& [nr, text] : texte) Tst[nr] = text;
     }
     void TearDown() override {
@@ -122,7 +122,7 @@ TEST_F(KontextMenuTest, CutKeepsTheTextUntilTheClipboardHoldsIt) {
 
 TEST_F(KontextMenuTest, DoorsOfTheInstallationRoomOpenAndClose) {
     for (const auto& [nr, text] : std::vector<std::pair<int, const char*>>{
-             {520, "T\xFCr \xF6ffnen"}, {521, "T\xFCr schlie\xDF" "en"}, {155, "Alle T\xFCren \xF6ffnen"},
+             {520, "T\xFCr \xF6" "ffnen"}, {521, "T\xFCr schlie\xDF" "en"}, {155, "Alle T\xFCren \xF6" "ffnen"},
              {156, "Alle T\xFCren schlie\xDF" "en"}})
         Tst[nr] = text;
     TLvbE& lvb = EDaten->LvbE[1];
@@ -139,7 +139,7 @@ TEST_F(KontextMenuTest, DoorsOfTheInstallationRoomOpenAndClose) {
     TMV* feld = Feld(1);
     const std::vector<std::string> punkte = Punkte(feld);
     const std::vector<std::string> ende(punkte.end() - 4, punkte.end());
-    EXPECT_EQ(ende, (std::vector<std::string>{"T\xFCr \xF6ffnen", "-", "Alle T\xFCren \xF6ffnen",
+    EXPECT_EQ(ende, (std::vector<std::string>{"T\xFCr \xF6" "ffnen", "-", "Alle T\xFCren \xF6" "ffnen",
                                               "Alle T\xFCren schlie\xDF" "en"}));
     P_TuerOeffnenKlick(feld->Edit() ? static_cast<vcl::TComponent*>(feld->Edit()) : feld);
     EXPECT_EQ(lvb.RaumE[2].RVerbArtE.Nr, 16);
@@ -363,7 +363,7 @@ TEST_F(KontextMenuTest, CheckTextsOfTheStateFlags) {
     struct Fall {
         std::int32_t zustand;
         std::string text;
-    } faelle[] = {{0, ""},           {1, "Pr\xFCfen"},    {5, "Pr\xFCfen"}, {7, "Pr\xFCfen"},
+    } faelle[] = {{0, ""},           {1, "Pr\xFC" "fen"},    {5, "Pr\xFC" "fen"}, {7, "Pr\xFC" "fen"},
                   {3, "Grenzen"},    {2, "Empfehlung"},   {6, "Empfehlung"}, {4, ""},
                   {4 | 16, "#1562"}, {3 | 32, ""},        {3 | 512, ""}};
     Tst[1562] = "#1562";
