@@ -8,8 +8,8 @@
 // --only measures the layouts whose name contains the text, --runs sets the runs per layout
 // (for a profiler).
 // With --dump the results of every calculated system (convergence, residual, mass flows,
-// draught, required pressure and outlet temperature per section) are written to the file, so
-// that two builds can be compared.
+// draught, required pressure and outlet temperature per section) are written to the file, with
+// a fingerprint of every byte of each block, so that two builds can be compared to the last bit.
 #include "bench/bench_util.h"
 #include "bench/ofenix_start.h"
 
@@ -58,10 +58,22 @@ bool Endlich(const TBSystem& b) {
     return true;
 }
 
+// FNV-1a over the bytes of a block.
+unsigned long long Fingerabdruck(const TBSystem& b) {
+    unsigned long long h = 1469598103934665603ull;
+    const auto* p = reinterpret_cast<const unsigned char*>(&b);
+    for (std::size_t i = 0; i < sizeof b; ++i) {
+        h ^= p[i];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
 void Ausgeben(std::FILE* f, const char* name) {
     for (int V = 0; V <= SystemeMax; ++V) {
         if (!Berechnet(V)) continue;
         const TBSystem& b = Block(V);
+        std::fprintf(f, "%s;%d;bytes;%016llx\n", name, V, Fingerabdruck(b));
         std::fprintf(f, "%s;%d;konv;%d\n", name, V, b.Konvergiert);
         std::fprintf(f, "%s;%d;res;%.6g\n", name, V, f_DruckResiduum(V));
         for (int n = 1; n <= f_AnzahlFeuerstaetten(); ++n)
