@@ -5,8 +5,8 @@
 //
 //     bench_network_iteration [program folder] [--dump file] [--only name] [--runs n]
 //
-// --only measures the layouts whose name contains the text, --runs sets the runs per layout
-// (for a profiler).
+// --only measures the layout of that name, or else those whose name contains the text;
+// --runs sets the runs per layout (for a profiler).
 // With --dump the results of every calculated system (convergence, residual, mass flows,
 // draught, required pressure and outlet temperature per section) are written to the file, with
 // a fingerprint of every byte of each block, so that two builds can be compared to the last bit.
@@ -189,8 +189,13 @@ int main(int argc, char** argv) {
         {3, 3, true, 1, "3 mixed on each of 3 levels, dry", calctest::TFeuerArt::Gas, 10},
         {3, 3, true, 2, "3 mixed on each of 3 levels, wet", calctest::TFeuerArt::Gas, 10},
     };
+    // A name given whole picks that layout alone, else every layout whose name holds it.
+    bool ganz = false;
     for (const auto& a : anlagen)
-        if (!nur || std::strstr(a.Name, nur)) Messen(a, laeufe, dump);
+        ganz = ganz || (nur && std::strcmp(a.Name, nur) == 0);
+    for (const auto& a : anlagen)
+        if (!nur || (ganz ? std::strcmp(a.Name, nur) == 0 : std::strstr(a.Name, nur) != nullptr))
+            Messen(a, laeufe, dump);
     if (dump) std::fclose(dump);
     return 0;
 }

@@ -78,7 +78,13 @@ void SystemSchritte(int V) {
     P_AlleWerzKennlinienSetzen(f_VarianteMitBit8B(V), true);
     P_UmgebungSetzen(V);
     P_AussenWaermeAlle(V);
-    P_NetzLoesen(V);
+    {
+        struct TMerken {
+            explicit TMerken(int V) { P_InnenWaermeMerkenBeginnen(V); }
+            ~TMerken() { P_InnenWaermeMerkenBeenden(); }
+        } merken(V);
+        P_NetzLoesen(V);
+    }
     P_ErgebnisKennwerte(V);
     P_ErgebnisReserve(V);
     P_ErgebnisWerte(V);
