@@ -79,10 +79,18 @@ void SystemSchritte(int V) {
     P_UmgebungSetzen(V);
     P_AussenWaermeAlle(V);
     {
-        struct TMerken {
-            explicit TMerken(int V) { P_InnenWaermeMerkenBeginnen(V); }
-            ~TMerken() { P_InnenWaermeMerkenBeenden(); }
-        } merken(V);
+        // The set-up is done: nothing the solution reads of the project or of the system's
+        // geometry changes until it ends.
+        struct TFesthalten {
+            explicit TFesthalten(int V) {
+                P_ProjektFesthalten(true);
+                P_InnenWaermeMerkenBeginnen(V);
+            }
+            ~TFesthalten() {
+                P_InnenWaermeMerkenBeenden();
+                P_ProjektFesthalten(false);
+            }
+        } festhalten(V);
         P_NetzLoesen(V);
     }
     P_ErgebnisKennwerte(V);
