@@ -33,6 +33,7 @@ constexpr int DifferenzenMax = 2;       // slopes by differences per system
 constexpr int Runden = 3;               // rounds of single balances where the steps stall
 constexpr int Sekanten = 1;             // secant steps per heat generator and round
 constexpr int EinzelnMax = 2;           // times the rounds are taken per system
+constexpr int EinzelnAb = 40;           // step from which slow steps give way to the rounds
 // The iteration's own steps go on while their largest residual keeps falling by a twentieth
 // within this many steps, and at most up to the last step given here.
 
@@ -465,6 +466,8 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
         A.DifferenzenAnBasis = true;
         A.Radius = std::max(A.Radius, 0.1);
     }
+    // Steps that still creep on after both rounds of slopes by differences: the rounds.
+    if (A.Differenzen >= DifferenzenMax && Iterationsschritt >= EinzelnAb && EinzelnAusgleichen(V, Gehen)) return;
     if (A.Radius < 1e-3) {
         if (EinzelnAusgleichen(V, Gehen)) return;
         A.OhneGleichgewicht = true;
