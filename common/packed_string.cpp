@@ -134,18 +134,25 @@ class BitSchreiber {
 public:
     explicit BitSchreiber(std::string& aus) : aus_(aus) {}
 
-    // The lowest n bits of bits, first the highest of them (n <= 24).
+    // The lowest n bits of bits, first the highest of them (n <= 32). Whole 32-bit words go
+    // out at once; fewer than 32 bits wait in the buffer.
     void Schreibe(std::uint32_t bits, int n) {
         puffer_ = (puffer_ << n) | bits;
         anzahl_ += n;
+        if (anzahl_ >= 32) {
+            anzahl_ -= 32;
+            const std::uint32_t w = __builtin_bswap32(static_cast<std::uint32_t>(puffer_ >> anzahl_));
+            char b[4];
+            std::memcpy(b, &w, 4);
+            aus_.append(b, 4);
+        }
+    }
+
+    void Ende() {
         while (anzahl_ >= 8) {
             anzahl_ -= 8;
             aus_.push_back(static_cast<char>(puffer_ >> anzahl_));
         }
-        puffer_ &= (1u << anzahl_) - 1;
-    }
-
-    void Ende() {
         if (anzahl_ > 0) aus_.push_back(static_cast<char>(puffer_ << (8 - anzahl_)));
         anzahl_ = 0;
         puffer_ = 0;
@@ -153,7 +160,7 @@ public:
 
 private:
     std::string& aus_;
-    std::uint32_t puffer_ = 0;
+    std::uint64_t puffer_ = 0;
     int anzahl_ = 0;
 };
 
@@ -250,6 +257,7 @@ struct Packer {
             nach[i] = NIL;
         }
         for (int i = 0; i < N; ++i) dad[i] = NIL;
+        lcpVor[NIL] = 0; // the end of the order shares nothing
         letzte = NIL;
     }
 
@@ -336,18 +344,19 @@ struct Packer {
 
     // Inserts the string at r into the tree and, with `treffer`, finds the longest match
     // for it: among equally long matches on the search path the nearest wins.
-    void Einfuegen(int r, bool treffer = true) {
-        const unsigned char* key = &text[r];
-        knoten[r].kopf = Kopf(key);
+    template <bool treffer = true>
+    void Einfuegen(int r) {
+        knoten[r].kopf = Kopf(&text[r]);
         knoten[r].kind[0] = knoten[r].kind[1] = NIL;
+        // The string before r went in last and is still in the tree, except at the start.
         const int vorher = letzte;
         letzte = r;
-        if (vorher == ((r - 1) & (N - 1)) && dad[vorher] != NIL && EinfuegenBeiNachbarn(r, vorher, treffer))
-            return;
-        EinfuegenVonOben(r);
+        if (vorher == ((r - 1) & (N - 1)) && EinfuegenBeiNachbarn(r, vorher, treffer)) return;
+        EinfuegenVonOben<treffer>(r);
     }
 
     // The published walk from the root.
+    template <bool treffer>
     void EinfuegenVonOben(int r) {
         const unsigned char* key = &text[r];
         const std::uint64_t k = knoten[r].kopf;
@@ -382,13 +391,10 @@ struct Packer {
                     }
                     richtung = !groesser;
                 }
-                best = std::max(best, Wertung(i, p, r));
-                if (richtung) {
-                    lKleiner = i;
-                } else {
-                    lGroesser = i;
-                    groesserer = p;
-                }
+                if constexpr (treffer) best = std::max(best, Wertung(i, p, r));
+                lKleiner = richtung ? i : lKleiner;
+                lGroesser = richtung ? lGroesser : i;
+                groesserer = richtung ? groesserer : p;
                 q = richtung ? k1 : k0;
                 if (q == NIL) break;
                 kp = richtung ? kopf1 : kopf0;
@@ -396,7 +402,7 @@ struct Packer {
             }
         }
         Anhaengen(r, p, richtung, richtung ? p : vor[p], lKleiner, groesserer, lGroesser);
-        Treffer(best);
+        if constexpr (treffer) Treffer(best);
     }
 
     // r becomes child `richtung` of p, between kleiner and groesserer in the order.
@@ -419,37 +425,25 @@ struct Packer {
     bool EinfuegenBeiNachbarn(int r, int vorher, bool treffer) {
         constexpr int MaxSchritte = 16;
         // The neighbour with the longer common prefix has fewer nodes between its
-        // successor and r.
-        const int a = vor[vorher], b = nach[vorher];
-        const int la = a < N ? lcpVor[vorher] : 0;
-        const int lb = b < N ? lcpVor[b] : 0;
-        if (std::max(la, lb) < 2) return false;
-        const int start = Halter(((la >= lb ? a : b) + 1) & (N - 1));
-        if (start == NIL || text[start] != text[r]) return false;
-        bool groesser;
-        int l = Vergleich(start, r, 1, groesser);
-        if (l == F) {
-            Ersetzen(start, r);
-            Treffer(Wertung(F, start, r));
-            return true;
-        }
-        // Along the order towards r; the stored prefix lengths decide most steps without a
-        // compare: a node sharing more with the last one than r does lies on the same side.
+        // successor and r. Equal strings never share the tree, so a prefix is shorter
+        // than F, and the neighbour's successor shares one byte less with r and lies on
+        // the same side of it, without a compare.
+        const int la = lcpVor[vorher], lb = lcpVor[nach[vorher]];
         int kleiner, lKleiner, groesserer, lGroesser;
-        if (!groesser) {
-            kleiner = start;
-            lKleiner = l;
+        if (la >= lb) {
+            if (la < 2) return false;
+            kleiner = Halter((vor[vorher] + 1) & (N - 1));
+            if (kleiner == NIL) return false;
+            lKleiner = la - 1;
+            // Along the order towards r; the stored prefix lengths decide most steps without
+            // a compare: a node sharing more with the last one than r does lies on the same side.
+            int x = nach[kleiner];
             for (int n = 0;; ++n) {
-                const int x = nach[kleiner];
-                if (x == NIL) {
-                    groesserer = NIL;
-                    lGroesser = 0;
-                    break;
-                }
-                if (n == MaxSchritte) return false;
-                const int lx = lcpVor[x];
+                const int lx = lcpVor[x]; // 0 past the end
                 if (lx > lKleiner) {
+                    if (n == MaxSchritte) return false;
                     kleiner = x;
+                    x = nach[x];
                     continue;
                 }
                 if (lx < lKleiner) {
@@ -457,7 +451,8 @@ struct Packer {
                     lGroesser = lx;
                     break;
                 }
-                l = Vergleich(x, r, lx, groesser);
+                bool groesser;
+                const int l = Vergleich(x, r, lx, groesser);
                 if (l == F) {
                     Ersetzen(x, r);
                     Treffer(Wertung(F, x, r));
@@ -468,22 +463,21 @@ struct Packer {
                     lGroesser = l;
                     break;
                 }
+                if (n == MaxSchritte) return false;
                 kleiner = x;
                 lKleiner = l;
+                x = nach[x];
             }
         } else {
-            groesserer = start;
-            lGroesser = l;
+            if (lb < 2) return false;
+            groesserer = Halter((nach[vorher] + 1) & (N - 1));
+            if (groesserer == NIL) return false;
+            lGroesser = lb - 1;
             for (int n = 0;; ++n) {
                 const int x = vor[groesserer];
-                if (x > N) { // the root: r becomes the smallest
-                    kleiner = x;
-                    lKleiner = 0;
-                    break;
-                }
-                if (n == MaxSchritte) return false;
-                const int lx = lcpVor[groesserer];
+                const int lx = lcpVor[groesserer]; // 0 after the root: r becomes the smallest
                 if (lx > lGroesser) {
+                    if (n == MaxSchritte) return false;
                     groesserer = x;
                     continue;
                 }
@@ -492,7 +486,8 @@ struct Packer {
                     lKleiner = lx;
                     break;
                 }
-                l = Vergleich(x, r, lx, groesser);
+                bool groesser;
+                const int l = Vergleich(x, r, lx, groesser);
                 if (l == F) {
                     Ersetzen(x, r);
                     Treffer(Wertung(F, x, r));
@@ -503,6 +498,7 @@ struct Packer {
                     lKleiner = l;
                     break;
                 }
+                if (n == MaxSchritte) return false;
                 groesserer = x;
                 lGroesser = l;
             }
@@ -525,12 +521,13 @@ struct Packer {
         // The best match among the nodes on the path: both neighbours are on it, and above
         // them the common prefix only shrinks on either side, so only the nodes as long as
         // the longer neighbour's prefix count, the nearest of them winning.
-        const int lMax = std::max(kleiner < N ? lKleiner : 0, groesserer < N ? lGroesser : 0);
+        const int lMax = std::max(lKleiner, lGroesser);
         unsigned best = KeinTreffer;
         if (lMax > THRESHOLD) {
-            bool linksOffen = kleiner < N && lKleiner == lMax;
-            bool rechtsOffen = groesserer < N && lGroesser == lMax;
+            bool linksOffen = lKleiner == lMax;
+            bool rechtsOffen = lGroesser == lMax;
             for (int y = p; y < N && (linksOffen || rechtsOffen); y = dad[y]) {
+                bool groesser;
                 const int ly = Vergleich(y, r, 1, groesser);
                 if (ly == lMax)
                     best = std::max(best, Wertung(lMax, y, r));
@@ -603,19 +600,20 @@ struct Packer {
             k = huff.prnt[k];
         } while (k != R);
         // Frequencies are capped at 0x8000, which bounds the depth far below 64.
-        while (laenge > 16) {
-            laenge -= 16;
-            aus.Schreibe(static_cast<std::uint32_t>(code >> laenge) & 0xFFFF, 16);
+        if (laenge > 32) {
+            laenge -= 32;
+            aus.Schreibe(static_cast<std::uint32_t>(code >> laenge), 32);
         }
-        aus.Schreibe(static_cast<std::uint32_t>(code) & ((1u << laenge) - 1), laenge);
+        aus.Schreibe(static_cast<std::uint32_t>(code & ((std::uint64_t{1} << laenge) - 1)), laenge);
         huff.Aktualisiere(c);
     }
 
     void KodierePosition(BitSchreiber& aus, int c) {
         const int oben = c >> 6;
         const int len = Position.laenge[oben];
-        aus.Schreibe(static_cast<std::uint32_t>(Position.code[oben] >> (8 - len)), len);
-        aus.Schreibe(static_cast<std::uint32_t>(c & 0x3F), 6);
+        aus.Schreibe((static_cast<std::uint32_t>(Position.code[oben] >> (8 - len)) << 6) |
+                         static_cast<std::uint32_t>(c & 0x3F),
+                     len + 6);
     }
 
     void Packe(std::string_view eingabe, std::string& aus) {
@@ -654,13 +652,16 @@ struct Packer {
                 if (s < F - 1) text[s + N] = static_cast<unsigned char>(c);
                 s = (s + 1) & (N - 1);
                 r = (r + 1) & (N - 1);
-                Einfuegen(r, i == letzteLaenge - 1);
+                if (i == letzteLaenge - 1)
+                    Einfuegen<true>(r);
+                else
+                    Einfuegen<false>(r);
             }
             for (; i < letzteLaenge; ++i) {
                 Entfernen(s);
                 s = (s + 1) & (N - 1);
                 r = (r + 1) & (N - 1);
-                if (--len) Einfuegen(r, i == letzteLaenge - 1);
+                if (--len) Einfuegen<true>(r);
             }
         } while (len > 0);
         bits.Ende();
