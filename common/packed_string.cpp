@@ -5,10 +5,6 @@
 #include <cstring>
 #include <memory>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace ofenix {
 
 namespace {
@@ -223,20 +219,16 @@ public:
 // at once, without walks down the tree.
 struct Packer {
     Huffman huff;
-    // Ring plus a copy of its first F-1 bytes at the end, plus room for the last 16-byte
-    // compare.
+    // Ring plus a copy of its first F-1 bytes at the end, plus room for the last 8-byte
+    // reads of a compare.
     unsigned char text[N + F - 1 + 16];
 
-    // A node of the search tree: the string at its ring position, ordered by its bytes.
-    // Bytes 1..8 are kept beside the links as one big-endian word: most compares are
-    // decided by them alone, from the one cache line that also holds both links. A string
-    // never changes while its node is in the tree, so the word stays right.
+    // The links of a node of the search tree: the string at its ring position, ordered by
+    // its bytes. 16 bits wide, which keeps the whole tree in the nearest cache.
     struct Knoten {
-        std::uint64_t kopf;
-        std::int32_t kind[2]; // 0: smaller strings, 1: greater ones
+        std::int16_t kind[2]; // 0: smaller strings, 1: greater ones
     };
     // 0..N-1 the ring positions, N the empty link, N+1..N+256 the roots per first byte.
-    // The other links are 16 bits wide, which keeps more of them in the nearest cache.
     Knoten knoten[N + 257];
     std::int16_t dad[N + 257];
     // The order of each tree's nodes; a root counts as the smallest, NIL ends it.
@@ -261,9 +253,9 @@ struct Packer {
         letzte = NIL;
     }
 
-    std::uint64_t Kinder(int p) const {
-        std::uint64_t w;
-        std::memcpy(&w, knoten[p].kind, 8);
+    std::uint32_t Kinder(int p) const {
+        std::uint32_t w;
+        std::memcpy(&w, knoten[p].kind, 4);
         return w;
     }
 
@@ -273,42 +265,17 @@ struct Packer {
         return __builtin_bswap64(w);
     }
 
-    // Index of the first differing byte of the 16 bytes at a and b; 16 when they are equal.
-    static int ErsterUnterschied16(const unsigned char* a, const unsigned char* b) {
-#if defined(__SSE2__)
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
-        const unsigned gleich = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
-        return std::countr_zero(~gleich & 0x1FFFFu);
-#else
-        std::uint64_t a0, a1, b0, b1;
-        std::memcpy(&a0, a, 8);
-        std::memcpy(&a1, a + 8, 8);
-        std::memcpy(&b0, b, 8);
-        std::memcpy(&b1, b + 8, 8);
-        // Little-endian: the lowest set bit belongs to the first byte.
-        if (const std::uint64_t x = a0 ^ b0) return std::countr_zero(x) / 8;
-        const std::uint64_t x = a1 ^ b1;
-        return x ? 8 + std::countr_zero(x) / 8 : 16;
-#endif
-    }
-
-    // Common prefix length of the strings at p and r, which have the same first byte and
-    // agree in their first `ab` bytes, and whether p's is the greater; F when they are equal.
+    // Common prefix length of the strings at p and r, which agree in their first `ab`
+    // bytes, and whether p's is the greater; F when they are equal. Eight bytes at a time
+    // (little-endian: the lowest set bit belongs to the first byte).
     int Vergleich(int p, int r, int ab, bool& groesser) const {
-        if (ab < 9) {
-            const std::uint64_t kp = knoten[p].kopf, kr = knoten[r].kopf;
-            if (kp != kr) {
-                groesser = kp > kr;
-                return 1 + std::countl_zero(kp ^ kr) / 8;
-            }
-            ab = 9;
-        }
         int i = ab;
-        for (; i < F; i += 16) {
-            const int d = ErsterUnterschied16(&text[p + i], &text[r + i]);
-            if (d < 16) {
-                i += d;
+        for (; i < F; i += 8) {
+            std::uint64_t a, b;
+            std::memcpy(&a, &text[p + i], 8);
+            std::memcpy(&b, &text[r + i], 8);
+            if (const std::uint64_t x = a ^ b) {
+                i += std::countr_zero(x) / 8;
                 break;
             }
         }
@@ -345,13 +312,12 @@ struct Packer {
     // Inserts the string at r into the tree and, with `treffer`, finds the longest match
     // for it: among equally long matches on the search path the nearest wins.
     template <bool treffer = true>
-    void Einfuegen(int r) {
-        knoten[r].kopf = Kopf(&text[r]);
+    [[gnu::always_inline]] void Einfuegen(int r) {
         knoten[r].kind[0] = knoten[r].kind[1] = NIL;
         // The string before r went in last and is still in the tree, except at the start.
         const int vorher = letzte;
         letzte = r;
-        if (vorher == ((r - 1) & (N - 1)) && EinfuegenBeiNachbarn(r, vorher, treffer)) return;
+        if (vorher == ((r - 1) & (N - 1)) && EinfuegenBeiNachbarn<treffer>(r, vorher)) return;
         EinfuegenVonOben<treffer>(r);
     }
 
@@ -359,7 +325,7 @@ struct Packer {
     template <bool treffer>
     void EinfuegenVonOben(int r) {
         const unsigned char* key = &text[r];
-        const std::uint64_t k = knoten[r].kopf;
+        const std::uint64_t k = Kopf(key);
         int p = N + 1 + key[0];
         int q = knoten[p].kind[1];
         unsigned richtung = 1;
@@ -367,16 +333,16 @@ struct Packer {
         // The last nodes passed on either side are r's neighbours in the order.
         int lKleiner = 0, lGroesser = 0, groesserer = NIL;
         if (q != NIL) {
-            std::uint64_t kp = knoten[q].kopf;
-            std::uint64_t kinder = Kinder(q);
+            std::uint64_t kp = Kopf(&text[q]);
+            std::uint32_t kinder = Kinder(q);
             for (;;) {
                 p = q;
                 // Both children are read before the way is known: the walk then waits for
                 // one load per step, not for a load and the compare before it.
-                const int k0 = static_cast<int>(static_cast<std::uint32_t>(kinder));
-                const int k1 = static_cast<int>(static_cast<std::uint32_t>(kinder >> 32));
-                const std::uint64_t kopf0 = knoten[k0].kopf, kopf1 = knoten[k1].kopf;
-                const std::uint64_t kinder0 = Kinder(k0), kinder1 = Kinder(k1);
+                const int k0 = static_cast<std::int16_t>(kinder);
+                const int k1 = static_cast<std::int16_t>(kinder >> 16);
+                const std::uint64_t kopf0 = Kopf(&text[k0]), kopf1 = Kopf(&text[k1]);
+                const std::uint32_t kinder0 = Kinder(k0), kinder1 = Kinder(k1);
                 int i;
                 if (k != kp) [[likely]] {
                     i = 1 + std::countl_zero(k ^ kp) / 8;
@@ -422,7 +388,8 @@ struct Packer {
     // lies near r's place in the order. r's neighbours in the order are the nodes a walk
     // would pass last, and r becomes the child of the deeper one, so the tree comes out as
     // the walk would build it. False, with nothing changed, when no such neighbour is near.
-    bool EinfuegenBeiNachbarn(int r, int vorher, bool treffer) {
+    template <bool treffer>
+    [[gnu::always_inline]] bool EinfuegenBeiNachbarn(int r, int vorher) {
         constexpr int MaxSchritte = 16;
         // The neighbour with the longer common prefix has fewer nodes between its
         // successor and r. Equal strings never share the tree, so a prefix is shorter
@@ -505,18 +472,11 @@ struct Packer {
         }
         // The walk ends below the smaller neighbour when it has no greater child, else below
         // the greater one, which then has no smaller child.
-        int p;
-        unsigned richtung;
-        if (knoten[kleiner].kind[1] == NIL) {
-            p = kleiner;
-            richtung = 1;
-        } else {
-            p = groesserer;
-            richtung = 0;
-            if (p == NIL || knoten[p].kind[0] != NIL) return false; // cannot happen in a sound tree
-        }
+        const unsigned richtung = knoten[kleiner].kind[1] == NIL;
+        const int p = richtung ? kleiner : groesserer;
+        if (knoten[p].kind[richtung] != NIL) return false; // cannot happen in a sound tree
         Anhaengen(r, p, richtung, kleiner, lKleiner, groesserer, lGroesser);
-        if (!treffer) return true;
+        if constexpr (!treffer) return true;
 
         // The best match among the nodes on the path: both neighbours are on it, and above
         // them the common prefix only shrinks on either side, so only the nodes as long as
@@ -524,9 +484,12 @@ struct Packer {
         const int lMax = std::max(lKleiner, lGroesser);
         unsigned best = KeinTreffer;
         if (lMax > THRESHOLD) {
-            bool linksOffen = lKleiner == lMax;
-            bool rechtsOffen = lGroesser == lMax;
-            for (int y = p; y < N && (linksOffen || rechtsOffen); y = dad[y]) {
+            // p is one of the neighbours, whose prefix is known.
+            const int lp = richtung ? lKleiner : lGroesser;
+            if (lp == lMax) best = Wertung(lMax, p, r);
+            bool linksOffen = lKleiner == lMax && (lp == lMax || !richtung);
+            bool rechtsOffen = lGroesser == lMax && (lp == lMax || richtung);
+            for (int y = dad[p]; y < N && (linksOffen || rechtsOffen); y = dad[y]) {
                 bool groesser;
                 const int ly = Vergleich(y, r, 1, groesser);
                 if (ly == lMax)
@@ -618,10 +581,11 @@ struct Packer {
 
     void Packe(std::string_view eingabe, std::string& aus) {
         BitSchreiber bits(aus);
-        std::size_t lesePos = 0;
+        const unsigned char* ein = reinterpret_cast<const unsigned char*>(eingabe.data());
+        const unsigned char* const einEnde = ein + eingabe.size();
         auto naechstes = [&](int& c) {
-            if (lesePos >= eingabe.size()) return false;
-            c = static_cast<unsigned char>(eingabe[lesePos++]);
+            if (ein == einEnde) return false;
+            c = *ein++;
             return true;
         };
 
@@ -645,17 +609,25 @@ struct Packer {
                 KodierePosition(bits, matchPosition);
             }
             const int letzteLaenge = matchLaenge;
-            int i = 0;
-            for (; i < letzteLaenge && naechstes(c); ++i) {
+            // The oldest string leaves, the next byte comes in, the string at r goes into
+            // the tree; only the last one's match is wanted.
+            auto weiter = [&]() {
                 Entfernen(s);
-                text[s] = static_cast<unsigned char>(c);
-                if (s < F - 1) text[s + N] = static_cast<unsigned char>(c);
+                const unsigned char b = *ein++;
+                text[s] = b;
+                if (s < F - 1) text[s + N] = b;
                 s = (s + 1) & (N - 1);
                 r = (r + 1) & (N - 1);
-                if (i == letzteLaenge - 1)
-                    Einfuegen<true>(r);
-                else
-                    Einfuegen<false>(r);
+            };
+            int i = 0;
+            for (; i < letzteLaenge - 1 && ein != einEnde; ++i) {
+                weiter();
+                Einfuegen<false>(r);
+            }
+            if (i == letzteLaenge - 1 && ein != einEnde) {
+                weiter();
+                Einfuegen<true>(r);
+                ++i;
             }
             for (; i < letzteLaenge; ++i) {
                 Entfernen(s);
