@@ -10,6 +10,8 @@ namespace ofenix {
 namespace {
 
 constexpr int N = 4096;                    // ring buffer
+constexpr int NBits = 12;                  // N = 2^NBits
+static_assert(N == 1 << NBits);
 constexpr int F = 60;                      // longest match
 constexpr int THRESHOLD = 2;               // matches this long or shorter go out as literals
 constexpr int NIL = N;                     // no node in the search tree
@@ -98,31 +100,39 @@ struct Huffman {
         }
     }
 
+    // Node c has just been counted up to k and is out of order: it changes places with the
+    // last node of a smaller frequency. Returns c's new place.
+    int Tausche(int c, unsigned k) {
+        int l = c + 1;
+        while (k > freq[++l]) {
+        }
+        --l;
+        freq[c] = freq[l];
+        freq[l] = k;
+        const int i = son[c];
+        prnt[i] = l;
+        if (i < T) prnt[i + 1] = l;
+        const int j = son[l];
+        son[l] = i;
+        prnt[j] = c;
+        if (j < T) prnt[j + 1] = c;
+        son[c] = j;
+        return l;
+    }
+
+    // Counts the node at c and every node above it, restoring the frequency order.
+    void ZaehleAb(int c) {
+        do {
+            const unsigned k = ++freq[c];
+            if (k > freq[c + 1]) c = Tausche(c, k);
+            c = prnt[c];
+        } while (c != 0);
+    }
+
     // Counts symbol c and restores the frequency order up to the root.
     void Aktualisiere(int c) {
         if (freq[R] == MAX_FREQ) Neuaufbau();
-        c = prnt[c + T];
-        do {
-            const unsigned k = ++freq[c];
-            int l = c + 1;
-            if (k > freq[l]) {
-                while (k > freq[++l]) {
-                }
-                --l;
-                freq[c] = freq[l];
-                freq[l] = k;
-                const int i = son[c];
-                prnt[i] = l;
-                if (i < T) prnt[i + 1] = l;
-                const int j = son[l];
-                son[l] = i;
-                prnt[j] = c;
-                if (j < T) prnt[j + 1] = c;
-                son[c] = j;
-                c = l;
-            }
-            c = prnt[c];
-        } while (c != 0);
+        ZaehleAb(prnt[c + T]);
     }
 };
 
@@ -298,16 +308,16 @@ struct Packer {
     }
 
     void Treffer(unsigned best) {
-        matchLaenge = static_cast<int>(best >> 13);
-        matchPosition = static_cast<int>(8191 - (best & 8191));
+        matchLaenge = static_cast<int>(best >> NBits);
+        matchPosition = static_cast<int>((N - 1) - (best & (N - 1)));
     }
 
-    // Length and distance of a match as one number, longer before nearer.
+    // Length and distance of a match as one number, longer before nearer: below the length
+    // N minus the distance, which is 1..N-1.
     static unsigned Wertung(int laenge, int p, int r) {
-        const unsigned abstand = static_cast<unsigned>(((r - p) & (N - 1)) - 1);
-        return (static_cast<unsigned>(laenge) << 13) | (8191 - abstand);
+        return (static_cast<unsigned>(laenge) << NBits) | static_cast<unsigned>((p - r) & (N - 1));
     }
-    static constexpr unsigned KeinTreffer = (THRESHOLD << 13) | 8191;
+    static constexpr unsigned KeinTreffer = (THRESHOLD << NBits) | (N - 1);
 
     // Inserts the string at r into the tree and, with `treffer`, finds the longest match
     // for it: among equally long matches on the search path the nearest wins.
@@ -379,7 +389,7 @@ struct Packer {
         nach[r] = groesserer;
         nach[kleiner] = r;
         vor[groesserer] = r;
-        lcpVor[r] = static_cast<std::uint8_t>(kleiner < N ? lKleiner : 0);
+        lcpVor[r] = static_cast<std::uint8_t>(lKleiner); // 0 after a root
         lcpVor[groesserer] = static_cast<std::uint8_t>(lGroesser);
     }
 
@@ -553,22 +563,46 @@ struct Packer {
     }
 
     void KodiereZeichen(BitSchreiber& aus, int c) {
-        // Walk from the leaf to the root; an odd node is the second child, bit 1.
+        // Walk from the leaf to the root; an odd node is the second child, bit 1. The same
+        // walk counts the symbol while no node has to move; from the first move on, the rest
+        // of the code is read from the path as it was, and the count goes on from the
+        // moved node.
         std::uint64_t code = 0;
         int laenge = 0;
         int k = huff.prnt[c + T];
-        do {
-            code |= static_cast<std::uint64_t>(k & 1) << laenge;
-            ++laenge;
-            k = huff.prnt[k];
-        } while (k != R);
+        if (huff.freq[R] == MAX_FREQ) {
+            do {
+                code |= static_cast<std::uint64_t>(k & 1) << laenge;
+                ++laenge;
+                k = huff.prnt[k];
+            } while (k != R);
+            huff.Aktualisiere(c);
+        } else {
+            for (;;) {
+                code |= static_cast<std::uint64_t>(k & 1) << laenge;
+                ++laenge;
+                const unsigned f = ++huff.freq[k];
+                if (f > huff.freq[k + 1]) [[unlikely]] {
+                    for (int j = huff.prnt[k]; j != R; j = huff.prnt[j]) {
+                        code |= static_cast<std::uint64_t>(j & 1) << laenge;
+                        ++laenge;
+                    }
+                    huff.ZaehleAb(huff.prnt[huff.Tausche(k, f)]);
+                    break;
+                }
+                k = huff.prnt[k];
+                if (k == R) {
+                    ++huff.freq[R]; // the root stays where it is
+                    break;
+                }
+            }
+        }
         // Frequencies are capped at 0x8000, which bounds the depth far below 64.
         if (laenge > 32) {
             laenge -= 32;
             aus.Schreibe(static_cast<std::uint32_t>(code >> laenge), 32);
         }
         aus.Schreibe(static_cast<std::uint32_t>(code & ((std::uint64_t{1} << laenge) - 1)), laenge);
-        huff.Aktualisiere(c);
     }
 
     void KodierePosition(BitSchreiber& aus, int c) {
