@@ -772,12 +772,16 @@ TEST_F(Projekte, SearchOpensTheChosenProjectAndHandsOverCustomerData) {
     EXPECT_EQ(kopf.Rabatt[3], "12,00");
     EXPECT_EQ(kopf.Name, "Schornstein 1");
 
-    // The start button's search opens the chosen project.
+    // The start button's search opens the chosen project, whose grid takes input again
+    // after the close disabled it.
     f->ProjektSchliessen();
+    EXPECT_FALSE(f->DBGrid1->Enabled());
     f->KundenSuchenButton->Click();
     EXPECT_EQ(suchtexte.back(), "");
     EXPECT_EQ(f->ProjektDatei, projekte + "Meier.klx");
     EXPECT_EQ(Liste()[0], "Haus");
+    EXPECT_TRUE(f->DBGrid1->Visible());
+    EXPECT_TRUE(f->DBGrid1->Enabled());
 }
 
 TEST_F(Projekte, ClearingTheQuantitiesEmptiesTheTableAndTheNextStore) {
