@@ -79,8 +79,8 @@ void SystemSchritte(int V) {
     P_UmgebungSetzen(V);
     P_AussenWaermeAlle(V);
     {
-        // The set-up is done: nothing the solution reads of the project or of the system's
-        // geometry changes until it ends.
+        // The set-up is done: nothing the solution and the results read of the project or of
+        // the system's geometry changes until they are extracted.
         struct TFesthalten {
             explicit TFesthalten(int V) {
                 P_ProjektFesthalten(true);
@@ -92,11 +92,11 @@ void SystemSchritte(int V) {
             }
         } festhalten(V);
         P_NetzLoesen(V);
+        P_ErgebnisKennwerte(V);
+        P_ErgebnisReserve(V);
+        P_ErgebnisWerte(V);
+        P_ErgebnisBewertung(V);
     }
-    P_ErgebnisKennwerte(V);
-    P_ErgebnisReserve(V);
-    P_ErgebnisWerte(V);
-    P_ErgebnisBewertung(V);
     CalcServices().DetailwerteAusgeben(V);
 }
 

@@ -26,6 +26,25 @@ namespace {
 
 constexpr double Exponent23 = 0.66666667;
 
+// x^e as at the last call with the same arguments: the segments of a section share their
+// diameter and length, and near rest the Reynolds number stays at its lower limit.
+class TPotenz {
+  public:
+    double operator()(double x, double e) {
+        if (!Gueltig || std::memcmp(&x, &X, sizeof x) != 0 || std::memcmp(&e, &E, sizeof e) != 0) {
+            X = x;
+            E = e;
+            Y = std::pow(x, e);
+            Gueltig = true;
+        }
+        return Y;
+    }
+
+  private:
+    bool Gueltig = false;
+    double X = 0, E = 0, Y = 0;
+};
+
 TAbgasKoeffizienten Koeffizienten(const TBSegment& s) {
     return {s.Koeff[1], s.Koeff[2], s.Koeff[3], s.Koeff[4]};
 }
@@ -341,8 +360,9 @@ bool InnenWaermeRechnen(int V, int Segment, bool& fehler) {
                         re = s.RhoM[0] * Dh * f_Maximum(s.WM[0], 0.5) / s.Eta;
                         if (f_Kleiner(re, 2300)) re = 2300;
                     }
-                    s.Nu = std::pow(s.Psi / s.PsiGlatt, Exponent23) * 0.0214 * (std::pow(re, 0.8) - 100) *
-                           std::pow(s.Pr, 0.4) * (1 + std::pow(Dh / L, Exponent23));
+                    thread_local TPotenz rauh, reynolds, prandtl, einlauf;
+                    s.Nu = rauh(s.Psi / s.PsiGlatt, Exponent23) * 0.0214 * (reynolds(re, 0.8) - 100) *
+                           prandtl(s.Pr, 0.4) * (1 + einlauf(Dh / L, Exponent23));
                     s.AlphaI = s.Lambda * s.Nu / Dh;
                     letzter = durchgang > 3 || f_Kleiner(std::fabs(1 - s.AlphaI / alphaAlt), 0.01);
                     alphaAlt = s.AlphaI;
