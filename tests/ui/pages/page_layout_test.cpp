@@ -2,7 +2,10 @@
 // each must fit the room it is given, or the user reads a clipped word.
 #include "tests/ui/pages/pages_fixture.h"
 
+#include "components/system_concept.h"
+#include "ui/framework/field_controls.h"
 #include "ui/framework/field_lists.h"
+#include "ui/pages/concept_pages.h"
 #include "ui/pages/heat_generator_pages.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +40,30 @@ TEST_F(SeitenText, TheSearchWindowShowsItsWholeHint) {
         EXPECT_LE(RechterRand(l), innen) << l->Caption();
     }
     art->Aufklappen(false);
+}
+
+TEST_F(SeitenText, TheConceptPageShowsTheWholeAirSupplyAndRouting) {
+    P_KonzeptSeitenRegistrieren();
+    Tabelle();
+    TKonzepE& k = EDaten->KonzepE;
+    // Room-air dependent with its routings, then room-sealed with those a single appliance
+    // in a shaft may have.
+    const struct {
+        int versorgung, fuehrung;
+    } faelle[] = {{1, 11}, {1, 12}, {2, 21}, {2, 22}, {2, 23}, {2, 25}, {2, 26}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.versorgung) + "/" + std::to_string(f.fuehrung));
+        k.Luftversorgung.Nr = f.versorgung;
+        k.Luftfuehrung.Nr = f.fuehrung;
+        Zeigen(33);
+        for (TAuswahl* wert : {&k.Luftversorgung, &k.Luftfuehrung}) {
+            TMV* feld = FeldZu(daten0, TWertRef(wert));
+            ASSERT_NE(feld, nullptr);
+            ASSERT_NE(feld->TextPanel(), nullptr);
+            EXPECT_FALSE(feld->TextPanel()->Volltext.empty());
+            EXPECT_EQ(feld->TextPanel()->Caption(), feld->TextPanel()->Volltext);
+        }
+    }
 }
 
 } // namespace
