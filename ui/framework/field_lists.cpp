@@ -226,7 +226,7 @@ void TzqMultiEdit::ZeichneEintrag(vcl::TWinControl* liste, int index, vcl::TRect
     for (int k = 0; k < 3; ++k) {
         TzqBitmap* b = bilder[k];
         if (!b) continue;
-        c.Draw(r.Left + BildSpalte(k) + 1, r.Top + 1, b);
+        P_ArchivBildZeichnen(c, r.Left + BildSpalte(k) + 1, r.Top + 1, b);
         dy = std::max(dy, (b->Height() - schriftHoehe) / 2);
     }
 
