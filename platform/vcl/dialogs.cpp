@@ -31,11 +31,16 @@ testing::NativeDialogProbe g_nativeProbe;
 QString Path(const std::string& utf8) { return QString::fromStdString(utf8); }
 std::string Path(const QString& q) { return q.toStdString(); }
 
-// "Text (*.a)|*.a;*.b" -> "Text (*.a) (*.a *.b)" as Qt wants its name filters.
+// "Text|*.a;*.b" -> "Text (*.a *.b)" as Qt wants its name filters; a description that
+// already ends with its patterns in brackets ("Text (*.a)|*.a") is taken as it stands, so
+// the dialog does not show them twice.
 QString QtFilter(const std::string& desc, const std::string& patterns) {
     QString p = QString::fromStdString(patterns);
     p.replace(QChar(';'), QChar(' '));
-    return priv::ToQ(desc) + QStringLiteral(" (") + p + QStringLiteral(")");
+    const QString klammer = QStringLiteral("(") + p + QStringLiteral(")");
+    const QString d = priv::ToQ(desc);
+    if (d.trimmed().endsWith(klammer)) return d.trimmed();
+    return d + QStringLiteral(" ") + klammer;
 }
 } // namespace
 

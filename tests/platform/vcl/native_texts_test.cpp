@@ -43,6 +43,12 @@ TEST_F(NativeTexts, CaptionsWithUmlautsReachTheWindowOnce) {
     EXPECT_FALSE(dialog.Execute()) << "the probe cancels";
     EXPECT_EQ(seen.title, "Projekt öffnen");
     EXPECT_TRUE(Has(seen.texts, "Projekte für Ofenix (*.ofp)"));
+    // A description that names its patterns already shows them once.
+    dialog.SetFilter("Projekte (*.ofp)|*.ofp|Alle Dateien (*.*)|*.*");
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(Has(seen.texts, "Projekte (*.ofp)"));
+    EXPECT_FALSE(Has(seen.texts, "Projekte (*.ofp) (*.ofp)"));
+    EXPECT_TRUE(Has(seen.texts, "Alle Dateien (*.*)"));
 }
 
 TEST_F(NativeTexts, MenuEntriesCrossOnceAndALineShowsNoText) {
