@@ -739,8 +739,9 @@ void TzqMultiEditSForm::SuchTextSetzen(const std::string& text) {
         return;
     }
     if (warLeer) {
-        Zeigen(this);
-        // Showing the window must not take the keyboard from the list.
+        // Showing the window must not take the keyboard from the list: a window manager
+        // would otherwise hand it the focus after the list took it back.
+        if (InteraktiverModus) ShowNoActivate();
         for (TzqMultiEditListBox* l : {feld_.KlappListe(), feld_.Liste()})
             if (l && l->CanFocus()) l->SetFocus();
     }
