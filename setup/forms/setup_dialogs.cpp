@@ -108,10 +108,13 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
     SetClientHeight(160);
     Image1 = CreateControl<TImage>(this, "Image1", 16, 16, 140, 90);
     Label1 = CreateControl<TLabel>(this, "Label1", 170, 20, 334, 56);
-    // The text first: a word-wrapped label keeps the width it has when the wrap is set.
+    // A box of its own size: sized to its text the sentence would run on one line past the
+    // window's edge.
+    Label1->SetAutoSize(false);
+    Label1->SetBounds(170, 20, 334, 56);
+    Label1->SetWordWrap(true);
     Label1->SetCaption(
         "Die Installation wurde erfolgreich abgeschlossen. Wir w\xFCnschen Ihnen viel Spa\xDF...");
-    Label1->SetWordWrap(true);
     Label2 = CreateControl<TLabel>(this, "Label2", 170, 84, 334, 20);
     Label2->SetCaption("... Ihr Varo-Team");
     Button1 = CreateControl<TButton>(this, "Button1", 404, 120, 100, 28);
