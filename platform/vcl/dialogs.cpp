@@ -31,16 +31,18 @@ testing::NativeDialogProbe g_nativeProbe;
 QString Path(const std::string& utf8) { return QString::fromStdString(utf8); }
 std::string Path(const QString& q) { return q.toStdString(); }
 
-// "Text|*.a;*.b" -> "Text (*.a *.b)" as Qt wants its name filters; a description that
-// already ends with its patterns in brackets ("Text (*.a)|*.a") is taken as it stands, so
-// the dialog does not show them twice.
+// "Text (*.a)|*.a;*.b" -> "Text (*.a) (*.a *.b)" as Qt wants its name filters.
 QString QtFilter(const std::string& desc, const std::string& patterns) {
     QString p = QString::fromStdString(patterns);
     p.replace(QChar(';'), QChar(' '));
-    const QString klammer = QStringLiteral("(") + p + QStringLiteral(")");
-    const QString d = priv::ToQ(desc);
-    if (d.trimmed().endsWith(klammer)) return d.trimmed();
-    return d + QStringLiteral(" ") + klammer;
+    return priv::ToQ(desc) + QStringLiteral(" (") + p + QStringLiteral(")");
+}
+
+// A description that names its patterns itself ("Projekte (*.ofp)") is shown as it stands,
+// as the platform shows every description; Qt would add the patterns a second time.
+bool NamesItsPatterns(const std::string& desc) {
+    const auto end = desc.find_last_not_of(' ');
+    return end != std::string::npos && desc[end] == ')' && desc.find('(') != std::string::npos;
 }
 } // namespace
 
@@ -159,7 +161,12 @@ bool TOpenDialog::Execute() {
                                                                   : QFileDialog::ExistingFile);
         if (!options_.Contains(ofOverwritePrompt)) d.setOption(QFileDialog::DontConfirmOverwrite);
         QStringList filters;
-        for (const auto& [desc, pat] : FilterPairs()) filters << QtFilter(desc, pat);
+        bool ownPatterns = false;
+        for (const auto& [desc, pat] : FilterPairs()) {
+            filters << QtFilter(desc, pat);
+            ownPatterns = ownPatterns || NamesItsPatterns(desc);
+        }
+        if (ownPatterns) d.setOption(QFileDialog::HideNameFilterDetails);
         if (!filters.isEmpty()) {
             d.setNameFilters(filters);
             if (filterIndex_ >= 1 && filterIndex_ <= filters.size()) d.selectNameFilter(filters[filterIndex_ - 1]);
