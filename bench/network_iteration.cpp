@@ -5,11 +5,11 @@
 //
 //     bench_network_iteration [program folder] [--dump file] [--only name] [--runs n]
 //
-// --only measures the layouts whose name contains the text, --runs sets the runs per layout
-// (for a profiler).
+// --only measures the layout of that name, or else those whose name contains the text;
+// --runs sets the runs per layout (for a profiler).
 // With --dump the results of every calculated system (convergence, residual, mass flows,
-// draught, required pressure and outlet temperature per section) are written to the file, so
-// that two builds can be compared.
+// draught, required pressure and outlet temperature per section) are written to the file, with
+// a fingerprint of every byte of each block, so that two builds can be compared to the last bit.
 #include "bench/bench_util.h"
 #include "bench/ofenix_start.h"
 
@@ -58,10 +58,22 @@ bool Endlich(const TBSystem& b) {
     return true;
 }
 
+// FNV-1a over the bytes of a block.
+unsigned long long Fingerabdruck(const TBSystem& b) {
+    unsigned long long h = 1469598103934665603ull;
+    const auto* p = reinterpret_cast<const unsigned char*>(&b);
+    for (std::size_t i = 0; i < sizeof b; ++i) {
+        h ^= p[i];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
 void Ausgeben(std::FILE* f, const char* name) {
     for (int V = 0; V <= SystemeMax; ++V) {
         if (!Berechnet(V)) continue;
         const TBSystem& b = Block(V);
+        std::fprintf(f, "%s;%d;bytes;%016llx\n", name, V, Fingerabdruck(b));
         std::fprintf(f, "%s;%d;konv;%d\n", name, V, b.Konvergiert);
         std::fprintf(f, "%s;%d;res;%.6g\n", name, V, f_DruckResiduum(V));
         for (int n = 1; n <= f_AnzahlFeuerstaetten(); ++n)
@@ -176,9 +188,17 @@ int main(int argc, char** argv) {
         {1, 2, false, 0, "2 in cascade", calctest::TFeuerArt::Gas, 8, 14, true, true},
         {3, 3, true, 1, "3 mixed on each of 3 levels, dry", calctest::TFeuerArt::Gas, 10},
         {3, 3, true, 2, "3 mixed on each of 3 levels, wet", calctest::TFeuerArt::Gas, 10},
+        {4, 7, false, 0, "7 on each of 4 levels", calctest::TFeuerArt::Gas, 6, 26},
+        {10, 3, false, 0, "3 on each of 10 levels", calctest::TFeuerArt::Gas, 8, 14},
+        {3, 10, false, 0, "10 fan boilers on each of 3 levels", calctest::TFeuerArt::GasGeblaese, 6, 26},
     };
+    // A name given whole picks that layout alone, else every layout whose name holds it.
+    bool ganz = false;
     for (const auto& a : anlagen)
-        if (!nur || std::strstr(a.Name, nur)) Messen(a, laeufe, dump);
+        ganz = ganz || (nur && std::strcmp(a.Name, nur) == 0);
+    for (const auto& a : anlagen)
+        if (!nur || (ganz ? std::strcmp(a.Name, nur) == 0 : std::strstr(a.Name, nur) != nullptr))
+            Messen(a, laeufe, dump);
     if (dump) std::fclose(dump);
     return 0;
 }

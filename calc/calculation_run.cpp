@@ -78,11 +78,25 @@ void SystemSchritte(int V) {
     P_AlleWerzKennlinienSetzen(f_VarianteMitBit8B(V), true);
     P_UmgebungSetzen(V);
     P_AussenWaermeAlle(V);
-    P_NetzLoesen(V);
-    P_ErgebnisKennwerte(V);
-    P_ErgebnisReserve(V);
-    P_ErgebnisWerte(V);
-    P_ErgebnisBewertung(V);
+    {
+        // The set-up is done: nothing the solution and the results read of the project or of
+        // the system's geometry changes until they are extracted.
+        struct TFesthalten {
+            explicit TFesthalten(int V) {
+                P_ProjektFesthalten(true);
+                P_InnenWaermeMerkenBeginnen(V);
+            }
+            ~TFesthalten() {
+                P_InnenWaermeMerkenBeenden();
+                P_ProjektFesthalten(false);
+            }
+        } festhalten(V);
+        P_NetzLoesen(V);
+        P_ErgebnisKennwerte(V);
+        P_ErgebnisReserve(V);
+        P_ErgebnisWerte(V);
+        P_ErgebnisBewertung(V);
+    }
     CalcServices().DetailwerteAusgeben(V);
 }
 

@@ -567,13 +567,30 @@ void P_VerbImWerzWeg(int n, std::string& Verb) {
 }
 
 int f_NetzVorgaenger(int s, int t) {
-    // The highest-numbered heat generator's chain that has one decides: searched from it down.
-    for (int n = Feuerstaetten(); n >= 1; --n) {
-        const TNetzFolge& f = Rechennetz[n].Abgas;
-        for (int k = 2; k <= MaxNetzPositionen && f.Segment[k] != 0; ++k)
-            if (f.Segment[k] == t && f.Segment[k - 1] != s) return f.Segment[k - 1];
+    const auto suche = [s, t] {
+        // The highest-numbered heat generator's chain that has one decides: searched from it
+        // down.
+        for (int n = Feuerstaetten(); n >= 1; --n) {
+            const TNetzFolge& f = Rechennetz[n].Abgas;
+            for (int k = 2; k <= MaxNetzPositionen && f.Segment[k] != 0; ++k)
+                if (f.Segment[k] == t && f.Segment[k - 1] != s) return f.Segment[k - 1];
+        }
+        return 0;
+    };
+    // Asked for every junction in every step; the network stays while a system is solved.
+    struct TAntwort {
+        int t = 0;
+        int Vorgaenger = 0;
+    };
+    static std::vector<TFestwert<TAntwort>> fest(SegmenteMax + 1);
+    if (s < 0 || s > SegmenteMax) return suche();
+    TFestwert<TAntwort>& f = fest[static_cast<std::size_t>(s)];
+    TAntwort a = f([&] { return TAntwort{t, suche()}; });
+    if (a.t != t) {
+        a = {t, suche()};
+        if (f.Stand == TFestwertStand::Stand) f.Wert = a;
     }
-    return 0;
+    return a.Vorgaenger;
 }
 
 int f_LetztesLuftwegElement(int n) {

@@ -17,12 +17,33 @@
 #include "model/project_record.h"
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace ofenix {
 
 namespace {
 
 constexpr double Exponent23 = 0.66666667;
+
+// x^e as at the last call with the same arguments: the segments of a section share their
+// diameter and length, and near rest the Reynolds number stays at its lower limit.
+class TPotenz {
+  public:
+    double operator()(double x, double e) {
+        if (!Gueltig || std::memcmp(&x, &X, sizeof x) != 0 || std::memcmp(&e, &E, sizeof e) != 0) {
+            X = x;
+            E = e;
+            Y = std::pow(x, e);
+            Gueltig = true;
+        }
+        return Y;
+    }
+
+  private:
+    bool Gueltig = false;
+    double X = 0, E = 0, Y = 0;
+};
 
 TAbgasKoeffizienten Koeffizienten(const TBSegment& s) {
     return {s.Koeff[1], s.Koeff[2], s.Koeff[3], s.Koeff[4]};
@@ -38,7 +59,113 @@ double LuftschichtDickeImFreien() {
     return summe;
 }
 
+// The flow state a segment's inner heat transfer depends on, besides what stays fixed for the
+// system, and every value it writes. Compared by their bits: equal bits, equal results.
+struct TInnenEingang {
+    double m, R, CO2, K1, K2, K3, K4, TE0, TE1;
+};
+struct TInnenErgebnis {
+    TFall TM, TA, RhoM, RhoE, RhoA, WM, WE, WA, Cp, K, NTU;
+    double Lambda, Eta, Pr, Re, Psi, PsiGlatt, Nu, AlphaI;
+};
+struct TInnenMerker {
+    TInnenEingang Eingang;
+    TInnenErgebnis Ergebnis;
+    unsigned Stand = 0; // valid when it equals the merker's Stand
+};
+// Two per segment: a reverse-flow segment is computed twice a step, and the further walks
+// move one appliance away and back.
+struct TInnenMerkerListe {
+    bool Aktiv = false;
+    int V = -1;
+    unsigned Stand = 0;
+    std::vector<TInnenMerker> Eintraege; // [2 * segment + 0..1]
+    std::vector<std::uint8_t> Zuletzt;   // which of the two was written last
+};
+TInnenMerkerListe Merker;
+
+TInnenEingang Eingang(const TBSegment& s) {
+    return {s.Massenstrom, s.R, s.CO2, s.Koeff[1], s.Koeff[2], s.Koeff[3], s.Koeff[4], s.TE[0], s.TE[1]};
+}
+
+void Sichern(const TBSegment& s, TInnenErgebnis& e) {
+    e = {s.TM, s.TA, s.RhoM, s.RhoE, s.RhoA, s.WM, s.WE, s.WA, s.Cp, s.K, s.NTU,
+         s.Lambda, s.Eta, s.Pr, s.Re, s.Psi, s.PsiGlatt, s.Nu, s.AlphaI};
+}
+
+void Zurueck(const TInnenErgebnis& e, TBSegment& s) {
+    s.TM = e.TM;
+    s.TA = e.TA;
+    s.RhoM = e.RhoM;
+    s.RhoE = e.RhoE;
+    s.RhoA = e.RhoA;
+    s.WM = e.WM;
+    s.WE = e.WE;
+    s.WA = e.WA;
+    s.Cp = e.Cp;
+    s.K = e.K;
+    s.NTU = e.NTU;
+    s.Lambda = e.Lambda;
+    s.Eta = e.Eta;
+    s.Pr = e.Pr;
+    s.Re = e.Re;
+    s.Psi = e.Psi;
+    s.PsiGlatt = e.PsiGlatt;
+    s.Nu = e.Nu;
+    s.AlphaI = e.AlphaI;
+}
+
+bool InnenWaermeRechnen(int V, int Segment, bool& fehler);
+
 } // namespace
+
+void P_InnenWaermeMerkenBeginnen(int V) {
+    Merker.Aktiv = true;
+    Merker.V = V;
+    // A new stand leaves every entry stale without touching them.
+    if (++Merker.Stand == 0) {
+        for (TInnenMerker& m : Merker.Eintraege)
+            m.Stand = 0;
+        Merker.Stand = 1;
+    }
+    const std::size_t n = 2 * (static_cast<std::size_t>(SegmenteMax) + 1);
+    if (Merker.Eintraege.size() < n) {
+        Merker.Eintraege.resize(n);
+        Merker.Zuletzt.resize(n / 2);
+    }
+}
+
+void P_InnenWaermeMerkenBeenden() {
+    Merker.Aktiv = false;
+    Merker.V = -1;
+}
+
+bool f_InnenWaermeBerechnen(int V, int Segment) {
+    if (!Merker.Aktiv || V != Merker.V || Segment < 0 || Segment > SegmenteMax) {
+        bool fehler = false;
+        return InnenWaermeRechnen(V, Segment, fehler);
+    }
+    TBSegment& s = BDaten->Block[V].Seg[Segment];
+    const TInnenEingang ein = Eingang(s);
+    TInnenMerker* paar = &Merker.Eintraege[2 * static_cast<std::size_t>(Segment)];
+    for (int k = 0; k < 2; ++k)
+        if (paar[k].Stand == Merker.Stand && std::memcmp(&paar[k].Eingang, &ein, sizeof ein) == 0) {
+            Zurueck(paar[k].Ergebnis, s);
+            Merker.Zuletzt[static_cast<std::size_t>(Segment)] = static_cast<std::uint8_t>(k);
+            return true;
+        }
+    bool fehler = false;
+    if (!InnenWaermeRechnen(V, Segment, fehler)) return false;
+    // A segment that set the error flag computes again, so that it sets it again.
+    if (fehler) return true;
+    std::uint8_t& zuletzt = Merker.Zuletzt[static_cast<std::size_t>(Segment)];
+    zuletzt = static_cast<std::uint8_t>(1 - zuletzt);
+    TInnenMerker& neu = paar[zuletzt];
+    neu.Eingang = ein;
+    Sichern(s, neu.Ergebnis);
+    neu.Stand = Merker.Stand;
+    return true;
+}
 
 bool f_KeinLuftspalt(int b) {
     const TAbschnittEintrag& e = Abschnitttabelle[b];
@@ -161,7 +288,9 @@ void P_AussenWaermeSetzen(int V, int m, int g, int b) {
     }
 }
 
-bool f_InnenWaermeBerechnen(int V, int Segment) {
+namespace {
+
+bool InnenWaermeRechnen(int V, int Segment, bool& fehler) {
     TBSystem& blk = BDaten->Block[V];
     TBSegment& s = blk.Seg[Segment];
     const int f = blk.Lage[Segment].Abschnitt;
@@ -223,6 +352,7 @@ bool f_InnenWaermeBerechnen(int V, int Segment) {
                     s.Nu = Undefiniert;
                     s.AlphaI = Undefiniert;
                     BDaten->Fehler = 1;
+                    fehler = true;
                     letzter = true;
                 } else {
                     double re = s.Re;
@@ -230,8 +360,9 @@ bool f_InnenWaermeBerechnen(int V, int Segment) {
                         re = s.RhoM[0] * Dh * f_Maximum(s.WM[0], 0.5) / s.Eta;
                         if (f_Kleiner(re, 2300)) re = 2300;
                     }
-                    s.Nu = std::pow(s.Psi / s.PsiGlatt, Exponent23) * 0.0214 * (std::pow(re, 0.8) - 100) *
-                           std::pow(s.Pr, 0.4) * (1 + std::pow(Dh / L, Exponent23));
+                    thread_local TPotenz rauh, reynolds, prandtl, einlauf;
+                    s.Nu = rauh(s.Psi / s.PsiGlatt, Exponent23) * 0.0214 * (reynolds(re, 0.8) - 100) *
+                           prandtl(s.Pr, 0.4) * (1 + einlauf(Dh / L, Exponent23));
                     s.AlphaI = s.Lambda * s.Nu / Dh;
                     letzter = durchgang > 3 || f_Kleiner(std::fabs(1 - s.AlphaI / alphaAlt), 0.01);
                     alphaAlt = s.AlphaI;
@@ -260,6 +391,8 @@ bool f_InnenWaermeBerechnen(int V, int Segment) {
         if (letzter) return true;
     }
 }
+
+} // namespace
 
 void P_WandTemperaturen(int V) {
     TBSystem& blk = BDaten->Block[V];

@@ -10,6 +10,12 @@ void P_AussenWaermeSetzen(int V, int m, int g, int b);
 // False, and the segment stays uncomputed, when a temperature, heat capacity, density or
 // area is not above 0.
 bool f_InnenWaermeBerechnen(int V, int Segment);
+// While system V is solved its geometry, surroundings and outer resistances stay as set up,
+// so a segment whose flow state comes back unchanged (the further walks of the step control,
+// an appliance whose flow did not move) takes the values it had for it instead of computing
+// them again. Begin after the set-up of V, end before anything else changes it.
+void P_InnenWaermeMerkenBeginnen(int V);
+void P_InnenWaermeMerkenBeenden();
 void P_WandTemperaturen(int V);
 // Section b has no ventilated gap around its flue: false only for an annular gap (air
 // space kind 1) of gap kind 1 or 2.

@@ -30,6 +30,10 @@ constexpr double Regularisierung = 0.1; // of the stage flow, where a derivative
 constexpr double Differenz = 1e-3;      // of the stage flow, for the slopes by differences
 constexpr int OhneFortschritt = 12;     // steps
 constexpr int DifferenzenMax = 2;       // slopes by differences per system
+constexpr int Runden = 3;               // rounds of single balances where the steps stall
+constexpr int Sekanten = 1;             // secant steps per heat generator and round
+constexpr int EinzelnMax = 2;           // times the rounds are taken per system
+constexpr int EinzelnAb = 40;           // step from which slow steps give way to the rounds
 // The iteration's own steps go on while their largest residual keeps falling by a twentieth
 // within this many steps, and at most up to the last step given here.
 
@@ -60,6 +64,7 @@ struct TAbgleich {
     bool DifferenzenAnBasis = false; // slopes taken by differences at the base
     int Differenzen = 0;             // times the slopes were taken by differences
     bool OhneGleichgewicht = false;
+    int Einzeln = 0; // times rounds of single balances were taken
     std::pair<double, int> Fortschritt; // the last clearly smaller sum of squares and its step
 };
 
@@ -292,6 +297,68 @@ void BasisSetzen(const TVektor& u, const TVektor& F, double norm) {
     A.DifferenzenAnBasis = false;
 }
 
+// Where the coupled steps stall, the heat generators out of operation often pass rest
+// together: each balance moves with its own flow by the square of it and the chains share
+// little friction, but much of their buoyancy, so that the slopes of a state say little
+// of a step of them all. Rounds in which each heat generator in turn balances its own
+// pressure by secant steps, the others held, get out of there; from the state they reach
+// the coupled steps start again, with slopes by differences and a fresh trust region.
+bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
+    if (A.Einzeln >= EinzelnMax || !std::isfinite(A.NormBasis)) return false;
+    ++A.Einzeln;
+    const int N = A.N;
+    TVektor u = A.UBasis, F = A.FBasis;
+    const auto gehen = [&](const TVektor& x, TVektor& Fx) {
+        A.UPlan = x;
+        A.Geplant = true;
+        Gehen();
+        ++AbgleichGaenge;
+        Residuen(V, Fx);
+    };
+    const auto groesstes = [N](const TVektor& x) {
+        double m = 0;
+        for (int i = 0; i < N; ++i)
+            m = std::max(m, std::fabs(x[i]));
+        return m;
+    };
+    for (int r = 0; r < Runden && !(groesstes(F) <= Grenze); ++r) {
+        for (int k = 0; k < N; ++k) {
+            double x0 = u[k], f0 = F[k];
+            // The balance falls as the flow grows.
+            double x1 = x0 + (f0 > 0 ? 0.02 : -0.02);
+            if (A.Aktiv[k]) x1 = std::max(x1, Untergrenze);
+            TVektor t = u, Ft{};
+            t[k] = x1;
+            gehen(t, Ft);
+            for (int s = 0; s < Sekanten && std::fabs(Ft[k]) > Grenze / 10 && Ft[k] != f0; ++s) {
+                const double f1 = Ft[k];
+                double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
+                x2 = std::clamp(x2, x1 - 0.2, x1 + 0.2);
+                if (A.Aktiv[k]) x2 = std::max(x2, Untergrenze);
+                if (!std::isfinite(x2)) break;
+                x0 = x1;
+                f0 = f1;
+                x1 = x2;
+                t[k] = x1;
+                gehen(t, Ft);
+            }
+            if (std::isfinite(Quadratsumme(Ft, N))) {
+                u = t;
+                F = Ft;
+            }
+        }
+    }
+    BasisSetzen(u, F, Quadratsumme(F, N));
+    A.Fortschritt = {A.NormBasis, Iterationsschritt};
+    A.Fehlschlaege = 0;
+    A.Differenzen = DifferenzenMax - 1;
+    SteigungenDifferenzen(V, Gehen, A.UBasis, A.FBasis);
+    A.DifferenzenAnBasis = true;
+    A.Radius = 0.3 * std::sqrt(double(std::max(N, 1)));
+    Planen();
+    return true;
+}
+
 } // namespace
 
 void P_AbgleichBeginnen(int V) {
@@ -355,6 +422,7 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     // A sum of squares that no longer falls has a minimum that is no balance.
     if (norm < 0.98 * A.Fortschritt.first) A.Fortschritt = {norm, Iterationsschritt};
     if (Iterationsschritt - A.Fortschritt.second >= OhneFortschritt) {
+        if (EinzelnAusgleichen(V, Gehen)) return;
         A.OhneGleichgewicht = true;
         return;
     }
@@ -398,7 +466,10 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
         A.DifferenzenAnBasis = true;
         A.Radius = std::max(A.Radius, 0.1);
     }
+    // Steps that still creep on after both rounds of slopes by differences: the rounds.
+    if (A.Differenzen >= DifferenzenMax && Iterationsschritt >= EinzelnAb && EinzelnAusgleichen(V, Gehen)) return;
     if (A.Radius < 1e-3) {
+        if (EinzelnAusgleichen(V, Gehen)) return;
         A.OhneGleichgewicht = true;
         return;
     }

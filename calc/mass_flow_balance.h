@@ -1,11 +1,13 @@
 // The step control of the mass flows of several heat generators in the network iteration.
 // The first two steps are the iteration's own (nominal flows, then 10 % in the direction of
-// each balance); from the third on all iterated mass flows move together: Newton steps on the pressure balances of the heat
-// generators' chains within a trust region (dog-leg), the slopes taken from the pressure
-// terms of the segments each pair of chains shares and the heat generators' curves,
-// corrected along every step (Broyden) and, where steps keep failing, by walking the
-// network once per heat generator. An operated heat generator is never driven below a
-// hundredth of its flow; heat generators out of operation may pass flow either way.
+// each balance); from the third on all iterated mass flows move together: Newton steps on
+// the pressure balances of the heat generators' chains within a trust region (dog-leg), the
+// slopes taken from the pressure terms of the segments each pair of chains shares and the
+// heat generators' curves, corrected along every step (Broyden) and, where steps keep
+// failing, by walking the network once per heat generator. Where these steps stall, a few
+// rounds balance each heat generator on its own in turn, and the coupled steps start again
+// from there. An operated heat generator is never driven below a hundredth of its flow;
+// heat generators out of operation may pass flow either way.
 #pragma once
 
 #include <functional>

@@ -103,7 +103,25 @@ TZufluesse Zufluesse;
 
 void ZufluesseSammeln() {
     const int feuer = Feuerstaetten();
-    Zufluesse.An.assign(feuer + 1, {});
+    // Every junction position of every chain once, by node and then in the order of chains
+    // and positions, in which the walk takes them.
+    struct TStelle {
+        int Knoten, m, j;
+    };
+    static std::vector<TStelle> stellen;
+    stellen.clear();
+    for (int m = 1; m <= feuer; ++m) {
+        const TNetzFolge& andere = Rechennetz[m].Abgas;
+        for (int j = 2; j <= MaxNetzPositionen && andere.Art[j] != 0; ++j)
+            if (andere.KnotenArt[j] == 'D' || andere.KnotenArt[j] == 'T') stellen.push_back({andere.Knoten[j], m, j});
+    }
+    std::stable_sort(stellen.begin(), stellen.end(),
+                     [](const TStelle& a, const TStelle& b) { return a.Knoten < b.Knoten; });
+    // The lists of the previous system keep their room.
+    if (static_cast<int>(Zufluesse.An.size()) < feuer + 1) Zufluesse.An.resize(feuer + 1);
+    for (auto& an : Zufluesse.An)
+        for (auto& liste : an)
+            liste.clear();
     for (int n = 1; n <= feuer; ++n) {
         const TNetzFolge& kette = Rechennetz[n].Abgas;
         auto& an = Zufluesse.An[n];
@@ -112,13 +130,10 @@ void ZufluesseSammeln() {
             if (K != 'D' && K != 'T') continue;
             if (static_cast<int>(an.size()) <= i) an.resize(i + 1);
             const int d = kette.Knoten[i];
-            for (int m = 1; m <= feuer; ++m) {
-                if (m == n) continue;
-                const TNetzFolge& andere = Rechennetz[m].Abgas;
-                for (int j = 2; j <= MaxNetzPositionen && andere.Art[j] != 0; ++j)
-                    if (andere.Knoten[j] == d && (andere.KnotenArt[j] == 'D' || andere.KnotenArt[j] == 'T'))
-                        an[i].emplace_back(m, j);
-            }
+            auto p = std::lower_bound(stellen.begin(), stellen.end(), d,
+                                      [](const TStelle& a, int k) { return a.Knoten < k; });
+            for (; p != stellen.end() && p->Knoten == d; ++p)
+                if (p->m != n) an[i].emplace_back(p->m, p->j);
         }
     }
     Zufluesse.Aktiv = true;

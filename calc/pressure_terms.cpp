@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace ofenix {
 
@@ -300,6 +301,27 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
     s.S70 = f_SicherheitFuerVerlust(s.PAustritt, SE);
 }
 
+// The segments the air walk can reach, ascending: only they ever carry air. Kept while the
+// project is held (the network stays), else gathered anew.
+const std::vector<int>& LuftKettenSegmente(int anzahl) {
+    static std::vector<int> liste;
+    static unsigned stand = 0;
+    static int fuer = -1;
+    if (TFestwertStand::Aktiv && stand == TFestwertStand::Stand && fuer == anzahl) return liste;
+    std::vector<std::uint8_t> dabei(static_cast<std::size_t>(std::max(anzahl, 0)) + 1, 0);
+    for (const TNetzweg& weg : Rechennetz) {
+        const TNetzFolge& kette = weg.Luft;
+        for (int k = 1; k <= MaxNetzPositionen && kette.Segment[k] >= 1; ++k)
+            if (kette.Segment[k] <= anzahl) dabei[static_cast<std::size_t>(kette.Segment[k])] = 1;
+    }
+    liste.clear();
+    for (int i = 1; i <= anzahl; ++i)
+        if (dabei[static_cast<std::size_t>(i)]) liste.push_back(i);
+    stand = TFestwertStand::Aktiv ? TFestwertStand::Stand : 0;
+    fuer = anzahl;
+    return liste;
+}
+
 std::string ZahlText(int stellen, double x) {
     return rtl::FloatToStr(f_Gerundet(stellen, x));
 }
@@ -514,8 +536,9 @@ void P_LuftDruckTerme(int V) {
     const double rhoRef = f_LuftDichteRef();
     // Segments beyond the segment table's count are never used.
     const int anzahl = std::min(AnzahlSegmente, SegmenteMax);
+    const std::vector<int>& luft = LuftKettenSegmente(anzahl);
     bool mitStrom = false;
-    for (int i = 1; i <= anzahl; ++i) {
+    for (int i : luft) {
         TBSegment& s = blk.LuftSeg[i];
         if (s.Massenstrom == 0) continue;
         mitStrom = true;
@@ -527,7 +550,7 @@ void P_LuftDruckTerme(int V) {
     if (!mitStrom) return;
 
     const double rho273 = f_LuftDichte288(f_LuftdruckHoehe288(273), 273);
-    for (int i = 1; i <= anzahl; ++i)
+    for (int i : luft)
         if (blk.LuftSeg[i].Massenstrom != 0) LuftSegmentTerme(V, i, j, rho273);
 
     const int feuer = Feuerstaetten();

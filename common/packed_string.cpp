@@ -5,15 +5,13 @@
 #include <cstring>
 #include <memory>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace ofenix {
 
 namespace {
 
 constexpr int N = 4096;                    // ring buffer
+constexpr int NBits = 12;                  // N = 2^NBits
+static_assert(N == 1 << NBits);
 constexpr int F = 60;                      // longest match
 constexpr int THRESHOLD = 2;               // matches this long or shorter go out as literals
 constexpr int NIL = N;                     // no node in the search tree
@@ -102,31 +100,39 @@ struct Huffman {
         }
     }
 
+    // Node c has just been counted up to k and is out of order: it changes places with the
+    // last node of a smaller frequency. Returns c's new place.
+    int Tausche(int c, unsigned k) {
+        int l = c + 1;
+        while (k > freq[++l]) {
+        }
+        --l;
+        freq[c] = freq[l];
+        freq[l] = k;
+        const int i = son[c];
+        prnt[i] = l;
+        if (i < T) prnt[i + 1] = l;
+        const int j = son[l];
+        son[l] = i;
+        prnt[j] = c;
+        if (j < T) prnt[j + 1] = c;
+        son[c] = j;
+        return l;
+    }
+
+    // Counts the node at c and every node above it, restoring the frequency order.
+    void ZaehleAb(int c) {
+        do {
+            const unsigned k = ++freq[c];
+            if (k > freq[c + 1]) c = Tausche(c, k);
+            c = prnt[c];
+        } while (c != 0);
+    }
+
     // Counts symbol c and restores the frequency order up to the root.
     void Aktualisiere(int c) {
         if (freq[R] == MAX_FREQ) Neuaufbau();
-        c = prnt[c + T];
-        do {
-            const unsigned k = ++freq[c];
-            int l = c + 1;
-            if (k > freq[l]) {
-                while (k > freq[++l]) {
-                }
-                --l;
-                freq[c] = freq[l];
-                freq[l] = k;
-                const int i = son[c];
-                prnt[i] = l;
-                if (i < T) prnt[i + 1] = l;
-                const int j = son[l];
-                son[l] = i;
-                prnt[j] = c;
-                if (j < T) prnt[j + 1] = c;
-                son[c] = j;
-                c = l;
-            }
-            c = prnt[c];
-        } while (c != 0);
+        ZaehleAb(prnt[c + T]);
     }
 };
 
@@ -134,18 +140,25 @@ class BitSchreiber {
 public:
     explicit BitSchreiber(std::string& aus) : aus_(aus) {}
 
-    // The lowest n bits of bits, first the highest of them (n <= 24).
+    // The lowest n bits of bits, first the highest of them (n <= 32). Whole 32-bit words go
+    // out at once; fewer than 32 bits wait in the buffer.
     void Schreibe(std::uint32_t bits, int n) {
         puffer_ = (puffer_ << n) | bits;
         anzahl_ += n;
+        if (anzahl_ >= 32) {
+            anzahl_ -= 32;
+            const std::uint32_t w = __builtin_bswap32(static_cast<std::uint32_t>(puffer_ >> anzahl_));
+            char b[4];
+            std::memcpy(b, &w, 4);
+            aus_.append(b, 4);
+        }
+    }
+
+    void Ende() {
         while (anzahl_ >= 8) {
             anzahl_ -= 8;
             aus_.push_back(static_cast<char>(puffer_ >> anzahl_));
         }
-        puffer_ &= (1u << anzahl_) - 1;
-    }
-
-    void Ende() {
         if (anzahl_ > 0) aus_.push_back(static_cast<char>(puffer_ << (8 - anzahl_)));
         anzahl_ = 0;
         puffer_ = 0;
@@ -153,7 +166,7 @@ public:
 
 private:
     std::string& aus_;
-    std::uint32_t puffer_ = 0;
+    std::uint64_t puffer_ = 0;
     int anzahl_ = 0;
 };
 
@@ -216,20 +229,16 @@ public:
 // at once, without walks down the tree.
 struct Packer {
     Huffman huff;
-    // Ring plus a copy of its first F-1 bytes at the end, plus room for the last 16-byte
-    // compare.
+    // Ring plus a copy of its first F-1 bytes at the end, plus room for the last 8-byte
+    // reads of a compare.
     unsigned char text[N + F - 1 + 16];
 
-    // A node of the search tree: the string at its ring position, ordered by its bytes.
-    // Bytes 1..8 are kept beside the links as one big-endian word: most compares are
-    // decided by them alone, from the one cache line that also holds both links. A string
-    // never changes while its node is in the tree, so the word stays right.
+    // The links of a node of the search tree: the string at its ring position, ordered by
+    // its bytes. 16 bits wide, which keeps the whole tree in the nearest cache.
     struct Knoten {
-        std::uint64_t kopf;
-        std::int32_t kind[2]; // 0: smaller strings, 1: greater ones
+        std::int16_t kind[2]; // 0: smaller strings, 1: greater ones
     };
     // 0..N-1 the ring positions, N the empty link, N+1..N+256 the roots per first byte.
-    // The other links are 16 bits wide, which keeps more of them in the nearest cache.
     Knoten knoten[N + 257];
     std::int16_t dad[N + 257];
     // The order of each tree's nodes; a root counts as the smallest, NIL ends it.
@@ -250,12 +259,13 @@ struct Packer {
             nach[i] = NIL;
         }
         for (int i = 0; i < N; ++i) dad[i] = NIL;
+        lcpVor[NIL] = 0; // the end of the order shares nothing
         letzte = NIL;
     }
 
-    std::uint64_t Kinder(int p) const {
-        std::uint64_t w;
-        std::memcpy(&w, knoten[p].kind, 8);
+    std::uint32_t Kinder(int p) const {
+        std::uint32_t w;
+        std::memcpy(&w, knoten[p].kind, 4);
         return w;
     }
 
@@ -265,42 +275,17 @@ struct Packer {
         return __builtin_bswap64(w);
     }
 
-    // Index of the first differing byte of the 16 bytes at a and b; 16 when they are equal.
-    static int ErsterUnterschied16(const unsigned char* a, const unsigned char* b) {
-#if defined(__SSE2__)
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
-        const unsigned gleich = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)));
-        return std::countr_zero(~gleich & 0x1FFFFu);
-#else
-        std::uint64_t a0, a1, b0, b1;
-        std::memcpy(&a0, a, 8);
-        std::memcpy(&a1, a + 8, 8);
-        std::memcpy(&b0, b, 8);
-        std::memcpy(&b1, b + 8, 8);
-        // Little-endian: the lowest set bit belongs to the first byte.
-        if (const std::uint64_t x = a0 ^ b0) return std::countr_zero(x) / 8;
-        const std::uint64_t x = a1 ^ b1;
-        return x ? 8 + std::countr_zero(x) / 8 : 16;
-#endif
-    }
-
-    // Common prefix length of the strings at p and r, which have the same first byte and
-    // agree in their first `ab` bytes, and whether p's is the greater; F when they are equal.
+    // Common prefix length of the strings at p and r, which agree in their first `ab`
+    // bytes, and whether p's is the greater; F when they are equal. Eight bytes at a time
+    // (little-endian: the lowest set bit belongs to the first byte).
     int Vergleich(int p, int r, int ab, bool& groesser) const {
-        if (ab < 9) {
-            const std::uint64_t kp = knoten[p].kopf, kr = knoten[r].kopf;
-            if (kp != kr) {
-                groesser = kp > kr;
-                return 1 + std::countl_zero(kp ^ kr) / 8;
-            }
-            ab = 9;
-        }
         int i = ab;
-        for (; i < F; i += 16) {
-            const int d = ErsterUnterschied16(&text[p + i], &text[r + i]);
-            if (d < 16) {
-                i += d;
+        for (; i < F; i += 8) {
+            std::uint64_t a, b;
+            std::memcpy(&a, &text[p + i], 8);
+            std::memcpy(&b, &text[r + i], 8);
+            if (const std::uint64_t x = a ^ b) {
+                i += std::countr_zero(x) / 8;
                 break;
             }
         }
@@ -323,34 +308,34 @@ struct Packer {
     }
 
     void Treffer(unsigned best) {
-        matchLaenge = static_cast<int>(best >> 13);
-        matchPosition = static_cast<int>(8191 - (best & 8191));
+        matchLaenge = static_cast<int>(best >> NBits);
+        matchPosition = static_cast<int>((N - 1) - (best & (N - 1)));
     }
 
-    // Length and distance of a match as one number, longer before nearer.
+    // Length and distance of a match as one number, longer before nearer: below the length
+    // N minus the distance, which is 1..N-1.
     static unsigned Wertung(int laenge, int p, int r) {
-        const unsigned abstand = static_cast<unsigned>(((r - p) & (N - 1)) - 1);
-        return (static_cast<unsigned>(laenge) << 13) | (8191 - abstand);
+        return (static_cast<unsigned>(laenge) << NBits) | static_cast<unsigned>((p - r) & (N - 1));
     }
-    static constexpr unsigned KeinTreffer = (THRESHOLD << 13) | 8191;
+    static constexpr unsigned KeinTreffer = (THRESHOLD << NBits) | (N - 1);
 
     // Inserts the string at r into the tree and, with `treffer`, finds the longest match
     // for it: among equally long matches on the search path the nearest wins.
-    void Einfuegen(int r, bool treffer = true) {
-        const unsigned char* key = &text[r];
-        knoten[r].kopf = Kopf(key);
+    template <bool treffer = true>
+    [[gnu::always_inline]] void Einfuegen(int r) {
         knoten[r].kind[0] = knoten[r].kind[1] = NIL;
+        // The string before r went in last and is still in the tree, except at the start.
         const int vorher = letzte;
         letzte = r;
-        if (vorher == ((r - 1) & (N - 1)) && dad[vorher] != NIL && EinfuegenBeiNachbarn(r, vorher, treffer))
-            return;
-        EinfuegenVonOben(r);
+        if (vorher == ((r - 1) & (N - 1)) && EinfuegenBeiNachbarn<treffer>(r, vorher)) return;
+        EinfuegenVonOben<treffer>(r);
     }
 
     // The published walk from the root.
+    template <bool treffer>
     void EinfuegenVonOben(int r) {
         const unsigned char* key = &text[r];
-        const std::uint64_t k = knoten[r].kopf;
+        const std::uint64_t k = Kopf(key);
         int p = N + 1 + key[0];
         int q = knoten[p].kind[1];
         unsigned richtung = 1;
@@ -358,16 +343,16 @@ struct Packer {
         // The last nodes passed on either side are r's neighbours in the order.
         int lKleiner = 0, lGroesser = 0, groesserer = NIL;
         if (q != NIL) {
-            std::uint64_t kp = knoten[q].kopf;
-            std::uint64_t kinder = Kinder(q);
+            std::uint64_t kp = Kopf(&text[q]);
+            std::uint32_t kinder = Kinder(q);
             for (;;) {
                 p = q;
                 // Both children are read before the way is known: the walk then waits for
                 // one load per step, not for a load and the compare before it.
-                const int k0 = static_cast<int>(static_cast<std::uint32_t>(kinder));
-                const int k1 = static_cast<int>(static_cast<std::uint32_t>(kinder >> 32));
-                const std::uint64_t kopf0 = knoten[k0].kopf, kopf1 = knoten[k1].kopf;
-                const std::uint64_t kinder0 = Kinder(k0), kinder1 = Kinder(k1);
+                const int k0 = static_cast<std::int16_t>(kinder);
+                const int k1 = static_cast<std::int16_t>(kinder >> 16);
+                const std::uint64_t kopf0 = Kopf(&text[k0]), kopf1 = Kopf(&text[k1]);
+                const std::uint32_t kinder0 = Kinder(k0), kinder1 = Kinder(k1);
                 int i;
                 if (k != kp) [[likely]] {
                     i = 1 + std::countl_zero(k ^ kp) / 8;
@@ -382,13 +367,10 @@ struct Packer {
                     }
                     richtung = !groesser;
                 }
-                best = std::max(best, Wertung(i, p, r));
-                if (richtung) {
-                    lKleiner = i;
-                } else {
-                    lGroesser = i;
-                    groesserer = p;
-                }
+                if constexpr (treffer) best = std::max(best, Wertung(i, p, r));
+                lKleiner = richtung ? i : lKleiner;
+                lGroesser = richtung ? lGroesser : i;
+                groesserer = richtung ? groesserer : p;
                 q = richtung ? k1 : k0;
                 if (q == NIL) break;
                 kp = richtung ? kopf1 : kopf0;
@@ -396,7 +378,7 @@ struct Packer {
             }
         }
         Anhaengen(r, p, richtung, richtung ? p : vor[p], lKleiner, groesserer, lGroesser);
-        Treffer(best);
+        if constexpr (treffer) Treffer(best);
     }
 
     // r becomes child `richtung` of p, between kleiner and groesserer in the order.
@@ -407,7 +389,7 @@ struct Packer {
         nach[r] = groesserer;
         nach[kleiner] = r;
         vor[groesserer] = r;
-        lcpVor[r] = static_cast<std::uint8_t>(kleiner < N ? lKleiner : 0);
+        lcpVor[r] = static_cast<std::uint8_t>(lKleiner); // 0 after a root
         lcpVor[groesserer] = static_cast<std::uint8_t>(lGroesser);
     }
 
@@ -416,40 +398,29 @@ struct Packer {
     // lies near r's place in the order. r's neighbours in the order are the nodes a walk
     // would pass last, and r becomes the child of the deeper one, so the tree comes out as
     // the walk would build it. False, with nothing changed, when no such neighbour is near.
-    bool EinfuegenBeiNachbarn(int r, int vorher, bool treffer) {
+    template <bool treffer>
+    [[gnu::always_inline]] bool EinfuegenBeiNachbarn(int r, int vorher) {
         constexpr int MaxSchritte = 16;
         // The neighbour with the longer common prefix has fewer nodes between its
-        // successor and r.
-        const int a = vor[vorher], b = nach[vorher];
-        const int la = a < N ? lcpVor[vorher] : 0;
-        const int lb = b < N ? lcpVor[b] : 0;
-        if (std::max(la, lb) < 2) return false;
-        const int start = Halter(((la >= lb ? a : b) + 1) & (N - 1));
-        if (start == NIL || text[start] != text[r]) return false;
-        bool groesser;
-        int l = Vergleich(start, r, 1, groesser);
-        if (l == F) {
-            Ersetzen(start, r);
-            Treffer(Wertung(F, start, r));
-            return true;
-        }
-        // Along the order towards r; the stored prefix lengths decide most steps without a
-        // compare: a node sharing more with the last one than r does lies on the same side.
+        // successor and r. Equal strings never share the tree, so a prefix is shorter
+        // than F, and the neighbour's successor shares one byte less with r and lies on
+        // the same side of it, without a compare.
+        const int la = lcpVor[vorher], lb = lcpVor[nach[vorher]];
         int kleiner, lKleiner, groesserer, lGroesser;
-        if (!groesser) {
-            kleiner = start;
-            lKleiner = l;
+        if (la >= lb) {
+            if (la < 2) return false;
+            kleiner = Halter((vor[vorher] + 1) & (N - 1));
+            if (kleiner == NIL) return false;
+            lKleiner = la - 1;
+            // Along the order towards r; the stored prefix lengths decide most steps without
+            // a compare: a node sharing more with the last one than r does lies on the same side.
+            int x = nach[kleiner];
             for (int n = 0;; ++n) {
-                const int x = nach[kleiner];
-                if (x == NIL) {
-                    groesserer = NIL;
-                    lGroesser = 0;
-                    break;
-                }
-                if (n == MaxSchritte) return false;
-                const int lx = lcpVor[x];
+                const int lx = lcpVor[x]; // 0 past the end
                 if (lx > lKleiner) {
+                    if (n == MaxSchritte) return false;
                     kleiner = x;
+                    x = nach[x];
                     continue;
                 }
                 if (lx < lKleiner) {
@@ -457,7 +428,8 @@ struct Packer {
                     lGroesser = lx;
                     break;
                 }
-                l = Vergleich(x, r, lx, groesser);
+                bool groesser;
+                const int l = Vergleich(x, r, lx, groesser);
                 if (l == F) {
                     Ersetzen(x, r);
                     Treffer(Wertung(F, x, r));
@@ -468,22 +440,21 @@ struct Packer {
                     lGroesser = l;
                     break;
                 }
+                if (n == MaxSchritte) return false;
                 kleiner = x;
                 lKleiner = l;
+                x = nach[x];
             }
         } else {
-            groesserer = start;
-            lGroesser = l;
+            if (lb < 2) return false;
+            groesserer = Halter((nach[vorher] + 1) & (N - 1));
+            if (groesserer == NIL) return false;
+            lGroesser = lb - 1;
             for (int n = 0;; ++n) {
                 const int x = vor[groesserer];
-                if (x > N) { // the root: r becomes the smallest
-                    kleiner = x;
-                    lKleiner = 0;
-                    break;
-                }
-                if (n == MaxSchritte) return false;
-                const int lx = lcpVor[groesserer];
+                const int lx = lcpVor[groesserer]; // 0 after the root: r becomes the smallest
                 if (lx > lGroesser) {
+                    if (n == MaxSchritte) return false;
                     groesserer = x;
                     continue;
                 }
@@ -492,7 +463,8 @@ struct Packer {
                     lKleiner = lx;
                     break;
                 }
-                l = Vergleich(x, r, lx, groesser);
+                bool groesser;
+                const int l = Vergleich(x, r, lx, groesser);
                 if (l == F) {
                     Ersetzen(x, r);
                     Treffer(Wertung(F, x, r));
@@ -503,34 +475,32 @@ struct Packer {
                     lKleiner = l;
                     break;
                 }
+                if (n == MaxSchritte) return false;
                 groesserer = x;
                 lGroesser = l;
             }
         }
         // The walk ends below the smaller neighbour when it has no greater child, else below
         // the greater one, which then has no smaller child.
-        int p;
-        unsigned richtung;
-        if (knoten[kleiner].kind[1] == NIL) {
-            p = kleiner;
-            richtung = 1;
-        } else {
-            p = groesserer;
-            richtung = 0;
-            if (p == NIL || knoten[p].kind[0] != NIL) return false; // cannot happen in a sound tree
-        }
+        const unsigned richtung = knoten[kleiner].kind[1] == NIL;
+        const int p = richtung ? kleiner : groesserer;
+        if (knoten[p].kind[richtung] != NIL) return false; // cannot happen in a sound tree
         Anhaengen(r, p, richtung, kleiner, lKleiner, groesserer, lGroesser);
-        if (!treffer) return true;
+        if constexpr (!treffer) return true;
 
         // The best match among the nodes on the path: both neighbours are on it, and above
         // them the common prefix only shrinks on either side, so only the nodes as long as
         // the longer neighbour's prefix count, the nearest of them winning.
-        const int lMax = std::max(kleiner < N ? lKleiner : 0, groesserer < N ? lGroesser : 0);
+        const int lMax = std::max(lKleiner, lGroesser);
         unsigned best = KeinTreffer;
         if (lMax > THRESHOLD) {
-            bool linksOffen = kleiner < N && lKleiner == lMax;
-            bool rechtsOffen = groesserer < N && lGroesser == lMax;
-            for (int y = p; y < N && (linksOffen || rechtsOffen); y = dad[y]) {
+            // p is one of the neighbours, whose prefix is known.
+            const int lp = richtung ? lKleiner : lGroesser;
+            if (lp == lMax) best = Wertung(lMax, p, r);
+            bool linksOffen = lKleiner == lMax && (lp == lMax || !richtung);
+            bool rechtsOffen = lGroesser == lMax && (lp == lMax || richtung);
+            for (int y = dad[p]; y < N && (linksOffen || rechtsOffen); y = dad[y]) {
+                bool groesser;
                 const int ly = Vergleich(y, r, 1, groesser);
                 if (ly == lMax)
                     best = std::max(best, Wertung(lMax, y, r));
@@ -593,37 +563,63 @@ struct Packer {
     }
 
     void KodiereZeichen(BitSchreiber& aus, int c) {
-        // Walk from the leaf to the root; an odd node is the second child, bit 1.
+        // Walk from the leaf to the root; an odd node is the second child, bit 1. The same
+        // walk counts the symbol while no node has to move; from the first move on, the rest
+        // of the code is read from the path as it was, and the count goes on from the
+        // moved node.
         std::uint64_t code = 0;
         int laenge = 0;
         int k = huff.prnt[c + T];
-        do {
-            code |= static_cast<std::uint64_t>(k & 1) << laenge;
-            ++laenge;
-            k = huff.prnt[k];
-        } while (k != R);
-        // Frequencies are capped at 0x8000, which bounds the depth far below 64.
-        while (laenge > 16) {
-            laenge -= 16;
-            aus.Schreibe(static_cast<std::uint32_t>(code >> laenge) & 0xFFFF, 16);
+        if (huff.freq[R] == MAX_FREQ) {
+            do {
+                code |= static_cast<std::uint64_t>(k & 1) << laenge;
+                ++laenge;
+                k = huff.prnt[k];
+            } while (k != R);
+            huff.Aktualisiere(c);
+        } else {
+            for (;;) {
+                code |= static_cast<std::uint64_t>(k & 1) << laenge;
+                ++laenge;
+                const unsigned f = ++huff.freq[k];
+                if (f > huff.freq[k + 1]) [[unlikely]] {
+                    for (int j = huff.prnt[k]; j != R; j = huff.prnt[j]) {
+                        code |= static_cast<std::uint64_t>(j & 1) << laenge;
+                        ++laenge;
+                    }
+                    huff.ZaehleAb(huff.prnt[huff.Tausche(k, f)]);
+                    break;
+                }
+                k = huff.prnt[k];
+                if (k == R) {
+                    ++huff.freq[R]; // the root stays where it is
+                    break;
+                }
+            }
         }
-        aus.Schreibe(static_cast<std::uint32_t>(code) & ((1u << laenge) - 1), laenge);
-        huff.Aktualisiere(c);
+        // Frequencies are capped at 0x8000, which bounds the depth far below 64.
+        if (laenge > 32) {
+            laenge -= 32;
+            aus.Schreibe(static_cast<std::uint32_t>(code >> laenge), 32);
+        }
+        aus.Schreibe(static_cast<std::uint32_t>(code & ((std::uint64_t{1} << laenge) - 1)), laenge);
     }
 
     void KodierePosition(BitSchreiber& aus, int c) {
         const int oben = c >> 6;
         const int len = Position.laenge[oben];
-        aus.Schreibe(static_cast<std::uint32_t>(Position.code[oben] >> (8 - len)), len);
-        aus.Schreibe(static_cast<std::uint32_t>(c & 0x3F), 6);
+        aus.Schreibe((static_cast<std::uint32_t>(Position.code[oben] >> (8 - len)) << 6) |
+                         static_cast<std::uint32_t>(c & 0x3F),
+                     len + 6);
     }
 
     void Packe(std::string_view eingabe, std::string& aus) {
         BitSchreiber bits(aus);
-        std::size_t lesePos = 0;
+        const unsigned char* ein = reinterpret_cast<const unsigned char*>(eingabe.data());
+        const unsigned char* const einEnde = ein + eingabe.size();
         auto naechstes = [&](int& c) {
-            if (lesePos >= eingabe.size()) return false;
-            c = static_cast<unsigned char>(eingabe[lesePos++]);
+            if (ein == einEnde) return false;
+            c = *ein++;
             return true;
         };
 
@@ -647,20 +643,31 @@ struct Packer {
                 KodierePosition(bits, matchPosition);
             }
             const int letzteLaenge = matchLaenge;
-            int i = 0;
-            for (; i < letzteLaenge && naechstes(c); ++i) {
+            // The oldest string leaves, the next byte comes in, the string at r goes into
+            // the tree; only the last one's match is wanted.
+            auto weiter = [&]() {
                 Entfernen(s);
-                text[s] = static_cast<unsigned char>(c);
-                if (s < F - 1) text[s + N] = static_cast<unsigned char>(c);
+                const unsigned char b = *ein++;
+                text[s] = b;
+                if (s < F - 1) text[s + N] = b;
                 s = (s + 1) & (N - 1);
                 r = (r + 1) & (N - 1);
-                Einfuegen(r, i == letzteLaenge - 1);
+            };
+            int i = 0;
+            for (; i < letzteLaenge - 1 && ein != einEnde; ++i) {
+                weiter();
+                Einfuegen<false>(r);
+            }
+            if (i == letzteLaenge - 1 && ein != einEnde) {
+                weiter();
+                Einfuegen<true>(r);
+                ++i;
             }
             for (; i < letzteLaenge; ++i) {
                 Entfernen(s);
                 s = (s + 1) & (N - 1);
                 r = (r + 1) & (N - 1);
-                if (--len) Einfuegen(r, i == letzteLaenge - 1);
+                if (--len) Einfuegen<true>(r);
             }
         } while (len > 0);
         bits.Ende();

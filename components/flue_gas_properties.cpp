@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ofenix {
 
@@ -266,26 +267,50 @@ double f_AbgasViskositaet(double T) {
     return 1.5e-5 + 4.7e-8 * t - 2e-11 * t * t;
 }
 
+namespace {
+
+bool GleicheBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
+
 double f_ReibungsbeiwertGlatt(double Re) {
     if (f_Kleiner(Re, 2300)) Re = 2300;
+    // The calculation asks this for every segment in every pass; near rest the Reynolds
+    // number stays at its lower limit.
+    thread_local double letztesRe = 0, letztes = 0;
+    if (letztesRe != 0 && GleicheBits(Re, letztesRe)) return letztes;
     double c = 0.02;
     for (int i = 0; i < 4; ++i)
         c = -0.8686 * std::log(2.51 / Re * c);
-    return 1 / (c * c);
+    letztesRe = Re;
+    letztes = 1 / (c * c);
+    return letztes;
 }
 
 double f_Reibungsbeiwert(double Dh, double k, double Re) {
     if (f_KleinerGleich(k, 0)) return 0;
     if (f_KleinerGleich(Dh, 0) || f_KleinerGleich(Re, 0)) return 0.118;
     if (f_Kleiner(Re, 2300)) Re = 2300;
+    // As the smooth value; the rough start depends on the wall alone.
+    struct TLetzter {
+        double Dh = 0, k = 0, c0 = 0, Re = 0, Psi = 0;
+    };
+    thread_local TLetzter letzter;
+    const bool gleicheWand = letzter.Dh != 0 && GleicheBits(Dh, letzter.Dh) && GleicheBits(k, letzter.k);
+    if (gleicheWand && GleicheBits(Re, letzter.Re)) return letzter.Psi;
     const double r = k / Dh;
-    double c = 1.14 - 0.86859 * std::log(r);
+    double c = gleicheWand ? letzter.c0 : 1.14 - 0.86859 * std::log(r);
+    letzter = {Dh, k, c, 0, 0};
     if (f_KleinerGleich(c, 0)) return 0;
     // Below the fully rough range the wall is not rough enough to dominate.
     if (f_Kleiner(Re, 200 * c / r))
         for (int i = 0; i < 4; ++i)
             c = -0.86859 * std::log(2.51 / Re * c + 0.26954 * r);
-    return 1 / (c * c);
+    letzter.Re = Re;
+    letzter.Psi = 1 / (c * c);
+    return letzter.Psi;
 }
 
 double f_ReibungsbeiwertNaeherung(double k, double Dh) {

@@ -29,6 +29,18 @@ bool UnterdruckKlasse(int satz) {
     return nph == 10 || nph == 11;
 }
 
+// Whether every chimney section is built for wet operation.
+bool AlleSchornsteineFeuchteBestaendig() {
+    TSchoListe liste;
+    P_SchoListeFuellen(liste);
+    for (std::int32_t n : liste) {
+        if (n < 0) continue;
+        const int satz = f_SManSatz(n);
+        if (satz < 0 || satz > 95 || EDaten->AKManE[satz].FU.Nr != 2) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool f_IstUeberdruckBetrieb(int) {
@@ -129,14 +141,8 @@ bool f_AlleSchornsteineFeuchteBestaendig(int System) {
     if (System >= 0 && System <= SystemeMax && BerechnungLaeuft &&
         static_cast<const TBBloecke&>(BDaten->Block)[System].VarBit4 != 0)
         return false;
-    TSchoListe liste;
-    P_SchoListeFuellen(liste);
-    for (std::int32_t n : liste) {
-        if (n < 0) continue;
-        const int satz = f_SManSatz(n);
-        if (satz < 0 || satz > 95 || EDaten->AKManE[satz].FU.Nr != 2) return false;
-    }
-    return true;
+    static TFestwert<bool> fest;
+    return fest(AlleSchornsteineFeuchteBestaendig);
 }
 
 } // namespace ofenix

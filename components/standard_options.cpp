@@ -80,11 +80,13 @@ bool OptionGewaehlt(int g) {
 } // namespace
 
 bool f_NormOption1Gewaehlt() {
-    return OptionGewaehlt(1);
+    static TFestwert<bool> fest;
+    return fest([] { return OptionGewaehlt(1); });
 }
 
 bool f_NormOption2Gewaehlt() {
-    return OptionGewaehlt(2);
+    static TFestwert<bool> fest;
+    return fest([] { return OptionGewaehlt(2); });
 }
 
 bool f_NormOption2() {

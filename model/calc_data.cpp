@@ -6,9 +6,11 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <type_traits>
+#include <vector>
 
 namespace ofenix {
 
@@ -20,9 +22,16 @@ namespace {
 static_assert(std::is_aggregate_v<TBSystem> && std::is_trivially_copyable_v<TBSystem> &&
               std::is_trivially_destructible_v<TBSystem>);
 
-std::size_t BlockBytes() {
-    static const std::size_t seite = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+std::size_t BlockBytesBerechnen() {
+    const auto seite = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     return (sizeof(TBSystem) + seite - 1) / seite * seite;
+}
+
+// Asked for every access to a block; 0 only before this file's statics are set.
+const std::size_t BlockGroesse = BlockBytesBerechnen();
+
+std::size_t BlockBytes() {
+    return BlockGroesse != 0 ? BlockGroesse : BlockBytesBerechnen();
 }
 
 void* Abbilden(std::size_t bytes) {
@@ -32,6 +41,52 @@ void* Abbilden(std::size_t bytes) {
 }
 
 TBDaten Daten;
+
+std::size_t SeitenGroesse() {
+    static const std::size_t seite = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return seite;
+}
+
+bool NurNullen(const std::byte* p, std::size_t n) {
+    std::uint64_t oder = 0;
+    for (std::size_t i = 0; i < n; i += sizeof oder) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        oder |= w;
+    }
+    return oder == 0;
+}
+
+// Zeroes the pages a run wrote in place and drops the others: the next run writes the same
+// pages again, and a page fault per page costs more than clearing it. Pages that are only
+// read map the shared zero page and are left alone, so that clearing them does not copy
+// it. False when the system cannot tell which pages are present or did not drop them.
+bool SeitenNullen(std::byte* bereich, std::size_t bytes) {
+    const std::size_t seite = SeitenGroesse();
+    const std::size_t seiten = bytes / seite;
+    static std::vector<unsigned char> da;
+    da.assign(seiten, 0);
+    if (mincore(bereich, bytes, da.data()) != 0) return false;
+    bool ok = true;
+    std::size_t fehlendAb = seiten; // start of the run of pages not present
+    const auto fehlendeFreigeben = [&](std::size_t bis) {
+        // Not present may also mean swapped out: dropping reads as zeros again.
+        if (fehlendAb < bis && madvise(bereich + fehlendAb * seite, (bis - fehlendAb) * seite, MADV_DONTNEED) != 0)
+            ok = false;
+        fehlendAb = seiten;
+    };
+    for (std::size_t i = 0; i < seiten; ++i) {
+        if ((da[i] & 1) == 0) {
+            if (fehlendAb == seiten) fehlendAb = i;
+            continue;
+        }
+        fehlendeFreigeben(i);
+        std::byte* p = bereich + i * seite;
+        if (!NurNullen(p, seite)) std::memset(static_cast<void*>(p), 0, seite);
+    }
+    fehlendeFreigeben(seiten);
+    return ok;
+}
 
 void BlockPruefen(long V) {
     if (V < 0 || V > SystemeMax) rtl::ArrayIndexFault(V, 0, SystemeMax);
@@ -90,8 +145,10 @@ void TBBloecke::Leeren() {
     for (long V = 0; V <= SystemeMax; ++V)
         if (Angelegt[static_cast<std::size_t>(V)]) bis = V;
     if (bis < 0) return;
+    const std::size_t bytes = static_cast<std::size_t>(bis + 1) * BlockBytes();
+    if (SeitenNullen(Bereich, bytes)) return;
     // Private anonymous pages read as zeros again once dropped.
-    if (madvise(Bereich, static_cast<std::size_t>(bis + 1) * BlockBytes(), MADV_DONTNEED) == 0) return;
+    if (madvise(Bereich, bytes, MADV_DONTNEED) == 0) return;
     for (long V = 0; V <= bis; ++V)
         if (Angelegt[static_cast<std::size_t>(V)]) std::memset(static_cast<void*>(Adresse(V)), 0, sizeof(TBSystem));
 }

@@ -105,7 +105,9 @@ const std::string& RaumText(int r) {
 // ---- record lookups
 
 int f_WerzSatz(int n) {
-    return Suche(E2B().WerzES, E2B().WerzEN, n);
+    static std::array<TFestwert<int>, 101> fest;
+    const auto frage = [n] { return Suche(E2B().WerzES, E2B().WerzEN, n); };
+    return n >= 0 && n <= 100 ? fest[static_cast<std::size_t>(n)](frage) : frage();
 }
 int f_WAKEDatensatz(int n) {
     return Suche(E2B().WAKES, E2B().WAKEN, n);
@@ -128,7 +130,9 @@ int f_SGeoSatz(int n) {
     return n == 33 ? 33 : Suche(E2B().SGeoES, E2B().SGeoEN, n);
 }
 int f_KnotenSatz(int n) {
-    return Suche(E2B().KnoES, E2B().KnoEN, n);
+    static std::array<TFestwert<int>, 101> fest;
+    const auto frage = [n] { return Suche(E2B().KnoES, E2B().KnoEN, n); };
+    return n >= 0 && n <= 100 ? fest[static_cast<std::size_t>(n)](frage) : frage();
 }
 
 int f_BauartSatz(int i) {
@@ -160,7 +164,9 @@ int f_BauartSatzZuGeoSatz(char art, int i) {
 }
 
 int f_RaumSatzDesFeuers(int n) {
-    return Suche(E2B().WARaumES, Raeume(), n);
+    static std::array<TFestwert<int>, 101> fest;
+    const auto frage = [n] { return Suche(E2B().WARaumES, Raeume(), n); };
+    return n >= 0 && n <= 100 ? fest[static_cast<std::size_t>(n)](frage) : frage();
 }
 
 int f_RaumDesFeuers(int n) {

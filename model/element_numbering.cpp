@@ -6,6 +6,7 @@
 #include "model/shell_services.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ofenix {
 
@@ -80,13 +81,25 @@ std::string Folge(int von, int bis) {
 
 } // namespace
 
+bool TFestwertStand::Aktiv = false;
+unsigned TFestwertStand::Stand = 0;
+
+void P_ProjektFesthalten(bool An) {
+    TFestwertStand::Aktiv = An;
+    // Never 0, the stand of a value not yet kept.
+    if (++TFestwertStand::Stand == 0) TFestwertStand::Stand = 1;
+}
+
 // ---- predicates
 
 bool f_IstEFB() { return f_AnzahlFeuerstaetten() == 1; }
 bool f_IstMFB() { return !f_IstEFB(); }
 bool f_EfbNachTeil2Waehlbar() { return f_IstStandardversion() || f_IstKundenversion11(); }
 bool f_EfbAlsMfbRechnen() { return f_EfbNachTeil2Waehlbar() && AktComData3.BerEfbAlsEfb.Nr != 2; }
-bool f_RechneNachTeil1() { return f_IstEFB() && !f_EfbAlsMfbRechnen(); }
+bool f_RechneNachTeil1() {
+    static TFestwert<bool> fest;
+    return fest([] { return f_IstEFB() && !f_EfbAlsMfbRechnen(); });
+}
 bool f_RechneNachTeil2() { return !f_RechneNachTeil1(); }
 bool f_IstLuftfuehrung21() { return Konzept().Luftfuehrung.Nr == 21; }
 bool f_IstLuftfuehrung26() { return Konzept().Luftfuehrung.Nr == 26; }
@@ -113,11 +126,15 @@ bool f_OhneVerbMoeglich() { return f_IstEFB(); }
 bool f_MitVerbindungsstueck() { return !(f_OhneVerbMoeglich() && EDaten->VerbstVorhanden.Wert != 2); }
 
 bool f_AKElementVorhanden(int i) {
-    switch (f_AKArt(i)) {
-    case 2: return true;
-    case 1: return f_MitVerbindungsstueck();
-    default: return false;
-    }
+    const auto frage = [i] {
+        switch (f_AKArt(i)) {
+        case 2: return true;
+        case 1: return f_MitVerbindungsstueck();
+        default: return false;
+        }
+    };
+    static std::array<TFestwert<bool>, 256> fest;
+    return i >= 0 && i < static_cast<int>(fest.size()) ? fest[static_cast<std::size_t>(i)](frage) : frage();
 }
 
 // ---- counts
@@ -128,14 +145,17 @@ int f_AnzahlAnschlussVerb(int n) { return c(n); }
 
 // Asked in every step of the calculation, for every appliance: the level count once.
 int f_AnzahlFeuerstaetten() {
-    const int l = L();
-    const TKonzepE& k = Konzept();
-    int summe = 0;
-    for (int n = 1; n <= l; ++n) {
-        const int code = k.AnzWiE[n].Nr;
-        if (code >= 1) summe += code % 100;
-    }
-    return summe;
+    static TFestwert<int> fest;
+    return fest([] {
+        const int l = L();
+        const TKonzepE& k = Konzept();
+        int summe = 0;
+        for (int n = 1; n <= l; ++n) {
+            const int code = k.AnzWiE[n].Nr;
+            if (code >= 1) summe += code % 100;
+        }
+        return summe;
+    });
 }
 
 int f_AnzahlSammelVerb(int n) { return s(n); }

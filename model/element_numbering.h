@@ -15,6 +15,30 @@
 
 namespace ofenix {
 
+// While the calculation solves a system the project stays as it is, and it asks the same
+// questions of it (counts, method, record numbers, options) for every segment in every step.
+// Between P_ProjektFesthalten (true) and (false) such answers are read from the project once
+// and kept; every stretch starts afresh.
+void P_ProjektFesthalten(bool An);
+
+// One kept answer: fn() is asked once per stretch, and every time outside one.
+struct TFestwertStand {
+    static bool Aktiv;
+    static unsigned Stand;
+};
+template <class T> struct TFestwert {
+    unsigned Stand = 0;
+    T Wert{};
+    template <class Fn> T operator()(Fn&& fn) {
+        if (!TFestwertStand::Aktiv) return fn();
+        if (Stand != TFestwertStand::Stand) {
+            Wert = fn();
+            Stand = TFestwertStand::Stand;
+        }
+        return Wert;
+    }
+};
+
 // Method switch and predicates of the whole system.
 bool f_IstEFB(); // exactly one appliance
 bool f_IstMFB();

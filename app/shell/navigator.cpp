@@ -10,10 +10,12 @@
 #include "common/text_assembly.h"
 #include "common/text_helpers.h"
 #include "common/text_table.h"
+#include "components/cross_sections.h"
 #include "components/heat_generator_predicates.h"
 #include "components/load_stages.h"
 #include "components/standard_options.h"
 #include "model/category_texts.h"
+#include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
@@ -34,6 +36,7 @@
 #include "ui/framework/page_table.h"
 #include "ui/framework/value_commit.h"
 #include "ui/framework/window_placement.h"
+#include "ui/pages/heat_generator_pages.h"
 
 #include <algorithm>
 #include <vector>
@@ -195,14 +198,21 @@ void P_WoFiListeFuellen() {
         zeile(70040, 41, Mehrzahl(1367) + oderKeins, f_TexteListe({1125, 1670}), -1, true, &k.SKVVorh);
         zeile(70060, 43, f_TexteListe({53, 1795}), "", -1, true, &k.ASDVorh);
         zeile(70070, 44, f_TexteListe({1413, 2301}), "", -1, true, &k.NLVVorh);
-        zeile(70050, 110, Mehrzahl(1367) + oderKeins, f_TexteListe({1940, 2256}), -1, f_NormOption2());
+        zeile(70050, 110, Mehrzahl(1367) + oderKeins, f_TexteListe({1940, 2256}), -1, f_NormOption2(),
+              &k.MuendungE.PL);
+        // The first chimney section: its element is the page's argument, its record the one the
+        // page edits; the breeches piece follows from the flues of its flue-gas cross-section.
+        const std::int32_t element = EDaten->E2B.SManES[1].Text.empty() ? -1 : f_ZeichenZahl(EDaten->E2B.SManES[1].Text[0]);
+        const int satz = element >= 0 && EDaten->AKManE.InRange(f_SManSatz(element)) ? f_SManSatz(element) : 1;
+        TAKManE& abschnitt = EDaten->AKManE[satz];
+        TQuerschnittE& abgas = abschnitt.QS[std::clamp(f_AbgasQuerschnittNr(satz), 1, 2)];
         const bool eineEbene = f_AnzahlEbenen() == 1;
         const std::int32_t kategorie = EDaten->AKManE[1].Kategorie.Nr;
-        zeile(70100, 97, f_TexteListe({958}), f_TexteListe({1300}), 1, eineEbene && kategorie < 20000);
+        zeile(70100, 97, f_TexteListe({958}), f_TexteListe({1300}), 1, eineEbene && kategorie < 20000, &abgas.QFormX);
         const bool ab20000 = eineEbene && kategorie >= 20000;
         zeile(70103, 95, f_TexteListe({958}), f_TexteListe({616}), 1, ab20000, &EDaten->SHoStE.Lage);
         zeile(70104, 95, f_TexteListe({958}), f_TexteListe({260}), 1, ab20000, &EDaten->SHoStE.Art);
-        zeile(70101, 97, f_TexteListe({958}), f_TexteListe({656}), 1, ab20000);
+        zeile(70101, 97, f_TexteListe({958}), f_TexteListe({656}), 1, ab20000, &abgas.QFormX);
 
         const std::string werz = Mehrzahl(2243) + oderKeins;
         auto werzZeile = [&](std::int32_t meldung, int seite, const std::string& n2, const std::function<bool(int)>& passt,
@@ -212,25 +222,30 @@ void P_WoFiListeFuellen() {
         };
         const auto rss = [](int w) -> void* { return &EDaten->RSSE[w].Vorh; };
         const auto umschaltbar = [](int w) { return f_WerzQNUmschaltbar(w); };
-        werzZeile(72010, 58, f_TexteListe({470}), umschaltbar, [](int w) { return f_WerzProduktGewaehlt(w); });
+        // The output follows from a chosen product, else it is entered; both rows focus it.
+        const auto leistung = [](int w) { return f_DatenZeiger(f_WerzLeistungsWert(w)); };
+        werzZeile(72010, 58, f_TexteListe({470}), umschaltbar, [](int w) { return f_WerzProduktGewaehlt(w); },
+                  [](int w) -> void* { return &EDaten->WerzE[w].Typ; });
         werzZeile(72012, 58, f_TexteListe({470}), umschaltbar,
-                  [](int w) { return !f_WerzProduktGewaehlt(w) && !f_WerzQNUmschaltbar(w); });
+                  [](int w) { return !f_WerzProduktGewaehlt(w) && !f_WerzQNUmschaltbar(w); }, leistung);
         werzZeile(72020, 60, f_TexteListe({470}), umschaltbar,
-                  [](int w) { return !f_WerzProduktGewaehlt(w) && f_WerzQNUmschaltbar(w); });
+                  [](int w) { return !f_WerzProduktGewaehlt(w) && f_WerzQNUmschaltbar(w); }, leistung);
         const auto mechanisch = [](int w) { return f_WerzMechanischerZugE(w); };
         werzZeile(72072, 58, f_TexteListe({1764}), mechanisch, [](int w) { return !f_WerzMechanischerZugE(w); }, rss);
         werzZeile(72070, 68, f_TexteListe({1764}), mechanisch, mechanisch, rss);
-        werzZeile(72030, 65, f_TextMehrzahl(f_WaermeerzeugerWort2(WerzFuer({}))), {}, {});
+        werzZeile(72030, 65, f_TextMehrzahl(f_WaermeerzeugerWort2(WerzFuer({}))), {}, {},
+                  [](int w) -> void* { return &EDaten->WerzE[w].QSAuto; });
         werzZeile(72040, 65, f_TexteListe({1237}), {}, {}, [](int w) -> void* { return &EDaten->WerzE[w].WLAVorh; });
         werzZeile(72050, 70, f_TexteListe({2187}), {}, {}, [](int w) -> void* { return &EDaten->WTE[w].Vorh; });
-        werzZeile(72060, 77, f_TexteListe({2245}), {}, [](int) { return !f_IstKundenversion90(); });
+        werzZeile(72060, 77, f_TexteListe({2245}), {}, [](int) { return !f_IstKundenversion90(); },
+                  [](int) -> void* { return &UserCfg.WerzSuchKategorie; });
         P_WoFiEintraegeAnlegen(werz, f_TexteListe({1986}), "", "MELD", 0, 0, true,
                                EDaten->E2B.WerzEN == 1 ? 72080 : 72082, -1, -1, -1);
-        const std::int32_t element = EDaten->E2B.SManES[1].Text.empty() ? -1 : f_ZeichenZahl(EDaten->E2B.SManES[1].Text[0]);
-        zeile(75010, 97, f_TexteListe({1791}), "", element, true);
-        zeile(75012, 97, f_TexteListe({1665}), "", element, true);
-        zeile(72060, 104, Mehrzahl(1824) + oderKeins, f_TexteListe({1826}), element, true);
-        zeile(79100, 3, Mehrzahl(452) + oderKeins, f_TexteListe({1912}), -1, true);
+        zeile(75010, 97, f_TexteListe({1791}), "", element, true, &abschnitt.Kategorie);
+        zeile(75012, 97, f_TexteListe({1665}), "", element, true, &abgas.QX);
+        zeile(72060, 104, Mehrzahl(1824) + oderKeins, f_TexteListe({1826}), element, true,
+              &UserCfg.SchoSuchKategorie);
+        zeile(79100, 3, Mehrzahl(452) + oderKeins, f_TexteListe({1912}), -1, true, &UserCfg.MeldungSprachausgabe);
     }
     if (f_DemosVorhanden() && UserCfg.WoFiDispDemos.Wert == 2) {
         static const std::pair<const char*, std::array<const char*, 2>> demos[] = {

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the pictures of the installation medium as 24-bit BMP files into this folder:
 the letterhead logo "mylogo.bmp" the price tool starts with (the user replaces it with the
-firm's own), and "setup.bmp", the picture of the setup's windows; and the two position
-pictures of the sizing program into ../varoauslegung/bilder.
+firm's own), the other logos its settings offer ("varoLogo.bmp", "chimney.bmp"), and
+"setup.bmp", the picture of the setup's windows; and the two position pictures of the
+sizing program into ../varoauslegung/bilder.
 
 Run by hand after changing a picture, never at build time:
 
@@ -84,6 +85,27 @@ def logo():
     p.save("mylogo.bmp")
 
 
+def maker_logo():
+    """The maker's logo, the letterhead picture a new settings file chooses: a steel
+    chimney with its cap beside a band in the maker's colour."""
+    p = Picture(160, 60, WHITE)
+    chimney(p, 14, 12, 56, 12, STEEL)
+    p.rect(10, 6, 20, 3, DARK)  # the cap
+    p.rect(12, 9, 2, 4, DARK)
+    p.rect(26, 9, 2, 4, DARK)
+    p.rect(36, 22, 116, 14, (30, 70, 140))
+    p.rect(36, 40, 90, 3, GREY)
+    p.save("varoLogo.bmp")
+
+
+def chimney_logo():
+    """The plain chimney picture the settings offer as a logo: a brick chimney on a roof."""
+    p = Picture(160, 60, WHITE)
+    p.triangle(10, 150, 30, 58, ROOF)
+    chimney(p, 96, 6, 40, 16, BRICK)
+    p.save("chimney.bmp")
+
+
 def setup_picture():
     p = Picture(140, 90, SKY)
     p.rect(0, 80, 140, 10, (150, 170, 120))
@@ -116,5 +138,7 @@ def position_pictures():
 
 
 logo()
+maker_logo()
+chimney_logo()
 setup_picture()
 position_pictures()

@@ -5,9 +5,12 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFontDialog>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QSplitter>
+#include <QtWidgets/QTreeView>
 #include <functional>
 #include <cstdio>
 #include <filesystem>
@@ -175,6 +178,16 @@ bool TOpenDialog::Execute() {
         if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
         if (!ext.empty()) d.setDefaultSuffix(QString::fromStdString(ext));
         if (!fileName_.empty()) d.selectFile(Path(fileName_));
+        // Wide enough for the places and for the size, type and date columns beside the
+        // name, each as wide as its texts.
+        d.resize(800, 500);
+        if (auto* tree = d.findChild<QTreeView*>("treeView")) {
+            QHeaderView* h = tree->header();
+            h->setStretchLastSection(false);
+            for (int c = 0; c < h->count(); ++c)
+                h->setSectionResizeMode(c, c == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        }
+        if (auto* teilung = d.findChild<QSplitter*>("splitter")) teilung->setSizes({150, 650});
         if (priv::ProbeNativeDialog(&d)) return false;
         while (d.exec() == QDialog::Accepted) {
             const QStringList chosen = d.selectedFiles();

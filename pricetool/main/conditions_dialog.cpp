@@ -34,6 +34,8 @@ vcl::TStringGrid* Gitter(vcl::TForm* form, const char* name, int left, int breit
     g->SetColCount(2);
     g->SetFixedRows(1);
     g->SetScrollBars(vcl::ssNone);
+    // Rows of the window's small font: all groups fit on a screen of 768 lines.
+    g->SetDefaultRowHeight(18);
     return g;
 }
 
@@ -111,6 +113,12 @@ void TForm6::HoeheSetzen() {
         g->SetRowCount(StringGrid1->RowCount());
         g->SetHeight(hoehe);
     }
+    // The check box and the buttons stay below the grids, whose height follows the groups.
+    const int unten = StringGrid1->Top() + hoehe;
+    CheckBox1->SetTop(unten + 8);
+    Button1->SetTop(unten + 36);
+    Button2->SetTop(unten + 36);
+    SetClientHeight(unten + 72);
 }
 
 void TForm6::FormShow() {

@@ -359,6 +359,7 @@ void TForm1::SteuerelementeBauen() {
     ListBox1->SetName("ListBox1");
     ListBox1->SetParent(PanelLinks);
     ListBox1->SetBounds(8, 28, 184, 200);
+    ListBox1->OnClick = [this](vcl::TObject*) { ListBox1Click(); };
     LabelAbschnitt = Beschriftung(PanelLinks, "LabelAbschnitt", "", 8, 236);
 
     DBGrid1 = new TDBGrid(this);

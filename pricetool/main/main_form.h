@@ -254,6 +254,9 @@ class TForm1 : public vcl::TForm {
     void Zurueck();
     void vor();
     void Letzter();
+    // A click on an entry of the section list moves there as the buttons do: the selected
+    // entry is the current section.
+    void ListBox1Click();
     void AbschnittAendern();
     void AbschnittHinzu();
     // aendern: the current section is edited; else the first free one is assigned.

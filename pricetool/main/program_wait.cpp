@@ -63,8 +63,8 @@ TWarteFenster::TWarteFenster(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     SetName("WarteFenster");
     SetCaption(Key("#form1.caption:Varo Kalkulation#"));
     SetBorderStyle(vcl::bsDialog);
+    // Not on top of the others: the started program's window is to be in front.
     SetPosition(vcl::poScreenCenter);
-    SetFormStyle(vcl::fsStayOnTop);
     SetClientWidth(360);
     SetClientHeight(110);
     Label1 = new vcl::TLabel(this);

@@ -231,6 +231,8 @@ void TForm1::ProjektAnzeigen(bool tabellenErneuern) {
     }
     AktAbschnitt = 0;
     ProjektOffen = true;
+    // Closing a project disabled the grid; an open project takes quantities again.
+    DBGrid1->SetEnabled(true);
     if (tabellenErneuern) ArbeitstabellenErneuern();
     ListBox1->SetItemIndex(0);
     AbschnittLaden();

@@ -78,6 +78,17 @@ void TForm1::Letzter() {
     NachBewegung();
 }
 
+void TForm1::ListBox1Click() {
+    const int ziel = ListBox1->ItemIndex();
+    if (ziel < 0 || ziel == AktAbschnitt) return;
+    // Until the section being left is stored, the list shows it as the current one.
+    ListBox1->SetItemIndex(AktAbschnitt);
+    if (!ProjektOffen) return;
+    Verlassen();
+    ListBox1->SetItemIndex(ziel);
+    NachBewegung();
+}
+
 void TForm1::AnsichtAuffrischen() {
     if (ListBox1->ItemIndex() == kLetzter) {
         Zurueck();

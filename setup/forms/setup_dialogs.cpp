@@ -108,10 +108,8 @@ TForm5::TForm5(TComponent* AOwner) : TForm(AOwner) {
     SetClientHeight(160);
     Image1 = CreateControl<TImage>(this, "Image1", 16, 16, 140, 90);
     Label1 = CreateControl<TLabel>(this, "Label1", 170, 20, 334, 56);
-    // A box of its own size: sized to its text the sentence would run on one line past the
-    // window's edge.
+    // A box of its own: sized to its text, the label would run out of the window in one line.
     Label1->SetAutoSize(false);
-    Label1->SetBounds(170, 20, 334, 56);
     Label1->SetWordWrap(true);
     Label1->SetCaption(
         "Die Installation wurde erfolgreich abgeschlossen. Wir w\xFCnschen Ihnen viel Spa\xDF...");

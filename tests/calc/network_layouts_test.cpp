@@ -86,6 +86,11 @@ TEST_F(Netz, JedeAnlageImGleichgewicht) {
         {5, 1, false, 0, "one on each of 5 levels"},
         {10, 1, false, 0, "one on each of 10 levels"},
         {3, 10, false, 0, "10 on each of 3 levels", TFeuerArt::Gas, 6, 26, false},
+        // With their smallest outputs: one boiler alone at its smallest output leaves the
+        // chimney too cool to draw the rooms' air through the others, and flue gas flows back
+        // through the idle boilers of the upper levels.
+        {3, 10, false, 0, "10 on each of 3 levels, smallest outputs", TFeuerArt::Gas, 6, 26},
+        {10, 3, false, 0, "3 on each of 10 levels", TFeuerArt::Gas, 8, 14},
         {1, 6, true, 0, "gas, oil and wood on one level", TFeuerArt::Gas, 10},
         {3, 3, true, 1, "gas, oil and wood on 3 levels, dry", TFeuerArt::Gas, 10},
         {3, 3, true, 2, "gas, oil and wood on 3 levels, wet", TFeuerArt::Gas, 10},
@@ -97,7 +102,7 @@ TEST_F(Netz, JedeAnlageImGleichgewicht) {
         AktComData3.BerEfbAlsEfb.Nr = 1;
         Rechnen(a);
         ASSERT_FALSE(f_RechneNachTeil1());
-        int systeme = 0;
+        int systeme = 0, zurueck = 0;
         for (int V = 0; V <= SystemeMax; ++V) {
             if (!Berechnet(V)) continue;
             SCOPED_TRACE(V);
@@ -114,6 +119,8 @@ TEST_F(Netz, JedeAnlageImGleichgewicht) {
                 // Operated appliances deliver flue gas; others may pass air either way.
                 if (f_WerzInVarianteBeteiligt(V, n)) {
                     EXPECT_GT(b.Iter[n].Massenstrom, 0) << n;
+                } else if (b.Iter[n].Massenstrom < 0) {
+                    ++zurueck;
                 }
             }
             const int S = f_AKIndexScho(1);
@@ -122,6 +129,9 @@ TEST_F(Netz, JedeAnlageImGleichgewicht) {
             EXPECT_NEAR(b.PZ[S], b.PZe[S], 0.05 + 0.1 + 1e-9);
         }
         EXPECT_EQ(systeme, a.JeEbene * a.Ebenen == 1 ? 3 : 3 + 2 * a.JeEbene * a.Ebenen - (a.Kleinlast ? 0 : 1 + a.JeEbene * a.Ebenen));
+        if (a.Ebenen * a.JeEbene == 30) {
+            EXPECT_GT(zurueck, 0);
+        }
     }
 }
 

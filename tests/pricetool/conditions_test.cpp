@@ -337,6 +337,11 @@ TEST_F(Konditionen, TheDialogChecksItsNumbersAndOnlyOkOrTheCloseBoxTakeThemOver)
     konditionen = [&](TForm6& d) {
         gezeigt = {d.Rabatt(1), d.Rabatt(2), d.Rabatt(3), d.CheckBox1->Checked() ? "LZ" : ""};
         EXPECT_EQ(d.GruppenAnzahl(), 27);
+        // The grids show every group; the box and the buttons lie below them, in the window.
+        const int unten = d.StringGrid1->Top() + d.StringGrid1->Height();
+        EXPECT_GE(d.CheckBox1->Top(), unten);
+        EXPECT_GE(d.Button1->Top(), d.CheckBox1->Top() + d.CheckBox1->Height());
+        EXPECT_LE(d.Button1->Top() + d.Button1->Height(), d.ClientHeight());
         d.StringGrid2->SetCells(0, 4, "12,5");
         d.StringGrid2->SetCells(0, 5, "1.5");
         d.StringGrid2->SetCells(1, 6, "3");

@@ -115,7 +115,8 @@ class DokumentProjekt : public ExportProjekt {
         // The next test starts without this one's documents, pictures and conversions.
         for (const char* name : {"/projekte", "/mivo", "/lo", "/lo_in", "/txt"})
             fs::remove_all(Wurzel() + name);
-        for (const char* name : {"varoLogo.bmp", "rechnr.dat", "rechnr.lck", "varokalk.ini"})
+        for (const char* name : {"varoLogo.bmp", "mylogo.bmp", "chimney.bmp", "rechnr.dat", "rechnr.lck",
+                                 "varokalk.ini"})
             fs::remove(ordner + name);
         ExportProjekt::TearDown();
     }

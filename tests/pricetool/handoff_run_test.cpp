@@ -247,6 +247,8 @@ TEST_F(Uebergabe, TheUserGivesUpWaitingForAnOfenixThatDoesNotEnd) {
         TWarteFenster* warten = WarteFenster();
         ASSERT_NE(warten, nullptr);
         EXPECT_TRUE(warten->Visible());
+        // The started program's window comes in front of it, not behind it.
+        EXPECT_NE(warten->FormStyle(), vcl::fsStayOnTop);
         // Tarifo takes no input while it waits: no second hand-off can start.
         gesperrt = !f->Enabled();
         warten->AufgebenButton->Click();

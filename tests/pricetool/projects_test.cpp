@@ -686,6 +686,22 @@ TEST_F(Projekte, SectionsAreBrowsedCopiedAndDeleted) {
     EXPECT_EQ(f->ListBox1->ItemIndex(), 0);
     EXPECT_TRUE(f->DBGrid1->Visible());
 
+    // A click on an entry of the list moves there as well: the section left is stored, the
+    // one clicked is shown; a click on a free entry hides the grid.
+    Setzen(2, "ANZAHL", "  4,00");
+    const vcl::TRect vier = f->ListBox1->ItemRect(3);
+    vcl::testing::Click(f->ListBox1, vier.Left + 5, vier.Top + vier.Height() / 2);
+    EXPECT_EQ(f->AktAbschnitt, 3);
+    EXPECT_EQ(f->LabelAbschnitt->Caption(), "4/10  Vier");
+    EXPECT_EQ(Feld(2, "ANZAHL"), "  6,00");
+    EXPECT_EQ(Satz(1).Anzahl[2], "  4,00");
+    const vcl::TRect frei = f->ListBox1->ItemRect(8);
+    vcl::testing::Click(f->ListBox1, frei.Left + 5, frei.Top + frei.Height() / 2);
+    EXPECT_EQ(f->AktAbschnitt, 8);
+    EXPECT_FALSE(f->DBGrid1->Visible());
+    EXPECT_TRUE(texte.empty()) << texte.front();
+    f->Erster1->Click();
+
     // Copying section 4 to section 7 overwrites 7 without a question.
     f->ListBox1->SetItemIndex(2);
     f->vor();
@@ -772,12 +788,16 @@ TEST_F(Projekte, SearchOpensTheChosenProjectAndHandsOverCustomerData) {
     EXPECT_EQ(kopf.Rabatt[3], "12,00");
     EXPECT_EQ(kopf.Name, "Schornstein 1");
 
-    // The start button's search opens the chosen project.
+    // The start button's search opens the chosen project, whose grid takes input again
+    // after the close disabled it.
     f->ProjektSchliessen();
+    EXPECT_FALSE(f->DBGrid1->Enabled());
     f->KundenSuchenButton->Click();
     EXPECT_EQ(suchtexte.back(), "");
     EXPECT_EQ(f->ProjektDatei, projekte + "Meier.klx");
     EXPECT_EQ(Liste()[0], "Haus");
+    EXPECT_TRUE(f->DBGrid1->Visible());
+    EXPECT_TRUE(f->DBGrid1->Enabled());
 }
 
 TEST_F(Projekte, ClearingTheQuantitiesEmptiesTheTableAndTheNextStore) {

@@ -350,6 +350,19 @@ TEST_F(Dokumente, TheBillOfQuantitiesLeavesDottedLinesForTheBidder) {
     EXPECT_THROW(DokumentErzeugen(word, a, {}), rtl::EFOpenError);
 }
 
+TEST_F(Dokumente, EveryLogoTheSettingsOfferIsInstalled) {
+    // The installation brings the logos that the settings dialog offers, the one a new
+    // settings file chooses among them, so no document warns of a missing picture.
+    for (const char* name : {"mylogo.bmp", "varoLogo.bmp", "chimney.bmp"})
+        fs::copy_file(fs::path(MIVO_SUITE_DIR) / name, ordner + name, fs::copy_options::overwrite_existing);
+    for (const char* logo : {"1", "2", "3"}) {
+        TDokumentAngaben a = Angaben(kDruckBrief);
+        a.Logo = logo;
+        EXPECT_EQ(Bauen(a).tabellen[0][0][1], "[Bild]\n0123 4567\n0123 4568\n0170 1234567") << logo;
+    }
+    EXPECT_TRUE(warnungen.empty()) << warnungen.front();
+}
+
 TEST_F(Dokumente, LetterheadAndAddressFollowTheSettings) {
     const auto zeile = [](const TDokumentText& d, std::size_t r) {
         return d.tabellen.size() > 1 && d.tabellen[1].size() > r ? d.tabellen[1][r] : Zeile{};

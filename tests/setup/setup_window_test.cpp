@@ -161,7 +161,8 @@ TEST_F(SetupWindow, AcceptedRunEndsWithTheSuccessDialog) {
     EXPECT_TRUE(rtl::FileExists(ziel_ + "tarifo"));
     EXPECT_EQ(Form1->CheckBox3->Font().Color(), vcl::clGreen);
     EXPECT_EQ(Form5->Caption(), "Installation erfolgreich");
-    // The message wraps in its box, above the signature, not word by word.
+    // The message wraps in its box, above the signature, not word by word, and inside the
+    // window, so the window needs no scroll bars.
     EXPECT_GT(Form5->Label1->Width(), 200);
     EXPECT_LE(Form5->Label1->Left() + Form5->Label1->Width(), Form5->ClientWidth());
     EXPECT_LE(Form5->Label1->Top() + Form5->Label1->Height(), Form5->Label2->Top());

@@ -34,6 +34,7 @@
 #include "ui/framework/list_fields.h"
 #include "ui/framework/page_display.h"
 #include "ui/framework/page_state.h"
+#include "ui/framework/page_windows.h"
 #include "ui/framework/progress.h"
 #include "ui/framework/value_commit.h"
 #include "ui/framework/base_form.h"
@@ -299,42 +300,131 @@ void AlleTueren(bool oeffnen) {
     if (geaendert) RaumNeu();
 }
 
+// The picture the menu was opened on, when its element has data to copy.
+bool Bild(TComponent* c, std::uint8_t& art, std::int32_t& nr) {
+    const auto& bild = FensterDienste().ElementBild;
+    return bild && bild(c, art, nr) && f_ElementBildMitDaten(art);
+}
+
+// The record of a picture's element: 'A' a section index, 'K' a node record, 'W' a
+// heat-generator record; false when no record holds the element.
+bool BildSatz(std::uint8_t art, std::int32_t nr, char& satzArt, int& satz) {
+    switch (art) {
+    case 3:
+    case 6:
+        satzArt = 'A';
+        satz = f_SManSatz(nr);
+        return EDaten->AKManE.InRange(satz);
+    case 8:
+    case 9:
+        satzArt = 'A';
+        satz = f_VManSatz(nr);
+        return EDaten->AKManE.InRange(satz);
+    case 7:
+    case 10:
+        satzArt = 'K';
+        satz = f_KnotenSatz(nr);
+        return EDaten->KnoE.InRange(satz);
+    case 12:
+        satzArt = 'W';
+        satz = f_WerzSatz(nr);
+        return EDaten->WerzE.InRange(satz);
+    default: return false;
+    }
+}
+
+// Copies the source record of one kind onto the target when the two differ and fit; true
+// when it copied.
+bool DatenUebertragen(char satzArt, int ziel, int quelle) {
+    if (ziel == quelle) return false;
+    TEDaten& d = *EDaten;
+    if (satzArt == 'W') {
+        if (!d.WerzE.InRange(ziel) || !d.WerzE.InRange(quelle)) return false;
+        d.WerzH[ziel] = d.WerzH[quelle];
+        d.WerzE[ziel] = d.WerzE[quelle];
+    } else if (satzArt == 'K') {
+        if (!d.KnoE.InRange(ziel) || !d.KnoE.InRange(quelle) || !KnotenDatenPassen(ziel, quelle)) return false;
+        d.KnoE[ziel] = d.KnoE[quelle];
+    } else {
+        if (!d.AKManE.InRange(ziel) || !d.AKManE.InRange(quelle) || !AbschnittDatenPassen(ziel, quelle))
+            return false;
+        d.AKManH[ziel] = d.AKManH[quelle];
+        d.AKManE[ziel] = d.AKManE[quelle];
+    }
+    // The project changed: closing it must ask.
+    P_AlleErgebnisseVerwerfen();
+    P_SetzeGeaendert(true);
+    if (AktDatenForm)
+        P_SeiteAktualisieren(false, nullptr);
+    else
+        SeitenDienste().GrafikNeuZeichnen();
+    return true;
+}
+
+// The element data to the printer (2) or the clipboard (3); true when delivered.
+bool DatenAusgeben(int ziel, char satzArt, int satz) {
+    const auto& ausgeben = FensterDienste().ElementDatenAusgeben;
+    return ausgeben && ausgeben(ziel, satzArt, satz);
+}
+
 } // namespace
 
 TKopierPuffer KopierPuffer;
 
-void P_DatenKopierenKlick(TComponent*) {
+bool f_ElementBildMitDaten(std::uint8_t art) {
+    return art == 3 || (art >= 6 && art <= 10) || art == 12;
+}
+
+bool f_ElementeVertraeglich(std::uint8_t a, std::uint8_t b) {
+    auto paar = [a, b](std::uint8_t x, std::uint8_t y) { return (a == x && b == y) || (a == y && b == x); };
+    return a == b || paar(3, 6) || paar(8, 9) || paar(7, 10);
+}
+
+void P_DatenKopierenKlick(TComponent* c) {
+    std::uint8_t art = 0;
+    std::int32_t nr = 0;
+    if (Bild(c, art, nr)) {
+        KopierPuffer = {};
+        char satzArt = 0;
+        int satz = 0;
+        if (BildSatz(art, nr, satzArt, satz) && DatenAusgeben(3, satzArt, satz)) KopierPuffer = {art, nr, 0};
+        return;
+    }
     const int seite = ElementSeite();
     if (!seite) return;
     KopierPuffer = {};
     const int satz = SeitenSatz(seite);
-    if (FensterDienste().ElementDatenAusgeben && FensterDienste().ElementDatenAusgeben(3, SeitenArt(seite), satz))
-        KopierPuffer = {0, satz, static_cast<char>(seite)};
+    if (DatenAusgeben(3, SeitenArt(seite), satz)) KopierPuffer = {0, satz, static_cast<char>(seite)};
 }
 
 void P_SeitenDatenEinfuegenKlick(TComponent* c) {
     const int seite = ElementSeite();
     if (!seite || !f_FeldVonKomponente(c) || KopierPuffer.Seite != static_cast<char>(seite)) return;
-    const int ziel = SeitenSatz(seite), quelle = KopierPuffer.Nr;
-    if (ziel == quelle) return;
-    if (seite == 58) {
-        if (!EDaten->WerzE.InRange(ziel) || !EDaten->WerzE.InRange(quelle)) return;
-        EDaten->WerzH[ziel] = EDaten->WerzH[quelle];
-        EDaten->WerzE[ziel] = EDaten->WerzE[quelle];
-    } else {
-        if (seite == 95) {
-            if (!EDaten->KnoE.InRange(ziel) || !EDaten->KnoE.InRange(quelle) || !KnotenDatenPassen(ziel, quelle)) return;
-            EDaten->KnoE[ziel] = EDaten->KnoE[quelle];
-        } else {
-            if (!EDaten->AKManE.InRange(ziel) || !EDaten->AKManE.InRange(quelle) || !AbschnittDatenPassen(ziel, quelle))
-                return;
-            EDaten->AKManH[ziel] = EDaten->AKManH[quelle];
-            EDaten->AKManE[ziel] = EDaten->AKManE[quelle];
-        }
-    }
+    DatenUebertragen(SeitenArt(seite), SeitenSatz(seite), KopierPuffer.Nr);
+}
+
+void P_ElementDatenEinfuegenKlick(TComponent* c) {
+    std::uint8_t art = 0;
+    std::int32_t nr = 0;
+    if (!Bild(c, art, nr) || KopierPuffer.Art == 0 || !f_ElementeVertraeglich(art, KopierPuffer.Art)) return;
+    char zielArt = 0, quellArt = 0;
+    int ziel = 0, quelle = 0;
+    if (!BildSatz(art, nr, zielArt, ziel) || !BildSatz(KopierPuffer.Art, KopierPuffer.Nr, quellArt, quelle)) return;
+    DatenUebertragen(zielArt, ziel, quelle);
+}
+
+void P_AngeschlossenKlick(TComponent* c) {
+    std::uint8_t art = 0;
+    std::int32_t n = 0;
+    if (!Bild(c, art, n) || art != 12 || n < 1 || n > 30) return;
+    TCheckWert& wert = EDaten->WerzIstAngeschlossen[n];
+    // The last connected heat generator stays on: without one there is nothing to calculate.
+    if (wert.Wert == 2 && f_AnzahlAngeschlosseneWerz() <= 1) return;
+    wert.Wert = wert.Wert == 2 ? 1 : 2;
     P_AlleErgebnisseVerwerfen();
+    P_ErgebnisFensterSchliessen();
     P_SetzeGeaendert(true);
-    P_SeiteAktualisieren(false, nullptr);
+    SeitenDienste().GrafikNeuZeichnen();
 }
 
 void P_ListeEintraegeLoeschenKlick(TComponent* c) {
@@ -497,13 +587,26 @@ void TKontextMenu::DoPopup(TObject* sender) {
     if (f && f->Feldart() == 'L' && f->Zustand == 0) {
         P_MenuePunkt(*this, z, true, Einzahl(1227), P_ListeEintraegeLoeschenKlick);
         P_MenuePunkt(*this, z, true, Einzahl(1128), [f](TComponent*) { ListeKopieren(*f); });
-    } else if (FensterDienste().ElementBild(c, bildArt, bildNr) && bildArt == 12) {
-        // A heat generator swaps its data with its neighbour on the swap page.
+    } else if (Bild(c, bildArt, bildNr)) {
         P_MenueTrenner(*this, z);
-        const std::string text = rtl::StringReplace(Einzahl(1987), "%%", std::string(1, f_ZahlZeichen(bildNr)),
-                                                    rtl::rfReplaceAll);
-        P_MenuePunkt(*this, z, f_AnzahlAngeschlosseneWerz() > 1, text,
-                     [bildNr](TComponent*) { FensterDienste().WerzTauschen(bildNr); });
+        P_MenuePunkt(*this, z, true, Einzahl(1072), P_DatenKopierenKlick);
+        P_MenuePunkt(*this, z, KopierPuffer.Art != 0 && f_ElementeVertraeglich(bildArt, KopierPuffer.Art),
+                     Einzahl(1071), P_ElementDatenEinfuegenKlick);
+        if (bildArt == 12) {
+            const std::string code(1, f_ZahlZeichen(bildNr));
+            auto mitCode = [&code](int eintrag) {
+                return rtl::StringReplace(Einzahl(eintrag), "%%", code, rtl::rfReplaceAll);
+            };
+            const bool mehrere = f_AnzahlAngeschlosseneWerz() > 1;
+            P_MenueTrenner(*this, z);
+            if (f_WerzAngeschlossen(bildNr))
+                P_MenuePunkt(*this, z, mehrere, mitCode(2246), P_AngeschlossenKlick);
+            else
+                P_MenuePunkt(*this, z, true, mitCode(2247), P_AngeschlossenKlick);
+            // A heat generator swaps its data with its neighbour on the swap page.
+            P_MenuePunkt(*this, z, mehrere, mitCode(1987),
+                         [bildNr](TComponent*) { FensterDienste().WerzTauschen(bildNr); });
+        }
         P_MenueTrenner(*this, z);
     } else if (!rich && ElementSeite()) {
         P_MenuePunkt(*this, z, true, Einzahl(1072), P_DatenKopierenKlick);
@@ -564,12 +667,19 @@ void TKontextMenu::DoPopup(TObject* sender) {
             }
         });
         P_MenueTrenner(*this, z);
+    } else if (Bild(c, bildArt, bildNr)) {
+        // The copy buffer stays as it is: only copying fills it.
+        P_MenuePunkt(*this, z, druckerGewaehlt, drucken, [bildArt, bildNr](TComponent*) {
+            char satzArt = 0;
+            int satz = 0;
+            if (BildSatz(bildArt, bildNr, satzArt, satz)) DatenAusgeben(2, satzArt, satz);
+        });
+        P_MenueTrenner(*this, z);
     } else if (f && !edit && ElementSeite()) {
         // The copy buffer stays as it is: only copying fills it.
         const int seite = ElementSeite();
         P_MenuePunkt(*this, z, druckerGewaehlt, drucken, [seite](TComponent*) {
-            if (FensterDienste().ElementDatenAusgeben)
-                FensterDienste().ElementDatenAusgeben(2, SeitenArt(seite), SeitenSatz(seite));
+            DatenAusgeben(2, SeitenArt(seite), SeitenSatz(seite));
         });
         P_MenueTrenner(*this, z);
     }

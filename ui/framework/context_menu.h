@@ -49,10 +49,20 @@ struct TKopierPuffer {
 };
 extern TKopierPuffer KopierPuffer;
 
-// Copy and paste the element of the page shown (58 heat generator, 81 and 97 flue section,
-// 95 node); the paste copies the records when they differ and fit.
+// Copy the data of the element of a schematic picture, else of the element of the page shown
+// (58 heat generator, 81 and 97 flue section, 95 node). The pastes copy the records when
+// they differ and fit: onto the page's element, or onto a picture's element of a kind that
+// fits the copied one.
 void P_DatenKopierenKlick(vcl::TComponent* c);
 void P_SeitenDatenEinfuegenKlick(vcl::TComponent* c);
+void P_ElementDatenEinfuegenKlick(vcl::TComponent* c);
+// Picture kinds whose data can be copied: chimney sections 3 and 6, nodes 7 and 10,
+// connecting pieces 8 and 9, heat generators 12.
+bool f_ElementBildMitDaten(std::uint8_t art);
+// Equal kinds or one of the pairs {3, 6}, {8, 9}, {7, 10}.
+bool f_ElementeVertraeglich(std::uint8_t a, std::uint8_t b);
+// The heat generator of a picture is connected to the flue system or taken off it.
+void P_AngeschlossenKlick(vcl::TComponent* c);
 // Removes the marked entries of a list field and writes its user list back.
 void P_ListeEintraegeLoeschenKlick(vcl::TComponent* c);
 // Doors of the installation room's rooms: the field's own door, or all of them.

@@ -2,6 +2,8 @@
 
 #include "ui/framework/design.h"
 
+#include <algorithm>
+
 namespace ofenix {
 
 using namespace vcl;
@@ -52,6 +54,27 @@ void TWerzInfoForm::FormCreate(TObject*) {
         }
         links += SpaltenBreite[s] + 1;
     }
+}
+
+int TWerzInfoForm::SpaltenAnpassen() {
+    TCanvas& c = Canvas();
+    const TFont alt = c.Font();
+    int links = 10, rechts = links;
+    for (int s = 0; s < InfoSpalten; ++s) {
+        int breite = SpaltenBreite[s];
+        bool sichtbar = false;
+        for (int z = 0; z < InfoZeilen; ++z) {
+            const TLabel* l = Label(s, z);
+            c.Font().Assign(l->Font());
+            breite = std::max(breite, c.TextWidth(l->Caption()) + 2);
+            sichtbar = sichtbar || l->Visible();
+        }
+        for (int z = 0; z < InfoZeilen; ++z) Label(s, z)->SetBounds(links, ZeilenOben[z], breite, 16);
+        if (sichtbar) rechts = links + breite;
+        links += breite + 1;
+    }
+    c.Font().Assign(alt);
+    return rechts + 10;
 }
 
 } // namespace ofenix

@@ -17,6 +17,10 @@ class TWerzInfoForm : public vcl::TForm {
     ~TWerzInfoForm() override;
     void FormCreate(vcl::TObject* sender);
 
+    // Widens each column to its widest caption (never below its standard width) and places
+    // the columns side by side again; the client width the visible columns need.
+    int SpaltenAnpassen();
+
     // Index column x 8 + row.
     rtl::Array<vcl::TLabel*, 0, InfoSpalten * InfoZeilen - 1> Labels{};
     vcl::TLabel* Label(int spalte, int zeile) const { return Labels[spalte * InfoZeilen + zeile]; }

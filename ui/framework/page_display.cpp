@@ -27,6 +27,7 @@ namespace {
 TSeitenDienste Standard() {
     TSeitenDienste d;
     d.FeldDaten = [](TMV*) -> void* { return nullptr; };
+    d.FeldSeitenDaten = [](TMV*) -> void* { return nullptr; };
     d.FeldNr = [](TMV*) { return std::int32_t{0}; };
     d.FeldText = [](TMV*) { return std::string(); };
     d.FeldSichtbar = [](TMV*) { return false; };
@@ -381,11 +382,17 @@ void P_SeiteAnzeigen(int seite, void* daten, std::int32_t modus, std::int32_t ti
     SchliessenMitRueckkehr = true;
 
     if (daten) {
-        for (int i = 1; i <= form->Felder.Benutzt; ++i)
-            if (d.FeldDaten(form->Felder[i]) == daten) {
-                e.FokusFeld = form->Felder[i];
+        TMV* zeile = nullptr;
+        for (int i = 1; i <= form->Felder.Benutzt; ++i) {
+            TMV* feld = form->Felder[i];
+            if (d.FeldDaten(feld) == daten) {
+                e.FokusFeld = feld;
+                zeile = nullptr;
                 break;
             }
+            if (!zeile && d.FeldSeitenDaten(feld) == daten) zeile = feld;
+        }
+        if (zeile) e.FokusFeld = zeile;
     } else if (modus == 1) {
         e.FokusFeld = e.ErstesFeld;
     } else if (modus == 2) {

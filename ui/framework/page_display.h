@@ -72,6 +72,9 @@ struct TSeitenDienste {
     // (`TzqMultiEdit.Sichtbar`), its row (`Zeile`), the kind letter the page requested
     // (`Feldart`). Defaults: null, 0, empty, false, false, 0, blank.
     std::function<void*(TMV* feld)> FeldDaten;
+    // The record a function row hands on to the page it leads to (`SeitenDaten`); a jump to a
+    // record no field of the page edits focuses the row that leads to it. Default: none.
+    std::function<void*(TMV* feld)> FeldSeitenDaten;
     std::function<std::int32_t(TMV* feld)> FeldNr;
     std::function<std::string(TMV* feld)> FeldText;
     std::function<bool(TMV* feld)> FeldSichtbar;

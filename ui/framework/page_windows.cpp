@@ -105,4 +105,9 @@ TErg1Form::TErg1Form(TComponent* owner) : TzqForm(owner) {
     SetBorderIcons(MenueUndMaximieren);
 }
 
+void P_ErgebnisFensterSchliessen() {
+    for (int typ : {FormtypErg1, FormtypErg0})
+        if (TzqForm* ergebnis = f_Formular(typ); ergebnis && ergebnis->Visible()) ergebnis->Close();
+}
+
 } // namespace ofenix

@@ -50,4 +50,8 @@ class TErg1Form : public TzqForm {
     explicit TErg1Form(vcl::TComponent* owner);
 };
 
+// Closes the two result windows (the detail one first) when they are shown: their results
+// no longer match the project.
+void P_ErgebnisFensterSchliessen();
+
 } // namespace ofenix

@@ -10,6 +10,7 @@
 #include "model/shell_services.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/page_display.h"
+#include "ui/framework/page_windows.h"
 
 namespace ofenix {
 
@@ -173,8 +174,7 @@ void P_GrafZuordnungGeaendert(int seite, int satz, int element) {
         P_SeiteAktualisieren(false, nullptr);
 
     SeitenDienste().GrafikNeuZeichnen();
-    for (int typ : {FormtypErg1, FormtypErg0})
-        if (TzqForm* ergebnis = f_Formular(typ); Sichtbar(ergebnis)) ergebnis->Close();
+    P_ErgebnisFensterSchliessen();
 }
 
 } // namespace ofenix

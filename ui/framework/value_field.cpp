@@ -334,6 +334,7 @@ void P_WertFelderInstallieren() {
 
     TSeitenDienste& s = SeitenDienste();
     s.FeldDaten = [](TMV* f) -> void* { return f ? f_DatenZeiger(f->Daten) : nullptr; };
+    s.FeldSeitenDaten = [](TMV* f) -> void* { return f ? f_DatenZeiger(f->SeitenDaten) : nullptr; };
     s.FeldNr = [](TMV* f) { return f ? f->FeldNr : 0; };
     s.FeldText = [](TMV* f) { return f ? f->Text() : std::string(); };
     s.FeldSichtbar = [](TMV* f) { return f && f->FeldSichtbar; };

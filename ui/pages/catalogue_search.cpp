@@ -173,7 +173,8 @@ void P_WerzSucheInfo() {
         fett.Include(vcl::fsBold);
         w.Label(sp, 0)->Font().SetStyle(fett);
     }
-    w.SetClientWidth(388);
+    // Captions longer than the standard columns (such as the smallest output's) stay whole.
+    w.SetClientWidth(std::max(388, w.SpaltenAnpassen()));
     w.SetClientHeight(166);
     w.SetTop(AktDatenForm->Top() + 40);
     w.SetLeft(AktDatenForm->Left() + AktDatenForm->Width() - 12 - w.Width());

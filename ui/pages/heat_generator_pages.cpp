@@ -473,6 +473,17 @@ void P_WerzAllgemeinSeite(TzqForm* form) {
     P_WerzAllgemeinFelder(form, zeile, spalte, -1);
 }
 
+TWertRef f_WerzLeistungsWert(int n) {
+    if (!EDaten->WerzE.InRange(n)) return {};
+    TWerzE& w = EDaten->WerzE[n];
+    switch (w.Kategorie.Nr) {
+    case 91: return {};
+    case 80: return &w.OKSeiten;
+    case 100: return &w.RelFeu[2];
+    default: return f_WerzQNAnzeigen(n) ? &w.QN[2] : f_WerzQFAnzeigen(n) ? &w.QF[2] : &w.Co2W[2];
+    }
+}
+
 void P_WerzAllgemeinFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int /*modus*/) {
     const int n = Satz();
     TWerzE& w = E(n);
@@ -585,16 +596,12 @@ void P_WerzAllgemeinFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spal
         zusammenfassung(Tst[925], 6740, 73, nullptr, "xxxxx");
         zusammenfassung(Tst[921], 6760, 76, nullptr, "xxxxx");
     } else if (art == 80) {
-        zusammenfassung(Tst[1548], 6102, 60, &w.OKSeiten, f_WaermeerzeugerMasseText(n));
+        zusammenfassung(Tst[1548], 6102, 60, f_WerzLeistungsWert(n), f_WaermeerzeugerMasseText(n));
     } else {
-        if (art != 100) {
-            TRealWert* leistung = f_WerzQNAnzeigen(n)   ? &w.QN[2]
-                                  : f_WerzQFAnzeigen(n) ? &w.QF[2]
-                                                        : &w.Co2W[2];
-            zusammenfassung(Tst[1417], 6100, 60, leistung, f_WaermeerzeugerBereichText(n));
-        } else {
-            zusammenfassung(Tst[1754], 6100, 60, &w.RelFeu[2], f_WaermeerzeugerBereich3(n));
-        }
+        if (art != 100)
+            zusammenfassung(Tst[1417], 6100, 60, f_WerzLeistungsWert(n), f_WaermeerzeugerBereichText(n));
+        else
+            zusammenfassung(Tst[1754], 6100, 60, f_WerzLeistungsWert(n), f_WaermeerzeugerBereich3(n));
         zusammenfassung(Tst[61], 6110, 60, &w.TW[2], f_WaermeerzeugerBereich1(n));
         P_WerzDruckBetragSetzen(n);
         zusammenfassung(f_WaermeerzeugerText1287(n, 0), 6120, 60, &w.PWX[2], f_WaermeerzeugerBereich2(n));

@@ -117,6 +117,11 @@ void P_WerzListeSeite(TzqForm* form);
 void P_WerzAllgemeinSeite(TzqForm* form);
 // The body of page 58 from the row on, fields at the column; mode -1 is the full page.
 void P_WerzAllgemeinFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int modus);
+// The value behind the output row of page 58 for record n, which its button leads to on page
+// 60: the nominal output, the heat input or the efficiency as the record shows it, the
+// relative firing of kind 100, the sides of an open fireplace (kind 80); none for a tiled
+// stove (kind 91).
+TWertRef f_WerzLeistungsWert(int n);
 void P_WerzFilterSeite(TzqForm* form);
 void P_WerzFavoritenSeite(TzqForm* form);
 

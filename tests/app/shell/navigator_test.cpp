@@ -6,13 +6,20 @@
 #include "model/user_config.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
+#include "platform/rtl/sysutils.h"
 #include "app/shell/state_reset.h"
+#include "model/common_data.h"
+#include "ui/framework/page_display.h"
+#include "ui/framework/page_table.h"
+#include "ui/framework/value_field.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/shell/start_fixture.h"
 #include "ui/data/selection_lists.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -81,6 +88,71 @@ TEST_F(NavigatorTest, JumpTargetsAreListedByNameWithoutDemos) {
     EXPECT_EQ(f_WoFiFeld(zeileVon("adresse")), static_cast<void*>(&EDaten->KonzepE.Verlaengerung));
     EXPECT_EQ(f_WoFiFeld(zeileVon("T1413")), static_cast<void*>(&EDaten->KonzepE.NLVVorh));
     EXPECT_EQ(f_WoFiFeld(zeileVon("T2243 - T1986")), nullptr);
+}
+
+// Every jump of the navigator lands on the field it names: the jump is made as a chosen line
+// makes it, on the pages of a started program with its new project.
+using NavigatorJumps = apptest::StartTest;
+
+TEST_F(NavigatorJumps, EachFocusesTheFieldItsRowNames) {
+    ASSERT_TRUE(Starten());
+    struct Fall {
+        std::int32_t meldung;
+        int seite;
+        std::function<void()> vorbereiten;
+        const void* feld;
+    };
+    TWerzE& w = EDaten->WerzE[1];
+    TAKManE& s1 = EDaten->AKManE[1];
+    auto art = [&w](std::int32_t k) {
+        return [&w, k] {
+            w.Hersteller.Nr = w.Typ.Nr = 0;
+            w.Kategorie.Nr = w.KategorieVorwahl.Nr = k;
+        };
+    };
+    const Fall faelle[] = {
+        // The second standard option of a house system after the one-appliance method.
+        {70050, 110, [] { AktComData2.NormEFB[1].Nr = 211; }, &EDaten->KonzepE.MuendungE.PL},
+        // The new project's chimney (category 36001) has the breeches piece's course row.
+        {70101, 97, {}, &s1.QS[1].QFormX},
+        {75010, 97, {}, &s1.Kategorie},
+        {75012, 97, {}, &s1.QS[1].QX},
+        // A boiler (10) switches its output display, a stove (30) does not.
+        // On page 58 the output is the summary row that leads to page 60.
+        {72012, 58, art(30), &w.QN[2]},
+        {72020, 60, art(10), &w.QN[2]},
+        {72030, 65, {}, &w.QSAuto},
+        // With a catalogue product the output follows from it: the jump lands on the product.
+        {72010, 58, [&w] { w.Hersteller.Nr = w.Typ.Nr = 1; }, &w.Typ},
+        {72060, 77, {}, &UserCfg.WerzSuchKategorie},
+        {72060, 104, {}, &UserCfg.SchoSuchKategorie},
+        {79100, 3, {}, &UserCfg.MeldungSprachausgabe},
+    };
+    for (const Fall& fall : faelle) {
+        if (fall.vorbereiten) fall.vorbereiten();
+        UserCfg.WoFiDispGotos.Wert = 2;
+        P_WoFiListeFuellen();
+        std::string zeile;
+        for (int i = 0; i < WoFiListe.Count(); ++i) {
+            std::vector<std::string> spalten;
+            std::string rest = WoFiListe.Strings(i);
+            for (std::size_t p; (p = rest.find(';')) != std::string::npos; rest.erase(0, p + 1))
+                spalten.push_back(rest.substr(0, p));
+            if (spalten.size() >= 15 && spalten[11] == std::to_string(fall.seite) &&
+                spalten[13] == std::to_string(fall.meldung)) {
+                zeile = WoFiListe.Strings(i);
+                const std::int32_t arg = static_cast<std::int32_t>(rtl::StrToInt64Def(spalten[14], -1));
+                P_ZeigeSeite(fall.seite, false, true, f_WoFiFeld(zeile), 0, arg, -1, -1);
+                break;
+            }
+        }
+        ASSERT_FALSE(zeile.empty()) << fall.meldung << " on page " << fall.seite;
+        const TMV* fokus = AblaTab[fall.seite].FokusFeld;
+        ASSERT_NE(fokus, nullptr) << fall.meldung;
+        // A summary row edits nothing itself: it names the record of the page it leads to.
+        const TWertRef& daten = fokus->Daten ? fokus->Daten : fokus->SeitenDaten;
+        EXPECT_EQ(daten.Adresse(), fall.feld) << fall.meldung << " on page " << fall.seite;
+    }
 }
 
 } // namespace

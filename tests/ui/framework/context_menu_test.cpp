@@ -1,5 +1,7 @@
 // The context menu: the items offered for the field under the mouse, by kind and state,
 // nothing while a long operation runs, and the clipboard items of an edit.
+#include "calc/calc_state.h"
+#include "common/numbers.h"
 #include "common/text_table.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
@@ -10,6 +12,7 @@
 #include "platform/vcl/clipboard.h"
 #include "tests/ui/framework/value_page_fixture.h"
 #include "ui/framework/context_menu.h"
+#include "ui/framework/page_windows.h"
 #include "ui/framework/progress.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/window_services.h"
@@ -18,6 +21,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace ofenix;
@@ -32,12 +36,14 @@ class KontextMenuTest : public WertSeitenTest {
         const std::pair<int, const char*> texte[] = {
             {282, "Ausschneiden"}, {1128, "Kopieren"}, {619, "Einf\xFCgen"}, {1114, "Hilfe"}, {303, "Liste"},
             {1796, "Ausf\xFChren"}, {1258, "Ein"},       {1227, "Aus"},          {1960, "Funktion"},
-            {1266, "Einheit"},     {620, "Pr\xFCfen"},   {308, "Grenzen"},       {309, "Empfehlung"}};
+            {1266, "Einheit"},     {620, "Pr\xFC" "fen"},   {308, "Grenzen"},       {309, "Empfehlung"}};
         for (const auto& [nr, text] : texte) Tst[nr] = text;
     }
     void TearDown() override {
         P_ProzessZuruecksetzen();
         P_FensterDiensteStandard();
+        KopierPuffer = {};
+        ErgebnisseGueltig = 0;
         *EDaten = TEDaten{};
         WertSeitenTest::TearDown();
     }
@@ -116,7 +122,7 @@ TEST_F(KontextMenuTest, CutKeepsTheTextUntilTheClipboardHoldsIt) {
 
 TEST_F(KontextMenuTest, DoorsOfTheInstallationRoomOpenAndClose) {
     for (const auto& [nr, text] : std::vector<std::pair<int, const char*>>{
-             {520, "T\xFCr \xF6ffnen"}, {521, "T\xFCr schlie\xDF" "en"}, {155, "Alle T\xFCren \xF6ffnen"},
+             {520, "T\xFCr \xF6" "ffnen"}, {521, "T\xFCr schlie\xDF" "en"}, {155, "Alle T\xFCren \xF6" "ffnen"},
              {156, "Alle T\xFCren schlie\xDF" "en"}})
         Tst[nr] = text;
     TLvbE& lvb = EDaten->LvbE[1];
@@ -133,7 +139,7 @@ TEST_F(KontextMenuTest, DoorsOfTheInstallationRoomOpenAndClose) {
     TMV* feld = Feld(1);
     const std::vector<std::string> punkte = Punkte(feld);
     const std::vector<std::string> ende(punkte.end() - 4, punkte.end());
-    EXPECT_EQ(ende, (std::vector<std::string>{"T\xFCr \xF6ffnen", "-", "Alle T\xFCren \xF6ffnen",
+    EXPECT_EQ(ende, (std::vector<std::string>{"T\xFCr \xF6" "ffnen", "-", "Alle T\xFCren \xF6" "ffnen",
                                               "Alle T\xFCren schlie\xDF" "en"}));
     P_TuerOeffnenKlick(feld->Edit() ? static_cast<vcl::TComponent*>(feld->Edit()) : feld);
     EXPECT_EQ(lvb.RaumE[2].RVerbArtE.Nr, 16);
@@ -197,10 +203,15 @@ TEST_F(KontextMenuTest, AHeatGeneratorPageCopiesOntoAnother) {
     AktWerz = 1;
 }
 
-// A heat-generator picture of the schematic offers to swap it with its neighbour, once more
-// than one appliance is connected.
-TEST_F(KontextMenuTest, AHeatGeneratorPictureOffersTheSwap) {
+// The pictures of the schematic: a heat generator offers to swap it with its neighbour and to
+// take it off the flue system, each only while more than one appliance is connected.
+TEST_F(KontextMenuTest, AHeatGeneratorPictureOffersTheSwapAndTheConnection) {
     Tst[1987] = "Tauschen %%";
+    Tst[2246] = "%% abklemmen";
+    Tst[2247] = "%% anschlie\xDF" "en";
+    Tst[560] = "Drucken";
+    Tst[1072] = "Kopieren";
+    Tst[1071] = "Einf\xFCgen";
     vcl::TPanel bild(nullptr), anderes(nullptr);
     int getauscht = 0;
     FensterDienste().ElementBild = [&](vcl::TComponent* c, std::uint8_t& art, std::int32_t& nr) {
@@ -212,25 +223,147 @@ TEST_F(KontextMenuTest, AHeatGeneratorPictureOffersTheSwap) {
     FensterDienste().WerzTauschen = [&](int n) { getauscht = n; };
     EDaten->KonzepE.xAnzE.Nr = 1;
     EDaten->KonzepE.AnzWiE[1].Nr = 212;
-    for (int n = 1; n <= 12; ++n) EDaten->WerzIstAngeschlossen[n].Wert = n == 3 ? 2 : 1;
+    for (int n = 1; n <= 12; ++n) EDaten->WerzIstAngeschlossen[n].Wert = n == 12 ? 2 : 1;
+    UserCfg.xAktDrucker = {'A', 0, 0, ""};
+    const std::string drucken = "(Drucken " + f_AuswahlText(UserCfg.xAktDrucker, {9010});
 
-    // Twelve appliances, one connected: offered but not enabled; the code of 12 is "C".
-    EXPECT_EQ(Punkte(&bild), (std::vector<std::string>{"F&1 - Hilfe", "-", "(Tauschen C", "-"}));
+    // Twelve appliances, only 12 connected: it can be neither taken off nor swapped; the code
+    // of 12 is "C".
+    EXPECT_EQ(Punkte(&bild), (std::vector<std::string>{"F&1 - Hilfe", "-", "Kopieren", "(Einf\xFCgen", "-",
+                                                      "(C abklemmen", "(Tauschen C", "-", drucken, "-"}));
     EDaten->WerzIstAngeschlossen[5].Wert = 2;
-    EXPECT_EQ(Punkte(&bild), (std::vector<std::string>{"F&1 - Hilfe", "-", "Tauschen C", "-"}));
+    EXPECT_EQ(Punkte(&bild), (std::vector<std::string>{"F&1 - Hilfe", "-", "Kopieren", "(Einf\xFCgen", "-",
+                                                      "C abklemmen", "Tauschen C", "-", drucken, "-"}));
     EXPECT_EQ(Punkte(&anderes), (std::vector<std::string>{"F&1 - Hilfe"}));
 
     Punkte(&bild);
-    TKontextMenu& menue = *f_KontextMenu();
-    menue.Punkte[3]->Click();
+    f_KontextMenu()->Punkte[7]->Click();
     EXPECT_EQ(getauscht, 12);
+
+    // Taking it off: the results go, the result windows close, the project is changed and the
+    // schematic drawn again; then it offers to connect it again.
+    auto* erg0 = new TErg0Form(vcl::Application);
+    auto* erg1 = new TErg1Form(vcl::Application);
+    erg0->Show();
+    erg1->Show();
+    ErgebnisseGueltig = 1;
+    Geaendert = false;
+    log.clear();
+    Punkte(&bild);
+    f_KontextMenu()->Punkte[6]->Click();
+    EXPECT_EQ(EDaten->WerzIstAngeschlossen[12].Wert, 1);
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    EXPECT_FALSE(erg0->Visible());
+    EXPECT_FALSE(erg1->Visible());
+    EXPECT_TRUE(Geaendert);
+    EXPECT_NE(std::find(log.begin(), log.end(), "neuaufbau"), log.end());
+    EXPECT_EQ(Punkte(&bild)[5], "C anschlie\xDF" "en");
+    f_KontextMenu()->Punkte[6]->Click();
+    EXPECT_EQ(EDaten->WerzIstAngeschlossen[12].Wert, 2);
+
+    // The last connected appliance stays connected.
+    EDaten->WerzIstAngeschlossen[5].Wert = 1;
+    P_AngeschlossenKlick(&bild);
+    EXPECT_EQ(EDaten->WerzIstAngeschlossen[12].Wert, 2);
+}
+
+// Copying the data of a picture's element and pasting it onto a picture of a kind that fits.
+TEST_F(KontextMenuTest, APictureCopiesItsDataOntoAPictureOfAFittingKind) {
+    Tst[1072] = "Kopieren";
+    Tst[1071] = "Einf\xFCgen";
+    Tst[560] = "Drucken";
+    // Heat generators 1 and 2 and connecting pieces 1 (kind 8) and 2 (kind 9), each with a
+    // record of its own.
+    TE2B& e2b = EDaten->E2B;
+    e2b.WerzEN = 2;
+    e2b.VManEN = 2;
+    for (int n = 1; n <= 2; ++n) {
+        e2b.WerzES[n].Text = std::string(1, f_ZahlZeichen(n));
+        e2b.VManES[n].Text = std::string(1, f_ZahlZeichen(n));
+    }
+    vcl::TPanel werz1(nullptr), werz2(nullptr), verb1(nullptr), verb2(nullptr), wand(nullptr);
+    FensterDienste().ElementBild = [&](vcl::TComponent* c, std::uint8_t& art, std::int32_t& nr) {
+        const std::pair<vcl::TComponent*, std::pair<std::uint8_t, std::int32_t>> bilder[] = {
+            {&werz1, {12, 1}}, {&werz2, {12, 2}}, {&verb1, {8, 1}}, {&verb2, {9, 2}}, {&wand, {13, 1}}};
+        for (const auto& [b, was] : bilder)
+            if (b == c) {
+                std::tie(art, nr) = was;
+                return true;
+            }
+        return false;
+    };
+    std::vector<std::string> ausgaben;
+    FensterDienste().ElementDatenAusgeben = [&ausgaben](int ziel, char art, int satz) {
+        ausgaben.push_back(std::to_string(ziel) + art + std::to_string(satz));
+        return true;
+    };
+    auto punkt = [&](vcl::TComponent* c, const std::string& text) {
+        const std::vector<std::string> p = Punkte(c);
+        return std::find(p.begin(), p.end(), text) != p.end();
+    };
+    EDaten->WerzE[1].Typ.Text = "Kessel A";
+    EDaten->WerzH[1].Typ.Text = "Katalog A";
+    EDaten->WerzE[2].Typ.Text = "Kessel B";
+
+    // A picture of another kind (an installation room) offers no data items.
+    EXPECT_FALSE(punkt(&wand, "Kopieren"));
+    EXPECT_TRUE(punkt(&werz2, "(Einf\xFCgen"));
+    P_DatenKopierenKlick(&werz1);
+    EXPECT_EQ(ausgaben, std::vector<std::string>{"3W1"});
+    EXPECT_EQ(KopierPuffer.Art, 12);
+    EXPECT_EQ(KopierPuffer.Nr, 1);
+    EXPECT_EQ(KopierPuffer.Seite, 0);
+    EXPECT_TRUE(punkt(&werz2, "Einf\xFC" "gen"));
+    EXPECT_TRUE(punkt(&verb1, "(Einf\xFCgen"));
+
+    // Onto itself or onto a connecting piece nothing changes; onto the other appliance both of
+    // its records are copied and the project is changed.
+    Geaendert = false;
+    P_ElementDatenEinfuegenKlick(&werz1);
+    P_ElementDatenEinfuegenKlick(&verb1);
+    EXPECT_FALSE(Geaendert);
+    ErgebnisseGueltig = 1;
+    P_ElementDatenEinfuegenKlick(&werz2);
+    EXPECT_EQ(EDaten->WerzE[2].Typ.Text, "Kessel A");
+    EXPECT_EQ(EDaten->WerzH[2].Typ.Text, "Katalog A");
+    EXPECT_TRUE(Geaendert);
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+
+    // Connecting pieces of kinds 8 and 9 fit each other; their section indexes follow the
+    // chimney's 33.
+    EDaten->AKManE[34].Typ.Text = "Rohr 1";
+    EDaten->AKManH[34].Typ.Text = "Katalogrohr 1";
+    P_DatenKopierenKlick(&verb1);
+    EXPECT_EQ(ausgaben.back(), "3A34");
+    EXPECT_TRUE(punkt(&verb2, "Einf\xFC" "gen"));
+    EXPECT_TRUE(punkt(&werz1, "(Einf\xFC" "gen"));
+    P_ElementDatenEinfuegenKlick(&verb2);
+    EXPECT_EQ(EDaten->AKManE[35].Typ.Text, "Rohr 1");
+    EXPECT_EQ(EDaten->AKManH[35].Typ.Text, "Katalogrohr 1");
+
+    // Printing a picture's data leaves the copy buffer as it is.
+    UserCfg.xAktDrucker = {'A', 0, 102, ""};
+    const std::string drucken = "Drucken " + f_AuswahlText(UserCfg.xAktDrucker, {9010});
+    const std::vector<std::string> punkte = Punkte(&werz2);
+    const auto druck = std::find(punkte.begin(), punkte.end(), drucken);
+    ASSERT_NE(druck, punkte.end());
+    f_KontextMenu()->Punkte[static_cast<int>(druck - punkte.begin()) + 1]->Click();
+    EXPECT_EQ(ausgaben.back(), "2W2");
+    EXPECT_EQ(KopierPuffer.Art, 8);
+    EXPECT_EQ(KopierPuffer.Nr, 1);
+
+    // The compatible pairs.
+    EXPECT_TRUE(f_ElementeVertraeglich(3, 6));
+    EXPECT_TRUE(f_ElementeVertraeglich(10, 7));
+    EXPECT_FALSE(f_ElementeVertraeglich(6, 8));
+    EXPECT_FALSE(f_ElementeVertraeglich(12, 9));
 }
 
 TEST_F(KontextMenuTest, CheckTextsOfTheStateFlags) {
     struct Fall {
         std::int32_t zustand;
         std::string text;
-    } faelle[] = {{0, ""},           {1, "Pr\xFCfen"},    {5, "Pr\xFCfen"}, {7, "Pr\xFCfen"},
+    } faelle[] = {{0, ""},           {1, "Pr\xFC" "fen"},    {5, "Pr\xFC" "fen"}, {7, "Pr\xFC" "fen"},
                   {3, "Grenzen"},    {2, "Empfehlung"},   {6, "Empfehlung"}, {4, ""},
                   {4 | 16, "#1562"}, {3 | 32, ""},        {3 | 512, ""}};
     Tst[1562] = "#1562";

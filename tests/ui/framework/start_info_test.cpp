@@ -117,6 +117,40 @@ TEST_F(StartUndInfo, TheInfoWindowHoldsFourColumnsOfEightLabels) {
     EXPECT_EQ(f->Labels[10]->Caption(), "18 kW");
 }
 
+// A caption wider than its column widens that column and moves the next ones; short ones
+// keep the standard widths.
+TEST_F(StartUndInfo, TheInfoWindowKeepsLongCaptionsWhole) {
+    auto* f = new TWerzInfoForm(Application);
+    f->Label(0, 1)->SetCaption("Leistung");
+    EXPECT_EQ(f->SpaltenAnpassen(), 293 + 80 + 10);
+    EXPECT_EQ(f->Label(3, 0)->Left(), 293);
+
+    for (int s = 2; s <= 3; ++s) {
+        TLabel* kopf = f->Label(s, 0);
+        TFontStyles fett = kopf->Font().Style();
+        fett.Include(fsBold);
+        kopf->Font().SetStyle(fett);
+        kopf->SetCaption(s == 2 ? "Nennw\xE4rmeleistung" : "Kleinste Leistung");
+    }
+    const int rechts = f->SpaltenAnpassen();
+    TCanvas& c = f->Canvas();
+    for (int s = 2; s <= 3; ++s) {
+        const TLabel* kopf = f->Label(s, 0);
+        c.Font().Assign(kopf->Font());
+        EXPECT_GE(kopf->Width(), c.TextWidth(kopf->Caption())) << s;
+        EXPECT_GE(kopf->Width(), 80);
+        // The rows below share the column.
+        EXPECT_EQ(f->Label(s, 5)->Width(), kopf->Width());
+        EXPECT_EQ(f->Label(s, 5)->Left(), kopf->Left());
+    }
+    EXPECT_EQ(f->Label(0, 0)->Width(), 150);
+    EXPECT_EQ(f->Label(3, 0)->Left(), f->Label(2, 0)->Left() + f->Label(2, 0)->Width() + 1);
+    EXPECT_EQ(rechts, f->Label(3, 0)->Left() + f->Label(3, 0)->Width() + 10);
+    // A hidden last column needs no room.
+    for (int z = 0; z < InfoZeilen; ++z) f->Label(3, z)->SetVisible(false);
+    EXPECT_EQ(f->SpaltenAnpassen(), f->Label(2, 0)->Left() + f->Label(2, 0)->Width() + 10);
+}
+
 TEST_F(StartUndInfo, TheGraphicsTreeViewIsMadeHiddenOnItsWindow) {
     auto* graf = new TForm(Application);
     graf->SetClientWidth(300);
