@@ -40,6 +40,13 @@ QString QtFilter(const std::string& desc, const std::string& patterns) {
     p.replace(QChar(';'), QChar(' '));
     return priv::ToQ(desc) + QStringLiteral(" (") + p + QStringLiteral(")");
 }
+
+// A description that names its patterns itself ("Projekte (*.ofp)") is shown as it stands,
+// as the platform shows every description; Qt would add the patterns a second time.
+bool NamesItsPatterns(const std::string& desc) {
+    const auto end = desc.find_last_not_of(' ');
+    return end != std::string::npos && desc[end] == ')' && desc.find('(') != std::string::npos;
+}
 } // namespace
 
 namespace testing {
@@ -157,7 +164,12 @@ bool TOpenDialog::Execute() {
                                                                   : QFileDialog::ExistingFile);
         if (!options_.Contains(ofOverwritePrompt)) d.setOption(QFileDialog::DontConfirmOverwrite);
         QStringList filters;
-        for (const auto& [desc, pat] : FilterPairs()) filters << QtFilter(desc, pat);
+        bool ownPatterns = false;
+        for (const auto& [desc, pat] : FilterPairs()) {
+            filters << QtFilter(desc, pat);
+            ownPatterns = ownPatterns || NamesItsPatterns(desc);
+        }
+        if (ownPatterns) d.setOption(QFileDialog::HideNameFilterDetails);
         if (!filters.isEmpty()) {
             d.setNameFilters(filters);
             if (filterIndex_ >= 1 && filterIndex_ <= filters.size()) d.selectNameFilter(filters[filterIndex_ - 1]);

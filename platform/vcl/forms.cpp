@@ -405,16 +405,7 @@ void TForm::SetVisible(bool v) {
     if (v == Visible()) return;
     QWidget* w = priv::PeerOf(this);
     if (v) {
-        LayerAccess::SetVisibleRaw(this, true);
-        PlaceForShow();
-        DoShow();
-        ApplyWindowFlags();
-        w->setGeometry(priv::ClientGeometry(this));
-        PlaceMenuBar();
-        if (windowState_ == wsMaximized) w->showMaximized();
-        else w->show();
-        UpdateScrollBars();
-        priv::ActivateForm(this);
+        ShowPeer(true);
     } else {
         DoHide();
         LayerAccess::SetVisibleRaw(this, false);
@@ -423,9 +414,31 @@ void TForm::SetVisible(bool v) {
     }
 }
 
+void TForm::ShowPeer(bool activate) {
+    QWidget* w = priv::PeerOf(this);
+    LayerAccess::SetVisibleRaw(this, true);
+    PlaceForShow();
+    DoShow();
+    ApplyWindowFlags();
+    w->setGeometry(priv::ClientGeometry(this));
+    PlaceMenuBar();
+    // The window manager must not hand the focus to a window the program shows without
+    // activating it; a form shown the usual way later takes it again.
+    w->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    if (windowState_ == wsMaximized) w->showMaximized();
+    else w->show();
+    UpdateScrollBars();
+    if (activate) priv::ActivateForm(this);
+}
+
 void TForm::Show() {
     SetVisible(true);
     BringToFront();
+}
+
+void TForm::ShowNoActivate() {
+    if (!Visible()) ShowPeer(false);
+    if (!priv::Offscreen()) priv::PeerOf(this)->raise();
 }
 
 void TForm::BringToFront() {

@@ -74,6 +74,10 @@ public:
     void SetVisible(bool v) override;
     bool Showing() const override;
     void Show();
+    // As the platform's ShowWindow with SW_SHOWNOACTIVATE: the form becomes visible on top,
+    // the active form and its focused control stay (a small window beside a list that keeps
+    // the keyboard).
+    void ShowNoActivate();
     TModalResult ShowModal();
     void Close();
     void Release();
@@ -157,6 +161,7 @@ private:
     void PlaceMenuBar();
     void ApplyWindowFlags();
     void PlaceForShow();
+    void ShowPeer(bool activate);
 
     TWinControl* activeControl_ = nullptr;
     TMainMenu* menu_ = nullptr;

@@ -164,8 +164,8 @@ TEST_F(SetupWindow, AcceptedRunEndsWithTheSuccessDialog) {
     // The message wraps in its box, above the signature, not word by word, and inside the
     // window, so the window needs no scroll bars.
     EXPECT_GT(Form5->Label1->Width(), 200);
-    EXPECT_LE(Form5->Label1->Top() + Form5->Label1->Height(), Form5->Label2->Top());
     EXPECT_LE(Form5->Label1->Left() + Form5->Label1->Width(), Form5->ClientWidth());
+    EXPECT_LE(Form5->Label1->Top() + Form5->Label1->Height(), Form5->Label2->Top());
 }
 
 TEST_F(SetupWindow, ARunWithErrorsIsNoSuccess) {

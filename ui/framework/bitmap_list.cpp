@@ -5,6 +5,7 @@
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
 #include "platform/vcl/buttons.h"
+#include "platform/vcl/canvas.h"
 #include "platform/vcl/extctrls.h"
 
 #include <array>
@@ -141,6 +142,15 @@ void P_BitmapFreigeben(TzqBitmap*& bild) {
 
 TzqBitmap* f_ArchivBitmap(std::string_view name) {
     return BitmapListe ? BitmapListe->Bitmap(name) : nullptr;
+}
+
+void P_ArchivBildZeichnen(vcl::TCanvas& canvas, int x, int y, TzqBitmap* bild) {
+    if (!bild) return;
+    // The bitmap is shared by all its users: its own setting comes back after the drawing.
+    const bool vorher = bild->Transparent();
+    bild->SetTransparent(true);
+    canvas.Draw(x, y, bild);
+    bild->SetTransparent(vorher);
 }
 
 } // namespace ofenix

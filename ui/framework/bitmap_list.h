@@ -114,4 +114,9 @@ void P_BitmapFreigeben(TzqBitmap*& bild);
 // there is no archive or no such picture.
 TzqBitmap* f_ArchivBitmap(std::string_view name);
 
+// Draws a picture of the archive on a canvas the way the buttons show their glyphs: the
+// colour of its bottom-left pixel lets the background through (the archive's pictures are
+// drawn on a key colour).
+void P_ArchivBildZeichnen(vcl::TCanvas& canvas, int x, int y, TzqBitmap* bild);
+
 } // namespace ofenix

@@ -226,7 +226,7 @@ void TzqMultiEdit::ZeichneEintrag(vcl::TWinControl* liste, int index, vcl::TRect
     for (int k = 0; k < 3; ++k) {
         TzqBitmap* b = bilder[k];
         if (!b) continue;
-        c.Draw(r.Left + BildSpalte(k) + 1, r.Top + 1, b);
+        P_ArchivBildZeichnen(c, r.Left + BildSpalte(k) + 1, r.Top + 1, b);
         dy = std::max(dy, (b->Height() - schriftHoehe) / 2);
     }
 
@@ -739,8 +739,9 @@ void TzqMultiEditSForm::SuchTextSetzen(const std::string& text) {
         return;
     }
     if (warLeer) {
-        Zeigen(this);
-        // Showing the window must not take the keyboard from the list.
+        // Showing the window must not take the keyboard from the list: a window manager
+        // would otherwise hand it the focus after the list took it back.
+        if (InteraktiverModus) ShowNoActivate();
         for (TzqMultiEditListBox* l : {feld_.KlappListe(), feld_.Liste()})
             if (l && l->CanFocus()) l->SetFocus();
     }

@@ -219,7 +219,7 @@ void TDGrid::DGridDrawCell(int spalte, int zeile, vcl::TRect rect) {
         const std::string schluessel = f_ErgebnisBildSchluessel(text);
         if (schluessel.empty()) return;
         if (TzqBitmap* bild = f_ArchivBitmap(rtl::UpperCase(schluessel))) {
-            c.Draw(rect.Left, rect.Top, bild);
+            P_ArchivBildZeichnen(c, rect.Left, rect.Top, bild);
             P_BitmapFreigeben(bild);
         }
         return;

@@ -70,6 +70,27 @@ TEST_F(Forms, ShowActivatesSynchronouslyAfterOnShow) {
     EXPECT_EQ(log, (Log{"A.Deactivate", "B.Activate"}));
 }
 
+TEST_F(Forms, ShowNoActivateLeavesTheActiveFormAndItsFocus) {
+    Log log;
+    auto* a = new LogForm(Application, log, "A");
+    auto* edit = new TEdit(a);
+    edit->SetParent(a);
+    a->Show();
+    edit->SetFocus();
+    auto* b = new LogForm(Application, log, "B");
+    log.clear();
+    b->ShowNoActivate();
+    EXPECT_TRUE(b->Visible());
+    EXPECT_EQ(log, (Log{"B.Show"}));
+    EXPECT_EQ(Screen->ActiveForm(), a);
+    EXPECT_EQ(a->ActiveControl(), edit);
+    // Hiding it leaves the activation alone too; a plain Show activates it as usual.
+    b->Hide();
+    EXPECT_EQ(Screen->ActiveForm(), a);
+    b->Show();
+    EXPECT_EQ(Screen->ActiveForm(), b);
+}
+
 TEST_F(Forms, ResizeRunsAtOnceAlsoWhileHidden) {
     Log log;
     auto* f = new LogForm(Application, log, "F");

@@ -43,6 +43,13 @@ TEST_F(NativeTexts, CaptionsWithUmlautsReachTheWindowOnce) {
     EXPECT_FALSE(dialog.Execute()) << "the probe cancels";
     EXPECT_EQ(seen.title, "Projekt öffnen");
     EXPECT_TRUE(Has(seen.texts, "Projekte für Ofenix (*.ofp)"));
+    // A description that names its patterns shows them once, also when the filter offers
+    // one more (the project folder's index beside the projects).
+    dialog.SetFilter("Projekte (*.ofp)|*.ofp;*.oxp|Alle Dateien (*.*)|*.*");
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(Has(seen.texts, "Projekte (*.ofp)"));
+    EXPECT_FALSE(Has(seen.texts, "Projekte (*.ofp) (*.ofp *.oxp)"));
+    EXPECT_TRUE(Has(seen.texts, "Alle Dateien (*.*)"));
 }
 
 TEST_F(NativeTexts, MenuEntriesCrossOnceAndALineShowsNoText) {

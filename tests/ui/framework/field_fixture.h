@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/numbers.h"
@@ -91,8 +92,11 @@ class FeldTest : public FrameworkTest {
     void SetUp() override {
         FrameworkTest::SetUp();
         std::string archiv;
+        // The list picture lies on a key colour, as the archive's pictures do.
         for (const TestGlyph& g : TestGlyphen)
-            archiv += Satz(g.name, Bmp(16, g.hoehe, g.farbe));
+            archiv += Satz(g.name, std::string_view(g.name) == "BILD20"
+                                       ? BmpAufSchluessel(16, g.hoehe, g.farbe, vcl::RGB(255, 0, 255))
+                                       : Bmp(16, g.hoehe, g.farbe));
         rtl::WriteFileBytes(prog + "/ofe_PIC.bms", archiv);
         P_BitmapArchivLaden(prog);
         InteraktiverModus = true;

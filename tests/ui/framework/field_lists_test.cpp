@@ -287,6 +287,22 @@ TEST_F(ListenTest, PicturesMakeRowsHigherAndSitInTheirColumns) {
     EXPECT_EQ(bild.Pixel(2 + 1 + 4, 2 + 1 + 4), RGB(100, 0, 0));
 }
 
+TEST_F(ListenTest, APictureLetsTheRowColourThroughItsKeyColour) {
+    // Row 0 selected, row 1 not: on both the key-coloured frame of the picture shows the
+    // row's own colour, the inside the picture.
+    LogFeld* f = Offen({"1;;;BILD20;;;erste", "2;;;BILD20;;;zweite"});
+    TBitmap bild;
+    vt::GrabBitmap(f->KlappListe(), bild);
+    for (int zeile = 0; zeile < 2; ++zeile) {
+        SCOPED_TRACE(zeile);
+        const int oben = 2 + zeile * f->Eintraege().Eintrag(0)->Hoehe;
+        const TColor reihe = bild.Pixel(2 + 100, oben + 1);
+        EXPECT_NE(reihe, RGB(255, 0, 255));
+        EXPECT_EQ(bild.Pixel(2 + 1, oben + 1), reihe) << "the frame of the picture";
+        EXPECT_EQ(bild.Pixel(2 + 1 + 8, oben + 1 + 8), RGB(100, 0, 0));
+    }
+}
+
 TEST_F(ListenTest, ShowingAnEntryCentresItOrScrollsByTheLeast) {
     LogFeld* f = Neu('L', false);
     f->Hoehe = 84; // five rows of 16 visible

@@ -61,6 +61,22 @@ class FrameworkTest : public TextTest {
         return m.Bytes();
     }
 
+    // A picture drawn on a key colour, as the archive's pictures are: a frame of one pixel
+    // in the key colour around the colour.
+    static std::string BmpAufSchluessel(int breite, int hoehe, vcl::TColor farbe, vcl::TColor schluessel) {
+        vcl::TBitmap b;
+        b.SetPixelFormat(vcl::pf24bit);
+        b.SetSize(breite, hoehe);
+        for (int y = 0; y < hoehe; ++y)
+            for (int x = 0; x < breite; ++x) {
+                const bool rand = x == 0 || y == 0 || x == breite - 1 || y == hoehe - 1;
+                b.SetPixel(x, y, rand ? schluessel : farbe);
+            }
+        vcl::TMemoryStream m;
+        b.SaveToStream(m);
+        return m.Bytes();
+    }
+
     // One archive record: the name padded to 16 bytes, then the image.
     static std::string Satz(std::string name, const std::string& bild) {
         name.resize(16, ' ');

@@ -626,7 +626,7 @@ TEST_F(LayoutKit, ClicksOnThePageBackgroundReachTheWindowInItsCoordinates) {
 }
 
 TEST_F(LayoutKit, ATableCellShowsItsResultPictureOrItsText) {
-    std::string archiv = Satz("AW_ERGOK5", Bmp(8, 8, vcl::RGB(0, 200, 0)));
+    std::string archiv = Satz("AW_ERGOK5", BmpAufSchluessel(8, 8, vcl::RGB(0, 200, 0), vcl::RGB(255, 0, 255)));
     rtl::WriteFileBytes(prog + "/ofe_PIC.bms", archiv);
     ASSERT_TRUE(P_BitmapArchivLaden(prog));
     auto* f = new KlickFenster;
@@ -643,6 +643,9 @@ TEST_F(LayoutKit, ATableCellShowsItsResultPictureOrItsText) {
     vcl::TBitmap bild;
     vt::GrabBitmap(g, bild);
     EXPECT_EQ(bild.Pixel(3, 3), vcl::RGB(0, 200, 0));
+    // The picture's key colour lets the table's background through.
+    EXPECT_NE(bild.Pixel(0, 7), vcl::RGB(255, 0, 255));
+    EXPECT_EQ(bild.Pixel(0, 7), bild.Pixel(30, 10));
     EXPECT_EQ(bild.Pixel(94, 16), vcl::RGB(0, 0, 200));
     EXPECT_EQ(g->Zellen[0][0].Hinweis, "Bestanden");
     EXPECT_EQ(g->Zellen[1][0].Hinweis, "Hinweis");

@@ -122,6 +122,24 @@ TEST_F(KonzeptSeiten, TheSecondMethodGivesEveryApplianceWithoutKindAGasBoiler) {
     EXPECT_NE(ohneUmbruch.find(f_MeldungsText(40110).substr(0, 20)), std::string::npos) << gezeigt;
 }
 
+TEST_F(KonzeptSeiten, TheMethodSwitchOfOneApplianceNamesTheMethodInForce) {
+    // A new project has one appliance calculated as single occupancy (value 2); value 1
+    // calculates it as a multiple occupancy.
+    ASSERT_TRUE(f_IstEFB());
+    ASSERT_TRUE(f_EfbNachTeil2Waehlbar());
+    AktComData3.BerEfbAlsEfb.Nr = 2;
+    ASSERT_TRUE(f_RechneNachTeil1());
+    Zeigen(33);
+    EXPECT_TRUE(TextMit(daten0, "Einzelbelegung nach EN 13384-1"));
+    EXPECT_FALSE(TextMit(daten0, "13384-2"));
+
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    ASSERT_FALSE(f_RechneNachTeil1());
+    Zeigen(33);
+    EXPECT_TRUE(TextMit(daten0, "Mehrfachbelegung nach EN 13384-2"));
+    EXPECT_FALSE(TextMit(daten0, "13384-1"));
+}
+
 TEST_F(KonzeptSeiten, EditionNinetyHasItsOccupancyListAndNoSecondaryAirRow) {
     Zeigen(38);
     const bool nlvZeile = ZeileZu(daten1, 44) != nullptr;

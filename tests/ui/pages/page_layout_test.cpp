@@ -1,0 +1,70 @@
+// Texts of the shipped language file where the pages and their small windows show them:
+// each must fit the room it is given, or the user reads a clipped word.
+#include "tests/ui/pages/pages_fixture.h"
+
+#include "components/system_concept.h"
+#include "ui/framework/field_controls.h"
+#include "ui/framework/field_lists.h"
+#include "ui/pages/concept_pages.h"
+#include "ui/pages/heat_generator_pages.h"
+
+#include <gtest/gtest.h>
+
+namespace ofenix::testing {
+namespace {
+
+class SeitenText : public EingabeSeitenTest {};
+
+// The right edge of a label inside its window's client area.
+int RechterRand(const vcl::TControl* c) {
+    int x = c->Left() + c->Width();
+    for (const vcl::TControl* p = c->Parent(); p && !dynamic_cast<const vcl::TForm*>(p); p = p->Parent())
+        x += p->Left();
+    return x;
+}
+
+TEST_F(SeitenText, TheSearchWindowShowsItsWholeHint) {
+    P_WaermeerzeugerSeitenRegistrieren();
+    Tabelle();
+    Zeigen(58);
+    TMV* art = FeldZu(daten0, TWertRef(&EDaten->WerzE[1].KategorieVorwahl));
+    ASSERT_NE(art, nullptr);
+    art->Aufklappen(true);
+    TzqMultiEditSForm* suche = art->SuchForm();
+    ASSERT_NE(suche, nullptr);
+    suche->SuchTextSetzen("G");
+    // The panel's single border and its border width of 2 take 3 pixels each side.
+    const int innen = suche->ClientWidth() - 3;
+    for (const vcl::TLabel* l : {suche->TitelLabel, suche->HinweisLabel}) {
+        ASSERT_FALSE(l->Caption().empty());
+        EXPECT_LE(RechterRand(l), innen) << l->Caption();
+    }
+    art->Aufklappen(false);
+}
+
+TEST_F(SeitenText, TheConceptPageShowsTheWholeAirSupplyAndRouting) {
+    P_KonzeptSeitenRegistrieren();
+    Tabelle();
+    TKonzepE& k = EDaten->KonzepE;
+    // Room-air dependent with its routings, then room-sealed with those a single appliance
+    // in a shaft may have.
+    const struct {
+        int versorgung, fuehrung;
+    } faelle[] = {{1, 11}, {1, 12}, {2, 21}, {2, 22}, {2, 23}, {2, 25}, {2, 26}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.versorgung) + "/" + std::to_string(f.fuehrung));
+        k.Luftversorgung.Nr = f.versorgung;
+        k.Luftfuehrung.Nr = f.fuehrung;
+        Zeigen(33);
+        for (TAuswahl* wert : {&k.Luftversorgung, &k.Luftfuehrung}) {
+            TMV* feld = FeldZu(daten0, TWertRef(wert));
+            ASSERT_NE(feld, nullptr);
+            ASSERT_NE(feld->TextPanel(), nullptr);
+            EXPECT_FALSE(feld->TextPanel()->Volltext.empty());
+            EXPECT_EQ(feld->TextPanel()->Caption(), feld->TextPanel()->Volltext);
+        }
+    }
+}
+
+} // namespace
+} // namespace ofenix::testing
