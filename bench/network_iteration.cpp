@@ -9,7 +9,8 @@
 // --runs sets the runs per layout (for a profiler).
 // With --dump the results of every calculated system (convergence, residual, mass flows,
 // draught, required pressure and outlet temperature per section) are written to the file, with
-// a fingerprint of every byte of each block, so that two builds can be compared to the last bit.
+// a fingerprint of every byte of each block, so that two builds can be compared to the last bit;
+// the mass flow per section tells flow-carrying sections from those near rest.
 #include "bench/bench_util.h"
 #include "bench/ofenix_start.h"
 
@@ -86,6 +87,9 @@ void Ausgeben(std::FILE* f, const char* name) {
             std::fprintf(f, "%s;%d;PZe%d;%.6g\n", name, V, c, b.PZe[c]);
             std::fprintf(f, "%s;%d;TOb%d;%.6g\n", name, V, c, b.TOb[c]);
             std::fprintf(f, "%s;%d;TIob%d;%.6g\n", name, V, c, b.TIob[c]);
+            const TAbschnittEintrag& e = Abschnitttabelle[c];
+            if (e.AnzahlSeg >= 1)
+                std::fprintf(f, "%s;%d;flow%d;%.6g\n", name, V, c, b.Seg[e.Segment[e.AnzahlSeg]].Massenstrom);
         }
     }
 }
