@@ -16,7 +16,8 @@ PACKAGES=(
 )
 
 # One query for all: the installed ones answer "install ok installed".
-installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null | awk '/install ok installed/ {print $1}')
+# dpkg-query fails for a package the machine has never seen; that only means "missing".
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null | awk '/install ok installed/ {print $1}' || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
   grep -qx "$p" <<< "$installed" || missing+=("$p")
