@@ -45,6 +45,7 @@ using TMatrix = std::array<TVektor, Max>;
 struct TAbgleich {
     int N = 0;
     std::array<int, Max> Feuer{};   // heat generator of unknown i
+    std::array<int, Max + 1> Unbekannte{}; // per heat generator: its unknown + 1, 0 for none
     std::array<int, Max> Segment{}; // its first segment
     std::array<bool, Max> Aktiv{};  // operated in the system
     TVektor Nenn{};                 // stage flow
@@ -96,10 +97,11 @@ bool Loesen(TMatrix M, TVektor& b, int N) {
         if (!(std::fabs(M[p][k]) > 1e-300)) return false;
         std::swap(M[k], M[p]);
         std::swap(b[k], b[p]);
+        // Column k below the pivot is read no more: only the columns to its right change.
         for (int i = k + 1; i < N; ++i) {
             const double f = M[i][k] / M[k][k];
             if (f == 0) continue;
-            for (int j = k; j < N; ++j)
+            for (int j = k + 1; j < N; ++j)
                 M[i][j] -= f * M[k][j];
             b[i] -= f * b[k];
         }
@@ -375,6 +377,7 @@ void P_AbgleichBeginnen(int V) {
         if (!(nenn > 0) || !Rechennetz.InRange(n)) continue;
         const int i = A.N++;
         A.Feuer[i] = n;
+        A.Unbekannte[n] = i + 1;
         A.Aktiv[i] = aktiv;
         A.Nenn[i] = nenn;
         const TNetzFolge& kette = Rechennetz[n].Abgas;
@@ -394,13 +397,11 @@ void P_AbgleichVorgabe(int n, double Massenstrom) {
 }
 
 bool f_AbgleichMassenstrom(int n, double& Massenstrom) {
-    if (!A.Geplant) return false;
-    for (int i = 0; i < A.N; ++i)
-        if (A.Feuer[i] == n) {
-            Massenstrom = A.UPlan[i] * A.Nenn[i];
-            return true;
-        }
-    return false;
+    if (!A.Geplant || n < 1 || n > Max) return false;
+    const int i = A.Unbekannte[n] - 1;
+    if (i < 0) return false;
+    Massenstrom = A.UPlan[i] * A.Nenn[i];
+    return true;
 }
 
 bool f_AbgleichOhneGleichgewicht() {

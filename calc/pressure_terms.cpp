@@ -98,6 +98,16 @@ int Feuerstaetten() {
     return std::clamp(f_AnzahlFeuerstaetten(), 0, 30);
 }
 
+// The stage and current flows of a room's heat generators, summed once per walk: every heat
+// generator of the room asks for the same sums, and the flows do not change meanwhile.
+struct TRaumStroeme {
+    bool Gesammelt = false;
+    double mN = 0, mI = 0;
+};
+using TRaumStroemeListe = rtl::Array<TRaumStroeme, 1, 30>;
+
+void ZuluftDruckSetzen(int V, int n, TRaumStroemeListe& raeume);
+
 // Flue-count change towards the next segment: the breeches piece of the system.
 double ZugZahlZeta(int wid, int eigen, int andere) {
     if (eigen == andere) return 0;
@@ -482,8 +492,9 @@ void P_AbgasDruckTerme(int V) {
     });
 
     const int feuer = Feuerstaetten();
+    TRaumStroemeListe raeume;
     for (int n = feuer; n >= 1; --n)
-        if (f_WerzAngeschlossen(n)) P_ZuluftDruckSetzen(V, n);
+        if (f_WerzAngeschlossen(n)) ZuluftDruckSetzen(V, n, raeume);
 
     // Available and required draught at every segment inlet, from the last heat generator's
     // chain to the first; a shared segment keeps the first values it gets.
@@ -572,6 +583,13 @@ void P_LuftDruckTerme(int V) {
 }
 
 void P_ZuluftDruckSetzen(int V, int n) {
+    TRaumStroemeListe raeume;
+    ZuluftDruckSetzen(V, n, raeume);
+}
+
+namespace {
+
+void ZuluftDruckSetzen(int V, int n, TRaumStroemeListe& raeume) {
     if (!f_WerzAngeschlossen(n)) return;
     TBSystem& blk = BDaten->Block[V];
     TEDaten& d = *EDaten;
@@ -600,13 +618,20 @@ void P_ZuluftDruckSetzen(int V, int n) {
         mI = it.Massenstrom;
     } else {
         const int satz = f_RaumSatzDesFeuers(n);
-        if (d.E2B.WARaumES.InRange(satz))
-            for (char c : d.E2B.WARaumES[satz].Text) {
-                const int h = f_ZeichenZahl(c);
-                if (!f_WerzAngeschlossen(h)) continue;
-                mN += blk.Werz[h].Massenstrom[2];
-                mI += blk.Iter[h].Massenstrom;
+        if (d.E2B.WARaumES.InRange(satz)) {
+            TRaumStroeme& summe = raeume[satz];
+            if (!summe.Gesammelt) {
+                for (char c : d.E2B.WARaumES[satz].Text) {
+                    const int h = f_ZeichenZahl(c);
+                    if (!f_WerzAngeschlossen(h)) continue;
+                    summe.mN += blk.Werz[h].Massenstrom[2];
+                    summe.mI += blk.Iter[h].Massenstrom;
+                }
+                summe.Gesammelt = true;
             }
+            mN = summe.mN;
+            mI = summe.mI;
+        }
     }
     it.Luftverhaeltnis = f_KleinerGleich(mN, 0) ? 1 : mI / mN;
     const double pzul = f_ZulDruckdifferenzRaum(r);
@@ -663,5 +688,7 @@ void P_ZuluftDruckSetzen(int V, int n) {
     else
         it.PL = raum.PLSystem[V];
 }
+
+} // namespace
 
 } // namespace ofenix
