@@ -407,9 +407,10 @@ bool InnenWaermeRechnen(int V, int Segment, bool& fehler) {
                 s.TM[j] = t + (1 - e) * (s.TE[j] - t) / s.NTU[j];
                 s.TA[j] = t + e * (s.TE[j] - t);
             }
-            s.RhoE[j] = blk.PL[j] / (R * s.TE[j]);
+            // The inlet state stays from pass to pass.
+            if (durchgang == 1) s.RhoE[j] = blk.PL[j] / (R * s.TE[j]);
             s.RhoA[j] = blk.PL[j] / (R * s.TA[j]);
-            s.WE[j] = m / (A * s.RhoE[j]);
+            if (durchgang == 1) s.WE[j] = m / (A * s.RhoE[j]);
             s.WA[j] = m / (A * s.RhoA[j]);
             if (letzter && !mittel(j)) return false;
         }

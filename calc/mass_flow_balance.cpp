@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -88,6 +89,23 @@ double Laenge(const TVektor& v, int N) {
     return std::sqrt(Quadratsumme(v, N));
 }
 
+// z[j] -= f * q[j] for j in [von, N): two at a time, each as the single product and
+// difference it was, so the result is the same to the bit.
+void ZeileAbziehen(double* z, const double* q, double f, int von, int N) {
+    using TPaar = double __attribute__((vector_size(16)));
+    const TPaar ff = {f, f};
+    int j = von;
+    for (; j + 2 <= N; j += 2) {
+        TPaar a, c;
+        std::memcpy(&a, z + j, sizeof a);
+        std::memcpy(&c, q + j, sizeof c);
+        a -= ff * c;
+        std::memcpy(z + j, &a, sizeof a);
+    }
+    for (; j < N; ++j)
+        z[j] -= f * q[j];
+}
+
 // Solves M x = b (N unknowns) by elimination with row pivoting; false when singular.
 bool Loesen(TMatrix M, TVektor& b, int N) {
     for (int k = 0; k < N; ++k) {
@@ -101,8 +119,7 @@ bool Loesen(TMatrix M, TVektor& b, int N) {
         for (int i = k + 1; i < N; ++i) {
             const double f = M[i][k] / M[k][k];
             if (f == 0) continue;
-            for (int j = k + 1; j < N; ++j)
-                M[i][j] -= f * M[k][j];
+            ZeileAbziehen(M[i].data(), M[k].data(), f, k + 1, N);
             b[i] -= f * b[k];
         }
     }
