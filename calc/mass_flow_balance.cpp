@@ -94,14 +94,20 @@ double Laenge(const TVektor& v, int N) {
 void ZeileAbziehen(double* z, const double* q, double f, int von, int N) {
     using TPaar = double __attribute__((vector_size(16)));
     const TPaar ff = {f, f};
-    int j = von;
-    for (; j + 2 <= N; j += 2) {
+    const auto paar = [&](int k) {
         TPaar a, c;
-        std::memcpy(&a, z + j, sizeof a);
-        std::memcpy(&c, q + j, sizeof c);
+        std::memcpy(&a, z + k, sizeof a);
+        std::memcpy(&c, q + k, sizeof c);
         a -= ff * c;
-        std::memcpy(z + j, &a, sizeof a);
+        std::memcpy(z + k, &a, sizeof a);
+    };
+    int j = von;
+    for (; j + 4 <= N; j += 4) {
+        paar(j);
+        paar(j + 2);
     }
+    for (; j + 2 <= N; j += 2)
+        paar(j);
     for (; j < N; ++j)
         z[j] -= f * q[j];
 }

@@ -539,7 +539,13 @@ void P_MischungFolge(int V, int b, int c, std::string_view) {
         sc.TE[0] = sb.TA[0];
         sc.TE[1] = sb.TA[1];
     } else {
-        const TBSegment alt = sc;
+        // What the mixing reads of the segment's own gas before it writes the mixture.
+        const struct {
+            double R, H2O, CO2;
+            rtl::Array<double, 1, 4> Koeff;
+            rtl::Array<double, 1, 2> Brennstoffwerte;
+            TFall Cp, TE;
+        } alt{sc.R, sc.H2O, sc.CO2, sc.Koeff, sc.Brennstoffwerte, sc.Cp, sc.TE};
         Mischen({wb, sb.R, sb.H2O, sb.CO2, &sb.Koeff}, {wc, alt.R, alt.H2O, alt.CO2, &alt.Koeff}, sc);
         for (int k = 1; k <= 2; ++k)
             sc.Brennstoffwerte[k] = (wc * alt.Brennstoffwerte[k] + wb * sb.Brennstoffwerte[k]) / (wc + wb);

@@ -86,13 +86,26 @@ double EigenerAnteil(double eigen, double gesamt) {
     return gesamt - std::max(1e-6 * gesamt, 2 * Toleranz);
 }
 
-// Calls fn(segment) for every segment of every flue section (kind S or V).
-template <class Fn> void FuerAbgasSegmente(Fn&& fn) {
+// The segments of every flue section (kind S or V), in the order of the section table:
+// gathered once while a system is solved, as the table stays, else every time.
+const std::vector<int>& AbgasSegmente() {
+    static std::vector<int> liste;
+    static unsigned stand = 0;
+    if (TFestwertStand::Aktiv && stand != 0 && stand == TFestwertStand::Stand) return liste;
+    liste.clear();
     for (const TAbschnittEintrag& e : Abschnitttabelle) {
         if (e.Art != 'S' && e.Art != 'V') continue;
         for (int k = 1; k <= e.AnzahlSeg; ++k)
-            fn(e.Segment[k]);
+            liste.push_back(e.Segment[k]);
     }
+    stand = TFestwertStand::Aktiv ? TFestwertStand::Stand : 0;
+    return liste;
+}
+
+// Calls fn(segment) for every segment of every flue section.
+template <class Fn> void FuerAbgasSegmente(Fn&& fn) {
+    for (const int i : AbgasSegmente())
+        fn(i);
 }
 
 int Feuerstaetten() {
