@@ -320,8 +320,9 @@ bool InnenWaermeRechnen(int V, int Segment, bool& fehler) {
     const TAbgasKoeffizienten koeff = Koeffizienten(s);
     thread_local TSegmentPotenzen allgemein;
     TSegmentPotenzen& pot =
-        Merker.Aktiv && Segment >= 0 && static_cast<std::size_t>(Segment) < Potenzen.size() ? Potenzen[Segment]
-                                                                                           : allgemein;
+        Merker.Aktiv && Segment >= 0 && static_cast<std::size_t>(Segment) < Potenzen.size()
+            ? Potenzen[Segment]
+            : allgemein;
 
     const auto stroemung = [&]() {
         s.Lambda = f_AbgasWaermeleitfaehigkeit(s.TM[0]);

@@ -470,7 +470,8 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
                                W.RelFeuchte[e],
                                W.KondensGrad[e],
                                W.WTKondensGrad[e]};
-        TWerzMerker* merker = WerzMerker.Aktiv && WerzMerker.Eintraege.InRange(n) ? &WerzMerker.Eintraege[n] : nullptr;
+        TWerzMerker* merker =
+            WerzMerker.Aktiv && WerzMerker.Eintraege.InRange(n) ? &WerzMerker.Eintraege[n] : nullptr;
         if (merker && merker->Gueltig && std::memcmp(&merker->Eingang, &ein, sizeof ein) == 0) {
             I.CO2 = merker->CO2;
             I.T = merker->T;

@@ -132,14 +132,14 @@ double ZugZahlZeta(int wid, int eigen, int andere) {
 // What a flue segment's terms take from the project and the system's geometry alone: asked
 // in every walk, the same while a system is solved.
 struct TSegmentFest {
-    double ZetaUebergang = 0;  // exit coefficient of a plain transition to the next segment
-    double ZetaStandard = 0;   // exit coefficient where the following node names no fitting
-    TKnotenWid Knoten;         // fitting of the following node
-    int Andere = 0;            // the other inflow of the junction that follows
-    bool Element = false;      // the section exists as an element
-    double ZetaZugZahl = 0;    // change of the number of flues towards the next segment
-    int Satz = 0;              // record of the heat generator that starts the segment
-    bool RSSE = false;         // that heat generator has a non-return device to count here
+    double ZetaUebergang = 0; // exit coefficient of a plain transition to the next segment
+    double ZetaStandard = 0;  // exit coefficient where the following node names no fitting
+    TKnotenWid Knoten;        // fitting of the following node
+    int Andere = 0;           // the other inflow of the junction that follows
+    bool Element = false;     // the section exists as an element
+    double ZetaZugZahl = 0;   // change of the number of flues towards the next segment
+    int Satz = 0;             // record of the heat generator that starts the segment
+    bool RSSE = false;        // that heat generator has a non-return device to count here
 };
 
 TSegmentFest SegmentFest(int V, int i) {
@@ -164,7 +164,8 @@ TSegmentFest SegmentFest(int V, int i) {
             f.Element = f_AKElementVorhanden(l.Abschnitt);
             if (f.Element) {
                 f.Knoten = KnotenWid(l.FolgeKnoten);
-                if (IstUebergangsArt(f.Knoten.Art)) f.ZetaUebergang = f_ZetaFormstueck(f.Knoten.Art, 2, An, A, 0);
+                if (IstUebergangsArt(f.Knoten.Art))
+                    f.ZetaUebergang = f_ZetaFormstueck(f.Knoten.Art, 2, An, A, 0);
             }
         } else if (art == 'X') {
             f.Knoten = KnotenWid(l.FolgeKnoten);
@@ -217,8 +218,8 @@ const TSegmentFest& SegmentFestWerte(int V, int i) {
 
 // A junction coefficient of segment i at its last arguments: in the further walks most
 // segments keep their flows to the bit, and the coefficient its cosine.
-template <class Fn> double KnotenZetaMerken(int i, int art, double win, double A1, double A2, double m1, double m2,
-                                            Fn&& fn) {
+template <class Fn>
+double KnotenZetaMerken(int i, int art, double win, double A1, double A2, double m1, double m2, Fn&& fn) {
     struct TMerker {
         unsigned Stand = 0;
         int Art = 0;
@@ -309,13 +310,15 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
                     zeta = fest.ZetaUebergang;
                     s.ZetaAustrittText.Setzen(TextUebergang);
                 } else {
-                    zeta = KnotenZetaMerken(i, w.Art, w.Win, An, A, mn, EigenerAnteil(s.Massenstrom, mn), f_ZetaKnoten);
+                    zeta = KnotenZetaMerken(i, w.Art, w.Win, An, A, mn, EigenerAnteil(s.Massenstrom, mn),
+                                            f_ZetaKnoten);
                     s.ZetaAustrittText.Setzen("23");
                 }
             }
         } else if (art == 'X') {
             const TKnotenWid& w = fest.Knoten;
-            zeta = KnotenZetaMerken(i, w.Art, w.Win, An, A, mn, EigenerAnteil(s.Massenstrom, mn), f_ZetaKnoten);
+            zeta =
+                KnotenZetaMerken(i, w.Art, w.Win, An, A, mn, EigenerAnteil(s.Massenstrom, mn), f_ZetaKnoten);
             s.ZetaAustrittText.Setzen("23");
         } else {
             zeta = fest.ZetaStandard;

@@ -196,7 +196,7 @@ TEST(Runden, AwayFromHalvesEqualsTheCorrectlyRoundedDecimal) {
             const double erwartet = std::strtod(text, nullptr);
             // Beyond 8 significant digits the rounding is to those: left to the table above.
             if (std::fabs(erwartet) >= 1e8 / std::pow(10.0, n)) continue;
-            ASSERT_TRUE(GleicherWert(erwartet == 0 ? 0.0 : erwartet, f_Gerundet(n, x) == 0 ? 0.0 : f_Gerundet(n, x)))
+            ASSERT_TRUE(GleicherWert(erwartet, f_Gerundet(n, x)))
                 << "f_Gerundet(" << n << ", " << std::hexfloat << x << ")";
             ++geprueft;
         }
