@@ -84,6 +84,24 @@ struct TInnenMerkerListe {
 };
 TInnenMerkerListe Merker;
 
+// The powers and friction factors of one segment at its last arguments: the entry term
+// depends on the segment's shape alone, and near rest the Reynolds number of a segment stays
+// at its lower limit from pass to pass and walk to walk, while the segments in between
+// differ. Compared by their bits, so the results are those of the functions.
+struct TReibung {
+    bool Gueltig = false;
+    double Dh = 0, k = 0, Re = 0, Psi = 0, PsiGlatt = 0;
+};
+struct TSegmentPotenzen {
+    TPotenz Rauh, Reynolds, Prandtl, Einlauf;
+    TReibung Reibung;
+};
+std::vector<TSegmentPotenzen> Potenzen; // [segment]
+
+bool GleicheBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 TInnenEingang Eingang(const TBSegment& s) {
     return {s.Massenstrom, s.R, s.CO2, s.Koeff[1], s.Koeff[2], s.Koeff[3], s.Koeff[4], s.TE[0], s.TE[1]};
 }
@@ -133,6 +151,7 @@ void P_InnenWaermeMerkenBeginnen(int V) {
         Merker.Eintraege.resize(n);
         Merker.Zuletzt.resize(n / 2);
     }
+    if (Potenzen.size() < n / 2) Potenzen.resize(n / 2);
 }
 
 void P_InnenWaermeMerkenBeenden() {
@@ -299,6 +318,11 @@ bool InnenWaermeRechnen(int V, int Segment, bool& fehler) {
     const double L = blk.Lage[Segment].L;
     const double m = s.Massenstrom, R = s.R, co2 = s.CO2;
     const TAbgasKoeffizienten koeff = Koeffizienten(s);
+    thread_local TSegmentPotenzen allgemein;
+    TSegmentPotenzen& pot =
+        Merker.Aktiv && Segment >= 0 && static_cast<std::size_t>(Segment) < Potenzen.size()
+            ? Potenzen[Segment]
+            : allgemein;
 
     const auto stroemung = [&]() {
         s.Lambda = f_AbgasWaermeleitfaehigkeit(s.TM[0]);
@@ -306,8 +330,11 @@ bool InnenWaermeRechnen(int V, int Segment, bool& fehler) {
         s.Pr = s.Eta * s.Cp[0] / s.Lambda;
         s.Re = s.WM[0] * Dh * s.RhoM[0] / s.Eta;
         if (f_Kleiner(s.Re, 2300)) s.Re = 2300;
-        s.Psi = f_Reibungsbeiwert(Dh, rauh, s.Re);
-        s.PsiGlatt = f_ReibungsbeiwertGlatt(s.Re);
+        TReibung& r = pot.Reibung;
+        if (!r.Gueltig || !GleicheBits(r.Re, s.Re) || !GleicheBits(r.Dh, Dh) || !GleicheBits(r.k, rauh))
+            r = {true, Dh, rauh, s.Re, f_Reibungsbeiwert(Dh, rauh, s.Re), f_ReibungsbeiwertGlatt(s.Re)};
+        s.Psi = r.Psi;
+        s.PsiGlatt = r.PsiGlatt;
     };
 
     if (f_KleinerGleich(L, 0) || !f_AKElementVorhanden(f)) {
@@ -360,9 +387,8 @@ bool InnenWaermeRechnen(int V, int Segment, bool& fehler) {
                         re = s.RhoM[0] * Dh * f_Maximum(s.WM[0], 0.5) / s.Eta;
                         if (f_Kleiner(re, 2300)) re = 2300;
                     }
-                    thread_local TPotenz rauh, reynolds, prandtl, einlauf;
-                    s.Nu = rauh(s.Psi / s.PsiGlatt, Exponent23) * 0.0214 * (reynolds(re, 0.8) - 100) *
-                           prandtl(s.Pr, 0.4) * (1 + einlauf(Dh / L, Exponent23));
+                    s.Nu = pot.Rauh(s.Psi / s.PsiGlatt, Exponent23) * 0.0214 * (pot.Reynolds(re, 0.8) - 100) *
+                           pot.Prandtl(s.Pr, 0.4) * (1 + pot.Einlauf(Dh / L, Exponent23));
                     s.AlphaI = s.Lambda * s.Nu / Dh;
                     letzter = durchgang > 3 || f_Kleiner(std::fabs(1 - s.AlphaI / alphaAlt), 0.01);
                     alphaAlt = s.AlphaI;
@@ -382,9 +408,10 @@ bool InnenWaermeRechnen(int V, int Segment, bool& fehler) {
                 s.TM[j] = t + (1 - e) * (s.TE[j] - t) / s.NTU[j];
                 s.TA[j] = t + e * (s.TE[j] - t);
             }
-            s.RhoE[j] = blk.PL[j] / (R * s.TE[j]);
+            // The inlet state stays from pass to pass.
+            if (durchgang == 1) s.RhoE[j] = blk.PL[j] / (R * s.TE[j]);
             s.RhoA[j] = blk.PL[j] / (R * s.TA[j]);
-            s.WE[j] = m / (A * s.RhoE[j]);
+            if (durchgang == 1) s.WE[j] = m / (A * s.RhoE[j]);
             s.WA[j] = m / (A * s.RhoA[j]);
             if (letzter && !mittel(j)) return false;
         }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -45,6 +46,7 @@ using TMatrix = std::array<TVektor, Max>;
 struct TAbgleich {
     int N = 0;
     std::array<int, Max> Feuer{};   // heat generator of unknown i
+    std::array<int, Max + 1> Unbekannte{}; // per heat generator: its unknown + 1, 0 for none
     std::array<int, Max> Segment{}; // its first segment
     std::array<bool, Max> Aktiv{};  // operated in the system
     TVektor Nenn{};                 // stage flow
@@ -87,6 +89,29 @@ double Laenge(const TVektor& v, int N) {
     return std::sqrt(Quadratsumme(v, N));
 }
 
+// z[j] -= f * q[j] for j in [von, N): two at a time, each as the single product and
+// difference it was, so the result is the same to the bit.
+void ZeileAbziehen(double* z, const double* q, double f, int von, int N) {
+    using TPaar = double __attribute__((vector_size(16)));
+    const TPaar ff = {f, f};
+    const auto paar = [&](int k) {
+        TPaar a, c;
+        std::memcpy(&a, z + k, sizeof a);
+        std::memcpy(&c, q + k, sizeof c);
+        a -= ff * c;
+        std::memcpy(z + k, &a, sizeof a);
+    };
+    int j = von;
+    for (; j + 4 <= N; j += 4) {
+        paar(j);
+        paar(j + 2);
+    }
+    for (; j + 2 <= N; j += 2)
+        paar(j);
+    for (; j < N; ++j)
+        z[j] -= f * q[j];
+}
+
 // Solves M x = b (N unknowns) by elimination with row pivoting; false when singular.
 bool Loesen(TMatrix M, TVektor& b, int N) {
     for (int k = 0; k < N; ++k) {
@@ -96,11 +121,11 @@ bool Loesen(TMatrix M, TVektor& b, int N) {
         if (!(std::fabs(M[p][k]) > 1e-300)) return false;
         std::swap(M[k], M[p]);
         std::swap(b[k], b[p]);
+        // Column k below the pivot is read no more: only the columns to its right change.
         for (int i = k + 1; i < N; ++i) {
             const double f = M[i][k] / M[k][k];
             if (f == 0) continue;
-            for (int j = k; j < N; ++j)
-                M[i][j] -= f * M[k][j];
+            ZeileAbziehen(M[i].data(), M[k].data(), f, k + 1, N);
             b[i] -= f * b[k];
         }
     }
@@ -375,6 +400,7 @@ void P_AbgleichBeginnen(int V) {
         if (!(nenn > 0) || !Rechennetz.InRange(n)) continue;
         const int i = A.N++;
         A.Feuer[i] = n;
+        A.Unbekannte[n] = i + 1;
         A.Aktiv[i] = aktiv;
         A.Nenn[i] = nenn;
         const TNetzFolge& kette = Rechennetz[n].Abgas;
@@ -394,13 +420,11 @@ void P_AbgleichVorgabe(int n, double Massenstrom) {
 }
 
 bool f_AbgleichMassenstrom(int n, double& Massenstrom) {
-    if (!A.Geplant) return false;
-    for (int i = 0; i < A.N; ++i)
-        if (A.Feuer[i] == n) {
-            Massenstrom = A.UPlan[i] * A.Nenn[i];
-            return true;
-        }
-    return false;
+    if (!A.Geplant || n < 1 || n > Max) return false;
+    const int i = A.Unbekannte[n] - 1;
+    if (i < 0) return false;
+    Massenstrom = A.UPlan[i] * A.Nenn[i];
+    return true;
 }
 
 bool f_AbgleichOhneGleichgewicht() {

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -139,6 +140,31 @@ void ZufluesseSammeln() {
     Zufluesse.Aktiv = true;
 }
 
+// A heat generator's curves and its moist flue gas at a load ratio, as the last walk of the
+// system computed them: within a system they depend on the ratio and the flow alone, and the
+// further walks move one heat generator while the others keep their ratios to the bit.
+struct TWerzEingang {
+    double x, m;
+    std::int32_t Stufe, Aktiv, Rueckwaerts, Brennstoff;
+    double RelFeuchte, KondensGrad, WTKondensGrad;
+};
+struct TWerzMerker {
+    bool Gueltig = false;
+    TWerzEingang Eingang{};
+    double CO2 = 0, T = 0, PW = 0, R = 0, Massenstrom = 0, H2O = 0;
+};
+struct TWerzMerkerListe {
+    bool Aktiv = false;
+    rtl::Array<TWerzMerker, 1, 30> Eintraege;
+};
+TWerzMerkerListe WerzMerker;
+
+void WerzMerkerBeginnen() {
+    for (TWerzMerker& m : WerzMerker.Eintraege)
+        m.Gueltig = false;
+    WerzMerker.Aktiv = true;
+}
+
 void NichtKonvergiertMelden(int V) {
     const std::string parameter[] = {std::to_string(V)};
     if (f_RechneNachTeil1()) {
@@ -178,6 +204,7 @@ void P_NetzLoesen(int V) {
     bool vorher = false;
     if (!teil1) P_AbgleichBeginnen(V);
     ZufluesseSammeln();
+    WerzMerkerBeginnen();
     const auto gehen = [&] {
         Knotentabellen = {};
         if (N1 >= 1) P_AbgasNetzGehen(V, 1, N1);
@@ -243,6 +270,7 @@ void P_NetzLoesen(int V) {
     }
 
     Zufluesse.Aktiv = false;
+    WerzMerker.Aktiv = false;
     P_WandTemperaturen(V);
     P_StroemungsrauschenWerte(V);
     P_UeberdruckKorrektur(V, blk.NLVPZErf, blk.NLVPZVorh);
@@ -433,12 +461,33 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
             I.Lastverhaeltnis = m / W.Massenstrom[e];
         }
         const double x = std::fabs(I.Lastverhaeltnis);
-        I.CO2 = f_WerzCO2Teillast(n, e, aktiv, x);
-        I.T = f_WerzTemperaturKennlinie(n, e, aktiv, x);
-        I.PW = f_WerzDruckKennlinie(n, e, aktiv, x);
-        // Its resistance then acts the other way.
-        if (rueckwaerts) I.PW = 2 * f_WerzDruckKennlinie(n, e, aktiv, 0) - I.PW;
-        feuchte(I.T, I.CO2);
+        const TWerzEingang ein{x,
+                               I.Massenstrom,
+                               e,
+                               aktiv ? 1 : 0,
+                               rueckwaerts ? 1 : 0,
+                               W.Brennstoff,
+                               W.RelFeuchte[e],
+                               W.KondensGrad[e],
+                               W.WTKondensGrad[e]};
+        TWerzMerker* merker =
+            WerzMerker.Aktiv && WerzMerker.Eintraege.InRange(n) ? &WerzMerker.Eintraege[n] : nullptr;
+        if (merker && merker->Gueltig && std::memcmp(&merker->Eingang, &ein, sizeof ein) == 0) {
+            I.CO2 = merker->CO2;
+            I.T = merker->T;
+            I.PW = merker->PW;
+            I.R = merker->R;
+            I.Massenstrom = merker->Massenstrom;
+            I.H2O = merker->H2O;
+        } else {
+            I.CO2 = f_WerzCO2Teillast(n, e, aktiv, x);
+            I.T = f_WerzTemperaturKennlinie(n, e, aktiv, x);
+            I.PW = f_WerzDruckKennlinie(n, e, aktiv, x);
+            // Its resistance then acts the other way.
+            if (rueckwaerts) I.PW = 2 * f_WerzDruckKennlinie(n, e, aktiv, 0) - I.PW;
+            feuchte(I.T, I.CO2);
+            if (merker) *merker = {true, ein, I.CO2, I.T, I.PW, I.R, I.Massenstrom, I.H2O};
+        }
     }
 
     if (f_SKVProduktGewaehlt2()) {
@@ -491,7 +540,13 @@ void P_MischungFolge(int V, int b, int c, std::string_view) {
         sc.TE[0] = sb.TA[0];
         sc.TE[1] = sb.TA[1];
     } else {
-        const TBSegment alt = sc;
+        // What the mixing reads of the segment's own gas before it writes the mixture.
+        const struct {
+            double R, H2O, CO2;
+            rtl::Array<double, 1, 4> Koeff;
+            rtl::Array<double, 1, 2> Brennstoffwerte;
+            TFall Cp, TE;
+        } alt{sc.R, sc.H2O, sc.CO2, sc.Koeff, sc.Brennstoffwerte, sc.Cp, sc.TE};
         Mischen({wb, sb.R, sb.H2O, sb.CO2, &sb.Koeff}, {wc, alt.R, alt.H2O, alt.CO2, &alt.Koeff}, sc);
         for (int k = 1; k <= 2; ++k)
             sc.Brennstoffwerte[k] = (wc * alt.Brennstoffwerte[k] + wb * sb.Brennstoffwerte[k]) / (wc + wb);

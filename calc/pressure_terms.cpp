@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -85,24 +86,157 @@ double EigenerAnteil(double eigen, double gesamt) {
     return gesamt - std::max(1e-6 * gesamt, 2 * Toleranz);
 }
 
-// Calls fn(segment) for every segment of every flue section (kind S or V).
-template <class Fn> void FuerAbgasSegmente(Fn&& fn) {
+// The segments of every flue section (kind S or V), in the order of the section table:
+// gathered once while a system is solved, as the table stays, else every time.
+const std::vector<int>& AbgasSegmente() {
+    static std::vector<int> liste;
+    static unsigned stand = 0;
+    if (TFestwertStand::Aktiv && stand != 0 && stand == TFestwertStand::Stand) return liste;
+    liste.clear();
     for (const TAbschnittEintrag& e : Abschnitttabelle) {
         if (e.Art != 'S' && e.Art != 'V') continue;
         for (int k = 1; k <= e.AnzahlSeg; ++k)
-            fn(e.Segment[k]);
+            liste.push_back(e.Segment[k]);
     }
+    stand = TFestwertStand::Aktiv ? TFestwertStand::Stand : 0;
+    return liste;
+}
+
+// Calls fn(segment) for every segment of every flue section.
+template <class Fn> void FuerAbgasSegmente(Fn&& fn) {
+    for (const int i : AbgasSegmente())
+        fn(i);
 }
 
 int Feuerstaetten() {
     return std::clamp(f_AnzahlFeuerstaetten(), 0, 30);
 }
 
+// The stage and current flows of a room's heat generators, summed once per walk: every heat
+// generator of the room asks for the same sums, and the flows do not change meanwhile.
+struct TRaumStroeme {
+    bool Gesammelt = false;
+    double mN = 0, mI = 0;
+};
+using TRaumStroemeListe = rtl::Array<TRaumStroeme, 1, 30>;
+
+void ZuluftDruckSetzen(int V, int n, TRaumStroemeListe& raeume);
+
 // Flue-count change towards the next segment: the breeches piece of the system.
 double ZugZahlZeta(int wid, int eigen, int andere) {
     if (eigen == andere) return 0;
     const double zeta = f_ZetaFormstueck(wid, 1, 0, 0, 0);
     return eigen < andere ? zeta / 2 : zeta;
+}
+
+// What a flue segment's terms take from the project and the system's geometry alone: asked
+// in every walk, the same while a system is solved.
+struct TSegmentFest {
+    double ZetaUebergang = 0; // exit coefficient of a plain transition to the next segment
+    double ZetaStandard = 0;  // exit coefficient where the following node names no fitting
+    TKnotenWid Knoten;        // fitting of the following node
+    int Andere = 0;           // the other inflow of the junction that follows
+    bool Element = false;     // the section exists as an element
+    double ZetaZugZahl = 0;   // change of the number of flues towards the next segment
+    int Satz = 0;             // record of the heat generator that starts the segment
+    bool RSSE = false;        // that heat generator has a non-return device to count here
+};
+
+TSegmentFest SegmentFest(int V, int i) {
+    const TBSystem& blk = static_cast<const TBBloecke&>(BDaten->Block)[V];
+    const TEDaten& d = *EDaten;
+    const TBLage& l = blk.Lage[i];
+    const double A = blk.Geo[l.Abschnitt].A;
+    const int next = l.Nachfolger;
+    const int prev = l.Vorgaenger;
+    TSegmentFest f;
+    if (next != 0) {
+        const double An = blk.Geo[blk.Lage[next].Abschnitt].A;
+        // As the walk takes the cases.
+        const char art = l.FolgeKnotenArt;
+        if (l.FolgeKnoten == 0 || art == 'U') {
+            f.ZetaUebergang = f_ZetaFormstueck(AktComData3.StdWidUebergang.Nr, 2, An, A, 0);
+        } else if (art == 'D') {
+            f.Andere = f_NetzVorgaenger(i, next);
+            f.Knoten = KnotenWid(l.FolgeKnoten);
+        } else if (art == 'F' || art == 'R' || art == 'W' || art == 'N') {
+        } else if (art == 'T') {
+            f.Element = f_AKElementVorhanden(l.Abschnitt);
+            if (f.Element) {
+                f.Knoten = KnotenWid(l.FolgeKnoten);
+                if (IstUebergangsArt(f.Knoten.Art))
+                    f.ZetaUebergang = f_ZetaFormstueck(f.Knoten.Art, 2, An, A, 0);
+            }
+        } else if (art == 'X') {
+            f.Knoten = KnotenWid(l.FolgeKnoten);
+        } else {
+            f.ZetaStandard = f_ZetaFormstueck(56, 2, An, A, 0);
+        }
+    }
+
+    const int Zo = blk.Geo[l.Abschnitt].ZugZahl;
+    const int Zn = next != 0 ? blk.Geo[blk.Lage[next].Abschnitt].ZugZahl : Zo;
+    const int Zp = prev != 0 ? blk.Geo[blk.Lage[prev].Abschnitt].ZugZahl : Zo;
+    const THoStE& hose = d.SHoStE;
+    const int nextAbschnitt = next != 0 ? blk.Lage[next].Abschnitt : -1;
+    double zetaZug = 0;
+    bool hosenstueck = false;
+    if (f_EineEbene()) {
+        if ((l.Abschnitt != 1 || Zo == Zp) && nextAbschnitt == 1 && Zo != Zn && hose.Lage.Nr == 1) {
+            zetaZug = f_ZetaFormstueck(hose.Art.Nr, 1, 0, 0, 0);
+            if (Zo < Zn) zetaZug /= 2;
+            hosenstueck = true;
+        } else if (l.Abschnitt == 1 && Zo != Zp && hose.Lage.Nr == 2) {
+            zetaZug = f_ZetaFormstueck(hose.Art.Nr, 1, 0, 0, 0);
+            if (Zp < Zo) zetaZug /= 2;
+            hosenstueck = true;
+        }
+    }
+    if (!hosenstueck) zetaZug = ZugZahlZeta(AktComData3.StdWidHosenstueck.Nr, Zo, Zn);
+    f.ZetaZugZahl = zetaZug;
+
+    if (l.KnotenArt == 'W' && blk.Werz.InRange(l.Knoten)) {
+        const int satz = f_WerzSatz(l.Knoten);
+        f.Satz = satz;
+        f.RSSE = d.RSSE.InRange(satz) && f_WerzMechanischerZugE(satz) && d.RSSE[satz].Vorh.Wert == 2 &&
+                 d.RSSE[satz].ImWErz.Wert != 2;
+    }
+    return f;
+}
+
+const TSegmentFest& SegmentFestWerte(int V, int i) {
+    static std::vector<TFestwert<TSegmentFest>> fest(SegmenteMax + 1);
+    static TSegmentFest frei;
+    if (i < 0 || i > SegmenteMax || !TFestwertStand::Aktiv) {
+        frei = SegmentFest(V, i);
+        return frei;
+    }
+    TFestwert<TSegmentFest>& f = fest[static_cast<std::size_t>(i)];
+    f([&] { return SegmentFest(V, i); });
+    return f.Wert;
+}
+
+// A junction coefficient of segment i at its last arguments: in the further walks most
+// segments keep their flows to the bit, and the coefficient its cosine.
+template <class Fn>
+double KnotenZetaMerken(int i, int art, double win, double A1, double A2, double m1, double m2, Fn&& fn) {
+    struct TMerker {
+        unsigned Stand = 0;
+        int Art = 0;
+        double Werte[5] = {};
+        double Zeta = 0;
+    };
+    static std::vector<TMerker> merker(SegmenteMax + 1);
+    if (!TFestwertStand::Aktiv || i < 0 || i > SegmenteMax) return fn(art, win, A1, A2, m1, m2);
+    TMerker& m = merker[static_cast<std::size_t>(i)];
+    const double werte[5] = {win, A1, A2, m1, m2};
+    if (m.Stand == TFestwertStand::Stand && m.Art == art && std::memcmp(m.Werte, werte, sizeof werte) == 0)
+        return m.Zeta;
+    m.Stand = TFestwertStand::Stand;
+    m.Art = art;
+    std::memcpy(m.Werte, werte, sizeof werte);
+    m.Zeta = fn(art, win, A1, A2, m1, m2);
+    return m.Zeta;
 }
 
 void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
@@ -115,6 +249,7 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
     const int next = l.Nachfolger;
     const int prev = l.Vorgaenger;
     const double SE = blk.SE;
+    const TSegmentFest& fest = SegmentFestWerte(V, i);
 
     s.SE = SE;
     s.S57 = s.S58 = s.S59 = s.S68 = s.S70 = 1;
@@ -149,17 +284,19 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
     }
 
     if (next != 0) {
-        const int uebergang = AktComData3.StdWidUebergang.Nr;
         double zeta = 0;
         const char art = l.FolgeKnotenArt;
         if (l.FolgeKnoten == 0 || art == 'U') {
-            zeta = f_ZetaFormstueck(uebergang, 2, An, A, 0);
+            zeta = fest.ZetaUebergang;
             s.ZetaAustrittText.Setzen(TextUebergang);
         } else if (art == 'D') {
-            const int andere = f_NetzVorgaenger(i, next);
-            const TKnotenWid w = KnotenWid(l.FolgeKnoten);
-            zeta = f_ZetaVereinigungDurchgang(w.Win, An, blk.Geo[blk.Lage[andere].Abschnitt].A, mn,
-                                              Anteil(blk.Seg[andere].Massenstrom, mn));
+            const int andere = fest.Andere;
+            const TKnotenWid& w = fest.Knoten;
+            zeta = KnotenZetaMerken(i, -1, w.Win, An, blk.Geo[blk.Lage[andere].Abschnitt].A, mn,
+                                    Anteil(blk.Seg[andere].Massenstrom, mn),
+                                    [](int, double phi, double A1, double A2, double m1, double m2) {
+                                        return f_ZetaVereinigungDurchgang(phi, A1, A2, m1, m2);
+                                    });
             s.ZetaAustrittText.Setzen("13");
         } else if (art == 'F' || art == 'R' || art == 'W') {
             zeta = 0;
@@ -167,22 +304,24 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
             zeta = 0;
             s.ZetaAustrittText.Setzen("NLV");
         } else if (art == 'T') {
-            if (f_AKElementVorhanden(l.Abschnitt)) {
-                const TKnotenWid w = KnotenWid(l.FolgeKnoten);
+            if (fest.Element) {
+                const TKnotenWid& w = fest.Knoten;
                 if (IstUebergangsArt(w.Art)) {
-                    zeta = f_ZetaFormstueck(w.Art, 2, An, A, 0);
+                    zeta = fest.ZetaUebergang;
                     s.ZetaAustrittText.Setzen(TextUebergang);
                 } else {
-                    zeta = f_ZetaKnoten(w.Art, w.Win, An, A, mn, EigenerAnteil(s.Massenstrom, mn));
+                    zeta = KnotenZetaMerken(i, w.Art, w.Win, An, A, mn, EigenerAnteil(s.Massenstrom, mn),
+                                            f_ZetaKnoten);
                     s.ZetaAustrittText.Setzen("23");
                 }
             }
         } else if (art == 'X') {
-            const TKnotenWid w = KnotenWid(l.FolgeKnoten);
-            zeta = f_ZetaKnoten(w.Art, w.Win, An, A, mn, EigenerAnteil(s.Massenstrom, mn));
+            const TKnotenWid& w = fest.Knoten;
+            zeta =
+                KnotenZetaMerken(i, w.Art, w.Win, An, A, mn, EigenerAnteil(s.Massenstrom, mn), f_ZetaKnoten);
             s.ZetaAustrittText.Setzen("23");
         } else {
-            zeta = f_ZetaFormstueck(56, 2, An, A, 0);
+            zeta = fest.ZetaStandard;
         }
         s.ZetaAustritt = zeta;
         // Referred to the flow after the node, whose suction acts on a branch at rest as on
@@ -224,27 +363,8 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
     }
 
     // Change of the number of parallel flues.
-    const int Zo = blk.Geo[l.Abschnitt].ZugZahl;
-    const int Zn = next != 0 ? blk.Geo[blk.Lage[next].Abschnitt].ZugZahl : Zo;
-    const int Zp = prev != 0 ? blk.Geo[blk.Lage[prev].Abschnitt].ZugZahl : Zo;
-    const THoStE& hose = d.SHoStE;
-    const int nextAbschnitt = next != 0 ? blk.Lage[next].Abschnitt : -1;
-    double zetaZug = 0;
-    bool hosenstueck = false;
-    if (f_EineEbene()) {
-        if ((l.Abschnitt != 1 || Zo == Zp) && nextAbschnitt == 1 && Zo != Zn && hose.Lage.Nr == 1) {
-            zetaZug = f_ZetaFormstueck(hose.Art.Nr, 1, 0, 0, 0);
-            if (Zo < Zn) zetaZug /= 2;
-            hosenstueck = true;
-        } else if (l.Abschnitt == 1 && Zo != Zp && hose.Lage.Nr == 2) {
-            zetaZug = f_ZetaFormstueck(hose.Art.Nr, 1, 0, 0, 0);
-            if (Zp < Zo) zetaZug /= 2;
-            hosenstueck = true;
-        }
-    }
-    if (!hosenstueck) zetaZug = ZugZahlZeta(AktComData3.StdWidHosenstueck.Nr, Zo, Zn);
-    s.ZetaZugZahl = zetaZug;
-    s.PZugZahl = Verlust(s.WM[j], s.RhoM[j]) * zetaZug;
+    s.ZetaZugZahl = fest.ZetaZugZahl;
+    s.PZugZahl = Verlust(s.WM[j], s.RhoM[j]) * fest.ZetaZugZahl;
 
     s.ZetaSumme = l.Zeta;
 
@@ -261,9 +381,8 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
         it.SUebergang = s.S57;
         it.PUebergang = s.PEintritt;
         if (w.MitWAKE) s.ZetaZusatz += f_WerzInVarianteBeteiligt(V, n) ? w.WAKEWert : w.WAKEZeta;
-        const int satz = f_WerzSatz(n);
-        if (d.RSSE.InRange(satz) && f_WerzMechanischerZugE(satz) && d.RSSE[satz].Vorh.Wert == 2 &&
-            d.RSSE[satz].ImWErz.Wert != 2) {
+        const int satz = fest.Satz;
+        if (fest.RSSE) {
             const TRSS& rss = d.RSSE[satz];
             TBRSSEWerte& rw = blk.RSSEWerte[n];
             rw.Massenstrom = s.Massenstrom;
@@ -482,8 +601,9 @@ void P_AbgasDruckTerme(int V) {
     });
 
     const int feuer = Feuerstaetten();
+    TRaumStroemeListe raeume;
     for (int n = feuer; n >= 1; --n)
-        if (f_WerzAngeschlossen(n)) P_ZuluftDruckSetzen(V, n);
+        if (f_WerzAngeschlossen(n)) ZuluftDruckSetzen(V, n, raeume);
 
     // Available and required draught at every segment inlet, from the last heat generator's
     // chain to the first; a shared segment keeps the first values it gets.
@@ -572,6 +692,13 @@ void P_LuftDruckTerme(int V) {
 }
 
 void P_ZuluftDruckSetzen(int V, int n) {
+    TRaumStroemeListe raeume;
+    ZuluftDruckSetzen(V, n, raeume);
+}
+
+namespace {
+
+void ZuluftDruckSetzen(int V, int n, TRaumStroemeListe& raeume) {
     if (!f_WerzAngeschlossen(n)) return;
     TBSystem& blk = BDaten->Block[V];
     TEDaten& d = *EDaten;
@@ -600,13 +727,20 @@ void P_ZuluftDruckSetzen(int V, int n) {
         mI = it.Massenstrom;
     } else {
         const int satz = f_RaumSatzDesFeuers(n);
-        if (d.E2B.WARaumES.InRange(satz))
-            for (char c : d.E2B.WARaumES[satz].Text) {
-                const int h = f_ZeichenZahl(c);
-                if (!f_WerzAngeschlossen(h)) continue;
-                mN += blk.Werz[h].Massenstrom[2];
-                mI += blk.Iter[h].Massenstrom;
+        if (d.E2B.WARaumES.InRange(satz)) {
+            TRaumStroeme& summe = raeume[satz];
+            if (!summe.Gesammelt) {
+                for (char c : d.E2B.WARaumES[satz].Text) {
+                    const int h = f_ZeichenZahl(c);
+                    if (!f_WerzAngeschlossen(h)) continue;
+                    summe.mN += blk.Werz[h].Massenstrom[2];
+                    summe.mI += blk.Iter[h].Massenstrom;
+                }
+                summe.Gesammelt = true;
             }
+            mN = summe.mN;
+            mI = summe.mI;
+        }
     }
     it.Luftverhaeltnis = f_KleinerGleich(mN, 0) ? 1 : mI / mN;
     const double pzul = f_ZulDruckdifferenzRaum(r);
@@ -663,5 +797,7 @@ void P_ZuluftDruckSetzen(int V, int n) {
     else
         it.PL = raum.PLSystem[V];
 }
+
+} // namespace
 
 } // namespace ofenix

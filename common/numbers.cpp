@@ -163,6 +163,23 @@ double f_GerundetSignifikant(int n, double x) {
 double f_Gerundet(int n, double x) {
     if (f_Undefiniert(x)) return Undefiniert;
     if (!std::isfinite(x)) return x;
+    // Where every kept digit lies within the 8 significant ones and x * 10^n is clearly off
+    // a half, the decimal rounding is the rounding of x * 10^n (which is off the exact product
+    // by less than 1e-8 below 1e8), and the quotient of the rounded integer by 10^n is the
+    // double nearest to the rounded decimal, as the digits give it below. Results the same to
+    // the bit, at a fraction of the cost: the calculation rounds a few hundred values per system.
+    if (n >= 0 && n <= 8) {
+        const double a = std::fabs(x);
+        if (a >= 1.1 / Zehnerpotenz[n] && a < 0.9 * Zehnerpotenz[8 - n]) {
+            const double y = a * Zehnerpotenz[n];
+            const double ganz = std::floor(y);
+            const double rest = y - ganz;
+            if (std::fabs(rest - 0.5) > 1e-6) {
+                const double r = (rest > 0.5 ? ganz + 1 : ganz) / Zehnerpotenz[n];
+                return x < 0 ? -r : r;
+            }
+        }
+    }
     const double r = Wert(Runde(x, 8, n));
     // Read back as a text, which keeps at most 8 decimals; with n <= 8 that changes nothing.
     return n > 8 ? f_GerundetSignifikant(12, r) : r;

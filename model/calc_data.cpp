@@ -112,18 +112,17 @@ TBBloecke::~TBBloecke() {
     Freigeben();
 }
 
-TBSystem* TBBloecke::Adresse(long V) const {
-    return std::launder(reinterpret_cast<TBSystem*>(Bereich + static_cast<std::size_t>(V) * BlockBytes()));
-}
-
-TBSystem& TBBloecke::operator[](long V) {
+TBSystem& TBBloecke::Anlegen(long V) {
     BlockPruefen(V);
-    if (!Bereich) Bereich = static_cast<std::byte*>(Abbilden((SystemeMax + 1) * BlockBytes()));
+    if (!Bereich) {
+        Bereich = static_cast<std::byte*>(Abbilden((SystemeMax + 1) * BlockBytes()));
+        Schritt = BlockBytes();
+    }
     Angelegt[static_cast<std::size_t>(V)] = true;
     return *Adresse(V);
 }
 
-const TBSystem& TBBloecke::operator[](long V) const {
+const TBSystem& TBBloecke::Leer(long V) const {
     BlockPruefen(V);
     return Angelegt[static_cast<std::size_t>(V)] ? *Adresse(V) : LeererBlock();
 }
@@ -156,6 +155,7 @@ void TBBloecke::Leeren() {
 void TBBloecke::Freigeben() {
     if (Bereich) munmap(Bereich, (SystemeMax + 1) * BlockBytes());
     Bereich = nullptr;
+    Schritt = 0;
     Angelegt = {};
 }
 

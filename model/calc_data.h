@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -362,18 +363,31 @@ class TBBloecke {
     TBBloecke(const TBBloecke&) = delete;
     TBBloecke& operator=(const TBBloecke&) = delete;
     ~TBBloecke();
-    TBSystem& operator[](long V);
-    const TBSystem& operator[](long V) const;
+    // A block already written is reached without a call: the calculation asks for its block
+    // a million times in a run.
+    TBSystem& operator[](long V) {
+        if (V >= 0 && V <= SystemeMax && Angelegt[static_cast<std::size_t>(V)]) return *Adresse(V);
+        return Anlegen(V);
+    }
+    const TBSystem& operator[](long V) const {
+        if (V >= 0 && V <= SystemeMax && Angelegt[static_cast<std::size_t>(V)]) return *Adresse(V);
+        return Leer(V);
+    }
     bool Belegt(long V) const;
     int AnzahlBelegt() const;
     void Leeren();    // every allocated block back to zeros
     void Freigeben(); // releases every block
 
   private:
-    TBSystem* Adresse(long V) const;
+    TBSystem& Anlegen(long V);
+    const TBSystem& Leer(long V) const;
+    TBSystem* Adresse(long V) const {
+        return std::launder(reinterpret_cast<TBSystem*>(Bereich + static_cast<std::size_t>(V) * Schritt));
+    }
     // All blocks lie in one mapping reserved at the first write, so that clearing them is
     // one call to the system however many a run used.
     std::byte* Bereich = nullptr;
+    std::size_t Schritt = 0; // bytes from one block to the next, set with Bereich
     std::array<bool, SystemeMax + 1> Angelegt{};
 };
 

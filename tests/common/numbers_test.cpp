@@ -7,6 +7,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -176,6 +178,30 @@ TEST(Runden, HalvesAwayFromZeroOnTheDecimalExpansion) {
         EXPECT_TRUE(GleicherWert(f.erwartet, f_GerundetSignifikant(f.n, f.x)))
             << "f_GerundetSignifikant(" << f.n << ", " << f.x << ")";
     EXPECT_FALSE(std::signbit(f_GerundetSignifikant(12, -1e-12))); // a rounded-away value is plain 0
+}
+
+// Away from a half the rounded value is the correctly rounded decimal, as printf gives it
+// from the exact binary value; within the 8 significant digits, for every decimal count.
+TEST(Runden, AwayFromHalvesEqualsTheCorrectlyRoundedDecimal) {
+    std::mt19937_64 zufall(20261217);
+    int geprueft = 0;
+    for (int n = 0; n <= 8; ++n) {
+        std::uniform_real_distribution<double> stellen(-n - 1.0, 8.0 - n);
+        for (int k = 0; k < 4000; ++k) {
+            const double x = std::pow(10.0, stellen(zufall)) * (k % 2 ? -1 : 1);
+            const double y = std::fabs(x) * std::pow(10.0, n);
+            if (std::fabs(y - std::floor(y) - 0.5) < 1e-3) continue;
+            char text[64];
+            std::snprintf(text, sizeof text, "%.*f", n, x);
+            const double erwartet = std::strtod(text, nullptr);
+            // Beyond 8 significant digits the rounding is to those: left to the table above.
+            if (std::fabs(erwartet) >= 1e8 / std::pow(10.0, n)) continue;
+            ASSERT_TRUE(GleicherWert(erwartet, f_Gerundet(n, x)))
+                << "f_Gerundet(" << n << ", " << std::hexfloat << x << ")";
+            ++geprueft;
+        }
+    }
+    EXPECT_GT(geprueft, 30000);
 }
 
 TEST(Arithmetik, UndefinedPassesThroughAndDomainLimits) {
