@@ -174,51 +174,33 @@ class BitLeser {
 public:
     BitLeser(const unsigned char* p, std::size_t n) : p_(p), n_(n) {}
 
-    // Past the end a read yields 0 and marks the stream as damaged: a sound stream never
-    // needs more bits than it holds.
-    int Bit() {
-        if (verfuegbar_ == 0) Nachladen();
-        --verfuegbar_;
-        const int b = static_cast<int>(puffer_ >> 63);
-        puffer_ <<= 1;
-        return b;
-    }
-
-    unsigned Bits(int n) {
-        unsigned v = 0;
-        while (n-- > 0) v = (v << 1) | static_cast<unsigned>(Bit());
-        return v;
-    }
-
-    bool ZuEnde() const { return verfuegbar_ < ueberEnde_; }
-
-  private:
-    // Up to eight bytes at once, the first in the highest bits; past the end zeros, of
-    // which taking even one marks the end.
-    void Nachladen() {
-        const std::size_t rest = n_ - pos_;
-        if (rest >= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p_ + pos_, 8);
-            puffer_ = __builtin_bswap64(w);
-            pos_ += 8;
+    // The next bits from the current one on, the first in the highest bit: at least 57
+    // of them, zeros past the end. A symbol's code is read from here at once and then
+    // taken with Weiter.
+    std::uint64_t Vorschau() const {
+        const std::size_t byte = pos_ >> 3;
+        std::uint64_t w;
+        if (byte + 8 <= n_) [[likely]] {
+            std::memcpy(&w, p_ + byte, 8);
+            w = __builtin_bswap64(w);
         } else {
-            puffer_ = 0;
-            for (std::size_t k = 0; k < rest; ++k)
-                puffer_ |= static_cast<std::uint64_t>(p_[pos_ + k]) << (56 - 8 * k);
-            pos_ = n_;
-            ueberEnde_ = 64 - 8 * static_cast<int>(rest);
+            w = 0;
+            for (std::size_t k = 0; byte + k < n_; ++k)
+                w |= static_cast<std::uint64_t>(p_[byte + k]) << (56 - 8 * k);
         }
-        verfuegbar_ = 64;
+        return w << (pos_ & 7);
     }
 
+    void Weiter(int n) { pos_ += static_cast<std::size_t>(n); }
+
+    // Past the end the bits read as 0, and taking even one of them marks the stream as
+    // damaged: a sound stream never needs more bits than it holds.
+    bool ZuEnde() const { return pos_ > 8 * n_; }
+
+private:
     const unsigned char* p_;
     std::size_t n_;
-    std::size_t pos_ = 0;
-    std::uint64_t puffer_ = 0;
-    int verfuegbar_ = 0;
-    // The stream is used up once fewer bits than this are left in the buffer.
-    int ueberEnde_ = 0;
+    std::size_t pos_ = 0; // in bits
 };
 
 // The match search keeps the published method's binary search tree, since which of several
@@ -678,23 +660,31 @@ struct Entpacker {
     Huffman huff;
 
     int DekodiereZeichen(BitLeser& ein) {
+        // Frequencies are capped at 0x8000, which keeps the tree far less deep than the
+        // bits at hand.
+        std::uint64_t bits = ein.Vorschau();
+        int tiefe = 0;
         int c = huff.son[R];
         while (c < T) {
-            c += ein.Bit();
+            c += static_cast<int>(bits >> 63);
+            bits <<= 1;
+            ++tiefe;
             c = huff.son[c];
         }
+        ein.Weiter(tiefe);
         c -= T;
         huff.Aktualisiere(c);
         return c;
     }
 
     static int DekodierePosition(BitLeser& ein) {
-        unsigned i = ein.Bits(8);
-        const unsigned c = static_cast<unsigned>(Position.dCode[i]) << 6;
-        // The first 8 bits held the prefix and the start of the lower 6 bits.
-        int rest = Position.dLen[i] - 2;
-        while (rest-- > 0) i = (i << 1) | static_cast<unsigned>(ein.Bit());
-        return static_cast<int>(c | (i & 0x3F));
+        const std::uint64_t bits = ein.Vorschau();
+        const unsigned i = static_cast<unsigned>(bits >> 56);
+        // The prefix, then the lower 6 bits verbatim.
+        const int laenge = Position.dLen[i] + 6;
+        ein.Weiter(laenge);
+        return static_cast<int>((static_cast<unsigned>(Position.dCode[i]) << 6) |
+                                (static_cast<unsigned>(bits >> (64 - laenge)) & 0x3F));
     }
 
     // The output itself is the window: a match copies from `abstand` bytes back. Before the
