@@ -53,7 +53,8 @@ constexpr PositionsCode Position;
 // point past T to their symbol.
 struct Huffman {
     unsigned freq[T + 1];
-    int prnt[T + N_CHAR];
+    // One more place takes the writes for a leaf's missing sibling in Tausche.
+    int prnt[T + N_CHAR + 1];
     int son[T];
 
     void Start() {
@@ -109,13 +110,16 @@ struct Huffman {
         --l;
         freq[c] = freq[l];
         freq[l] = k;
+        // An inner node's two children move with it, a leaf alone; the choice between
+        // them goes by an index, not a branch the predictor would guess wrong.
+        constexpr int Ablage = T + N_CHAR;
         const int i = son[c];
         prnt[i] = l;
-        if (i < T) prnt[i + 1] = l;
+        prnt[i < T ? i + 1 : Ablage] = l;
         const int j = son[l];
         son[l] = i;
         prnt[j] = c;
-        if (j < T) prnt[j + 1] = c;
+        prnt[j < T ? j + 1 : Ablage] = c;
         son[c] = j;
         return l;
     }
@@ -661,19 +665,34 @@ struct Entpacker {
 
     int DekodiereZeichen(BitLeser& ein) {
         // Frequencies are capped at 0x8000, which keeps the tree far less deep than the
-        // bits at hand.
+        // bits at hand (about 22 levels at most).
         std::uint64_t bits = ein.Vorschau();
+        int pfad[64];
         int tiefe = 0;
         int c = huff.son[R];
         while (c < T) {
             c += static_cast<int>(bits >> 63);
             bits <<= 1;
-            ++tiefe;
+            pfad[tiefe++] = c;
             c = huff.son[c];
         }
         ein.Weiter(tiefe);
         c -= T;
-        huff.Aktualisiere(c);
+        if (huff.freq[R] == MAX_FREQ) {
+            huff.Aktualisiere(c);
+            return c;
+        }
+        // The count goes up the path just taken down, whose nodes are known without a
+        // load each; from the first node that moves on, it follows the parents.
+        for (int d = tiefe - 1; d >= 0; --d) {
+            const int k = pfad[d];
+            const unsigned f = ++huff.freq[k];
+            if (f > huff.freq[k + 1]) [[unlikely]] {
+                huff.ZaehleAb(huff.prnt[huff.Tausche(k, f)]);
+                return c;
+            }
+        }
+        ++huff.freq[R]; // the root stays where it is
         return c;
     }
 
