@@ -639,8 +639,8 @@ struct Packer {
                 s = (s + 1) & (N - 1);
                 r = (r + 1) & (N - 1);
             };
-            int i = 0;
-            for (; i < letzteLaenge - 1 && ein != einEnde; ++i) {
+            int i = static_cast<int>(std::min<std::ptrdiff_t>(letzteLaenge - 1, einEnde - ein));
+            for (int k = 0; k < i; ++k) {
                 weiter();
                 Einfuegen<false>(r);
             }
