@@ -665,7 +665,7 @@ struct Entpacker {
 
     int DekodiereZeichen(BitLeser& ein) {
         // Frequencies are capped at 0x8000, which keeps the tree far less deep than the
-        // bits at hand (about 22 levels at most).
+        // bits at hand (21 levels at most); the mask keeps the path in its room even so.
         std::uint64_t bits = ein.Vorschau();
         int pfad[64];
         int tiefe = 0;
@@ -673,7 +673,7 @@ struct Entpacker {
         while (c < T) {
             c += static_cast<int>(bits >> 63);
             bits <<= 1;
-            pfad[tiefe++] = c;
+            pfad[tiefe++ & 63] = c;
             c = huff.son[c];
         }
         ein.Weiter(tiefe);
@@ -685,7 +685,7 @@ struct Entpacker {
         // The count goes up the path just taken down, whose nodes are known without a
         // load each; from the first node that moves on, it follows the parents.
         for (int d = tiefe - 1; d >= 0; --d) {
-            const int k = pfad[d];
+            const int k = pfad[d & 63];
             const unsigned f = ++huff.freq[k];
             if (f > huff.freq[k + 1]) [[unlikely]] {
                 huff.ZaehleAb(huff.prnt[huff.Tausche(k, f)]);
