@@ -53,7 +53,8 @@ constexpr PositionsCode Position;
 // point past T to their symbol.
 struct Huffman {
     unsigned freq[T + 1];
-    int prnt[T + N_CHAR];
+    // One more place takes the writes for a leaf's missing sibling in Tausche.
+    int prnt[T + N_CHAR + 1];
     int son[T];
 
     void Start() {
@@ -109,13 +110,16 @@ struct Huffman {
         --l;
         freq[c] = freq[l];
         freq[l] = k;
+        // An inner node's two children move with it, a leaf alone; the choice between
+        // them goes by an index, not a branch the predictor would guess wrong.
+        constexpr int Ablage = T + N_CHAR;
         const int i = son[c];
         prnt[i] = l;
-        if (i < T) prnt[i + 1] = l;
+        prnt[i < T ? i + 1 : Ablage] = l;
         const int j = son[l];
         son[l] = i;
         prnt[j] = c;
-        if (j < T) prnt[j + 1] = c;
+        prnt[j < T ? j + 1 : Ablage] = c;
         son[c] = j;
         return l;
     }
@@ -174,51 +178,33 @@ class BitLeser {
 public:
     BitLeser(const unsigned char* p, std::size_t n) : p_(p), n_(n) {}
 
-    // Past the end a read yields 0 and marks the stream as damaged: a sound stream never
-    // needs more bits than it holds.
-    int Bit() {
-        if (verfuegbar_ == 0) Nachladen();
-        --verfuegbar_;
-        const int b = static_cast<int>(puffer_ >> 63);
-        puffer_ <<= 1;
-        return b;
-    }
-
-    unsigned Bits(int n) {
-        unsigned v = 0;
-        while (n-- > 0) v = (v << 1) | static_cast<unsigned>(Bit());
-        return v;
-    }
-
-    bool ZuEnde() const { return verfuegbar_ < ueberEnde_; }
-
-  private:
-    // Up to eight bytes at once, the first in the highest bits; past the end zeros, of
-    // which taking even one marks the end.
-    void Nachladen() {
-        const std::size_t rest = n_ - pos_;
-        if (rest >= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p_ + pos_, 8);
-            puffer_ = __builtin_bswap64(w);
-            pos_ += 8;
+    // The next bits from the current one on, the first in the highest bit: at least 57
+    // of them, zeros past the end. A symbol's code is read from here at once and then
+    // taken with Weiter.
+    std::uint64_t Vorschau() const {
+        const std::size_t byte = pos_ >> 3;
+        std::uint64_t w;
+        if (byte + 8 <= n_) [[likely]] {
+            std::memcpy(&w, p_ + byte, 8);
+            w = __builtin_bswap64(w);
         } else {
-            puffer_ = 0;
-            for (std::size_t k = 0; k < rest; ++k)
-                puffer_ |= static_cast<std::uint64_t>(p_[pos_ + k]) << (56 - 8 * k);
-            pos_ = n_;
-            ueberEnde_ = 64 - 8 * static_cast<int>(rest);
+            w = 0;
+            for (std::size_t k = 0; byte + k < n_; ++k)
+                w |= static_cast<std::uint64_t>(p_[byte + k]) << (56 - 8 * k);
         }
-        verfuegbar_ = 64;
+        return w << (pos_ & 7);
     }
 
+    void Weiter(int n) { pos_ += static_cast<std::size_t>(n); }
+
+    // Past the end the bits read as 0, and taking even one of them marks the stream as
+    // damaged: a sound stream never needs more bits than it holds.
+    bool ZuEnde() const { return pos_ > 8 * n_; }
+
+private:
     const unsigned char* p_;
     std::size_t n_;
-    std::size_t pos_ = 0;
-    std::uint64_t puffer_ = 0;
-    int verfuegbar_ = 0;
-    // The stream is used up once fewer bits than this are left in the buffer.
-    int ueberEnde_ = 0;
+    std::size_t pos_ = 0; // in bits
 };
 
 // The match search keeps the published method's binary search tree, since which of several
@@ -653,8 +639,8 @@ struct Packer {
                 s = (s + 1) & (N - 1);
                 r = (r + 1) & (N - 1);
             };
-            int i = 0;
-            for (; i < letzteLaenge - 1 && ein != einEnde; ++i) {
+            int i = static_cast<int>(std::min<std::ptrdiff_t>(letzteLaenge - 1, einEnde - ein));
+            for (int k = 0; k < i; ++k) {
                 weiter();
                 Einfuegen<false>(r);
             }
@@ -678,23 +664,46 @@ struct Entpacker {
     Huffman huff;
 
     int DekodiereZeichen(BitLeser& ein) {
+        // Frequencies are capped at 0x8000, which keeps the tree far less deep than the
+        // bits at hand (21 levels at most); the mask keeps the path in its room even so.
+        std::uint64_t bits = ein.Vorschau();
+        int pfad[64];
+        int tiefe = 0;
         int c = huff.son[R];
         while (c < T) {
-            c += ein.Bit();
+            c += static_cast<int>(bits >> 63);
+            bits <<= 1;
+            pfad[tiefe++ & 63] = c;
             c = huff.son[c];
         }
+        ein.Weiter(tiefe);
         c -= T;
-        huff.Aktualisiere(c);
+        if (huff.freq[R] == MAX_FREQ) {
+            huff.Aktualisiere(c);
+            return c;
+        }
+        // The count goes up the path just taken down, whose nodes are known without a
+        // load each; from the first node that moves on, it follows the parents.
+        for (int d = tiefe - 1; d >= 0; --d) {
+            const int k = pfad[d & 63];
+            const unsigned f = ++huff.freq[k];
+            if (f > huff.freq[k + 1]) [[unlikely]] {
+                huff.ZaehleAb(huff.prnt[huff.Tausche(k, f)]);
+                return c;
+            }
+        }
+        ++huff.freq[R]; // the root stays where it is
         return c;
     }
 
     static int DekodierePosition(BitLeser& ein) {
-        unsigned i = ein.Bits(8);
-        const unsigned c = static_cast<unsigned>(Position.dCode[i]) << 6;
-        // The first 8 bits held the prefix and the start of the lower 6 bits.
-        int rest = Position.dLen[i] - 2;
-        while (rest-- > 0) i = (i << 1) | static_cast<unsigned>(ein.Bit());
-        return static_cast<int>(c | (i & 0x3F));
+        const std::uint64_t bits = ein.Vorschau();
+        const unsigned i = static_cast<unsigned>(bits >> 56);
+        // The prefix, then the lower 6 bits verbatim.
+        const int laenge = Position.dLen[i] + 6;
+        ein.Weiter(laenge);
+        return static_cast<int>((static_cast<unsigned>(Position.dCode[i]) << 6) |
+                                (static_cast<unsigned>(bits >> (64 - laenge)) & 0x3F));
     }
 
     // The output itself is the window: a match copies from `abstand` bytes back. Before the
