@@ -213,6 +213,28 @@ TEST_F(WerzSeiten, TheKindANewApplianceStartsWithHasCatalogueProducts) {
     EXPECT_NE(std::find(beispiel.begin(), beispiel.end(), 2.0), beispiel.end());
 }
 
+// Every kind the kind field offers shows its picture, in each language and edition list.
+TEST_F(WerzSeiten, EveryKindOfTheKindListsHasAPictureInTheArchive) {
+    for (const int sprache : {1, 2}) {
+        CommonServices().SprachNummer = [sprache] { return sprache; };
+        ASSERT_TRUE(f_KatalogLaden());
+        for (const std::int32_t liste : {6010, 36010}) {
+            const std::int32_t listen[] = {liste};
+            P_AuswahlListeLaden(listen, false, "");
+            ASSERT_GT(AuswahlListe.Count(), 0) << liste;
+            for (int i = 0; i < AuswahlListe.Count(); ++i) {
+                TAuswRec r;
+                P_KatalogZeileLesen(AuswahlListe.Strings(i), liste, false, r);
+                if (!(r.Wert > 0)) continue;
+                ASSERT_FALSE(r.Bild1.empty()) << liste << ": " << r.Text1;
+                TzqBitmap* bild = f_ArchivBitmap(r.Bild1);
+                EXPECT_NE(bild, nullptr) << liste << ": " << r.Bild1;
+                P_BitmapFreigeben(bild);
+            }
+        }
+    }
+}
+
 TEST_F(WerzSeiten, ManufacturerDeleteAndOtherLinesAndMarkedRemarks) {
     GasBrennwertkessel();
     // "Other": the product number goes, its text stays.
