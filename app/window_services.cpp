@@ -9,9 +9,9 @@ TFensterServices Standard() {
     s.SeiteZeigen = [](int, const void*) {};
     s.SeiteNeuAufbauen = [] {};
     s.AnwendungsIconSetzen = [](const std::string&) {};
-    s.AdresseOeffnen = [](const std::string& adresse) { return win::ShellExecute("", adresse) > 32; };
+    s.AdresseOeffnen = [](const std::string& adresse) { return win::OpenDocument(adresse); };
     s.ProgrammOeffnen = [](const std::string& programm, const std::string& argument) {
-        return win::ShellExecute("Open", programm, {argument}) > 32;
+        return win::OpenWith(programm, {argument});
     };
     s.MailUebergeben = [](const win::TMailMessage& mail) { return win::SendMail(mail); };
     return s;

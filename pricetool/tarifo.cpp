@@ -5,11 +5,13 @@
 #include "pricetool/main/program_start.h"
 
 #include "platform/rtl/files.h"
+#include "platform/vcl/dialogs.h"
 
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
+    vcl::ShowOpenFailuresInMessageBoxes();
     std::vector<std::string> parameter;
     for (int i = 1; i < argc; ++i)
         parameter.push_back(rtl::NameFromOs(argv[i]));

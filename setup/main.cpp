@@ -3,6 +3,7 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/win/locale_settings.h"
 #include "platform/win/machine.h"
 #include "setup/core/installation.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     }
     if (unbeaufsichtigt) return UnbeaufsichtigtInstallieren(quelle.empty() ? win::ProgramFolder() : quelle);
     vcl::Application->Initialize();
+    vcl::ShowOpenFailuresInMessageBoxes();
     DiensteEinrichten();
     if (!AdminRechtePruefen()) return 1;
     vcl::Application->CreateForm(Form1);

@@ -26,6 +26,7 @@
 #include "ui/framework/value_commit.h"
 #include "ui/framework/value_field.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -140,17 +141,23 @@ void THauptStatusPanel::MouseUp(TMouseButton button, TShiftState shift, int x, i
     if (HauptForm) FlashWindow(HauptForm);
 }
 
-void TEinheitComboBox::DropDown() {
+void TEinheitComboBox::EinheitenSetzen(const TMV* feld) {
     Items().Clear();
-    TMV* feld = f_AktuellesFeld();
-    if (feld && feld->Feldart() == 'R') {
-        for (int u = 1; u <= 3; ++u) {
-            const std::string& zeichen = f_EinheitZeichen(feld->Einheitsgruppe, u);
-            if (zeichen.empty()) break;
-            Items().Add(" " + zeichen);
-        }
-        SetItemIndex(feld->EinheitVariante - 1);
+    if (!feld || feld->Feldart() != 'R') {
+        SetText("");
+        return;
     }
+    for (int u = 1; u <= 3; ++u) {
+        const std::string& zeichen = f_EinheitZeichen(feld->Einheitsgruppe, u);
+        if (zeichen.empty()) break;
+        Items().Add(" " + zeichen);
+    }
+    // A list box shows only what it offers, so the field's unit is chosen, not written.
+    SetItemIndex(std::clamp<int>(feld->EinheitVariante, 1, 3) - 1);
+}
+
+void TEinheitComboBox::DropDown() {
+    EinheitenSetzen(f_AktuellesFeld());
     TComboBox::DropDown();
 }
 

@@ -74,6 +74,8 @@ class TEinheitComboBox : public vcl::TComboBox {
     using vcl::TComboBox::TComboBox;
     void DropDown() override;
     void Change() override;
+    // Offers the field's display units with its own one chosen; empty without a number field.
+    void EinheitenSetzen(const TMV* feld);
 };
 
 class THauptForm : public TzqForm {

@@ -313,7 +313,7 @@ void P_WoFiAuswahl() {
         f_MeldungNrZeigen(MeldungOK, "", meldung, {"", "", ""});
     } else {
         try {
-            win::ShellExecute("open", ziel, {}, "", win::SW_SHOWMAXIMIZED);
+            win::OpenDocument(ziel, {}, win::SW_SHOWMAXIMIZED);
         } catch (...) {
         }
     }

@@ -329,6 +329,13 @@ def appliance(kind):
         p.disc(8, 10.5, 2, WATER)
         if kind == "BW_RSS":  # with the hood of a draught diverter
             p.polygon([(3, 3), (13, 3), (11, 0), (5, 0)], DARK_STEEL)
+    elif kind == "OK":  # open fireplace: a brick surround with its hood and an open fire
+        p.polygon([(4, 1), (12, 1), (15, 6), (1, 6)], GREY)
+        p.rect(1, 6, 15, 16, BRICK)
+        p.rect(4, 8, 12, 15, BLACK)
+        p.rect(1, 15, 15, 16, DARK_STEEL)
+        p.rect(5, 13, 11, 14, WOOD)
+        p.polygon([(5, 13), (8, 8), (11, 13)], FLAME)
     else:  # "Tr": a special kind, a plain box with a grille
         p.rect(3, 3, 13, 15, LIGHT_GREY)
         p.frame(3, 3, 13, 15, DARK_STEEL)
@@ -1585,7 +1592,7 @@ PICTURES = {
     "MARKBUTTON": focus_mark_button,
     "ofe_hg01": background_tile,
 }
-for kind in ("MOT", "OF", "KA", "KC", "KE", "ATM", "PH", "FB", "BW", "BW_RSS", "Tr"):
+for kind in ("MOT", "OF", "KA", "KC", "KE", "ATM", "PH", "FB", "BW", "BW_RSS", "Tr", "OK"):
     PICTURES["WKat_" + kind] = (lambda kind=kind: appliance(kind))
 PICTURES["NLV"] = secondary_air
 PICTURES["ASDsenk"] = lambda: silencer(True)

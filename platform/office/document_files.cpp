@@ -24,7 +24,7 @@ bool WriteDocumentFile(const std::string& path, std::string_view bytes) {
 }
 
 bool ShowDocument(const std::string& path) {
-    return win::ShellExecute("open", path) > 32;
+    return win::OpenDocument(path);
 }
 
 } // namespace office

@@ -7,6 +7,7 @@
 #include "platform/win/machine.h"
 #include "platform/win/outside_programs.h"
 #include "platform/win/process.h"
+#include "platform/win/shell.h"
 
 #include <xlsxwriter.h>
 
@@ -273,10 +274,7 @@ std::string SpreadsheetProgram() {
 }
 
 bool OpenInSpreadsheet(const std::string& fileName) {
-    const std::string path = rtl::ResolvePath(fileName);
-    if (!rtl::FileExists(path)) return false;
-    return win::StartProgram(
-        win::TStartInfo(win::LoadOutsidePrograms().Spreadsheet, {rtl::ExpandFileName(path)}));
+    return win::OpenDocument(fileName, win::LoadOutsidePrograms().Spreadsheet);
 }
 
 } // namespace office

@@ -20,6 +20,7 @@
 #include "platform/rtl/strings.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/qt_private.h"
+#include "platform/win/shell.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/testing.h"
 
@@ -405,5 +406,9 @@ int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Butto
 }
 
 void ShowMessage(const std::string& Msg) { MessageDlg(Msg, mtCustom, {mbOK}); }
+
+void ShowOpenFailuresInMessageBoxes() {
+    win::OpenFailureReport() = [](const std::string& text) { MessageDlg(text, mtError, {mbOK}); };
+}
 
 } // namespace vcl

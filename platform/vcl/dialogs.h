@@ -226,4 +226,8 @@ constexpr TModalResult mrYesToAll = 10;
 int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int HelpCtx = 0);
 void ShowMessage(const std::string& Msg);
 
+// A document that cannot be shown in its outside program (win::OpenDocument) is told in an
+// error box from now on. Programs switch it on at their start; tests keep the default.
+void ShowOpenFailuresInMessageBoxes();
+
 } // namespace vcl

@@ -3,12 +3,14 @@
 #include "platform/rtl/reset.h"
 #include "platform/win/machine.h"
 #include "platform/win/registry.h"
+#include "platform/win/shell.h"
 
 namespace win {
 
 void ResetState() {
     SetProgramFolder("");
     ForgetRegistry();
+    ResetOpenFailureReport();
     rtl::ResetState();
 }
 

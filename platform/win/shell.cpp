@@ -11,6 +11,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 
 namespace win {
@@ -114,6 +115,60 @@ int ShellExecute(std::string_view verb, const std::string& file, const std::vect
         return Launch("lp", {absolute}, workFolder, showState) ? SE_OK : SE_ERR_NOASSOC;
     }
     return Launch(opener, {absolute}, workFolder, showState) ? SE_OK : SE_ERR_NOASSOC;
+}
+
+std::string OpenFailureText(const std::string& file, const std::string& program) {
+    const std::string was = IsAddress(file) ? "Die Adresse \x84" : "Die Datei \x84";
+    return was + file + rtl::FromUtf8("\u201C konnte nicht geöffnet werden: Das Programm \u201E") + program +
+           rtl::FromUtf8("\u201C ist nicht vorhanden oder lässt sich nicht starten.");
+}
+
+namespace {
+
+void ToErrorOutput(const std::string& text) {
+    std::fprintf(stderr, "%s\n", rtl::ToUtf8(text).c_str());
+}
+
+} // namespace
+
+TOpenFailureReport& OpenFailureReport() {
+    static TOpenFailureReport report = ToErrorOutput;
+    return report;
+}
+
+void ResetOpenFailureReport() {
+    OpenFailureReport() = ToErrorOutput;
+}
+
+namespace {
+
+void Report(const std::string& text) {
+    if (const TOpenFailureReport& report = OpenFailureReport()) report(text);
+    else ToErrorOutput(text);
+}
+
+} // namespace
+
+bool OpenDocument(const std::string& file, const std::string& program, int showState, const std::string& folder) {
+    const std::string opener = program.empty() ? LoadOutsidePrograms().Opener : program;
+    std::string target = file;
+    if (!IsAddress(file)) {
+        const std::string path = rtl::ResolvePath(file);
+        if (file.empty() || (!rtl::FileExists(path) && !rtl::DirectoryExists(path))) {
+            Report("Die Datei \x84" + file + "\x93 wurde nicht gefunden.");
+            return false;
+        }
+        target = rtl::ExpandFileName(path);
+    }
+    return OpenWith(opener, {target}, showState, folder);
+}
+
+bool OpenWith(const std::string& program, const std::vector<std::string>& arguments, int showState,
+              const std::string& folder) {
+    const std::string workFolder = folder.empty() ? std::string() : rtl::ResolvePath(folder);
+    if (!program.empty() && Launch(program, arguments, workFolder, showState)) return true;
+    Report(OpenFailureText(arguments.empty() ? std::string() : arguments.front(), program));
+    return false;
 }
 
 std::string MailtoUrl(std::string_view to, std::string_view subject, std::string_view body) {

@@ -4,6 +4,7 @@
 
 #include "platform/win/process.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,27 @@ inline constexpr int SE_OK = 42;
 // never shell text. Nothing is waited for.
 int ShellExecute(std::string_view verb, const std::string& file, const std::vector<std::string>& parameters = {},
                  const std::string& folder = std::string(), int showState = SW_SHOWNORMAL);
+
+// Shows a document, folder or address in an outside program: the given one (a path or
+// name from the outside programs) or, when empty, the opener. Every place that hands a
+// document to an outside program goes through here, so that a program that cannot be
+// started is told to the user (through the open-failure report) instead of passing for
+// success. False when the file is missing or the program could not be started.
+bool OpenDocument(const std::string& file, const std::string& program = std::string(),
+                  int showState = SW_SHOWNORMAL, const std::string& folder = std::string());
+// The same for a program that takes its arguments as they are (an address without its
+// scheme for the browser, say); the first argument is what the report names.
+bool OpenWith(const std::string& program, const std::vector<std::string>& arguments,
+              int showState = SW_SHOWNORMAL, const std::string& folder = std::string());
+
+// The text that tells the user a document could not be shown, in code page 1252.
+std::string OpenFailureText(const std::string& file, const std::string& program);
+
+// How that text reaches the user. The window layer installs a message box; the default
+// writes it to the error output. The reset puts the default back.
+using TOpenFailureReport = std::function<void(const std::string& text)>;
+TOpenFailureReport& OpenFailureReport();
+void ResetOpenFailureReport();
 
 // "mailto:" address with subject and body, every part percent-encoded as UTF-8 (RFC 6068):
 // only letters, digits and "-._~" stay (and "@" and "," in the address); line breaks of the

@@ -250,7 +250,7 @@ void TForm34::BildAusgeben() {
 void TForm34::Button1Click() {
     const std::string datei = rtl::ResolvePath(Ordner + "Skizze.bmp");
     bild_.SaveToFile(datei);
-    win::ShellExecute("open", win::LoadOutsidePrograms().Paint, {datei}, Ordner);
+    win::OpenWith(win::LoadOutsidePrograms().Paint, {datei}, win::SW_SHOWNORMAL, Ordner);
 }
 
 void SystemBildAnmelden() {

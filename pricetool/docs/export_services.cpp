@@ -4,7 +4,7 @@
 #include "pricetool/main/main_form.h"
 
 #include "platform/win/outside_programs.h"
-#include "platform/win/process.h"
+#include "platform/win/shell.h"
 
 namespace tarifo {
 
@@ -16,8 +16,7 @@ TExportDienste Vorgaben() {
     // The row discount of the conditions: the object discount is never a row discount.
     d.RabattGruppe = ZeilenRabattGruppe;
     d.TextZeigen = [](const std::string& datei) {
-        return win::StartProgram(
-            win::TStartInfo(win::LoadOutsidePrograms().TextEditor, {datei}, {}, win::SW_SHOWMAXIMIZED));
+        return win::OpenWith(win::LoadOutsidePrograms().TextEditor, {datei}, win::SW_SHOWMAXIMIZED);
     };
     return d;
 }

@@ -21,7 +21,7 @@
 #include <array>
 #include <utility>
 #include "platform/win/outside_programs.h"
-#include "platform/win/process.h"
+#include "platform/win/shell.h"
 
 using namespace vcl;
 
@@ -300,8 +300,7 @@ void TFormLager::Drucken(TLagerDruck art) {
     kopf.FirmaOrt = vertrieb(Form1->IniLesen("VERTRIEB", "ort"), "D-00000 Talbruck");
     const std::string datei = rtl::ResolvePath(Form1->ProgrammPfad + "druck.txt");
     if (!rtl::SafeWriteFile(datei, LagerDruckText(art, kopf, saetze))) throw EInOutError("Cannot write " + datei);
-    win::StartProgram(win::TStartInfo(win::LoadOutsidePrograms().TextEditor, {rtl::ExpandFileName(datei)}, {},
-                                      win::SW_SHOWMAXIMIZED));
+    win::OpenWith(win::LoadOutsidePrograms().TextEditor, {rtl::ExpandFileName(datei)}, win::SW_SHOWMAXIMIZED);
 }
 
 void TFormLager::Drucken_zaehlClick() {

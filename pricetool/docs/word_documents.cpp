@@ -299,7 +299,8 @@ void AnzeigenWord(TForm1& form, int druckArt) {
         form.MeldungInfo(form.msgDateiFehlt + "\r\n\r\n" + datei);
         return;
     }
-    if (!office::ShowDocument(datei)) throw EInOutError(form.msgDateiFehlt + " " + datei);
+    // A document that cannot be shown is reported where it is handed on.
+    office::ShowDocument(datei);
 }
 
 } // namespace tarifo

@@ -16,6 +16,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/win/outside_programs.h"
 #include "platform/win/process.h"
+#include "platform/win/shell.h"
 #include "platform/win/registry.h"
 
 namespace tarifo {
@@ -33,7 +34,7 @@ std::string ImOrdner(const std::string& ordner, const std::string& name) {
 }
 
 void TexteditorStarten(const std::string& datei) {
-    win::StartProgram(win::TStartInfo(win::LoadOutsidePrograms().TextEditor, {datei}, {}, win::SW_SHOW));
+    win::OpenWith(win::LoadOutsidePrograms().TextEditor, {datei}, win::SW_SHOW);
 }
 
 } // namespace

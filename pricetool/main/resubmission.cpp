@@ -11,7 +11,7 @@
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/win/outside_programs.h"
-#include "platform/win/process.h"
+#include "platform/win/shell.h"
 
 #include <algorithm>
 #include <array>
@@ -228,7 +228,7 @@ void TForm33::DruckClick() {
     StringGrid1->SetCells(0, 1, rtl::IntToStr(static_cast<int>(saetze.size())));
     const std::string druck = rtl::ResolvePath(Ordner + kWVDruckDatei);
     if (!rtl::SafeWriteFile(druck, WiedervorlageDruckText(saetze))) throw EInOutError("Cannot write " + druck);
-    win::StartProgram(win::TStartInfo(win::LoadOutsidePrograms().TextEditor, {druck}, {}, win::SW_SHOWMAXIMIZED));
+    win::OpenWith(win::LoadOutsidePrograms().TextEditor, {druck}, win::SW_SHOWMAXIMIZED);
 }
 
 void TForm33::EndeClick() {

@@ -15,6 +15,7 @@
 #include "platform/vcl/printers.h"
 #include "platform/win/outside_programs.h"
 #include "platform/win/process.h"
+#include "platform/win/shell.h"
 
 namespace tarifo {
 
@@ -42,7 +43,7 @@ void TForm1::HolSkizze() {
         MeldungInfo(msgDateiFehlt + "\r\n\r\n" + datei);
         return;
     }
-    win::StartProgram(win::TStartInfo(programm, {datei}, {}, win::SW_SHOWMAXIMIZED));
+    win::OpenWith(programm, {datei}, win::SW_SHOWMAXIMIZED);
 }
 
 void TForm1::skizze1Click() {
@@ -51,8 +52,7 @@ void TForm1::skizze1Click() {
     const std::string datei = rtl::ResolvePath(SkizzenDatei());
     if (rtl::FileExists(datei) && UeberschreibenFragen(rtl::ExtractFileName(datei)) != vcl::mrYes) return;
     KopiereDatei(ProgrammPfad + "skizze.bmp", datei);
-    win::StartProgram(
-        win::TStartInfo(MalProgramm(IniLesen("PATH", "paintpath")), {datei}, {}, win::SW_SHOWMAXIMIZED));
+    win::OpenWith(MalProgramm(IniLesen("PATH", "paintpath")), {datei}, win::SW_SHOWMAXIMIZED);
 }
 
 void TForm1::FormZuSkizze() {

@@ -13,7 +13,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/win/inifile.h"
 #include "platform/win/outside_programs.h"
-#include "platform/win/process.h"
+#include "platform/win/shell.h"
 
 namespace tarifo {
 
@@ -40,7 +40,7 @@ bool VierZiffern(const std::string& s) {
 } // namespace
 
 void TextEditorStarten(const std::string& datei, int fensterZustand) {
-    win::StartProgram(win::TStartInfo(win::LoadOutsidePrograms().TextEditor, {datei}, {}, fensterZustand));
+    win::OpenWith(win::LoadOutsidePrograms().TextEditor, {datei}, fensterZustand);
 }
 
 TForm7::TForm7(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {

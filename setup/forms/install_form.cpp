@@ -7,7 +7,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/win/machine.h"
 #include "platform/win/outside_programs.h"
-#include "platform/win/process.h"
+#include "platform/win/shell.h"
 #include "platform/win/system.h"
 #include "pricetool/run/run_thread.h"
 #include "setup/core/file_steps.h"
@@ -210,7 +210,7 @@ void TForm1::StarteInstallationClick() {
 
 void TForm1::HelpClick() {
     const std::string liesmich = Unterpfad(MitTrenner(VonEdit->Text()), "Liesmich.txt");
-    win::StartProgram(win::TStartInfo(win::LoadOutsidePrograms().TextEditor, {liesmich}));
+    win::OpenWith(win::LoadOutsidePrograms().TextEditor, {liesmich});
 }
 
 void TForm1::ExitClick() {

@@ -1,11 +1,13 @@
 // Roriz: keeps the stock list of a store of chimney parts in the current folder.
 #include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/win/locale_settings.h"
 #include "tools/lager/forms/main_form.h"
 #include "tools/lager/forms/tool_neu.h"
 
 int main() {
     vcl::Application->Initialize();
+    vcl::ShowOpenFailuresInMessageBoxes();
     win::LoadLocaleSettings();
     roriz::TForm1* Form1 = nullptr;
     vcl::Application->CreateForm(Form1);

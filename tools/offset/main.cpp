@@ -2,11 +2,13 @@
 // the folder that holds "DWSchenkel.Dat".
 #include "platform/rtl/files.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/win/locale_settings.h"
 #include "tools/offset/forms/main_form.h"
 
 int main(int argc, char** argv) {
     vcl::Application->Initialize();
+    vcl::ShowOpenFailuresInMessageBoxes();
     win::LoadLocaleSettings();
     knickplan::StartenProg(argc > 1 ? rtl::NameFromOs(argv[1]) : std::string());
     knickplan::TForm1* Form1 = nullptr;

@@ -2,6 +2,7 @@
 // "kesseluebergabe.ini" with Ofenix's automatic mode. Files are found relative to the
 // current folder; there are no parameters.
 #include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/win/locale_settings.h"
 #include "tools/shared/tools_services.h"
 #include "tools/shared/tools_unit.h"
@@ -11,6 +12,7 @@
 
 int main() {
     vcl::Application->Initialize();
+    vcl::ShowOpenFailuresInMessageBoxes();
     win::LoadLocaleSettings();
     try {
         mivo_ofenix_tools::EinheitStarten();

@@ -1,10 +1,12 @@
 // zazez: keeps the district chimney sweeps' addresses and hands one to the price tool.
 #include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/win/locale_settings.h"
 #include "tools/zazez/forms/main_form.h"
 
 int main() {
     vcl::Application->Initialize();
+    vcl::ShowOpenFailuresInMessageBoxes();
     win::LoadLocaleSettings();
     zazez::TForm1* Form1 = nullptr;
     vcl::Application->CreateForm(Form1);

@@ -7,10 +7,12 @@
 #include "common/settings.h"
 #include "common/terminology.h"
 #include "components/component_state.h"
+#include "model/project_record.h"
 #include "model/user_config.h"
 #include "tests/app/shell/start_fixture.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/design.h"
+#include "ui/framework/value_field.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,43 @@ TEST_F(MainWindow, ToolbarComesFromTheToolbarTable) {
     EXPECT_EQ(f2->Caption(), "F2");
     EXPECT_TRUE(f2->Visible());
     EXPECT_EQ(f_SchalterZuAktion(20), Knopf(29));
+}
+
+// The unit box shows the unit of the number field being edited and offers the others of
+// its group; F3 moves the field and the box on together.
+TEST_F(MainWindow, TheUnitBoxShowsAndOffersTheFieldsUnits) {
+    TEinheitComboBox* box = HauptForm->EinheitBox;
+    ASSERT_NE(box, nullptr);
+    P_ZeigeSeite(60, false, true, nullptr, 0, -1, -1, -1);
+    TzqForm* form = AktDatenForm;
+    ASSERT_NE(form, nullptr);
+    TMV* leistung = f_FeldZuDaten(TWertRef(&EDaten->WerzE[1].QN[2]));
+    ASSERT_NE(leistung, nullptr);
+    P_FeldFokussieren(form, leistung);
+    P_SchalterAktualisieren(5);
+    ASSERT_TRUE(box->Visible());
+    const std::vector<std::string> einheiten{" kW", " Mcal/h", " kcal/h"};
+    auto angebot = [box] {
+        std::vector<std::string> a;
+        for (int i = 0; i < box->Items().Count(); ++i)
+            a.push_back(box->Items().Strings(i));
+        return a;
+    };
+    EXPECT_EQ(box->Text(), " kW");
+    EXPECT_EQ(angebot(), einheiten);
+
+    vt::SendKey(vcl::VK_F3);
+    TMV* danach = f_AktuellesFeld();
+    ASSERT_NE(danach, nullptr);
+    EXPECT_EQ(danach->EinheitVariante, 2);
+    EXPECT_EQ(box->Text(), " Mcal/h");
+    EXPECT_EQ(angebot(), einheiten);
+
+    // A field of one unit hides the box and leaves it empty.
+    P_FeldFokussieren(form, f_FeldZuDaten(TWertRef(&EDaten->WerzE[1].Co2W[2])));
+    P_SchalterAktualisieren(5);
+    EXPECT_FALSE(box->Visible());
+    EXPECT_EQ(box->Text(), "");
 }
 
 TEST_F(MainWindow, WizardModeTakesForbiddenItemsAway) {

@@ -4,12 +4,14 @@
 #include "platform/rtf/reader.h"
 #include "platform/rtl/files.h"
 #include "platform/win/outside_programs.h"
+#include "platform/win/shell.h"
 #include "tests/platform/office/office_test_util.h"
 #include "tests/platform/rtf/rtf_test_util.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace office;
@@ -254,6 +256,18 @@ TEST_F(OfficeWord, AVisibleApplicationShowsSavedDocumentsOnce) {
                             "]\nopener [" + Path("AN-Muster.doc") + "]\n");
     EXPECT_TRUE(ShowDocument(Path("AN-Muster.doc")));
     EXPECT_EQ(Calls(4).substr(Calls(4).rfind("opener")), "opener [" + Path("AN-Muster.doc") + "]\n");
+
+    // Without the opener the document is written but not shown, and the user is told which.
+    std::vector<std::string> gemeldet;
+    win::OpenFailureReport() = [&](const std::string& text) { gemeldet.push_back(text); };
+    win::TOutsidePrograms ohne;
+    ohne.Opener = Path("bin/xdg-open");
+    ASSERT_TRUE(win::SaveOutsidePrograms(ohne));
+    const bool gezeigt = ShowDocument(Path("AN-Muster.doc"));
+    win::ResetOpenFailureReport();
+    EXPECT_FALSE(gezeigt);
+    ASSERT_EQ(gemeldet.size(), 1u);
+    EXPECT_NE(gemeldet[0].find(Path("AN-Muster.doc")), std::string::npos) << gemeldet[0];
 }
 
 } // namespace

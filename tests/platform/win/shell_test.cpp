@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace win;
 using namespace std::chrono_literals;
@@ -50,6 +52,7 @@ protected:
         programs.Mailer = Recorder("mailer", 0);
         ASSERT_TRUE(SaveOutsidePrograms(programs));
     }
+    void TearDown() override { ResetOpenFailureReport(); }
 
     std::string Recorder(const std::string& name, int exitCode) {
         const std::string path = dir_ + "/" + name;
@@ -111,6 +114,54 @@ TEST_F(WinShell, ProgramsStartWithTheirParametersAndFailuresAreNumbered) {
     broken.Opener = dir_ + "/no-opener";
     ASSERT_TRUE(SaveOutsidePrograms(broken));
     EXPECT_EQ(ShellExecute("open", dir_ + "/copied.doc"), SE_ERR_NOASSOC);
+}
+
+// A document handed to an outside program that cannot be started is told to the user; a
+// start that works says nothing.
+TEST_F(WinShell, ADocumentThatCannotBeShownIsReported) {
+    std::vector<std::string> reports;
+    OpenFailureReport() = [&](const std::string& text) { reports.push_back(text); };
+    const std::string doc = dir_ + "/Angebot.rtf";
+    ASSERT_TRUE(rtl::SafeWriteFile(doc, "{\\rtf1}"));
+
+    EXPECT_TRUE(OpenDocument(doc));
+    EXPECT_EQ(Calls(1), "opener [" + doc + "]\n");
+    EXPECT_TRUE(OpenWith(Recorder("editor", 0), {"www.mivo.example"}));
+    EXPECT_EQ(Calls(2), "opener [" + doc + "]\neditor [www.mivo.example]\n");
+    EXPECT_TRUE(reports.empty());
+
+    // The opener of this machine is missing, as xdg-open is where xdg-utils is not installed.
+    TOutsidePrograms missing;
+    missing.Opener = dir_ + "/xdg-open";
+    ASSERT_TRUE(SaveOutsidePrograms(missing));
+    EXPECT_FALSE(OpenDocument(doc));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], OpenFailureText(doc, missing.Opener));
+    EXPECT_NE(reports[0].find("Die Datei \x84" + doc + "\x93"), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("xdg-open"), std::string::npos) << reports[0];
+
+    struct Fall {
+        const char* was;
+        std::function<bool()> oeffnen;
+        const char* nennt;
+    } faelle[] = {
+        {"a named program that is missing", [&] { return OpenDocument(doc, "no-such-paint-program"); },
+         "no-such-paint-program"},
+        {"no program at all", [&] { return OpenWith("", {doc}); }, "Angebot.rtf"},
+        {"an address", [&] { return OpenDocument("https://www.mivo.example/"); }, "Die Adresse"},
+        {"a missing document", [&] { return OpenDocument(dir_ + "/fehlt.pdf"); }, "fehlt.pdf\x93 wurde nicht"},
+    };
+    for (const Fall& f : faelle) {
+        reports.clear();
+        EXPECT_FALSE(f.oeffnen()) << f.was;
+        ASSERT_EQ(reports.size(), 1u) << f.was;
+        EXPECT_NE(reports[0].find(f.nennt), std::string::npos) << f.was << ": " << reports[0];
+    }
+    // The reset puts the plain report back.
+    ResetOpenFailureReport();
+    reports.clear();
+    EXPECT_FALSE(OpenDocument(doc));
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(WinShell, MailHandOffWithAttachment) {

@@ -188,6 +188,53 @@ TEST_F(WerzSeiten, AProductOfTheCatalogueFillsTheCatalogueCopyAndIsTakenOver) {
     if (!png.empty()) vcl::testing::GrabPng(daten0, png);
 }
 
+// A new appliance starts as a gas boiler without fan; the shipped catalogue must offer
+// products of that kind, or a new user's first product choice finds nothing.
+TEST_F(WerzSeiten, TheKindANewApplianceStartsWithHasCatalogueProducts) {
+    Zeigen(58);
+    ASSERT_EQ(W().KategorieVorwahl.Nr, 40);
+    ASSERT_TRUE(Waehlen(daten0, &W().Hersteller, 1));
+    const std::vector<double> angebot = Angebot(FeldZu(daten0, &W().Typ));
+    EXPECT_NE(std::find(angebot.begin(), angebot.end(), 4.0), angebot.end());
+    EXPECT_NE(std::find(angebot.begin(), angebot.end(), 5.0), angebot.end());
+    ASSERT_TRUE(Waehlen(daten0, &W().Typ, 4));
+    EXPECT_EQ(W().Typ.Text, "Gas-Heizkessel AGK 18");
+    EXPECT_EQ(W().Kategorie.Nr, 40);
+    EXPECT_EQ(W().Brennstoff.Nr, 20);
+    EXPECT_EQ(W().MitGeblaese.Wert, 1);
+    EXPECT_DOUBLE_EQ(W().QN[2].Wert, 18);
+    EXPECT_DOUBLE_EQ(W().TW[2].Wert, 383);
+    EXPECT_DOUBLE_EQ(W().PW[2].Wert, 3);
+    EXPECT_DOUBLE_EQ(W().mW[2].Wert, 0.014);
+
+    // The third sample manufacturer has one as well.
+    ASSERT_TRUE(Waehlen(daten0, &W().Hersteller, 3));
+    const std::vector<double> beispiel = Angebot(FeldZu(daten0, &W().Typ));
+    EXPECT_NE(std::find(beispiel.begin(), beispiel.end(), 2.0), beispiel.end());
+}
+
+// Every kind the kind field offers shows its picture, in each language and edition list.
+TEST_F(WerzSeiten, EveryKindOfTheKindListsHasAPictureInTheArchive) {
+    for (const int sprache : {1, 2}) {
+        CommonServices().SprachNummer = [sprache] { return sprache; };
+        ASSERT_TRUE(f_KatalogLaden());
+        for (const std::int32_t liste : {6010, 36010}) {
+            const std::int32_t listen[] = {liste};
+            P_AuswahlListeLaden(listen, false, "");
+            ASSERT_GT(AuswahlListe.Count(), 0) << liste;
+            for (int i = 0; i < AuswahlListe.Count(); ++i) {
+                TAuswRec r;
+                P_KatalogZeileLesen(AuswahlListe.Strings(i), liste, false, r);
+                if (!(r.Wert > 0)) continue;
+                ASSERT_FALSE(r.Bild1.empty()) << liste << ": " << r.Text1;
+                TzqBitmap* bild = f_ArchivBitmap(r.Bild1);
+                EXPECT_NE(bild, nullptr) << liste << ": " << r.Bild1;
+                P_BitmapFreigeben(bild);
+            }
+        }
+    }
+}
+
 TEST_F(WerzSeiten, ManufacturerDeleteAndOtherLinesAndMarkedRemarks) {
     GasBrennwertkessel();
     // "Other": the product number goes, its text stays.

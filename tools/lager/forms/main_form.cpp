@@ -4,7 +4,7 @@
 #include "platform/rtl/files.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/win/outside_programs.h"
-#include "platform/win/process.h"
+#include "platform/win/shell.h"
 #include "tools/lager/core/stock_exchange.h"
 #include "tools/lager/core/stock_name.h"
 #include "tools/lager/core/stock_record.h"
@@ -132,8 +132,9 @@ void TForm1::LesenExcelClick() {
     const bool gefunden = !ExcelApplication1.Path().empty();
     ExcelApplication1.Disconnect();
     // Without the spreadsheet program the stock file stays as it was.
-    if (!gefunden || !office::OpenInSpreadsheet(Table1.FileName()))
-        throw ELagerFehler("Das Tabellenprogramm kann nicht gestartet werden.");
+    if (!gefunden) throw ELagerFehler("Das Tabellenprogramm kann nicht gestartet werden.");
+    // A start that fails has been told to the user already.
+    if (!office::OpenInSpreadsheet(Table1.FileName())) return;
 
     ShowMessage(std::string(WarteText));
     // Read in full before anything is written: a bad value keeps the old stock file.
@@ -171,9 +172,8 @@ void TForm1::LesenClick() {
     const std::string datei = Datei(TextExportName);
     TextExportSchreiben(datei, LagerLesen(Datei(LagerDateiName)));
     ShowMessage(std::string(WeiterText));
-    const std::string editor = win::LoadOutsidePrograms().TextEditor;
-    if (!win::StartProgram(win::TStartInfo(editor, {datei}, ordner_)))
-        throw ELagerFehler("Der Texteditor " + editor + " kann nicht gestartet werden.");
+    // A start that fails is told to the user there.
+    if (!win::OpenWith(win::LoadOutsidePrograms().TextEditor, {datei}, win::SW_SHOWNORMAL, ordner_)) return;
     ShowMessage(std::string(WeiterText));
 }
 
