@@ -140,17 +140,21 @@ void THauptStatusPanel::MouseUp(TMouseButton button, TShiftState shift, int x, i
     if (HauptForm) FlashWindow(HauptForm);
 }
 
-void TEinheitComboBox::DropDown() {
+void TEinheitComboBox::EinheitenZeigen(TMV* feld) {
     Items().Clear();
-    TMV* feld = f_AktuellesFeld();
     if (feld && feld->Feldart() == 'R') {
         for (int u = 1; u <= 3; ++u) {
             const std::string& zeichen = f_EinheitZeichen(feld->Einheitsgruppe, u);
             if (zeichen.empty()) break;
             Items().Add(" " + zeichen);
         }
-        SetItemIndex(feld->EinheitVariante - 1);
     }
+    // The box takes no free text, so the unit shows only as one of its entries.
+    SetItemIndex(feld && feld->Feldart() == 'R' ? feld->EinheitVariante - 1 : -1);
+}
+
+void TEinheitComboBox::DropDown() {
+    EinheitenZeigen(f_AktuellesFeld());
     TComboBox::DropDown();
 }
 

@@ -74,6 +74,9 @@ class TEinheitComboBox : public vcl::TComboBox {
     using vcl::TComboBox::TComboBox;
     void DropDown() override;
     void Change() override;
+    // Offers the units of the field, each after a blank, and shows the field's own; without a
+    // number field the box is empty.
+    void EinheitenZeigen(TMV* feld);
 };
 
 class THauptForm : public TzqForm {

@@ -630,10 +630,7 @@ void EinheitBoxSetzen(const TSchalterEintrag& e, TMV* feld) {
     if (!box) return;
     box->SetHint(e.Hinweis);
     box->SetVisible(e.Sichtbar);
-    if (e.Sichtbar && feld)
-        box->SetText(" " + f_EinheitZeichen(feld->Einheitsgruppe, feld->EinheitVariante));
-    else
-        box->SetText("");
+    box->EinheitenZeigen(e.Sichtbar ? feld : nullptr);
 }
 
 } // namespace

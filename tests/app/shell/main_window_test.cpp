@@ -7,10 +7,14 @@
 #include "common/settings.h"
 #include "common/terminology.h"
 #include "components/component_state.h"
+#include "model/project_record.h"
+#include "model/units.h"
 #include "model/user_config.h"
 #include "tests/app/shell/start_fixture.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/design.h"
+#include "ui/framework/page_display.h"
+#include "ui/framework/value_field.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +287,36 @@ TEST_F(MainWindow, ClosingAsksUnlessNoQuestionIsDue) {
     Fenster.clear();
     EXPECT_FALSE(HauptForm->CloseQuery());
     EXPECT_TRUE(Fenster.empty());
+}
+
+// The unit box shows the unit of the current number field before it was ever opened, and
+// lists that field's units; a page without a number field leaves it hidden and empty.
+TEST_F(MainWindow, TheUnitBoxShowsTheUnitOfTheCurrentNumberField) {
+    TEinheitComboBox* box = HauptForm->EinheitBox;
+    ASSERT_NE(box, nullptr);
+    // The nominal output on the appliance's flue-gas values.
+    P_ZeigeSeite(60, false, true, nullptr, 0, 1, -1, -1);
+    TzqForm* seite = AblaTab[60].Form;
+    ASSERT_NE(seite, nullptr);
+    TMV* feld = nullptr;
+    for (int i = 1; i <= seite->Felder.Benutzt && !feld; ++i)
+        if (seite->Felder[i]->Daten == TWertRef(&EDaten->WerzE[1].QN[2])) feld = seite->Felder[i];
+    ASSERT_NE(feld, nullptr);
+    P_FeldBetreten(*feld);
+    P_SchalterAktualisieren(5);
+    ASSERT_EQ(f_AktuellesFeld(), feld);
+    ASSERT_EQ(feld->Feldart(), 'R');
+    const std::string einheit = f_EinheitZeichen(feld->Einheitsgruppe, feld->EinheitVariante);
+    ASSERT_FALSE(einheit.empty());
+    EXPECT_TRUE(box->Visible());
+    EXPECT_EQ(box->Text(), " " + einheit);
+    EXPECT_EQ(box->ItemIndex(), feld->EinheitVariante - 1);
+    EXPECT_GE(box->Items().Count(), 2);
+
+    P_ZeigeSeite(22, false, true, nullptr, 0, -1, -1, -1);
+    P_SchalterAktualisieren(5);
+    EXPECT_FALSE(box->Visible());
+    EXPECT_EQ(box->Text(), "");
 }
 
 TEST_F(MainWindow, SizeIsFixedOnceTheStartIsOver) {
