@@ -551,7 +551,8 @@ int TextEnde(const vcl::TControl* c, const std::string& text, const vcl::TFont& 
     return x + canvas.TextWidth(text);
 }
 
-// The shown texts and unit labels of the window end inside it; gives how many texts it shows.
+// The shown texts (each on one line) and unit labels of the window end inside it; gives how
+// many texts it shows.
 int TexteImFenster(TzqForm* form) {
     const int rand = form->ClientWidth();
     int texte = 0;
@@ -560,6 +561,9 @@ int TexteImFenster(TzqForm* form) {
         if (!l->Visible() || l->Caption().empty()) continue;
         ++texte;
         EXPECT_LE(TextEnde(l, l->Caption(), l->Font(), form), rand) << l->Caption();
+        // A text too long for the room right of it is broken into lines: a heading then
+        // spills below its band.
+        EXPECT_EQ(l->Caption().find('\n'), std::string::npos) << l->Caption();
     }
     for (int i = 1; i <= form->Felder.Benutzt; ++i) {
         TMV* f = form->Felder[i];
