@@ -45,6 +45,14 @@ std::string f_ErgebnisSymbol(int Code, bool MitBeschreibung) {
     return ComponentServices().FormelZeichen(Code, MitBeschreibung);
 }
 
+std::string f_ErgebnisSymbolImText(int Code) {
+    const std::string s = f_ErgebnisSymbol(Code, true);
+    const std::size_t bar = s.find('|');
+    if (bar == std::string::npos) return s;
+    const std::string beschreibung = s.substr(bar + 1);
+    return beschreibung.empty() ? s.substr(0, bar) : s.substr(0, bar) + " (" + beschreibung + ")";
+}
+
 void P_ErgebnisBemerkung(std::int64_t Nr, std::initializer_list<int> Komponenten,
                          std::initializer_list<std::string> Parameter, bool Neu) {
     P_BemerkungMelden(Nr, std::span<const int>(Komponenten.begin(), Komponenten.size()),

@@ -49,6 +49,9 @@ std::string P_TextFallB(int Teil);
 const TBSystem& f_ErgebnisBlock(int V);
 // The formula symbol of a quantity code, with "|" and its description when asked.
 std::string f_ErgebnisSymbol(int Code, bool MitBeschreibung);
+// The symbol with its description for running text (a message or remark): "symbol
+// (description)". The symbol|description form of table cells would end the sentence at the bar.
+std::string f_ErgebnisSymbolImText(int Code);
 // A calculation remark; Komponenten {99} means every result kind.
 void P_ErgebnisBemerkung(std::int64_t Nr, std::initializer_list<int> Komponenten,
                          std::initializer_list<std::string> Parameter, bool Neu);

@@ -339,7 +339,7 @@ void TMehrfachSkript::Temperatur() {
     rtl::TStringList& s = Liste(5);
     const std::int64_t nr = f_IstFeuchtBetrieb(0) ? 40614 : 40612;
     Einleitung(s, 2000,
-               f_MeldungMitParametern(nr, {f_ErgebnisSymbol(20042, true), f_ErgebnisSymbol(20030, true)}));
+               f_MeldungMitParametern(nr, {f_ErgebnisSymbolImText(20042), f_ErgebnisSymbolImText(20030)}));
     ExportBeginn(s, "$Temperaturbedingung");
     if (f_ErgebnisArtVerfuegbar(5)) {
         const std::string klammer = std::string(" ") + GradKlammer;
@@ -412,7 +412,7 @@ void TMehrfachSkript::Geschwindigkeit() {
     if (!f_ErgebnisArtVerfuegbar(7)) return;
     rtl::TStringList& s = Liste(7);
     Einleitung(s, 40,
-               f_MeldungMitParametern(40616, {f_ErgebnisSymbol(23050, true), f_ErgebnisSymbol(23070, true)}));
+               f_MeldungMitParametern(40616, {f_ErgebnisSymbolImText(23050), f_ErgebnisSymbolImText(23070)}));
     ExportBeginn(s, "$Abgasgeschwindigkeit");
     TabellenKopf(s, f_ErgebnisText(40), "m/s", "$Abgasgeschwindigkeit", 23050, 23070, 23060);
     const TBSystem& b = f_ErgebnisBlock(1);
@@ -430,7 +430,7 @@ void TMehrfachSkript::Schlankheit() {
     if (!f_ErgebnisArtVerfuegbar(8)) return;
     rtl::TStringList& s = Liste(8);
     Einleitung(s, 1810,
-               f_MeldungMitParametern(40640, {f_ErgebnisSymbol(19010, true), f_ErgebnisSymbol(19050, true)}));
+               f_MeldungMitParametern(40640, {f_ErgebnisSymbolImText(19010), f_ErgebnisSymbolImText(19050)}));
     ExportBeginn(s, "$Schlankheit");
     TabellenKopf(s, f_ErgebnisText(1810), "", "$Schlankheit", 19010, 19050, 19060);
     const TBSystem& b = f_ErgebnisBlock(1);
@@ -499,7 +499,7 @@ void TMehrfachSkript::Bemerkungen() {
     P_NlvBemerkungMelden();
     if (!f_ErgebnisArtVerfuegbar(5) && !f_ErgebnisArt5Verfuegbar(0))
         P_ErgebnisBemerkung(92320, {0},
-                            {f_ErgebnisSymbol(20044, true), f_AnzeigeWertMitEinheit(1, 1, 5),
+                            {f_ErgebnisSymbolImText(20044), f_AnzeigeWertMitEinheit(1, 1, 5),
                              f_Verkette({f_ErgebnisText(1885), " ", f_SonderModusText(), " ",
                                          f_ErgebnisText(1972), " ", "6."})},
                             true);

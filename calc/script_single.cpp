@@ -317,7 +317,7 @@ void BemerkungenMelden(int bit4Art) {
         const std::string verweis =
             f_ErgebnisText(1885) + " " + f_SonderModusText() + " " + f_ErgebnisText(1972) + " 6.";
         P_ErgebnisBemerkung(92320, {Alle},
-                            {f_ErgebnisSymbol(20044, true), f_AnzeigeWertMitEinheit(1, 1, 5), verweis}, true);
+                            {f_ErgebnisSymbolImText(20044), f_AnzeigeWertMitEinheit(1, 1, 5), verweis}, true);
     }
     if (f_NormOption2Ueberdruck() && UserCfg.Sprache.Nr == 1) P_ErgebnisBemerkung(92390, {Alle}, {}, true);
     switch (BDaten->ZuluftFehler) {
@@ -339,11 +339,11 @@ void BemerkungenMelden(int bit4Art) {
     P_SKVHinweisMelden();
     if (f_ErgebnisArtNormOption1()) {
         if (!f_ErgebnisArtNormOption1Unterdruck())
-            P_ErgebnisBemerkung(92310, {Alle}, {f_ErgebnisSymbol(16230, true)}, true);
+            P_ErgebnisBemerkung(92310, {Alle}, {f_ErgebnisSymbolImText(16230)}, true);
         if (!f_ErgebnisArtNormOption1B())
-            P_ErgebnisBemerkung(92312, {Alle}, {f_ErgebnisSymbol(23060, true)}, true);
+            P_ErgebnisBemerkung(92312, {Alle}, {f_ErgebnisSymbolImText(23060)}, true);
         if (!f_ErgebnisArtNormOption1C())
-            P_ErgebnisBemerkung(92316, {Alle}, {f_ErgebnisSymbol(19060, true)}, true);
+            P_ErgebnisBemerkung(92316, {Alle}, {f_ErgebnisSymbolImText(19060)}, true);
     }
     if (bit4Art >= 0) P_ErgebnisBemerkung(92360, {bit4Art}, {std::string()}, true);
     P_TaupunktUndGutachtenBemerkungen();

@@ -583,6 +583,24 @@ TEST_F(MehrfachSkript, FeuchtbetriebNurObersterAbschnitt) {
     EXPECT_EQ(BDaten->ErgFlagFrost, 0);
 }
 
+// The intro sentences name symbols with their descriptions in brackets: a bar in the middle
+// of the sentence would end it there, as a text cell shows only the part before its bar.
+TEST_F(MehrfachSkript, SymbolsInTheIntroSentencesKeepTheSentenceWhole) {
+    Meldung(40614, "Innen %% ueber 0, Grenze %% frostfrei.");
+    P_Konzept({{101, 0}}, 2);
+    Waermeerzeuger(1);
+    EDaten->KonzepE.BetriebsweiseW.Nr = 2;
+    P_ErgebnisTexteMehrfach();
+    int saetze = 0;
+    for (const std::string& zeile : Zeilen(Z(5))) {
+        if (zeile.rfind("T;", 0) != 0 || zeile.find("Innen ") == std::string::npos) continue;
+        ++saetze;
+        EXPECT_NE(zeile.find("Innen F20042 (d) ueber 0, Grenze F20030 (d) frostfrei."), std::string::npos) << zeile;
+        EXPECT_EQ(zeile.find('|'), std::string::npos) << zeile;
+    }
+    EXPECT_EQ(saetze, 1);
+}
+
 TEST_F(MehrfachSkript, ZweiWaermeerzeuger) {
     // Case (c): heat generator 2 alone is the least favourable.
     B(4).WerzKennwert[1] = 0.004;

@@ -423,6 +423,45 @@ TEST_F(AutorenTexte, AnlagenbegriffeFolgenDemDialekt) {
     EXPECT_EQ(f_TextEinzahl(Tst[60]), "Feuerungsanlage im Katalog suchen");
 }
 
+// A term placeholder brings its own article: a text that writes the article before it as well
+// reads "Länge des des Schornsteins".
+TEST_F(AutorenTexte, EinBegriffMitArtikelStehtNichtHinterDemselbenArtikel) {
+    Installieren();
+    Laden(1);
+    const auto doppelt = [](const std::string& text) -> std::string {
+        static const char* const artikel[] = {"der", "die", "das", "des", "dem", "den",
+                                              "ein", "eine", "einen", "einem", "einer", "eines"};
+        std::vector<std::string> worte;
+        std::string wort;
+        for (char c : text + " ") {
+            if (std::isalpha(static_cast<unsigned char>(c))) {
+                wort += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            } else if (!wort.empty()) {
+                worte.push_back(wort);
+                wort.clear();
+            }
+        }
+        for (std::size_t i = 1; i < worte.size(); ++i)
+            for (const char* a : artikel)
+                if (worte[i] == a && worte[i - 1] == a) return worte[i] + " " + worte[i];
+        return {};
+    };
+    for (int d = 1; d <= 3; ++d) {
+        dialekt = d;
+        for (int i = 0; i < TextTabelleLetzter; ++i) {
+            const std::string t = f_TextMitBegriffen(Tst[i]);
+            EXPECT_EQ(doppelt(t), "") << "dialect " << d << ", text " << i << ": " << t;
+        }
+        for (int i = 0; i < MeldungsListe.Count(); ++i) {
+            const std::optional<long long> nr = Ganzzahl(Felder(MeldungsListe.Strings(i) + ";").front());
+            if (!nr) continue;
+            std::string text, sprachliste;
+            P_HoleMeldung(*nr, text, sprachliste);
+            EXPECT_EQ(doppelt(text), "") << "dialect " << d << ", message " << *nr << ": " << text;
+        }
+    }
+}
+
 TEST_F(AutorenTexte, AuswahllistenSindWohlgeformtUndHaltenDieVorgaben) {
     Installieren();
     Laden(1);

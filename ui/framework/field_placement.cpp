@@ -231,8 +231,6 @@ void P_SetzeFeld(TzqForm* form, char art, std::int32_t& zeile, const TFeldVorgab
             }
             if (art == 'B') feld->KnopfBildSetzen(rtl::UpperCase(v.Bild));
 
-            feld->Gesperrt = (feld->Zustand & 1) != 0;
-            feld->EditierbarSetzen(!feld->Gesperrt);
             feld->Rueckruf = EngineRueckruf(v.ListenRueckruf);
             feld->RueckrufStatt = v.FensterKnopf;
             feld->RueckrufOeffnet = !v.GeschlossenNachRueckruf;
@@ -254,6 +252,10 @@ void P_SetzeFeld(TzqForm* form, char art, std::int32_t& zeile, const TFeldVorgab
             if (art == 'L' && feld->MarkierterEintrag < 0 && feld->Eintraege().Count() > 0)
                 P_ListeZeigeEintrag(*feld, 0);
         }
+        // A builder that locks a field after placing it does so for this build only, so the
+        // lock follows the record's state again on every build, laid out anew or not.
+        feld->Gesperrt = (feld->Zustand & 1) != 0;
+        feld->EditierbarSetzen(!feld->Gesperrt);
     }
     zeile += v.Hoehe < 0 ? ZeilenSchritt : v.Hoehe + 8;
     if (TAblaRec* e = f_SeitenEintragDerForm(form)) e->InhaltHoehe = std::max(e->InhaltHoehe, zeile);

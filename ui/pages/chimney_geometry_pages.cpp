@@ -365,7 +365,8 @@ void P_SchornsteinZusatzSchichtSeite(TzqForm* form) {
         if (p == 2 || (bekannt && EDaten->SZusSchichtImFreienWDW01.Wert != 2)) {
             P_ZusatzSchichtWaermeleitSetzen(p);
             const bool letzter = p == 2 || !aktiv[2];
-            P_ZusatzSchichtenFelder(form, zeile, spalte, letzter, P_FeldErgebnisVerwerfen, p);
+            // As the wall's layer table: further left, so its third column stays on the page.
+            P_ZusatzSchichtenFelder(form, zeile, std::max(spalte - 8, 3), letzter, P_FeldErgebnisVerwerfen, p);
             tabelle = true;
         } else if (p == 1 && !bekannt && deutsch) {
             P_Text(form, zeile, spalte,

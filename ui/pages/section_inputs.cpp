@@ -964,7 +964,10 @@ void P_AbschnittWandFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spal
     P_AuswahlFeld(form, zeile, spalte, "N.X1", f_AbschnittTypText(Abs, Nr, false), &e->MArt[Nr], 1, Groesste,
                   {8500}, {8500}, wandArt, {}, {}, "", "", 0, "", true, {}, 0, false);
     if (e->MArt[Nr].Nr == 1) {
-        P_WandSchichtenFelder(form, zeile, spalte, spalte, Abs, Nr, kennung, P_FeldErgebnisVerwerfen, false);
+        // The table has no captions to its left; it starts further left so that its third
+        // column with heading and unit stays inside the page.
+        const std::int32_t tabelle = std::max(spalte - 8, 3);
+        P_WandSchichtenFelder(form, zeile, tabelle, spalte, Abs, Nr, kennung, P_FeldErgebnisVerwerfen, false);
     } else {
         P_WandSchichtenFelder(form, zeile, spalte, spalte, Abs, Nr, "", P_FeldErgebnisVerwerfen, false);
         P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[1010], &e->Schicht[Nr][1].Mat, 0, Groesste, {8512},

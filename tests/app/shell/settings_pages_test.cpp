@@ -37,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace ofenix;
@@ -359,6 +360,34 @@ TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {
     knoepfe[0]->BeiAusloesen();
     EXPECT_TRUE(ProjektBegonnen);
     EXPECT_EQ(EDaten->AdrE.SubAdresse[1].Item[1].Text, "") << "a new project";
+}
+
+} // namespace
+
+namespace {
+
+// Every caption of the program settings pages is read whole in the room left of its field:
+// the label reaches past the window's left edge, which cuts a long caption's first letters.
+TEST_F(EinstellungsSeiten, TheCaptionsOfTheSettingsPagesFitBesideTheirFields) {
+    ASSERT_TRUE(Starten());
+    for (int seite : {2, 3, 4, 5, 8, 9, 11, 12}) {
+        Zeigen(seite);
+        TzqForm* form = f_SeitenForm(seite);
+        ASSERT_NE(form, nullptr) << seite;
+        int beschriftet = 0;
+        for (int i = 1; i <= form->Felder.Benutzt; ++i) {
+            TMV* f = form->Felder[i];
+            if (!f->FeldSichtbar || !f->NameSichtbar || f->Name->Caption().empty()) continue;
+            ++beschriftet;
+            vcl::TCanvas& c = form->Canvas();
+            c.Font().Assign(f->Name->Font());
+            // The caption ends at the label's right edge; its start must not lie left of the window.
+            const int rechts = std::min(f->Name->Left() + f->Name->Width(), form->ClientWidth());
+            EXPECT_LE(c.TextWidth(f->Name->Caption()), std::min(rechts, f->Name->Width()))
+                << seite << ": " << f->Name->Caption();
+        }
+        EXPECT_GT(beschriftet, 0) << seite;
+    }
 }
 
 } // namespace

@@ -214,6 +214,40 @@ TEST_F(WertFeld, AReadOnlyFieldCommitsNothing) {
     EXPECT_TRUE(log.empty());
 }
 
+// The layer pages lock a thickness while its layer has no material; once a material is
+// chosen the rebuild, which finds nothing of the field itself changed, must free it again.
+TEST_F(WertFeld, ALockSetByTheBuilderLastsForOneBuild) {
+    bool ohneMaterial = true;
+    Zeigen([&, this](TzqForm* f) {
+        std::int32_t zeile = 36;
+        P_ZahlFeld(f, zeile, 20, "N.R.E", "Dicke", &laenge, 0, 1, 0, 1, {}, {}, {}, {}, {}, "", "", 0, "", true,
+                   {}, 1, false);
+        if (ohneMaterial) {
+            Feld(1)->Gesperrt = true;
+            Feld(1)->EditierbarSetzen(false);
+        }
+    });
+    EXPECT_FALSE(Feld(1)->Editierbar());
+
+    ohneMaterial = false;
+    P_SeiteAktualisieren(false, nullptr);
+    EXPECT_FALSE(Feld(1)->Gesperrt);
+    EXPECT_TRUE(Feld(1)->Editierbar());
+    Eingeben(Feld(1), "30");
+    EXPECT_DOUBLE_EQ(laenge.Wert, 0.03);
+
+    ohneMaterial = true;
+    P_SeiteAktualisieren(false, nullptr);
+    EXPECT_FALSE(Feld(1)->Editierbar());
+
+    // A record locked by its own state stays locked whatever the builder does.
+    laenge.Status = 1;
+    ohneMaterial = false;
+    P_SeiteAktualisieren(false, nullptr);
+    EXPECT_TRUE(Feld(1)->Gesperrt);
+    EXPECT_FALSE(Feld(1)->Editierbar());
+}
+
 TEST_F(WertFeld, AUnitByteOutsideOneToThreeReadsAsOneAndIsRepaired) {
     laenge.Einheit = 0;
     ZahlSeite();

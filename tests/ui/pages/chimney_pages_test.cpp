@@ -185,6 +185,28 @@ TEST_F(SchoSeiten, EveryPageBuildsItsFieldsForANewProject) {
     EXPECT_EQ(AblaTab[106].Eltern, 0);
 }
 
+// The layer tables of a chimney wall and of its cladding show their conductivity column with
+// heading and unit inside the page.
+TEST_F(SchoSeiten, TheLayerTablesFitTheirPages) {
+    M().MArt[1].Nr = 1;
+    M().Schicht[1][2].Mat.Nr = M().Schicht[1][1].Mat.Nr;
+    Zeigen(101);
+    TzqForm* wand = AblaTab[101].Form;
+    ASSERT_NE(wand, nullptr);
+    ASSERT_NE(FeldZu(wand, &M().Schicht[1][2].Wlz), nullptr);
+    EXPECT_GE(TexteImFenster(wand), 3);
+
+    // The cladding inside the building, given layer by layer.
+    EDaten->KonzepE.LageVerlauf.Nr = 1;
+    EDaten->xSZusSchichtVorh[2].Wert = 2;
+    EDaten->SZusSchicht[2][1].Mat.Nr = M().Schicht[1][1].Mat.Nr;
+    Zeigen(113);
+    TzqForm* verkleidung = AblaTab[113].Form;
+    ASSERT_NE(verkleidung, nullptr);
+    ASSERT_NE(FeldZu(verkleidung, &EDaten->SZusSchicht[2][1].Wlz), nullptr);
+    EXPECT_GE(TexteImFenster(verkleidung), 3);
+}
+
 TEST_F(SchoSeiten, HeightLengthAndZonesAreEnteredOnThePages) {
     Zeigen(106);
     TAKGeoE& g = G();

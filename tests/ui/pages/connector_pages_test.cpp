@@ -538,3 +538,38 @@ TEST_F(VerbSeiten, AnEmptyFavouritesListIsReportedOnlyWhenTheUserKeepsOne) {
 
 } // namespace
 } // namespace ofenix::testing
+
+namespace ofenix::testing {
+namespace {
+
+// The fittings table is read whole: its headings end inside the window, and the count of an
+// empty slot fits its narrow field.
+TEST_F(VerbSeiten, TheFittingsTableFitsItsPage) {
+    Zeigen(90);
+    ASSERT_TRUE(Waehlen(daten1, &G().Wid[1].Anz, 1));
+    ASSERT_TRUE(Waehlen(daten1, &G().Wid[1].Art, 2));
+    EXPECT_GE(TexteImFenster(daten1), 4);
+    TMV* leer = FeldZu(daten1, &G().Wid[2].Anz);
+    ASSERT_NE(leer, nullptr);
+    ASSERT_NE(leer->TextPanel(), nullptr);
+    const std::string anzahl = leer->TextPanel()->Volltext;
+    ASSERT_FALSE(anzahl.empty());
+    vcl::TCanvas& c = daten1->Canvas();
+    c.Font().Assign(leer->TextPanel()->Font());
+    EXPECT_LE(c.TextWidth(anzahl), leer->TextPanel()->ClientWidth()) << anzahl;
+}
+
+// A wall given as a table of layers shows the conductivity column with heading and unit inside
+// the window.
+TEST_F(VerbSeiten, TheLayerTableFitsItsPage) {
+    M().MArt[1].Nr = 1;
+    M().Schicht[1][2].Mat.Nr = M().Schicht[1][1].Mat.Nr;
+    Zeigen(85);
+    TzqForm* wand = AblaTab[85].Form;
+    ASSERT_NE(wand, nullptr);
+    ASSERT_NE(FeldZu(wand, &M().Schicht[1][2].Wlz), nullptr);
+    EXPECT_GE(TexteImFenster(wand), 3);
+}
+
+} // namespace
+} // namespace ofenix::testing

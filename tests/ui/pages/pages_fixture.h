@@ -223,4 +223,35 @@ class EingabeSeitenTest : public FrameworkTest {
     TDat4Form* daten4 = nullptr;
 };
 
+// Where the text of a control ends, from its window's left edge.
+inline int TextEnde(const vcl::TControl* c, const std::string& text, const vcl::TFont& schrift, TzqForm* form) {
+    int x = c->Left();
+    for (const vcl::TControl* p = c->Parent(); p && p != form; p = p->Parent()) x += p->Left();
+    vcl::TCanvas& canvas = form->Canvas();
+    canvas.Font().Assign(schrift);
+    return x + canvas.TextWidth(text);
+}
+
+// The shown texts (each on one line) and unit labels of the window end inside it; gives how
+// many texts it shows.
+inline int TexteImFenster(TzqForm* form) {
+    const int rand = form->ClientWidth();
+    int texte = 0;
+    for (int i = 1; i <= form->Texte.Benutzt; ++i) {
+        const auto* l = form->Texte[i];
+        if (!l->Visible() || l->Caption().empty()) continue;
+        ++texte;
+        EXPECT_LE(TextEnde(l, l->Caption(), l->Font(), form), rand) << l->Caption();
+        // A text too long for the room right of it is broken into lines: a heading then
+        // spills below its band.
+        EXPECT_EQ(l->Caption().find('\n'), std::string::npos) << l->Caption();
+    }
+    for (int i = 1; i <= form->Felder.Benutzt; ++i) {
+        TMV* f = form->Felder[i];
+        if (!f->FeldSichtbar || !f->EinheitSichtbar || f->Einh->Caption().empty()) continue;
+        EXPECT_LE(TextEnde(f->Einh, f->Einh->Caption(), f->Einh->Font(), form), rand) << f->Einh->Caption();
+    }
+    return texte;
+}
+
 } // namespace ofenix::testing
