@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -135,7 +136,7 @@ struct TKessel {
     int Leistung; // kW
     const char* Name;
     const char* Bauform;
-    bool Ueberdruck;
+    int Foerderdruck; // Pa the fan leaves at the outlet; 0 = the boiler needs draught
     int Stutzen;   // mm
     double QF;     // kW
     double CO2;    // %
@@ -144,16 +145,16 @@ struct TKessel {
 };
 
 constexpr TKessel kKessel[] = {
-    {4711, "Gebl\xE4se", "BW", 2, 1, 12, "Varo^Therm BW 12", "Wand", false, 80, 12.4, 9.0, 5.4, 45},
-    {4712, "Gebl\xE4se", "BW", 2, 1, 24, "Varo^Therm BW 24", "Wand", false, 80, 24.8, 9.0, 10.7, 48},
-    {4713, "Gebl\xE4se", "BW", 2, 1, 35, "Varo^Therm BW 35", "Wand", false, 100, 36.1, 9.0, 15.6, 52},
-    {4714, "Gebl\xE4se", "BW", 1, 1, 24, "Varo^Oel BW 24", "Boden", true, 100, 24.7, 13.0, 10.1, 55},
-    {4721, "atmo", "NT", 2, 1, 18, "Atmo NT 18", "Boden", false, 125, 19.8, 5.5, 14.2, 110},
-    {4722, "atmo", "NT", 2, 1, 28, "Atmo NT 28", "Boden", false, 130, 30.8, 5.5, 22.0, 115},
-    {4731, "Gebl\xE4se", "NT", 1, 1, 45, "Varo^Oel NT 45", "Boden", false, 150, 48.5, 12.5, 19.8, 160},
-    {4732, "Gebl\xE4se", "BW", 2, 1, 120, "Varo^Therm BW 120", "Boden", true, 160, 124.0, 9.2, 52.0, 60},
-    {4741, "Gebl\xE4se", "Standard", 1, 1, 250, "Industrie 250", "Boden", false, 200, 272.0, 12.5, 110.0, 180},
-    {4742, "Gebl\xE4se", "Standard", 1, 1, 620, "Industrie 620", "Boden", false, 260, 674.0, 12.5, 272.0, 185},
+    {4711, "Gebl\xE4se", "BW", 2, 1, 12, "Varo^Therm BW 12", "Wand", 80, 80, 12.4, 9.0, 5.4, 45},
+    {4712, "Gebl\xE4se", "BW", 2, 1, 24, "Varo^Therm BW 24", "Wand", 80, 80, 24.8, 9.0, 10.7, 48},
+    {4713, "Gebl\xE4se", "BW", 2, 1, 35, "Varo^Therm BW 35", "Wand", 100, 100, 36.1, 9.0, 15.6, 52},
+    {4714, "Gebl\xE4se", "BW", 1, 1, 24, "Varo^Oel BW 24", "Boden", 80, 100, 24.7, 13.0, 10.1, 55},
+    {4721, "atmo", "NT", 2, 1, 18, "Atmo NT 18", "Boden", 0, 125, 19.8, 5.5, 14.2, 110},
+    {4722, "atmo", "NT", 2, 1, 28, "Atmo NT 28", "Boden", 0, 130, 30.8, 5.5, 22.0, 115},
+    {4731, "Gebl\xE4se", "NT", 1, 1, 45, "Varo^Oel NT 45", "Boden", 0, 150, 48.5, 12.5, 19.8, 160},
+    {4732, "Gebl\xE4se", "BW", 2, 1, 120, "Varo^Therm BW 120", "Boden", 100, 160, 124.0, 9.2, 52.0, 60},
+    {4741, "Gebl\xE4se", "Standard", 1, 1, 250, "Industrie 250", "Boden", 0, 200, 272.0, 12.5, 110.0, 180},
+    {4742, "Gebl\xE4se", "Standard", 1, 1, 620, "Industrie 620", "Boden", 0, 260, 674.0, 12.5, 272.0, 185},
 };
 
 std::string Zahl(double wert) {
@@ -164,18 +165,37 @@ std::string Zahl(double wert) {
     return s;
 }
 
-// The flue-gas values of a boiler as Ofenix reads them from a job: fields 4 to 10 (full
-// load), the connection (form 1 round, its diameter) in 21 and 22, scrambled as Ofenix's
-// data files are. A salt is chosen whose scrambled text stays one clean line.
+bool MitGeblaese(const TKessel& k) {
+    return std::string_view(k.Feuerung) != "atmo";
+}
+
+// Ofenix's appliance category: condensing boilers by fuel, then boilers with a fan, then
+// atmospheric ones.
+int Kategorie(const TKessel& k) {
+    const bool oel = k.Brennstoff == 1;
+    if (std::string_view(k.Bauart) == "BW") return oel ? 60 : 70;
+    if (MitGeblaese(k)) return oel ? 10 : 20;
+    return oel ? 30 : 40;
+}
+
+// The flue-gas values of a boiler as Ofenix reads them from a job: category and fuel in
+// fields 1 and 2, fields 4 to 10 (full load), the fan in 18, the connection (form 1 round,
+// its diameter) in 21 and 22, scrambled as Ofenix's data files are. A salt is chosen whose
+// scrambled text stays one clean line.
 std::string Details(const TKessel& k) {
     std::vector<std::string> f(27);
+    f[0] = std::to_string(Kategorie(k));
+    f[1] = k.Brennstoff == 1 ? "10" : "20"; // heating oil EL, natural gas E
     f[2] = "1";
     f[3] = std::to_string(k.Leistung);
     f[4] = Zahl(k.QF);
     f[5] = Zahl(k.CO2);
     f[6] = Zahl(k.Masse);
     f[7] = std::to_string(k.Temperatur);
-    f[8] = "0";
+    // Ofenix takes the draught requirement; a fan's positive pressure at the outlet is a
+    // negative requirement, and is kept only for an appliance marked as having a fan.
+    f[8] = std::to_string(-k.Foerderdruck);
+    if (MitGeblaese(k)) f[17] = "2";
     f[20] = "1";
     f[21] = std::to_string(k.Stutzen);
     std::string klar;
@@ -202,7 +222,7 @@ std::string GeraeteZeilen() {
             std::to_string(k.Leistung));
         text += std::to_string(k.Brennstoff) + ";" + std::to_string(++nr) + ";" + schluessel + ";" + k.Name + ";" +
                 k.Bauform + ";" + std::to_string(k.Brennstoff) + ";" + std::to_string(k.Leistung) + ";" +
-                (k.Ueberdruck ? "-1" : "0") + ";;;" + std::to_string(k.Stutzen) + ";2012;" + Details(k) + "\r\n";
+                (k.Foerderdruck > 0 ? "-1" : "0") + ";;;" + std::to_string(k.Stutzen) + ";2012;" + Details(k) + "\r\n";
     }
     return text;
 }

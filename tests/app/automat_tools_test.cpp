@@ -4,15 +4,20 @@
 #include "app/automat_modes.h"
 #include "app/command_line.h"
 #include "app/exception_capture.h"
+#include "common/data_file_format.h"
 #include "common/numbers.h"
 #include "common/settings.h"
+#include "model/new_project.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/folder_watch.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/sysutils.h"
 #include "tests/app/automat_fixture.h"
 #include "tools/shared/tools_services.h"
+#include "tools/shared/appliance_list.h"
 #include "tools/shared/tools_unit.h"
+#include "tools/sizing/core/job_file.h"
+#include "tools/sizing/core/sizing_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +80,18 @@ class AutomatMitVaroauslegung : public AutomatTest {
         const auto wert = [&](const char* k) { return e.WertLesen("[Automat-Ergebnis]", k); };
         return {rtl::StrToInt(wert("erg")), wert("SQS"), wert("HGESAMT"), wert("DBED_VAL2")};
     }
+
+    // A boiler's job exactly as varoauslegung writes it, worked on the project Ofenix starts
+    // its automat with; the answer is fetched.
+    static void KesselRechnen(const varoauslegung::TKesselAuftragDaten& d) {
+        P_NeuesProjekt();
+        varoauslegung::AuftragSchreiben(mot::ImportListe, d);
+        ASSERT_TRUE(mot::ImportListe.Speichern());
+        AutomatLaeuft = true;
+        ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+        ASSERT_EQ(mot::ExportListe.Abholen(), mot::TAbholStatus::Geladen);
+    }
+    static std::string Ergebnis(const char* k) { return mot::ExportListe.WertLesen("[Automat-Ergebnis]", k); }
 
     std::string user, projekt;
 };
@@ -152,6 +169,48 @@ TEST_F(AutomatMitVaroauslegung, DerAutomatArbeitetBisVaroauslegungIhnBeendet) {
     mot::ExportListe.SetText(Read(rtl::ResolvePath(mot::ExportDatei)));
     EXPECT_EQ(mot::ExportListe.WertLesen("[Automat-Ergebnis]", "ERG"), "0");
     EXPECT_FALSE(rtl::FileExists(rtl::ResolvePath(mot::ImportDatei)));
+}
+
+// A user's first run with the appliance list shipped with varoauslegung: the liner inside
+// the building, 7 m. Each boiler the list marks as working with positive pressure (the
+// condensing boilers with a fan) is calculated in positive-pressure operation and fits.
+TEST_F(AutomatMitVaroauslegung, DieUeberdruckKesselDerMitgeliefertenListeGelingen) {
+    std::string text;
+    ASSERT_TRUE(rtl::ReadFileBytes(std::string(MIVO_SUITE_DIR) + "/ini_csv/werzdat_vdi3805.csv", text));
+    rtl::TStringList zeilen;
+    zeilen.SetText(text);
+    int ueberdruck = 0;
+    for (int i = 0; i < zeilen.Count(); ++i) {
+        mot::TFeu feu;
+        feu.ZeileZerlegen(zeilen.Strings(i));
+        if (feu.Spalte8 != -1) continue;
+        ++ueberdruck;
+        KesselRechnen({varoauslegung::EW, 2, feu.Details, feu.Anschluss,
+                       varoauslegung::Durchmesserstufe(feu.Anschluss), 7000});
+        EXPECT_EQ(Ergebnis("ERG"), "1") << feu.Name << ": " << Ergebnis("DBED_VAL2");
+        // The chimney is judged by the positive-pressure conditions.
+        EXPECT_EQ(Ergebnis("SDBED_LBL"), "MaxDruckbedingungScho") << feu.Name;
+    }
+    EXPECT_EQ(ueberdruck, 5);
+}
+
+// The fan's positive pressure at the outlet is given as a negative draught requirement;
+// the permitted positive pressure PZOe = PWO - PFV - PB grows with it one to one, so the
+// margin PZOe - PZO of the same system moves by the difference of the two values.
+TEST_F(AutomatMitVaroauslegung, DerFoerderdruckDesGeblaesesGehtVollInDieDruckbedingung) {
+    const auto marge = [this](const char* pw) {
+        // Gas condensing boiler with fan, 24 kW, 80 mm outlet, 48 degrees Celsius.
+        const std::string details =
+            f_Verschleiert(std::string("70;20;1;24;24,8;9;10,7;48;") + pw + ";;;;;;;;;2;;;1;80;;;;;");
+        KesselRechnen({varoauslegung::EW, 2, details, 80, 80, 7000});
+        EXPECT_EQ(Ergebnis("SDBED_LBL"), "MaxDruckbedingungScho") << pw;
+        return f_TextZahl(Ergebnis("DBED_VAL2"));
+    };
+    const double m80 = marge("-80");
+    const double m40 = marge("-40");
+    EXPECT_GT(m80, 0);
+    // Each margin is rounded to 0.1 Pa.
+    EXPECT_NEAR(m80 - m40, 40.0, 0.1 + 1e-9);
 }
 
 } // namespace
