@@ -235,6 +235,8 @@ void TForm29::SeiteZeigen(int seite) {
 }
 
 void TForm29::DruckenClick() {
+    // Named before the dialog, which proposes a file after it.
+    Printer()->SetTitle("Bauteile - Liste");
     TPrintDialog dialog(nullptr);
     if (!dialog.Execute()) return;
     Drucken();
