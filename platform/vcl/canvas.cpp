@@ -3,6 +3,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/vcl/bitmap.h"
@@ -443,6 +444,27 @@ void TCanvas::Draw(int x, int y, TGraphic* g) {
     if (!p) return;
     p->drawImage(QPoint(x, y), priv::GraphicImage(*g, g->Transparent()));
 }
+
+namespace priv {
+void StretchDrawSmooth(TCanvas& canvas, const TRect& r, TGraphic* g) {
+    if (!g || g->Empty()) return;
+    const int w = r.Right - r.Left, h = r.Bottom - r.Top;
+    if (w <= 0 || h <= 0 || (w >= g->Width() && h >= g->Height())) {
+        canvas.StretchDraw(r, g);
+        return;
+    }
+    canvas.impl().Log("StretchDraw " + Box(r) + " " + std::to_string(g->Width()) + "x" + std::to_string(g->Height()) +
+                      (g->Transparent() ? " transparent" : ""));
+    QPainter* p = canvas.impl().Require();
+    if (!p) return;
+    // Scaled to the device's pixels, so a high-density screen gets no second, blurring pass.
+    const qreal dpr = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+    const QImage klein = GraphicImage(*g, g->Transparent())
+                             .scaled(static_cast<int>(std::lround(w * dpr)), static_cast<int>(std::lround(h * dpr)),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    p->drawImage(ToQRect(r), klein);
+}
+} // namespace priv
 
 void TCanvas::StretchDraw(const TRect& r, TGraphic* g) {
     if (!g || g->Empty()) return;

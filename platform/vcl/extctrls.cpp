@@ -114,7 +114,7 @@ TRect TImage::DestRect() const {
 void TImage::Paint() {
     TGraphic* g = picture_->Graphic();
     if (!g || g->Empty()) return;
-    TGraphicControl::Canvas().StretchDraw(DestRect(), g);
+    priv::StretchDrawSmooth(TGraphicControl::Canvas(), DestRect(), g);
 }
 
 // ---- TShape -------------------------------------------------------------------

@@ -9,18 +9,22 @@
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 #include <QtPrintSupport/QPrinterInfo>
+#include <QtWidgets/QLineEdit>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <tuple>
 #include <unistd.h>
 
+#include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/bitmap.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/qt_private.h"
 #include "platform/vcl/testing.h"
+#include "platform/win/machine.h"
 
 namespace vcl {
 
@@ -580,11 +584,38 @@ void PrintImageFitted(TGraphic& image, const std::string& title) {
 
 // ---- print dialogs --------------------------------------------------------------------
 
+namespace {
+
+// The file the print dialog last proposed on its own; while the printer still holds it,
+// the next job gets a proposal after its own title instead of overwriting the last one.
+std::string g_eigenerVorschlag;
+
+// A PDF file for a job whose program names none: after the job's title (else the
+// program's) in the user's documents folder of the machine root. Qt would propose one in
+// the home or current folder, outside the machine root.
+std::string PdfVorschlag(const std::string& titel) {
+    std::string name;
+    for (const char c : titel.empty() ? Application->Title() : titel) {
+        const auto u = static_cast<unsigned char>(c);
+        // What a file name on the desktop or on Windows cannot hold.
+        name += u < 32 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos ? ' ' : c;
+    }
+    name = rtl::Trim(name);
+    while (!name.empty() && name.back() == '.') name.pop_back();
+    name = rtl::Trim(name);
+    if (name.empty()) name = "Druck";
+    return rtl::OsName(win::DocumentsFolder() + "/" + name + ".pdf");
+}
+
+} // namespace
+
 bool TPrintDialog::Execute() {
     TPrinter* pr = Printer();
     // Opens on the printer chosen now, which code may have changed since the last time.
     printerName_ = pr->PrinterName();
-    if (fileName_.empty()) fileName_ = pr->FileName();
+    const auto eigener = [this] { return fileName_.empty() || fileName_ == g_eigenerVorschlag; };
+    if (eigener()) fileName_ = pr->FileName();
+    if (eigener()) fileName_ = g_eigenerVorschlag = PdfVorschlag(pr->Title());
     const auto fields = [this] {
         return std::make_tuple(collate_, copies_, printToFile_, fromPage_, toPage_, printRange_, printerName_,
                                fileName_);
@@ -600,7 +631,12 @@ bool TPrintDialog::Execute() {
         }
         qp.setCopyCount(copies_);
         qp.setCollateCopies(collate_);
+        qp.setDocName(priv::ToQ(pr->Title()));
         QPrintDialog d(&qp);
+        // With a printer of the print system chosen, Qt fills the file field (kept when the
+        // user switches to a file) with a name in the home folder; ours goes there instead.
+        if (auto* datei = d.findChild<QLineEdit*>(QStringLiteral("filename")); datei && !fileName_.empty())
+            datei->setText(QString::fromStdString(fileName_));
         priv::RaiseAboveStayOnTop(&d);
         d.setWindowTitle(priv::ToQ(Title()));
         QAbstractPrintDialog::PrintDialogOptions o = QAbstractPrintDialog::PrintShowPageSize;

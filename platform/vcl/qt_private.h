@@ -95,6 +95,9 @@ void DrawImage(TCanvas& canvas, int x, int y, const QImage& image);
 void ShiftCanvas(TCanvas& canvas, int dx, int dy);
 // The painter a canvas draws with now (its bitmap's made on demand); nullptr without a device.
 QPainter* CanvasPainter(TCanvas& canvas);
+// StretchDraw that averages the pixels it drops when the graphic is shrunk, so that text
+// on a page shown smaller stays legible; at its size or larger it draws as StretchDraw.
+void StretchDrawSmooth(TCanvas& canvas, const TRect& r, TGraphic* g);
 
 class PeerLink {
 public:

@@ -118,6 +118,8 @@ void TSchornsteinKonfigurator::Uebernehmen(const std::function<std::vector<TTeil
 
 void TSchornsteinKonfigurator::BitBtn1Click() {
     try {
+        // Named before the dialog, which proposes a file after it.
+        vcl::Printer()->SetTitle(Caption());
         vcl::TPrintDialog dialog(nullptr);
         if (!dialog.Execute()) return;
         vcl::TBitmap bild;

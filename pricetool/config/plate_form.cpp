@@ -165,6 +165,8 @@ void TForm_Schild::Button1Click() {
             f->Bedienelemente(true);
         }
     } zurueck{this};
+    // Named before the dialog, which proposes a file after it.
+    Printer()->SetTitle(Caption());
     TPrintDialog dialog(nullptr);
     if (!dialog.Execute()) return;
     TBitmap bild;

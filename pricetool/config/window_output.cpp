@@ -14,6 +14,8 @@
 namespace tarifo {
 
 void FensterDrucken(vcl::TForm& fenster) {
+    // Named before the dialog, which proposes a file after it.
+    vcl::Printer()->SetTitle(fenster.Caption());
     vcl::TPrintDialog dialog(nullptr);
     if (!dialog.Execute()) return;
     vcl::TBitmap bild;

@@ -193,7 +193,8 @@ TForm29::TForm29(TComponent* AOwner) : TForm(AOwner) {
     Vor->SetCaption(">");
     Vor->OnClick = [this](TObject*) { SeiteZeigen(AktSeite + 1); };
     SeitenText = CreateControl<TLabel>(Panel1, "SeitenText", 104, 12, 140, 16);
-    DruckenKnopf = CreateControl<TButton>(Panel1, "Drucken", 620, 8, 110, 24);
+    // Beside the page count, so that a narrow window still shows them.
+    DruckenKnopf = CreateControl<TButton>(Panel1, "Drucken", 256, 8, 110, 24);
     DruckenKnopf->SetCaption("&Drucken");
     DruckenKnopf->OnClick = [this](TObject*) {
         try {
@@ -202,7 +203,7 @@ TForm29::TForm29(TComponent* AOwner) : TForm(AOwner) {
             Application->HandleException(this);
         }
     };
-    Schliessen = CreateControl<TButton>(Panel1, "Schliessen", 740, 8, 110, 24);
+    Schliessen = CreateControl<TButton>(Panel1, "Schliessen", 376, 8, 110, 24);
     Schliessen->SetCaption(rtl::FromUtf8("&Schließen"));
     Schliessen->SetCancel(true);
     Schliessen->SetModalResult(mrCancel);
@@ -235,6 +236,8 @@ void TForm29::SeiteZeigen(int seite) {
 }
 
 void TForm29::DruckenClick() {
+    // Named before the dialog, which proposes a file after it.
+    Printer()->SetTitle("Bauteile - Liste");
     TPrintDialog dialog(nullptr);
     if (!dialog.Execute()) return;
     Drucken();

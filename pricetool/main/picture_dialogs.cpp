@@ -82,6 +82,8 @@ void TBildview::FormKeyDown(std::uint16_t& Key, vcl::TShiftState Shift) {
     Key = 0;
     try {
         if (Form1) Form1->FormZuSkizze();
+        // Named before the dialog, which proposes a file after it.
+        vcl::Printer()->SetTitle(Caption());
         vcl::TPrintDialog dialog(nullptr);
         if (!dialog.Execute()) return;
         vcl::TBitmap bild;

@@ -177,6 +177,8 @@ void TForm23::ProjektPreisNeu() {
 }
 
 void TForm23::Button1Click() {
+    // Named before the dialog, which proposes a file after it.
+    vcl::Printer()->SetTitle(Caption());
     vcl::TPrintDialog dialog(nullptr);
     if (!dialog.Execute()) return;
     const vcl::TColor farbe = Color();

@@ -308,6 +308,8 @@ void TForm2::VaroKedoButtonClick() {
 }
 
 void TForm2::BitBtn1Click() {
+    // Named before the dialog, which proposes a file after it.
+    vcl::Printer()->SetTitle(Caption());
     vcl::TPrintDialog dialog(nullptr);
     if (!dialog.Execute()) return;
     vcl::TBitmap bild;

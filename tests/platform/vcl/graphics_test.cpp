@@ -471,4 +471,48 @@ TEST(Image, CanvasOfAnEmptyImageAndTransparentPicturesSettle) {
     EXPECT_EQ(image->Picture().Width(), 4);
 }
 
+// A page shown smaller than it is (a print preview in a small window) averages the rows it
+// drops, so fine lines and text stay visible as grey; at its own size the picture is drawn
+// pixel for pixel. Dropping rows would show a fine pattern as one colour.
+TEST(Image, AShrunkPictureIsAveragedAndOneAtItsSizeDrawnAsItIs) {
+    // One-pixel black and white rows, as thin strokes of text are.
+    TBitmap streifen;
+    streifen.SetSize(200, 200);
+    for (int y = 0; y < 200; ++y) {
+        streifen.Canvas().Brush().SetColor(y % 2 ? clWhite : clBlack);
+        streifen.Canvas().FillRect(Rect(0, y, 200, y + 1));
+    }
+    const struct {
+        int seite;      // the image's side on the form
+        bool gemittelt; // whether every pixel comes out grey
+    } faelle[] = {{100, true}, {70, true}, {200, false}, {260, false}};
+    for (const auto& f : faelle) {
+        TForm form(nullptr);
+        form.SetBounds(0, 0, 300, 300);
+        auto* image = new TImage(&form);
+        image->SetParent(&form);
+        image->SetBounds(0, 0, f.seite, f.seite);
+        image->SetProportional(true);
+        image->Picture().Assign(&streifen);
+        form.Show();
+        TBitmap shot;
+        GetControlImage(&form, shot);
+        const int gezeigt = std::min(f.seite, 200);
+        int grau = 0, schwarzWeiss = 0;
+        for (int y = 2; y < gezeigt - 2; ++y) {
+            const TColor c = shot.Pixel(gezeigt / 2, y);
+            const int r = c & 0xFF;
+            grau += r > 60 && r < 195;
+            schwarzWeiss += c == clBlack || c == clWhite;
+        }
+        if (f.gemittelt) {
+            EXPECT_EQ(grau, gezeigt - 4) << f.seite;
+        } else {
+            EXPECT_EQ(schwarzWeiss, gezeigt - 4) << f.seite;
+            EXPECT_EQ(shot.Pixel(10, 0), clBlack) << f.seite;
+            EXPECT_EQ(shot.Pixel(10, 1), clWhite) << f.seite;
+        }
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/printers.h"
 #include "platform/vcl/richedit.h"
@@ -184,6 +185,59 @@ TEST_F(Printers, PdfPrinterWritesOnePagePerPageAndKeepsTheOldFileOnAbort) {
     EXPECT_EQ(PdfPages(file), 3);
     // No half-written file is left behind.
     for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path(), fs::path(file));
+}
+
+// Without a file of the program's, the print dialog proposes one after the job's title in
+// the user's documents folder of the machine root, never in the home or current folder.
+TEST_F(Printers, PrintDialogProposesAPdfFileAfterTheJobsTitleInTheDocumentsFolder) {
+    ASSERT_TRUE(p->SetPrinterByName(PdfPrinterName));
+    const std::string docs = Root() + "/documents/";
+    std::string vorgeschlagen;
+    std::string gewaehlt; // what the user types, empty: the proposal is taken
+    vt::SetDialogResponder([&](TCommonDialog& d) {
+        auto& dialog = dynamic_cast<TPrintDialog&>(d);
+        vorgeschlagen = dialog.FileName();
+        if (!gewaehlt.empty()) dialog.SetFileName(gewaehlt);
+        return true;
+    });
+    const auto drucken = [&](const std::string& titel) {
+        p->SetTitle(titel);
+        TPrintDialog dialog(nullptr);
+        EXPECT_TRUE(dialog.Execute()) << titel;
+        p->BeginDoc();
+        p->Canvas().TextOut(500, 500, titel);
+        p->EndDoc();
+    };
+    // Each job had the last proposal unchanged, so each gets its own file.
+    const struct {
+        std::string titel;
+        std::string datei; // UTF-8
+    } faelle[] = {
+        {"Bauteile - Liste", "Bauteile - Liste.pdf"},
+        // Code page 1252 in the title, characters no file name may hold become blanks.
+        {"Preis\xFC" "bersicht: 3/4 \"Kunde\"", "Preis\xC3\xBC" "bersicht  3 4  Kunde.pdf"},
+        {"Stand 1.2.", "Stand 1.2.pdf"},
+        {"<?>", "Druck.pdf"},
+    };
+    for (const auto& f : faelle) {
+        drucken(f.titel);
+        EXPECT_EQ(vorgeschlagen, docs + f.datei) << f.titel;
+        EXPECT_EQ(p->FileName(), docs + f.datei);
+        EXPECT_EQ(PdfPages(docs + f.datei), 1) << f.titel;
+    }
+    // A file the user chose is proposed again, as is one the program names.
+    gewaehlt = Root() + "/Kunden Meier.pdf";
+    drucken("Angebot");
+    EXPECT_EQ(vorgeschlagen, docs + "Angebot.pdf");
+    gewaehlt.clear();
+    drucken("Lieferschein");
+    EXPECT_EQ(vorgeschlagen, Root() + "/Kunden Meier.pdf");
+    p->SetFileName(Root() + "/projekt.pdf");
+    drucken("Berechnung");
+    EXPECT_EQ(vorgeschlagen, Root() + "/projekt.pdf");
+    EXPECT_EQ(PdfPages(Root() + "/projekt.pdf"), 1);
+    EXPECT_FALSE(fs::exists(docs + "Lieferschein.pdf"));
+    EXPECT_FALSE(fs::exists(docs + "Berechnung.pdf"));
 }
 
 // The PDF queue that a PDF driver of the print system sets up does not hide the PDF printer:

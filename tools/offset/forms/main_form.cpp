@@ -246,6 +246,8 @@ void TForm1::CheckBoxClick(TCheckBox* box) {
 }
 
 void TForm1::DruckenClick() {
+    // Named before the dialog, which proposes a file after it.
+    Printer()->SetTitle(Caption());
     TPrintDialog dialog(nullptr);
     if (!dialog.Execute()) return;
     Label9->SetCaption("DN " + ComboBox1->Text() + " mm");

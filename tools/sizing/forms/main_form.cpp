@@ -238,6 +238,8 @@ void TForm1::filIniClick() {
 }
 
 void TForm1::Button2Click() {
+    // Named before the dialog, which proposes a file after it.
+    Printer()->SetTitle(Caption());
     TPrintDialog dialog(nullptr);
     if (!dialog.Execute()) return;
     TBitmap bild;

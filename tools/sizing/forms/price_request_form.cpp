@@ -60,6 +60,8 @@ TForm2::TForm2(TComponent* AOwner, TForm* hauptfenster) : TForm(AOwner) {
 }
 
 void TForm2::Button1Click() {
+    // Named before the dialog, which proposes a file after it.
+    Printer()->SetTitle(Caption());
     TPrintDialog dialog(nullptr);
     if (!dialog.Execute()) return;
     Button1->SetVisible(false);
