@@ -41,6 +41,9 @@ inline constexpr TAutomatSchluessel FAB5{"FAB5", "FeuAnBelegung5"};
 inline constexpr TAutomatSchluessel LAGE{"LAGE", "Lage"};
 inline constexpr TAutomatSchluessel HAUSINDU{"HAUSINDU", "HausIndustrie"};
 inline constexpr TAutomatSchluessel BETRW{"BETRW", "Betriebsweise"};
+// Not in the job table: Ofenix takes BETRW as a plain remark and presets positive pressure
+// only from this form.
+inline constexpr TAutomatSchluessel BETRWP{"BETRWP", "BetriebsweiseP"};
 inline constexpr TAutomatSchluessel LUFTV{"LUFTV", "Luftversorgung"};
 inline constexpr TAutomatSchluessel HGEO{"HGEO", "GeodaetischeHoehe"};
 inline constexpr TAutomatSchluessel SE{"SE", "Sicherheitszahl"};

@@ -97,6 +97,7 @@ const char* AuftragEWUeberdruck = R"([Abgasanlage]
 KON=1
 LAGE=1
 BETRW=2
+BETRWP=2
 FEU=1
 FDETAIL=18,0;9,1;110;2,5
 QFORM=1

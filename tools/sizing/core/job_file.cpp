@@ -21,6 +21,9 @@ void AuftragSchreiben(mivo_ofenix_tools::TImportStringList& job, const TKesselAu
     w(KON, "1");
     w(LAGE, rtl::IntToStr(static_cast<int>(d.Lage)));
     w(BETRW, ueberdruck ? "2" : "1");
+    // BETRW alone leaves Ofenix in negative-pressure operation, so a boiler with a fan that
+    // pushes its flue gas out would be calculated as one that needs draught.
+    if (ueberdruck) w(BETRWP, "2");
     w(FEU, "1");
     w(FDETAIL, d.Details);
     w(QFORM, "1");
