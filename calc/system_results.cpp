@@ -141,6 +141,13 @@ void P_ErgebnisBewertung(int V) {
     const int feuer = std::clamp(f_AnzahlFeuerstaetten(), 0, 30);
     for (int n = 1; n <= feuer; ++n) {
         if (!f_WerzAngeschlossen(n) || !f_Groesser(b.MNenn[n], 0)) continue;
+        // The mass-flow condition is one of the boilers in operation: a boiler standing idle
+        // in this system only lets air or gas leak through and is not judged by it here.
+        if (!f_WerzInVarianteBeteiligt(V, n)) {
+            b.WerzKennwert[n] = 0;
+            b.WerzKennwertCode[n] = 0;
+            continue;
+        }
         b.WerzKennwert[n] = b.MIst[n] - b.MNenn[n];
         b.WerzKennwertCode[n] = f_ErgebnisCode('X', true, b.MIst[n] / b.MNenn[n]);
     }

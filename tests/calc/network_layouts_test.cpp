@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -224,6 +225,51 @@ TEST_F(Netz, OhneGleichgewichtGemeldetUndNichtBewertet) {
     const int erstes = Rechennetz[2].Abgas.Segment[1];
     EXPECT_NEAR(b.Seg[erstes].CO2, b.Seg[Abschnitttabelle[S].Segment[1]].CO2, 1e-9);
     EXPECT_GT(b.Seg[erstes].CO2, 0.01);
+}
+
+} // namespace
+
+namespace {
+
+// Load case (c) runs each boiler alone at nominal load (system 4k) while the other stands
+// idle. The mass-flow condition is a condition of the boiler in operation: the idle one,
+// whose flow is only what leaks through it, gets no mark from that system, so the overview
+// row of the least favourable system shows the operating boiler alone and the run is not
+// failed by a boiler that is switched off.
+TEST_F(Netz, MassenstromNurFuerBetriebeneKessel) {
+    TAnlage a{1, 2, false, 0, "two oil boilers with fan", TFeuerArt::Oel};
+    a.Weite = 15; // a chimney wide enough for both at once
+    Rechnen(a);
+    for (const int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        const int aus = 3 - k;
+        const TBSystem& b = Block(4 * k);
+        ASSERT_TRUE(Berechnet(4 * k));
+        EXPECT_EQ(b.Konvergiert, 1);
+        // Alone on the chimney the boiler draws at least its nominal flow: met.
+        EXPECT_GE(b.MIst[k], b.MNenn[k]);
+        EXPECT_GT(b.WerzKennwertCode[k], 0);
+        // The idle boiler is far below the nominal flow it would have in operation.
+        EXPECT_LT(b.Iter[aus].Massenstrom, 0.8 * b.MNenn[aus]);
+        EXPECT_EQ(b.WerzKennwertCode[aus], 0);
+    }
+    // With both in operation (system 1) each is judged.
+    for (const int n : {1, 2})
+        EXPECT_NE(Block(1).WerzKennwertCode[n], 0) << n;
+
+    EXPECT_GT(ErgebnisZustand[3], 0);
+    const rtl::TStringList& uebersicht = ErgebnisListen[0].Zusammenfassung;
+    std::string zeile;
+    for (int i = 0; i < uebersicht.Count(); ++i)
+        if (uebersicht.Strings(i).find(" (c);") != std::string::npos) zeile = uebersicht.Strings(i);
+    ASSERT_FALSE(zeile.empty());
+    EXPECT_EQ(zeile.find("#-"), std::string::npos) << zeile;
+    // One mark: the operating boiler's.
+    EXPECT_EQ(std::count(zeile.begin(), zeile.end(), '#'), 1) << zeile;
+    // Nothing else of this chimney fails, so the run's verdict is met.
+    for (int i = 0; i < uebersicht.Count(); ++i)
+        EXPECT_EQ(uebersicht.Strings(i).find("#-"), std::string::npos) << uebersicht.Strings(i);
+    EXPECT_GT(ErgebnisZustand[0], 0);
 }
 
 } // namespace
