@@ -61,6 +61,14 @@ class UpdatePruefung : public apptest::ShellTest {
     std::unique_ptr<nettest::HttpServer> server;
 };
 
+TEST_F(UpdatePruefung, TheSuiteCarriesItsUpdaterWhereTheUpdateMenuStartsIt) {
+    // The build's program folder is the one Ofenix runs from, and the menu entry of the
+    // update starts nothing when the updater is not in its "Quillon" folder.
+    ProgrammOrdner = std::string(MIVO_SUITE_DIR) + "/";
+    EXPECT_TRUE(f_UpdaterVorhanden()) << f_UpdaterPfad();
+    P_SetzeProgrammOrdner();
+}
+
 TEST_F(UpdatePruefung, DueByInterval) {
     struct TFall {
         const char* name;
