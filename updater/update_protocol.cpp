@@ -116,8 +116,16 @@ TOrte OrteErmitteln(const std::string& arbeitsOrdner) {
     TOrte orte;
     orte.UpdaterOrdner = MitTrenner(arbeitsOrdner);
     orte.Entwicklung = rtl::FileExists(DateiPfad(orte.UpdaterOrdner, EntwicklungsMarke));
-    orte.ProgrammOrdner =
-        orte.Entwicklung ? DateiPfad(orte.UpdaterOrdner, "OfenixFiles/") : OfenixProgrammOrdner();
+    if (orte.Entwicklung) {
+        orte.ProgrammOrdner = DateiPfad(orte.UpdaterOrdner, "OfenixFiles/");
+    } else {
+        orte.ProgrammOrdner = OfenixProgrammOrdner();
+        // Ofenix starts the updater in its "Quillon" folder and reads the local list there;
+        // started from anywhere else, the lists and downloads still belong there, not into
+        // whatever folder the user happened to be in.
+        if (!orte.ProgrammOrdner.empty())
+            orte.UpdaterOrdner = MitTrenner(rtl::ResolvePath(DateiPfad(orte.ProgrammOrdner, UpdaterOrdnerName)));
+    }
     orte.DownloadOrdner = DateiPfad(orte.UpdaterOrdner, "QLN/");
     return orte;
 }

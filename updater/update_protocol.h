@@ -18,6 +18,8 @@ namespace fetchora {
 // The maker's server unless the setting "QuillonServer" of Ofenix's settings names
 // another (http or https).
 inline constexpr const char* StandardServer = "https://update.mivo.example";
+// The updater's folder below Ofenix's program folder, where Ofenix starts it.
+inline constexpr const char* UpdaterOrdnerName = "Quillon/";
 // In the updater folder, this file switches on the development mode: the program folder
 // is then the sub-folder "OfenixFiles" and need not hold Ofenix.
 inline constexpr const char* EntwicklungsMarke = "fetchora.dev";
@@ -47,7 +49,9 @@ struct TOrte {
     bool Entwicklung = false;
 };
 
-// The places of a run whose working folder is arbeitsOrdner.
+// The places of a run whose working folder is arbeitsOrdner. Outside the development mode
+// the updater folder is the "Quillon" folder of the registered program folder, whatever
+// the working folder; without a registered one it is the working folder.
 TOrte OrteErmitteln(const std::string& arbeitsOrdner);
 // Ofenix's program folder ("ProgDir") by the suite's settings rule; empty when none is
 // registered.

@@ -39,11 +39,32 @@ TEST_F(UpdateProtocol, PlacesComeFromOfenixSettings) {
     EXPECT_EQ(orte.DownloadOrdner, updater_ + "QLN/");
     EXPECT_FALSE(orte.Entwicklung);
 
+    // Started from another folder, the lists and downloads still belong to Ofenix's
+    // "Quillon" folder, where Ofenix reads the local list, and nothing lands where the
+    // user happened to be.
+    const std::string woanders = root_ + "/somewhere/";
+    ASSERT_TRUE(rtl::ForceDirectories(woanders));
+    orte = OrteErmitteln(woanders);
+    EXPECT_EQ(orte.UpdaterOrdner, updater_);
+    EXPECT_EQ(orte.DownloadOrdner, updater_ + "QLN/");
+    {
+        ServerList(Offer("ofe_lng.txt", 2, "neu"));
+        TUpdate u(orte, server_.Url(""), 1);
+        TFortschritt f = display_.Display();
+        EXPECT_EQ(u.UpdatePruefen(f), Pruefung_Faellig);
+        EXPECT_EQ(u.UpdateLadenInstallieren(f), Laden_Fertig);
+        EXPECT_EQ(LocalListText(), "ofe_lng.txt;2\r\n");
+        EXPECT_EQ(Read(prog_ + "ofe_lng.txt"), "neu");
+        EXPECT_TRUE(rtl::FindFiles(woanders, "*.*", rtl::faAnyFile).empty());
+    }
+
     // With the shared ini file, its section [ofenix] comes first.
     const std::string ini = root_ + "/MIVO.INI";
     ASSERT_TRUE(rtl::SafeWriteFile(ini, "[ofenix]\r\nProgDir=" + root_ + "/other\r\n"));
     WriteRegistry("SOFTWARE\\Mivo", "MivoIni", ini);
-    EXPECT_EQ(OrteErmitteln(updater_.substr(0, updater_.size() - 1)).ProgrammOrdner, root_ + "/other/");
+    orte = OrteErmitteln(updater_.substr(0, updater_.size() - 1));
+    EXPECT_EQ(orte.ProgrammOrdner, root_ + "/other/");
+    EXPECT_EQ(orte.UpdaterOrdner, root_ + "/other/Quillon/");
 
     EXPECT_EQ(ServerAdresse(), StandardServer);
     EXPECT_EQ(std::string(StandardServer).substr(0, 8), "https://");
