@@ -54,6 +54,9 @@ bool TWordDocument::Show() {
 
 TWordDocument* TWordDocuments::Add(const std::string& templateName) {
     rtf::Document content;
+    // A blank document is A4, as the word processor's normal template has it here.
+    content.page.paperWidth = rtf::CmToTwips(21.0);
+    content.page.paperHeight = rtf::CmToTwips(29.7);
     if (!templateName.empty()) {
         auto read = ReadDocument(rtl::ResolvePath(templateName));
         if (!read) return nullptr;

@@ -98,6 +98,8 @@ TEST_F(OfficeWord, MissingOrForeignTemplatesGiveNoDocument) {
     TWordDocument* blank = word.Documents().Add();
     ASSERT_NE(blank, nullptr);
     EXPECT_EQ(Dump(blank->Content()), "\n");
+    EXPECT_EQ(blank->PageSetup().paperWidth, 11906) << "A4, not the RTF default of US Letter";
+    EXPECT_EQ(blank->PageSetup().paperHeight, 16838);
     EXPECT_FALSE(blank->SaveAs(Path("no folder/schild.doc")));
     EXPECT_TRUE(blank->FullName().empty()) << "a failed save names no file";
 }
