@@ -256,8 +256,9 @@ bool TFontDialog::Execute() {
         QFont initial = priv::ToQFont(font_);
         initial.setPointSize(std::max(1, font_.Size()));
         QFontDialog d(initial);
-        d.setWindowTitle(priv::ToQ(Title()));
+        if (!Title().empty()) d.setWindowTitle(priv::ToQ(Title()));
         priv::RaiseAboveStayOnTop(&d);
+        if (priv::ProbeNativeDialog(&d)) return false;
         chosen = d.exec() == QDialog::Accepted;
         if (!chosen) return false;
         const QFont f = d.selectedFont();
@@ -282,8 +283,9 @@ bool TColorDialog::Execute() {
     const TColor before = color_;
     const bool ok = Run([this] {
         QColorDialog d(priv::ToQColor(color_));
-        d.setWindowTitle(priv::ToQ(Title()));
+        if (!Title().empty()) d.setWindowTitle(priv::ToQ(Title()));
         priv::RaiseAboveStayOnTop(&d);
+        if (priv::ProbeNativeDialog(&d)) return false;
         if (d.exec() != QDialog::Accepted) return false;
         const QColor c = d.selectedColor();
         if (!c.isValid()) return false;

@@ -638,7 +638,8 @@ bool TPrintDialog::Execute() {
         if (auto* datei = d.findChild<QLineEdit*>(QStringLiteral("filename")); datei && !fileName_.empty())
             datei->setText(QString::fromStdString(fileName_));
         priv::RaiseAboveStayOnTop(&d);
-        d.setWindowTitle(priv::ToQ(Title()));
+        // Without a title of the program's own the dialog keeps Qt's ("Drucken").
+        if (!Title().empty()) d.setWindowTitle(priv::ToQ(Title()));
         QAbstractPrintDialog::PrintDialogOptions o = QAbstractPrintDialog::PrintShowPageSize;
         if (Options().Contains(poPageNums)) o |= QAbstractPrintDialog::PrintPageRange;
         if (Options().Contains(poSelection)) o |= QAbstractPrintDialog::PrintSelection;
@@ -650,6 +651,7 @@ bool TPrintDialog::Execute() {
         d.setPrintRange(printRange_ == prPageNums   ? QAbstractPrintDialog::PageRange
                         : printRange_ == prSelection ? QAbstractPrintDialog::Selection
                                                      : QAbstractPrintDialog::AllPages);
+        if (priv::ProbeNativeDialog(&d)) return false;
         if (d.exec() != QDialog::Accepted) return false;
         if (qp.outputFormat() == QPrinter::PdfFormat) {
             printerName_ = PdfPrinterName;

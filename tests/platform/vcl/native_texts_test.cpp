@@ -13,6 +13,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/menus.h"
+#include "platform/vcl/printers.h"
 #include "platform/vcl/testing.h"
 
 using namespace vcl;
@@ -84,6 +85,24 @@ TEST_F(NativeTexts, QtsDialogsAndCalendarsSpeakGerman) {
     calendar->SetParent(form);
     calendar->SetDate(rtl::EncodeDate(2026, 12, 16));
     EXPECT_TRUE(Has(vt::NativeTexts(calendar), "Dezember")) << "not \"December\"";
+}
+
+TEST_F(NativeTexts, PrintFontAndColourDialogsWithoutATitleOfTheirOwnKeepQtsGermanOne) {
+    vt::NativeDialog seen;
+    vt::SetNativeDialogProbe([&seen](const vt::NativeDialog& d) { seen = d; });
+    TPrintDialog print(nullptr);
+    EXPECT_FALSE(print.Execute()) << "the probe cancels";
+    EXPECT_EQ(seen.title, "Drucken") << "not the program's name";
+    print.SetTitle("Zeichnung drucken");
+    print.Execute();
+    EXPECT_EQ(seen.title, "Zeichnung drucken");
+    TFontDialog font(nullptr);
+    font.Execute();
+    EXPECT_EQ(seen.title, "Schriftart auswählen");
+    TColorDialog colour(nullptr);
+    colour.Execute();
+    EXPECT_EQ(seen.title, "Farbauswahl");
+    vt::SetNativeDialogProbe(nullptr);
 }
 
 } // namespace
