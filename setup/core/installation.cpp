@@ -298,8 +298,11 @@ void TLauf::Hauptprogramm() {
         // Without a registered folder the parameter file would land in the root.
         const std::string programmordner = OfenixOrdnerLesen();
         if (programmordner.empty()) throw EInstallation("Kein Ordner des Hauptprogramms");
-        DateiBlockKopieren(Unterpfad(ordner, "varoparam.dat"),
-                           MitTrenner(rtl::ResolvePath(programmordner)) + "varoparam.dat");
+        const std::string parameter = Unterpfad(ordner, "varoparam.dat");
+        const std::string ziel = MitTrenner(rtl::ResolvePath(programmordner)) + "varoparam.dat";
+        // A program folder that holds this parameter file already, as the suite's own
+        // program folder does when it is the medium, is not written to: it may be read-only.
+        if (!rtl::FileExists(ziel) || !GleicherInhalt(parameter, ziel)) DateiBlockKopieren(parameter, ziel);
     });
     d.OptionMarkieren(TOption::Hauptprogramm, false);
 }

@@ -275,6 +275,18 @@ TEST_F(Installation, TheMainProgramsSetupRunsInItsFolderAndGetsItsParameterFile)
     EXPECT_EQ(Lesen(marke), rtl::OsName(medium_ + "4705/Mivo") + "\n");
     EXPECT_EQ(rtl::GetCurrentDir(), vorher) << "the working folder comes back";
     EXPECT_EQ(Lesen(ofenix + "/varoparam.dat"), "parameter");
+    {
+        // Run again over a program folder that cannot be written to: it holds the file
+        // already, so it is left alone; a changed file is still copied, and its failure told.
+        rtl::SetWriteFaultHook([&ofenix](const std::string& pfad) { return pfad.rfind(ofenix, 0) == 0; });
+        EXPECT_TRUE(Installieren(a).Fehler.empty());
+        Schreiben(medium_ + "4705/Mivo/varoparam.dat", "neue parameter");
+        EXPECT_EQ(Installieren(a).Fehler, std::vector<std::string>{"Fehler: Installation von Mivo Ofenix..."});
+        rtl::SetWriteFaultHook(nullptr);
+        EXPECT_EQ(Lesen(ofenix + "/varoparam.dat"), "parameter");
+        EXPECT_TRUE(Installieren(a).Fehler.empty());
+        EXPECT_EQ(Lesen(ofenix + "/varoparam.dat"), "neue parameter");
+    }
     // With the main program's option the main program's folders are set also in a
     // completed file; without the price tool nothing of it is copied.
     EXPECT_EQ(win::TIniFile(ziel_ + "varokalk.ini").ReadString("PATH", "dinpath", ""), ziel_ + "4705/");
