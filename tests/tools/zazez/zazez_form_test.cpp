@@ -64,6 +64,24 @@ TEST_F(ZazezForm, ChangeWritesTheSelectedRecordAndKeepsTheLine) {
     EXPECT_EQ(AdressenLesen(Datei()).size(), 5u);
 }
 
+TEST_F(ZazezForm, ARenamedRecordStaysSelectedWhereTheSortPutsIt) {
+    CopySample("zazez.mbf");
+    TForm1* form = Open();
+    form->ListBox1->SetItemIndex(Line(form, "Brenner"));
+    form->ZeigeClick();
+    form->Edit2->SetText("Wagner");
+    vt::Click(form->Button2);
+    EXPECT_EQ(AdresseLesen(Datei(), 0).Nachname, "Wagner");
+    EXPECT_EQ(form->ListBox1->ItemIndex(), Line(form, "Wagner"));
+    EXPECT_EQ(form->Edit2->Text(), "Wagner") << "the fields show the record just changed";
+    EXPECT_EQ(form->Edit8->Text(), "0");
+    // Changed once more, it is still that record that changes.
+    form->Edit6->SetText("07000 123");
+    vt::Click(form->Button2);
+    EXPECT_EQ(AdresseLesen(Datei(), 0).Telefon, "07000 123");
+    EXPECT_EQ(AdressenLesen(Datei()).size(), 5u);
+}
+
 TEST_F(ZazezForm, RecordNumbersAboveNineHundredNinetyNineReachTheRightRecord) {
     for (int i = 0; i < 1005; ++i)
         AdresseAnhaengen(Datei(),

@@ -150,11 +150,15 @@ void TForm1::ZeigeClick() {
 }
 
 void TForm1::Button2Click() {
-    const int index = ListBox1->ItemIndex();
+    int index = ListBox1->ItemIndex();
     const int nr = SatzNummer(index);
     if (nr < 0) return;
     AdresseErsetzen(AdressDatei(), nr, Eingaben());
     showlist();
+    // A changed name may move the record in the sorted list: its line stays selected, so
+    // the fields go on showing the record just changed and not its new neighbour.
+    for (int i = 0; i < ListBox1->Items().Count(); ++i)
+        if (SatzNummer(i) == nr) index = i;
     ZeileWaehlen(index);
     ZeigeClick();
 }
