@@ -127,3 +127,29 @@ TEST_F(WerkhelferForm, HeightAndExpansionShowTheirResultTexts) {
     EXPECT_EQ(nachher, rtl::FromUtf8("Höhenunterschied h:   52,34"));
     EXPECT_EQ(dehnung, "Ausdehnung in mm :      2,12160");
 }
+
+TEST_F(WerkhelferForm, OffsetAndHeightCalculatorsExplainTheirValuesInAPicture) {
+    auto* menu = new TForm1(vcl::Application);
+    for (vcl::TForm* f : {static_cast<vcl::TForm*>(menu->Form2), static_cast<vcl::TForm*>(menu->Form3)}) {
+        vcl::TImage* bild = f == menu->Form2 ? menu->Form2->Image1 : menu->Form3->Image1;
+        SCOPED_TRACE(f->Name());
+        ASSERT_NE(bild, nullptr);
+        vcl::TBitmap& b = bild->Picture().Bitmap();
+        int gezeichnet = 0;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x)
+                gezeichnet += b.Pixel(x, y) != vcl::clWhite;
+        EXPECT_GT(gezeichnet, 500) << "the sketch is drawn";
+        // Inside the window and under no input or button.
+        EXPECT_LE(bild->Left() + bild->Width(), f->ClientWidth());
+        EXPECT_LE(bild->Top() + bild->Height(), f->ClientHeight());
+        const vcl::TRect r = bild->BoundsRect();
+        for (int i = 0; i < f->ControlCount(); ++i) {
+            const vcl::TControl* c = f->Controls(i);
+            if (c == bild) continue;
+            const vcl::TRect o = c->BoundsRect();
+            EXPECT_TRUE(o.Left >= r.Right || o.Right <= r.Left || o.Top >= r.Bottom || o.Bottom <= r.Top)
+                << c->Name() << " lies on the picture";
+        }
+    }
+}

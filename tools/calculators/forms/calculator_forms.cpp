@@ -5,6 +5,11 @@
 #include "platform/vcl/application.h"
 #include "tools/calculators/core/calculators.h"
 
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
 using namespace vcl;
 
 namespace werkhelfer {
@@ -38,6 +43,118 @@ std::string Zahl(const char* format, double wert) {
     return rtl::Format(format, {wert});
 }
 
+TPoint Weiter(TPoint p, double grad, double laenge) {
+    const double a = grad * std::numbers::pi / 180.0;
+    return {p.X + static_cast<int>(std::lround(std::sin(a) * laenge)),
+            p.Y - static_cast<int>(std::lround(std::cos(a) * laenge))};
+}
+
+void Strecke(TCanvas& c, TPoint von, TPoint bis, TColor farbe, int breite, TPenStyle stil = psSolid) {
+    c.Pen().SetColor(farbe);
+    c.Pen().SetWidth(breite);
+    c.Pen().SetStyle(stil);
+    c.MoveTo(von.X, von.Y);
+    c.LineTo(bis.X, bis.Y);
+}
+
+// A dimension line with its arrow heads and the name of the value beside its middle.
+void Mass(TCanvas& c, TPoint von, TPoint bis, const std::string& name, int dx, int dy) {
+    Strecke(c, von, bis, clBlack, 1);
+    for (const auto& [spitze, ende] : {std::pair{von, bis}, std::pair{bis, von}}) {
+        const double laenge = std::hypot(ende.X - spitze.X, ende.Y - spitze.Y);
+        if (laenge < 1) continue;
+        const double ux = (ende.X - spitze.X) / laenge, uy = (ende.Y - spitze.Y) / laenge;
+        c.Brush().SetColor(clBlack);
+        c.Polygon({spitze,
+                   {spitze.X + static_cast<int>(std::lround(7 * ux - 3 * uy)),
+                    spitze.Y + static_cast<int>(std::lround(7 * uy + 3 * ux))},
+                   {spitze.X + static_cast<int>(std::lround(7 * ux + 3 * uy)),
+                    spitze.Y + static_cast<int>(std::lround(7 * uy - 3 * ux))}});
+    }
+    c.Brush().SetStyle(bsClear);
+    c.TextOut((von.X + bis.X) / 2 + dx, (von.Y + bis.Y) / 2 + dy, name);
+}
+
+// An arc from the vertical to the given direction around a point.
+void Winkelbogen(TCanvas& c, TPoint mitte, double bisGrad, int radius) {
+    std::vector<TPoint> bogen;
+    for (int g = 0; g <= 20; ++g)
+        bogen.push_back(Weiter(mitte, bisGrad * g / 20.0, radius));
+    c.Pen().SetColor(clBlack);
+    c.Pen().SetWidth(1);
+    c.Pen().SetStyle(psSolid);
+    c.Polyline(bogen);
+}
+
+void Leeren(TImage* bild) {
+    TCanvas& c = bild->Canvas();
+    c.Brush().SetColor(clWhite);
+    c.Brush().SetStyle(bsSolid);
+    c.Pen().SetColor(clGray);
+    c.Pen().SetWidth(1);
+    c.Rectangle(0, 0, bild->Width(), bild->Height());
+    c.Font().SetName("Arial");
+    c.Font().SetSize(9);
+    c.Font().SetColor(clBlack);
+}
+
+// The outdoor chimney with its two elbows: the offset X, the elbows' allowances A1 and A2,
+// the pipe L between them and the height of the offset.
+void VersatzBildMalen(TImage* bild) {
+    Leeren(bild);
+    TCanvas& c = bild->Canvas();
+    constexpr double schraeg = 40;
+    const TPoint unten{80, bild->Height() - 12}, p0{80, 200};
+    const TPoint p1 = Weiter(p0, schraeg, 24), p2 = Weiter(p1, schraeg, 116), p3 = Weiter(p2, schraeg, 24);
+    const TPoint oben{p3.X, 14};
+    // The wall of the building the chimney stands at.
+    Strecke(c, {28, 14}, {28, bild->Height() - 12}, clGray, 3);
+    Strecke(c, unten, p0, clBlack, 7);
+    Strecke(c, p0, p1, clRed, 7);
+    Strecke(c, p1, p2, clBlue, 7);
+    Strecke(c, p2, p3, clRed, 7);
+    Strecke(c, p3, oben, clBlack, 7);
+
+    Strecke(c, p3, {p3.X, unten.Y - 18}, clGray, 1, psDash);
+    Mass(c, {p0.X, unten.Y - 24}, {p3.X, unten.Y - 24}, "X", -4, -18);
+    Strecke(c, p0, {bild->Width() - 18, p0.Y}, clGray, 1, psDash);
+    Strecke(c, p3, {bild->Width() - 18, p3.Y}, clGray, 1, psDash);
+    Mass(c, {bild->Width() - 26, p0.Y}, {bild->Width() - 26, p3.Y}, Ansi("Höhe"), -40, -6);
+    // The angle of the elbows against the vertical, which the lower pipe gives.
+    Strecke(c, p0, {p0.X, p0.Y - 84}, clGray, 1, psDash);
+    Winkelbogen(c, p0, schraeg, 30);
+    c.TextOut(p0.X + 4, p0.Y - 80, "Winkel");
+    c.Brush().SetStyle(bsClear);
+    c.TextOut(p0.X + 12, (p0.Y + p1.Y) / 2 + 2, "A1");
+    c.TextOut((p1.X + p2.X) / 2 + 10, (p1.Y + p2.Y) / 2 + 2, "L");
+    c.TextOut(p2.X + 12, (p2.Y + p3.Y) / 2 + 4, "A2");
+}
+
+// The sloping connecting pipe: its length l, its angle a to the horizontal and the
+// height difference h of its ends.
+void GefaelleBildMalen(TImage* bild) {
+    Leeren(bild);
+    TCanvas& c = bild->Canvas();
+    constexpr double steigung = 30; // degrees above the horizontal
+    const TPoint anfang{8, bild->Height() / 2 + 24};
+    const TPoint ende = Weiter(anfang, 90 - steigung, 84);
+    Strecke(c, anfang, {ende.X + 10, anfang.Y}, clGray, 1, psDash);
+    Strecke(c, ende, {ende.X + 20, ende.Y}, clGray, 1, psDash);
+    Strecke(c, anfang, ende, clBlue, 5);
+    Mass(c, {ende.X + 16, anfang.Y}, {ende.X + 16, ende.Y}, "h", 5, -8);
+    std::vector<TPoint> bogen;
+    for (int g = 0; g <= 10; ++g)
+        bogen.push_back(Weiter(anfang, 90 - steigung * g / 10.0, 34));
+    c.Pen().SetColor(clBlack);
+    c.Pen().SetWidth(1);
+    c.Pen().SetStyle(psSolid);
+    c.Polyline(bogen);
+    c.Brush().SetStyle(bsClear);
+    const TPoint a = Weiter(anfang, 90 - steigung / 2, 40);
+    c.TextOut(a.X, a.Y - 8, "a");
+    c.TextOut((anfang.X + ende.X) / 2 - 10, (anfang.Y + ende.Y) / 2 - 24, "l");
+}
+
 } // namespace
 
 TRechnerForm::TRechnerForm(TComponent* AOwner) : TForm(AOwner) {
@@ -62,33 +179,37 @@ TNotifyEvent TRechnerForm::Ereignis(std::function<void()> handler) {
 TForm2::TForm2(TComponent* AOwner) : TRechnerForm(AOwner) {
     SetName("Form2");
     SetCaption("Versatzberechnung bei Aussenanlagen");
-    SetClientWidth(420);
-    SetClientHeight(290);
+    SetClientWidth(560);
+    SetClientHeight(320);
 
-    auto* winkel = CreateControl<TGroupBox>(this, "GroupBox1", 16, 16, 160, 104);
+    Image1 = CreateControl<TImage>(this, "Image1", 16, 16, 250, 288);
+    VersatzBildMalen(Image1);
+
+    constexpr int links = 286;
+    auto* winkel = CreateControl<TGroupBox>(this, "GroupBox1", links, 16, 258, 56);
     winkel->SetCaption("Winkel");
-    RadioButton1 = CreateControl<TRadioButton>(winkel, "RadioButton1", 12, 20, 130, 22);
+    RadioButton1 = CreateControl<TRadioButton>(winkel, "RadioButton1", 12, 22, 78, 22);
     RadioButton1->SetCaption(Ansi("2 x 15°"));
     RadioButton1->SetChecked(true);
-    RadioButton2 = CreateControl<TRadioButton>(winkel, "RadioButton2", 12, 46, 130, 22);
+    RadioButton2 = CreateControl<TRadioButton>(winkel, "RadioButton2", 92, 22, 78, 22);
     RadioButton2->SetCaption(Ansi("2 x 30°"));
-    RadioButton3 = CreateControl<TRadioButton>(winkel, "RadioButton3", 12, 72, 130, 22);
+    RadioButton3 = CreateControl<TRadioButton>(winkel, "RadioButton3", 172, 22, 78, 22);
     RadioButton3->SetCaption(Ansi("2 x 45°"));
 
-    Beschriftung(this, "Versatz X (mm)", 196, 22, 120);
-    Edit4 = Eingabe(this, "Edit4", "400", 316, 18);
-    Beschriftung(this, "Zuschlag A1 (mm)", 196, 54, 120);
-    Edit1 = Eingabe(this, "Edit1", "120", 316, 50);
-    Beschriftung(this, "Zuschlag A2 (mm)", 196, 86, 120);
-    Edit3 = Eingabe(this, "Edit3", "70", 316, 82);
-    Beschriftung(this, Ansi("Rohrlänge L (mm)"), 196, 142, 120);
-    Edit2 = Eingabe(this, "Edit2", "1020", 316, 138);
-    Beschriftung(this, Ansi("Höhe (mm)"), 196, 174, 120);
-    Label2 = CreateControl<TLabel>(this, "Label2", 316, 174, 90, 16);
+    Beschriftung(this, "Versatz X (mm)", links, 92, 140);
+    Edit4 = Eingabe(this, "Edit4", "400", links + 150, 88);
+    Beschriftung(this, "Zuschlag A1 (mm)", links, 124, 140);
+    Edit1 = Eingabe(this, "Edit1", "120", links + 150, 120);
+    Beschriftung(this, "Zuschlag A2 (mm)", links, 156, 140);
+    Edit3 = Eingabe(this, "Edit3", "70", links + 150, 152);
+    Beschriftung(this, Ansi("Rohrlänge L (mm)"), links, 204, 140);
+    Edit2 = Eingabe(this, "Edit2", "1020", links + 150, 200);
+    Beschriftung(this, Ansi("Höhe (mm)"), links, 236, 140);
+    Label2 = CreateControl<TLabel>(this, "Label2", links + 150, 236, 90, 16);
     Label2->SetCaption("");
 
-    Button2 = Knopf(this, "Button2", "Be&rechnen", 196, 240);
-    Button1 = Knopf(this, "Button1", Ansi("&Schließen"), 306, 240);
+    Button2 = Knopf(this, "Button2", "Be&rechnen", links + 30, 276);
+    Button1 = Knopf(this, "Button1", Ansi("&Schließen"), links + 140, 276);
 
     const TNotifyEvent rechnen = Ereignis([this] { Button2Click(); });
     Button2->OnClick = rechnen;
@@ -114,14 +235,17 @@ void TForm2::Button2Click() {
 TForm3::TForm3(TComponent* AOwner) : TRechnerForm(AOwner) {
     SetName("Form3");
     SetCaption(Ansi("Höhenunterschied berechnen"));
-    SetClientWidth(380);
+    SetClientWidth(420);
     SetClientHeight(200);
+
+    Image1 = CreateControl<TImage>(this, "Image1", 290, 14, 114, 120);
+    GefaelleBildMalen(Image1);
 
     Beschriftung(this, Ansi("Neigungswinkel a (°):"), 16, 22, 160);
     Edit1 = Eingabe(this, "Edit1", "3", 180, 18);
     Beschriftung(this, Ansi("Leitungslänge l:"), 16, 54, 160);
     Edit2 = Eingabe(this, "Edit2", "1000", 180, 50);
-    Label3 = CreateControl<TLabel>(this, "Label3", 16, 100, 348, 18);
+    Label3 = CreateControl<TLabel>(this, "Label3", 16, 100, 260, 18);
     Label3->SetCaption(Ansi("Höhenunterschied h:"));
     Label3->Font().SetStyle({fsBold});
 

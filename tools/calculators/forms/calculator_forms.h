@@ -2,6 +2,7 @@
 // a calculator shows its last inputs and results when it is opened again.
 #pragma once
 
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -33,6 +34,7 @@ class TForm2 : public TRechnerForm {
     vcl::TEdit* Edit3;               // second fitting allowance
     vcl::TEdit* Edit2;               // pipe length (result)
     vcl::TLabel* Label2;             // height (result)
+    vcl::TImage* Image1;             // what the values mean
     vcl::TButton* Button1;           // "&Schließen"
     vcl::TButton* Button2;           // "Be&rechnen"
     void Button2Click();
@@ -45,6 +47,7 @@ class TForm3 : public TRechnerForm {
     vcl::TEdit* Edit1; // slope in degrees
     vcl::TEdit* Edit2; // pipe length
     vcl::TLabel* Label3;
+    vcl::TImage* Image1; // angle, length and height on a sloping pipe
     vcl::TButton* Button1;
     vcl::TButton* Button2;
     void Button2Click();
