@@ -7,6 +7,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 #include <QtGui/QTextBlock>
+#include <QtGui/QTextDocument>
+#include <QtGui/QTextOption>
 #include <QtGui/QWheelEvent>
 #include <algorithm>
 #include <climits>
@@ -305,6 +307,13 @@ TMemo::TMemo(TComponent* AOwner) : TCustomMemo(AOwner), lines_(*this) {
 
 std::string TMemo::GetText() const { return ToCrLf(Memo(this)->toPlainText()); }
 void TMemo::DoSetText(const std::string& s) {
+    // The alignment applies to the text as it is put in.
+    QTextDocument* doc = Memo(this)->document();
+    QTextOption option = doc->defaultTextOption();
+    option.setAlignment(alignment_ == taCenter         ? Qt::AlignHCenter
+                        : alignment_ == taRightJustify ? Qt::AlignRight
+                                                       : Qt::AlignLeft);
+    doc->setDefaultTextOption(option);
     Memo(this)->setPlainText(FromCrLf(s));
     modified_ = false;
 }

@@ -1,6 +1,8 @@
 // Standard controls: label auto-size, panel and bevel drawing, progress bar, idle hook.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/application.h"
@@ -113,6 +115,47 @@ TEST_F(Controls, DisabledRadioButtonsAndCombosShowGreyTextWhateverTheirFontColou
         c->SetEnabled(true);
         EXPECT_GT(rot(c), 0);
     }
+}
+
+TEST_F(Controls, MemoTextStandsWhereItsAlignmentPutsIt) {
+    auto* memo = new TMemo(form);
+    memo->SetParent(form);
+    memo->SetBounds(10, 10, 240, 60);
+    memo->SetColor(clWhite);
+    memo->SetBorderStyle(bsNone);
+    memo->Font().SetColor(clRed);
+    form->Show();
+    // The first and last column holding the text's colour, for a text put in under the
+    // alignment (as the updater's message field gets its messages).
+    const auto spalten = [memo](TAlignment a) {
+        memo->SetAlignment(a);
+        memo->SetText("");
+        memo->SetText("WW");
+        TBitmap shot;
+        vt::GrabBitmap(memo, shot);
+        int links = shot.Width(), rechts = -1;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x)
+                if (shot.Pixel(x, y) == clRed) {
+                    links = std::min(links, x);
+                    rechts = std::max(rechts, x);
+                }
+        return std::pair{links, rechts};
+    };
+    const auto [l0, r0] = spalten(taLeftJustify);
+    ASSERT_LE(l0, r0) << "the text is drawn";
+    EXPECT_LT(l0, 20);
+    const auto [l1, r1] = spalten(taCenter);
+    EXPECT_NEAR((l1 + r1) / 2, 120, 8) << "centred in the memo's width";
+    const auto [l2, r2] = spalten(taRightJustify);
+    EXPECT_GT(r2, 220);
+    EXPECT_EQ(r2 - l2, r0 - l0) << "the same text, moved";
+    // Columns of figures that do not wrap stay inside the memo too.
+    memo->SetWordWrap(false);
+    const auto [l3, r3] = spalten(taRightJustify);
+    EXPECT_GT(r3, 220);
+    EXPECT_LT(r3, 240);
+    EXPECT_EQ(r3 - l3, r0 - l0);
 }
 
 TEST_F(Controls, ProgressBarClampsAndSteps) {
