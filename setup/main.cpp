@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     }
     if (unbeaufsichtigt) return UnbeaufsichtigtInstallieren(quelle.empty() ? win::ProgramFolder() : quelle);
     vcl::Application->Initialize();
+    // The message boxes show the program's name as the user knows it, not its file name.
+    vcl::Application->SetTitle("Montano");
     vcl::ShowOpenFailuresInMessageBoxes();
     DiensteEinrichten();
     if (!AdminRechtePruefen()) return 1;

@@ -6,6 +6,8 @@
 
 int main() {
     vcl::Application->Initialize();
+    // The message boxes show the program's name as the user knows it, not its file name.
+    vcl::Application->SetTitle("Werkhelfer");
     vcl::ShowOpenFailuresInMessageBoxes();
     win::LoadLocaleSettings();
     werkhelfer::TForm1* Form1 = nullptr;

@@ -7,6 +7,8 @@
 
 int main() {
     vcl::Application->Initialize();
+    // The message boxes show the program's name as the user knows it, not its file name.
+    vcl::Application->SetTitle("Roriz");
     vcl::ShowOpenFailuresInMessageBoxes();
     win::LoadLocaleSettings();
     roriz::TForm1* Form1 = nullptr;

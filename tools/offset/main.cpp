@@ -8,6 +8,8 @@
 
 int main(int argc, char** argv) {
     vcl::Application->Initialize();
+    // The message boxes show the program's name as the user knows it, not its file name.
+    vcl::Application->SetTitle("Knickplan");
     vcl::ShowOpenFailuresInMessageBoxes();
     win::LoadLocaleSettings();
     knickplan::StartenProg(argc > 1 ? rtl::NameFromOs(argv[1]) : std::string());
