@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace ofenix {
@@ -76,6 +77,16 @@ struct TEntpacktMerker {
     std::string gepackt;
     std::string entpackt;
     bool gueltig = false;
+    bool lesbar = false; // `entpackt` passed the check of a stored project
+    bool wieder = false; // the last opening found these bytes in the memo
+    // The record as `entpackt` read it, kept from its second opening on: a record in the
+    // own schema writes every field, so the next opening copies it instead of decoding.
+    std::unique_ptr<TEDaten> gelesen;
+
+    void Neu() {
+        lesbar = wieder = false;
+        gelesen.reset();
+    }
 };
 
 TEntpacktMerker& Merker() {
@@ -85,14 +96,17 @@ TEntpacktMerker& Merker() {
 
 // Entpackt for a project file, through the memo. The view stays valid until the next
 // project is saved or opened; templates read meanwhile go around the memo.
-bool ProjektEntpackt(std::string_view rest, std::string_view& daten) {
+// `merker` is set when the data went through it.
+bool ProjektEntpackt(std::string_view rest, std::string_view& daten, TEntpacktMerker** merker = nullptr) {
     if (rest.substr(0, PackMarke.size()) != PackMarke) {
         daten = rest;
         return true;
     }
     TEntpacktMerker& m = Merker();
-    if (!m.gueltig || rest != m.gepackt) {
+    m.wieder = m.gueltig && rest == m.gepackt;
+    if (!m.wieder) {
         m.gueltig = false;
+        m.Neu();
         // Into the memo's own room: a project's record is megabytes, and fresh memory for
         // it costs more than the unpacking.
         if (!P_LzhTextWandeln(TLzhRichtung::Entpacken, rest.substr(PackMarke.size()), m.entpackt)) return false;
@@ -100,6 +114,7 @@ bool ProjektEntpackt(std::string_view rest, std::string_view& daten) {
         m.gueltig = true;
     }
     daten = m.entpackt;
+    if (merker) *merker = &m;
     return true;
 }
 
@@ -128,6 +143,7 @@ void GespeichertMerken(std::string_view gepackt, std::string& satz) {
     m.gepackt.assign(gepackt);
     std::swap(m.entpackt, satz);
     m.gueltig = true;
+    m.Neu();
 }
 
 // Every file written here is the user's work: the safe write keeps the old or the new file
@@ -157,6 +173,12 @@ bool ProjektLesen(std::string_view daten, bool geprueft = false) {
     return false;
 }
 
+// A stored record that starts with the own schema item holds every field of the record.
+bool EigenesSchema(std::string_view daten) {
+    const std::string& schema = f_Schema<TEDaten>();
+    return daten.size() > schema.size() && daten.compare(0, schema.size(), schema) == 0;
+}
+
 void UebernommenAusDatei() {
     P_SetzeGeaendert(true);
     SitzungAktuell = false;
@@ -180,12 +202,19 @@ bool ProjektLaden(const std::string& name, char art, bool melden, std::string_vi
     // The reset to the template changes the record before the file's data is read, so the
     // data is checked first: a damaged file leaves the open project as it was.
     std::string_view daten;
-    if (!ProjektEntpackt(Rest(datei, ProjektDatenStart), daten) || !f_ProjektDatenLesbar(daten)) {
+    TEntpacktMerker* m = nullptr;
+    const bool gelesen = ProjektEntpackt(Rest(datei, ProjektDatenStart), daten, &m);
+    if (!gelesen || !((m && m->lesbar) || f_ProjektDatenLesbar(daten))) {
         SchadenMelden(melden, name);
         return false;
     }
+    if (m) m->lesbar = true;
     DateiServices().StartVorlageLaden();
-    ProjektLesen(daten, true);
+    if (m && m->gelesen) {
+        *EDaten = *m->gelesen;
+    } else if (ProjektLesen(daten, true) && m && m->wieder && EigenesSchema(daten)) {
+        m->gelesen = std::make_unique<TEDaten>(*EDaten);
+    }
 
     KlassifizierungsEingabe = false;
     P_AbschnitteUmsetzen(format);

@@ -131,6 +131,38 @@ TEST_F(ProjektDateien, OpeningReadsTheFileAsItIsNow) {
     EXPECT_FALSE(f_DateiLaden(Pfad("b.ofp"), '&', false));
 }
 
+// Job after job that opens one file: from the third opening on the record is copied, not
+// decoded. It must be the file's record whatever the project held before, and a file
+// without every field still takes the others from the template as it is now.
+TEST_F(ProjektDateien, OpeningOneFileAgainAndAgain) {
+    P_VollesProjekt();
+    const std::string gespeichert = Bytes();
+    ASSERT_TRUE(f_DateiSpeichern(Pfad("a.ofp"), DateiArtProjektSpeichern, false));
+    for (int mal = 0; mal < 4; ++mal) {
+        SCOPED_TRACE(mal);
+        EDaten->AdrE.Sachbearbeiter.Text = "anders " + std::to_string(mal);
+        EDaten->WTE[3].ZugBedarfKompensieren = {'C', 0, 2};
+        ASSERT_TRUE(f_DateiLaden(Pfad("a.ofp"), '&', false));
+        EXPECT_TRUE(Bytes() == gespeichert);
+    }
+
+    auto alt = std::make_unique<TEDatenAlt>();
+    alt->AdrE.Sachbearbeiter.Text = "alt";
+    ASSERT_TRUE(rtl::SafeWriteFile(Pfad("alt.ofp"), AlteProjektdatei('C', "2.5.1", f_TextGepackt(f_Daten(*alt)))));
+    double vorlage = 0;
+    DateiServices().StartVorlageLaden = [&] {
+        P_ProjektLeeren();
+        EDaten->SchoL0.Wert = vorlage;
+    };
+    for (int mal = 0; mal < 4; ++mal) {
+        SCOPED_TRACE(mal);
+        vorlage = 1.5 + mal;
+        ASSERT_TRUE(f_DateiLaden(Pfad("alt.ofp"), '&', false));
+        EXPECT_EQ(EDaten->SchoL0.Wert, vorlage);
+        EXPECT_EQ(EDaten->AdrE.Sachbearbeiter.Text, "alt");
+    }
+}
+
 TEST_F(ProjektDateien, OpeningUnderANameOrAsUnnamed) {
     struct Fall {
         char art;
