@@ -308,12 +308,17 @@ int f_EbeneDesFeuers(int a) {
 
 int f_FeuerInEbene(int n, int a) { return Position(P_AlleFeuerDerEbene(n), a); }
 
+// The results judge every section by its room, which asks this: the level's lists once.
 int f_EbeneDesVerbs(int a) {
-    if (a <= 0 || a > f_AnzahlVerbindungsstuecke(-1)) return 0;
-    const int l = L();
-    for (int n = 1; n <= l; ++n)
-        if (Enthaelt(P_VerbDerEbene(n), a)) return n;
-    return 0;
+    const auto frage = [a] {
+        if (a <= 0 || a > f_AnzahlVerbindungsstuecke(-1)) return 0;
+        const int l = L();
+        for (int n = 1; n <= l; ++n)
+            if (Enthaelt(P_VerbDerEbene(n), a)) return n;
+        return 0;
+    };
+    static std::array<TFestwert<int>, 64> fest;
+    return a >= 0 && a < static_cast<int>(fest.size()) ? fest[static_cast<std::size_t>(a)](frage) : frage();
 }
 
 bool f_IstSammelVerbDerEbene(int n, int m) {
