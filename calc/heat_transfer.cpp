@@ -16,7 +16,9 @@
 #include "model/element_numbering.h"
 #include "model/project_record.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -99,7 +101,14 @@ struct TSegmentPotenzen {
 std::vector<TSegmentPotenzen> Potenzen; // [segment]
 
 bool GleicheBits(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Field by field, the mass flow first: it tells most changed states at once.
+bool GleicheBits(const TInnenEingang& a, const TInnenEingang& b) {
+    return GleicheBits(a.m, b.m) && GleicheBits(a.TE0, b.TE0) && GleicheBits(a.TE1, b.TE1) &&
+           GleicheBits(a.R, b.R) && GleicheBits(a.CO2, b.CO2) && GleicheBits(a.K1, b.K1) &&
+           GleicheBits(a.K2, b.K2) && GleicheBits(a.K3, b.K3) && GleicheBits(a.K4, b.K4);
 }
 
 TInnenEingang Eingang(const TBSegment& s) {
@@ -168,7 +177,7 @@ bool f_InnenWaermeBerechnen(int V, int Segment) {
     const TInnenEingang ein = Eingang(s);
     TInnenMerker* paar = &Merker.Eintraege[2 * static_cast<std::size_t>(Segment)];
     for (int k = 0; k < 2; ++k)
-        if (paar[k].Stand == Merker.Stand && std::memcmp(&paar[k].Eingang, &ein, sizeof ein) == 0) {
+        if (paar[k].Stand == Merker.Stand && GleicheBits(paar[k].Eingang, ein)) {
             Zurueck(paar[k].Ergebnis, s);
             Merker.Zuletzt[static_cast<std::size_t>(Segment)] = static_cast<std::uint8_t>(k);
             return true;

@@ -205,8 +205,14 @@ void P_NetzLoesen(int V) {
     if (!teil1) P_AbgleichBeginnen(V);
     ZufluesseSammeln();
     WerzMerkerBeginnen();
+    // A walk marks only the segments of the network: it clears those, the system start the rest.
+    Knotentabellen = {};
+    const int belegt = std::clamp(AnzahlSegmente, 0, SegmenteMax);
     const auto gehen = [&] {
-        Knotentabellen = {};
+        for (int s = 1; s <= belegt; ++s) {
+            Knotentabellen.Abgas[s] = {};
+            Knotentabellen.Luft[s] = {};
+        }
         if (N1 >= 1) P_AbgasNetzGehen(V, 1, N1);
         if (!teil1) P_RueckstromBerechnen(V);
 
@@ -337,7 +343,8 @@ void P_AbgasNetzGehen(int V, int n, int i) {
 void P_RueckstromBerechnen(int V) {
     TBSystem& blk = BDaten->Block[V];
     const int bis = std::min(AnzahlSegmente, SegmenteMax);
-    std::vector<std::uint8_t> fertig(bis + 1, 0);
+    static std::vector<std::uint8_t> fertig;
+    fertig.assign(static_cast<std::size_t>(std::max(bis, 0)) + 1, 0);
     // From the node downstream towards the appliance: a segment takes the gas of the one
     // that feeds it, which comes first.
     const auto rueckwaerts = [&](auto&& selbst, int s) -> void {

@@ -308,12 +308,29 @@ int f_EbeneDesFeuers(int a) {
 
 int f_FeuerInEbene(int n, int a) { return Position(P_AlleFeuerDerEbene(n), a); }
 
+// The results judge every section by its room, which asks this: every piece's level is
+// taken from the levels' lists at once.
 int f_EbeneDesVerbs(int a) {
     if (a <= 0 || a > f_AnzahlVerbindungsstuecke(-1)) return 0;
-    const int l = L();
-    for (int n = 1; n <= l; ++n)
-        if (Enthaelt(P_VerbDerEbene(n), a)) return n;
-    return 0;
+    const auto suche = [a] {
+        const int l = L();
+        for (int n = 1; n <= l; ++n)
+            if (Enthaelt(P_VerbDerEbene(n), a)) return n;
+        return 0;
+    };
+    using TEbenen = std::array<int, 64>;
+    static TFestwert<TEbenen> fest;
+    if (a >= static_cast<int>(TEbenen{}.size()) || !TFestwertStand::Aktiv) return suche();
+    return fest([] {
+        TEbenen ebene{};
+        const int l = L();
+        for (int n = 1; n <= l; ++n) {
+            const std::string verb = P_VerbDerEbene(n);
+            for (std::size_t b = 1; b < ebene.size(); ++b)
+                if (ebene[b] == 0 && Enthaelt(verb, static_cast<int>(b))) ebene[b] = n;
+        }
+        return ebene;
+    })[static_cast<std::size_t>(a)];
 }
 
 bool f_IstSammelVerbDerEbene(int n, int m) {

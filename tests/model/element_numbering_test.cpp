@@ -294,6 +294,26 @@ TEST_F(Nummerierung, DreissigEbenen) {
     EXPECT_EQ(P_AlleKnotenDerEbene(30), E({30, 60}));
 }
 
+// While the project is held the levels of all pieces are read into one table at the first
+// question: it answers as the search does, and a concept changed between two holds is read anew.
+TEST_F(Nummerierung, EbeneDesVerbsBeiFestgehaltenemProjekt) {
+    const auto wieOhne = [] {
+        std::vector<int> frei;
+        for (int a = -1; a <= 64; ++a)
+            frei.push_back(f_EbeneDesVerbs(a));
+        P_ProjektFesthalten(true);
+        for (int a = -1; a <= 64; ++a)
+            EXPECT_EQ(f_EbeneDesVerbs(a), frei[static_cast<std::size_t>(a + 1)]) << a;
+        P_ProjektFesthalten(false);
+        return frei;
+    };
+    Konzept(std::vector<TEbene>(30, {101, 1}), 1);
+    const std::vector<int> dreissigEbenen = wieOhne();
+    EXPECT_EQ(dreissigEbenen[10 + 1], 5);
+    Konzept({{130, 1}}, 1);
+    EXPECT_EQ(wieOhne()[10 + 1], 1);
+}
+
 TEST_F(Nummerierung, KaskadenOhneVerbindungsknoten) {
     Konzept(std::vector<TEbene>(30, {201, 1}), 1);
     EXPECT_EQ(f_AnzahlSammelVerb(7), 0);
