@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/users.h"
 #include "calc/calc_state.h"
+#include "common/common_services.h"
 #include "common/folders.h"
 #include "common/messages.h"
 #include "common/page_layout.h"
@@ -14,6 +15,7 @@
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
+#include "model/caption_texts.h"
 #include "model/category_texts.h"
 #include "model/common_data.h"
 #include "model/element_numbering.h"
@@ -179,9 +181,25 @@ void P_EinstellungenSpeichern() {
     Speichern();
 }
 
+namespace {
+
+// An unnamed project bears the name its language gives to one; asked before the texts change.
+bool TraegtNamenDesUnbenannten() {
+    return ProjektDatei.Text.empty() && ProjektBez.Text == CommonServices().TextEinzahl(1429);
+}
+
+void UnbenanntNeuBenennen() {
+    ProjektBez.Text = CommonServices().TextEinzahl(1429);
+    P_HauptfensterTitelErneuern();
+}
+
+} // namespace
+
 void P_SpracheGeaendert() {
+    const bool unbenannt = TraegtNamenDesUnbenannten();
     // Everything the language decides is read anew: texts, lists, captions and menus.
     f_TextTabelleLaden();
+    if (unbenannt) UnbenanntNeuBenennen();
     f_ListenLaden();
     P_SeitenNeuInitialisieren(true);
     P_OemDateienVerteilen();
@@ -190,7 +208,9 @@ void P_SpracheGeaendert() {
 }
 
 void P_DialektGeaendert() {
+    const bool unbenannt = TraegtNamenDesUnbenannten();
     f_TextTabelleLaden();
+    if (unbenannt) UnbenanntNeuBenennen();
     P_SeitenNeuInitialisieren(true);
     Speichern();
     P_AlleErgebnisseVerwerfen();

@@ -20,6 +20,7 @@
 #include "components/heat_generator_predicates.h"
 #include "app/program_version.h"
 #include "model/calc_data.h"
+#include "model/caption_texts.h"
 #include "model/common_data.h"
 #include "model/remarks.h"
 #include "model/element_numbering.h"
@@ -342,6 +343,23 @@ TEST_F(StartSeiten, TheFlagRowOffersTheTranslatedLanguagesButTheCurrentOne) {
     EXPECT_EQ(angeboten, (std::vector<int>{1, 3, 4, 8, 12, 14, 15, 17, 18}));
     EXPECT_EQ(f_FlaggenBild(2), "flag_gb");
     EXPECT_EQ(f_SprachKuerzel(18), "CZE");
+}
+
+// A project not yet saved is named by the language; a flag clicked on the start page renames
+// it, a project with a file keeps its name.
+TEST_F(StartSeiten, AnUnnamedProjectTakesTheNameOfTheNewLanguage) {
+    ASSERT_TRUE(Starten());
+    ASSERT_TRUE(ProjektDatei.Text.empty());
+    ASSERT_EQ(ProjektBez.Text, "Neues Projekt");
+    UserCfg.Sprache.Nr = 2;
+    P_SpracheGeaendert();
+    EXPECT_EQ(ProjektBez.Text, "New project");
+    EXPECT_EQ(f_HauptfensterTitel().find('['), std::string::npos) << f_HauptfensterTitel();
+
+    ProjektDatei.Text = ProjektBez.Text = "Meier";
+    UserCfg.Sprache.Nr = 1;
+    P_SpracheGeaendert();
+    EXPECT_EQ(ProjektBez.Text, "Meier");
 }
 
 TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {
