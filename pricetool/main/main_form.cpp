@@ -670,7 +670,9 @@ void TForm1::AnzeigeLeeren() {
     LabelAbschnitt->SetCaption("");
     for (vcl::TLabel* l : {Label7, Label2, Label6, Label3, Label15, Label8, Label20, Label_LzPr})
         l->Hide();
-    DBGrid1->SetCells(kKonditionenSpalte, 0, "");
+    // The discounts stay in the grid while the conditions are shown, and so does their
+    // column's title: resetting the labels for a new or a free section must not drop it.
+    DBGrid1->SetCells(kKonditionenSpalte, 0, KonditionenAnzeigen ? msgKonditionen : "");
 }
 
 void TForm1::InitMsg() {
