@@ -133,8 +133,11 @@ void TDBGrid::DatenUebernehmen() {
 }
 
 void TDBGrid::KeyDown(uint16_t& Key, vcl::TShiftState Shift) {
-    if (Key == vcl::VK_DOWN && !intern_ && Row() == RowCount() - 1 && table_ && table_->Active())
+    if (Key == vcl::VK_DOWN && !intern_ && Row() == RowCount() - 1 && table_ && table_->Active()) {
+        // The editor closes, as on leaving the row, so the cell shows the posted value.
+        if (EditorMode()) SetEditorMode(false);
         Geschuetzt(this, [&] { DatenUebernehmen(); });
+    }
     vcl::TStringGrid::KeyDown(Key, Shift);
 }
 

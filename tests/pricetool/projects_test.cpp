@@ -250,6 +250,7 @@ TEST_F(Projekte, DownOnTheLastRowTakesTheQuantityTypedThere) {
     EXPECT_EQ(f->DBGrid1->Row(), letzte);
     EXPECT_EQ(f->DBGrid1->RowCount(), letzte + 1);
     EXPECT_EQ(f->DBGrid1->Cells(1, letzte), "  3,00");
+    EXPECT_FALSE(f->DBGrid1->EditorMode()); // the cell shows the posted value, not the typed one
     EXPECT_EQ(f->Label17->Caption(), "   25,50"); // 3 x 8,50
     EXPECT_TRUE(texte.empty()) << texte.front();
 }
