@@ -672,6 +672,13 @@ void TForm1::AnzeigeLeeren() {
         l->Hide();
     // The discounts stay in the grid while the conditions are shown, and so does their
     // column's title: resetting the labels for a new or a free section must not drop it.
+    KonditionenSpalteZeigen();
+}
+
+void TForm1::KonditionenSpalteZeigen() {
+    // Hidden conditions leave every discount at zero: the column then shows neither its
+    // title nor its values, from the start of a project on, not only after hiding them.
+    DBGrid1->SetSpaltenFarbe(kKonditionenSpalte, KonditionenAnzeigen ? vcl::clWindowText : vcl::clWindow);
     DBGrid1->SetCells(kKonditionenSpalte, 0, KonditionenAnzeigen ? msgKonditionen : "");
 }
 

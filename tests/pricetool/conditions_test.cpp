@@ -287,8 +287,12 @@ TEST_F(Konditionen, TheDiscountColumnKeepsItsTitleWhileTheConditionsAreShown) {
     ASSERT_TRUE(f->ProjektOffen);
     Setzen(1, "ANZAHL", "  2,00");
     f->AbschnittRechnen(f->Abschnitte[1].ObjektRabatt);
+    // Hidden from the start: the zero discounts are drawn in the grid's own colour.
+    EXPECT_EQ(f->DBGrid1->Cells(6, 0), "");
+    EXPECT_EQ(f->DBGrid1->Spalten()[6].Farbe, vcl::clWindow);
     f->KonditionEin1->Click();
     ASSERT_EQ(f->DBGrid1->Cells(6, 0), f->msgKonditionen);
+    EXPECT_EQ(f->DBGrid1->Spalten()[6].Farbe, vcl::clWindowText);
 
     // A new section resets the labels; the discounts are still in the grid, so is the title.
     KonfiguratorDienste().AbschnittsdialogZeigen = [](TAbschnittsdialog& d) {
@@ -311,6 +315,7 @@ TEST_F(Konditionen, TheDiscountColumnKeepsItsTitleWhileTheConditionsAreShown) {
     EXPECT_EQ(f->DBGrid1->Cells(6, 0), "");
     f->NeuButton->Click();
     EXPECT_EQ(f->DBGrid1->Cells(6, 0), "");
+    EXPECT_EQ(f->DBGrid1->Spalten()[6].Farbe, vcl::clWindow);
 }
 
 TEST_F(Konditionen, TheAccessCodeIsASettingComparedInAnyLetterCaseAndNeverShown) {
