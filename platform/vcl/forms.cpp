@@ -2,6 +2,7 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtGui/QAction>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QScrollBar>
@@ -531,10 +532,29 @@ TModalResult TForm::ShowModal() {
         g_modalOnTop.insert(this);
         ApplyWindowFlags();
     }
+    // The window it is opened from is its owner, as the class library makes the active
+    // form the owner of a modal one: the window manager then keeps the modal window in
+    // front of it, also when the owner is clicked.
+    QWindow* fenster = nullptr;
+    QWindow* frueherEigner = nullptr;
+    TForm* eigner = Screen->ActiveForm();
+    if (eigner && eigner != this && eigner->Visible()) {
+        QWidget* ew = priv::PeerOf(eigner);
+        w->winId();
+        ew->winId();
+        fenster = w->windowHandle();
+        if (fenster && ew->windowHandle()) {
+            frueherEigner = fenster->transientParent();
+            fenster->setTransientParent(ew->windowHandle());
+        } else {
+            fenster = nullptr;
+        }
+    }
     Show();
     priv::RunModalLoop(this);
     modal_ = false;
     if (Visible()) SetVisible(false);
+    if (fenster) fenster->setTransientParent(frueherEigner);
     // Only after hiding: Qt forgets a modal window when it is hidden as one.
     w->setWindowModality(Qt::NonModal);
     if (obenauf) {

@@ -423,10 +423,13 @@ void TCustomGrid::ShowEditor() {
         editor_->OnKeyDown = [this](TObject*, uint16_t& key, TShiftState shift) {
             if (key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT ||
                 (key == VK_TAB && options_.Contains(goTabs))) {
-                const uint16_t k = key;
+                // The editor hands its navigation keys to the grid's KeyDown, as the
+                // class library's in-place editor does.
+                uint16_t k = key;
                 key = 0;
                 SetFocus();
-                NavigateKey(k, shift);
+                KeyDown(k, shift);
+                if (k != 0) NavigateKey(k, shift);
             }
         };
     }

@@ -4,6 +4,7 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QWindow>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
@@ -223,6 +224,12 @@ std::vector<std::string> NativeTexts(TWinControl* control) {
 
 bool KeptOnTop(TWinControl* window) {
     return priv::PeerOf(window)->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+bool KeptInFrontOf(TWinControl* window, TWinControl* owner) {
+    const QWindow* w = priv::PeerOf(window)->windowHandle();
+    const QWindow* o = priv::PeerOf(owner)->windowHandle();
+    return w && o && w->transientParent() == o;
 }
 
 bool DialogKeptOnTop() {

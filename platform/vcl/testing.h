@@ -28,6 +28,8 @@ void SetModalResponder(ModalResponder responder);
 bool KeptOnTop(TWinControl* window);
 // Whether a dialog of the desktop opened now would be kept on top.
 bool DialogKeptOnTop();
+// The window manager keeps the window in front of owner (the window is transient for it).
+bool KeptInFrontOf(TWinControl* window, TWinControl* owner);
 
 struct KeyStroke {
     uint16_t vk = 0;

@@ -36,6 +36,15 @@ std::string Betrag(const char* format, double wert) {
     return rtl::TrimLeft(rtl::Format(format, {wert}));
 }
 
+// The amount as the document prints it, in cents. Totals go on from the printed amounts,
+// so that the figures of the totals block add up on paper and agree with the price
+// summary, which works from the amounts the main window shows.
+float Gedruckt(double wert) {
+    double cent = 0;
+    if (!rtl::TryStrToFloat(rtl::Format("%.2f", {wert}), cent)) return static_cast<float>(wert);
+    return static_cast<float>(cent);
+}
+
 
 std::string Punkte(int n) {
     return "\n" + std::string(static_cast<std::size_t>(n), '.');
@@ -280,7 +289,7 @@ void TDokumentBau::PositionsTabelle() {
         ErstesErsetzen("{_ZSUM}", Betrag("%8.2f", summe));
         if (festpreis) ZeileLoeschen();
         const double rabatt = Zahl(satz.ObjektRabatt, "Abschnittsrabatt");
-        if (rabatt != 0) summe = static_cast<float>((100 - rabatt) * summe / 100);
+        if (rabatt != 0) summe = Gedruckt((100 - rabatt) * summe / 100);
         if (rabatt != 0 && !festpreis) {
             ErstesErsetzen("{_AR}", rtl::Trim(satz.ObjektRabatt));
             Rechts(2);
@@ -289,7 +298,7 @@ void TDokumentBau::PositionsTabelle() {
             Rechts();
             ZeileLoeschen();
         }
-        gesamtsumme_ = static_cast<float>(gesamtsumme_ + static_cast<double>(summe));
+        gesamtsumme_ = static_cast<float>(gesamtsumme_ + static_cast<double>(Gedruckt(summe)));
     }
 }
 
@@ -304,7 +313,7 @@ void TDokumentBau::KurzangebotTabelle() {
         ErstesErsetzen("{_SY}", "");
         for (int k = 1; k <= std::min<int>(satz.PosAnzahl, kPositionenMax); ++k) {
             positionen.push_back(PositionFuellen(n, k, zeilen, true));
-            gesamtsumme_ = static_cast<float>(gesamtsumme_ + static_cast<double>(positionen.back().Summe));
+            gesamtsumme_ = static_cast<float>(gesamtsumme_ + static_cast<double>(Gedruckt(positionen.back().Summe)));
         }
     }
     if (positionen.size() > 1) PositionenSortieren(positionen);
@@ -327,7 +336,7 @@ void TDokumentBau::SummenEintragen() {
     if (objektRabatt > 0) {
         ErstesErsetzen("{_PR}", kopf.Rabatt[kObjektRabattGruppe]);
         Rechts(2);
-        s = static_cast<float>((1 - objektRabatt / 100) * s);
+        s = Gedruckt((1 - objektRabatt / 100) * s);
         Tippen(Betrag("%8.2f", s));
     } else {
         Rechts();
@@ -347,16 +356,16 @@ void TDokumentBau::SummenEintragen() {
         Rechts();
         if (obendrauf) {
             s = static_cast<float>(s + Zahl(a_.LzText, "LZ / TZ"));
-            steuer = static_cast<float>(mwst / 100 * s);
+            steuer = Gedruckt(mwst / 100 * s);
             Tippen(a_.LzText + kZeile + Betrag("%6.2f", steuer));
         } else {
-            steuer = static_cast<float>(mwst / 100 * s);
+            steuer = Gedruckt(mwst / 100 * s);
             Tippen(Betrag("%6.2f", steuer));
         }
     } else {
         Tippen(Betrag("%6.2f", mwst));
         Rechts(2);
-        steuer = static_cast<float>(mwst / 100 * s);
+        steuer = Gedruckt(mwst / 100 * s);
         Tippen(Betrag("%6.2f", steuer));
     }
     Rechts(3);

@@ -9,12 +9,6 @@
 
 namespace tarifo {
 
-namespace {
-
-constexpr int kKonditionenSpalte = 6;
-
-} // namespace
-
 void TForm1::ProjektdateiNeuSchreiben(bool objektRabattSetzen) {
     for (int k = 1; k <= kAbschnittAnzahl; ++k) {
         TAbschnittSatz& s = Abschnitte[k];
@@ -49,8 +43,7 @@ void TForm1::KonditionEinClick() {
     ListBox1->SetItemIndex(0);
     AbschnittLaden();
     if (DBGrid1->Visible() && DBGrid1->CanFocus()) DBGrid1->SetFocus();
-    DBGrid1->SetSpaltenFarbe(kKonditionenSpalte, vcl::clWindowText);
-    DBGrid1->SetCells(kKonditionenSpalte, 0, msgKonditionen);
+    KonditionenSpalteZeigen();
 }
 
 void TForm1::KonditionAusClick() {
@@ -83,8 +76,7 @@ void TForm1::KonditionAusClick() {
     // Loading writes the zero discount into every row while the conditions are hidden.
     AbschnittLaden();
     if (DBGrid1->Visible() && DBGrid1->CanFocus()) DBGrid1->SetFocus();
-    DBGrid1->SetSpaltenFarbe(kKonditionenSpalte, vcl::clWindow);
-    DBGrid1->SetCells(kKonditionenSpalte, 0, "");
+    KonditionenSpalteZeigen();
 }
 
 void TForm1::ProjektPreisBerechnen() {

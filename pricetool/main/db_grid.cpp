@@ -132,6 +132,15 @@ void TDBGrid::DatenUebernehmen() {
     if (fehler) std::rethrow_exception(fehler);
 }
 
+void TDBGrid::KeyDown(uint16_t& Key, vcl::TShiftState Shift) {
+    if (Key == vcl::VK_DOWN && !intern_ && Row() == RowCount() - 1 && table_ && table_->Active()) {
+        // The editor closes, as on leaving the row, so the cell shows the posted value.
+        if (EditorMode()) SetEditorMode(false);
+        Geschuetzt(this, [&] { DatenUebernehmen(); });
+    }
+    vcl::TStringGrid::KeyDown(Key, Shift);
+}
+
 bool TDBGrid::SelectCell(int ACol, int ARow) {
     if (!vcl::TStringGrid::SelectCell(ACol, ARow)) return false;
     if (intern_) return true;

@@ -52,6 +52,8 @@ class TDBGrid : public vcl::TStringGrid {
     // The record is about to be posted; the table stands on it in edit mode.
     vcl::TNotifyEvent OnUpdateData;
 
+    // Down on the last row posts the edited row; the grid appends no empty one.
+    void KeyDown(uint16_t& Key, vcl::TShiftState Shift) override;
     bool SelectCell(int ACol, int ARow) override;
     void SetEditText(int ACol, int ARow, const std::string& Value) override;
     void DrawCell(int ACol, int ARow, vcl::TRect ARect, vcl::TGridDrawState AState) override;

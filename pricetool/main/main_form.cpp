@@ -670,7 +670,16 @@ void TForm1::AnzeigeLeeren() {
     LabelAbschnitt->SetCaption("");
     for (vcl::TLabel* l : {Label7, Label2, Label6, Label3, Label15, Label8, Label20, Label_LzPr})
         l->Hide();
-    DBGrid1->SetCells(kKonditionenSpalte, 0, "");
+    // The discounts stay in the grid while the conditions are shown, and so does their
+    // column's title: resetting the labels for a new or a free section must not drop it.
+    KonditionenSpalteZeigen();
+}
+
+void TForm1::KonditionenSpalteZeigen() {
+    // Hidden conditions leave every discount at zero: the column then shows neither its
+    // title nor its values, from the start of a project on, not only after hiding them.
+    DBGrid1->SetSpaltenFarbe(kKonditionenSpalte, KonditionenAnzeigen ? vcl::clWindowText : vcl::clWindow);
+    DBGrid1->SetCells(kKonditionenSpalte, 0, KonditionenAnzeigen ? msgKonditionen : "");
 }
 
 void TForm1::InitMsg() {

@@ -225,6 +225,8 @@ class TForm1 : public vcl::TForm {
     void SpracheEinstellen(int sprache);
     void GrunddatenLaden();
     void AnzeigeLeeren();
+    // Title and colour of the discount column by the conditions-shown flag.
+    void KonditionenSpalteZeigen();
     void SplashZeigen();
     void InitMsg();
     void InitStartBild();

@@ -63,6 +63,18 @@ constexpr int kSymbolGroesse = 32;
 
 } // namespace
 
+int TitelleistenBreite(vcl::TCanvas& canvas, const std::string& titel) {
+    // A window manager's title bar sets the title in a bold face, often larger than the
+    // box's font, beside its icon and three buttons; a short message must not leave the
+    // title clipped ("Inf... ion").
+    const vcl::TFontStyles stil = canvas.Font().Style();
+    canvas.Font().SetStyle({vcl::fsBold});
+    const int text = canvas.TextWidth(titel);
+    const int zeile = canvas.TextHeight("Ag");
+    canvas.Font().SetStyle(stil);
+    return text * 3 / 2 + 8 * zeile;
+}
+
 TZeichenGroesse MittlereZeichengroesse(vcl::TCanvas& canvas) {
     const vcl::TSize s = canvas.TextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     return {s.cx / 52, s.cy};
@@ -163,6 +175,7 @@ int MsgDlgAnzeigenPos(const std::string& meldung, vcl::TMsgDlgType art, TMsgKnoe
     const int n = static_cast<int>(buttons.size());
     const int reihe = n > 0 ? n * knopfBreite + (n - 1) * knopfAbstand : 0;
     if (reihe > clientBreite - 2 * randH) clientBreite = reihe + 2 * randH;
+    clientBreite = std::max(clientBreite, TitelleistenBreite(form->Canvas(), form->Caption()));
     int links = (clientBreite - reihe) / 2;
     const int oben = randV + hoehe + abstandV;
     for (vcl::TButton* b : buttons) {

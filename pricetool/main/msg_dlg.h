@@ -39,6 +39,9 @@ struct TZeichenGroesse {
 // width divided by 52.
 TZeichenGroesse MittlereZeichengroesse(vcl::TCanvas& canvas);
 
+// The least client width at which the window manager's title bar shows the title whole.
+int TitelleistenBreite(vcl::TCanvas& canvas, const std::string& titel);
+
 // The answer is the modal result of the button (6 Yes, 7 No, 1 OK, 2 Cancel, 3 Abort,
 // 4 Retry, 5 Ignore, 8 All); closing the box otherwise answers 2. The box is centred on
 // the screen; MsgDlgAnzeigenPos places its top left corner at x, y unless either is

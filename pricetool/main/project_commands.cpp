@@ -87,7 +87,7 @@ void TForm1::Neu1Click() {
         if (!ProjektdatenZeigen(daten, kopf)) return;
         IniSchreiben("User", "Angebotsnr", rtl::IntToStr(nummer));
         KonditionenAnzeigen = false;
-        DBGrid1->SetCells(6, 0, "");
+        KonditionenSpalteZeigen();
         std::string name = daten.Felder[1];
         if (rtl::Pos(".klx", rtl::LowerCase(name)) == 0) name += ".klx";
         datei = OrdnerPraefix(ProjektPfad) + name;
@@ -138,7 +138,7 @@ void TForm1::Neu1Click() {
     AnzeigeLeeren();
     FokusSetzen();
     AktAbschnitt = 0;
-    DBGrid1->SetCells(6, 0, "");
+    KonditionenSpalteZeigen();
     const bool angelegt = ProjektDazu();
     LoescheStartBild();
     if (!angelegt && Vorhanden(rtl::ChangeFileExt(datei, ".erg"))) ProjektOffen = false;
@@ -236,7 +236,7 @@ void TForm1::ProjektAnzeigen(bool tabellenErneuern) {
     if (tabellenErneuern) ArbeitstabellenErneuern();
     ListBox1->SetItemIndex(0);
     AbschnittLaden();
-    DBGrid1->SetCells(6, 0, KonditionenAnzeigen ? msgKonditionen : "");
+    KonditionenSpalteZeigen();
     // The list is back before the first store, which may fail and end the command.
     ListBox1->Show();
     LoescheStartBild();

@@ -281,6 +281,43 @@ TEST_F(Konditionen, ShowingAppliesTheDiscountsToEverySectionAndOpeningTheProject
     EXPECT_EQ(f->Label2->Caption(), "  170,00"); // 2 x 100 x 0,85
 }
 
+TEST_F(Konditionen, TheDiscountColumnKeepsItsTitleWhileTheConditionsAreShown) {
+    KundenKonditionenImNeuenProjekt({{1, "15"}});
+    f->NeuerKundeButton->Click();
+    ASSERT_TRUE(f->ProjektOffen);
+    Setzen(1, "ANZAHL", "  2,00");
+    f->AbschnittRechnen(f->Abschnitte[1].ObjektRabatt);
+    // Hidden from the start: the zero discounts are drawn in the grid's own colour.
+    EXPECT_EQ(f->DBGrid1->Cells(6, 0), "");
+    EXPECT_EQ(f->DBGrid1->Spalten()[6].Farbe, vcl::clWindow);
+    f->KonditionEin1->Click();
+    ASSERT_EQ(f->DBGrid1->Cells(6, 0), f->msgKonditionen);
+    EXPECT_EQ(f->DBGrid1->Spalten()[6].Farbe, vcl::clWindowText);
+
+    // A new section resets the labels; the discounts are still in the grid, so is the title.
+    KonfiguratorDienste().AbschnittsdialogZeigen = [](TAbschnittsdialog& d) {
+        d.Name = "Schornstein 2";
+        d.Manuell = d.EingabeVollstaendig = d.RabattGueltig = d.SystemUnveraendert = true;
+    };
+    f->NeuButton->Click();
+    ASSERT_EQ(f->ListBox1->Items().Strings(1), "Schornstein 2");
+    EXPECT_EQ(Feld(1, "A_RABATT"), "   15,00");
+    EXPECT_EQ(f->DBGrid1->Cells(6, 0), f->msgKonditionen);
+    // Through a free section and back.
+    f->Letzter1->Click();
+    ASSERT_EQ(f->ListBox1->ItemIndex(), 9);
+    EXPECT_EQ(f->DBGrid1->Cells(6, 0), f->msgKonditionen);
+    f->Erst_er();
+    EXPECT_EQ(Feld(1, "A_RABATT"), "   15,00");
+    EXPECT_EQ(f->DBGrid1->Cells(6, 0), f->msgKonditionen);
+
+    f->KonditionAus1->Click();
+    EXPECT_EQ(f->DBGrid1->Cells(6, 0), "");
+    f->NeuButton->Click();
+    EXPECT_EQ(f->DBGrid1->Cells(6, 0), "");
+    EXPECT_EQ(f->DBGrid1->Spalten()[6].Farbe, vcl::clWindow);
+}
+
 TEST_F(Konditionen, TheAccessCodeIsASettingComparedInAnyLetterCaseAndNeverShown) {
     f->IniSchreiben("ADMIN", "CodeKonditionen", "Geheim7");
     const struct {

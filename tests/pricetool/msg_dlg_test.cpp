@@ -141,13 +141,26 @@ TEST_F(MsgDlgTest, LayoutFollowsTheDialogUnitsOfTheMeasuredFont) {
         EXPECT_EQ(bild->Width(), 32);
         EXPECT_EQ(text->Left(), randH + 32 + abstandH);
         EXPECT_EQ(text->Top(), randV);
-        const int breite = std::max(text->Width() + 32 + abstandH + 2 * randH, knopfB + 2 * randH);
+        const int breite = std::max({text->Width() + 32 + abstandH + 2 * randH, knopfB + 2 * randH,
+                                     TitelleistenBreite(mess.Canvas(), f.Caption())});
         auto* ok = Knopf(f, "OK");
         EXPECT_EQ(ok->Left(), (breite - knopfB) / 2);
         EXPECT_EQ(ok->Top(), randV + 32 + abstandV); // below the icon, not below the text
         EXPECT_EQ(ok->Width(), knopfB);
         EXPECT_EQ(ok->Height(), knopfH);
     });
+    // A short message under a long title: the box is as wide as the title bar needs, more
+    // than the text and the button ask for.
+    Zeigen("Ja", vcl::mtInformation, mbOk, "OK", [&](vcl::TForm& f) {
+        const int titel = TitelleistenBreite(mess.Canvas(), f.Caption());
+        auto* text = vcl::testing::FindControl(&f, "Message");
+        ASSERT_GT(titel, text->Width() + 32 + abstandH + 2 * randH);
+        ASSERT_GT(titel, knopfB + 2 * randH);
+        EXPECT_EQ(Knopf(f, "OK")->Left(), (titel - knopfB) / 2);
+    });
+    // The title bar's need grows with the title.
+    EXPECT_GT(TitelleistenBreite(mess.Canvas(), "Information"), TitelleistenBreite(mess.Canvas(), "Info"));
+    EXPECT_GT(TitelleistenBreite(mess.Canvas(), "Information"), mess.Canvas().TextWidth("Information"));
     // Without an icon: three margins of width in total, the text at the left margin.
     Zeigen("Ein etwas längerer Hinweis ohne Symbol", vcl::mtCustom, mbOk, "OK", [&](vcl::TForm& f) {
         auto* text = vcl::testing::FindControl(&f, "Message");

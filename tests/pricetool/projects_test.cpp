@@ -239,6 +239,22 @@ TEST_F(Projekte, NewProjectFirstSectionAndAQuantityTypedIntoTheGrid) {
     EXPECT_TRUE(texte.empty()) << texte.front();
 }
 
+TEST_F(Projekte, DownOnTheLastRowTakesTheQuantityTypedThere) {
+    NeuesProjekt();
+    const int letzte = f->DBGrid1->RowCount() - 1;
+    ASSERT_EQ(f->DBGrid1->Cells(3, letzte), "EW-Z-02");
+    Tippen(1, letzte, "3");
+    vcl::testing::SendKey(vcl::VK_DOWN);
+    // Posted and priced where the row stands: no empty row behind the table.
+    EXPECT_FALSE(f->DBGrid1->Geaendert());
+    EXPECT_EQ(f->DBGrid1->Row(), letzte);
+    EXPECT_EQ(f->DBGrid1->RowCount(), letzte + 1);
+    EXPECT_EQ(f->DBGrid1->Cells(1, letzte), "  3,00");
+    EXPECT_FALSE(f->DBGrid1->EditorMode()); // the cell shows the posted value, not the typed one
+    EXPECT_EQ(f->Label17->Caption(), "   25,50"); // 3 x 8,50
+    EXPECT_TRUE(texte.empty()) << texte.front();
+}
+
 TEST_F(Projekte, TheGridAppliesItsInputRulesToAnEditedRow) {
     NeuesProjekt();
     Tippen(1, 2, "abc");

@@ -152,6 +152,14 @@ TEST_F(Dokumente, TotalsDiscountsAndVatAsWorkedOutByHand) {
           {"Gesamtbetrag", "€", "321,30"},
           {"", "", ""}},
          nullptr},
+        {"object discount 3,33 % on 280: 270,68 and its tax 51,43 printed, 322,11 the sum of both",
+         [](TDokumentAngaben& a) { a.Projekt.Abschnitte[1].Rabatt[26] = "3,33"; },
+         {{"Summe netto", "", "€", "280,00"},
+          {"abzüglich Objektrabatt", "3,33 %", "€", "270,68"},
+          {"19,00 % Mehrwertsteuer", "€", "51,43"},
+          {"Gesamtbetrag", "€", "322,11"},
+          {"", "", ""}},
+         nullptr},
         {"surcharge contained in the prices",
          [](TDokumentAngaben& a) {
              a.LZAktiv = true;

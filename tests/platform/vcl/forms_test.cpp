@@ -242,6 +242,32 @@ TEST_F(Forms, ModalLoopKeepsTimersRunningAndReturnsTheButtonsResult) {
     EXPECT_THROW({ dlg->Show(); dlg->ShowModal(); }, EInvalidOperation);
 }
 
+TEST_F(Forms, AModalWindowStaysInFrontOfTheWindowItWasOpenedFrom) {
+    auto* main = new TForm(Application);
+    main->Show();
+    auto* daten = new TForm(Application);
+    auto* konditionen = new TForm(Application);
+    bool datenVorn = false, konditionenVorn = false, konditionenVorMain = true;
+    vt::SetModalResponder([&](TForm& f) {
+        if (&f == daten) {
+            datenVorn = vt::KeptInFrontOf(daten, main);
+            konditionen->ShowModal();
+            f.Close();
+        } else {
+            konditionenVorn = vt::KeptInFrontOf(konditionen, daten);
+            konditionenVorMain = vt::KeptInFrontOf(konditionen, main);
+            f.Close();
+        }
+    });
+    daten->ShowModal();
+    EXPECT_TRUE(datenVorn);
+    EXPECT_TRUE(konditionenVorn); // in front of the dialog it came from, not only the main window
+    EXPECT_FALSE(konditionenVorMain);
+    // Closed, a window is no one's any more: shown on its own it is free.
+    EXPECT_FALSE(vt::KeptInFrontOf(daten, main));
+    EXPECT_EQ(Screen->ActiveForm(), main);
+}
+
 TEST_F(Forms, AModalWindowOpensAboveAWindowThatStaysOnTop) {
     auto* editor = new TForm(Application);
     editor->SetFormStyle(fsStayOnTop);
