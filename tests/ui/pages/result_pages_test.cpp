@@ -7,7 +7,9 @@
 #include "calc/check_messages.h"
 #include "calc/room_air_check.h"
 #include "calc/script_lines.h"
+#include "model/component_descriptions.h"
 #include "model/designations.h"
+#include "model/element_assignment.h"
 #include "model/value_texts.h"
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -237,6 +239,27 @@ TEST_F(ErgebnisSeite, APressureConditionThatFailsShowsTheFailingVerdict) {
     EXPECT_EQ(mark.rfind("#-", 0), 0u) << mark;
     EXPECT_NEAR(f_TextZahl(erg0->Gitter[1]->Zellen[2][static_cast<std::size_t>(r)].Inhalt),
                 Block(0).ErgDruck[S], 0.05);
+}
+
+TEST_F(ErgebnisSeite, TheTitleNamesTheCrossSectionTheFlueGasFlowsIn) {
+    calctest::P_Kesselanlage(1);
+    const int s = f_SManSatz(1);
+    const std::string innenrohr = f_AbschnittQuerschnittText(0, 1, s);
+    const std::string schacht = f_AbschnittQuerschnittText(0, 2, s);
+    ASSERT_NE(innenrohr, schacht);
+    Zeigen(118);
+    EXPECT_NE(f_TextEinzahl(erg0->Caption()).find(innenrohr), std::string::npos) << erg0->Caption();
+
+    // A shaft without an inner pipe: the flue gas flows in the shaft, the first cross-section
+    // is left empty.
+    TAKManE& m = EDaten->AKManE[s];
+    m.Kategorie.Nr = 36000;
+    m.QS[1].QX.Wert = 0;
+    m.QS[1].QY.Wert = 0;
+    Zeigen(118);
+    const std::string titel = f_TextEinzahl(erg0->Caption());
+    EXPECT_NE(titel.find(schacht), std::string::npos) << titel;
+    EXPECT_EQ(titel.find(f_AbschnittQuerschnittText(0, 1, s)), std::string::npos) << titel;
 }
 
 TEST_F(ErgebnisSeite, PositivePressureWithoutAPositivePressureApplianceInvalidatesTheResult) {
