@@ -16,6 +16,7 @@
 #include "common/terminology.h"
 #include "common/text_table.h"
 #include "model/element_numbering.h"
+#include "ui/framework/field_lists.h"
 #include "ui/framework/selection_fields.h"
 #include "ui/pages/heat_generator_flue_gas_pages.h"
 #include "ui/pages/heat_generator_pages.h"
@@ -188,6 +189,28 @@ TEST_F(ErgebnisSeite, AFailingInputCheckListsItsMessagesAndCalculatesNothing) {
     const TMV* fokus = AblaTab[60].FokusFeld;
     ASSERT_NE(fokus, nullptr);
     EXPECT_TRUE(fokus->Daten == TWertRef(&w.mW[2]));
+}
+
+TEST_F(ErgebnisSeite, TheCheckPageIsWideEnoughForItsLongestMessage) {
+    calctest::P_Kesselanlage(1);
+    ErgebnisseGueltig = 0;
+    // Without a flue outlet the check reports it with one of its longer messages.
+    TWerzE& w = EDaten->WerzE[1];
+    w.QS[1].QX.Wert = 0;
+    w.QS[1].QY.Wert = 0;
+    EXPECT_FALSE(Berechnen());
+    ASSERT_GT(PruefFehlerZahl, 0);
+    PruefZeigeWarnungen.Wert = 2;
+    Zeigen(115);
+    TMV* liste = FeldZu(erg0, TWertRef(&PruefAuswahl));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_NE(liste->Liste(), nullptr);
+    bool stutzen = false;
+    for (int i = 0; i < liste->Eintraege().Count(); ++i)
+        stutzen = stutzen || liste->Eintraege().Eintrag(i)->Text2 == f_MeldungsText(50620);
+    EXPECT_TRUE(stutzen);
+    // The list shows every line whole: its width takes the columns its lines need.
+    EXPECT_GE(liste->Liste()->Width(), liste->KlappBreiteVorgabe);
 }
 
 TEST_F(ErgebnisSeite, TheCheckPageKeepsOneGroupOnAndSaysWhenAGroupHasNothing) {
