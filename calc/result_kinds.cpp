@@ -248,7 +248,7 @@ void P_ErgebnisInfoZeigen() {
     BemerkungenNeu = false;
     ComponentServices().SeiteAktualisieren();
     ShellServices().HilfeZeigen({850}, f_TextMehrzahl(Tst[999]),
-                                P_BemerkungenKomponenteText(ErgebnisAuswahl.Nr % 1000, true));
+                                f_BemerkungLesetext(P_BemerkungenKomponenteText(ErgebnisAuswahl.Nr % 1000, true)));
 }
 
 void P_DetailWerteZeigen() {

@@ -204,6 +204,7 @@ void P_TBQKlassifizierung() {
     TBQRussbrandText.clear();
     TBQRussbrandTemperaturText.clear();
     if (mitRub) {
+        const int eigenesErgebnis = RubErgebnis[1];
         const int ergebnis = f_RussbrandStart(3);
         TBQRussbrandText = ergebnis > 0 ? "G" : ergebnis < 0 ? "O" : "?";
         if (unbrauchbar || RubKnotenAnzahl < 1)
@@ -211,6 +212,9 @@ void P_TBQKlassifizierung() {
         else
             TBQRussbrandTemperaturText =
                 Temperaturtext(RubKnoten[static_cast<std::size_t>(RubKnotenAnzahl)].TMax);
+        // The standard run took over the nodes and cleared the user's own run. A result the
+        // user already had is calculated again, so that the pages and the printout keep it.
+        if (eigenesErgebnis != 0) f_RussbrandStart(1);
     }
 
     TBQBezeichnung = "DIN EN 13084-7 - " + TBQKlassenText + " " + TBQDruckText + " " + TBQKondensatText +

@@ -186,4 +186,10 @@ void P_AllgBemerkungenLoeschen() {
     Leeren(AllgBemerkungen);
 }
 
+std::string f_BemerkungLesetext(std::string text) {
+    for (std::size_t stelle = text.find("%%"); stelle != std::string::npos; stelle = text.find("%%", stelle))
+        text.erase(stelle, 2);
+    return text;
+}
+
 } // namespace ofenix

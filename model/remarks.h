@@ -51,4 +51,8 @@ std::string P_AllgBemerkungenText(bool Absatz);
 bool f_AllgBemerkungenVorhanden();
 void P_AllgBemerkungenLoeschen();
 
+// A remark text as the user reads it: the slots ("%%") that no parameter filled are left
+// out, so that a message whose parameter is empty does not show its marker.
+std::string f_BemerkungLesetext(std::string text);
+
 } // namespace ofenix

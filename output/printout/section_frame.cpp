@@ -5,6 +5,7 @@
 #include "common/text_table.h"
 #include "model/category_texts.h"
 #include "model/component_rules.h"
+#include "model/remarks.h"
 #include "model/value_texts.h"
 #include "output/engine/line_writer.h"
 
@@ -27,9 +28,7 @@ double f_TextSpalteMm() {
 }
 
 std::string f_BemerkungDruckText(std::string text) {
-    for (std::size_t stelle = text.find("%%"); stelle != std::string::npos; stelle = text.find("%%", stelle))
-        text.erase(stelle, 2);
-    return text;
+    return f_BemerkungLesetext(std::move(text));
 }
 
 void P_WertZeile(int& y, std::string_view titel, const std::string& wert) {

@@ -308,6 +308,12 @@ TEST_F(Ergebnisarten, RueckrufeDerErgebnisseite) {
     EXPECT_EQ(hilfe, std::vector<int>{850});
     EXPECT_EQ(titel, "t999");
     EXPECT_EQ(text, "System x nicht konvergiert");
+    // A remark whose one parameter is empty reads without its slot marker.
+    const std::string leer[] = {""};
+    Meldung(92306, "Nur Nennlast.%%");
+    P_BemerkungMelden(92306, slot, leer, false, 0);
+    P_ErgebnisInfoZeigen();
+    EXPECT_EQ(text, "System x nicht konvergiert\r\n\r\nNur Nennlast.");
     // A further result has no remark slot.
     ErgebnisAuswahl.Nr = 1910;
     P_ErgebnisInfoZeigen();

@@ -2,6 +2,7 @@
 // in their data columns agree with the fitting model, so that a value shown on choosing an
 // entry is the one the calculation then uses.
 #include "common/undefined.h"
+#include "components/designations.h"
 #include "components/fitting_resistance.h"
 #include "components/outlet_and_fan.h"
 #include "components/soot_fire_inputs.h"
@@ -161,6 +162,26 @@ TEST_F(ListenBeiwerte, WandmaterialListeTraegtDieWerteDesModells) {
             EXPECT_NEAR(Zahl(f[10]), f_Waermeleitfaehigkeit(code, 273, 0.05), 1e-9) << "material " << code;
         }
     }
+}
+
+// A liner chosen from the material list is designated by the product standard of its kind:
+// the plastics by the plastic standard and nothing else by it.
+TEST_F(ListenBeiwerte, MaterialListeWaehltDieProduktnormNachDerArtDesInnenrohrs) {
+    const auto listen = Listen();
+    ASSERT_TRUE(listen.count(8512));
+    AktComData0.AlterSystemKlass[2].Nr = 1;
+    TAKManE& m = EDaten->AKManE[1];
+    m.Kategorie.Nr = 1; // a chimney section whose first cross-section carries the flue gas
+    int kunststoffe = 0;
+    for (const auto& f : listen.at(8512)) {
+        const int code = std::atoi(f[0].c_str());
+        if (code <= 0 || f.size() < 7 || f[2].find('N') == std::string::npos) continue;
+        m.Schicht[1][1].Mat.Nr = code;
+        const bool kunststoff = f[6].rfind("Kunststoff", 0) == 0;
+        kunststoffe += kunststoff ? 1 : 0;
+        EXPECT_EQ(f_KlassenTabelleNr(1) == 12, kunststoff) << f[6] << " (" << code << ")";
+    }
+    EXPECT_GT(kunststoffe, 0);
 }
 
 // The steel-chimney layer list offers every insulation whose conductivity the soot-fire model

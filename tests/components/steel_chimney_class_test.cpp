@@ -1,4 +1,6 @@
+#include "components/component_state.h"
 #include "components/soot_fire_inputs.h"
+#include "components/soot_fire_run.h"
 #include "components/steel_chimney_class.h"
 
 #include "russbrand_test.h"
@@ -208,9 +210,34 @@ TEST_F(Stahlschornstein, MitRussbrandklasseAusDerNormpruefung) {
                                                                                     "C");
     EXPECT_EQ(TBQBezeichnung,
               "DIN EN 13084-7 - " + TBQKlassenText + " H1 D M50 Mineralwolle " + TBQRussbrandText);
-    // The standard run took the user's result with it; the complete designation is kept.
-    EXPECT_EQ(RubErgebnis[1], 0);
+    // The user's own run is calculated again after the standard run; the complete
+    // designation is kept.
+    EXPECT_NE(RubErgebnis[1], 0);
     EXPECT_EQ(RubErgebnis[3], 1);
+}
+
+TEST_F(Stahlschornstein, KlassifizierungBehaeltDasEigeneRussbrandErgebnis) {
+    P_Wand({Stahl, {421, 0.1, "Mineralwolle"}, Stahl});
+    Auftrag();
+    TRuBE& r = EDaten->RuBE;
+    r.TBQMitRussbrandKlasse.Wert = 2;
+    // The user's soot fire is milder than the standard one, so the two runs differ.
+    r.RubTempE.Wert = 1073;
+    const int eigen = f_RussbrandStart(1);
+    ASSERT_NE(eigen, 0);
+    ASSERT_GE(RubKnotenAnzahl, 1);
+    const double aussen = RubKnoten[static_cast<std::size_t>(RubKnotenAnzahl)].TMax;
+    const std::string tabelle = RubErgebnisTabellen[0].Text();
+
+    P_TBQKlassifizierung();
+    EXPECT_EQ(RubErgebnis[3], 1);
+    // What the result pages and the printout read is still the user's run.
+    EXPECT_EQ(RubErgebnis[1], eigen);
+    ASSERT_GE(RubKnotenAnzahl, 1);
+    EXPECT_DOUBLE_EQ(RubKnoten[static_cast<std::size_t>(RubKnotenAnzahl)].TMax, aussen);
+    EXPECT_EQ(RubErgebnisTabellen[0].Text(), tabelle);
+    EXPECT_NE(TBQRussbrandTemperaturText, f_ZahlText(f_Gerundet(0, aussen - 273)) + " \xB0"
+                                                                                     "C");
 }
 
 } // namespace

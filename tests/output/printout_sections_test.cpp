@@ -600,7 +600,11 @@ TEST_F(Sections, TextTemplatesInTheUsersLanguage) {
     const std::size_t feucht = Index(z, f_Eintrag(944));
     ASSERT_NE(feucht, std::string::npos);
     EXPECT_EQ(
-        z[feucht + 2].rfind("Nach " + f_SonderModusText() + " wird die Abgasanlage feucht betrieben", 0), 0u)
+        z[feucht + 2].rfind("Nach " + f_SonderModusText() +
+                                " ist die Temperaturbedingung f\xFCr trockenen Betrieb nicht erf\xFCllt: an den "
+                                "Innenfl\xE4" "chen der Abgasanlage",
+                            0),
+        0u)
         << z[feucht + 2];
 
     // English: the English file where there is one, else the German one.

@@ -110,7 +110,7 @@ void ZeileWaehlen() {
 
 void BemerkungenZeigen(int teil) {
     ShellServices().HilfeZeigen({850}, f_TextMitBegriffen(Tst[teil == 1 ? 997 : 998]),
-                                P_LvbBemerkungenText(Lvb(), teil, true));
+                                f_BemerkungLesetext(P_LvbBemerkungenText(Lvb(), teil, true)));
 }
 
 void Auswahlfeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int liste) {

@@ -10,6 +10,7 @@
 #include "platform/rtl/strings.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/base_form.h"
+#include "ui/framework/design.h"
 #include "ui/framework/field_engine.h"
 #include "ui/framework/field_items.h"
 #include "ui/framework/field_placement.h"
@@ -22,6 +23,7 @@
 #include "ui/framework/value_services.h"
 #include "ui/framework/window_placement.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -59,6 +61,30 @@ TMV* ListenFeld() {
 
 void Titel(int eintrag) {
     SeitenTitel = f_Verkette({Mehrzahl(eintrag), " - ", Mehrzahl(446)});
+}
+
+// The page's width in columns: wide enough for the list to show its longest line whole,
+// caption and message side by side as the list lays them out, but not wider than the screen.
+std::int32_t SeitenSpalten(TzqForm* form, std::int32_t listenSpalte) {
+    if (!form) return -1;
+    P_PruefListeFuellen();
+    vcl::TCanvas& c = form->Canvas();
+    vcl::TFont alt;
+    alt.Assign(c.Font());
+    c.Font().Assign(form->Font());
+    int titel = 0, text = 0;
+    TAuswRec rec;
+    for (int i = 0; i < AuswahlListe.Count(); ++i) {
+        P_KatalogZeileLesen(AuswahlListe.Strings(i), -1, true, rec);
+        titel = std::max(titel, c.TextWidth(rec.Text1));
+        text = std::max(text, c.TextWidth(rec.Text2));
+    }
+    c.Font().Assign(alt);
+    // Picture column, the gaps between the columns, the list's scroll bar and the frames.
+    const int pixel = listenSpalte * SpaltenPixel + 8 + 16 + 8 + titel + 8 + text + 12 + 24 + 16;
+    const std::int32_t spalten = (pixel + SpaltenPixel - 1) / SpaltenPixel;
+    const std::int32_t breit = std::max(SeitenBreite, spalten);
+    return BildschirmBreite > 0 ? std::min(breit, std::max(SeitenBreite, BildschirmBreite / SpaltenPixel)) : breit;
 }
 
 } // namespace
@@ -140,7 +166,8 @@ void P_PruefSeiteAufbauen(TzqForm* form, std::int32_t& Zeile, std::int32_t Einzu
 void P_PruefSeiteStarten(TzqForm* form, int, int) {
     std::int32_t zeile = f_ZeilenHoehe();
     std::int32_t einzug = 16;
-    P_SeitenRahmen(form, -1, -1, -1, -1, einzug, true);
+    // The frame moves the field column three columns to the right of the button column.
+    P_SeitenRahmen(form, -1, -1, SeitenSpalten(form, einzug + 3), -1, einzug, true);
     P_PruefSeiteAufbauen(form, zeile, einzug);
 }
 

@@ -386,7 +386,7 @@ void P_SeiteObT(TzqForm* form) {
     if (f_AllgBemerkungenVorhanden())
         P_SetzeButton(
             form, ergebnis - 4, 0, "SB_Info", Einzahl(996),
-            [] { ShellServices().HilfeZeigen({850}, Einzahl(999), P_AllgBemerkungenText(true)); }, 0, 0, 0,
+            [] { ShellServices().HilfeZeigen({850}, Einzahl(999), f_BemerkungLesetext(P_AllgBemerkungenText(true))); }, 0, 0, 0,
             true, 0, false, 25, 25);
 }
 

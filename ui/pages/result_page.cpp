@@ -22,12 +22,14 @@
 #include "components/calculation_variants.h"
 #include "components/component_services.h"
 #include "components/component_state.h"
+#include "components/cross_sections.h"
 #include "components/expert_assessment.h"
 #include "components/operating_modes.h"
 #include "components/outlet_and_fan.h"
 #include "components/standard_options.h"
 #include "components/wall_layer_table.h"
 #include "model/common_data.h"
+#include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
@@ -440,8 +442,12 @@ void P_SeiteBerechnung(TzqForm* form, int Details) {
     std::string titel = !gruende.empty()
                             ? Mehrzahl(676)
                             : rtl::StringReplace(Mehrzahl(673), "%%", f_SonderModusText(), rtl::rfNone);
-    if (f_IstEFB() && f_AnzahlSchoAbschnitte() == 1)
-        titel += " - " + Einzahl(1664) + " " + f_AbschnittQuerschnittText2(2, 1, 1);
+    if (f_IstEFB() && f_AnzahlSchoAbschnitte() == 1) {
+        // The cross-section the flue gas flows in: a shaft without an inner pipe has only its
+        // second one, and its first then reads as an empty round one.
+        const int n = f_AbgasQuerschnittNr(f_SManSatz(1));
+        titel += " - " + Einzahl(1664) + " " + f_AbschnittQuerschnittText2(2, n > 0 ? n : 1, 1);
+    }
     SeitenTitel = titel;
 
     VariantenWahl = {&ErgebnisAuswahl,

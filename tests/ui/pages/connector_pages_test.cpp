@@ -406,6 +406,23 @@ TEST_F(VerbSeiten, AddingAFittingChangesTheResistanceInputs) {
     EXPECT_EQ(FeldZu(daten1, &w.Art), nullptr);
 }
 
+TEST_F(VerbSeiten, TheCourseRowNamesTheZoneWhoseValueItShows) {
+    // The row shows the first zone, the part in the open, as page 93 heads it; in both
+    // input modes.
+    G().L.Wert = 2;
+    G().LenFKW[1].Wert = 0.5;
+    G().AntFKW[1].Wert = 0.25;
+    for (const std::int32_t modus : {1, 2}) {
+        SCOPED_TRACE(modus);
+        AktComData0.AlterAKObfLenAnt.Nr = modus;
+        Zeigen(89);
+        TMV* verlauf = FeldZu(daten0, &G().LenFKW[1]);
+        ASSERT_NE(verlauf, nullptr);
+        const std::string zone = f_TextEinzahl(Tst[modus == 1 ? 1147 : 206]);
+        EXPECT_EQ(verlauf->Text().rfind(zone + ": ", 0), 0u) << verlauf->Text();
+    }
+}
+
 TEST_F(VerbSeiten, TheCourseIsEnteredAsLengthsOrSharesWithTheThirdZoneTheRest) {
     AktComData0.AlterAKObfLenAnt.Nr = 1;
     G().L.Wert = 0;

@@ -7,13 +7,16 @@
 #include "calc/check_messages.h"
 #include "calc/room_air_check.h"
 #include "calc/script_lines.h"
+#include "model/component_descriptions.h"
 #include "model/designations.h"
+#include "model/element_assignment.h"
 #include "model/value_texts.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
 #include "model/element_numbering.h"
+#include "ui/framework/field_lists.h"
 #include "ui/framework/selection_fields.h"
 #include "ui/pages/heat_generator_flue_gas_pages.h"
 #include "ui/pages/heat_generator_pages.h"
@@ -188,6 +191,28 @@ TEST_F(ErgebnisSeite, AFailingInputCheckListsItsMessagesAndCalculatesNothing) {
     EXPECT_TRUE(fokus->Daten == TWertRef(&w.mW[2]));
 }
 
+TEST_F(ErgebnisSeite, TheCheckPageIsWideEnoughForItsLongestMessage) {
+    calctest::P_Kesselanlage(1);
+    ErgebnisseGueltig = 0;
+    // Without a flue outlet the check reports it with one of its longer messages.
+    TWerzE& w = EDaten->WerzE[1];
+    w.QS[1].QX.Wert = 0;
+    w.QS[1].QY.Wert = 0;
+    EXPECT_FALSE(Berechnen());
+    ASSERT_GT(PruefFehlerZahl, 0);
+    PruefZeigeWarnungen.Wert = 2;
+    Zeigen(115);
+    TMV* liste = FeldZu(erg0, TWertRef(&PruefAuswahl));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_NE(liste->Liste(), nullptr);
+    bool stutzen = false;
+    for (int i = 0; i < liste->Eintraege().Count(); ++i)
+        stutzen = stutzen || liste->Eintraege().Eintrag(i)->Text2 == f_MeldungsText(50620);
+    EXPECT_TRUE(stutzen);
+    // The list shows every line whole: its width takes the columns its lines need.
+    EXPECT_GE(liste->Liste()->Width(), liste->KlappBreiteVorgabe);
+}
+
 TEST_F(ErgebnisSeite, TheCheckPageKeepsOneGroupOnAndSaysWhenAGroupHasNothing) {
     calctest::P_Kesselanlage(1);
     ErgebnisseGueltig = 0;
@@ -237,6 +262,27 @@ TEST_F(ErgebnisSeite, APressureConditionThatFailsShowsTheFailingVerdict) {
     EXPECT_EQ(mark.rfind("#-", 0), 0u) << mark;
     EXPECT_NEAR(f_TextZahl(erg0->Gitter[1]->Zellen[2][static_cast<std::size_t>(r)].Inhalt),
                 Block(0).ErgDruck[S], 0.05);
+}
+
+TEST_F(ErgebnisSeite, TheTitleNamesTheCrossSectionTheFlueGasFlowsIn) {
+    calctest::P_Kesselanlage(1);
+    const int s = f_SManSatz(1);
+    const std::string innenrohr = f_AbschnittQuerschnittText(0, 1, s);
+    const std::string schacht = f_AbschnittQuerschnittText(0, 2, s);
+    ASSERT_NE(innenrohr, schacht);
+    Zeigen(118);
+    EXPECT_NE(f_TextEinzahl(erg0->Caption()).find(innenrohr), std::string::npos) << erg0->Caption();
+
+    // A shaft without an inner pipe: the flue gas flows in the shaft, the first cross-section
+    // is left empty.
+    TAKManE& m = EDaten->AKManE[s];
+    m.Kategorie.Nr = 36000;
+    m.QS[1].QX.Wert = 0;
+    m.QS[1].QY.Wert = 0;
+    Zeigen(118);
+    const std::string titel = f_TextEinzahl(erg0->Caption());
+    EXPECT_NE(titel.find(schacht), std::string::npos) << titel;
+    EXPECT_EQ(titel.find(f_AbschnittQuerschnittText(0, 1, s)), std::string::npos) << titel;
 }
 
 TEST_F(ErgebnisSeite, PositivePressureWithoutAPositivePressureApplianceInvalidatesTheResult) {
