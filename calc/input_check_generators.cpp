@@ -43,6 +43,22 @@ void Offenkamin(int a, const TPruefStelle& stelle) {
     stelle.Real(Fehler, f_Groesser(w.OKBoA.Wert, 0), 50672, &w.OKBoA, Tst[1547]);
     stelle.Real(Fehler, w.OKSeiten.Nr == 1 || f_Groesser(w.OKBoB.Wert, 0), 50674, &w.OKBoB, Tst[1552]);
     stelle.Real(Fehler, f_Groesser(w.OKOeH.Wert, 0), 50676, &w.OKOeH, Tst[1549]);
+
+    // The draught requirement of an open fireplace follows from the area of its outlet. An
+    // outlet taken from the connecting piece has no dimensions of its own, so the value stays
+    // undefined; the run must not go on without it.
+    if (!f_Undefiniert(w.PW[2].Wert)) return;
+    const bool automatisch = (w.PW[2].Status & 3) == 3;
+    const TQuerschnittE& q = w.QS[1];
+    const bool stutzenFehlt =
+        !f_Groesser(q.QX.Wert, 0.01) || (!IstRund(q.QForm.Nr) && !f_Groesser(q.QY.Wert, 0.01));
+    if (automatisch && w.QSAuto.Wert == 2) {
+        TPruefStelle anschluss = stelle;
+        anschluss.Seite = 65;
+        anschluss.Check(Fehler, false, 50620, &w.QSAuto, f_WaermeerzeugerWort2(a));
+    } else if (!(automatisch && stutzenFehlt)) { // a missing outlet is reported by its own check
+        stelle.Real(Fehler, false, 50622, &w.PW[2], Tst[1463]);
+    }
 }
 
 void Anschluss(int a, const TPruefStelle& stelle) {

@@ -16,6 +16,7 @@
 #include "model/calc_data.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
+#include "tests/calc/check_project.h"
 #include "tests/calc/run_fixture.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +225,55 @@ TEST_F(Lauf, BefundeDerNachpruefungWerdenGemeldet) {
             EXPECT_EQ(MeldRec.Text, "Hinweise: Seite 115");
         }
         MeldungenAktiv = false;
+    }
+}
+
+// An open fireplace whose flue-gas values were derived before its outlet was known: the
+// draught requirement, left on automatic, is undefined then (no outlet area). An outlet
+// entered later gives it a value before the run; an outlet taken from the connecting piece
+// has no area of its own, and the run is refused at that switch. Never a verdict from an
+// undefined draught requirement.
+TEST_F(Lauf, OffenerKaminMitSpaeterEingetragenemAnschluss) {
+    for (const bool vomVerbindungsstueck : {false, true}) {
+        SCOPED_TRACE(vomVerbindungsstueck);
+        Programmstart();
+        prozess = TProzess{};
+        prozess.Installieren();
+        P_Kesselanlage(1);
+        TWerzE& w = EDaten->WerzE[1];
+        // General page: the kind becomes an open fireplace, its values automatic again.
+        w.KategorieVorwahl.Nr = w.Kategorie.Nr = 80;
+        w.Brennstoff.Nr = 80;
+        P_WerzUebernahmeFelderMarkieren(1);
+        P_WerzAbgasWerteMarke2(1);
+        P_WerzAbgasWerteSperren(1);
+        // Flue-gas page: the opening, with no outlet yet.
+        Eingeben(w.OKBoA, 0.8);
+        Eingeben(w.OKOeH, 0.5);
+        Eingeben(w.QS[1].QX, 0);
+        Eingeben(w.QS[1].QY, 0);
+        P_WerzAbgasWerteAbleiten(1);
+        ASSERT_TRUE(f_Undefiniert(w.PW[2].Wert));
+        // Outlet page.
+        if (vomVerbindungsstueck)
+            Ankreuzen(w.QSAuto, true);
+        else
+            Durchmesser(w.QS[1], 0.2);
+
+        const bool gerechnet = f_BerechnungAusfuehren(false, "");
+        if (vomVerbindungsstueck) {
+            EXPECT_FALSE(gerechnet);
+            EXPECT_EQ(Anzahl(50620, &w.QSAuto), 1) << Liste();
+            EXPECT_EQ(ErgebnisseGueltig, 0);
+            EXPECT_EQ(Berechnete(), 0);
+        } else {
+            ASSERT_TRUE(gerechnet) << Pruefliste();
+            // Hand value: 0.4 m² of opening give 0.05556 kg/s, through 0.0314 m² of outlet;
+            // rho = 94.7 kPa / (286 J/(kg K) · 353 K) = 0.938 kg/m³; with SE 1.5:
+            // 0.05556² · 0.75 / 0.938 / 0.0314² = 2.5 Pa.
+            EXPECT_NEAR(w.PW[2].Wert, 2.5, 0.1);
+            EXPECT_EQ(Block(0).Werz[1].Zugbedarf[2], w.PW[2].Wert);
+        }
     }
 }
 

@@ -198,6 +198,25 @@ TEST_F(Eingabepruefung, OffenerKaminAlsMehrfachbelegung) {
     EXPECT_EQ(Anzahl(50676, &w.OKOeH), 1) << Liste();
 }
 
+// An open fireplace's draught requirement entered by hand and left undefined is refused at
+// the value itself; derived from a given outlet it passes.
+TEST_F(Eingabepruefung, OffenerKaminOhneZugbedarf) {
+    TWerzE& w = EDaten->WerzE[1];
+    w.Kategorie.Nr = 80;
+    w.KategorieVorwahl.Nr = 80;
+    Eingabe(w.OKBoA, 1.2);
+    Eingabe(w.OKOeH, 0.6);
+    AktComData3.BerEfbAlsEfb.Nr = 2;
+    Eingabe(w.PW[2], Undefiniert);
+    Pruefen();
+    EXPECT_EQ(Anzahl(50622, &w.PW[2]), 1) << Liste();
+
+    w.PW[2].Status = 3; // automatic: derived from the outlet before the check
+    Pruefen();
+    EXPECT_FALSE(f_Undefiniert(w.PW[2].Wert));
+    EXPECT_EQ(Anzahl(50622) + Anzahl(50620), 0) << Liste();
+}
+
 // In the automatic modes only errors count, the interactive rows are skipped and the
 // first error is kept for the result file.
 TEST_F(Eingabepruefung, AutomatikZaehltNurFehler) {
