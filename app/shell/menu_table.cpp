@@ -416,6 +416,10 @@ void P_HauptMenueAufbauen() {
 void P_MenueAktualisieren() {
     THauptForm* h = HauptForm;
     if (!h) return;
+    // Page titles name components by the project's terms, which follow its appliances (a
+    // solid fuel makes the flue a chimney); relabelled first, the page items use the same
+    // words as the headings above them.
+    P_SeitenTabelleAufbauen(false);
     for (int k = 1; k <= MenueAnzahl; ++k) {
         for (int j = 0; j <= MenueZeilen; ++j) {
             for (int i = 0; i <= MenueUnterpunkte; ++i) {

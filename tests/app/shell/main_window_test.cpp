@@ -352,3 +352,23 @@ TEST_F(StartTest, EditionNinetyHasNoOptimisationAndNoNavigator) {
     EXPECT_FALSE(Knopf(31)->Visible());
     EXPECT_FALSE(Knopf(39)->Visible());
 }
+
+// Page titles name the flue by the project's terms. When an appliance turns to solid fuel
+// the flue becomes a chimney: the menu's heading and the page items under it change alike.
+TEST_F(MainWindow, OpeningAMenuRenamesPageItemsWithTheProjectsTerms) {
+    THauptMenuItem* kopf = Item(3, 10, 0);
+    THauptMenuItem* muendung = Item(3, 12, 0);
+    ASSERT_NE(kopf, nullptr);
+    ASSERT_NE(muendung, nullptr);
+    vt::OpenSubMenu(Item(3, 0, 0));
+    const std::string vorher = kopf->Caption();
+    ASSERT_EQ(muendung->Caption().rfind(vorher + " - ", 0), 0u) << muendung->Caption();
+
+    TWerzE& w = EDaten->WerzE[1];
+    w.KategorieVorwahl.Nr = w.Kategorie.Nr = 80;
+    w.Brennstoff.Nr = 80;
+    vt::OpenSubMenu(Item(3, 0, 0));
+    ASSERT_NE(kopf->Caption(), vorher) << "the terms did not change with the fuel";
+    EXPECT_EQ(muendung->Caption().rfind(kopf->Caption() + " - ", 0), 0u) << muendung->Caption();
+    EXPECT_EQ(muendung->Caption(), AblaTab[110].Titel);
+}
