@@ -557,7 +557,9 @@ void P_VorlageMigrieren(char format, std::string_view version) {
 }
 
 void P_SetzeGeaendert(bool wert) {
-    if (!SeiteBereit) return;
+    // Pages that hold no project data must not mark it changed; a save or load under a name
+    // clears the mark on whatever page is shown, or the end would ask to save it again.
+    if (wert && !SeiteBereit) return;
     const bool anders = Geaendert != wert;
     Geaendert = wert;
     if (anders) ShellServices().SchalterAktualisieren(1);

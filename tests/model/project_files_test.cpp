@@ -283,6 +283,25 @@ TEST_F(ProjektDateien, SaveClearsModifiedOnlyOnceTheFileIsWritten) {
     EXPECT_TRUE(Geaendert);
 }
 
+// Saved, or opened under a name, while a page that edits no project data is shown (print
+// settings, start page): the project is unchanged all the same, so the end does not ask.
+TEST_F(ProjektDateien, SaveAndLoadClearModifiedOnAnyPage) {
+    const std::string pfad = Pfad("druck.ofp");
+    P_VollesProjekt();
+    Geaendert = true;
+    SeiteBereit = false;
+    ASSERT_TRUE(f_DateiSpeichern(pfad, DateiArtProjektSpeichern, false));
+    EXPECT_FALSE(Geaendert);
+
+    Geaendert = true;
+    ASSERT_TRUE(f_DateiLaden(pfad, '&', false));
+    EXPECT_FALSE(Geaendert);
+    // Edits there still do not count.
+    P_SetzeGeaendert(true);
+    EXPECT_FALSE(Geaendert);
+    SeiteBereit = true;
+}
+
 TEST_F(ProjektDateien, SaveUnderANameSetsDesignationAndFileName) {
     for (const std::int32_t bezAusDatei : {2, 1}) {
         SCOPED_TRACE(bezAusDatei);
