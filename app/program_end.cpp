@@ -19,6 +19,7 @@
 #include "model/sessions.h"
 #include "model/shell_services.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
 
 #include <string>
 
@@ -101,6 +102,11 @@ void ErgebnisAusgeben() {
         if (berechnet) ergebnis = ErgebnisZustand[f_ErsteErgebnisArt()];
         Protokoll("09 - Ausgabe Ergebnis St\xFC"
                   "ckliste");
+        // The printout beside the project stands for the results handed back now; one left
+        // by an earlier end would pass for them when no printout can be made this time.
+        if (!ProjektDateiPfad.empty())
+            for (const char* endung : {".rtf", ".txt"})
+                rtl::DeleteFile(rtl::ChangeFileExt(ProjektDateiPfad, endung));
         AktionServices().AusdruckErstellen(AusdruckNebenProjekt);
     }
     Protokoll("10 - Vor Export");

@@ -204,6 +204,25 @@ TEST_F(ProgrammEnde, ThePriceToolGetsTheProjectAndItsResultsWithoutAQuestion) {
     EXPECT_EQ(varo[0], ErgebnisZustand[f_ErsteErgebnisArt()]);
 }
 
+TEST_F(ProgrammEnde, APrintoutOfAnEarlierEndDoesNotPassForResultsThatCouldNotBeCalculated) {
+    ProjektOffen();
+    SchnittstellenArt = 9;
+    SchnittstellenProjektDatei = root + "/varo.ofp";
+    ShellServices().IstTarifoSchnittstelle = [] { return true; };
+    // Left by an earlier hand-back, for another chimney.
+    for (const char* endung : {".rtf", ".txt"})
+        ASSERT_TRUE(rtl::WriteFileBytes(root + "/varo" + endung, "alte Berechnung"));
+    // Without the construction height the price tool's edition cannot calculate.
+    EDaten->AKManE[f_SManSatz(1)].Typ.Nr = 1;
+    P_ProgrammEnde();
+    ASSERT_EQ(varo.size(), 1u);
+    EXPECT_EQ(varo[0], 0);
+    EXPECT_NE(std::find(log.begin(), log.end(), "ausdruck 5"), log.end());
+    // The stand-in printout writes nothing: what is beside the project now is this end's.
+    EXPECT_FALSE(rtl::FileExists(root + "/varo.rtf"));
+    EXPECT_FALSE(rtl::FileExists(root + "/varo.txt"));
+}
+
 TEST_F(ProgrammEnde, BillOfMaterialsOnlyForResultsThatAreNotCurrent) {
     struct Fall {
         int erweitert;

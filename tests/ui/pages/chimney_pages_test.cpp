@@ -399,6 +399,35 @@ TEST_F(SchoSeiten, ACatalogueProductIsTakenOverWithItsWallsAndSizes) {
     EXPECT_NE(FeldZu(daten0, &M().RiSpaMatE), nullptr);
 }
 
+TEST_F(SchoSeiten, TheMakersProductsCarryTheModelNumbersThePriceToolSizesBy) {
+    // The price tool picks its system from the model number of the chosen type: a product
+    // of the maker must be in the catalogue under its model number, with the widths the
+    // price tool builds the chimney in.
+    const struct {
+        std::int32_t kategorie, modell;
+        const char* name;
+        std::int32_t groessen;
+    } faelle[] = {
+        {31002, 2011, "Varo DW Edelstahl doppelwandig, ged\xE4mmt", 90111},
+        {30001, 101111, "Varo EW Edelstahl einwandig 0,6 mm", 90110},
+    };
+    for (const auto& f : faelle) {
+        Zeigen(97);
+        ASSERT_TRUE(Waehlen(daten0, &M().Kategorie, f.kategorie)) << f.modell;
+        ASSERT_TRUE(Waehlen(daten0, &M().Hersteller, 11)) << f.modell;
+        EXPECT_EQ(M().Hersteller.Text, "Varo");
+        EXPECT_EQ(FeldZu(daten0, &M().Typ)->Listen[0], 100111);
+        ASSERT_TRUE(Waehlen(daten0, &M().Typ, f.modell)) << f.modell;
+        EXPECT_EQ(M().Typ.Nr, f.modell);
+        EXPECT_EQ(M().Typ.Text, f.name);
+        TMV* groesse = FeldZu(daten0, &M().QS[1].QX);
+        ASSERT_NE(groesse, nullptr);
+        EXPECT_EQ(groesse->Listen[0], f.groessen);
+        ASSERT_TRUE(Waehlen(daten0, &M().QS[1].QX, 0.1)) << f.modell;
+        EXPECT_EQ(M().QS[1].NWBez.Text, "DN 100");
+    }
+}
+
 TEST_F(SchoSeiten, TheDiameterIsProposedFromTheBoilersOutlet) {
     // A boiler with a 120 mm outlet; the chimney's pipe and shaft without dimensions.
     TWerzE& w = EDaten->WerzE[f_WerzSatz(1)];
