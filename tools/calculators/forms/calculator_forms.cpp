@@ -75,11 +75,11 @@ void Mass(TCanvas& c, TPoint von, TPoint bis, const std::string& name, int dx, i
     c.TextOut((von.X + bis.X) / 2 + dx, (von.Y + bis.Y) / 2 + dy, name);
 }
 
-// An arc from the vertical to the given direction around a point.
-void Winkelbogen(TCanvas& c, TPoint mitte, double bisGrad, int radius) {
+// An arc around a point between two directions, in degrees from the vertical.
+void Winkelbogen(TCanvas& c, TPoint mitte, double vonGrad, double bisGrad, int radius) {
     std::vector<TPoint> bogen;
     for (int g = 0; g <= 20; ++g)
-        bogen.push_back(Weiter(mitte, bisGrad * g / 20.0, radius));
+        bogen.push_back(Weiter(mitte, vonGrad + (bisGrad - vonGrad) * g / 20.0, radius));
     c.Pen().SetColor(clBlack);
     c.Pen().SetWidth(1);
     c.Pen().SetStyle(psSolid);
@@ -122,7 +122,7 @@ void VersatzBildMalen(TImage* bild) {
     Mass(c, {bild->Width() - 26, p0.Y}, {bild->Width() - 26, p3.Y}, Ansi("Höhe"), -40, -6);
     // The angle of the elbows against the vertical, which the lower pipe gives.
     Strecke(c, p0, {p0.X, p0.Y - 84}, clGray, 1, psDash);
-    Winkelbogen(c, p0, schraeg, 30);
+    Winkelbogen(c, p0, 0, schraeg, 30);
     c.TextOut(p0.X + 4, p0.Y - 80, "Winkel");
     c.Brush().SetStyle(bsClear);
     c.TextOut(p0.X + 12, (p0.Y + p1.Y) / 2 + 2, "A1");
@@ -142,13 +142,7 @@ void GefaelleBildMalen(TImage* bild) {
     Strecke(c, ende, {ende.X + 20, ende.Y}, clGray, 1, psDash);
     Strecke(c, anfang, ende, clBlue, 5);
     Mass(c, {ende.X + 16, anfang.Y}, {ende.X + 16, ende.Y}, "h", 5, -8);
-    std::vector<TPoint> bogen;
-    for (int g = 0; g <= 10; ++g)
-        bogen.push_back(Weiter(anfang, 90 - steigung * g / 10.0, 34));
-    c.Pen().SetColor(clBlack);
-    c.Pen().SetWidth(1);
-    c.Pen().SetStyle(psSolid);
-    c.Polyline(bogen);
+    Winkelbogen(c, anfang, 90, 90 - steigung, 34);
     c.Brush().SetStyle(bsClear);
     const TPoint a = Weiter(anfang, 90 - steigung / 2, 40);
     c.TextOut(a.X, a.Y - 8, "a");
