@@ -466,8 +466,10 @@ void LuftSegmentTerme(int V, int i, int j, double rho273) {
     s.PAuftrieb = (rho273 - s.RhoM[j]) * G * l.H;
     s.PGInnen = 0;
     s.PGZwischen = 0;
-    s.PGMittel =
-        Dyn(s.WM[j], s.RhoM[j]) - (prev != 0 ? Dyn(blk.LuftSeg[prev].WM[j], blk.LuftSeg[prev].RhoM[j]) : 0);
+    // The air's velocity head is lost once, where it enters the appliance (the end
+    // coefficient 1 below); a velocity-change term from rest along the chain would count the
+    // same head a second time.
+    s.PGMittel = 0;
     s.ZetaEintrittText.Setzen("");
     s.ZetaAustrittText.Setzen("");
 

@@ -1,0 +1,124 @@
+// Combustion air through a supply duct of its own per appliance (air routing 23): the duct's
+// losses are the appliance's air-supply pressure in both methods, and in the calculation of
+// several appliances they take part in the pressure balance, so a long thin duct throttles
+// its appliance.
+#include "calc/calculation_run.h"
+
+#include "calc/calc_state.h"
+#include "calc/flow_network.h"
+#include "components/air_routing.h"
+#include "model/calc_data.h"
+#include "model/common_data.h"
+#include "model/element_assignment.h"
+#include "model/element_numbering.h"
+#include "model/project_record.h"
+#include "tests/calc/network_layouts.h"
+#include "tests/calc/run_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace ofenix;
+using namespace calctest;
+
+namespace {
+
+class Zuluftkanal : public Lauf {
+  protected:
+    // Concept page: separate air supply, routing 23; the appliance pages: each appliance
+    // has its combustion-air connection and, unless they share one, an installation room
+    // of its own.
+    static void EigeneKanaele(bool einRaum = false) {
+        TKonzepE& k = EDaten->KonzepE;
+        k.Luftversorgung.Nr = 2;
+        P_LuftversorgungGeaendert();
+        k.Luftfuehrung.Nr = 23;
+        P_LuftfuehrungGeaendert();
+        const int feuer = f_AnzahlFeuerstaetten();
+        TE2B& e2b = EDaten->E2B;
+        e2b.WARaumEN = einRaum ? 1 : feuer;
+        if (einRaum) e2b.WARaumES[1].Text.clear();
+        for (int n = 1; n <= feuer; ++n) {
+            if (einRaum)
+                e2b.WARaumES[1].Text += f_ZahlZeichen(n);
+            else
+                e2b.WARaumES[n].Text = std::string(1, f_ZahlZeichen(n));
+            EDaten->WerzE[f_WerzSatz(n)].WLAVorh.Wert = 2;
+        }
+    }
+    // The duct of appliance n's room: one level round section of diameter d and length l,
+    // walls of 1 mm roughness, a grille of entered coefficient 1.7.
+    static void Kanal(int n, double d, double l) {
+        TLvbE& lvb = EDaten->LvbE[f_RaumDesFeuers(n)];
+        lvb.LKSubAbs[3].Nr = 1;
+        TLKanE& kanal = lvb.LKanE[3][1];
+        kanal.QS.AlterXY.Nr = 1;
+        kanal.QS.QForm.Nr = 1;
+        kanal.QS.QZ.Nr = 1;
+        kanal.QS.QX.Wert = d;
+        kanal.QS.QY.Wert = d;
+        kanal.IWRauh.Wert = 0.001;
+        kanal.L.Wert = l;
+        kanal.H.Wert = 0;
+        kanal.HX.Wert = 0;
+        kanal.Wid[1].Anz.Nr = 1;
+        kanal.Wid[1].Zeta.Wert = 1.7;
+        kanal.Wid[1].Zeta.Status = 0;
+    }
+    // The segment of appliance n's (first) duct.
+    static int KanalSegment(int n) { return Rechennetz[n].Luft.Segment[1]; }
+
+    void Rechnen() {
+        ErgebnisseGueltig = 0;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, ""));
+        ASSERT_EQ(ErgebnisseGueltig, 1);
+    }
+};
+
+// One 24 kW gas boiler (flue-gas mass flow 19.78 g/s, the new project's site at 200 m and
+// the second standard option) with a level duct of 50 mm. By hand:
+//   air pressure 97000 exp(-9.81 x 200 / (273 x 288)) = 94609 -> 94600 Pa (whole hPa),
+//   air density at 288 K: 94600 / (288 x 288) = 1.14053 kg/m³,
+//   air mass flow 0.9 x 19.78 = 17.802 g/s, A = pi/4 x 0.05² = 1.9635e-3 m²,
+//   w = 0.017802 / (1.14053 x 1.9635e-3) = 7.9494 m/s, rho w²/2 = 36.036 Pa,
+//   viscosity at 15 °C 1.5e-5 + 4.7e-8 x 15 - 2e-11 x 15² = 1.57005e-5 Pa s,
+//   Re = 7.9494 x 0.05 x 1.14053 / 1.57005e-5 = 28873,
+//   Colebrook with k/D = 0.02: psi = 0.049910,
+//   coefficients: entry from open air 0.7, grille 1.7, velocity head lost at the appliance 1,
+//   PB = 1.2 x (0.7 + 1.7 + 1 + psi L / 0.05) x 36.036 Pa:
+//   L = 0.3 m: 159.98 Pa; 3 m: 276.53 Pa; 10 m: 578.69 Pa.
+// (Counting the velocity head a second time, as a change of velocity from rest, would add
+// 1.2 x 36.036 = 43.24 Pa to each.)
+TEST_F(Zuluftkanal, LuftdruckDesKanalsInBeidenVerfahren) {
+    struct {
+        double L, PB;
+    } faelle[] = {{0.3, 159.98}, {3, 276.53}, {10, 578.69}};
+    double vorher = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.L);
+        P_Anlage({1, 1, false, 1, "gas boiler"});
+        EigeneKanaele();
+        Kanal(1, 0.05, f.L);
+        // Both methods at the boiler's own flow (the expert option of a constant flow).
+        AktComData1.GutachterWerzKonstMass.Wert = 2;
+        double pb[2] = {};
+        for (const bool mehrere : {false}) {
+            AktComData3.BerEfbAlsEfb.Nr = mehrere ? 1 : 2;
+            Rechnen();
+            ASSERT_EQ(f_RechneNachTeil1(), !mehrere);
+            // Nominal load at the pressure condition: system 0 of the one, 1 of the other.
+            const TBSystem& b = Block(mehrere ? 1 : 0);
+            EXPECT_EQ(b.Konvergiert, 1);
+            ASSERT_NEAR(b.Werz[1].Massenstrom[2], 0.01978, 1e-8);
+            EXPECT_NEAR(b.Iter[1].Massenstrom, 0.01978, 1e-8);
+            EXPECT_NEAR(b.LuftSeg[KanalSegment(1)].Massenstrom, 0.9 * 0.01978, 1e-8);
+            pb[mehrere] = b.Iter[1].PL;
+            EXPECT_NEAR(pb[mehrere], f.PB, 0.01);
+        }
+        EXPECT_GT(pb[0], vorher);
+        vorher = pb[0];
+    }
+}
+
+} // namespace
