@@ -222,7 +222,9 @@ void P_NetzLoesen(int V) {
             const int ebenen = f_AnzahlEbenen();
             for (int e = 1; e <= ebenen; ++e)
                 P_LuftNetzGehen(V, f_FeuerNrInEbene(e, 99), 1);
-        } else if (fuehrung != 23) {
+        } else if (fuehrung == 23) {
+            P_LuftKanaeleGehen(V);
+        } else {
             P_LuftNetzGehen(V, 1, 1);
         }
 
@@ -682,6 +684,25 @@ void P_LuftNetzGehen(int V, int n, int i) {
         }
     }
     Knotentabellen.Luft[a].LuftGegangen = 1;
+}
+
+void P_LuftKanaeleGehen(int V) {
+    TBSystem& blk = BDaten->Block[V];
+    const int feuer = Feuerstaetten();
+    for (int n = 1; n <= feuer; ++n) {
+        if (!f_WerzAngeschlossen(n) || !Rechennetz.InRange(n)) continue;
+        const double m = f_WerzBeta(f_WerzSatz(n)) * blk.Iter[n].Massenstrom;
+        const TNetzFolge& kette = Rechennetz[n].Luft;
+        for (int k = 1; k <= MaxNetzPositionen && kette.Segment[k] >= 1; ++k) {
+            const int a = kette.Segment[k];
+            TLuftKnotenEintrag& knoten = Knotentabellen.Luft[a];
+            if (!knoten.LuftGegangen) {
+                blk.LuftSeg[a].Massenstrom = 0;
+                knoten.LuftGegangen = 1;
+            }
+            blk.LuftSeg[a].Massenstrom += m;
+        }
+    }
 }
 
 double f_MassenstromNeu(int V, int n, int e, bool Aktiv) {

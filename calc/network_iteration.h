@@ -21,6 +21,9 @@ void P_NetzLoesen(int V);
 int f_NetzLaenge(int n); // positions of heat generator n's flue-gas chain
 void P_AbgasNetzGehen(int V, int n, int i);
 void P_LuftNetzGehen(int V, int n, int i);
+// Air routing 23: every appliance draws its combustion air through its installation room's
+// own ducts; a duct carries the air of every appliance of its room.
+void P_LuftKanaeleGehen(int V);
 void P_SegmentBerechnen(int V, int Segment, std::string_view Schritt);
 // After the walk: segments whose flow runs back (towards a heat generator out of operation)
 // carry the gas of the node that feeds them, cooling on its way back.

@@ -684,10 +684,12 @@ void P_LuftDruckTerme(int V) {
             const int v = kette.Segment[k];
             TBSegment& s = blk.LuftSeg[v];
             if (s.Massenstrom != 0) summe += s.PNetto;
-            if (Knotentabellen.Luft[v].LuftDruckFertig) continue;
-            s.PZVorh = summe;
-            s.PZErf = 0;
-            Knotentabellen.Luft[v].LuftDruckFertig = 1;
+            if (!Knotentabellen.Luft[v].LuftDruckFertig) {
+                s.PZVorh = summe;
+                s.PZErf = 0;
+                Knotentabellen.Luft[v].LuftDruckFertig = 1;
+            }
+            // Appliances sharing their room's duct (air routing 23) each take its pressure.
             if (kette.FolgeKnotenArt[k] == 'W') blk.Iter[n].PL = s.PZVorh;
         }
     }

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 using namespace ofenix;
@@ -103,7 +104,7 @@ TEST_F(Zuluftkanal, LuftdruckDesKanalsInBeidenVerfahren) {
         // Both methods at the boiler's own flow (the expert option of a constant flow).
         AktComData1.GutachterWerzKonstMass.Wert = 2;
         double pb[2] = {};
-        for (const bool mehrere : {false}) {
+        for (const bool mehrere : {false, true}) {
             AktComData3.BerEfbAlsEfb.Nr = mehrere ? 1 : 2;
             Rechnen();
             ASSERT_EQ(f_RechneNachTeil1(), !mehrere);
@@ -116,9 +117,88 @@ TEST_F(Zuluftkanal, LuftdruckDesKanalsInBeidenVerfahren) {
             pb[mehrere] = b.Iter[1].PL;
             EXPECT_NEAR(pb[mehrere], f.PB, 0.01);
         }
-        EXPECT_GT(pb[0], vorher);
-        vorher = pb[0];
+        EXPECT_NEAR(pb[1], pb[0], 1e-9);
+        EXPECT_GT(pb[1], vorher);
+        vorher = pb[1];
     }
+}
+
+// A natural-draught boiler calculated as several appliances draws the air its duct lets
+// through: the longer the duct, the less flue gas; through 10 m of 50 mm it falls short of
+// its nominal flow.
+TEST_F(Zuluftkanal, LangerKanalDrosseltDenKessel) {
+    double vorher = 1;
+    for (const double L : {0.3, 3.0, 10.0}) {
+        SCOPED_TRACE(L);
+        P_Anlage({1, 1, false, 1, "gas boiler"});
+        EigeneKanaele();
+        Kanal(1, 0.05, L);
+        AktComData3.BerEfbAlsEfb.Nr = 1;
+        Rechnen();
+        const TBSystem& b = Block(1);
+        EXPECT_EQ(b.Konvergiert, 1);
+        const double m = b.Iter[1].Massenstrom;
+        EXPECT_LT(m, vorher);
+        vorher = m;
+        EXPECT_GT(b.Iter[1].PL, 4);
+        EXPECT_NEAR(b.LuftSeg[KanalSegment(1)].Massenstrom, 0.9 * m, 1e-12);
+        if (L == 10) {
+            EXPECT_LT(m, 0.01978);
+            EXPECT_LT(b.WerzKennwertCode[1], 0);
+        }
+    }
+}
+
+// Two gas boilers on one level on a chimney wide enough for both, each room with its own
+// duct. With short ducts of 150 mm both meet their flow; when boiler 1's duct becomes 0.3 m
+// of 50 mm, boiler 1 falls far short and fails, its air-supply pressure is that duct's,
+// while boiler 2 keeps meeting its flow with the small pressure of its own short duct.
+TEST_F(Zuluftkanal, NurDerKesselMitDuennemKanalLeidet) {
+    const auto anlage = [&](double d1, double l1) {
+        TAnlage a{1, 2, false, 1, "two gas boilers"};
+        a.Weite = 15;
+        P_Anlage(a);
+        EigeneKanaele();
+        Kanal(1, d1, l1);
+        Kanal(2, 0.15, 0.3);
+        Rechnen();
+        return std::make_unique<TBSystem>(Block(1)); // a block is too large for the stack
+    };
+    const auto weitBlock = anlage(0.15, 0.3);
+    const auto duennBlock = anlage(0.05, 0.3);
+    const TBSystem& weit = *weitBlock;
+    const TBSystem& duenn = *duennBlock;
+    for (const TBSystem* b : {&weit, &duenn}) {
+        EXPECT_EQ(b->Konvergiert, 1);
+        for (int n : {1, 2})
+            EXPECT_NEAR(b->LuftSeg[KanalSegment(n)].Massenstrom, 0.9 * b->Iter[n].Massenstrom, 1e-12) << n;
+    }
+    EXPECT_GT(weit.WerzKennwertCode[1], 0);
+    EXPECT_GT(weit.WerzKennwertCode[2], 0);
+
+    EXPECT_LT(duenn.Iter[1].Massenstrom, 0.5 * weit.Iter[1].Massenstrom);
+    EXPECT_LT(duenn.WerzKennwertCode[1], 0);
+    EXPECT_GT(duenn.Iter[1].PL, 3 * weit.Iter[1].PL);
+    EXPECT_GT(duenn.WerzKennwertCode[2], 0);
+    EXPECT_LT(duenn.Iter[2].PL, 10);
+}
+
+// Two boilers in one room share its duct: it carries the air of both, and both take its
+// pressure.
+TEST_F(Zuluftkanal, GemeinsamerKanalTraegtBeideStroeme) {
+    TAnlage a{1, 2, false, 1, "two gas boilers"};
+    a.Weite = 15;
+    P_Anlage(a);
+    EigeneKanaele(true);
+    Kanal(1, 0.1, 2);
+    Rechnen();
+    const TBSystem& b = Block(1);
+    EXPECT_EQ(b.Konvergiert, 1);
+    ASSERT_EQ(KanalSegment(1), KanalSegment(2));
+    EXPECT_NEAR(b.LuftSeg[KanalSegment(1)].Massenstrom, 0.9 * (b.Iter[1].Massenstrom + b.Iter[2].Massenstrom),
+                1e-12);
+    EXPECT_GT(b.Iter[1].PL, 1);
+    EXPECT_DOUBLE_EQ(b.Iter[2].PL, b.Iter[1].PL);
 }
 
 } // namespace
