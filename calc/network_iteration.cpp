@@ -165,15 +165,13 @@ void WerzMerkerBeginnen() {
     WerzMerker.Aktiv = true;
 }
 
+// One appliance: per variant half. Several: the result script names every system without a
+// balance in one remark.
 void NichtKonvergiertMelden(int V) {
+    if (!f_RechneNachTeil1()) return;
     const std::string parameter[] = {std::to_string(V)};
-    if (f_RechneNachTeil1()) {
-        const int slot[] = {f_VarianteHaelfte(V)};
-        P_BemerkungMelden(NichtKonvergiertMeldung, slot, parameter, true, 0);
-    } else {
-        static const int alle[] = {99};
-        P_BemerkungMelden(NichtKonvergiertMeldung, alle, parameter, true, 0);
-    }
+    const int slot[] = {f_VarianteHaelfte(V)};
+    P_BemerkungMelden(NichtKonvergiertMeldung, slot, parameter, true, 0);
 }
 
 } // namespace

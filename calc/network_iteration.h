@@ -9,6 +9,7 @@ namespace ofenix {
 
 // Remark for a system whose iteration did not converge within its steps.
 inline constexpr std::int64_t NichtKonvergiertMeldung = 92398;
+inline constexpr std::int64_t NichtKonvergiertMeldungMehrere = 92399; // several systems
 
 // The weight of a flow in a mixture at a node: the flow itself when it comes in, 0 when it
 // flows away from the node, and within a narrow band above zero a smooth passage between

@@ -1,6 +1,7 @@
 #include "calc/script_multi.h"
 
 #include "calc/calc_state.h"
+#include "calc/network_iteration.h"
 #include "calc/result_kinds.h"
 #include "calc/script_lines.h"
 #include "common/digit_helpers.h"
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace ofenix {
 
@@ -480,6 +482,31 @@ void TMehrfachSkript::Betriebsdruck(int art, int p) {
     }
 }
 
+// "1, 4 und 7".
+std::string ZahlenListe(const std::vector<int>& zahlen) {
+    const std::string und = f_ErsterKlein(f_TextEinzahl(Tst[2080]));
+    std::string text;
+    for (std::size_t i = 0; i < zahlen.size(); ++i) {
+        if (i > 0) text += i + 1 < zahlen.size() ? ", " : " " + und + " ";
+        text += std::to_string(zahlen[i]);
+    }
+    return text;
+}
+
+// Every system without a pressure balance, by number, in one remark: its values are not
+// assured and its conditions count as not met.
+void OhneGleichgewichtMelden() {
+    std::vector<int> systeme;
+    for (int V = 0; V <= SystemeMax; ++V) {
+        if (!BDaten->Block.Belegt(V)) continue;
+        const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
+        if (b.Berechnet && !b.Konvergiert) systeme.push_back(V);
+    }
+    if (systeme.empty()) return;
+    P_ErgebnisBemerkung(systeme.size() == 1 ? NichtKonvergiertMeldung : NichtKonvergiertMeldungMehrere, {Alle},
+                        {ZahlenListe(systeme)}, true);
+}
+
 void TMehrfachSkript::Bemerkungen() {
     if (!f_KleinsteLeistungVorhanden())
         P_ErgebnisBemerkung(92308, {0}, {Buchstabe(2), Buchstabe(4)}, false);
@@ -538,6 +565,7 @@ void TMehrfachSkript::Bemerkungen() {
             if (!f_WerzAngeschlossen(k)) offen += f_ZahlZeichen(k);
         P_ErgebnisBemerkung(offen.size() == 1 ? 92450 : 92452, {Alle}, {f_NummernListeText(offen)}, true);
     }
+    OhneGleichgewichtMelden();
     P_SKVHinweisMelden();
     P_TaupunktUndGutachtenBemerkungen();
 }

@@ -196,6 +196,7 @@ namespace {
 TEST_F(Netz, OhneGleichgewichtGemeldetUndNichtBewertet) {
     MeldungsListe.Clear();
     Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht");
     TAnlage a{1, 2, false, 1, "short chimney", TFeuerArt::Fest};
     a.Hoehe = -3;
     Rechnen(a);
@@ -212,8 +213,8 @@ TEST_F(Netz, OhneGleichgewichtGemeldetUndNichtBewertet) {
         EXPECT_EQ(b.ErgTemperaturCode[S], -3);
         EXPECT_EQ(b.WerzKennwertCode[1], -3);
     }
-    EXPECT_NE(P_BemerkungenKomponenteText(1, false).find("System 1 ohne Gleichgewicht"), std::string::npos)
-        << P_BemerkungenKomponenteText(1, false);
+    // Both systems by number, in one remark.
+    EXPECT_EQ(P_BemerkungenKomponenteText(1, false), "Systeme 0 und 1 ohne Gleichgewicht");
     EXPECT_LT(ErgebnisZustand[1], 0);
     EXPECT_LT(ErgebnisZustand[0], 0);
 
