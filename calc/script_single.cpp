@@ -2,6 +2,7 @@
 
 #include "calc/calc_state.h"
 #include "calc/script_lines.h"
+#include "common/messages.h"
 #include "common/numbers.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
@@ -232,6 +233,12 @@ void TArtSkript::Detail() {
          "");
     Wert(f_ErgebnisText(ueberdruck ? 1488 : 1467), ueberdruck ? 16270 : 16240, "Pa",
          Werte(&TBSystem::PZe, E1), "");
+    // The balance is formed at the delivery pressure actually needed, so the permitted
+    // positive pressure equals the existing one whenever the fan suffices: say so beside them.
+    if (ueberdruck && f_EinzelWerzUeberdruck()) {
+        d.Add("T;;;" + f_MeldungsText(UeberdruckGleichMeldung));
+        d.Add("$T_" + std::to_string(UeberdruckGleichMeldung));
+    }
     if (f_NormOption2Ueberdruck()) {
         d.Add("Y;9");
         Wert(f_ErgebnisText(2048), 16260, "Pa", Werte(&TBSystem::PZO, E1),
