@@ -100,6 +100,9 @@ void P_ErgebnisWerte(int V) {
     const double f = f_Richtungsfaktor();
     const bool teil1 = f_RechneNachTeil1();
     const bool feucht = f_IstFeuchtBetrieb(V);
+    // The air-supply pressure the single script shows: the appliance's, from its room or
+    // its own duct.
+    b.PLZuluft = teil1 ? b.Iter[1].PL : 0;
     for (int c = 1; c <= 95; ++c) {
         const TAbschnittEintrag& e = Abschnitttabelle[c];
         if (!IstAbgasAbschnitt(e) || e.AnzahlSeg < 1) continue;

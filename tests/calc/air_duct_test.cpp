@@ -6,6 +6,9 @@
 
 #include "calc/calc_state.h"
 #include "calc/flow_network.h"
+#include "calc/script_lines.h"
+#include "common/numbers.h"
+#include "common/text_assembly.h"
 #include "components/air_routing.h"
 #include "model/calc_data.h"
 #include "model/common_data.h"
@@ -116,6 +119,15 @@ TEST_F(Zuluftkanal, LuftdruckDesKanalsInBeidenVerfahren) {
             EXPECT_NEAR(b.LuftSeg[KanalSegment(1)].Massenstrom, 0.9 * 0.01978, 1e-8);
             pb[mehrere] = b.Iter[1].PL;
             EXPECT_NEAR(pb[mehrere], f.PB, 0.01);
+            if (!mehrere) {
+                // The single script's detail row of the air-supply pressure shows it.
+                EXPECT_NEAR(b.PLZuluft, f.PB, 0.01);
+                const rtl::TStringList& d = ErgebnisListen[0].Detail;
+                std::string zeile;
+                for (int i = 0; i < d.Count(); ++i)
+                    if (d.Strings(i).rfind("$NotwendigerFoerderdruckZuluftAbk;", 0) == 0) zeile = d.Strings(i);
+                EXPECT_NE(zeile.find(";Pa;" + f_ZahlText(f_Gerundet(1, f.PB)) + ";"), std::string::npos) << zeile;
+            }
         }
         EXPECT_NEAR(pb[1], pb[0], 1e-9);
         EXPECT_GT(pb[1], vorher);
