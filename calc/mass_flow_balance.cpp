@@ -35,7 +35,10 @@ constexpr int Runden = 8;               // rounds of single balances where the s
 constexpr double Schrittweite = 0.005;  // of the stage flow, the first move of a single balance
 constexpr int Erweiterungen = 8;        // doublings of it until the balance is bracketed
 constexpr int Eingrenzungen = 6;        // false-position steps within the bracket
-constexpr int EinzelnMax = 2;           // times the rounds are taken per system
+constexpr int SekantenRundenMax = 3;    // rounds of secant steps
+constexpr int Sekanten = 1;             // secant steps per heat generator and round
+constexpr int EinzelnMax = 2;           // times the secant rounds are taken per system, before
+                                        // the bracketing rounds once
 constexpr int EinzelnAb = 40;           // step from which slow steps give way to the rounds
 // The iteration's own steps go on while their largest residual keeps falling by a twentieth
 // within this many steps, and at most up to the last step given here.
@@ -335,9 +338,65 @@ void BasisSetzen(const TVektor& u, const TVektor& F, double norm) {
 // false position, which holds across such a jump as no slope does. Where the rounds reach
 // every balance, that state is walked next; else the coupled steps start again from there,
 // with slopes by differences and a fresh trust region.
+// The first rounds: one secant step per heat generator and round.
+bool SekantenRunden(int V, const std::function<void()>& Gehen) {
+    const int N = A.N;
+    TVektor u = A.UBasis, F = A.FBasis;
+    const auto gehen = [&](const TVektor& x, TVektor& Fx) {
+        A.UPlan = x;
+        A.Geplant = true;
+        Gehen();
+        ++AbgleichGaenge;
+        Residuen(V, Fx);
+    };
+    const auto groesstes = [N](const TVektor& x) {
+        double m = 0;
+        for (int i = 0; i < N; ++i)
+            m = std::max(m, std::fabs(x[i]));
+        return m;
+    };
+    for (int r = 0; r < SekantenRundenMax && !(groesstes(F) <= Grenze); ++r) {
+        for (int k = 0; k < N; ++k) {
+            double x0 = u[k], f0 = F[k];
+            // The balance falls as the flow grows.
+            double x1 = x0 + (f0 > 0 ? 0.02 : -0.02);
+            if (A.Aktiv[k]) x1 = std::max(x1, Untergrenze);
+            TVektor t = u, Ft{};
+            t[k] = x1;
+            gehen(t, Ft);
+            for (int s = 0; s < Sekanten && std::fabs(Ft[k]) > Grenze / 10 && Ft[k] != f0; ++s) {
+                const double f1 = Ft[k];
+                double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
+                x2 = std::clamp(x2, x1 - 0.2, x1 + 0.2);
+                if (A.Aktiv[k]) x2 = std::max(x2, Untergrenze);
+                if (!std::isfinite(x2)) break;
+                x0 = x1;
+                f0 = f1;
+                x1 = x2;
+                t[k] = x1;
+                gehen(t, Ft);
+            }
+            if (std::isfinite(Quadratsumme(Ft, N))) {
+                u = t;
+                F = Ft;
+            }
+        }
+    }
+    BasisSetzen(u, F, Quadratsumme(F, N));
+    A.Fortschritt = {A.NormBasis, Iterationsschritt};
+    A.Fehlschlaege = 0;
+    A.Differenzen = DifferenzenMax - 1;
+    SteigungenDifferenzen(V, Gehen, A.UBasis, A.FBasis);
+    A.DifferenzenAnBasis = true;
+    A.Radius = 0.3 * std::sqrt(double(std::max(N, 1)));
+    Planen();
+    return true;
+}
+
 bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
-    if (A.Einzeln >= EinzelnMax || !std::isfinite(A.NormBasis)) return false;
+    if (A.Einzeln >= EinzelnMax + 1 || !std::isfinite(A.NormBasis)) return false;
     ++A.Einzeln;
+    if (A.Einzeln <= EinzelnMax) return SekantenRunden(V, Gehen);
     const int N = A.N;
     TVektor u = A.UBasis, F = A.FBasis;
     const auto gehen = [&](const TVektor& x, TVektor& Fx) {

@@ -97,6 +97,7 @@ TEST_F(Netz, JedeAnlageImGleichgewicht) {
         {3, 3, true, 1, "gas, oil and wood on 3 levels, dry", TFeuerArt::Gas, 10},
         {3, 3, true, 2, "gas, oil and wood on 3 levels, wet", TFeuerArt::Gas, 10},
         {1, 2, false, 0, "2 in cascade", TFeuerArt::Gas, 8, 14, true, true},
+        {3, 10, false, 0, "10 fan boilers on each of 3 levels", TFeuerArt::GasGeblaese, 6, 26},
     };
     for (const TAnlage& a : anlagen) {
         SCOPED_TRACE(a.Name);
