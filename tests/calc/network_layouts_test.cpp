@@ -131,7 +131,9 @@ TEST_F(Netz, JedeAnlageImGleichgewicht) {
             // Both rounded to 0.1 Pa.
             EXPECT_NEAR(b.PZ[S], b.PZe[S], 0.05 + 0.1 + 1e-9);
         }
-        EXPECT_EQ(systeme, a.JeEbene * a.Ebenen == 1 ? 3 : 3 + 2 * a.JeEbene * a.Ebenen - (a.Kleinlast ? 0 : 1 + a.JeEbene * a.Ebenen));
+        EXPECT_EQ(systeme, a.JeEbene * a.Ebenen == 1
+                               ? 3
+                               : 3 + 2 * a.JeEbene * a.Ebenen - (a.Kleinlast ? 0 : 1 + a.JeEbene * a.Ebenen));
         if (a.Ebenen * a.JeEbene == 30) {
             EXPECT_GT(zurueck, 0);
         }
@@ -289,7 +291,8 @@ std::vector<TAnlage> Zufallsanlagen(std::uint64_t saat, int anzahl) {
         z = z * 6364136223846793005ull + 1442695040888963407ull;
         return von + static_cast<int>((z >> 33) % static_cast<std::uint64_t>(bis - von + 1));
     };
-    static const TFeuerArt arten[] = {TFeuerArt::Gas, TFeuerArt::GasGeblaese, TFeuerArt::Oel, TFeuerArt::Fest};
+    static const TFeuerArt arten[] = {TFeuerArt::Gas, TFeuerArt::GasGeblaese, TFeuerArt::Oel,
+                                      TFeuerArt::Fest};
     for (int k = 0; k < anzahl; ++k) {
         TAnlage a;
         a.Name = "random";
@@ -313,10 +316,11 @@ std::vector<TAnlage> Zufallsanlagen(std::uint64_t saat, int anzahl) {
 
 std::string Beschreibung(const TAnlage& a) {
     return std::to_string(a.Ebenen) + " levels x " + std::to_string(a.JeEbene) + ", kind " +
-           std::to_string(static_cast<int>(a.Art)) + (a.Gemischt ? " mixed" : "") + ", wet " + std::to_string(a.Nass) +
-           ", width " + std::to_string(a.Weite) + ", top " + std::to_string(a.Hoehe) + " m, smallest " +
-           std::to_string(a.Kleinlast) + ", cascade " + std::to_string(a.Kaskade) + ", " + std::to_string(a.Leistung) +
-           " kW, chimney " + std::to_string(a.Schornstein) + " m";
+           std::to_string(static_cast<int>(a.Art)) + (a.Gemischt ? " mixed" : "") + ", wet " +
+           std::to_string(a.Nass) + ", width " + std::to_string(a.Weite) + ", top " +
+           std::to_string(a.Hoehe) + " m, smallest " + std::to_string(a.Kleinlast) + ", cascade " +
+           std::to_string(a.Kaskade) + ", " + std::to_string(a.Leistung) + " kW, chimney " +
+           std::to_string(a.Schornstein) + " m";
 }
 
 // Every system of the plant balances at the state whose values are reported, and mass is
