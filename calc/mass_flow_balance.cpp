@@ -73,6 +73,7 @@ struct TAbgleich {
     bool OhneGleichgewicht = false;
     int Einzeln = 0;                    // times rounds of single balances were taken
     bool Warm = false;                  // started from another system's balance
+    bool JUebernommen = false;          // with its slopes
     std::pair<double, int> Fortschritt; // the last clearly smaller sum of squares and its step
 };
 
@@ -499,6 +500,7 @@ struct TGeloest {
     std::array<int, Max> Feuer{};
     std::array<bool, Max> Aktiv{};
     TVektor U{};
+    TMatrix J{}; // the slopes at its end
 };
 rtl::Array<TGeloest, 0, SystemeMax> Geloest;
 
@@ -527,6 +529,10 @@ bool WarmStart(int V) {
     for (int i = 0; i < A.N; ++i)
         A.UPlan[i] = g.Aktiv[i] == A.Aktiv[i] ? g.U[i] : (A.Aktiv[i] ? 1 : 0.1);
     A.Geplant = true;
+    // Its slopes as well, where every heat generator runs as there: they hold for states
+    // near its balance better than those of the pressure terms.
+    A.JUebernommen = g.Aktiv == A.Aktiv;
+    if (A.JUebernommen) A.J = g.J;
     return true;
 }
 
@@ -572,6 +578,7 @@ void P_AbgleichBeenden(int V, bool Konvergiert) {
     g.N = A.N;
     g.Feuer = A.Feuer;
     g.Aktiv = A.Aktiv;
+    g.J = A.J;
     for (int i = 0; i < A.N; ++i)
         g.U[i] = A.Vorgabe[A.Feuer[i]] / A.Nenn[i];
 }
@@ -609,7 +616,7 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
         // Started from a system already solved: the coupled steps begin at once, without
         // the iteration's own 10 % probe.
         if (A.Geplant) {
-            SteigungenSchaetzen(V, u);
+            if (!A.JUebernommen) SteigungenSchaetzen(V, u);
             Planen();
         }
         return;
