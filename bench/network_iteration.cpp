@@ -195,6 +195,8 @@ int main(int argc, char** argv) {
         {4, 7, false, 0, "7 on each of 4 levels", calctest::TFeuerArt::Gas, 6, 26},
         {10, 3, false, 0, "3 on each of 10 levels", calctest::TFeuerArt::Gas, 8, 14},
         {3, 10, false, 0, "10 fan boilers on each of 3 levels", calctest::TFeuerArt::GasGeblaese, 6, 26},
+        // After the plants of 30: the results of a run are cleared before it.
+        {1, 1, false, 0, "1 on one level, after the larger plants"},
     };
     // A name given whole picks that layout alone, else every layout whose name holds it.
     bool ganz = false;

@@ -31,9 +31,14 @@ constexpr double Regularisierung = 0.1; // of the stage flow, where a derivative
 constexpr double Differenz = 1e-3;      // of the stage flow, for the slopes by differences
 constexpr int OhneFortschritt = 12;     // steps
 constexpr int DifferenzenMax = 2;       // slopes by differences per system
-constexpr int Runden = 3;               // rounds of single balances where the steps stall
+constexpr int Runden = 8;               // rounds of single balances where the steps stall
+constexpr double Schrittweite = 0.005;  // of the stage flow, the first move of a single balance
+constexpr int Erweiterungen = 8;        // doublings of it until the balance is bracketed
+constexpr int Eingrenzungen = 6;        // false-position steps within the bracket
+constexpr int SekantenRundenMax = 3;    // rounds of secant steps
 constexpr int Sekanten = 1;             // secant steps per heat generator and round
-constexpr int EinzelnMax = 2;           // times the rounds are taken per system
+constexpr int EinzelnMax = 2;           // times the secant rounds are taken per system, before
+                                        // the bracketing rounds once
 constexpr int EinzelnAb = 40;           // step from which slow steps give way to the rounds
 // The iteration's own steps go on while their largest residual keeps falling by a twentieth
 // within this many steps, and at most up to the last step given here.
@@ -45,28 +50,30 @@ using TMatrix = std::array<TVektor, Max>;
 // weigh alike in the step and its updates.
 struct TAbgleich {
     int N = 0;
-    std::array<int, Max> Feuer{};   // heat generator of unknown i
+    std::array<int, Max> Feuer{};          // heat generator of unknown i
     std::array<int, Max + 1> Unbekannte{}; // per heat generator: its unknown + 1, 0 for none
-    std::array<int, Max> Segment{}; // its first segment
-    std::array<bool, Max> Aktiv{};  // operated in the system
-    TVektor Nenn{};                 // stage flow
-    rtl::Array<double, 1, Max> Vorgabe{}; // per heat generator: the flow of the step walked
+    std::array<int, Max> Segment{};        // its first segment
+    std::array<bool, Max> Aktiv{};         // operated in the system
+    TVektor Nenn{};                        // stage flow
+    rtl::Array<double, 1, Max> Vorgabe{};  // per heat generator: the flow of the step walked
     // Per flue segment the unknowns whose chains pass it.
     std::vector<std::pair<int, std::vector<int>>> Durchgang;
 
-    TMatrix J{}; // slopes of the balances against the load ratios
+    TMatrix J{};              // slopes of the balances against the load ratios
     bool JGeschaetzt = false; // from the pressure terms, not by differences
     TVektor UBasis{}, FBasis{};
     double NormBasis = std::numeric_limits<double>::infinity(); // sum of squares
-    double Radius = 0;           // of the trust region
-    double Vorhersage = 0;       // sum of squares the planned step should reach
+    double Radius = 0;                                          // of the trust region
+    double Vorhersage = 0; // sum of squares the planned step should reach
     TVektor UPlan{};
     bool Geplant = false;
-    int Fehlschlaege = 0;        // steps in a row that did not pay
+    int Fehlschlaege = 0;            // steps in a row that did not pay
     bool DifferenzenAnBasis = false; // slopes taken by differences at the base
     int Differenzen = 0;             // times the slopes were taken by differences
     bool OhneGleichgewicht = false;
-    int Einzeln = 0; // times rounds of single balances were taken
+    int Einzeln = 0;                    // times rounds of single balances were taken
+    bool Warm = false;                  // started from another system's balance
+    bool JUebernommen = false;          // with its slopes
     std::pair<double, int> Fortschritt; // the last clearly smaller sum of squares and its step
 };
 
@@ -325,12 +332,15 @@ void BasisSetzen(const TVektor& u, const TVektor& F, double norm) {
 // Where the coupled steps stall, the heat generators out of operation often pass rest
 // together: each balance moves with its own flow by the square of it and the chains share
 // little friction, but much of their buoyancy, so that the slopes of a state say little
-// of a step of them all. Rounds in which each heat generator in turn balances its own
-// pressure by secant steps, the others held, get out of there; from the state they reach
-// the coupled steps start again, with slopes by differences and a fresh trust region.
-bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
-    if (A.Einzeln >= EinzelnMax || !std::isfinite(A.NormBasis)) return false;
-    ++A.Einzeln;
+// of a step of them all. Near rest a balance also jumps within a narrow band of flow, where
+// the gas in the idle heat generator's pipes turns from room air to flue gas. Rounds in
+// which each heat generator in turn balances its own pressure, the others held, get out of
+// there: its balance is bracketed (it falls as its flow grows) and the bracket narrowed by
+// false position, which holds across such a jump as no slope does. Where the rounds reach
+// every balance, that state is walked next; else the coupled steps start again from there,
+// with slopes by differences and a fresh trust region.
+// The first rounds: one secant step per heat generator and round.
+bool SekantenRunden(int V, const std::function<void()>& Gehen) {
     const int N = A.N;
     TVektor u = A.UBasis, F = A.FBasis;
     const auto gehen = [&](const TVektor& x, TVektor& Fx) {
@@ -346,7 +356,7 @@ bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
             m = std::max(m, std::fabs(x[i]));
         return m;
     };
-    for (int r = 0; r < Runden && !(groesstes(F) <= Grenze); ++r) {
+    for (int r = 0; r < SekantenRundenMax && !(groesstes(F) <= Grenze); ++r) {
         for (int k = 0; k < N; ++k) {
             double x0 = u[k], f0 = F[k];
             // The balance falls as the flow grows.
@@ -384,9 +394,151 @@ bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
     return true;
 }
 
+bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
+    if (A.Einzeln >= EinzelnMax + 1 || !std::isfinite(A.NormBasis)) return false;
+    ++A.Einzeln;
+    if (A.Einzeln <= EinzelnMax) return SekantenRunden(V, Gehen);
+    const int N = A.N;
+    TVektor u = A.UBasis, F = A.FBasis;
+    const auto gehen = [&](const TVektor& x, TVektor& Fx) {
+        A.UPlan = x;
+        A.Geplant = true;
+        Gehen();
+        ++AbgleichGaenge;
+        Residuen(V, Fx);
+    };
+    const auto groesstes = [N](const TVektor& x) {
+        double m = 0;
+        for (int i = 0; i < N; ++i)
+            m = std::max(m, std::fabs(x[i]));
+        return m;
+    };
+    for (int r = 0; r < Runden && !(groesstes(F) <= Grenze); ++r) {
+        for (int k = 0; k < N; ++k) {
+            if (std::fabs(F[k]) <= Grenze / 4) continue;
+            TVektor t = u, Ft = F;
+            // The bracket: a flow on each side of the balance.
+            double xa = u[k], fa = F[k], xb = xa, fb = fa;
+            double h = fa > 0 ? Schrittweite : -Schrittweite;
+            bool geklammert = false;
+            for (int w = 0; w < Erweiterungen && !geklammert; ++w) {
+                double x = xa + h;
+                if (A.Aktiv[k]) x = std::max(x, Untergrenze);
+                if (x == xa) break;
+                t[k] = x;
+                gehen(t, Ft);
+                if (!std::isfinite(Ft[k])) break;
+                if ((Ft[k] > 0) != (fa > 0)) {
+                    xb = x;
+                    fb = Ft[k];
+                    geklammert = true;
+                } else if (std::fabs(Ft[k]) < std::fabs(fa)) {
+                    xa = x;
+                    fa = Ft[k];
+                    u = t;
+                    F = Ft;
+                    h *= 2;
+                } else {
+                    break;
+                }
+            }
+            if (!geklammert) continue;
+            // Illinois: an end that stays has its value halved.
+            int bleibt = 0;
+            TVektor Fb = Ft;
+            for (int w = 0; w < Eingrenzungen && std::fabs(fa) > Grenze / 4 && std::fabs(fb) > Grenze / 4;
+                 ++w) {
+                const double x = xb - fb * (xb - xa) / (fb - fa);
+                if (!std::isfinite(x)) break;
+                t[k] = x;
+                gehen(t, Ft);
+                if (!std::isfinite(Ft[k])) break;
+                if ((Ft[k] > 0) == (fb > 0)) {
+                    xb = x;
+                    fb = Ft[k];
+                    Fb = Ft;
+                    if (bleibt == -1) fa /= 2;
+                    bleibt = -1;
+                } else {
+                    xa = xb;
+                    fa = fb;
+                    xb = x;
+                    fb = Ft[k];
+                    Fb = Ft;
+                    if (bleibt == 1) fa /= 2;
+                    bleibt = 1;
+                }
+            }
+            // The better end of the bracket.
+            u[k] = xb;
+            F = Fb;
+        }
+    }
+    BasisSetzen(u, F, Quadratsumme(F, N));
+    A.Fortschritt = {A.NormBasis, Iterationsschritt};
+    A.Fehlschlaege = 0;
+    if (groesstes(F) <= Grenze) {
+        A.UPlan = u;
+        A.Geplant = true;
+        A.Vorhersage = A.NormBasis;
+        return true;
+    }
+    A.Differenzen = DifferenzenMax - 1;
+    SteigungenDifferenzen(V, Gehen, A.UBasis, A.FBasis);
+    A.DifferenzenAnBasis = true;
+    A.Radius = 0.3 * std::sqrt(double(std::max(N, 1)));
+    Planen();
+    return true;
+}
+
+// The balances reached by the systems of this run, each kept once solved, so that a system
+// starts from the nearest one already solved.
+struct TGeloest {
+    bool Gueltig = false;
+    int Laststufe = 0;
+    int N = 0;
+    std::array<int, Max> Feuer{};
+    std::array<bool, Max> Aktiv{};
+    TVektor U{};
+    TMatrix J{}; // the slopes at its end
+};
+rtl::Array<TGeloest, 0, SystemeMax> Geloest;
+
+// The start of system V from the nearest system solved in this run: the same stage, the
+// fewest heat generators whose operation differs, the latest of equals. Heat generators
+// whose operation differs start as the iteration starts them.
+bool WarmStart(int V) {
+    const TBBloecke& bloecke = BDaten->Block;
+    const int e = static_cast<const TBSystem&>(bloecke[V]).VarLaststufe;
+    int beste = -1, abstand = std::numeric_limits<int>::max();
+    for (int W = 0; W <= SystemeMax; ++W) {
+        const TGeloest& g = Geloest[W];
+        // Kept from an earlier run unless solved again in this one.
+        if (W == V || !g.Gueltig || !bloecke.Belegt(W) || !bloecke[W].Berechnet) continue;
+        if (g.N != A.N || g.Feuer != A.Feuer) continue;
+        int d = g.Laststufe == e ? 0 : 1000;
+        for (int i = 0; i < A.N; ++i)
+            d += g.Aktiv[i] != A.Aktiv[i];
+        if (d <= abstand) {
+            abstand = d;
+            beste = W;
+        }
+    }
+    if (beste < 0) return false;
+    const TGeloest& g = Geloest[beste];
+    for (int i = 0; i < A.N; ++i)
+        A.UPlan[i] = g.Aktiv[i] == A.Aktiv[i] ? g.U[i] : (A.Aktiv[i] ? 1 : 0.1);
+    A.Geplant = true;
+    // Its slopes as well, where every heat generator runs as there: they hold for states
+    // near its balance better than those of the pressure terms.
+    A.JUebernommen = g.Aktiv == A.Aktiv;
+    if (A.JUebernommen) A.J = g.J;
+    return true;
+}
+
 } // namespace
 
-void P_AbgleichBeginnen(int V) {
+void P_AbgleichBeginnen(int V, bool Warm) {
     A = TAbgleich{};
     const TBSystem& blk = BDaten->Block[V];
     const int e = blk.VarLaststufe;
@@ -413,6 +565,22 @@ void P_AbgleichBeginnen(int V) {
     for (int s = 1; s <= SegmenteMax; ++s)
         if (!proSegment[s].empty()) A.Durchgang.emplace_back(s, std::move(proSegment[s]));
     A.Radius = 0.3 * std::sqrt(double(std::max(A.N, 1)));
+    if (Geloest.InRange(V)) Geloest[V].Gueltig = false;
+    if (A.N > 0 && Warm) A.Warm = WarmStart(V);
+}
+
+void P_AbgleichBeenden(int V, bool Konvergiert) {
+    if (!Geloest.InRange(V)) return;
+    TGeloest& g = Geloest[V];
+    g.Gueltig = Konvergiert && A.N > 0;
+    if (!g.Gueltig) return;
+    g.Laststufe = BDaten->Block[V].VarLaststufe;
+    g.N = A.N;
+    g.Feuer = A.Feuer;
+    g.Aktiv = A.Aktiv;
+    g.J = A.J;
+    for (int i = 0; i < A.N; ++i)
+        g.U[i] = A.Vorgabe[A.Feuer[i]] / A.Nenn[i];
 }
 
 void P_AbgleichVorgabe(int n, double Massenstrom) {
@@ -425,6 +593,10 @@ bool f_AbgleichMassenstrom(int n, double& Massenstrom) {
     if (i < 0) return false;
     Massenstrom = A.UPlan[i] * A.Nenn[i];
     return true;
+}
+
+bool f_AbgleichWarm() {
+    return A.Warm;
 }
 
 bool f_AbgleichOhneGleichgewicht() {
@@ -441,6 +613,12 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     if (Iterationsschritt <= 1) {
         BasisSetzen(u, F, norm);
         A.Fortschritt = {norm, Iterationsschritt};
+        // Started from a system already solved: the coupled steps begin at once, without
+        // the iteration's own 10 % probe.
+        if (A.Geplant) {
+            if (!A.JUebernommen) SteigungenSchaetzen(V, u);
+            Planen();
+        }
         return;
     }
     // A sum of squares that no longer falls has a minimum that is no balance.
@@ -491,7 +669,8 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
         A.Radius = std::max(A.Radius, 0.1);
     }
     // Steps that still creep on after both rounds of slopes by differences: the rounds.
-    if (A.Differenzen >= DifferenzenMax && Iterationsschritt >= EinzelnAb && EinzelnAusgleichen(V, Gehen)) return;
+    if (A.Differenzen >= DifferenzenMax && Iterationsschritt >= EinzelnAb && EinzelnAusgleichen(V, Gehen))
+        return;
     if (A.Radius < 1e-3) {
         if (EinzelnAusgleichen(V, Gehen)) return;
         A.OhneGleichgewicht = true;

@@ -1,13 +1,18 @@
 // The step control of the mass flows of several heat generators in the network iteration.
-// The first two steps are the iteration's own (nominal flows, then 10 % in the direction of
-// each balance); from the third on all iterated mass flows move together: Newton steps on
-// the pressure balances of the heat generators' chains within a trust region (dog-leg), the
-// slopes taken from the pressure terms of the segments each pair of chains shares and the
-// heat generators' curves, corrected along every step (Broyden) and, where steps keep
-// failing, by walking the network once per heat generator. Where these steps stall, a few
-// rounds balance each heat generator on its own in turn, and the coupled steps start again
-// from there. An operated heat generator is never driven below a hundredth of its flow;
-// heat generators out of operation may pass flow either way.
+// A system starts from the balance of the nearest system of the run already solved (the
+// same stage, the fewest heat generators whose operation differs), else as the iteration
+// starts (nominal flows, a tenth for those out of operation). From there all iterated mass
+// flows move together: Newton (Gauss-Newton) steps on the pressure balances of the heat
+// generators' chains, the slopes first taken from the pressure terms of the segments each
+// pair of chains shares and the heat generators' curves, corrected along every step
+// (Broyden), and taken by walking the network once per heat generator where a step does not
+// pay. Every step is cut back along its line until the sum of squares of the balances falls
+// (Armijo), so the steps never climb; where even the slopes by differences give no falling
+// step, damping turns it towards the steepest descent (Levenberg-Marquardt). A minimum of
+// the sum of squares that is no balance is left once more by rounds that balance each heat
+// generator on its own; where the steps stall again, the system has no balance. An operated
+// heat generator is never driven below a hundredth of its flow; heat generators out of
+// operation may pass flow either way.
 #pragma once
 
 #include <functional>
@@ -17,8 +22,13 @@ namespace ofenix {
 // Further walks of the network the step control made (for the slopes), counted for the bench.
 extern long AbgleichGaenge;
 
-// Before the first step of system V.
-void P_AbgleichBeginnen(int V);
+// Before the first step of system V; Warm: from the nearest system solved, where there is one.
+void P_AbgleichBeginnen(int V, bool Warm);
+// The system started from another system's balance.
+bool f_AbgleichWarm();
+// After the last step of system V: a balance reached is kept as a start for the systems of
+// the run still to come.
+void P_AbgleichBeenden(int V, bool Konvergiert);
 // After the pressure terms of a step of system V: records the balances reached and plans the
 // mass flows of the next step.
 void P_AbgleichSchritt(int V, const std::function<void()>& Gehen);

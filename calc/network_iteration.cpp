@@ -114,7 +114,8 @@ void ZufluesseSammeln() {
     for (int m = 1; m <= feuer; ++m) {
         const TNetzFolge& andere = Rechennetz[m].Abgas;
         for (int j = 2; j <= MaxNetzPositionen && andere.Art[j] != 0; ++j)
-            if (andere.KnotenArt[j] == 'D' || andere.KnotenArt[j] == 'T') stellen.push_back({andere.Knoten[j], m, j});
+            if (andere.KnotenArt[j] == 'D' || andere.KnotenArt[j] == 'T')
+                stellen.push_back({andere.Knoten[j], m, j});
     }
     std::stable_sort(stellen.begin(), stellen.end(),
                      [](const TStelle& a, const TStelle& b) { return a.Knoten < b.Knoten; });
@@ -199,8 +200,7 @@ void P_NetzLoesen(int V) {
     const bool teil1 = f_RechneNachTeil1();
     const int fuehrung = EDaten->KonzepE.Luftfuehrung.Nr;
     bool fertig = false;
-    bool vorher = false;
-    if (!teil1) P_AbgleichBeginnen(V);
+    if (!teil1) P_AbgleichBeginnen(V, true);
     ZufluesseSammeln();
     WerzMerkerBeginnen();
     // A walk marks only the segments of the network: it clears those, the system start the rest.
@@ -229,32 +229,41 @@ void P_NetzLoesen(int V) {
         P_LuftDruckTerme(V);
         P_AbgasDruckTerme(V);
     };
-    do {
-        ++Iterationsschritt;
-        gehen();
+    for (bool nochmal = true; nochmal;) {
+        nochmal = false;
+        do {
+            ++Iterationsschritt;
+            gehen();
 
-        if (blk.VarArt1) {
-            Verlauf[Iterationsschritt].Massenstrom = blk.NLV.Massenstrom;
-            Verlauf[Iterationsschritt].DruckDifferenz = blk.NLVPZVorh - blk.NLVPZErf;
-            blk.NLV.Abbruch = f_FruehAbbruch(V, Iterationsschritt) ? 1 : 0;
-            if (blk.NLV.Abbruch) AbbruchVarianten += f_ZahlZeichen(V);
+            if (blk.VarArt1) {
+                Verlauf[Iterationsschritt].Massenstrom = blk.NLV.Massenstrom;
+                Verlauf[Iterationsschritt].DruckDifferenz = blk.NLVPZVorh - blk.NLVPZErf;
+                blk.NLV.Abbruch = f_FruehAbbruch(V, Iterationsschritt) ? 1 : 0;
+                if (blk.NLV.Abbruch) AbbruchVarianten += f_ZahlZeichen(V);
+            }
+            // The iteration ends at the first state whose balances hold: its values are the
+            // results. With several heat generators the first step's air-supply pressures count
+            // each heat generator's flow alone, so a balance is taken from the second step on.
+            const bool konvergiert = f_Konvergiert(V);
+            fertig = konvergiert && (teil1 || Iterationsschritt >= 2);
+            if (!teil1 && !fertig) {
+                P_AbgleichSchritt(V, gehen);
+                if (f_AbgleichOhneGleichgewicht()) break;
+            }
+        } while (!fertig && Iterationsschritt <= SchritteMax && !blk.NLV.Abbruch);
+        // Started from another system's balance and found none: once more from the iteration's
+        // own start, so that such a start never loses a balance the plain one finds.
+        if (!teil1 && !fertig && f_AbgleichWarm()) {
+            nochmal = true;
+            Iterationsschritt = 0;
+            P_AbgleichBeginnen(V, false);
         }
-        // One heat generator ends at the first balance. Several take one more step after it,
-        // as they always did, but end only where that step's balances hold as well: its
-        // values are the results (the second step's 10 % probe stays put for a balance
-        // already held).
-        const bool konvergiert = f_Konvergiert(V);
-        fertig = konvergiert && (teil1 || vorher);
-        vorher = konvergiert;
-        if (!teil1 && !fertig) {
-            P_AbgleichSchritt(V, gehen);
-            if (f_AbgleichOhneGleichgewicht()) break;
-        }
-    } while (!fertig && Iterationsschritt <= SchritteMax && !blk.NLV.Abbruch);
+    }
 
     // A secondary-air variant whose device stayed shut ends early by design; the run takes
     // its twin's values instead.
     blk.Konvergiert = fertig || (teil1 && blk.NLV.Abbruch) ? 1 : 0;
+    if (!teil1) P_AbgleichBeenden(V, fertig);
     if (!blk.Konvergiert) NichtKonvergiertMelden(V);
 
     if (f_SKVProduktGewaehlt2()) {
@@ -298,7 +307,8 @@ void P_AbgasNetzGehen(int V, int n, int i) {
                 const int e2 = Rechennetz[m].Abgas.Segment[j - 1];
                 if (e2 == e) return;
                 if (!Berechnet(e2)) P_AbgasNetzGehen(V, m, j - 1);
-                if (IstAbgasAbschnitt(BDaten->Block[V].Lage[e2].Abschnitt)) P_MischungFolge(V, e2, c, "MischFolge");
+                if (IstAbgasAbschnitt(BDaten->Block[V].Lage[e2].Abschnitt))
+                    P_MischungFolge(V, e2, c, "MischFolge");
             };
             if (Zufluesse.Aktiv && n < static_cast<int>(Zufluesse.An.size())) {
                 const auto& an = Zufluesse.An[n];
@@ -378,7 +388,8 @@ void P_RueckstromBerechnen(int V) {
         std::swap(g.WE, g.WA);
     };
     for (int s = 1; s <= bis; ++s)
-        if (blk.Seg[s].Massenstrom < 0 && IstAbgasAbschnitt(blk.Lage[s].Abschnitt)) rueckwaerts(rueckwaerts, s);
+        if (blk.Seg[s].Massenstrom < 0 && IstAbgasAbschnitt(blk.Lage[s].Abschnitt))
+            rueckwaerts(rueckwaerts, s);
 }
 
 void P_SegmentBerechnen(int V, int Segment, std::string_view Schritt) {

@@ -140,16 +140,28 @@ int TBBloecke::AnzahlBelegt() const {
 }
 
 void TBBloecke::Leeren() {
-    long bis = -1;
-    for (long V = 0; V <= SystemeMax; ++V)
-        if (Angelegt[static_cast<std::size_t>(V)]) bis = V;
-    if (bis < 0) return;
-    const std::size_t bytes = static_cast<std::size_t>(bis + 1) * BlockBytes();
-    if (SeitenNullen(Bereich, bytes)) return;
-    // Private anonymous pages read as zeros again once dropped.
-    if (madvise(Bereich, bytes, MADV_DONTNEED) == 0) return;
-    for (long V = 0; V <= bis; ++V)
-        if (Angelegt[static_cast<std::size_t>(V)]) std::memset(static_cast<void*>(Adresse(V)), 0, sizeof(TBSystem));
+    // Only the blocks written since the last clearing: after a project of many systems a run
+    // of few would otherwise look at every page of every block the large one wrote. A block
+    // cleared counts as unwritten again until a run writes it.
+    const std::size_t block = BlockBytes();
+    for (long V = 0; V <= SystemeMax;) {
+        if (!Angelegt[static_cast<std::size_t>(V)]) {
+            ++V;
+            continue;
+        }
+        long bis = V;
+        while (bis + 1 <= SystemeMax && Angelegt[static_cast<std::size_t>(bis + 1)])
+            ++bis;
+        std::byte* anfang = Bereich + static_cast<std::size_t>(V) * block;
+        const std::size_t bytes = static_cast<std::size_t>(bis - V + 1) * block;
+        // Private anonymous pages read as zeros again once dropped.
+        if (!SeitenNullen(anfang, bytes) && madvise(anfang, bytes, MADV_DONTNEED) != 0)
+            for (long W = V; W <= bis; ++W)
+                std::memset(static_cast<void*>(Adresse(W)), 0, sizeof(TBSystem));
+        for (long W = V; W <= bis; ++W)
+            Angelegt[static_cast<std::size_t>(W)] = false;
+        V = bis + 1;
+    }
 }
 
 void TBBloecke::Freigeben() {

@@ -375,7 +375,7 @@ class TBBloecke {
     }
     bool Belegt(long V) const;
     int AnzahlBelegt() const;
-    void Leeren();    // every allocated block back to zeros
+    void Leeren();    // every block written since the last clearing back to zeros, unwritten
     void Freigeben(); // releases every block
 
   private:

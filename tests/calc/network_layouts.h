@@ -38,6 +38,8 @@ struct TAnlage {
     double Hoehe = 14; // m of the top chimney section above the top level
     bool Kleinlast = true; // gas boilers with a smallest output
     bool Kaskade = false;  // the last appliance's connecting piece ends each level's collecting pipe
+    double Schornstein = 0; // chimney diameter in m; 0: from Weite
+    double Leistung = 0;    // nominal output in kW of each appliance (smallest: half); 0: its kind's
 };
 
 inline TFeuerArt f_FeuerArt(const TAnlage& a, int feuer) {
@@ -51,7 +53,7 @@ inline TFeuerArt f_FeuerArt(const TAnlage& a, int feuer) {
 
 // Heat-generator page of data record r: category, fuel, outputs and outlet; the page
 // derives the flue-gas values and the pressure values after each entry.
-inline void P_FeuerEingeben(int r, TFeuerArt art, bool kleinlast = true) {
+inline void P_FeuerEingeben(int r, TFeuerArt art, bool kleinlast = true, double leistung = 0) {
     using namespace ofenix;
     TWerzE& k = EDaten->WerzE[r];
     int kat = 40, bst = 20;
@@ -82,6 +84,10 @@ inline void P_FeuerEingeben(int r, TFeuerArt art, bool kleinlast = true) {
     k.Kategorie.Nr = kat;
     k.Brennstoff.Nr = bst;
     k.MitGeblaese.Wert = ofenix::f_WKatGruppeA(kat) ? 2 : 1;
+    if (leistung > 0) {
+        qn = leistung;
+        if (qmin > 0) qmin = leistung / 2;
+    }
     Eingeben(k.QN[2], qn);
     if (!kleinlast) qmin = 0;
     Ankreuzen(k.QNminAngegeben, qmin > 0);
@@ -130,12 +136,12 @@ inline void P_Anlage(const TAnlage& a) {
     e2b.WerzEN = feuer;
     for (int n = 1; n <= feuer; ++n) {
         e2b.WerzES[n].Text = std::string(1, f_ZahlZeichen(n));
-        P_FeuerEingeben(n, f_FeuerArt(a, n), a.Kleinlast);
+        P_FeuerEingeben(n, f_FeuerArt(a, n), a.Kleinlast, a.Leistung);
     }
 
     // Diameters for a velocity of about 2 m/s at full load.
     const auto groesse = [&a](int n) { return std::round(a.Weite * std::sqrt(double(n))) / 100; };
-    const double dScho = std::max(groesse(feuer), 0.13);
+    const double dScho = a.Schornstein > 0 ? a.Schornstein : std::max(groesse(feuer), 0.13);
     for (int e = 1; e <= a.Ebenen; ++e) {
         for (char v : P_AnschlussVerbDerEbene(e))
             P_VerbindungsstueckEingeben(f_ZeichenZahl(v), 0.13, 2, 1);

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,7 @@ TEST_F(Netz, JedeAnlageImGleichgewicht) {
         {3, 3, true, 1, "gas, oil and wood on 3 levels, dry", TFeuerArt::Gas, 10},
         {3, 3, true, 2, "gas, oil and wood on 3 levels, wet", TFeuerArt::Gas, 10},
         {1, 2, false, 0, "2 in cascade", TFeuerArt::Gas, 8, 14, true, true},
+        {3, 10, false, 0, "10 fan boilers on each of 3 levels", TFeuerArt::GasGeblaese, 6, 26},
     };
     for (const TAnlage& a : anlagen) {
         SCOPED_TRACE(a.Name);
@@ -129,7 +131,9 @@ TEST_F(Netz, JedeAnlageImGleichgewicht) {
             // Both rounded to 0.1 Pa.
             EXPECT_NEAR(b.PZ[S], b.PZe[S], 0.05 + 0.1 + 1e-9);
         }
-        EXPECT_EQ(systeme, a.JeEbene * a.Ebenen == 1 ? 3 : 3 + 2 * a.JeEbene * a.Ebenen - (a.Kleinlast ? 0 : 1 + a.JeEbene * a.Ebenen));
+        EXPECT_EQ(systeme, a.JeEbene * a.Ebenen == 1
+                               ? 3
+                               : 3 + 2 * a.JeEbene * a.Ebenen - (a.Kleinlast ? 0 : 1 + a.JeEbene * a.Ebenen));
         if (a.Ebenen * a.JeEbene == 30) {
             EXPECT_GT(zurueck, 0);
         }
@@ -271,6 +275,98 @@ TEST_F(Netz, MassenstromNurFuerBetriebeneKessel) {
     for (int i = 0; i < uebersicht.Count(); ++i)
         EXPECT_EQ(uebersicht.Strings(i).find("#-"), std::string::npos) << uebersicht.Strings(i);
     EXPECT_GT(ErgebnisZustand[0], 0);
+}
+
+} // namespace
+
+namespace {
+
+// Plants drawn at random from a fixed seed: levels, appliances per level, natural draught or
+// fans, fuels, wet or dry, cascades, chimney heights, diameters and outputs, within what a
+// planner would build (a top section of at least 6 m, outputs of at least 10 kW).
+std::vector<TAnlage> Zufallsanlagen(std::uint64_t saat, int anzahl) {
+    std::vector<TAnlage> liste;
+    std::uint64_t z = saat;
+    // The same numbers with every library: a plain 64-bit congruential generator.
+    const auto zahl = [&z](int von, int bis) {
+        z = z * 6364136223846793005ull + 1442695040888963407ull;
+        return von + static_cast<int>((z >> 33) % static_cast<std::uint64_t>(bis - von + 1));
+    };
+    static const TFeuerArt arten[] = {TFeuerArt::Gas, TFeuerArt::GasGeblaese, TFeuerArt::Oel,
+                                      TFeuerArt::Fest};
+    for (int k = 0; k < anzahl; ++k) {
+        TAnlage a;
+        a.Name = "random";
+        a.Ebenen = zahl(1, 4);
+        a.JeEbene = zahl(1, std::min(3, 12 / a.Ebenen));
+        a.Gemischt = zahl(0, 4) == 0;
+        a.Art = arten[zahl(0, 3)];
+        a.Nass = zahl(0, 2);
+        a.Weite = zahl(8, 12);
+        a.Hoehe = zahl(60, 160) / 10.0;
+        a.Kleinlast = zahl(0, 1) == 1;
+        // Wood-burning boilers of more than 50 kW in one room are refused by the input check.
+        if (!a.Gemischt && a.Art == TFeuerArt::Fest) a.JeEbene = std::min(a.JeEbene, 2);
+        a.Kaskade = a.JeEbene > 1 && zahl(0, 3) == 0;
+        if (!a.Gemischt && (a.Art == TFeuerArt::Gas || a.Art == TFeuerArt::GasGeblaese) && zahl(0, 1) == 1)
+            a.Leistung = zahl(10, 30);
+        liste.push_back(a);
+    }
+    return liste;
+}
+
+std::string Beschreibung(const TAnlage& a) {
+    return std::to_string(a.Ebenen) + " levels x " + std::to_string(a.JeEbene) + ", kind " +
+           std::to_string(static_cast<int>(a.Art)) + (a.Gemischt ? " mixed" : "") + ", wet " +
+           std::to_string(a.Nass) + ", width " + std::to_string(a.Weite) + ", top " +
+           std::to_string(a.Hoehe) + " m, smallest " + std::to_string(a.Kleinlast) + ", cascade " +
+           std::to_string(a.Kaskade) + ", " + std::to_string(a.Leistung) + " kW, chimney " +
+           std::to_string(a.Schornstein) + " m";
+}
+
+// Every system of the plant balances at the state whose values are reported, and mass is
+// conserved at every node.
+void AlleImGleichgewicht() {
+    int systeme = 0;
+    for (int V = 0; V <= SystemeMax; ++V) {
+        const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
+        if (!BDaten->Block.Belegt(V) || !b.Berechnet) continue;
+        SCOPED_TRACE(V);
+        ++systeme;
+        EXPECT_EQ(b.Konvergiert, 1);
+        EXPECT_LE(f_DruckResiduum(V), 0.05);
+        EXPECT_LE(f_ZuluftResiduum(V), 0.05);
+        MasseErhalten(b);
+    }
+    EXPECT_GT(systeme, 0);
+}
+
+TEST_F(Netz, ZufallsanlagenImGleichgewicht) {
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    for (const TAnlage& a : Zufallsanlagen(1, 30)) {
+        SCOPED_TRACE(Beschreibung(a));
+        Rechnen(a);
+        AlleImGleichgewicht();
+    }
+}
+
+// Gas boilers, one on each of 5 levels: whether a system balances does not turn on a
+// centimetre of the top section or a few millimetres of the chimney. A state within the
+// tolerance is the balance: the iteration used to walk on from it, and at 4.98 m threw a
+// residual of 0.032 Pa away.
+TEST_F(Netz, GleichgewichtHaeltBeiZentimetern) {
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    const struct {
+        double Hoehe, Schornstein;
+    } faelle[] = {{4.96, 0.25}, {4.98, 0.25}, {5.00, 0.25}, {5.06, 0.25}, {5.00, 0.245}, {5.00, 0.255}};
+    for (const auto& f : faelle) {
+        TAnlage a{5, 1, false, 0, "one on each of 5 levels", TFeuerArt::Gas};
+        a.Hoehe = f.Hoehe;
+        a.Schornstein = f.Schornstein;
+        SCOPED_TRACE(Beschreibung(a));
+        Rechnen(a);
+        AlleImGleichgewicht();
+    }
 }
 
 } // namespace
