@@ -399,6 +399,22 @@ void P_DruckerSlotsPruefen() {
     SchriftPruefen(UserCfg.Drucker[0].AdrSchrift, Screen->Fonts());
 }
 
+// A catalogue that does not open leaves its product lists empty without a word; name the
+// files once at start so that the user can repair the installation.
+void P_FehlendeDatenDateienMelden() {
+    std::string fehlend;
+    int anzahl = 0;
+    for (int n = 1; n <= IndexDateiZeilen; ++n) {
+        if (DatenDateien[n].Offen) continue;
+        if (anzahl++ > 0) fehlend += ", ";
+        // The name without its extension: a "$" would read as a text macro.
+        const std::string& name = DatenDateien[n].DatName;
+        fehlend += name.substr(0, name.rfind('.'));
+    }
+    if (anzahl == 0) return;
+    f_MeldungNrZeigen(MeldungFehler, f_ProgrammTitel(), anzahl == 1 ? 20040 : 20042, {fehlend});
+}
+
 void P_InteraktivEinrichten() {
     if (UserCfg.BSchrift.Nr == 0) {
         UserCfg.BSchrift.Text = "Arial";
@@ -406,7 +422,7 @@ void P_InteraktivEinrichten() {
     }
     P_DruckerSlotsPruefen();
 
-    f_DatenDateienOeffnen();
+    if (!f_DatenDateienOeffnen()) P_FehlendeDatenDateienMelden();
     if (!KeyFilter) KeyFilter = new TzqKeyFilter;
     P_SeitenNeuInitialisieren(true);
     if (UserCfgGelesen) P_CommonDataAusUserCfg();

@@ -41,10 +41,9 @@ bool Vorhanden(TDokumentBefehl befehl, bool erzeugen) {
     case B::Brief:
     case B::Bestellung:
     case B::Skizze:
-        return true;
-    // The credit note is produced by the credit-note check, the calculation's document
-    // by its own menu: both are shown here.
     case B::Gutschrift:
+        return true;
+    // The calculation's document is made by its own menu; it is only shown here.
     case B::Querschnitt:
         return !erzeugen;
     default:
@@ -106,6 +105,8 @@ void Erzeugen(TForm1& form, TDokumentBefehl befehl) {
         return LieferscheinClick(form);
     case B::Rechnung:
         return RechnungClick(form);
+    case B::Gutschrift:
+        return GutschriftClick(form);
     case B::Brief:
         return BriefClick(form);
     case B::Bestellung:

@@ -64,6 +64,21 @@ void LieferscheinClick(TForm1& form) {
     Ohne(form, kDruckLieferschein);
 }
 
+void GutschriftClick(TForm1& form) {
+    if (!Beginnen(form)) return;
+    // A credit note stands against an invoice of its own project; once one exists the credit
+    // note goes into a copy of the project saved under a new name.
+    const int antwort = form.FrageJaNeinAbbrechen("Ist f\xFCr das Projekt " + form.ProjektDatei +
+                                                  "\r\n\r\nschon eine Rechnung erstellt?");
+    if (antwort == vcl::mrYes) {
+        form.MeldungInfo("Gutschrift wird abgebrochen!\r\n\r\nBitte Projekt unter neuem Namen speichern\r\n"
+                         "und neue Gutschrift erstellen");
+        return;
+    }
+    if (antwort != vcl::mrNo) return;
+    DruckWord(form, kDruckGutschrift);
+}
+
 void BriefClick(TForm1& form) {
     Ohne(form, kDruckBrief);
 }

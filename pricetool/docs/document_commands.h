@@ -14,6 +14,8 @@ void LeistungsverzeichnisClick(TForm1& form);
 void AuftragClick(TForm1& form);
 void LieferscheinClick(TForm1& form);
 void RechnungClick(TForm1& form);
+// Makes the credit note only once the user says the project has no invoice yet.
+void GutschriftClick(TForm1& form);
 void BriefClick(TForm1& form);
 void VaroBestellClick(TForm1& form);
 

@@ -105,11 +105,10 @@ class DokumentBefehle : public DokumentProjekt {
 } // namespace
 
 TEST_F(DokumentBefehle, ADocumentIsWrittenIntoTheProjectFolderAndOpened) {
-    // The credit note is produced by its own check; every other kind here.
     for (const char* name : {"LVAngebot1", "Kurzangebot1", "Leistungsverzeichnis1", "Auftrag1", "Lieferschein1",
-                             "Rechnung1", "Brief1", "VaroBestell1", "GutschriftAnzeige1", "QBAnzeige1"})
+                             "Rechnung1", "Gutschrift1", "Brief1", "VaroBestell1", "GutschriftAnzeige1",
+                             "QBAnzeige1"})
         EXPECT_TRUE(dynamic_cast<vcl::TMenuItem*>(f->FindComponent(name))->Enabled()) << name;
-    EXPECT_FALSE(dynamic_cast<vcl::TMenuItem*>(f->FindComponent("Gutschrift1"))->Enabled());
 
     Klicken("LVAngebot1");
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
@@ -140,6 +139,30 @@ TEST_F(DokumentBefehle, ADocumentIsWrittenIntoTheProjectFolderAndOpened) {
     EXPECT_EQ(meldungen.size(), 3u);
     EXPECT_EQ(Geoeffnet(4), (std::vector<std::string>{doc, doc, Projektordner() + "LS-Berger.doc",
                                                        Projektordner() + "LS-Berger.doc"}));
+}
+
+TEST_F(DokumentBefehle, ACreditNoteIsMadeOnlyForAProjectWithoutInvoice) {
+    const std::string gs = Projektordner() + "GS-Berger.doc";
+    const std::string frage = A("Ist für das Projekt ") + datei + "\r\n\r\nschon eine Rechnung erstellt?";
+    // Cancelled: nothing; invoiced already: refused with the way out.
+    knoepfe = {"Cancel"};
+    Klicken("Gutschrift1");
+    knoepfe = {"Yes"};
+    Klicken("Gutschrift1");
+    ASSERT_EQ(meldungen.size(), 3u);
+    EXPECT_EQ(meldungen[0], frage);
+    EXPECT_EQ(meldungen[1], frage);
+    EXPECT_EQ(meldungen[2], A("Gutschrift wird abgebrochen!\r\n\r\nBitte Projekt unter neuem Namen "
+                              "speichern\r\nund neue Gutschrift erstellen"));
+    EXPECT_FALSE(rtl::FileExists(gs));
+
+    // Not invoiced: the credit note is written and opened.
+    knoepfe = {"No"};
+    Klicken("Gutschrift1");
+    EXPECT_EQ(meldungen.size(), 4u);
+    EXPECT_EQ(Geoeffnet(1), std::vector<std::string>{gs});
+    const TDokumentText d = DokumentLesen(gs);
+    EXPECT_TRUE(d.Hat("\nGutschrift\n") && d.Hat(" Nr. \n")) << d.text;
 }
 
 TEST_F(DokumentBefehle, AnInvoiceDrawsItsNumberOnceAndKeepsIt) {

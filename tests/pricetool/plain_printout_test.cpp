@@ -280,11 +280,6 @@ class DruckBefehle : public ::testing::Test {
 TEST_F(DruckBefehle, BothCommandsWriteThePrintFileAndOpenIt) {
     vcl::TMenuItem* angebot = Eintrag("AsciiAngebot1");
     ASSERT_TRUE(angebot);
-    // The credit note is produced by a check that is not part of the program yet: its
-    // entry stays off.
-    auto* gutschrift = dynamic_cast<vcl::TMenuItem*>(f->FindComponent("Gutschrift1"));
-    ASSERT_TRUE(gutschrift);
-    EXPECT_FALSE(gutschrift->Enabled());
     angebot->Click();
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     EXPECT_EQ(gezeigt, std::vector<std::string>{Wurzel() + "/projekte/druck.txt"});

@@ -138,11 +138,12 @@ void P_SeiteTBQ(TzqForm* form) {
         caption += " " + std::to_string(i) + ".";
         const std::string filter = i == 1 ? "I" : i == n ? "A" : "D";
         std::int32_t reihe = zeile;
-        P_AuswahlFeld(
-            form, reihe, c, "N.12", caption, &l.Mat, -1, Groesste, {15120}, {8514},
-            P_RussbrandErgebnisVerwerfen, {}, {}, "", "", 0, filter, true,
-            {&l.xRho[0], &l.xRho[1], &l.xLam[0], &l.xLam[1], &l.xCp[0], &l.xCp[1], &l.xTmax1, &l.xTmax2}, 0,
-            false);
+        // The material's list line also carries its usual thickness, so a new layer starts from it.
+        P_AuswahlFeld(form, reihe, c, "N.12", caption, &l.Mat, -1, Groesste, {15120}, {8514},
+                      P_RussbrandErgebnisVerwerfen, {}, {}, "", "", 0, filter, true,
+                      {&l.xRho[0], &l.xRho[1], &l.xLam[0], &l.xLam[1], &l.xCp[0], &l.xCp[1], &l.xTmax1,
+                       &l.xTmax2, &l.Dicke},
+                      0, false);
         if (l.Mat.Nr >= 0)
             l.Dicke.Status &= ~1;
         else

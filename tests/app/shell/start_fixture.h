@@ -27,6 +27,7 @@
 #include "ui/framework/page_table.h"
 #include "ui/framework/value_services.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,15 @@ class StartTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        for (const char* name :
-             {"ofe_LNG.TX$", "ofe_DLK.TX$", "ofe_AWL.TX$", "ofe_MLD.TX$", "ofe_INI.ofp", "ofe_PIC.bms"})
+        // Every data file and index the build made, as in the installed program folder.
+        std::vector<std::string> namen = {"ofe_INI.ofp", "ofe_PIC.bms"};
+        for (const auto& e : std::filesystem::directory_iterator(MIVO_SUITE_DIR)) {
+            const std::string name = e.path().filename().string();
+            if (name.rfind("ofe_", 0) == 0 &&
+                (e.path().extension() == ".TX$" || e.path().extension() == ".IDX"))
+                namen.push_back(name);
+        }
+        for (const std::string& name : namen)
             ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false))
                 << name;
         vcl::testing::SetModalResponder([this](vcl::TForm& form) { Antworten(form); });

@@ -85,7 +85,9 @@ TEST_F(StartTest, FreshMachineCreatesTheUserConfigurationAndReachesTheMainWindow
     const std::string cfg = f_NutzerDateiPfad("ofe_USR.cfg");
     EXPECT_FALSE(rtl::FileExists(cfg));
 
-    // Texts, messages and the selection lists of the program folder.
+    // Texts, messages, the selection lists and every catalogue of the program folder.
+    for (int n = 1; n <= IndexDateiZeilen; ++n)
+        EXPECT_TRUE(DatenDateien[n].Offen) << DatenDateien[n].DatName;
     EXPECT_EQ(Tst[TextTabelleLetzter], "ZZZ");
     EXPECT_GT(MeldungsListe.Count(), 0);
     EXPECT_GT(Katalog.Count(), 0);
@@ -114,6 +116,18 @@ TEST_F(StartTest, FreshMachineCreatesTheUserConfigurationAndReachesTheMainWindow
     // What closing the start page asks for.
     FormDienste().BenutzerCfgAnlegen();
     EXPECT_TRUE(rtl::FileExists(cfg));
+}
+
+TEST_F(StartTest, CataloguesThatDoNotOpenAreNamedAtStart) {
+    // The installed program folder opens every catalogue without a word (the fresh start
+    // above shows no window); without two of them the start names both and goes on.
+    ASSERT_TRUE(rtl::DeleteFile(prog + "/ofe_SKV.TX$"));
+    ASSERT_TRUE(rtl::DeleteFile(prog + "/ofe_RSS.IDX"));
+    ASSERT_TRUE(Starten());
+    ASSERT_EQ(Fenster.size(), 1u);
+    EXPECT_NE(Fenster[0].find("ofe_SKV, ofe_RSS "), std::string::npos) << Fenster[0];
+    EXPECT_NE(Fenster[0].find("Datendateien"), std::string::npos) << Fenster[0];
+    EXPECT_NE(HauptForm, nullptr);
 }
 
 TEST_F(StartTest, EveryLayersServicesAndWindowsAreConnected) {
@@ -276,6 +290,9 @@ TEST_F(StartTest, DataFilesAreRebuiltFromSourcesInTheProgramFolder) {
     P_KommandozeileSetzen(std::vector<std::string>{prog + "/ofenix"});
     P_OfenixDiensteInstallieren();
     P_ParameterLesen();
+    // A program folder with the information texts' sources only.
+    for (const char* name : {"ofe_INF_DEU.TX$", "ofe_INF_DEU.IDX", "ofe_INF_ENG.TX$", "ofe_INF_ENG.IDX"})
+        rtl::DeleteFile(prog + "/" + name);
     const std::string rtf = "{\\rtf1\r\n##7 \\par Text\r\nInhalt\r\n";
     auto quelle = [&](const std::string& name) { ASSERT_TRUE(rtl::SafeWriteFile(prog + "/" + name, rtf)); };
     auto gebaut = [&](const std::string& name) { return rtl::FileExists(prog + "/" + name + ".TX$"); };

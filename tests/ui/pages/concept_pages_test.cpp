@@ -7,9 +7,11 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "components/input_page_rules.h"
+#include "components/outlet_and_fan.h"
 #include "components/system_concept.h"
 #include "model/element_numbering.h"
 #include "model/shell_services.h"
+#include "platform/rtl/files.h"
 #include "tests/ui/pages/pages_fixture.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +192,30 @@ TEST_F(KonzeptSeiten, TheFansOperatingSpeedFollowsItsSpeedControl) {
     s.Typ.Nr = 0;
     Zeigen(41);
     EXPECT_EQ(FeldZu(daten2, TWertRef(&s.Drehzahl)), nullptr) << "no product, no speed";
+}
+
+TEST_F(KonzeptSeiten, TheShippedFanCatalogueFillsTheFanFromItsType) {
+    for (const char* name : {"ofe_SCH.TX$", "ofe_SCH.IDX", "ofe_SKV.TX$", "ofe_SKV.IDX"})
+        ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false))
+            << name;
+    ASSERT_TRUE(f_DatenDateiOeffnen(3));
+    ASSERT_TRUE(f_DatenDateiOeffnen(10));
+    TSKV& s = K().SKV;
+    K().SKVVorh.Wert = 2;
+    Zeigen(41);
+    ASSERT_TRUE(Waehlen(daten2, &s.Hersteller, 801));
+    EXPECT_EQ(s.Hersteller.Text, "Tarvela");
+    Zeigen(41);
+    ASSERT_TRUE(Waehlen(daten2, &s.Typ, 1));
+    EXPECT_EQ(s.Typ.Text, "Abgasventilator AV 200");
+    EXPECT_DOUBLE_EQ(s.D.Wert, 0.2);
+    EXPECT_DOUBLE_EQ(s.Vmax0.Wert, 850);
+    EXPECT_EQ(s.Regelbar.Wert, 2);
+    EXPECT_DOUBLE_EQ(s.Drehzahl.Wert, 1400) << "the nominal speed";
+    // 120 + 40 x 0.5 - 200 x 0.5^2 = 90 Pa at 500 m3/h and the reference speed; at half the
+    // speed the affinity law gives p(250 m3/h) = 0.5^2 x p(500 m3/h) = 22.5 Pa.
+    EXPECT_NEAR(f_SKVDruck(-1, 500, 1400), 90, 1e-9);
+    EXPECT_NEAR(f_SKVDruck(-1, 250, 700), 22.5, 1e-9);
 }
 
 TEST_F(KonzeptSeiten, TheOutletFittingShowsItsAreaRatioOnlyForTheKindsThatHaveOne) {

@@ -5,6 +5,7 @@
 #include "ui/pages/steel_chimney_pages.h"
 
 #include "common/messages.h"
+#include "common/undefined.h"
 #include "components/component_state.h"
 #include "components/soot_fire_results.h"
 #include "tests/ui/pages/pages_fixture.h"
@@ -63,6 +64,25 @@ TEST_F(StahlschornsteinSeiten, TheMainPageShowsFourLayersAndFixesTheCriticalTemp
     }
     EXPECT_EQ(FeldZu(daten0, TWertRef(&R().LayerE[5].Mat)), nullptr);
     EXPECT_NE(FeldZu(daten0, TWertRef(&R().RubTempE)), nullptr);
+}
+
+TEST_F(StahlschornsteinSeiten, AChosenMaterialBringsItsUsualThickness) {
+    struct Fall {
+        int schicht;
+        int material;
+        double dicke;
+    } faelle[] = {{1, 14404, 0.001}, {2, 421, 0.05}, {3, 10038, 0.004}, {4, 21000, 0.001}};
+    for (const Fall& f : faelle) {
+        R().LayerE[f.schicht].Mat.Nr = -1;
+        R().LayerE[f.schicht].Dicke.Wert = Undefiniert;
+        Zeigen(133);
+        ASSERT_TRUE(Waehlen(daten0, &R().LayerE[f.schicht].Mat, f.material)) << f.material;
+        EXPECT_DOUBLE_EQ(R().LayerE[f.schicht].Dicke.Wert, f.dicke) << f.material;
+        Zeigen(133);
+        const TMV* dicke = FeldZu(daten0, TWertRef(&R().LayerE[f.schicht].Dicke));
+        ASSERT_NE(dicke, nullptr);
+        EXPECT_FALSE(dicke->Gesperrt) << "the thickness stays the user's to change";
+    }
 }
 
 TEST_F(StahlschornsteinSeiten, TheMainPageSaysWhyThereIsNoSootFireResult) {
