@@ -647,9 +647,15 @@ void AbgasanlagenZeile(const TSchluessel& k, std::string_view wert) {
     if (Ist(k, awKON)) {
         Z.kontext = Kontext::Konzept;
     } else if (Ist(k, awFEU)) {
-        Z.feuerVerworfen = !NaechsterSatz(Z.feuer, FeuerMax, Kontext::Feuer);
-        if (Z.feuerVerworfen) return;
-        e2b.WerzES[Z.feuer].Text = Elemente(wert);
+        // A record that names no element belongs to nothing: it and its keys are dropped,
+        // as the export would write it as a line without value that no import reads.
+        std::string elemente = Elemente(wert);
+        Z.feuerVerworfen = elemente.empty() || !NaechsterSatz(Z.feuer, FeuerMax, Kontext::Feuer);
+        if (Z.feuerVerworfen) {
+            Z.kontext = Kontext::Verworfen;
+            return;
+        }
+        e2b.WerzES[Z.feuer].Text = std::move(elemente);
         e2b.WerzEN = Z.feuer;
         Z.slot = 0;
         WerzE().QNminAngegeben.Wert = WerzH().QNminAngegeben.Wert = 1;
@@ -665,16 +671,24 @@ void AbgasanlagenZeile(const TSchluessel& k, std::string_view wert) {
         e2b.WARaumEN = Z.raum;
     } else if (Ist(k, awVBAU)) {
         Z.schale = 1;
-        if (!NaechsterSatz(Z.vbau, VerbMax, Kontext::VBau)) return;
-        e2b.VManES[Z.vbau].Text = Elemente(wert);
+        std::string elemente = Elemente(wert);
+        if (elemente.empty() || !NaechsterSatz(Z.vbau, VerbMax, Kontext::VBau)) {
+            Z.kontext = Kontext::Verworfen;
+            return;
+        }
+        e2b.VManES[Z.vbau].Text = std::move(elemente);
         e2b.VManEN = Z.vbau;
         Z.bauarten.set(static_cast<std::size_t>(f_AKIndexVerb(Z.vbau)));
         if (Z.vbau == 3) EinfacheAnlage = false;
         Z.listenArt = e2b.VManES[Z.vbau].Text.find('1') != std::string::npos ? 1 : 2;
     } else if (Ist(k, awSBAU)) {
         Z.schale = 1;
-        if (!NaechsterSatz(Z.sbau, SchoMax, Kontext::SBau)) return;
-        e2b.SManES[Z.sbau].Text = Elemente(wert);
+        std::string elemente = Elemente(wert);
+        if (elemente.empty() || !NaechsterSatz(Z.sbau, SchoMax, Kontext::SBau)) {
+            Z.kontext = Kontext::Verworfen;
+            return;
+        }
+        e2b.SManES[Z.sbau].Text = std::move(elemente);
         e2b.SManEN = Z.sbau;
         Z.bauarten.set(static_cast<std::size_t>(Z.sbau));
         if (Z.sbau == 2) EinfacheAnlage = false;
@@ -683,13 +697,21 @@ void AbgasanlagenZeile(const TSchluessel& k, std::string_view wert) {
         const std::int32_t n = Ganz(wert);
         if (n >= 1 && n <= 2) Z.schale = n;
     } else if (Ist(k, awVGEO)) {
-        if (!NaechsterSatz(Z.vgeo, VerbMax, Kontext::VGeo)) return;
-        e2b.VGeoES[Z.vgeo].Text = Elemente(wert);
+        std::string elemente = Elemente(wert);
+        if (elemente.empty() || !NaechsterSatz(Z.vgeo, VerbMax, Kontext::VGeo)) {
+            Z.kontext = Kontext::Verworfen;
+            return;
+        }
+        e2b.VGeoES[Z.vgeo].Text = std::move(elemente);
         e2b.VGeoEN = Z.vgeo;
         Z.slot = 0;
     } else if (Ist(k, awSGEO)) {
-        if (!NaechsterSatz(Z.sgeo, SchoMax, Kontext::SGeo)) return;
-        e2b.SGeoES[Z.sgeo].Text = Elemente(wert);
+        std::string elemente = Elemente(wert);
+        if (elemente.empty() || !NaechsterSatz(Z.sgeo, SchoMax, Kontext::SGeo)) {
+            Z.kontext = Kontext::Verworfen;
+            return;
+        }
+        e2b.SGeoES[Z.sgeo].Text = std::move(elemente);
         e2b.SGeoEN = Z.sgeo;
         Z.slot = 0;
     } else if (Ist(k, awKNO)) {

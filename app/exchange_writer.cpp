@@ -199,7 +199,9 @@ void P_ExportFeuerstaetten(TExportDatei& d) {
         P_ExportZeileAuswahl(d, Wort(awKAT), w.Kategorie);
         P_ExportZeileGanzzahl(d, Wort(awHERNR), std::int64_t{w.Hersteller.Nr} + 2000,
                               Kommentar(d, w.Hersteller.Text));
-        P_ExportZeileAuswahl(d, Wort(awTYPNR), w.Typ);
+        // A model number makes the reader keep the texts of maker and model only; without a
+        // model it would take the maker's number that the line before gave.
+        if (w.Typ.Nr > 0) P_ExportZeileAuswahl(d, Wort(awTYPNR), w.Typ);
         P_ExportZeileAuswahl(d, Wort(awBST), w.Brennstoff);
         P_ExportZeileSchalter(d, Wort(awGEBL), w.MitGeblaese.Wert == 2 ? 2 : 1);
         P_ExportZeileSchalter(d, Wort(awGEBLG), w.PWGeregelt.Wert == 2 ? 2 : 1);

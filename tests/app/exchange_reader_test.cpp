@@ -606,3 +606,39 @@ TEST_F(AustauschDatei, WebJobsNameNoFolderAndWriteNoFile) {
 }
 
 } // namespace
+
+namespace {
+
+// What a file gives, exported and read again into an empty project, exports alike: the
+// writer and the reader agree on every record the reader keeps. Inputs found by fuzzing.
+TEST_F(Import, ExportReadsBackToTheSameExport) {
+    struct TFall {
+        const char* name;
+        std::string text;
+    };
+    const TFall faelle[] = {
+        {"element of a code character beyond 9", Abgasanlage("FEU=\xFF\r\nHERNR=5\r\n")},
+        {"elements from 10 behind an element", Abgasanlage("FEU=1\xFF\r\nHERNR=2003\r\n")},
+        {"appliance naming no element", Abgasanlage("FEU=1\r\nKAT=20\r\nFEU=\xFE\r\nKAT=30\r\nQN=8\r\n")},
+        {"sections naming no element",
+         Abgasanlage("SBAU=1\r\nQX=200\r\nSBAU=0\r\nQX=300\r\nSGEO=1\r\nH=5000\r\nSGEO=/\r\nH=7000\r\n")},
+    };
+    auto einlesen = [](const std::string& text) {
+        P_ProjektNull();
+        EXPECT_TRUE(f_AustauschTextEinlesen(text));
+        std::string s = f_ExportText(1, false, false);
+        // A switch or single fitting "not set" in a record fresh from a file is written as it
+        // is and read as "no" and one piece.
+        for (const auto& [von, nach] : {std::pair{"\nPBBER=0\r", "\nPBBER=1\r"}, std::pair{"\nWID=0/", "\nWID=1/"}})
+            for (std::size_t p = 0; (p = s.find(von, p)) != std::string::npos; ++p)
+                s.replace(p, std::string_view(von).size(), nach);
+        return s;
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string einmal = einlesen(f.text);
+        EXPECT_EQ(einlesen(einmal), einmal);
+    }
+}
+
+} // namespace
