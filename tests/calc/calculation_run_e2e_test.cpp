@@ -278,3 +278,38 @@ TEST_F(Lauf, OffenerKaminMitSpaeterEingetragenemAnschluss) {
 }
 
 } // namespace
+
+namespace {
+
+// 50 kg/s of flue gas through the boiler's 130 mm pipes passes the input check (no check
+// bounds the mass flow) and drives the flow far beyond what the standard's model holds: the
+// run is reported as failed, with its message, and shows no results.
+TEST_F(Lauf, EinZustandAusserhalbPhysikalischerGrenzenWirdNichtGezeigt) {
+    P_Kesselanlage(1);
+    TWerzE& w = EDaten->WerzE[1];
+    for (int s = 1; s <= 2; ++s) {
+        w.mW[s].Wert = 50;
+        w.mW[s].Status = 0;
+    }
+    MeldungenAktiv = true;
+    MeldungsListe.Clear();
+    Meldung(21087, "Zustand: %%");
+    MeldRec = {};
+    EXPECT_FALSE(f_BerechnungAusfuehren(false, ""));
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    EXPECT_EQ(PruefFehlerZahl, 0) << Pruefliste();
+    EXPECT_TRUE(MeldRec.Vorbereitet);
+    EXPECT_EQ(MeldRec.Art, MeldungFehler);
+    EXPECT_EQ(MeldRec.Text.rfind("Zustand: ", 0), 0u) << MeldRec.Text;
+    EXPECT_NE(MeldRec.Text.find(" m/s"), std::string::npos) << MeldRec.Text;
+    MeldungenAktiv = false;
+    MeldRec = {};
+
+    // The same plant with its own flow calculates as before.
+    P_Kesselanlage(1);
+    P_AlleErgebnisseVerwerfen();
+    EXPECT_TRUE(f_BerechnungAusfuehren(false, "")) << Pruefliste();
+    EXPECT_EQ(ErgebnisseGueltig, 1);
+}
+
+} // namespace
