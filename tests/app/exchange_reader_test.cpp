@@ -641,4 +641,24 @@ TEST_F(Import, ExportReadsBackToTheSameExport) {
     }
 }
 
+// A wall of layers read from a file has the first layer the file gives and no other left
+// from before; a pellet stove (58) of another program's file is read as the pellet boiler
+// (57) it means there, one of our own export stays a stove.
+TEST_F(Import, WallLayersAndThePelletStove) {
+    apptest::P_KleinesProjekt();
+    TAKManE& m = EDaten->AKManE[1];
+    m.Schicht[2][2].Mat.Nr = 402;
+    m.Schicht[2][2].Dicke.Wert = 0.03;
+    ASSERT_TRUE(Lesen(Abgasanlage("SBAU=1\r\nSCHALE=2\r\nMART=1\r\nMAT=721\r\nD=115\r\nFEU=1\r\nKAT=58\r\n")));
+    EXPECT_EQ(m.MArt[2].Nr, 1);
+    EXPECT_EQ(m.Schicht[2][1].Mat.Nr, 721);
+    EXPECT_DOUBLE_EQ(m.Schicht[2][1].Dicke.Wert, 0.115);
+    EXPECT_EQ(m.Schicht[2][2].Mat.Nr, -1);
+    EXPECT_DOUBLE_EQ(m.Schicht[2][2].Dicke.Wert, 0);
+    EXPECT_EQ(EDaten->WerzE[1].Kategorie.Nr, 57);
+
+    ASSERT_TRUE(Lesen("[Programm]\r\nNAME=" + f_ProgrammTitel() + "\r\n" + Abgasanlage("FEU=1\r\nKAT=58\r\n")));
+    EXPECT_EQ(EDaten->WerzE[1].Kategorie.Nr, 58);
+}
+
 } // namespace

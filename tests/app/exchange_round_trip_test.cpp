@@ -6,6 +6,8 @@
 #include "app/exchange_writer.h"
 #include "calc/calc_state.h"
 #include "calc/calculation_run.h"
+#include "common/data_files.h"
+#include "common/folders.h"
 #include "common/messages.h"
 #include "common/terminology.h"
 #include "common/text_assembly.h"
@@ -236,6 +238,36 @@ TEST_F(Rundreise, PlantsComeBackAsTheyWereWritten) {
         ASSERT_TRUE(f_BerechnungAusfuehren(false, "")) << Pruefliste();
         EXPECT_EQ(Unterschiede(ergebnisse, Ergebnisse()), std::vector<std::string>{});
     }
+}
+
+// Opened by the user (/I or /J): the note names what the file could not carry in place of
+// the plain "imported"; the automat and a run without windows are not stopped by it.
+TEST_F(Rundreise, TheUserIsToldWhatTheFileCouldNotCarry) {
+    // The messages of the program folder, as the start of a program with windows loads them.
+    ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/ofe_MLD.TX$", prog + "/ofe_MLD.TX$", false));
+    ASSERT_TRUE(f_SprachListeLaden(f_ProgrammPfad("ofe_MLD.TX$"), &MeldungsListe, true));
+    Mauerwerksschacht();
+    const std::string datei = root + "/ofe_export.txt";
+    ASSERT_TRUE(rtl::WriteFileBytes(datei, f_ExportText(1, false, false)));
+    MeldungenAktiv = true;
+    for (const bool interaktiv : {true, false}) {
+        SCOPED_TRACE(interaktiv);
+        InteraktiverModus = interaktiv;
+        MeldRec = {};
+        P_NeuesProjekt();
+        f_DateiLaden(datei, '1', true);
+        ASSERT_TRUE(MeldRec.Vorbereitet);
+        if (interaktiv) {
+            EXPECT_EQ(MeldRec.Art, MeldungAchtung);
+            EXPECT_NE(MeldRec.Text.find(AustauschNichtGetragen), std::string::npos) << MeldRec.Text;
+            EXPECT_NE(MeldRec.Text.find("Im Freien 0 %"), std::string::npos) << MeldRec.Text;
+        } else {
+            EXPECT_EQ(MeldRec.Text.find("Im Freien"), std::string::npos) << MeldRec.Text;
+        }
+    }
+    InteraktiverModus = false;
+    MeldungenAktiv = false;
+    MeldRec = {};
 }
 
 } // namespace
