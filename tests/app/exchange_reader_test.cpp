@@ -657,6 +657,13 @@ TEST_F(Import, WallLayersAndThePelletStove) {
     EXPECT_DOUBLE_EQ(m.Schicht[2][2].Dicke.Wert, 0);
     EXPECT_EQ(EDaten->WerzE[1].Kategorie.Nr, 57);
 
+    // A shell's thermal resistance is the file's, not the value of the nearest class.
+    m.Mantel[1].Wdw.Status = 3;
+    ASSERT_TRUE(Lesen(Abgasanlage("SBAU=1\r\nMART=2\r\nD=30\r\nWDW=0,55\r\n")));
+    EXPECT_EQ(m.MArt[1].Nr, 2);
+    EXPECT_DOUBLE_EQ(m.Mantel[1].Dicke.Wert, 0.03);
+    EXPECT_DOUBLE_EQ(m.Mantel[1].Wdw.Wert, 0.55);
+
     ASSERT_TRUE(Lesen("[Programm]\r\nNAME=" + f_ProgrammTitel() + "\r\n" + Abgasanlage("FEU=1\r\nKAT=58\r\n")));
     EXPECT_EQ(EDaten->WerzE[1].Kategorie.Nr, 58);
 }
