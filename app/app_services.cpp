@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 
 #include "app/automat_result.h"
+#include "app/command_line.h"
 #include "app/editions.h"
 #include "app/exchange_reader.h"
 #include "app/program_end.h"
@@ -8,7 +9,11 @@
 #include "app/users.h"
 #include "app/varo_interface.h"
 #include "calc/installed_services.h"
+#include "common/common_services.h"
+#include "common/messages.h"
+#include "common/program_state.h"
 #include "model/file_services.h"
+#include "platform/rtl/paths.h"
 #include "model/shell_services.h"
 
 namespace ofenix {
@@ -53,7 +58,14 @@ void P_AppServicesStandard() {
 void P_AppDiensteInstallieren() {
     P_BerechnungsDiensteInstallieren();
     TDateiServices& d = DateiServices();
-    d.AustauschDateiEinlesen = [](const std::string& name) { return f_AustauschDateiEinlesen(name, "", ""); };
+    d.AustauschDateiEinlesen = [](const std::string& name) {
+        const bool eingelesen = f_AustauschDateiEinlesen(name, "", "");
+        // The user learns which values of the plant the file could not carry; a prepared
+        // message takes the place of the plain "imported" note.
+        if (eingelesen && InteraktiverModus && AutomatModus == 0 && !AustauschNichtGetragen.empty())
+            CommonServices().MeldungNrVorbereiten(20084, MeldungAchtung, rtl::ExtractFileName(name), AustauschNichtGetragen);
+        return eingelesen;
+    };
     d.VersionVergleich = f_VersionVergleich;
     P_EditionsDiensteInstallieren();
     P_BenutzerDiensteInstallieren();

@@ -16,6 +16,11 @@
 #include "components/operating_modes.h"
 #include "components/system_concept.h"
 #include "components/thermal_resistance.h"
+#include "components/wall_materials.h"
+#include "common/terminology.h"
+#include "common/text_assembly.h"
+#include "common/text_table.h"
+#include "app/editions.h"
 #include "model/common_data.h"
 #include "model/element_numbering.h"
 #include "model/file_access.h"
@@ -47,6 +52,7 @@ bool DurchmesserOptimieren = false;
 bool EinfacheAnlage = false;
 rtl::Array<std::string, 0, 95> BetriebsweisenListe;
 std::string LetzteProjektDatei;
+std::string AustauschNichtGetragen;
 
 namespace {
 
@@ -64,6 +70,8 @@ struct TImportZustand {
     int slot = 0;
     int listenArt = 0;
     bool feuerVerworfen = false; // the last heat-generator record was beyond the limit
+    bool eigeneDatei = false;    // written by this program's export
+    std::bitset<96> bauarten;    // construction records the file filled, by section index
 };
 TImportZustand Z;
 
@@ -362,7 +370,8 @@ bool FeuerWert(const TSchluessel& k, std::string_view wert) {
     };
     if (Ist(k, awKAT)) {
         std::int32_t n = Ganz(wert);
-        if (n == 58) n = 57;
+        // Outside programs mean the pellet boiler by 58; our own export means the stove.
+        if (n == 58 && !Z.eigeneDatei) n = 57;
         AuswahlSetzen(e.KategorieVorwahl, n, {6010});
         AuswahlSetzen(e.Kategorie, n, {6010});
         AuswahlSetzen(h.KategorieVorwahl, n, {});
@@ -466,6 +475,15 @@ bool BauartWert(const TSchluessel& k, std::string_view wert) {
         e.QS[kq].QY.Wert = h.QS[kq].QY.Wert = Geteilt(Zahl(wert), 1000);
     } else if (Ist(k, awMART)) {
         e.MArt[kq].Nr = h.MArt[kq].Nr = n;
+        // A wall of layers: the file gives the first one, so no other stays from before.
+        if (n == 1)
+            for (TAKManE* m : {&e, &h})
+                for (int i = 2; i <= 6; ++i) {
+                    TSchichtE& l = m->Schicht[kq][i];
+                    l.Mat.Nr = -1;
+                    l.Mat.Text.clear();
+                    l.Dicke.Wert = l.Wlz.Wert = 0;
+                }
     } else if (Ist(k, awMAT)) {
         for (TAKManE* m : {&e, &h}) {
             m->Schicht[kq][1].Mat.Nr = n;
@@ -629,9 +647,15 @@ void AbgasanlagenZeile(const TSchluessel& k, std::string_view wert) {
     if (Ist(k, awKON)) {
         Z.kontext = Kontext::Konzept;
     } else if (Ist(k, awFEU)) {
-        Z.feuerVerworfen = !NaechsterSatz(Z.feuer, FeuerMax, Kontext::Feuer);
-        if (Z.feuerVerworfen) return;
-        e2b.WerzES[Z.feuer].Text = Elemente(wert);
+        // A record that names no element belongs to nothing: it and its keys are dropped,
+        // as the export would write it as a line without value that no import reads.
+        std::string elemente = Elemente(wert);
+        Z.feuerVerworfen = elemente.empty() || !NaechsterSatz(Z.feuer, FeuerMax, Kontext::Feuer);
+        if (Z.feuerVerworfen) {
+            Z.kontext = Kontext::Verworfen;
+            return;
+        }
+        e2b.WerzES[Z.feuer].Text = std::move(elemente);
         e2b.WerzEN = Z.feuer;
         Z.slot = 0;
         WerzE().QNminAngegeben.Wert = WerzH().QNminAngegeben.Wert = 1;
@@ -647,29 +671,47 @@ void AbgasanlagenZeile(const TSchluessel& k, std::string_view wert) {
         e2b.WARaumEN = Z.raum;
     } else if (Ist(k, awVBAU)) {
         Z.schale = 1;
-        if (!NaechsterSatz(Z.vbau, VerbMax, Kontext::VBau)) return;
-        e2b.VManES[Z.vbau].Text = Elemente(wert);
+        std::string elemente = Elemente(wert);
+        if (elemente.empty() || !NaechsterSatz(Z.vbau, VerbMax, Kontext::VBau)) {
+            Z.kontext = Kontext::Verworfen;
+            return;
+        }
+        e2b.VManES[Z.vbau].Text = std::move(elemente);
         e2b.VManEN = Z.vbau;
+        Z.bauarten.set(static_cast<std::size_t>(f_AKIndexVerb(Z.vbau)));
         if (Z.vbau == 3) EinfacheAnlage = false;
         Z.listenArt = e2b.VManES[Z.vbau].Text.find('1') != std::string::npos ? 1 : 2;
     } else if (Ist(k, awSBAU)) {
         Z.schale = 1;
-        if (!NaechsterSatz(Z.sbau, SchoMax, Kontext::SBau)) return;
-        e2b.SManES[Z.sbau].Text = Elemente(wert);
+        std::string elemente = Elemente(wert);
+        if (elemente.empty() || !NaechsterSatz(Z.sbau, SchoMax, Kontext::SBau)) {
+            Z.kontext = Kontext::Verworfen;
+            return;
+        }
+        e2b.SManES[Z.sbau].Text = std::move(elemente);
         e2b.SManEN = Z.sbau;
+        Z.bauarten.set(static_cast<std::size_t>(Z.sbau));
         if (Z.sbau == 2) EinfacheAnlage = false;
         Z.listenArt = 3;
     } else if (Ist(k, awSCHALE)) {
         const std::int32_t n = Ganz(wert);
         if (n >= 1 && n <= 2) Z.schale = n;
     } else if (Ist(k, awVGEO)) {
-        if (!NaechsterSatz(Z.vgeo, VerbMax, Kontext::VGeo)) return;
-        e2b.VGeoES[Z.vgeo].Text = Elemente(wert);
+        std::string elemente = Elemente(wert);
+        if (elemente.empty() || !NaechsterSatz(Z.vgeo, VerbMax, Kontext::VGeo)) {
+            Z.kontext = Kontext::Verworfen;
+            return;
+        }
+        e2b.VGeoES[Z.vgeo].Text = std::move(elemente);
         e2b.VGeoEN = Z.vgeo;
         Z.slot = 0;
     } else if (Ist(k, awSGEO)) {
-        if (!NaechsterSatz(Z.sgeo, SchoMax, Kontext::SGeo)) return;
-        e2b.SGeoES[Z.sgeo].Text = Elemente(wert);
+        std::string elemente = Elemente(wert);
+        if (elemente.empty() || !NaechsterSatz(Z.sgeo, SchoMax, Kontext::SGeo)) {
+            Z.kontext = Kontext::Verworfen;
+            return;
+        }
+        e2b.SGeoES[Z.sgeo].Text = std::move(elemente);
         e2b.SGeoEN = Z.sgeo;
         Z.slot = 0;
     } else if (Ist(k, awKNO)) {
@@ -818,6 +860,7 @@ bool Zeile(std::string_view roh) {
     switch (Z.abschnitt) {
     case Abschnitt::Programm:
         if (Ist(schluessel, AutomatModus == 9 ? awWEBAUTO : awAUTO)) return w != "0";
+        if (Ist(schluessel, awNAME)) Z.eigeneDatei = f_TextGleich(w, f_ProgrammTitel());
         if (Ist(schluessel, awWEBAUTOSPEICHERN)) WebAutomatSpeichern = w == "1";
         break;
     case Abschnitt::Projekt:
@@ -835,8 +878,43 @@ bool Zeile(std::string_view roh) {
     return true;
 }
 
+std::string Prozent(const TRealWert& anteil) {
+    return f_Undefiniert(anteil.Wert) ? std::string("?") : f_ZahlText(f_Gerundet(1, anteil.Wert * 100)) + " %";
+}
+
+// The shares of the run in the open, in unheated and in heated rooms have no key: they
+// stay as the project had them, and the user is told so.
+std::string NichtGetragen() {
+    std::string t;
+    auto anteile = [&t](const std::string& wo, const rtl::Array<TRealWert, 1, 3>& a) {
+        if (!t.empty()) t += "\r\n";
+        t += wo + ": " + f_TextEinzahl(Tst[206]) + " " + Prozent(a[1]) + ", " + f_TextEinzahl(Tst[207]) + " " +
+             Prozent(a[2]) + ", " + f_TextEinzahl(Tst[208]) + " " + Prozent(a[3]);
+    };
+    if (Z.sgeo > 0) anteile(f_TextEinzahl(f_TextAbgasanlage(3)), EDaten->SAntFKW);
+    // A connecting piece has shares only where its run leaves the heated rooms.
+    for (int r = 1; r <= Z.vgeo; ++r) {
+        const auto& a = EDaten->AKGeoE[f_AKIndexVerb(r)].AntFKW;
+        if (f_Groesser(a[1].Wert, 0) || f_Groesser(a[2].Wert, 0) || f_Groesser(a[3].Wert, 0))
+            anteile(f_TextEinzahl(f_TextVerbindungsstueck()) + " " + std::to_string(r), a);
+    }
+    return t;
+}
+
 bool Ende(bool ergebnis) {
+    AustauschNichtGetragen.clear();
     if (ergebnis) {
+        // As the section pages do once a material is chosen: the values the program sets
+        // follow the walls the file gave.
+        for (std::size_t q = 0; q < Z.bauarten.size(); ++q)
+            if (Z.bauarten.test(q))
+                for (int k = 1; k <= 2; ++k) {
+                    P_AbsWaermeleitSetzen(static_cast<int>(q), k);
+                    P_AbsRauhigkeitSetzen(static_cast<int>(q), k);
+                }
+        AustauschNichtGetragen = NichtGetragen();
+        // Results of the project as it was before the file are no longer its results.
+        ShellServices().AlleErgebnisseVerwerfen();
         AppServices().SeitenTabelleAufbauen();
         const int anzahl = std::clamp(EDaten->E2B.WerzEN, 0, FeuerMax);
         for (int i = 1; i <= anzahl; ++i) {

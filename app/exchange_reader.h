@@ -26,6 +26,9 @@ inline bool& FeuchtVorgabe = AutomatikAuftrag.Feucht;
 extern rtl::Array<std::string, 0, 95> BetriebsweisenListe;
 // The project file the import opened last.
 extern std::string LetzteProjektDatei;
+// The values of the project the last import's file could not carry, one line each with
+// the value they kept; empty when the file carried all.
+extern std::string AustauschNichtGetragen;
 
 // Deletes the result file, reads the file (waiting a bounded time for a writer that still
 // holds it), moves it to the copy name or deletes it (not for the price tool's interface

@@ -11,6 +11,8 @@
 #include "components/fitting_resistance.h"
 #include "components/load_stages.h"
 #include "components/section_lengths.h"
+#include "components/thermal_resistance.h"
+#include "components/wall_materials.h"
 #include "model/common_data.h"
 #include "model/component_descriptions.h"
 #include "model/element_assignment.h"
@@ -94,6 +96,35 @@ void Querschnitt(TExportDatei& d, const TQuerschnittE& q) {
         P_ExportZeileZahl(d, Wort(awQY), "mm", Mal(q.QY.Wert, 1000));
 }
 
+bool Automatisch(std::int32_t status) {
+    return (status & 1) != 0;
+}
+
+// The wall of a cross-section: its kind, the first layer and the roughness. Values the
+// program sets itself are left to the reader's program, which sets them again from the
+// material; entered ones are written. A wall of several layers has no keys of its own: it
+// goes as one shell of the whole thickness and the layers' thermal resistance, which the
+// calculation takes alike.
+void Wand(TExportDatei& d, int q, int k) {
+    const TAKManE& m = EDaten->AKManE[q];
+    const TSchichtE& erste = m.Schicht[k][1];
+    const std::int32_t art = m.MArt[k].Nr;
+    const bool mehrere = art == 1 && f_AnzahlSchichten(q, k) > 1;
+    if (art == 1 || art == 2) P_ExportZeileGanzzahl(d, Wort(awMART), mehrere ? 2 : art, "");
+    P_ExportZeileAuswahl(d, Wort(awMAT), erste.Mat);
+    if (mehrere) {
+        P_ExportZeileZahl(d, Wort(awD), "mm", Mal(f_WandDicke(q, k), 1000));
+        P_ExportZeileZahl(d, Wort(awWDW), "m\xB2K/W", f_WandWiderstandAbs(q, k, false));
+    } else if (art == 2) {
+        P_ExportZeileZahl(d, Wort(awD), "mm", Mal(m.Mantel[k].Dicke.Wert, 1000));
+        P_ExportZeileZahl(d, Wort(awWDW), "m\xB2K/W", m.Mantel[k].Wdw.Wert);
+    } else if (art == 1) {
+        P_ExportZeileZahl(d, Wort(awD), "mm", Mal(erste.Dicke.Wert, 1000));
+        if (!Automatisch(erste.Wlz.Status)) P_ExportZeileZahl(d, Wort(awWLZ), "W/mK", erste.Wlz.Wert);
+    }
+    if (!Automatisch(m.IWRauh[k].Status)) P_ExportZeileZahl(d, Wort(awRAU), "mm", Mal(m.IWRauh[k].Wert, 1000));
+}
+
 void P_ExportAdresse(TExportDatei& d, int n) {
     const TAdresse& a = EDaten->AdrE.SubAdresse[n];
     P_ExportZeile(d, f_AbschnittText(static_cast<TAustauschAbschnitt>(abAdresse1 + n - 1)));
@@ -168,8 +199,14 @@ void P_ExportFeuerstaetten(TExportDatei& d) {
         P_ExportZeileAuswahl(d, Wort(awKAT), w.Kategorie);
         P_ExportZeileGanzzahl(d, Wort(awHERNR), std::int64_t{w.Hersteller.Nr} + 2000,
                               Kommentar(d, w.Hersteller.Text));
-        P_ExportZeileAuswahl(d, Wort(awTYPNR), w.Typ);
+        // A model number makes the reader keep the texts of maker and model only; without a
+        // model it would take the maker's number that the line before gave.
+        if (w.Typ.Nr > 0) P_ExportZeileAuswahl(d, Wort(awTYPNR), w.Typ);
         P_ExportZeileAuswahl(d, Wort(awBST), w.Brennstoff);
+        P_ExportZeileSchalter(d, Wort(awGEBL), w.MitGeblaese.Wert == 2 ? 2 : 1);
+        P_ExportZeileSchalter(d, Wort(awGEBLG), w.PWGeregelt.Wert == 2 ? 2 : 1);
+        // Without the line an automatic spigot would be read as the sizes the file lacks.
+        P_ExportZeileGanzzahl(d, Wort(awQAUTO), w.QSAuto.Wert == 2 ? 2 : 1, "");
         if (w.QSAuto.Wert != 2) {
             Querschnitt(d, w.QS[1]);
             P_ExportZeileText(d, Wort(awWID), Formstueck(w.UeWid),
@@ -215,7 +252,8 @@ void P_ExportBauart(TExportDatei& d, TAustauschWortNr wort, int anzahl) {
         P_ExportLeerzeile(d);
         P_ExportZeileText(d, Wort(wort), ElementListe(verb ? e2b.VManES[p].Text : e2b.SManES[p].Text),
                           verb ? KommentarVerbindungsstueck : KommentarSchornstein);
-        P_ExportZeileGanzzahl(d, Wort(awKAT), m.Kategorie.Nr % 10000, Kommentar(d, m.Kategorie.Text));
+        // The whole code: its ten-thousands digit is part of the kind the user chose.
+        P_ExportZeileGanzzahl(d, Wort(awKAT), m.Kategorie.Nr, Kommentar(d, m.Kategorie.Text));
         P_ExportZeileGanzzahl(d, Wort(awHERNR), std::int64_t{m.Hersteller.Nr} + 1000,
                               Kommentar(d, m.Hersteller.Text));
         P_ExportZeileAuswahl(d, Wort(awTYPNR), m.Typ);
@@ -230,11 +268,13 @@ void P_ExportBauart(TExportDatei& d, TAustauschWortNr wort, int anzahl) {
         const int von = std::max(1, f_AbgasQuerschnittNr(q));
         const int bis = std::min(2, f_AussenQuerschnittNr(q));
         for (int k = von; k <= bis; ++k) {
-            if (zwei)
+            // Without the line the reader fills cross-section 1: a shaft carrying the flue
+            // gas itself is cross-section 2.
+            if (zwei || k != 1)
                 P_ExportZeileGanzzahl(d, Wort(awSCHALE), k,
                                       SchalenKommentare[static_cast<std::size_t>(k - 1)]);
             Querschnitt(d, m.QS[k]);
-            P_ExportZeileAuswahl(d, Wort(awMAT), m.Schicht[k][1].Mat);
+            Wand(d, q, k);
         }
         if (!verb) {
             if (zwei) P_ExportZeileAuswahl(d, Wort(awRISPA), m.RiSpaMatE);

@@ -77,6 +77,7 @@ void P_AppZustandZuruecksetzen() {
     EinfacheAnlage = false;
     rtl::Renew(BetriebsweisenListe);
     rtl::Renew(LetzteProjektDatei);
+    rtl::Renew(AustauschNichtGetragen);
     rtl::Renew(ProgrammBuildText);
     UpdateStand = UpdateNichtGeprueft;
     rtl::Renew(AktBenutzerName);

@@ -32,6 +32,7 @@
 #include "model/remarks.h"
 #include "model/user_config.h"
 
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -262,6 +263,33 @@ void P_BerechnungAbschliessen() {
     }
 }
 
+namespace {
+
+// Bounds no flue-gas system reaches: the standard's flow model holds far below a tenth of
+// the speed of sound, pressures beyond an atmosphere and temperatures beyond 2000 K come
+// only from inputs no plant has. Returns the first value beyond them as a text, else empty.
+std::string AusserhalbPhysikalischerGrenzen() {
+    const auto& bloecke = static_cast<const TBBloecke&>(BDaten->Block);
+    for (int V = 0; V <= SystemeMax; ++V) {
+        if (!BDaten->Block.Belegt(V)) continue;
+        const TBSystem& b = bloecke[V];
+        if (b.Berechnet == 0) continue;
+        for (int q = 0; q <= 95; ++q) {
+            const auto ausserhalb = [](double x, double grenze) {
+                return !f_Undefiniert(x) && !(std::fabs(x) <= grenze);
+            };
+            if (ausserhalb(b.WM[q], 100)) return f_ZahlText(f_Gerundet(1, b.WM[q])) + " m/s";
+            for (double p : {b.PZ[q], b.PZe[q]})
+                if (ausserhalb(p, 100000)) return f_ZahlText(f_Gerundet(0, p)) + " Pa";
+            for (double T : {b.TOb[q], b.TIob[q]})
+                if (ausserhalb(T, 2000) || f_Kleiner(T, 0)) return f_ZahlText(f_Gerundet(1, T - 273)) + " \xB0" "C";
+        }
+    }
+    return {};
+}
+
+} // namespace
+
 bool f_BerechnungAusfuehren(bool Meldung, std::string_view Titel) {
     BemerkungenNeu = false;
     ErgebnisInfoAktiv = false;
@@ -304,6 +332,12 @@ bool f_BerechnungAusfuehren(bool Meldung, std::string_view Titel) {
     BerechnungLaeuft = false;
     KlassEingabeAktiv = false;
     P_BerechnungAbschliessen();
+    if (const std::string wert = AusserhalbPhysikalischerGrenzen(); !wert.empty()) {
+        // Such results would be shown as if they were a plant's: the run counts as failed.
+        ErgebnisseGueltig = 0;
+        P_MeldungNrVorbereiten(MeldungFehler, "", 21087, {wert});
+        return false;
+    }
 
     const int befunde = f_ErgebnisPruefen(true);
     if (Meldung && befunde > 0 && ErgebnisseGueltig && !AutomatikLaeuft && !OptimierungLaeuft &&

@@ -9,7 +9,8 @@ namespace ofenix {
 
 // True when results exist afterwards (also when they were still valid, and after an
 // abort, which leaves ErgebnisseGueltig at 0); false when the input check found errors or
-// the progress window could not be opened, as nothing was calculated then.
+// the progress window could not be opened, as nothing was calculated then, and when the
+// run reached a state beyond physical bounds (message 21087; its results are not valid).
 // Meldung allows the message after the post-calculation check; Titel is the progress
 // text of a run with several heat generators.
 bool f_BerechnungAusfuehren(bool Meldung, std::string_view Titel);

@@ -10,6 +10,7 @@
 #include "common/program_state.h"
 #include "common/text_table.h"
 #include "components/combustion_air.h"
+#include "components/heat_generator_limits.h"
 #include "components/heat_generator_predicates.h"
 #include "components/input_page_rules.h"
 #include "components/load_stages.h"
@@ -33,9 +34,36 @@ namespace {
 
 constexpr int Fehler = PruefFehlerCode;
 constexpr int Warnung = PruefWarnungCode;
+constexpr double AbgasTemperaturHoechstens = 1273; // K
 
 bool IstRund(std::int32_t form) {
     return form == 1 || form == 3 || form == 9;
+}
+
+std::string GrenzText(const TRealWert& feld, double grenze) {
+    return f_AnzeigeWertMitEinheit(feld.Gruppe, feld.Einheit, grenze);
+}
+
+// What a file, a job or a typed value cannot give an appliance: an output beyond its kind
+// (a room appliance of kinds 1 to 5 up to 30 kW) or its product, more CO2 than the fuel
+// can form, flue gas above 1000 °C. The pages keep to these; other inputs are stopped here,
+// as the calculation would otherwise run in a state no flue-gas system has.
+void Grenzen(int a, const TPruefStelle& stelle) {
+    const TWerzE& w = EDaten->WerzE[a];
+    if (f_WerzQNAnzeigen(a)) {
+        const double qn = f_WerzQNObergrenze(a, 2);
+        const int einer = w.Kategorie.Nr % 10;
+        if ((f_WerzProduktGewaehlt(a) || (einer >= 1 && einer <= 5)) && f_Groesser(qn, 0))
+            stelle.Real(Fehler, !f_Groesser(w.QN[2].Wert, qn), 50612, &w.QN[2], Tst[1417], GrenzText(w.QN[2], qn));
+    }
+    for (int s = 2; s >= f_ErsteLaststufe(a); --s) {
+        const double co2 = f_CO2Maximum(a, s);
+        if (w.Brennstoff.Nr != 101 && w.Brennstoff.Nr != 102 && f_Groesser(co2, 0))
+            stelle.Real(Fehler, !f_Groesser(w.Co2W[s].Wert, co2), 50614, &w.Co2W[s], Tst[450],
+                        GrenzText(w.Co2W[s], co2));
+        stelle.Real(Fehler, !f_Groesser(w.TW[s].Wert, AbgasTemperaturHoechstens), 50616, &w.TW[s], Tst[61],
+                    GrenzText(w.TW[s], AbgasTemperaturHoechstens));
+    }
 }
 
 void Offenkamin(int a, const TPruefStelle& stelle) {
@@ -141,6 +169,7 @@ void WaermeerzeugerPruefen(int a) {
 
     const std::int32_t kategorie = w.Kategorie.Nr;
     const bool ohneGeblaese = w.MitGeblaese.Wert != 2;
+    if (!offenerKamin && kategorie > 0 && kategorie != 100) Grenzen(a, stelle);
     for (int s = 2; s >= erste; --s) {
         if (w.Brennstoff.Nr != 101 && w.Brennstoff.Nr != 102)
             stelle.Real(Fehler, f_Groesser(w.Co2W[s].Wert, 0), 50606, &w.Co2W[s], Tst[450]);

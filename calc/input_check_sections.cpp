@@ -40,6 +40,13 @@ namespace {
 
 constexpr int Fehler = PruefFehlerCode;
 constexpr int Warnung = PruefWarnungCode;
+// The largest lengths the geometry pages accept (m); a height is at most its length.
+constexpr double SchornsteinLaengeHoechstens = 1000;
+constexpr double VerbindungsstueckLaengeHoechstens = 100;
+
+bool IstRundeForm(std::int32_t form) {
+    return form == 1 || form == 3 || form == 9;
+}
 
 bool IstDruckklasseUeberdruck(std::int32_t nph) {
     return nph == 20 || nph == 21 || nph == 30 || nph == 31 || nph == 32;
@@ -61,10 +68,19 @@ bool QuerschnittFehlt(int s, const TQuerschnittBereich& q) {
     return f_KleinerGleich(m.QS[q.Abgas].QX.Wert, 0) || f_KleinerGleich(m.QS[q.Aussen].QX.Wert, 0);
 }
 
+// The largest value the section pages accept for a size; a file or a job may give more.
+void Hoechstens(const TRealWert& feld, double grenze, const TPruefStelle& stelle) {
+    stelle.Real(Fehler, !f_Groesser(f_Betrag(feld.Wert), grenze), 50834, &feld, Tst[1664],
+                f_AnzeigeWertMitEinheit(feld.Gruppe, feld.Einheit, grenze));
+}
+
 void QuerschnitteMass(int s, const TQuerschnittBereich& q, const TPruefStelle& stelle) {
     const TAKManE& m = EDaten->AKManE[s];
-    for (int k = q.Abgas; k <= q.Aussen; ++k)
+    for (int k = q.Abgas; k <= q.Aussen; ++k) {
         stelle.Real(Fehler, f_Groesser(m.QS[k].QX.Wert, 0.01), 50800, &m.QS[k].QX, Tst[1664]);
+        Hoechstens(m.QS[k].QX, f_QuerschnittMaxMass10(), stelle);
+        if (!IstRundeForm(m.QS[k].QForm.Nr)) Hoechstens(m.QS[k].QY, f_QuerschnittMaxMass10(), stelle);
+    }
 }
 
 // The clearance between the two cross-sections: a chimney section needs at least 1 mm, a
@@ -180,6 +196,7 @@ void VerbindungsstueckeGeometrie() {
                             f_ElementNrAusZuordnung(e2b.VGeoES[n])};
         stelle.Real(Fehler, f_Groesser(g.L.Wert, 0), 50810, &g.L, Tst[865]);
         stelle.Real(Fehler, f_KleinerGleich(f_Betrag(g.H.Wert), g.L.Wert), 50814, &g.HX, Tst[2267]);
+        Hoechstens(g.L, VerbindungsstueckLaengeHoechstens, stelle);
         if (f_AnlagenNormAktiv()) {
             if (f_IstEFB())
                 stelle.Real(Warnung, g.HXFak.Nr >= 0, 50950, &g.HX, Tst[2267]);
@@ -249,6 +266,7 @@ void HoeheUndLaenge(const TAKGeoE& g, const TPruefStelle& stelle, const TRealWer
         stelle.Real(Fehler, f_Groesser(g.H.Wert, 0), 50812, &g.HX, Tst[2267]);
     stelle.Real(Fehler, f_Groesser(g.L.Wert, 0), 50810, &g.L, Tst[865]);
     stelle.Real(Fehler, f_KleinerGleich(f_Betrag(g.H.Wert), g.L.Wert), 50814, &hoehenMarke, Tst[2267]);
+    Hoechstens(g.L, SchornsteinLaengeHoechstens, stelle);
 }
 
 void Neigung(int s, const TAKGeoE& g, const TPruefStelle& stelle) {

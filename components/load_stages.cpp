@@ -496,6 +496,13 @@ void P_WerzAbgasWerteAbleiten(int Werz) {
         w.VW[2].Wert = f_VolumenstromAusMassenstrom(bst, w.mW[2].Wert, w.Co2W[2].Wert, Undefiniert);
     } else if (kat == 91) {
         P_GrundofenWerteAbleiten(Werz);
+        // The firebox gives output, heat input and mass flow; the CO2 content, the
+        // temperature and the draught requirement follow the stove's own defaults, or a
+        // tiled stove would keep "?" or the values of the kind chosen before.
+        CO2Paar(Werz, 2, katalog);
+        w.VW[2].Wert = f_VolumenstromAusMassenstrom(bst, w.mW[2].Wert, w.Co2W[2].Wert, w.RelFeu[2].Wert);
+        P_WerzTemperaturSetzen(Werz, 2, katalog);
+        P_WerzDruckwerteSetzen(Werz, 2, katalog);
     } else if (kat == 100) {
         for (int s = 2; s >= 1; --s) {
             for (auto* feld : {&w.QN, &w.Eta, &w.Co2W, &w.O2W, &w.mW, &w.VW, &w.PW, &w.PWX, &w.PWG, &w.HGV,

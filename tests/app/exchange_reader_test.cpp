@@ -606,3 +606,66 @@ TEST_F(AustauschDatei, WebJobsNameNoFolderAndWriteNoFile) {
 }
 
 } // namespace
+
+namespace {
+
+// What a file gives, exported and read again into an empty project, exports alike: the
+// writer and the reader agree on every record the reader keeps. Inputs found by fuzzing.
+TEST_F(Import, ExportReadsBackToTheSameExport) {
+    struct TFall {
+        const char* name;
+        std::string text;
+    };
+    const TFall faelle[] = {
+        {"element of a code character beyond 9", Abgasanlage("FEU=\xFF\r\nHERNR=5\r\n")},
+        {"elements from 10 behind an element", Abgasanlage("FEU=1\xFF\r\nHERNR=2003\r\n")},
+        {"appliance naming no element", Abgasanlage("FEU=1\r\nKAT=20\r\nFEU=\xFE\r\nKAT=30\r\nQN=8\r\n")},
+        {"sections naming no element",
+         Abgasanlage("SBAU=1\r\nQX=200\r\nSBAU=0\r\nQX=300\r\nSGEO=1\r\nH=5000\r\nSGEO=/\r\nH=7000\r\n")},
+    };
+    auto einlesen = [](const std::string& text) {
+        P_ProjektNull();
+        EXPECT_TRUE(f_AustauschTextEinlesen(text));
+        std::string s = f_ExportText(1, false, false);
+        // A switch or single fitting "not set" in a record fresh from a file is written as it
+        // is and read as "no" and one piece.
+        for (const auto& [von, nach] : {std::pair{"\nPBBER=0\r", "\nPBBER=1\r"}, std::pair{"\nWID=0/", "\nWID=1/"}})
+            for (std::size_t p = 0; (p = s.find(von, p)) != std::string::npos; ++p)
+                s.replace(p, std::string_view(von).size(), nach);
+        return s;
+    };
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string einmal = einlesen(f.text);
+        EXPECT_EQ(einlesen(einmal), einmal);
+    }
+}
+
+// A wall of layers read from a file has the first layer the file gives and no other left
+// from before; a pellet stove (58) of another program's file is read as the pellet boiler
+// (57) it means there, one of our own export stays a stove.
+TEST_F(Import, WallLayersAndThePelletStove) {
+    apptest::P_KleinesProjekt();
+    TAKManE& m = EDaten->AKManE[1];
+    m.Schicht[2][2].Mat.Nr = 402;
+    m.Schicht[2][2].Dicke.Wert = 0.03;
+    ASSERT_TRUE(Lesen(Abgasanlage("SBAU=1\r\nSCHALE=2\r\nMART=1\r\nMAT=721\r\nD=115\r\nFEU=1\r\nKAT=58\r\n")));
+    EXPECT_EQ(m.MArt[2].Nr, 1);
+    EXPECT_EQ(m.Schicht[2][1].Mat.Nr, 721);
+    EXPECT_DOUBLE_EQ(m.Schicht[2][1].Dicke.Wert, 0.115);
+    EXPECT_EQ(m.Schicht[2][2].Mat.Nr, -1);
+    EXPECT_DOUBLE_EQ(m.Schicht[2][2].Dicke.Wert, 0);
+    EXPECT_EQ(EDaten->WerzE[1].Kategorie.Nr, 57);
+
+    // A shell's thermal resistance is the file's, not the value of the nearest class.
+    m.Mantel[1].Wdw.Status = 3;
+    ASSERT_TRUE(Lesen(Abgasanlage("SBAU=1\r\nMART=2\r\nD=30\r\nWDW=0,55\r\n")));
+    EXPECT_EQ(m.MArt[1].Nr, 2);
+    EXPECT_DOUBLE_EQ(m.Mantel[1].Dicke.Wert, 0.03);
+    EXPECT_DOUBLE_EQ(m.Mantel[1].Wdw.Wert, 0.55);
+
+    ASSERT_TRUE(Lesen("[Programm]\r\nNAME=" + f_ProgrammTitel() + "\r\n" + Abgasanlage("FEU=1\r\nKAT=58\r\n")));
+    EXPECT_EQ(EDaten->WerzE[1].Kategorie.Nr, 58);
+}
+
+} // namespace

@@ -83,12 +83,14 @@ TEST_F(Export, LevelsInTheShortAndTheExtendedForm) {
 
 TEST_F(Export, HeatGeneratorVariants) {
     TWerzE& w = EDaten->WerzE[1];
-    w.QSAuto.Wert = 2;         // automatic cross-section: no shape, sizes or fitting
+    w.QSAuto.Wert = 2;         // automatic cross-section: said so, no shape, sizes or fitting
     w.QNminAngegeben.Wert = 1; // nominal stage only
     w.Hersteller.Nr = -1;
+    w.MitGeblaese.Wert = 2;
     EXPECT_EQ(Block(f_ExportText(1, false, false), "FEU=", "AR="),
-              (std::vector<std::string>{"FEU=1", "KAT=57", "HERNR=1999", "TYPNR=12", "BST=4", "LAST=2",
-                                        "QN=20", "QF=21,5", "CO2W=10", "MW=9,5", "TW=70", "PW=50"}));
+              (std::vector<std::string>{"FEU=1", "KAT=57", "HERNR=1999", "TYPNR=12", "BST=4", "GEBL=2",
+                                        "GEBLG=1", "QAUTO=2", "LAST=2", "QN=20", "QF=21,5", "CO2W=10",
+                                        "MW=9,5", "TW=70", "PW=50"}));
 }
 
 TEST_F(Export, UndefinedValuesAndFittingAngles) {

@@ -278,3 +278,62 @@ TEST_F(Lauf, OffenerKaminMitSpaeterEingetragenemAnschluss) {
 }
 
 } // namespace
+
+namespace {
+
+// 50 kg/s of flue gas through the boiler's 130 mm pipes passes the input check (no check
+// bounds the mass flow) and drives the flow far beyond what the standard's model holds: the
+// run is reported as failed, with its message, and shows no results.
+TEST_F(Lauf, EinZustandAusserhalbPhysikalischerGrenzenWirdNichtGezeigt) {
+    P_Kesselanlage(1);
+    TWerzE& w = EDaten->WerzE[1];
+    for (int s = 1; s <= 2; ++s) {
+        w.mW[s].Wert = 50;
+        w.mW[s].Status = 0;
+    }
+    MeldungenAktiv = true;
+    MeldungsListe.Clear();
+    Meldung(21087, "Zustand: %%");
+    MeldRec = {};
+    EXPECT_FALSE(f_BerechnungAusfuehren(false, ""));
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    EXPECT_EQ(PruefFehlerZahl, 0) << Pruefliste();
+    EXPECT_TRUE(MeldRec.Vorbereitet);
+    EXPECT_EQ(MeldRec.Art, MeldungFehler);
+    EXPECT_EQ(MeldRec.Text.rfind("Zustand: ", 0), 0u) << MeldRec.Text;
+    EXPECT_NE(MeldRec.Text.find(" m/s"), std::string::npos) << MeldRec.Text;
+    MeldungenAktiv = false;
+    MeldRec = {};
+
+    // The same plant with its own flow calculates as before.
+    P_Kesselanlage(1);
+    P_AlleErgebnisseVerwerfen();
+    EXPECT_TRUE(f_BerechnungAusfuehren(false, "")) << Pruefliste();
+    EXPECT_EQ(ErgebnisseGueltig, 1);
+}
+
+// The boiler of the new project becomes a wood-fired tiled stove of 10 kW, its flue-gas
+// values left to the program: the stove's own CO2 (8 %) and temperature (650 °C) let the
+// run go ahead instead of "the CO2 content is missing".
+TEST_F(Lauf, EinGrundofenMitAutomatischenWertenWirdBerechnet) {
+    P_Kesselanlage(1);
+    TWerzE& w = EDaten->WerzE[1];
+    Waehlen(w.KategorieVorwahl, {6010}, 91);
+    Waehlen(w.Kategorie, {6010}, 91);
+    Waehlen(w.Brennstoff, {6050}, 80);
+    Eingeben(w.QN[2], 10);
+    Waehlen(w.GO.Bauart, {}, 20);
+    Waehlen(w.GO.Luftzufuhr, {}, 21);
+    for (TRealWert* f : {&w.GO.mB, &w.GO.tF, &w.GO.xFR, &w.GO.yFR, &w.GO.AFR, &w.GO.ARo, &w.GO.zFR, &w.Eta[2],
+                         &w.Co2W[2], &w.O2W[2], &w.TW[2], &w.PW[2]})
+        f->Status = 3;
+    P_WerzAbgasWerteAbleiten(1);
+    P_AlleErgebnisseVerwerfen();
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, "")) << Pruefliste();
+    EXPECT_EQ(Anzahl(50606), 0);
+    EXPECT_DOUBLE_EQ(w.Co2W[2].Wert, 0.08);
+    EXPECT_DOUBLE_EQ(w.TW[2].Wert, 923);
+    EXPECT_EQ(ErgebnisseGueltig, 1);
+}
+
+} // namespace

@@ -350,6 +350,27 @@ TEST_F(Abschnittpruefung, Verbrennungsluftkanaele) {
 }
 
 // A section whose category names no cross-section yet is checked through its first one.
+// Sizes beyond what the pages accept, as a file or a job can give them: a chimney of
+// 1,200 m, a connecting piece of 150 m, a flue of 11 m; the pages' largest values pass.
+TEST_F(Abschnittpruefung, MasseUeberDerEingabegrenze) {
+    TAKGeoE& s = EDaten->AKGeoE[Scho];
+    TAKGeoE& v = EDaten->AKGeoE[Verb];
+    TAKManE& m = EDaten->AKManE[Scho];
+    s.L.Wert = 1000;
+    v.L.Wert = 100;
+    m.QS[1].QX.Wert = 10;
+    Pruefen();
+    EXPECT_EQ(Anzahl(50834), 0) << Liste();
+
+    s.L.Wert = 1200;
+    v.L.Wert = 150;
+    m.QS[1].QX.Wert = 11;
+    EXPECT_GE(Pruefen(), 3) << Liste();
+    EXPECT_EQ(Anzahl(50834, &s.L), 1) << Liste();
+    EXPECT_EQ(Anzahl(50834, &v.L), 1) << Liste();
+    EXPECT_EQ(Anzahl(50834, &m.QS[1].QX), 1) << Liste();
+}
+
 TEST_F(Abschnittpruefung, AbschnittOhneKategorie) {
     TAKManE& m = EDaten->AKManE[Scho];
     m.Kategorie.Nr = 0;

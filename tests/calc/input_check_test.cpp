@@ -80,6 +80,30 @@ TEST_F(Eingabepruefung, WaermeerzeugerBefunde) {
          [](TWerzE& w) { return &w.TW[2]; }},
         {"flue-gas temperature just above 273 K", [](TWerzE& w) { Eingabe(w.TW[2], 273.5); }, 0, 0, 0,
          nullptr, 50610},
+        // Beyond what the appliance kind and physics allow: a wood stove (a room appliance,
+        // kind 2: up to 30 kW) of 50,000 kW; more CO2 than the project's natural gas forms
+        // (12 %); flue gas above 1000 °C.
+        {"wood stove of 50,000 kW",
+         [](TWerzE& w) {
+             w.Kategorie.Nr = w.KategorieVorwahl.Nr = 52;
+             w.Brennstoff.Nr = 80;
+             Eingabe(w.QN[2], 50000);
+         },
+         50612, 3, 60, [](TWerzE& w) { return &w.QN[2]; }},
+        {"wood stove of 30 kW",
+         [](TWerzE& w) {
+             w.Kategorie.Nr = w.KategorieVorwahl.Nr = 52;
+             w.Brennstoff.Nr = 80;
+             Eingabe(w.QN[2], 30);
+         },
+         0, 0, 0, nullptr, 50612},
+        {"a boiler's output has no kind limit", [](TWerzE& w) { Eingabe(w.QN[2], 5000); }, 0, 0, 0, nullptr,
+         50612},
+        {"CO2 above what the fuel can form", [](TWerzE& w) { Eingabe(w.Co2W[2], 0.3); }, 50614, 3, 60,
+         [](TWerzE& w) { return &w.Co2W[2]; }},
+        {"flue gas above 1000 °C", [](TWerzE& w) { Eingabe(w.TW[2], 1273.5); }, 50616, 3, 60,
+         [](TWerzE& w) { return &w.TW[2]; }},
+        {"flue gas of 1000 °C", [](TWerzE& w) { Eingabe(w.TW[2], 1273); }, 0, 0, 0, nullptr, 50616},
         {"connection of exactly 10 mm", [](TWerzE& w) { Eingabe(w.QS[1].QX, 0.01); }, 50620, 3, 65,
          [](TWerzE& w) { return &w.QS[1].QX; }},
         {"air connection missing with room-sealed supply",

@@ -121,6 +121,26 @@ TEST_F(Grundofen, AbleitungDesFeuerraums) {
     EXPECT_EQ(text, "Der Feuerraum des Grundofens ist richtig ausgelegt.");
 }
 
+// The stove was a gas boiler before: its automatic CO2 was undefined, its temperature a
+// boiler's 115 °C. The stove's own defaults take their place: CO2 8 %, 923 K, 1 Pa of
+// draught requirement without a fan share.
+TEST_F(Grundofen, AutomatischeAbgaswerteFolgenDemKachelofen) {
+    TWerzE& w = Ofen();
+    for (TRealWert* f : {&w.Co2W[2], &w.O2W[2], &w.TW[2], &w.PW[2], &w.VW[2]})
+        Automatisch(*f);
+    w.Co2W[2].Wert = Undefiniert;
+    w.TW[2].Wert = 388;
+    P_WerzAbgasWerteAbleiten(1);
+    EXPECT_DOUBLE_EQ(w.Co2W[2].Wert, 0.08);
+    EXPECT_FALSE(f_Undefiniert(w.O2W[2].Wert));
+    EXPECT_DOUBLE_EQ(w.TW[2].Wert, 923);
+    EXPECT_DOUBLE_EQ(w.HGV[2].Wert, 1);
+    EXPECT_DOUBLE_EQ(w.PWG[2].Wert, 0);
+    EXPECT_DOUBLE_EQ(w.PW[2].Wert, 1);
+    EXPECT_GT(w.VW[2].Wert, 0);
+    EXPECT_DOUBLE_EQ(w.mW[2].Wert, 0.0861); // the firebox's, not a default of the kind
+}
+
 TEST_F(Grundofen, UnbekannteBauartUndBrennstoff) {
     TWerzE& w = Ofen();
     w.GO.Bauart.Nr = 40;

@@ -963,13 +963,21 @@ void P_AbschnittWandFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spal
         Nr == 1 ? TRueckruf([] { P_AbsWandArtGeaendert(1); }) : TRueckruf([] { P_AbsWandArtGeaendert(2); });
     P_AuswahlFeld(form, zeile, spalte, "N.X1", f_AbschnittTypText(Abs, Nr, false), &e->MArt[Nr], 1, Groesste,
                   {8500}, {8500}, wandArt, {}, {}, "", "", 0, "", true, {}, 0, false);
+    const TRueckruf wandGeaendert = Nr == 1 ? TRueckruf([] {
+        P_FeldErgebnisVerwerfen();
+        P_AbsTemperaturklasseNachMaterial(AktAbs, 1);
+    })
+                                            : TRueckruf([] {
+                                                  P_FeldErgebnisVerwerfen();
+                                                  P_AbsTemperaturklasseNachMaterial(AktAbs, 2);
+                                              });
     if (e->MArt[Nr].Nr == 1) {
         // The table has no captions to its left; it starts further left so that its third
         // column with heading and unit stays inside the page.
         const std::int32_t tabelle = std::max(spalte - 8, 3);
-        P_WandSchichtenFelder(form, zeile, tabelle, spalte, Abs, Nr, kennung, P_FeldErgebnisVerwerfen, false);
+        P_WandSchichtenFelder(form, zeile, tabelle, spalte, Abs, Nr, kennung, wandGeaendert, false);
     } else {
-        P_WandSchichtenFelder(form, zeile, spalte, spalte, Abs, Nr, "", P_FeldErgebnisVerwerfen, false);
+        P_WandSchichtenFelder(form, zeile, spalte, spalte, Abs, Nr, "", wandGeaendert, false);
         P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[1010], &e->Schicht[Nr][1].Mat, 0, Groesste, {8512},
                       {8512}, wandArt, {}, {}, "", "", 0, "1", true, {&e->IWRauh[Nr]}, 0, false);
     }
@@ -1208,6 +1216,34 @@ void P_LeitfaehigkeitAutomatisch(int Nr) {
 void P_AbsWandArtGeaendert(int Nr) {
     P_LeitfaehigkeitAutomatisch(Nr);
     if (Bauart(AktAbs) && Nr >= 1 && Nr <= 2) P_AbsWaermeleitSetzen(AktAbs, Nr);
+    P_AbsTemperaturklasseNachMaterial(AktAbs, Nr);
+}
+
+double f_MaterialHoechstTemperatur(std::int32_t Code) {
+    std::string text;
+    const std::int32_t liste = 8512;
+    P_KatalogTextZuWert(std::span<const std::int32_t>(&liste, 1), text, Code);
+    if (text.empty()) return Undefiniert;
+    const std::string& rest = AuswRec.Rest;
+    const std::size_t p = rest.find_last_of(';');
+    const std::string letzte = rtl::Trim(p == std::string::npos ? rest : rest.substr(p + 1));
+    if (!f_IstZahl(letzte)) return Undefiniert;
+    const double t = f_TextZahl(letzte);
+    return f_Groesser(t, 0) ? t : Undefiniert;
+}
+
+void P_AbsTemperaturklasseNachMaterial(int Abs, int Nr) {
+    TAKManE* e = Bauart(Abs);
+    if (!e || Nr != f_AbgasQuerschnittNr(Abs)) return;
+    const TAuswahl& mat = e->Schicht[Nr][1].Mat;
+    const double t = f_MaterialHoechstTemperatur(mat.Nr);
+    if (f_Undefiniert(t) || !f_Groesser(e->Tmax.Wert - 273, t)) return;
+    // The class the material's standard allows: a PP liner is made for T120, not T400.
+    e->Tmax.Wert = t + 273;
+    P_ErgebnisVerwerfen();
+    const std::string grad = f_ZahlText(t);
+    P_MeldungNrVorbereiten(MeldungWarnung, Einzahl(1997), 21088,
+                           {f_AuswahlText(mat, {8512}), grad, f_LinksAufgefuellt(grad, 3, '0')});
 }
 
 } // namespace ofenix

@@ -139,5 +139,12 @@ void P_LeitfaehigkeitAutomatisch(int Nr);
 // After the wall kind of cross-section Nr of `AktAbs` changed: the program sets the
 // conductivities of the new wall.
 void P_AbsWandArtGeaendert(int Nr);
+// Highest temperature the material of list 8512 is made for (°C, its last column);
+// undefined when the list gives none.
+double f_MaterialHoechstTemperatur(std::int32_t Code);
+// After the wall of cross-section Nr of section Abs changed: when the first layer of the
+// flue-gas cross-section is a material made for less than the section's temperature class,
+// the class comes down to the material's and message 21088 says so.
+void P_AbsTemperaturklasseNachMaterial(int Abs, int Nr);
 
 } // namespace ofenix

@@ -39,6 +39,7 @@
 #include "common/common_services.h"
 #include "common/message_layout.h"
 #include "common/messages.h"
+#include "model/set_vars.h"
 #include "model/value_texts.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
@@ -183,6 +184,37 @@ TEST_F(SchoSeiten, EveryPageBuildsItsFieldsForANewProject) {
     // One section without an extension piece: the section pages stand alone.
     EXPECT_EQ(AblaTab[97].Eltern, 0);
     EXPECT_EQ(AblaTab[106].Eltern, 0);
+}
+
+// A PP liner is made for 120 °C: choosing it brings the section's temperature class down
+// from the new project's T400 to T120 and says so; a material made for more keeps the class.
+TEST_F(SchoSeiten, TheLinersMaterialBringsTheTemperatureClassItIsMadeFor) {
+    Zeigen(101);
+    ASSERT_DOUBLE_EQ(M().Tmax.Wert, 673);
+    MeldungenAktiv = true;
+    // The material chosen in the liner's row, committed as the field commits it.
+    const auto waehlen = [this](std::int32_t material) {
+        TMV* feld = nullptr;
+        for (TMV* f : Felder(AktDatenForm))
+            if (f->Daten == TWertRef(&M().Schicht[1][1].Mat) && f->Feldart() != 'F') feld = f;
+        ASSERT_NE(feld, nullptr);
+        ASSERT_TRUE(feld->BeiAenderung);
+        P_SetzeA(M().Schicht[1][1].Mat, {8512}, material, "", 0);
+        feld->BeiAenderung();
+    };
+    waehlen(120);
+    EXPECT_DOUBLE_EQ(M().Tmax.Wert, 393);
+    EXPECT_TRUE(MeldRec.Vorbereitet);
+    EXPECT_NE(MeldRec.Text.find("T120"), std::string::npos) << MeldRec.Text;
+    EXPECT_NE(MeldRec.Text.find("Kunststoff (PP)"), std::string::npos) << MeldRec.Text;
+
+    M().Tmax.Wert = 673;
+    MeldRec = {};
+    waehlen(200); // stainless steel, made for 600 °C
+    EXPECT_DOUBLE_EQ(M().Tmax.Wert, 673);
+    EXPECT_FALSE(MeldRec.Vorbereitet);
+    MeldungenAktiv = false;
+    MeldRec = {};
 }
 
 // The layer tables of a chimney wall and of its cladding show their conductivity column with

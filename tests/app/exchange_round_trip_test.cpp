@@ -1,0 +1,273 @@
+// Plants as users enter them, written to the exchange file and read back into a new project
+// as `ofenix /I<file>` does: appliances, sections, walls and the calculation's results must
+// come back the same, and what the file cannot carry is named to the user.
+#include "app/app_services.h"
+#include "app/exchange_reader.h"
+#include "app/exchange_writer.h"
+#include "calc/calc_state.h"
+#include "calc/calculation_run.h"
+#include "common/data_files.h"
+#include "common/folders.h"
+#include "common/messages.h"
+#include "common/terminology.h"
+#include "common/text_assembly.h"
+#include "common/program_state.h"
+#include "components/cross_sections.h"
+#include "components/thermal_resistance.h"
+#include "model/calc_data.h"
+#include "model/file_access.h"
+#include "model/project_files.h"
+#include "platform/rtl/files.h"
+#include "tests/app/app_fixture.h"
+#include "tests/calc/boiler_project.h"
+#include "tests/components/component_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ofenix;
+using namespace calctest;
+
+std::string Z(double x) {
+    if (f_Undefiniert(x)) return "?";
+    char b[32];
+    std::snprintf(b, sizeof b, "%.6g", x);
+    return b;
+}
+
+// What a user sees of the plant, one "name=value" each so that a difference names its field.
+std::vector<std::string> Anlage() {
+    const TEDaten& p = *EDaten;
+    std::vector<std::string> f;
+    auto add = [&f](const std::string& name, const std::string& wert) { f.push_back(name + "=" + wert); };
+    const TE2B& e = p.E2B;
+    add("Anzahl", std::to_string(e.WerzEN) + "/" + std::to_string(e.VManEN) + "/" + std::to_string(e.SManEN));
+    for (int r = 1; r <= e.WerzEN; ++r) {
+        const std::string n = "Feuerstaette" + std::to_string(r) + ".";
+        const TWerzE& w = p.WerzE[r];
+        add(n + "Art", std::to_string(w.Kategorie.Nr) + " Brennstoff " + std::to_string(w.Brennstoff.Nr) +
+                           " Geblaese " + std::to_string(w.MitGeblaese.Wert == 2));
+        add(n + "Stutzen", w.QSAuto.Wert == 2 ? std::string("automatisch")
+                                              : std::to_string(w.QS[1].QForm.Nr) + " " + Z(w.QS[1].QX.Wert));
+        for (int s = f_ErsteLaststufe(r); s <= 2; ++s)
+            add(n + "Stufe" + std::to_string(s), Z(w.QN[s].Wert) + " " + Z(w.Co2W[s].Wert) + " " +
+                                                     Z(w.mW[s].Wert) + " " + Z(w.TW[s].Wert) + " " +
+                                                     Z(w.PW[s].Wert) + " " + Z(w.HGV[s].Wert));
+    }
+    auto abschnitt = [&](const std::string& n, int q) {
+        const TAKManE& m = p.AKManE[q];
+        add(n + "Kategorie", std::to_string(m.Kategorie.Nr));
+        add(n + "Abgasquerschnitt", std::to_string(f_AbgasQuerschnittNr(q)));
+        for (int k = f_AbgasQuerschnittNr(q); k >= 1 && k <= f_AussenQuerschnittNr(q); ++k) {
+            const std::string s = n + "Querschnitt" + std::to_string(k) + ".";
+            add(s + "Mass", std::to_string(m.QS[k].QForm.Nr) + " " + Z(m.QS[k].QX.Wert) +
+                                (m.QS[k].QForm.Nr == 1 || m.QS[k].QForm.Nr == 3 ? "" : " " + Z(m.QS[k].QY.Wert)));
+            add(s + "Material", std::to_string(m.Schicht[k][1].Mat.Nr));
+            add(s + "Wanddicke", Z(f_WandDicke(q, k)));
+            add(s + "Waermedurchlasswiderstand", Z(f_WandWiderstandAbs(q, k, false)));
+            add(s + "Rauigkeit", Z(m.IWRauh[k].Wert));
+        }
+        const TAKGeoE& g = p.AKGeoE[q];
+        add(n + "Geometrie", Z(g.H.Wert) + " " + Z(g.L.Wert));
+    };
+    for (int r = 1; r <= e.VManEN; ++r)
+        abschnitt("Verbindungsstueck" + std::to_string(r) + ".", f_AKIndexVerb(r));
+    for (int r = 1; r <= e.SManEN; ++r)
+        abschnitt("Schornstein" + std::to_string(r) + ".", r);
+    return f;
+}
+
+// The calculation's results of every calculated system: the flue-gas temperatures at the
+// outlets and inner walls, and the draught figures of every section.
+std::vector<std::string> Ergebnisse() {
+    std::vector<std::string> f;
+    const TEDaten& p = *EDaten;
+    std::vector<int> abschnitte;
+    for (int r = 1; r <= p.E2B.VManEN; ++r)
+        abschnitte.push_back(f_AKIndexVerb(r));
+    for (int r = 1; r <= p.E2B.SManEN; ++r)
+        abschnitte.push_back(r);
+    for (int V = 0; V <= SystemeMax; ++V) {
+        if (!BDaten->Block.Belegt(V)) continue;
+        const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
+        if (b.Berechnet == 0) continue;
+        for (int q : abschnitte)
+            f.push_back("System" + std::to_string(V) + ".Abschnitt" + std::to_string(q) + "=" + Z(b.TOb[q]) + " " +
+                        Z(b.TIob[q]) + " " + Z(b.PZ[q]) + " " + Z(b.PZe[q]));
+    }
+    return f;
+}
+
+std::vector<std::string> Unterschiede(const std::vector<std::string>& vorher, const std::vector<std::string>& nachher) {
+    std::vector<std::string> u;
+    for (std::size_t i = 0; i < std::max(vorher.size(), nachher.size()); ++i) {
+        const std::string a = i < vorher.size() ? vorher[i] : "", b = i < nachher.size() ? nachher[i] : "";
+        if (a != b) u.push_back(a + " -> " + b);
+    }
+    return u;
+}
+
+std::string Pruefliste() {
+    std::string s = "\ncheck messages:\n";
+    for (int i = 0; i < PruefMeldungen.Count(); ++i)
+        s += PruefMeldungen.Strings(i) + "\n";
+    return s;
+}
+
+class Rundreise : public apptest::ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(P_ProgrammDatenKopieren(MIVO_SUITE_DIR, prog));
+        ASSERT_TRUE(P_ProgrammStarten());
+        P_AppDiensteInstallieren();
+    }
+    void TearDown() override {
+        P_ProgrammDatenLeeren();
+        komponententest::P_ZustandLeeren();
+        ShellTest::TearDown();
+    }
+};
+
+// Chimney section 1 as a masonry shaft of 20 x 20 cm, one shell of 11.5 cm brickwork for
+// chimney shafts, the flue gas in the shaft's own cross-section; 14 % of it above the roof.
+void Mauerwerksschacht() {
+    P_Kesselanlage(1);
+    TAKManE& m = EDaten->AKManE[1];
+    m.Kategorie.Nr -= m.Kategorie.Nr % 10; // the shaft alone, no inner pipe
+    Waehlen(m.QS[2].QForm, {200}, 3);
+    Eingeben(m.QS[2].QX, 0.2);
+    Eingeben(m.QS[2].QY, 0.2);
+    Waehlen(m.MArt[2], {}, 1);
+    Waehlen(m.Schicht[2][1].Mat, {8512}, 721);
+    Eingeben(m.Schicht[2][1].Dicke, 0.115);
+    for (int i = 2; i <= 6; ++i)
+        Waehlen(m.Schicht[2][i].Mat, {8512}, -1);
+    P_AbschnittSeiteAufbauen(1);
+    Eingeben(EDaten->SAntFKW[1], 0.14);
+    Eingeben(EDaten->SAntFKW[3], 0.86);
+}
+
+// The new project's steel liner in its shaft, with a connecting piece of 2 mm steel.
+void RohrImSchacht() {
+    P_Kesselanlage(1);
+    TAKManE& v = EDaten->AKManE[f_AKIndexVerb(1)];
+    Eingeben(v.Schicht[1][1].Dicke, 0.002);
+    P_AbschnittSeiteAufbauen(f_AKIndexVerb(1));
+}
+
+// A concentric double-wall steel chimney in the open: 0.6 mm stainless inside, 30 mm
+// mineral wool, 0.5 mm stainless outside, no shaft.
+void DoppelwandigGedaemmt() {
+    P_Kesselanlage(1);
+    TAKManE& m = EDaten->AKManE[1];
+    m.Kategorie.Nr = 30001;
+    Waehlen(m.MArt[1], {}, 1);
+    const std::int32_t material[] = {200, 402, 200};
+    const double dicke[] = {0.0006, 0.03, 0.0005};
+    for (int i = 1; i <= 6; ++i) {
+        TSchichtE& s = m.Schicht[1][i];
+        Waehlen(s.Mat, {8512}, i <= 3 ? material[i - 1] : -1);
+        Eingeben(s.Dicke, i <= 3 ? dicke[i - 1] : 0);
+        s.Wlz.Status = 3;
+    }
+    P_AbschnittSeiteAufbauen(1);
+}
+
+void ZweiFeuerstaetten() {
+    P_Kesselanlage(2);
+}
+
+void AutomatischerStutzen() {
+    P_Kesselanlage(1);
+    Ankreuzen(EDaten->WerzE[1].QSAuto, true);
+    P_WerzAbgasWerteAbleiten(1);
+}
+
+// A pellet stove of 8 kW with its fan.
+void PelletofenMitGeblaese() {
+    P_Kesselanlage(1);
+    TWerzE& w = EDaten->WerzE[1];
+    Waehlen(w.KategorieVorwahl, {6010}, 58);
+    Waehlen(w.Kategorie, {6010}, 58);
+    Waehlen(w.Brennstoff, {6050}, 85);
+    Ankreuzen(w.QNminAngegeben, false);
+    Eingeben(w.QN[2], 8);
+    Ankreuzen(w.MitGeblaese, true);
+    P_WerzAbgasWerteAbleiten(1);
+    P_WerzDruckBetragSetzen(1);
+}
+
+TEST_F(Rundreise, PlantsComeBackAsTheyWereWritten) {
+    const std::pair<const char*, std::function<void()>> anlagen[] = {
+        {"masonry shaft", Mauerwerksschacht},
+        {"liner in a shaft", RohrImSchacht},
+        {"concentric double wall with insulation", DoppelwandigGedaemmt},
+        {"two appliances", ZweiFeuerstaetten},
+        {"automatic spigot", AutomatischerStutzen},
+        {"pellet stove with fan", PelletofenMitGeblaese},
+    };
+    for (const auto& [name, eingeben] : anlagen) {
+        SCOPED_TRACE(name);
+        eingeben();
+        P_AlleErgebnisseVerwerfen(); // as the pages do after each entry
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, "")) << Pruefliste();
+        const std::vector<std::string> anlage = Anlage(), ergebnisse = Ergebnisse();
+        const double anteile[] = {EDaten->SAntFKW[1].Wert, EDaten->SAntFKW[2].Wert, EDaten->SAntFKW[3].Wert};
+        ASSERT_FALSE(ergebnisse.empty());
+        const std::string datei = root + "/ofe_export.txt";
+        ASSERT_TRUE(rtl::WriteFileBytes(datei, f_ExportText(1, false, false)));
+
+        // A fresh start: the start template's project, then the file.
+        P_NeuesProjekt();
+        ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
+        EXPECT_EQ(Unterschiede(anlage, Anlage()), std::vector<std::string>{});
+        // The shares of the chimney in the open, in unheated and in heated rooms have no
+        // key: the user is told the values they kept, the new project's, and enters them.
+        EXPECT_EQ(AustauschNichtGetragen, f_TextEinzahl(f_TextAbgasanlage(3)) +
+                                              ": Im Freien 0 %, Im unbeheizten Bereich 0 %, "
+                                              "Im beheizten Bereich 100 %");
+        for (int i = 1; i <= 3; ++i)
+            Eingeben(EDaten->SAntFKW[i], anteile[i - 1]);
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, "")) << Pruefliste();
+        EXPECT_EQ(Unterschiede(ergebnisse, Ergebnisse()), std::vector<std::string>{});
+    }
+}
+
+// Opened by the user (/I or /J): the note names what the file could not carry in place of
+// the plain "imported"; the automat and a run without windows are not stopped by it.
+TEST_F(Rundreise, TheUserIsToldWhatTheFileCouldNotCarry) {
+    // The messages of the program folder, as the start of a program with windows loads them.
+    ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/ofe_MLD.TX$", prog + "/ofe_MLD.TX$", false));
+    ASSERT_TRUE(f_SprachListeLaden(f_ProgrammPfad("ofe_MLD.TX$"), &MeldungsListe, true));
+    Mauerwerksschacht();
+    const std::string datei = root + "/ofe_export.txt";
+    ASSERT_TRUE(rtl::WriteFileBytes(datei, f_ExportText(1, false, false)));
+    MeldungenAktiv = true;
+    for (const bool interaktiv : {true, false}) {
+        SCOPED_TRACE(interaktiv);
+        InteraktiverModus = interaktiv;
+        MeldRec = {};
+        P_NeuesProjekt();
+        f_DateiLaden(datei, '1', true);
+        ASSERT_TRUE(MeldRec.Vorbereitet);
+        if (interaktiv) {
+            EXPECT_EQ(MeldRec.Art, MeldungAchtung);
+            EXPECT_NE(MeldRec.Text.find(AustauschNichtGetragen), std::string::npos) << MeldRec.Text;
+            EXPECT_NE(MeldRec.Text.find("Im Freien 0 %"), std::string::npos) << MeldRec.Text;
+        } else {
+            EXPECT_EQ(MeldRec.Text.find("Im Freien"), std::string::npos) << MeldRec.Text;
+        }
+    }
+    InteraktiverModus = false;
+    MeldungenAktiv = false;
+    MeldRec = {};
+}
+
+} // namespace
