@@ -195,10 +195,11 @@ TEST_F(ListenBeiwerte, StahlschornsteinListeBietetJedeDaemmungDesModells) {
     for (int code : {420, 421, 422, 423, 430, 431, 432, 433, 440, 441, 442}) {
         ASSERT_TRUE(zeilen.count(code)) << code;
         const std::vector<std::string>& f = zeilen[code];
-        ASSERT_EQ(f.size(), 18u) << code;
+        ASSERT_EQ(f.size(), 19u) << code;
         EXPECT_EQ(f[12], "0") << code;
         EXPECT_EQ(f[13], "0") << code;
-        for (int i : {10, 11, 14, 15, 16, 17})
+        // Column 18 is the layer's usual thickness in m, which a new layer takes.
+        for (int i : {10, 11, 14, 15, 16, 17, 18})
             EXPECT_GT(Zahl(f[static_cast<std::size_t>(i)]), 0) << code << " column " << i;
         // Insulation: a conductivity of a few hundredths at 100 °C, rising with the temperature.
         const double kalt = f_RubWaermeleitfaehigkeit(code, 0.05, 100);

@@ -126,7 +126,7 @@ TEST_F(Rechendaten, InitialisierenLeertErgebnisseUndBehaeltLuftnetze) {
     EXPECT_EQ(d.Nebenluft.T, 0.0);
     EXPECT_EQ(d.Nebenluft.H2O, 0.0);
     for (int v : {0, 3, SystemeMax}) {
-        EXPECT_TRUE(d.Block.Belegt(v)) << "a run reuses the memory of the blocks";
+        EXPECT_FALSE(d.Block.Belegt(v)) << "a cleared block counts as unwritten until a run writes it";
         EXPECT_EQ(d.Block[v].Berechnet, 0) << v;
         EXPECT_EQ(d.Block[v].Seg[7].PNetto, 0.0) << v;
         EXPECT_EQ(d.Block[v].Iter[2].PW, 0.0) << v;
