@@ -209,11 +209,13 @@ bool ProjektLaden(const std::string& name, char art, bool melden, std::string_vi
         return false;
     }
     if (m) m->lesbar = true;
-    DateiServices().StartVorlageLaden();
     if (m && m->gelesen) {
+        // A kept record holds every field: the template it would overwrite is not needed.
         *EDaten = *m->gelesen;
-    } else if (ProjektLesen(daten, true) && m && m->wieder && EigenesSchema(daten)) {
-        m->gelesen = std::make_unique<TEDaten>(*EDaten);
+    } else {
+        DateiServices().StartVorlageLaden();
+        if (ProjektLesen(daten, true) && m && m->wieder && EigenesSchema(daten))
+            m->gelesen = std::make_unique<TEDaten>(*EDaten);
     }
 
     KlassifizierungsEingabe = false;

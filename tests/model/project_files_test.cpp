@@ -137,12 +137,19 @@ TEST_F(ProjektDateien, OpeningReadsTheFileAsItIsNow) {
 }
 
 // Job after job that opens one file: from the third opening on the record is copied, not
-// decoded. It must be the file's record whatever the project held before, and a file
-// without every field still takes the others from the template as it is now.
+// decoded, and the template it would overwrite is not copied first. It must be the file's
+// record whatever the project held before, and a file without every field still takes the
+// others from the template as it is now.
 TEST_F(ProjektDateien, OpeningOneFileAgainAndAgain) {
     P_VollesProjekt();
     const std::string gespeichert = Bytes();
     ASSERT_TRUE(f_DateiSpeichern(Pfad("a.ofp"), DateiArtProjektSpeichern, false));
+    int vorlagen = 0;
+    const auto echteVorlage = DateiServices().StartVorlageLaden;
+    DateiServices().StartVorlageLaden = [&] {
+        ++vorlagen;
+        echteVorlage();
+    };
     for (int mal = 0; mal < 4; ++mal) {
         SCOPED_TRACE(mal);
         EDaten->AdrE.Sachbearbeiter.Text = "anders " + std::to_string(mal);
@@ -150,6 +157,7 @@ TEST_F(ProjektDateien, OpeningOneFileAgainAndAgain) {
         ASSERT_TRUE(f_DateiLaden(Pfad("a.ofp"), '&', false));
         EXPECT_TRUE(Bytes() == gespeichert);
     }
+    EXPECT_EQ(vorlagen, 1); // for the opening that decodes
 
     auto alt = std::make_unique<TEDatenAlt>();
     alt->AdrE.Sachbearbeiter.Text = "alt";
