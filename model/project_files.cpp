@@ -553,6 +553,11 @@ bool f_VorlageDatenLesen(const std::string& name, bool melden, std::string_view 
     return true;
 }
 
+bool f_VorlageVollstaendig(std::string_view datei) {
+    // Packed templates are not looked into here: they are read over the zero record.
+    return EigenesSchema(f_IstProjektKennung(datei) ? Rest(datei, ProjektDatenStart) : datei);
+}
+
 void P_VorlageMigrieren(char format, std::string_view version) {
     P_AbschnitteUmsetzen(format);
     P_ProjektAltVersion(version);
