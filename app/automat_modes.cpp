@@ -249,7 +249,10 @@ bool P_WebAutomatZyklus() {
         rtl::ForceDirectories(rtl::ExtractFileDir(d.Kopie));
         // A report left from an earlier job of that name is not this job's.
         f_DateiLoeschen(d.Bericht);
-        const TAustauschEinlesen gelesen = f_AustauschDateiImportieren(auftrag, d.Kopie, d.Protokoll);
+        // One flush per order, its copy's: the job stays where it is until the copy is on
+        // the disk; the answer is written whole through a rename.
+        const TAustauschEinlesen gelesen =
+            f_AustauschDateiImportieren(auftrag, d.Kopie, d.Protokoll, rtl::WriteSync::File);
         if (gelesen != TAustauschEinlesen::NichtGelesen) {
             Festhalten(auftrag);
             AutomatLaeuft = gelesen == TAustauschEinlesen::Weiter;

@@ -1018,7 +1018,7 @@ bool f_AustauschTextEinlesen(std::string_view text) {
 }
 
 TAustauschEinlesen f_AustauschDateiImportieren(const std::string& datei, const std::string& kopie,
-                                               const std::string& ergebnis) {
+                                               const std::string& ergebnis, rtl::WriteSync kopieSicherung) {
     if (!ergebnis.empty())
         for (int i = 0; i < LoeschVersuche && f_DateiLoeschen(ergebnis); ++i) {
         }
@@ -1032,8 +1032,8 @@ TAustauschEinlesen f_AustauschDateiImportieren(const std::string& datei, const s
     }
     if (!gelesen) return TAustauschEinlesen::NichtGelesen;
     if (SchnittstellenArt != 9 && SchnittstellenArt != 10) {
-        // The job leaves only once its copy exists.
-        if (kopie.empty() || f_DateiKopieren(datei, kopie))
+        // The job leaves only once its copy exists; the copy is what was read.
+        if (kopie.empty() || rtl::SafeWriteFile(kopie, text, kopieSicherung))
             for (int i = 0; i < LoeschVersuche && f_DateiLoeschen(datei); ++i) {
             }
     }

@@ -6,6 +6,7 @@
 
 #include "common/program_state.h"
 #include "platform/rtl/array.h"
+#include "platform/rtl/files.h"
 #include "platform/rtl/stringlist.h"
 
 #include <string>
@@ -37,10 +38,12 @@ extern std::string AustauschNichtGetragen;
 bool f_AustauschDateiEinlesen(const std::string& datei, const std::string& kopie,
                               const std::string& ergebnis);
 // The same, telling a file that could not be read (it stays where it is) from one that
-// held the end signal.
+// held the end signal. The copy is written whole through a rename and flushed to the disk
+// as `kopieSicherung` says before the file is deleted.
 enum class TAustauschEinlesen { NichtGelesen, Ende, Weiter };
 TAustauschEinlesen f_AustauschDateiImportieren(const std::string& datei, const std::string& kopie,
-                                               const std::string& ergebnis);
+                                               const std::string& ergebnis,
+                                               rtl::WriteSync kopieSicherung = rtl::WriteSync::FileAndFolder);
 
 // Imports lines; false only when the automat's end signal was read.
 bool f_AustauschZeilenEinlesen(const rtl::TStringList& zeilen);

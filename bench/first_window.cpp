@@ -1,12 +1,19 @@
 // Start-up of Ofenix and Tarifo as a user sees it: milliseconds from starting the program
 // until its first window is mapped on the display ($DISPLAY, with or without a window
-// manager), on a machine root where the suite is installed. Each program is started five
-// times; the median and the fastest start are printed.
+// manager), on a machine root where the suite is installed, and the processor time the
+// program took until then. Beside them the yardstick of the same run: a bare Qt window
+// (this program started again to show one empty window). Each program is started five
+// times; the median and the fastest start are printed, and the median CPU time against the
+// bare window's.
 #include "bench/bench_util.h"
 
 #include <xcb/xcb.h>
 
+#include <QApplication>
+#include <QWidget>
+
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,26 +61,46 @@ bool Mapped(xcb_connection_t* c, xcb_window_t w, xcb_atom_t pidAtom, pid_t pid) 
     return found;
 }
 
-pid_t Start(const std::string& program) {
+constexpr const char* BlossesFenster = "--bare-qt-window";
+
+pid_t Start(const std::string& program, const char* argument) {
+    // The child would write out what stdout still buffers a second time.
+    std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         freopen("/dev/null", "w", stdout);
         freopen("/dev/null", "w", stderr);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        execl(program.c_str(), program.c_str(), argument, static_cast<char*>(nullptr));
         _exit(127);
     }
     return pid;
 }
 
-void Stop(pid_t pid) {
+// Ends the program; the processor time it took, in ms.
+double Stop(pid_t pid) {
     kill(pid, SIGTERM);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage ru{};
+    wait4(pid, &status, 0, &ru);
+    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 +
+           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], BlossesFenster) == 0) {
+        QApplication app(argc, argv);
+        QWidget fenster;
+        fenster.resize(640, 480);
+        fenster.show();
+        return app.exec();
+    }
     const std::filesystem::path suite =
         std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "suite";
     if (!std::getenv("DISPLAY")) {
@@ -95,29 +122,40 @@ int main(int argc, char** argv) {
     const std::string setup = (suite / "montano").string() + " /S >/dev/null 2>&1";
     if (std::system(setup.c_str()) != 0) std::printf("first window: the installation reported errors\n");
 
-    const std::vector<std::string> programs = argc > 1 ? std::vector<std::string>(argv + 1, argv + argc)
-                                                       : std::vector<std::string>{"ofenix", "tarifo"};
+    const std::string bloss = "bare Qt window";
+    std::vector<std::string> programs = argc > 1 ? std::vector<std::string>(argv + 1, argv + argc)
+                                                 : std::vector<std::string>{"ofenix", "tarifo"};
+    programs.insert(programs.begin(), bloss);
+    double blossCpu = 0;
     for (const std::string& name : programs) {
-        std::vector<double> ms;
+        std::vector<double> ms, cpu;
         for (int run = 0; run < 5; ++run) {
             const auto t0 = std::chrono::steady_clock::now();
-            const pid_t pid = Start((suite / name).string());
+            const pid_t pid = name == bloss ? Start("/proc/self/exe", BlossesFenster)
+                                            : Start((suite / name).string(), nullptr);
             bool mapped = false;
             while (!mapped && std::chrono::steady_clock::now() - t0 < std::chrono::seconds(30)) {
                 mapped = Mapped(c, root, pidAtom, pid);
                 if (!mapped) std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
             const auto t1 = std::chrono::steady_clock::now();
-            Stop(pid);
-            if (mapped) ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            const double c = Stop(pid);
+            if (mapped) {
+                ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+                cpu.push_back(c);
+            }
         }
         if (ms.empty()) {
             std::printf("%-40s no window within 30 s\n", name.c_str());
             continue;
         }
-        std::sort(ms.begin(), ms.end());
-        bench::Report((name + ": first window, median").c_str(), ms[ms.size() / 2], "ms");
-        bench::Report((name + ": first window, fastest").c_str(), ms.front(), "ms");
+        bench::Report((name + ": first window, median").c_str(), Median(ms), "ms");
+        bench::Report((name + ": first window, fastest").c_str(), *std::min_element(ms.begin(), ms.end()), "ms");
+        bench::Report((name + ": CPU until then, median").c_str(), Median(cpu), "ms");
+        if (name == bloss)
+            blossCpu = Median(cpu);
+        else if (blossCpu > 0)
+            bench::Report((name + ": CPU / bare Qt window CPU").c_str(), Median(cpu) / blossCpu, "x");
     }
     xcb_disconnect(c);
     std::filesystem::remove_all(dir);

@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace ofenix {
 
@@ -52,7 +55,8 @@ constexpr PositionsCode Position;
 // The adaptive Huffman tree: nodes kept in order of frequency (sibling property), leaves
 // point past T to their symbol.
 struct Huffman {
-    unsigned freq[T + 1];
+    // Past the end a sentinel, four times for the search in Tausche.
+    unsigned freq[T + 4];
     // One more place takes the writes for a leaf's missing sibling in Tausche.
     int prnt[T + N_CHAR + 1];
     int son[T];
@@ -68,7 +72,7 @@ struct Huffman {
             son[j] = i;
             prnt[i] = prnt[i + 1] = j;
         }
-        freq[T] = 0xFFFF; // sentinel for the search in Aktualisiere
+        for (int i = T; i < T + 4; ++i) freq[i] = 0xFFFF; // sentinel for the search in Tausche
         prnt[R] = 0;
     }
 
@@ -105,9 +109,24 @@ struct Huffman {
     // last node of a smaller frequency. Returns c's new place.
     int Tausche(int c, unsigned k) {
         int l = c + 1;
+#ifdef __SSE2__
+        // The run of frequencies below k, four at a time: most runs end within the first
+        // four, so the loop seldom turns and its end is no guess for the predictor.
+        const __m128i schwelle = _mm_set1_epi32(static_cast<int>(k));
+        for (;;) {
+            const __m128i f4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&freq[l + 1]));
+            const unsigned kleiner = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(f4, schwelle))));
+            if (kleiner != 0xF) {
+                l += std::countr_zero(~kleiner);
+                break;
+            }
+            l += 4;
+        }
+#else
         while (k > freq[++l]) {
         }
         --l;
+#endif
         freq[c] = freq[l];
         freq[l] = k;
         // An inner node's two children move with it, a leaf alone; the choice between
@@ -207,345 +226,114 @@ private:
     std::size_t pos_ = 0; // in bits
 };
 
-// The match search keeps the published method's binary search tree, since which of several
-// equally long matches is sent depends on the tree's shape, and with it the packed bytes.
-// Beside the tree it keeps the nodes of each tree in their order, with the common prefix of
-// each node and the one before it; most strings then find their place from the previous
-// string's neighbours in a few steps along that order, and a removal finds its replacement
-// at once, without walks down the tree.
+// The match search: hash chains over the window, nearest string first, a bounded number of
+// probes, and one step of lazy matching. The stream format leaves open which of several
+// matches is sent, so this differs from the published method's search tree in the bytes it
+// writes, not in what they decode to.
 struct Packer {
     Huffman huff;
-    // Ring plus a copy of its first F-1 bytes at the end, plus room for the last 8-byte
-    // reads of a compare.
-    unsigned char text[N + F - 1 + 16];
 
-    // The links of a node of the search tree: the string at its ring position, ordered by
-    // its bytes. 16 bits wide, which keeps the whole tree in the nearest cache.
-    struct Knoten {
-        std::int16_t kind[2]; // 0: smaller strings, 1: greater ones
-    };
-    // 0..N-1 the ring positions, N the empty link, N+1..N+256 the roots per first byte.
-    Knoten knoten[N + 257];
-    std::int16_t dad[N + 257];
-    // The order of each tree's nodes; a root counts as the smallest, NIL ends it.
-    std::int16_t vor[N + 257];
-    std::int16_t nach[N + 257];
-    // Common prefix length of a node's string and the one before it (0 after a root).
-    std::uint8_t lcpVor[N + 257];
-    // The position that took a node's place with an equal string.
-    std::int16_t ersetzt[N];
-    // The position inserted last, when its neighbours may guide the next insertion.
-    int letzte;
-    int matchPosition;
-    int matchLaenge;
+    // Farthest distance sent: the published coder's window of N-F strings, which every
+    // reader of the format handles.
+    static constexpr int MaxAbstand = N - F;
+    static constexpr int HashBits = 12;
+    // Probes per search: more find little more on any of our inputs and cost time.
+    static constexpr int MaxProben = 12;
+    // A match shorter than this is checked against a longer one at the next byte.
+    static constexpr int FaulGrenze = 8;
+    // The strings inside a match longer than this do not go into the chains: the match
+    // after it finds the same strings further on.
+    static constexpr int MaxEinfuegen = 32;
+    static constexpr std::int32_t Leer = -(N + 1); // out of reach from every position
 
-    void InitBaum() {
-        for (int i = N + 1; i <= N + 256; ++i) {
-            knoten[i].kind[0] = knoten[i].kind[1] = NIL;
-            nach[i] = NIL;
-        }
-        for (int i = 0; i < N; ++i) dad[i] = NIL;
-        lcpVor[NIL] = 0; // the end of the order shares nothing
-        letzte = NIL;
-    }
+    std::int32_t kopf[1 << HashBits];
+    std::int32_t vorige[N]; // the previous position with the same hash, by position mod N
 
-    std::uint32_t Kinder(int p) const {
+    const unsigned char* ein = nullptr;
+    std::int32_t n = 0;
+    std::int32_t eingefuegt = 0; // positions below this are in the chains or skipped
+
+    static std::uint32_t Wort(const unsigned char* p) {
         std::uint32_t w;
-        std::memcpy(&w, knoten[p].kind, 4);
+        std::memcpy(&w, p, 4);
         return w;
     }
 
-    static std::uint64_t Kopf(const unsigned char* s) {
-        std::uint64_t w;
-        std::memcpy(&w, s + 1, 8);
-        return __builtin_bswap64(w);
+    // Chains link strings that agree in their first 4 bytes.
+    unsigned Hash(const unsigned char* p) const { return (Wort(p) * 2654435761u) >> (32 - HashBits); }
+
+    // Puts the positions up to and including bis into the chains.
+    void EinfuegenBis(std::int32_t bis) {
+        bis = std::min(bis, n - 4);
+        for (std::int32_t p = eingefuegt; p <= bis; ++p) {
+            const unsigned h = Hash(ein + p);
+            vorige[p & (N - 1)] = kopf[h];
+            kopf[h] = p;
+        }
+        eingefuegt = std::max(eingefuegt, bis + 1);
     }
 
-    // Common prefix length of the strings at p and r, which agree in their first `ab`
-    // bytes, and whether p's is the greater; F when they are equal. Eight bytes at a time
-    // (little-endian: the lowest set bit belongs to the first byte).
-    int Vergleich(int p, int r, int ab, bool& groesser) const {
-        int i = ab;
-        for (; i < F; i += 8) {
-            std::uint64_t a, b;
-            std::memcpy(&a, &text[p + i], 8);
-            std::memcpy(&b, &text[r + i], 8);
-            if (const std::uint64_t x = a ^ b) {
-                i += std::countr_zero(x) / 8;
-                break;
+    // Common length of the strings at a and b, at most `grenze`; 8 bytes at a time where
+    // the input has them (little-endian: the lowest set bit belongs to the first byte).
+    static int Gemeinsam(const unsigned char* a, const unsigned char* b, int grenze, bool breit) {
+        int i = 0;
+        if (breit) {
+            for (; i < grenze; i += 8) {
+                std::uint64_t x, y;
+                std::memcpy(&x, a + i, 8);
+                std::memcpy(&y, b + i, 8);
+                if (const std::uint64_t d = x ^ y) return std::min(grenze, i + std::countr_zero(d) / 8);
             }
+            return grenze;
         }
-        if (i >= F) {
-            groesser = false;
-            return F;
-        }
-        groesser = text[p + i] > text[r + i];
+        while (i < grenze && a[i] == b[i]) ++i;
         return i;
     }
 
-    // The node that holds the string at position x now: x itself, or the position that
-    // took its place; NIL when neither is in the tree.
-    int Halter(int x) const {
-        for (int n = 0; n < 4; ++n) {
-            if (dad[x] != NIL) return x;
-            x = ersetzt[x];
-        }
-        return NIL;
+    // The longest match for the string at r that is longer than `mindestens` (at least 2),
+    // after r has gone into the chains; among equally long ones the nearest. 0 when none.
+    int Suche(std::int32_t r, int mindestens, std::int32_t& abstand) const {
+        return Suche(r, mindestens, abstand, 0);
     }
-
-    void Treffer(unsigned best) {
-        matchLaenge = static_cast<int>(best >> NBits);
-        matchPosition = static_cast<int>((N - 1) - (best & (N - 1)));
-    }
-
-    // Length and distance of a match as one number, longer before nearer: below the length
-    // N minus the distance, which is 1..N-1.
-    static unsigned Wertung(int laenge, int p, int r) {
-        return (static_cast<unsigned>(laenge) << NBits) | static_cast<unsigned>((p - r) & (N - 1));
-    }
-    static constexpr unsigned KeinTreffer = (THRESHOLD << NBits) | (N - 1);
-
-    // Inserts the string at r into the tree and, with `treffer`, finds the longest match
-    // for it: among equally long matches on the search path the nearest wins.
-    template <bool treffer = true>
-    [[gnu::always_inline]] void Einfuegen(int r) {
-        knoten[r].kind[0] = knoten[r].kind[1] = NIL;
-        // The string before r went in last and is still in the tree, except at the start.
-        const int vorher = letzte;
-        letzte = r;
-        if (vorher == ((r - 1) & (N - 1)) && EinfuegenBeiNachbarn<treffer>(r, vorher)) return;
-        EinfuegenVonOben<treffer>(r);
-    }
-
-    // The published walk from the root.
-    template <bool treffer>
-    void EinfuegenVonOben(int r) {
-        const unsigned char* key = &text[r];
-        const std::uint64_t k = Kopf(key);
-        int p = N + 1 + key[0];
-        int q = knoten[p].kind[1];
-        unsigned richtung = 1;
-        unsigned best = KeinTreffer;
-        // The last nodes passed on either side are r's neighbours in the order.
-        int lKleiner = 0, lGroesser = 0, groesserer = NIL;
-        if (q != NIL) {
-            std::uint64_t kp = Kopf(&text[q]);
-            std::uint32_t kinder = Kinder(q);
-            for (;;) {
-                p = q;
-                // Both children are read before the way is known: the walk then waits for
-                // one load per step, not for a load and the compare before it.
-                const int k0 = static_cast<std::int16_t>(kinder);
-                const int k1 = static_cast<std::int16_t>(kinder >> 16);
-                const std::uint64_t kopf0 = Kopf(&text[k0]), kopf1 = Kopf(&text[k1]);
-                const std::uint32_t kinder0 = Kinder(k0), kinder1 = Kinder(k1);
-                int i;
-                if (k != kp) [[likely]] {
-                    i = 1 + std::countl_zero(k ^ kp) / 8;
-                    richtung = k > kp;
-                } else {
-                    bool groesser;
-                    i = Vergleich(p, r, 9, groesser);
-                    if (i == F) {
-                        Ersetzen(p, r);
-                        Treffer(Wertung(F, p, r));
-                        return;
-                    }
-                    richtung = !groesser;
-                }
-                if constexpr (treffer) best = std::max(best, Wertung(i, p, r));
-                lKleiner = richtung ? i : lKleiner;
-                lGroesser = richtung ? lGroesser : i;
-                groesserer = richtung ? groesserer : p;
-                q = richtung ? k1 : k0;
-                if (q == NIL) break;
-                kp = richtung ? kopf1 : kopf0;
-                kinder = richtung ? kinder1 : kinder0;
+    int Suche(std::int32_t r, int mindestens, std::int32_t& abstand, std::int32_t letzter) const {
+        const int grenze = static_cast<int>(std::min<std::int32_t>(F, n - r));
+        if (grenze < 4 || mindestens >= grenze) return 0;
+        const bool breit = n - r >= F + 8;
+        const unsigned char* s = ein + r;
+        int best = mindestens;
+        // The 4 bytes that end one past the best so far: only a candidate that agrees in
+        // them, and in the first 4, can be longer.
+        int ab = std::max(best - 3, 0);
+        std::uint32_t ende = Wort(s + ab);
+        const std::uint32_t anfang = Wort(s);
+        // The last match's distance first: records and tables repeat at it, and the strings
+        // inside a long match are not in the chains.
+        if (letzter > 0 && letzter <= r && Wort(s - letzter) == anfang) {
+            const int l = Gemeinsam(s - letzter, s, grenze, breit);
+            if (l > best) {
+                best = l;
+                abstand = letzter;
+                if (l == grenze) return best;
+                ab = best - 3;
+                ende = Wort(s + ab);
             }
         }
-        Anhaengen(r, p, richtung, richtung ? p : vor[p], lKleiner, groesserer, lGroesser);
-        if constexpr (treffer) Treffer(best);
-    }
-
-    // r becomes child `richtung` of p, between kleiner and groesserer in the order.
-    void Anhaengen(int r, int p, unsigned richtung, int kleiner, int lKleiner, int groesserer, int lGroesser) {
-        knoten[p].kind[richtung] = r;
-        dad[r] = p;
-        vor[r] = kleiner;
-        nach[r] = groesserer;
-        nach[kleiner] = r;
-        vor[groesserer] = r;
-        lcpVor[r] = static_cast<std::uint8_t>(lKleiner); // 0 after a root
-        lcpVor[groesserer] = static_cast<std::uint8_t>(lGroesser);
-    }
-
-    // Inserts r without walking down the tree, where the string one position earlier has a
-    // neighbour in the order that shares two bytes with it: that neighbour shifted by one
-    // lies near r's place in the order. r's neighbours in the order are the nodes a walk
-    // would pass last, and r becomes the child of the deeper one, so the tree comes out as
-    // the walk would build it. False, with nothing changed, when no such neighbour is near.
-    template <bool treffer>
-    [[gnu::always_inline]] bool EinfuegenBeiNachbarn(int r, int vorher) {
-        constexpr int MaxSchritte = 16;
-        // The neighbour with the longer common prefix has fewer nodes between its
-        // successor and r. Equal strings never share the tree, so a prefix is shorter
-        // than F, and the neighbour's successor shares one byte less with r and lies on
-        // the same side of it, without a compare.
-        const int la = lcpVor[vorher], lb = lcpVor[nach[vorher]];
-        int kleiner, lKleiner, groesserer, lGroesser;
-        if (la >= lb) {
-            if (la < 2) return false;
-            kleiner = Halter((vor[vorher] + 1) & (N - 1));
-            if (kleiner == NIL) return false;
-            lKleiner = la - 1;
-            // Along the order towards r; the stored prefix lengths decide most steps without
-            // a compare: a node sharing more with the last one than r does lies on the same side.
-            int x = nach[kleiner];
-            for (int n = 0;; ++n) {
-                const int lx = lcpVor[x]; // 0 past the end
-                if (lx > lKleiner) {
-                    if (n == MaxSchritte) return false;
-                    kleiner = x;
-                    x = nach[x];
-                    continue;
+        std::int32_t p = vorige[r & (N - 1)];
+        for (int proben = MaxProben; proben > 0 && r - p <= MaxAbstand; --proben) {
+            const unsigned char* q = ein + p;
+            if (Wort(q + ab) == ende && Wort(q) == anfang) {
+                const int l = Gemeinsam(q, s, grenze, breit);
+                if (l > best) {
+                    best = l;
+                    abstand = r - p;
+                    if (l == grenze) break;
+                    ab = best - 3;
+                    ende = Wort(s + ab);
                 }
-                if (lx < lKleiner) {
-                    groesserer = x;
-                    lGroesser = lx;
-                    break;
-                }
-                bool groesser;
-                const int l = Vergleich(x, r, lx, groesser);
-                if (l == F) {
-                    Ersetzen(x, r);
-                    Treffer(Wertung(F, x, r));
-                    return true;
-                }
-                if (groesser) {
-                    groesserer = x;
-                    lGroesser = l;
-                    break;
-                }
-                if (n == MaxSchritte) return false;
-                kleiner = x;
-                lKleiner = l;
-                x = nach[x];
             }
-        } else {
-            if (lb < 2) return false;
-            groesserer = Halter((nach[vorher] + 1) & (N - 1));
-            if (groesserer == NIL) return false;
-            lGroesser = lb - 1;
-            for (int n = 0;; ++n) {
-                const int x = vor[groesserer];
-                const int lx = lcpVor[groesserer]; // 0 after the root: r becomes the smallest
-                if (lx > lGroesser) {
-                    if (n == MaxSchritte) return false;
-                    groesserer = x;
-                    continue;
-                }
-                if (lx < lGroesser) {
-                    kleiner = x;
-                    lKleiner = lx;
-                    break;
-                }
-                bool groesser;
-                const int l = Vergleich(x, r, lx, groesser);
-                if (l == F) {
-                    Ersetzen(x, r);
-                    Treffer(Wertung(F, x, r));
-                    return true;
-                }
-                if (!groesser) {
-                    kleiner = x;
-                    lKleiner = l;
-                    break;
-                }
-                if (n == MaxSchritte) return false;
-                groesserer = x;
-                lGroesser = l;
-            }
+            p = vorige[p & (N - 1)];
         }
-        // The walk ends below the smaller neighbour when it has no greater child, else below
-        // the greater one, which then has no smaller child.
-        const unsigned richtung = knoten[kleiner].kind[1] == NIL;
-        const int p = richtung ? kleiner : groesserer;
-        if (knoten[p].kind[richtung] != NIL) return false; // cannot happen in a sound tree
-        Anhaengen(r, p, richtung, kleiner, lKleiner, groesserer, lGroesser);
-        if constexpr (!treffer) return true;
-
-        // The best match among the nodes on the path: both neighbours are on it, and above
-        // them the common prefix only shrinks on either side, so only the nodes as long as
-        // the longer neighbour's prefix count, the nearest of them winning.
-        const int lMax = std::max(lKleiner, lGroesser);
-        unsigned best = KeinTreffer;
-        if (lMax > THRESHOLD) {
-            // p is one of the neighbours, whose prefix is known.
-            const int lp = richtung ? lKleiner : lGroesser;
-            if (lp == lMax) best = Wertung(lMax, p, r);
-            bool linksOffen = lKleiner == lMax && (lp == lMax || !richtung);
-            bool rechtsOffen = lGroesser == lMax && (lp == lMax || richtung);
-            for (int y = dad[p]; y < N && (linksOffen || rechtsOffen); y = dad[y]) {
-                bool groesser;
-                const int ly = Vergleich(y, r, 1, groesser);
-                if (ly == lMax)
-                    best = std::max(best, Wertung(lMax, y, r));
-                else if (groesser)
-                    rechtsOffen = false;
-                else
-                    linksOffen = false;
-            }
-        }
-        Treffer(best);
-        return true;
-    }
-
-    // A full-length match: r takes p's place in the tree and in the order.
-    void Ersetzen(int p, int r) {
-        const int d = dad[p];
-        dad[r] = d;
-        knoten[r].kind[0] = knoten[p].kind[0];
-        knoten[r].kind[1] = knoten[p].kind[1];
-        dad[knoten[p].kind[0]] = r;
-        dad[knoten[p].kind[1]] = r;
-        knoten[d].kind[knoten[d].kind[1] == p] = r;
-        dad[p] = NIL;
-        ersetzt[p] = r;
-        vor[r] = vor[p];
-        nach[r] = nach[p];
-        nach[vor[p]] = r;
-        vor[nach[p]] = r;
-        lcpVor[r] = lcpVor[p];
-    }
-
-    void Entfernen(int p) {
-        if (dad[p] == NIL) return;
-        int q;
-        Knoten& kp = knoten[p];
-        if (kp.kind[1] == NIL) {
-            q = kp.kind[0];
-        } else if (kp.kind[0] == NIL) {
-            q = kp.kind[1];
-        } else {
-            // The greatest of the smaller strings takes p's place.
-            q = vor[p];
-            if (q != kp.kind[0]) {
-                knoten[dad[q]].kind[1] = knoten[q].kind[0];
-                dad[knoten[q].kind[0]] = dad[q];
-                knoten[q].kind[0] = kp.kind[0];
-                dad[kp.kind[0]] = q;
-            }
-            knoten[q].kind[1] = kp.kind[1];
-            dad[kp.kind[1]] = q;
-        }
-        const int d = dad[p];
-        dad[q] = d;
-        knoten[d].kind[knoten[d].kind[1] == p] = q;
-        dad[p] = NIL;
-        const int n = nach[p];
-        nach[vor[p]] = n;
-        vor[n] = vor[p];
-        lcpVor[n] = std::min(lcpVor[n], lcpVor[p]);
+        return best > mindestens ? best : 0;
     }
 
     void KodiereZeichen(BitSchreiber& aus, int c) {
@@ -601,61 +389,49 @@ struct Packer {
 
     void Packe(std::string_view eingabe, std::string& aus) {
         BitSchreiber bits(aus);
-        const unsigned char* ein = reinterpret_cast<const unsigned char*>(eingabe.data());
-        const unsigned char* const einEnde = ein + eingabe.size();
-        auto naechstes = [&](int& c) {
-            if (ein == einEnde) return false;
-            c = *ein++;
-            return true;
-        };
-
+        ein = reinterpret_cast<const unsigned char*>(eingabe.data());
+        n = static_cast<std::int32_t>(eingabe.size());
         huff.Start();
-        InitBaum();
-        int s = 0;
-        int r = N - F;
-        std::memset(text, ' ', static_cast<std::size_t>(r));
-        int len = 0;
-        int c;
-        while (len < F && naechstes(c)) text[r + len++] = static_cast<unsigned char>(c);
-        for (int i = 1; i <= F; ++i) Einfuegen(r - i);
-        Einfuegen(r);
-        do {
-            if (matchLaenge > len) matchLaenge = len;
-            if (matchLaenge <= THRESHOLD) {
-                matchLaenge = 1;
-                KodiereZeichen(bits, text[r]);
-            } else {
-                KodiereZeichen(bits, 255 - THRESHOLD + matchLaenge);
-                KodierePosition(bits, matchPosition);
+        std::fill(std::begin(kopf), std::end(kopf), Leer);
+        eingefuegt = 0;
+        if (n == 0) {
+            // The published coder sends the byte at the start of its empty look-ahead; its
+            // readers read nothing for length 0, and the bytes stay the same.
+            KodiereZeichen(bits, 0);
+            bits.Ende();
+            return;
+        }
+        auto match = [&](int laenge, std::int32_t abstand) {
+            KodiereZeichen(bits, 255 - THRESHOLD + laenge);
+            KodierePosition(bits, abstand - 1);
+        };
+        std::int32_t r = 0;
+        std::int32_t letzter = 0;
+        while (r < n) {
+            EinfuegenBis(r);
+            std::int32_t abstand = 0;
+            int laenge = Suche(r, THRESHOLD, abstand, letzter);
+            // Lazy: a longer match one byte on sends this byte as a literal.
+            while (laenge > 0 && laenge < FaulGrenze && r + 1 < n) {
+                EinfuegenBis(r + 1);
+                std::int32_t abstand2 = 0;
+                const int laenge2 = Suche(r + 1, laenge, abstand2);
+                if (laenge2 == 0) break;
+                KodiereZeichen(bits, ein[r]);
+                ++r;
+                laenge = laenge2;
+                abstand = abstand2;
             }
-            const int letzteLaenge = matchLaenge;
-            // The oldest string leaves, the next byte comes in, the string at r goes into
-            // the tree; only the last one's match is wanted.
-            auto weiter = [&]() {
-                Entfernen(s);
-                const unsigned char b = *ein++;
-                text[s] = b;
-                if (s < F - 1) text[s + N] = b;
-                s = (s + 1) & (N - 1);
-                r = (r + 1) & (N - 1);
-            };
-            int i = static_cast<int>(std::min<std::ptrdiff_t>(letzteLaenge - 1, einEnde - ein));
-            for (int k = 0; k < i; ++k) {
-                weiter();
-                Einfuegen<false>(r);
+            if (laenge == 0) {
+                KodiereZeichen(bits, ein[r]);
+                ++r;
+                continue;
             }
-            if (i == letzteLaenge - 1 && ein != einEnde) {
-                weiter();
-                Einfuegen<true>(r);
-                ++i;
-            }
-            for (; i < letzteLaenge; ++i) {
-                Entfernen(s);
-                s = (s + 1) & (N - 1);
-                r = (r + 1) & (N - 1);
-                if (--len) Einfuegen<true>(r);
-            }
-        } while (len > 0);
+            match(laenge, abstand);
+            letzter = abstand;
+            if (laenge > MaxEinfuegen) eingefuegt = std::max(eingefuegt, r + laenge);
+            r += laenge;
+        }
         bits.Ende();
     }
 };

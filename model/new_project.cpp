@@ -22,10 +22,12 @@ namespace {
 
 // The edition's template as last read, before its migrations: every project opened resets
 // to it, and copying the record costs less than reading and decoding the file again. It
-// stands for the file only while the file is readable and unchanged.
+// stands for the file only while the file is readable and unchanged. The copy is made at
+// the second reading: a session that opens no other project never needs it.
 struct TGeleseneVorlage {
     std::string Name;
     rtl::FileStamp Stand;
+    bool EinmalGelesen = false;
     std::unique_ptr<TEDaten> Daten;
     char Format = 0;
     std::string Version;
@@ -38,6 +40,7 @@ TGeleseneVorlage& GeleseneVorlage() {
 
 void VorlageVergessen() {
     GeleseneVorlage().Daten.reset();
+    GeleseneVorlage().EinmalGelesen = false;
 }
 
 void EditionsVorlageLaden() {
@@ -45,28 +48,35 @@ void EditionsVorlageLaden() {
     TGeleseneVorlage& v = GeleseneVorlage();
     rtl::FileStamp stand;
     const bool lesbar = rtl::ReadableFileStamp(name, stand);
-    if (lesbar && v.Daten && v.Name == name && v.Stand == stand) {
+    const bool dieselbe = lesbar && v.Name == name && v.Stand == stand;
+    if (dieselbe && v.Daten) {
         *EDaten = *v.Daten;
         P_VorlageMigrieren(v.Format, v.Version);
         return;
     }
+    const bool wieder = dieselbe && v.EinmalGelesen;
     VorlageVergessen();
-    // A template fills only the fields it stores: the others must not keep the data of the
-    // project open before.
-    P_ProjektLeeren();
     std::string datei;
-    if (f_DateiEinlesen(name, datei, false) && f_VorlageDatenLesen(name, false, datei)) {
+    const bool eingelesen = f_DateiEinlesen(name, datei, false);
+    // A template fills only the fields it stores: the others must not keep the data of the
+    // project open before. One that stores every field needs no clearing first.
+    const bool vollstaendig = eingelesen && f_VorlageVollstaendig(datei);
+    if (!vollstaendig) P_ProjektLeeren();
+    if (eingelesen && f_VorlageDatenLesen(name, false, datei)) {
         if (lesbar) {
             // Stamped before reading: a change since then makes the next reset read again.
             v.Name = name;
             v.Stand = stand;
-            v.Daten = std::make_unique<TEDaten>(*EDaten);
+            v.EinmalGelesen = true;
+            if (wieder) v.Daten = std::make_unique<TEDaten>(*EDaten);
             v.Format = f_KennungFormat(datei);
             v.Version = f_KennungVersion(datei);
         }
         P_VorlageMigrieren(f_KennungFormat(datei), f_KennungVersion(datei));
         return;
     }
+    // A damaged template left the record as it was.
+    if (vollstaendig) P_ProjektLeeren();
     P_ProjektVorgaben();
 }
 

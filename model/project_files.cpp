@@ -209,11 +209,13 @@ bool ProjektLaden(const std::string& name, char art, bool melden, std::string_vi
         return false;
     }
     if (m) m->lesbar = true;
-    DateiServices().StartVorlageLaden();
     if (m && m->gelesen) {
+        // A kept record holds every field: the template it would overwrite is not needed.
         *EDaten = *m->gelesen;
-    } else if (ProjektLesen(daten, true) && m && m->wieder && EigenesSchema(daten)) {
-        m->gelesen = std::make_unique<TEDaten>(*EDaten);
+    } else {
+        DateiServices().StartVorlageLaden();
+        if (ProjektLesen(daten, true) && m && m->wieder && EigenesSchema(daten))
+            m->gelesen = std::make_unique<TEDaten>(*EDaten);
     }
 
     KlassifizierungsEingabe = false;
@@ -549,6 +551,11 @@ bool f_VorlageDatenLesen(const std::string& name, bool melden, std::string_view 
         return false;
     }
     return true;
+}
+
+bool f_VorlageVollstaendig(std::string_view datei) {
+    // Packed templates are not looked into here: they are read over the zero record.
+    return EigenesSchema(f_IstProjektKennung(datei) ? Rest(datei, ProjektDatenStart) : datei);
 }
 
 void P_VorlageMigrieren(char format, std::string_view version) {

@@ -47,6 +47,9 @@ bool f_DateiSpeichern(const std::string& name, char art, bool melden);
 // Kinds '-', ',' and '.' in two steps, for a caller that keeps what was read: the file's
 // stored record over the project record (false when its data is damaged, reported with
 // `melden`), then the migrations for the file's format and version.
+// Whether a template file stores every field of the record (an unpacked one in the
+// program's own schema): read over the record it leaves nothing of what was there before.
+bool f_VorlageVollstaendig(std::string_view datei);
 bool f_VorlageDatenLesen(const std::string& name, bool melden, std::string_view datei);
 void P_VorlageMigrieren(char format, std::string_view version);
 

@@ -391,13 +391,21 @@ std::vector<std::string> FindFiles(const std::string& folder, std::string_view m
     while (const dirent* e = ::readdir(dir)) {
         const std::string_view osEntry = e->d_name;
         if (osEntry == "." || osEntry == "..") continue;
-        struct stat st;
-        if (::fstatat(dfd, e->d_name, &st, 0) != 0) continue;
-        if (S_ISDIR(st.st_mode) && !(attributes & faDirectory)) continue;
-        if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode) && !(attributes & faSysFile)) continue;
         if (osEntry.front() == '.' && !(attributes & faHidden)) continue;
+        // The name first: a folder of many answers is looked through at every job, and only
+        // the few entries that match need their kind, which the entry mostly tells.
         std::string name = NameFromOs(osEntry);
-        if (FileNameMatches(name, mask)) names.push_back(std::move(name));
+        if (!FileNameMatches(name, mask)) continue;
+        bool ordner = e->d_type == DT_DIR, datei = e->d_type == DT_REG;
+        if (!ordner && !datei) { // links and file systems that do not tell
+            struct stat st;
+            if (::fstatat(dfd, e->d_name, &st, 0) != 0) continue;
+            ordner = S_ISDIR(st.st_mode);
+            datei = S_ISREG(st.st_mode);
+        }
+        if (ordner && !(attributes & faDirectory)) continue;
+        if (!ordner && !datei && !(attributes & faSysFile)) continue;
+        names.push_back(std::move(name));
     }
     ::closedir(dir);
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {

@@ -1,6 +1,6 @@
-// The packer and reader of packed strings as first written (a plain binary search tree,
-// a ring buffer on the reading side), kept only as the reference that the faster ones
-// must match byte for byte.
+// The packer and reader of packed strings as written from the format (the published method's
+// plain binary search tree, a ring buffer read bit by bit on the reading side): the packer
+// writes the published bytes, the reader is an independent check that our streams decode.
 #pragma once
 
 #include "common/packed_string.h"

@@ -409,7 +409,8 @@ TEST_F(NeuesProjekt, ResetFollowsEveryChangeOfTheTemplate) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         f.aendern();
-        for (int mal = 1; mal <= 2; ++mal) {
+        // Read, read again and kept, then copied: each over a full project.
+        for (int mal = 1; mal <= 3; ++mal) {
             Fuelle(*EDaten, 9000 + mal);
             P_StartVorlageLaden();
             const TEDaten& erwartet = f.schoL0 == 0 ? *vorgaben : f.schoL0 < 0 ? *gelesenVorgaben : *gelesenA;

@@ -84,8 +84,9 @@ TEST_F(ProjektDateien, SavedAndOpenedProjectIsTheSameRecord) {
     }
 }
 
-// A saved maximal project, and pieces of it, pack to exactly the bytes of the first packer.
-TEST_F(ProjektDateien, MaximalProjectPacksAsTheReferencePacker) {
+// A saved maximal project, and pieces of it, pack to streams the reference reader decodes,
+// at most 3 % longer than the published packer's.
+TEST_F(ProjektDateien, MaximalProjectPacksForTheReferenceReader) {
     P_VollesProjekt();
     const std::string daten = Bytes();
     ASSERT_GT(daten.size(), 1000000u);
@@ -95,7 +96,11 @@ TEST_F(ProjektDateien, MaximalProjectPacksAsTheReferencePacker) {
         SCOPED_TRACE(std::to_string(ab) + "+" + std::to_string(laenge));
         const std::string_view text = std::string_view(daten).substr(ab, laenge);
         const std::string gepackt = f_TextGepackt(text);
-        EXPECT_TRUE(gepackt == lzhuf_referenz::Gepackt(text));
+        const std::size_t veroeffentlicht = lzhuf_referenz::Gepackt(text).size();
+        EXPECT_LE(gepackt.size(), veroeffentlicht + veroeffentlicht * 3 / 100);
+        const auto gelesen = lzhuf_referenz::Entpackt(gepackt);
+        ASSERT_TRUE(gelesen.has_value());
+        EXPECT_TRUE(*gelesen == text);
         const auto zurueck = f_TextEntpackt(gepackt);
         ASSERT_TRUE(zurueck.has_value());
         EXPECT_TRUE(*zurueck == text);
@@ -132,12 +137,19 @@ TEST_F(ProjektDateien, OpeningReadsTheFileAsItIsNow) {
 }
 
 // Job after job that opens one file: from the third opening on the record is copied, not
-// decoded. It must be the file's record whatever the project held before, and a file
-// without every field still takes the others from the template as it is now.
+// decoded, and the template it would overwrite is not copied first. It must be the file's
+// record whatever the project held before, and a file without every field still takes the
+// others from the template as it is now.
 TEST_F(ProjektDateien, OpeningOneFileAgainAndAgain) {
     P_VollesProjekt();
     const std::string gespeichert = Bytes();
     ASSERT_TRUE(f_DateiSpeichern(Pfad("a.ofp"), DateiArtProjektSpeichern, false));
+    int vorlagen = 0;
+    const auto echteVorlage = DateiServices().StartVorlageLaden;
+    DateiServices().StartVorlageLaden = [&] {
+        ++vorlagen;
+        echteVorlage();
+    };
     for (int mal = 0; mal < 4; ++mal) {
         SCOPED_TRACE(mal);
         EDaten->AdrE.Sachbearbeiter.Text = "anders " + std::to_string(mal);
@@ -145,6 +157,7 @@ TEST_F(ProjektDateien, OpeningOneFileAgainAndAgain) {
         ASSERT_TRUE(f_DateiLaden(Pfad("a.ofp"), '&', false));
         EXPECT_TRUE(Bytes() == gespeichert);
     }
+    EXPECT_EQ(vorlagen, 1); // for the opening that decodes
 
     auto alt = std::make_unique<TEDatenAlt>();
     alt->AdrE.Sachbearbeiter.Text = "alt";

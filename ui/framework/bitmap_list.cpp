@@ -57,14 +57,15 @@ TzqBitmapList::TzqBitmapList(const std::string& dateiName, int kapazitaet) {
         const std::size_t laenge = vcl::BmpImageLength(bytes + pos, daten.size() - pos);
         // A damaged image ends the archive: what follows cannot be found again.
         if (laenge == 0) break;
-        const std::int64_t start = strom_.Size();
-        strom_.SetPosition(start);
-        strom_.WriteBuffer(bytes + pos, static_cast<std::int64_t>(laenge));
+        const auto start = static_cast<std::int64_t>(pos);
         pos += laenge;
         index_.try_emplace(name, Count());
         namen_.push_back(std::move(name));
         eintraege_.push_back(std::make_unique<TzqInternalBitmap>(strom_, start));
     }
+    // The file itself is the stream the pictures are read from when first used: nothing is
+    // copied at start-up.
+    strom_ = vcl::TMemoryStream(std::move(daten));
 }
 
 TzqBitmapList::~TzqBitmapList() = default;
