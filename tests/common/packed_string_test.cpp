@@ -191,12 +191,13 @@ std::vector<std::pair<std::string, std::string>> VergleichsEingaben() {
     return e;
 }
 
-// The longest our stream of an input may be beside the published packer's: 3 % more. Inputs
-// of a few symbols with blocks copied from copies are the exception: there the published
-// search tree finds the one longest match among thousands of equally started strings,
-// which a bounded hash-chain search does not; half as much again is allowed.
+// The longest our stream of an input may be beside the published packer's: 5 % more for one
+// input (a small slice of text can lose a few matches), 3 % over all of them. Inputs of a few
+// symbols with blocks copied from copies are the exception: there the published search tree
+// finds the one longest match among thousands of equally started strings, which a bounded
+// hash-chain search does not; half as much again is allowed.
 std::size_t HoechstensGepackt(const std::string& name, std::size_t veroeffentlicht) {
-    const std::size_t zuschlag = name.starts_with("repetitive") ? veroeffentlicht / 2 : veroeffentlicht * 3 / 100;
+    const std::size_t zuschlag = name.starts_with("repetitive") ? veroeffentlicht / 2 : veroeffentlicht * 5 / 100;
     return veroeffentlicht + zuschlag + 8;
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -49,7 +50,9 @@ std::map<long, std::vector<std::vector<std::string>>> Listen() {
     return listen;
 }
 
-double Zahl(const std::string& s) {
+double Zahl(std::string s) {
+    // The lists write decimals with a comma, as the program reads them.
+    std::replace(s.begin(), s.end(), ',', '.');
     return s.empty() ? 0 : std::strtod(s.c_str(), nullptr);
 }
 
