@@ -62,6 +62,7 @@
 #include "output/graphic/graphic_services.h"
 #include "output/graphic/schematic.h"
 #include "output/printout/printout_composer.h"
+#include "output/printout/text_blocks.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
@@ -702,6 +703,19 @@ void P_OfenixDiensteInstallieren() {
         } catch (const std::exception&) {
         }
         return P_AusgabeBeenden();
+    };
+    fd.AdresseAusgeben = [](int ziel, int adresse) {
+        int y = 0;
+        if (!f_AusgabeBeginnen(ziel, y, f_TextEinzahl(Tst[133]), 0, false)) return false;
+        try {
+            P_DruckAdresse(y, adresse);
+        } catch (const std::exception&) {
+        }
+        return P_AusgabeBeenden();
+    };
+    fd.AdresseAusProgramm = [](int art, int adresse) {
+        if (art == 7) return f_AdressdateiUebernehmen();
+        return art == 8 && f_AngebotsprogrammStarten(adresse);
     };
     fd.DetailListe = [](int liste) -> const rtl::TStringList* {
         return liste >= 0 && liste <= DetailListenMax ? &DetailListen[liste] : nullptr;

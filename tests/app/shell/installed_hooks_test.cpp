@@ -214,6 +214,53 @@ TEST_F(InstallierteDienste, TheMailButtonOfAnAddressHandsTheMailToTheMailProgram
     EXPECT_FALSE(mails[0].Subject.empty());
 }
 
+TEST_F(InstallierteDienste, TheAddressItemsOfTheContextMenuReachTheOutputAndTheOutsidePrograms) {
+    TAdresse& adr = EDaten->AdrE.SubAdresse[1];
+    adr.Item[1].Text = "Familie Muster";
+    adr.Item[4].Text = "Hauptstr. 1";
+    adr.Item[5].Text = "12345 Musterstadt";
+    P_ZeigeSeite(23, false, false, nullptr, 0, -1, -1, -1);
+    TMV* feld = FeldZu(23, &adr.Item[1]);
+    ASSERT_NE(feld, nullptr);
+    ASSERT_NE(feld->Edit(), nullptr);
+    P_FeldFokussieren(f_SeitenForm(23), feld);
+    TKontextMenu& menue = *f_KontextMenu();
+    const auto punkt = [&](int eintrag) -> vcl::TMenuItem* {
+        menue.SetPopupComponent(static_cast<vcl::TComponent*>(feld->Edit()));
+        menue.DoPopup(&menue);
+        const std::string text = f_TextEinzahl(Tst[eintrag]);
+        for (int i = 1; i <= 20; ++i)
+            if (menue.Punkte[i]->Visible() && menue.Punkte[i]->Caption().rfind(text, 0) == 0) return menue.Punkte[i];
+        return nullptr;
+    };
+
+    // Copying hands the address to the clipboard as an output job.
+    vcl::Clipboard()->Clear();
+    vcl::TMenuItem* kopieren = punkt(127);
+    ASSERT_NE(kopieren, nullptr);
+    ASSERT_TRUE(kopieren->Enabled());
+    kopieren->Click();
+    const std::string kopie = vcl::Clipboard()->AsText();
+    EXPECT_NE(kopie.find("Familie Muster"), std::string::npos) << kopie;
+    EXPECT_NE(kopie.find("12345 Musterstadt"), std::string::npos) << kopie;
+    EXPECT_TRUE(vcl::Clipboard()->HasFormat(vcl::CF_RTF));
+
+    // The take-over from an outside program's exchange file and from the quotation program.
+    for (const int art : {7, 8}) {
+        UserCfg.AdrUeNaArt.Nr = art;
+        vcl::TMenuItem* uebernehmen = punkt(126);
+        ASSERT_NE(uebernehmen, nullptr) << art;
+        EXPECT_TRUE(uebernehmen->Enabled()) << art;
+    }
+    // The quotation program is asked to hand over its address (the program itself is missing
+    // here, so nothing starts).
+    const std::string schluessel = "Software\\VB and VBA Program Settings\\Dravune_Angebotsprogramm\\Mivo";
+    ASSERT_TRUE(f_EinstellungSchreiben(win::HKEY_CURRENT_USER, schluessel, "Programm_Ort", root + "/angebot.exe"));
+    punkt(126)->Click();
+    EXPECT_EQ(f_EinstellungLesen(win::HKEY_CURRENT_USER, schluessel, "Start", ""), "True");
+    UserCfg.AdrUeNaArt.Nr = 1;
+}
+
 TEST_F(InstallierteDienste, TheExchangeFilesAnnularGapMaterialReachesTheChimneysElements) {
     const std::string elemente = EDaten->E2B.SManES[1].Text;
     ASSERT_FALSE(elemente.empty());
