@@ -102,7 +102,9 @@ TEST_F(InstallierteDienste, ActionThirtyShowsTheCombustionAirResultOfTheRoom) {
     P_AktiviereAktion(30, true);
     EXPECT_NE(LvbErgebnisStatus[1], 0);
     EXPECT_EQ(f_AktuelleSeite(), 131);
-    // The overview of the room's two checks stands on its result page.
+    // The overview of the room's two checks stands on its result page, with the verdict of
+    // the first check for the room's boiler.
+    EXPECT_NE(BDaten->LvbB[1].Ergebnis[1][1], 0);
     EXPECT_GE(f_LvbErgebnisListe(1, 0, 1).Count(), 4);
 }
 
