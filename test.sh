@@ -3,8 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
-# Includes that point up a layer, into another program or in a circle fail before any build.
+# Includes that point up a layer, into another program or in a circle fail before any build,
+# and so does a hook that does nothing because no program installs it.
 python3 scripts/check_layers.py
+python3 scripts/check_hooks.py
 scripts/build.sh
 # The checks of the build itself and the replay of every fuzz target's seeds; every test
 # program then runs whole, in one process, so a test that leans on what an earlier one left

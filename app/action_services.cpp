@@ -18,6 +18,7 @@ TAktionServices Standard() {
     s.GrafikNeuZeichnen = [] {};
     s.GrafikHinweiseZeigen = [](bool) {};
     s.LvbNetzUmschalten = [] {};
+    s.AdressArtWechseln = [] {};
     s.SeiteBlaettern = [](int) {};
     s.NaviSchritt = [](int) {};
     s.NaviListeAufbauen = [](int) {};

@@ -39,6 +39,9 @@ struct TAktionServices {
     // The air-network display of the room pages switches between its two forms. Default:
     // nothing.
     std::function<void()> LvbNetzUmschalten;
+    // The kind of the second project address steps on, and the project page shows it
+    // (`P_AdressSortierungWechseln`). Default: nothing, as a headless run has no project page.
+    std::function<void()> AdressArtWechseln;
 
     // The page history (-1 back, +1 forward, without a new entry) and the step navigation
     // (-1, +1, running the step). Defaults: nothing.
@@ -74,8 +77,7 @@ struct TAktionServices {
     std::function<void()> EditorSchliessen;
 
     // The combustion-air calculation of an installation room with its page; true when the
-    // room's results exist afterwards. Default: false, as the output's driver of it is not
-    // built yet.
+    // room's results exist afterwards. Default: false, as a headless run has no room page.
     std::function<bool(int raum)> VerbrennungsluftBerechnen;
     // Composes the calculation printout to an output target; it writes nothing when the
     // calculation it needs fails. Default: false, nothing written.

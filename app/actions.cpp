@@ -400,8 +400,7 @@ void P_AktiviereAktion(int aktion, bool uebernehmen) {
         SeiteNeu();
         break;
     case 28:
-        // The sort modes belong to the address list page, which is not built yet: nothing
-        // happens.
+        s.AdressArtWechseln();
         break;
     case 29:
         if (frei) LuftPruefen();

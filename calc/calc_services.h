@@ -47,12 +47,14 @@ struct TCalcServices {
     std::function<std::string(int seite)> SeitenTitel;
 
     // The check page: a run that passes the input check turns on its further display
-    // switch besides the warning filter. Default: nothing, as there is no page.
+    // switch besides the warning filter. Nothing is right: our check page has no switch
+    // besides its error and warning filters, which the run sets itself.
     std::function<void()> PruefAnzeigeEinschalten;
 
     // The result page. The entry chosen in its further-actions field (default: none), the
     // global action argument handed to the action it runs, and the page-argument flag
-    // cleared after it showed a page. Defaults: nothing.
+    // cleared after it showed a page. Nothing is right: no action of the dispatcher reads an
+    // argument, and the page display clears the page arguments after every page it shows.
     std::function<TErgebnisAktion()> ErgebnisAktion;
     std::function<void(const std::string& argument)> AktionsArgumentSetzen;
     std::function<void()> SeitenArgumentLoeschen;
@@ -67,7 +69,7 @@ struct TCalcServices {
     // catalogue sizes into it (`P_AuswahlListeLaden`), and the index of its line with the
     // smallest number at or above ziel within unten..oben, the later of equal lines, -1
     // when none (`f_NaechsterListenIndex`). Defaults: a list held here, loading nothing,
-    // and that rule over the list.
+    // and that rule over the list; the selection lists install the first two.
     std::function<rtl::TStringList&()> AuswahlListe;
     std::function<void(const TListenNummern& code, int liste, int flag)> AuswahlListeLaden;
     std::function<int(double ziel, double unten, double oben)> NaechsterListenIndex;

@@ -10,7 +10,6 @@ namespace {
 TComponentServices Standard() {
     TComponentServices s;
     s.FeldAenderung = [] { return TFeldAenderung{}; };
-    s.AuswahlWertSetzen = [](TAuswahl&, std::int32_t) { return false; };
     s.ZeigeSeite = [](int, int) {};
     s.SeiteAktualisieren = [] {};
     s.SeiteSichtbar = [](int) { return false; };

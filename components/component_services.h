@@ -23,9 +23,6 @@ struct TComponentServices {
     // Page framework.
     // Old and new value of the last edited field (`f_AktuellesFeld`). Default: no change.
     std::function<TFeldAenderung()> FeldAenderung;
-    // Selects a number in the selection field bound to the record and applies it through
-    // the field's hooks (`f_AuswahlWertSetzen`). Default: false, no such field.
-    std::function<bool(TAuswahl& wert, std::int32_t nr)> AuswahlWertSetzen;
     // Shows page p for an element, running its page builder (`P_ZeigeSeite`). Default:
     // nothing.
     std::function<void(int seite, int element)> ZeigeSeite;

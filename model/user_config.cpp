@@ -280,6 +280,7 @@ void P_ModellDiensteInstallieren() {
     d.AdressImportOrdner = [] { return UserCfg.AdrUeNaPfad.Text; };
     d.AdressImportName = [] { return UserCfg.AdrUeNaFile.Text; };
     d.MeldungenAutoClose = [] { return UserCfg.MeldungenAutoClose.Wert == Ja; };
+    d.SprachausgabeAktiv = [] { return UserCfg.MeldungSprachausgabe.Wert == Ja; };
 }
 
 bool f_SprachDateiAnwenden(const std::string& pfad, bool loeschen) {

@@ -9,11 +9,13 @@
 #include "common/rich_text_transfer.h"
 #include "model/file_dialogs.h"
 #include "model/file_services.h"
+#include "output/details/room_air_tables.h"
 #include "output/graphic/graphic_form.h"
 #include "output/graphic/graphic_services.h"
 #include "output/graphic/schematic.h"
 #include "output/printout/printout_composer.h"
 #include "platform/rtl/codepage.h"
+#include "ui/pages/project_pages.h"
 #include "platform/rtl/files.h"
 #include "platform/vcl/dialogs.h"
 #include "ui/framework/base_form.h"
@@ -182,6 +184,7 @@ void P_AktionenInstallieren() {
     s.GrafikNeuZeichnen = P_GrafikNeuZeichnen;
     s.GrafikHinweiseZeigen = GrafikHinweiseZeigen;
     s.LvbNetzUmschalten = [] { LvbNetzAnzeige = 3 - LvbNetzAnzeige; };
+    s.AdressArtWechseln = P_AdressSortierungWechseln;
     s.SeiteBlaettern = [](int richtung) { richtung < 0 ? f_SeiteZurueck(true) : f_SeiteVor(true); };
     s.NaviSchritt = [](int richtung) {
         richtung < 0 ? f_NaviSchrittZurueck(true, 0) : f_NaviSchrittVor(true, 0);
@@ -215,6 +218,7 @@ void P_AktionenInstallieren() {
     s.EditorSchliessen = [] {
         if (TVCLForm* f = f_VCLForm()) f->Close();
     };
+    s.VerbrennungsluftBerechnen = f_VerbrennungsluftBerechnen;
     s.AusdruckErstellen = [](int ziel) {
         bool abgebrochen = false;
         return f_AusdruckErstellen(ziel, "", abgebrochen);

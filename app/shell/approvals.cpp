@@ -11,6 +11,8 @@
 #include "common/text_helpers.h"
 #include "common/text_table.h"
 #include "model/component_descriptions.h"
+#include "model/project_files.h"
+#include "model/project_record.h"
 #include "model/user_config.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
@@ -18,6 +20,7 @@
 #include "platform/win/shell.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/base_form.h"
+#include "ui/framework/field_engine.h"
 #include "ui/framework/field_items.h"
 #include "ui/framework/field_placement.h"
 #include "ui/framework/layout_kit.h"
@@ -207,6 +210,15 @@ void P_ZulassungsPdfOeffnen() {
     P_MeldungNrVorbereiten(MeldungAchtung, f_Verkette({f_TextMitBegriffen(f_TextEinzahl(Tst[2339])), " ", nummer}),
                            30100, {pfad});
     f_MeldungAnzeigen(true, 1);
+}
+
+void P_ZulassungenZeigen() {
+    if (!EDaten || !EDaten->AKManE.InRange(AktAbs)) return;
+    Hersteller = {'A', 0, 0, ""};
+    SuchText.Text = EDaten->AKManE[AktAbs].Zulassungen.Text;
+    P_ZeigeSeite(162, true, false, &Auswahl, 0, -1, -1, -1);
+    TMV* liste = f_AktuellesFeld();
+    if (liste && liste->Eintraege().Count() > 0) P_ListeZeigeEintrag(*liste, 0);
 }
 
 void P_ZulassungSeiteRegistrieren() {

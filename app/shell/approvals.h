@@ -28,6 +28,9 @@ bool f_ZulassungsListeLaden();
 int P_ZulassungsListeFuellen();
 void P_ZulassungSeiteAufbauen(TzqForm* form);
 void P_ZulassungsPdfOeffnen();
+// The approval documents of the current section: page 162 searches all makers for the
+// section's approval text, its result list focused on the first document.
+void P_ZulassungenZeigen();
 void P_ZulassungSeiteRegistrieren();
 
 } // namespace ofenix

@@ -1,5 +1,6 @@
 #include "app/shell/page_builders.h"
 
+#include "app/editions.h"
 #include "app/shell/approvals.h"
 #include "app/shell/info_pages.h"
 #include "app/shell/navigator.h"
@@ -43,6 +44,12 @@
 #include "ui/pages/swap_pages.h"
 #include "ui/pages/assignment_page.h"
 #include "ui/pages/site_pages.h"
+#include "ui/data/selection_lists.h"
+#include "ui/framework/base_form.h"
+#include "ui/framework/value_field.h"
+
+#include <span>
+#include <string>
 
 namespace ofenix {
 
@@ -89,6 +96,15 @@ void P_SeitenBauerRegistrieren() {
 
     // The section writers of the calculation printout take their slots.
     P_AusdruckSchreiberInstallieren();
+}
+
+void P_HerstellerListeFuellen() {
+    const TMV* feld = f_AktuellesFeld();
+    if (!feld) return;
+    std::string ids = feld->Filter.empty() ? std::string() : f_HerstellerIdsFuerArt(feld->Filter[0]);
+    if (!ids.empty()) ids = "-3;-2;-1;0;" + ids;
+    P_AuswahlListeLaden(std::span<const std::int32_t>(feld->Listen.data(), feld->Listen.size()), true, ids);
+    P_SonderZeilenEntfernen(AuswahlListe);
 }
 
 } // namespace ofenix

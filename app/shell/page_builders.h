@@ -8,4 +8,10 @@ namespace ofenix {
 // next complete build.
 void P_SeitenBauerRegistrieren();
 
+// The list-opening reaction of the manufacturer fields: the focused field's catalogue lists,
+// limited to the manufacturers the edition presets for the first letter of the field's
+// class (with the delete, other, separator and heading lines), without trailing special
+// lines.
+void P_HerstellerListeFuellen();
+
 } // namespace ofenix

@@ -8,6 +8,8 @@
 #include "app/users.h"
 #include "calc/calc_state.h"
 #include "common/common_services.h"
+#include "common/data_file_format.h"
+#include "common/data_files.h"
 #include "common/folders.h"
 #include "common/messages.h"
 #include "common/page_layout.h"
@@ -195,13 +197,31 @@ void UnbenanntNeuBenennen() {
 
 } // namespace
 
+bool f_SpracheNeuLaden(bool meldung) {
+    if (meldung) {
+        P_MeldungNrVorbereiten(MeldungOK, Tst[1914], 21040);
+        f_MeldungAnzeigen(false, 0);
+        if (Interaktiv) vcl::Application->ProcessMessages();
+    }
+    // Dialects are German ones.
+    if (UserCfg.Sprache.Nr != 1) UserCfg.Dialekt.Nr = 1;
+    if (!f_TextTabelleLaden()) return false;
+    f_ListenLaden();
+    for (int n = 1; n <= IndexDateiZeilen; ++n)
+        if (std::string_view(DatenDateiTabelle[n].Name).find("XXX") != std::string_view::npos &&
+            DatenDateien[n].Offen)
+            f_DatenDateiOeffnen(n);
+    for (int gruppe = 1; gruppe <= 6; ++gruppe)
+        P_SchalterAktualisieren(gruppe);
+    P_SeitenNeuInitialisieren(true);
+    P_RegistryEintragen(true);
+    return true;
+}
+
 void P_SpracheGeaendert() {
     const bool unbenannt = TraegtNamenDesUnbenannten();
-    // Everything the language decides is read anew: texts, lists, captions and menus.
-    f_TextTabelleLaden();
+    if (!f_SpracheNeuLaden(true)) return;
     if (unbenannt) UnbenanntNeuBenennen();
-    f_ListenLaden();
-    P_SeitenNeuInitialisieren(true);
     P_OemDateienVerteilen();
     Speichern();
     P_AlleErgebnisseVerwerfen();
@@ -209,9 +229,8 @@ void P_SpracheGeaendert() {
 
 void P_DialektGeaendert() {
     const bool unbenannt = TraegtNamenDesUnbenannten();
-    f_TextTabelleLaden();
+    if (!f_SpracheNeuLaden(true)) return;
     if (unbenannt) UnbenanntNeuBenennen();
-    P_SeitenNeuInitialisieren(true);
     Speichern();
     P_AlleErgebnisseVerwerfen();
 }

@@ -25,6 +25,12 @@ void P_SeiteBerechnung(TzqForm* form);      // 12
 void P_EinstellungsSeitenRegistrieren();
 
 // Change reactions of the pages.
+// Everything the language decides read anew after a change of language or dialect, with
+// the notice 21040 first when asked: a dialect only with German, the text table (false when
+// it cannot be read, and nothing else is read), logos, selection lists, messages, approvals,
+// the data files of the language, the toolbar, the page table, the menus and captions, and
+// the description of the project files.
+bool f_SpracheNeuLaden(bool meldung);
 void P_SpracheGeaendert();
 void P_DialektGeaendert();
 void P_FarbsatzGeaendert();

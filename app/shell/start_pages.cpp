@@ -487,7 +487,9 @@ void P_ProjektStartSeiteAufbauen(TzqForm* form) {
     P_Trennlinie(form, zeile, 1, true);
     std::string datei = rtl::ExtractFileName(
         !ProjektDateiParam.empty() ? ProjektDateiParam : SchnittstellenProjektDatei);
-    if (SchnittstellenArt != 0 && f_IstTarifoSchnittstelle()) datei += " (VARO)";
+    // The keyword of the interface the project came through.
+    if (SchnittstellenArt != 0 && SchnittstellenNamen.InRange(SchnittstellenArt))
+        datei += std::string(" (") + SchnittstellenNamen[SchnittstellenArt] + ")";
     P_LinkerUndRechterText(form, zeile, spalte, Einzahl(1619), datei, true, 0);
     const bool geoeffnet = !ProjektDateiParam.empty() || !SchnittstellenProjektDatei.empty();
     P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[geoeffnet ? 1617 : 1429], {2112}, MitProjektWeiter, 0,

@@ -62,6 +62,7 @@
 #include "output/graphic/graphic_services.h"
 #include "output/graphic/schematic.h"
 #include "output/printout/printout_composer.h"
+#include "output/printout/text_blocks.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
@@ -99,7 +100,9 @@
 #include "ui/framework/value_services.h"
 #include "ui/framework/window_placement.h"
 #include "ui/framework/window_services.h"
+#include "ui/pages/chimney_derivation.h"
 #include "ui/pages/heat_generator_pages.h"
+#include "ui/pages/junction_pages.h"
 
 #include <algorithm>
 #include <chrono>
@@ -658,6 +661,18 @@ void P_OfenixDiensteInstallieren() {
         P_ZeigeSeite(seite, true, false, const_cast<void*>(fokus), 0, -1, -1, -1);
     };
     w.SeiteNeuAufbauen = [] { P_SeiteAktualisieren(false, nullptr); };
+    w.AnwendungsIconSetzen = [](const std::string& datei) { Application->SetIcon(datei); };
+
+    // What the input pages ask of the edition, the outside programs and the mail system.
+    TEingabeSeitenDienste& e = EingabeSeitenDienste();
+    e.HerstellerListeFuellen = P_HerstellerListeFuellen;
+    e.HerstellerFilterVorgabe = f_HerstellerFilterVorgabe;
+    e.SchnittstellenArt = [] { return static_cast<int>(SchnittstellenArt); };
+    e.MailSenden = [](const std::string& name, const std::string& adresse, const std::string& betreff,
+                      const std::string& text, const std::string& anlage, const std::string&) {
+        return f_MailSenden(name, adresse, betreff, text, anlage);
+    };
+    e.ZulassungenZeigen = P_ZulassungenZeigen;
 
     // The shared windows' questions to the output, the edition and the outside programs.
     TFensterDienste& fd = FensterDienste();
@@ -705,6 +720,19 @@ void P_OfenixDiensteInstallieren() {
         }
         return P_AusgabeBeenden();
     };
+    fd.AdresseAusgeben = [](int ziel, int adresse) {
+        int y = 0;
+        if (!f_AusgabeBeginnen(ziel, y, f_TextEinzahl(Tst[133]), 0, false)) return false;
+        try {
+            P_DruckAdresse(y, adresse);
+        } catch (const std::exception&) {
+        }
+        return P_AusgabeBeenden();
+    };
+    fd.AdresseAusProgramm = [](int art, int adresse) {
+        if (art == 7) return f_AdressdateiUebernehmen();
+        return art == 8 && f_AngebotsprogrammStarten(adresse);
+    };
     fd.DetailListe = [](int liste) -> const rtl::TStringList* {
         return liste >= 0 && liste <= DetailListenMax ? &DetailListen[liste] : nullptr;
     };
@@ -715,6 +743,7 @@ void P_OfenixDiensteInstallieren() {
     TWertDienste& v = WertDienste();
     v.HerstellerFilterGesetzt = [] { return !HerstellerFilter.empty(); };
     v.HerstellerListeEnthaelt = f_HerstellerListeEnthaelt;
+    v.HauptMenueAktiv = [] { return HauptForm && HauptForm->HauptMenu; };
     v.HilfeSichtbar = [] {
         const THilfeForm* h = f_HilfeForm();
         return h && h->Visible();
@@ -730,6 +759,7 @@ void P_OfenixDiensteInstallieren() {
 
     TAppServices& a = AppServices();
     a.SchnittstelleErmitteln = f_SchnittstelleErmitteln;
+    a.SchornsteinZuordnungUebertragen = P_SchornsteinZuordnungUebertragen;
     // The wait for the outside quotation program keeps the windows painted and ends on Esc.
     AngebotsprogrammAbbruch = [] {
         Application->ProcessMessages();
@@ -788,6 +818,7 @@ void P_GrafikFensterDiensteInstallieren() {
     g.SchalterZuAktion = [](int aktion) -> TSpeedButton* { return f_SchalterZuAktion(aktion); };
     g.AktWerzSatz = [] { return AktWerz; };
     g.AktAbschnitt = [] { return AktAbs; };
+    g.AktKnotenSatz = [] { return AktKnotenSatzNr; };
     // The element pictures share the program's context menu; it asks them what they show.
     g.KontextMenu = []() -> TPopupMenu* { return f_KontextMenu(); };
     FensterDienste().ElementBild = [](TComponent* c, std::uint8_t& art, std::int32_t& nr) {

@@ -11,6 +11,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtGui/QFontDatabase>
+#include <QtGui/QIcon>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -447,6 +448,18 @@ void TApplication::SetTitle(const std::string& t) {
     title_ = t;
     priv::EnsureApp();
     QCoreApplication::setApplicationName(priv::ToQ(t));
+}
+
+bool TApplication::SetIcon(const std::string& fileName) {
+    priv::EnsureApp();
+    const QIcon icon(QString::fromStdString(rtl::OsName(fileName)));
+    if (icon.isNull() || icon.availableSizes().isEmpty()) return false;
+    QGuiApplication::setWindowIcon(icon);
+    return true;
+}
+
+bool TApplication::HasIcon() const {
+    return !QGuiApplication::windowIcon().isNull();
 }
 
 void TApplication::Run() {

@@ -43,6 +43,10 @@ public:
     TForm* MainForm() const { return mainForm_; }
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& t);
+    // The icon of every window of the program, read from an icon or picture file; false when
+    // the file holds no icon the platform reads. The icon stays as it was then.
+    bool SetIcon(const std::string& fileName);
+    bool HasIcon() const;
     const std::string& ExeName() const { return exeName_; }
     bool ShowMainForm() const { return showMainForm_; }
     void SetShowMainForm(bool v) { showMainForm_ = v; }

@@ -1,6 +1,9 @@
 // Fixture of the action dispatcher and the program end: the machine of the automatic-mode
 // tests (program data, the real file layer and calculation) with every window service
-// replaced by a recorder that writes one line per call into `log`. File dialogs are answered
+// replaced by a recorder that writes one line per call into `log`. The recorders stand in
+// for the shell's windows, editors and outputs, as these tests ask which owner each action
+// reaches; the owners the shell installs are tried through its own wiring in tests/app/shell
+// (installed_hooks_test.cpp, action_windows_test.cpp). File dialogs are answered
 // from `antworten` (cancelled when it is empty), questions by `ja`; prepared messages go to
 // `meldungen` as "number/title/parameter", shown ones to `fragen`.
 #pragma once
@@ -43,6 +46,7 @@ class AktionTest : public AutomatTest {
         s.GrafikNeuZeichnen = [this] { Log("zeichnen"); };
         s.GrafikHinweiseZeigen = [this](bool an) { Log(an ? "hinweise an" : "hinweise aus"); };
         s.LvbNetzUmschalten = [this] { Log("netz"); };
+        s.AdressArtWechseln = [this] { Log("adressart"); };
         s.SeiteBlaettern = [this, zahl](int r) { Log("blaettern " + zahl(r)); };
         s.NaviSchritt = [this, zahl](int r) { Log("schritt " + zahl(r)); };
         s.NaviListeAufbauen = [this, zahl](int seite) { Log("navi " + zahl(seite)); };

@@ -105,8 +105,8 @@ TEST_F(AktionTest, EachActionReachesTheRoutineOfItsOwner) {
         // The update texts (the news only in German).
         {3, 0, -1, {"hilfe 502 " + Einzahl(2140)}},
         {100, 0, -1, {"hilfe 500 " + Einzahl(2255)}},
+        {28, 0, -1, {"adressart"}},
         // Owners not built yet (address pages), and the codes without an action.
-        {28, 0, -1, {}},
         {52, 0, 2, {}},
         {0, 0, -1, {}},
         {6, 0, -1, {}},

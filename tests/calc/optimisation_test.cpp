@@ -52,6 +52,9 @@ class Optimierung : public Pruefprojekt {
         EDaten->AKManE[1].QS[1].EckenRadius.Wert = 0.03;
         minimum = f_QuerschnittMinMass(2, 1);
 
+        // The calculation's tests have no selection lists above them: the catalogue sizes
+        // come from the two short lists here. The lists' own loading is tried in
+        // tests/ui/data.
         CalcServices().AuswahlListeLaden = [this](const TListenNummern& code, int liste, int) {
             EXPECT_EQ(liste, 25);
             rtl::TStringList& l = CalcServices().AuswahlListe();

@@ -55,6 +55,7 @@ class KomponentenTest : public ::testing::Test {
     }
     void TearDown() override { P_AllesLeeren(); }
 
+    // The component models' tests have no edition layer above them: the edition is given.
     static void Kundenversion(int code) {
         ofenix::ShellServices().Kundenversion = [code] { return code; };
     }

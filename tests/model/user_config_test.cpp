@@ -608,8 +608,11 @@ TEST_F(KonfigDienste, TexteInSpracheUndDialektDerKonfiguration) {
     for (const std::int32_t wert : {1, 2}) {
         UserCfg.ForceDatSubDirs.Wert = wert;
         UserCfg.MeldungenAutoClose.Wert = wert;
+        UserCfg.MeldungSprachausgabe.Wert = wert;
         EXPECT_EQ(d.DatenUnterordnerErzwingen(), wert == 2);
         EXPECT_EQ(d.MeldungenAutoClose(), wert == 2);
+        // Spoken messages play no sound of their own.
+        EXPECT_EQ(d.SprachausgabeAktiv(), wert == 2);
     }
     UserCfg.AdrUeNaPfad.Text = "/daten/adressen";
     UserCfg.AdrUeNaFile.Text = "kunden.txt";

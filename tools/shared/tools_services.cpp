@@ -13,7 +13,10 @@ TOfenixProzess ProzessStarten(const std::string& programm, const std::string& pa
     auto prozess = std::make_shared<win::TProcess>();
     if (!prozess->Start(win::TStartInfo(programm, {parameter}, {}, fensterZustand))) return {};
     // The handle goes with the probe; dropped, it lets Ofenix run on.
-    return {true, [prozess] { return prozess->Running(); }};
+    TOfenixProzess gestartet;
+    gestartet.Gestartet = true;
+    gestartet.Laeuft = [prozess] { return prozess->Running(); };
+    return gestartet;
 }
 
 TToolsServices Standard() {

@@ -7,7 +7,8 @@
 
 namespace mivo_ofenix_tools {
 
-// A started Ofenix: Laeuft answers whether it still runs (empty when that is not known).
+// A started Ofenix: Laeuft answers whether it still runs (empty when that is not known); the
+// default starter sets it from the process it started.
 struct TOfenixProzess {
     bool Gestartet = false;
     std::function<bool()> Laeuft;

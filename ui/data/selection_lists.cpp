@@ -1,5 +1,6 @@
 #include "ui/data/selection_lists.h"
 
+#include "calc/calc_services.h"
 #include "common/code_maps.h"
 #include "common/common_services.h"
 #include "common/data_file_format.h"
@@ -21,6 +22,7 @@
 #include "model/user_config.h"
 #include "platform/rtl/strings.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -574,6 +576,13 @@ void P_AuswahlListenInstallieren() {
         return f_AuswahlText(wert, listen);
     };
     ModelServices().AuswahlListe8636 = f_AuswahlListe8636;
+    // The cross-section optimisation steps through the catalogue sizes of this list.
+    TCalcServices& c = CalcServices();
+    c.AuswahlListe = []() -> rtl::TStringList& { return AuswahlListe; };
+    c.AuswahlListeLaden = [](const TListenNummern& code, int liste, int alleZeilen) {
+        const std::size_t anzahl = static_cast<std::size_t>(std::clamp(liste + 1, 0, static_cast<int>(code.size())));
+        P_AuswahlListeLaden(std::span<const std::int32_t>(code.data(), anzahl), alleZeilen != 0, {});
+    };
 }
 
 } // namespace ofenix

@@ -128,7 +128,8 @@ struct TAuswahlDienste {
 TAuswahlDienste& AuswahlDienste();
 void P_AuswahlDiensteStandard();
 
-// Installs these lists as the selection-list service of the model and the base layer.
+// Installs these lists as the selection-list service of the model, the base layer and the
+// calculation (the current selection list and its loading).
 void P_AuswahlListenInstallieren();
 
 } // namespace ofenix

@@ -109,6 +109,8 @@ bool AdressUebernahmeMoeglich(int kind, int a) {
     case 5: return Clipboard()->HasFormat(CF_TEXT);
     case 4: return rtl::FileExists(f_AdressImportDatei());
     case 6: return rtl::FileExists(f_AdressImportDatei()) && a == 1;
+    case 7: return a == 1 || a == 2;
+    case 8: return true;
     default: return false;
     }
 }
@@ -119,6 +121,7 @@ bool AdresseUebernehmen(int a) {
     TAdresse* ziel = Adresse(a);
     if (!ziel) return false;
     const int kind = UserCfg.AdrUeNaArt.Nr;
+    if (kind == 7 || kind == 8) return FensterDienste().AdresseAusProgramm(kind, a);
     auto setze = [](TAdresse& adr, int item, const std::string& text) { adr.Item[item].Text = text; };
     if (kind == 4 || kind == 6) {
         std::string inhalt;
@@ -616,11 +619,8 @@ void TKontextMenu::DoPopup(TObject* sender) {
 
     if (a >= 0) {
         P_MenuePunkt(*this, z, AdresseHatText(a), Einzahl(127), [a](TComponent*) {
-            if (const TAdresse* adr = Adresse(a)) {
-                std::string text;
-                for (int i = 1; i <= 5; ++i) text += adr->Item[i].Text + "\r\n";
-                Clipboard()->SetAsText(text);
-            }
+            KopierPuffer = {};
+            FensterDienste().AdresseAusgeben(3, a);
         });
         const std::string art = f_AuswahlText(UserCfg.AdrUeNaArt, {1430});
         P_MenuePunkt(*this, z, AdressUebernahmeMoeglich(UserCfg.AdrUeNaArt.Nr, a), Einzahl(126) + " (" + art + ")",
@@ -662,6 +662,15 @@ void TKontextMenu::DoPopup(TObject* sender) {
                 } else if (auto* m = dynamic_cast<TCustomMemo*>(x); m && FensterDienste().MemoDrucken) {
                     FensterDienste().MemoDrucken(m->Text());
                 }
+            } catch (const std::exception&) {
+                // Errors of the window layer while printing are ignored.
+            }
+        });
+        P_MenueTrenner(*this, z);
+    } else if (edit && a >= 0) {
+        P_MenuePunkt(*this, z, druckerGewaehlt && !rtl::Trim(edit->Text()).empty(), drucken, [a](TComponent*) {
+            try {
+                FensterDienste().AdresseAusgeben(2, a);
             } catch (const std::exception&) {
                 // Errors of the window layer while printing are ignored.
             }

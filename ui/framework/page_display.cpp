@@ -8,6 +8,7 @@
 #include "components/component_services.h"
 #include "model/element_assignment.h"
 #include "model/file_services.h"
+#include "model/model_services.h"
 #include "model/shell_services.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/form_services.h"
@@ -574,6 +575,8 @@ void P_SeitenverwaltungInstallieren() {
         P_SeitenZaehlerLoeschen();
     };
     datei.SeiteAktualisieren = [] { P_SeiteAktualisieren(false, nullptr); };
+    // A new project counts no visits of its pages yet.
+    ModelServices().SeitenZaehlerLoeschen = P_SeitenZaehlerLoeschen;
 }
 
 } // namespace ofenix

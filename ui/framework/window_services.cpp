@@ -30,6 +30,8 @@ TFensterDienste Standard() {
     d.TextDrucken = [](vcl::TRichEdit&) { return false; };
     d.ElementDatenAusgeben = [](int, char, int) { return false; };
     d.MemoDrucken = [](const std::string&) { return false; };
+    d.AdresseAusgeben = [](int, int) { return false; };
+    d.AdresseAusProgramm = [](int, int) { return false; };
     d.ElementBild = [](vcl::TComponent*, std::uint8_t&, std::int32_t&) { return false; };
     d.WerzTauschen = [](int) {};
 

@@ -56,6 +56,14 @@ struct TFensterDienste {
     // generator record, 'A' flue section index, 'K' node record `satz`. True when the job
     // ended with its output delivered. Default: false.
     std::function<bool(int ziel, char art, int satz)> ElementDatenAusgeben;
+    // The five lines of project address `adresse` (1..4) as an output job titled by
+    // text-table entry 133 to target `ziel` (2 printer, 3 clipboard, where it goes as
+    // formatted text). True when the job ended with its output delivered. Default: false.
+    std::function<bool(int ziel, int adresse)> AdresseAusgeben;
+    // Takes an address over from an outside program into project address `adresse`: kind 7
+    // the exchange address file of the outside offer program, kind 8 the outside quotation
+    // program; true when an address changed. Default: false, as no outside program is known.
+    std::function<bool(int art, int adresse)> AdresseAusProgramm;
     // The context menu prints the lines of a memo, titled by its first line. Default: false.
     std::function<bool(const std::string& text)> MemoDrucken;
     // The schematic: the pool kind and element number of an element picture the context

@@ -38,6 +38,8 @@
 
 namespace ofenix {
 
+int AktKnotenSatzNr = 1;
+
 namespace {
 
 constexpr std::int32_t Groesste = std::numeric_limits<std::int32_t>::max();
@@ -48,9 +50,6 @@ std::string Einzahl(int eintrag) {
 std::string Mehrzahl(int eintrag) {
     return f_TextMehrzahl(Tst[eintrag]);
 }
-
-// The junction record whose page is shown.
-int AktKnotenSatzNr = 1;
 
 int KnotenSatzDerSeite() {
     const auto& liste = EDaten->E2B.KnoES;

@@ -9,6 +9,9 @@ namespace ofenix {
 
 class TzqForm;
 
+// The junction record page 95 edits; the schematic marks its junction.
+extern int AktKnotenSatzNr;
+
 std::string f_KnotenSatzText(int n);
 bool f_KnotenSatzHatKnoten1(int n);
 std::string f_KnotenListeFilter();

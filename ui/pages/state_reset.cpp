@@ -1,3 +1,4 @@
+#include "ui/pages/junction_pages.h"
 #include "ui/pages/state_reset.h"
 
 #include "platform/rtl/reset.h"
@@ -57,6 +58,7 @@ void P_EingabeSeitenZuruecksetzen() {
     rtl::Renew(WerzFavoritAuswahl);
     RaumArtListe = 0;
     AktAdressNr = 1;
+    AktKnotenSatzNr = 1;
     rtl::Renew(ProjektBezAnzeige);
     ErgebnisLaststufe = decltype(ErgebnisLaststufe){'A', 0, 2, ""};
     ErgebnisAktionAuswahl = decltype(ErgebnisAktionAuswahl){'A', 0, 0, ""};

@@ -7,10 +7,12 @@
 #include "app/shell/printout_hints.h"
 #include "app/shell/settings_pages.h"
 #include "app/shell/start_pages.h"
+#include "app/command_line.h"
 #include "app/offer_interfaces.h"
 #include "app/update_check.h"
 #include "common/settings.h"
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/strings.h"
 #include "app/users.h"
 #include "calc/calculation_run.h"
 #include "common/program_state.h"
@@ -30,6 +32,7 @@
 #include "tests/app/shell/start_fixture.h"
 #include "tests/calc/boiler_project.h"
 #include "common/terminology.h"
+#include "common/text_table.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/field_controls.h"
 #include "ui/framework/page_state.h"
@@ -360,6 +363,51 @@ TEST_F(StartSeiten, AnUnnamedProjectTakesTheNameOfTheNewLanguage) {
     UserCfg.Sprache.Nr = 1;
     P_SpracheGeaendert();
     EXPECT_EQ(ProjektBez.Text, "Meier");
+}
+
+// The project an outside program handed over is named with that program's keyword.
+TEST_F(StartSeiten, TheProjectStartPageNamesTheInterfaceTheProjectCameThrough) {
+    ASSERT_TRUE(Starten());
+    SchnittstellenProjektDatei = root + "/kamin.ofp";
+    const auto zeile = [this](int art) {
+        SchnittstellenArt = static_cast<std::uint8_t>(art);
+        Zeigen(16);
+        TzqForm* form = f_SeitenForm(16);
+        std::string gefunden;
+        for (int i = 1; form && i <= form->Texte.Benutzt; ++i)
+            if (form->Texte[i]->Visible() && form->Texte[i]->Caption().rfind("kamin.ofp", 0) == 0)
+                gefunden = form->Texte[i]->Caption();
+        return gefunden;
+    };
+    EXPECT_EQ(zeile(5), "kamin.ofp (KAMIN)");
+    EXPECT_EQ(zeile(9), "kamin.ofp (VARO)");
+    EXPECT_EQ(zeile(0), "kamin.ofp");
+    SchnittstellenProjektDatei.clear();
+}
+
+// A new language is loaded after a notice; its texts have no German dialect.
+TEST_F(StartSeiten, ALanguageReloadShowsItsNoticeAndEndsTheDialect) {
+    ASSERT_TRUE(Starten());
+    std::vector<std::string> gezeigt;
+    CommonServices().MeldungZeigen = [&gezeigt, zeigen = CommonServices().MeldungZeigen](const TMeldLayout& l) {
+        gezeigt.push_back(l.Text);
+        return zeigen(l);
+    };
+    const std::string hinweis = f_MeldungsText(21040);
+    ASSERT_FALSE(hinweis.empty());
+    UserCfg.Dialekt.Nr = 3;
+    UserCfg.Sprache.Nr = 2;
+    P_SpracheGeaendert();
+    ASSERT_FALSE(gezeigt.empty());
+    // The window breaks the text into its lines.
+    EXPECT_EQ(rtl::StringReplace(gezeigt.front(), "\r\n", "", rtl::rfReplaceAll), hinweis);
+    EXPECT_EQ(UserCfg.Dialekt.Nr, 1);
+    EXPECT_EQ(f_TextJa(), "Yes");
+    // German keeps its dialect.
+    UserCfg.Sprache.Nr = 1;
+    UserCfg.Dialekt.Nr = 3;
+    P_DialektGeaendert();
+    EXPECT_EQ(UserCfg.Dialekt.Nr, 3);
 }
 
 TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {

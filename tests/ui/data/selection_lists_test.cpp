@@ -3,6 +3,7 @@
 // the model's setters use.
 #include "ui/data/selection_lists.h"
 
+#include "calc/calc_services.h"
 #include "common/common_services.h"
 #include "common/data_file_builder.h"
 #include "common/data_files.h"
@@ -42,6 +43,7 @@ class Auswahllisten : public ofenix::testing::TextTest {
         P_AuswahlDiensteStandard();
         modeltest::P_GlobaleDatenLeeren();
         P_ModelServicesStandard();
+        P_CalcServicesStandard();
         TextTest::TearDown();
     }
 
@@ -481,3 +483,21 @@ TEST_F(InstallierteListen, NeuesProjektMitDenTextenDerListen) {
 }
 
 } // namespace
+
+TEST_F(Auswahllisten, TheOptimisationStepsThroughTheListsAsInstalled) {
+    KleineListen();
+    P_AuswahlListenInstallieren();
+    TListenNummern code{};
+    code[0] = 4010;
+    code[1] = 4020;
+    // All places up to 25, every line: the delete and other entries too.
+    CalcServices().AuswahlListeLaden(code, 25, 1);
+    const rtl::TStringList& liste = CalcServices().AuswahlListe();
+    EXPECT_EQ(&liste, &AuswahlListe);
+    ASSERT_EQ(liste.Count(), 6);
+    EXPECT_EQ(liste.Strings(5), "7;;00;;;;Sieben;;;");
+    // Up to place 0, numbered lines only.
+    CalcServices().AuswahlListeLaden(code, 0, 0);
+    ASSERT_EQ(liste.Count(), 3);
+    EXPECT_EQ(liste.Strings(0), "1;K1;00;;;;Eins;;;");
+}

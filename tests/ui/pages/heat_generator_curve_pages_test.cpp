@@ -435,6 +435,8 @@ TEST_F(WerzZubehoerSeiten, TheEditionsManufacturerFilterReplacesAManufacturerOut
     R().Hersteller.Nr = 3;
     R().Typ.Nr = 8;
     R().Typ.Text = "alt";
+    // The pages have no edition layer below them; the editions' own filter is tried through
+    // the shell's wiring (tests/app/shell/installed_hooks_test.cpp).
     EingabeSeitenDienste().HerstellerFilterVorgabe = [] { return std::string("/7//9/"); };
     UserCfg.SchoHerListe.Nr = 1;
     Zeigen(68);
