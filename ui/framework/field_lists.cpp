@@ -512,6 +512,12 @@ void TzqMultiEditListBox::ZeileMarkieren(int i) {
 void TzqMultiEditListBox::ZeileWaehlen(int i) {
     if (!Visible() || i < 0) return;
     feld_.SucheLoeschen();
+    if (!feld_.Editierbar() && feld_.Feldart() != 'L') {
+        // A locked field takes no choice: close its list and say why, not nothing.
+        feld_.Aufklappen(false);
+        feld_.EingabeFehlerMelden();
+        return;
+    }
     if (i < feld_.Eintraege().Count() && feld_.Waehlbar(feld_.Eintraege().Eintrag(i)->Wert))
         feld_.AuswahlUebernehmen(feld_.Eintraege().Eintrag(i));
 }
