@@ -23,6 +23,7 @@
 #include "model/caption_texts.h"
 #include "model/common_data.h"
 #include "model/remarks.h"
+#include "model/user_config.h"
 #include "model/element_numbering.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
@@ -360,6 +361,37 @@ TEST_F(StartSeiten, AnUnnamedProjectTakesTheNameOfTheNewLanguage) {
     UserCfg.Sprache.Nr = 1;
     P_SpracheGeaendert();
     EXPECT_EQ(ProjektBez.Text, "Meier");
+}
+
+// Fresh machine, the English flag, then a new user's name: texts, configuration and the
+// configuration file all say English.
+TEST_F(StartSeiten, ANewUserNamedAfterAFlagKeepsTheLanguageTheTextsAreShownIn) {
+    ASSERT_TRUE(Starten());
+    ASSERT_EQ(UserCfg.Sprache.Nr, 1);
+    const std::string englisch = "New project";
+    UserCfg.Sprache.Nr = 2; // as the flag does
+    UserCfg.Sprache.Text.clear();
+    P_SpracheGeaendert();
+    ASSERT_EQ(CommonServices().TextEinzahl(1429), englisch);
+    Zeigen(15);
+    TzqForm* form = f_SeitenForm(15);
+    ASSERT_NE(form, nullptr);
+    TMV* benutzer = nullptr;
+    for (int i = 1; i <= form->Felder.Benutzt; ++i)
+        if (form->Felder[i]->Feldart() == 'A') benutzer = form->Felder[i];
+    ASSERT_NE(benutzer, nullptr);
+    TAuswahl* wahl = benutzer->Daten.Als<TAuswahl>();
+    ASSERT_NE(wahl, nullptr);
+    wahl->Nr = 0;
+    wahl->Text = "Meier";
+    benutzer->BeiAenderung();
+    EXPECT_EQ(f_BenutzerKennung(AktBenutzerNr), "MEIER");
+    EXPECT_EQ(UserCfg.Sprache.Nr, 2);
+    EXPECT_EQ(CommonServices().TextEinzahl(1429), englisch);
+    // What the settings page and the next start read.
+    UserCfg.Sprache.Nr = 1;
+    ASSERT_TRUE(f_UserCfgLaden(f_NutzerDateiPfad("ofe_USR.cfg")));
+    EXPECT_EQ(UserCfg.Sprache.Nr, 2);
 }
 
 TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {
