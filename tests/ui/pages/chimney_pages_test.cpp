@@ -274,6 +274,45 @@ TEST_F(SchoSeiten, HeightLengthAndZonesAreEnteredOnThePages) {
     EXPECT_DOUBLE_EQ(EDaten->SLenFKW[3].Wert, 0);
 }
 
+TEST_F(SchoSeiten, ThePositionAtTheBuildingFollowsTheCourseAndKeepsTheUsersChoice) {
+    EDaten->SObfGanzFrei.Wert = 1;
+    TAuswahl& kontakt = EDaten->SHausKontakt;
+    struct Fall {
+        int verlauf;
+        std::vector<double> angebot;
+        const char* text;
+        bool gesperrt;
+    };
+    const Fall faelle[] = {
+        {1, {200}, "Im Geb\xE4ude", true},
+        {2, {100, 125, 150, 175}, "Ein Viertel des Umfangs am Geb\xE4ude", false},
+        {3, {100}, "Ohne Ber\xFChrung mit dem Geb\xE4ude", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.verlauf);
+        EDaten->KonzepE.LageVerlauf.Nr = f.verlauf;
+        Zeigen(112);
+        TMV* feld = FeldZu(daten0, &kontakt);
+        ASSERT_NE(feld, nullptr);
+        EXPECT_EQ(feld->Text(), f.text);
+        EXPECT_EQ(feld->Gesperrt, f.gesperrt);
+        EXPECT_EQ(Angebot(feld), f.angebot);
+    }
+    // Outside on the building the choice stays through the page's rebuilds.
+    EDaten->KonzepE.LageVerlauf.Nr = 2;
+    Zeigen(112);
+    ASSERT_TRUE(Waehlen(daten0, &kontakt, 175));
+    Zeigen(112);
+    EXPECT_EQ(kontakt.Nr, 175);
+    EXPECT_EQ(FeldZu(daten0, &kontakt)->Text(), "Drei Viertel des Umfangs am Geb\xE4ude");
+    EXPECT_DOUBLE_EQ(EDaten->SObfHausKontakt.Wert, 0.75);
+    // Inside the building the page says so, whatever was chosen before.
+    EDaten->KonzepE.LageVerlauf.Nr = 1;
+    Zeigen(112);
+    EXPECT_EQ(kontakt.Nr, 200);
+    EXPECT_EQ(FeldZu(daten0, &kontakt)->Text(), "Im Geb\xE4ude");
+}
+
 TEST_F(SchoSeiten, AnExtensionPieceHasItsOwnRecordsZonesAndPicture) {
     // The concept page switches the extension piece on.
     EDaten->KonzepE.Verlaengerung.Wert = 2;
