@@ -147,7 +147,7 @@ const TErwartet Standard[] = {
     {"QuillonAbstand", "A 7"},
     {"QuillonSonntags", "C 1"},
     {"AktionMouseDown", "A 1"},
-    {"AktionMouseDownInListe", "A 1"},
+    {"AktionMouseDownInListe", "A 3"},
     {"ScreenAnpassen", "A 1"},
     {"GrafikSpiegeln", "C 1"},
     {"GrafikHints", "C 2"},

@@ -2,6 +2,8 @@
 // keyboard and mouse inside a list, the type-ahead search and the L list in place.
 #include <gtest/gtest.h>
 
+#include "model/shell_services.h"
+#include "model/user_config.h"
 #include "tests/ui/framework/field_fixture.h"
 
 using namespace ofenix;
@@ -317,6 +319,18 @@ TEST_F(ListenTest, ListClickModes) {
         EXPECT_EQ(klick(3), c.anderer);
         f->Aufklappen(false);
     }
+}
+
+TEST_F(ListenTest, AFreshConfigurationTakesAnEntryWithOneClick) {
+    P_MausAktionenInstallieren();
+    P_UserCfgVorgaben();
+    EXPECT_EQ(AktionMouseDownInListe, 3);
+    LogFeld* f = Offen(Reihe(5));
+    TzqMultiEditListBox* l = f->KlappListe();
+    const TRect r = l->ItemRect(1);
+    vt::Click(l, r.Left + 10, r.Top + 5);
+    EXPECT_EQ(f->uebernommen, "Zeile 2");
+    P_ShellServicesStandard();
 }
 
 TEST_F(ListenTest, SeparatorIsDrawnAsALine) {
