@@ -346,6 +346,7 @@ TzqMultiEditButton::TzqMultiEditButton(TzqMultiEdit* feld) : TzqSpeedButton(feld
 
 void TzqMultiEditButton::Click() {
     feld_.BetretenWennNoetig();
+    if (!feld_.Editierbar()) return;
     feld_.Ausloesen();
     TzqSpeedButton::Click();
 }

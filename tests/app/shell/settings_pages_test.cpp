@@ -405,6 +405,8 @@ TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {
         if (form->Felder[i]->Feldart() == 'B') knoepfe.push_back(form->Felder[i]);
     ASSERT_EQ(knoepfe.size(), 3u);
     EXPECT_TRUE(knoepfe[2]->Gesperrt) << "no session file yet";
+    ASSERT_NE(knoepfe[2]->Knopf(), nullptr);
+    EXPECT_FALSE(knoepfe[2]->Knopf()->Enabled()) << "and it is shown inactive";
     EDaten->AdrE.SubAdresse[1].Item[1].Text = "Alt";
     Geaendert = false;
     knoepfe[0]->BeiAusloesen();
