@@ -110,6 +110,8 @@ void DeliverKey(TWinControl* c, QueueItem& item) {
         return;
     }
     g_keyDown[vk & 0xFF] = true;
+    // The menu keys reach the menu bar before any control, as on Windows.
+    if (priv::MenuKey(f, vk, shift)) return;
     // Tab, arrows, Enter and Esc are dialog keys unless the control claims them.
     int mask = 0;
     if (vk == VK_TAB) mask = DLGC_WANTTAB;

@@ -372,3 +372,26 @@ TEST_F(MainWindow, OpeningAMenuRenamesPageItemsWithTheProjectsTerms) {
     EXPECT_EQ(muendung->Caption().rfind(kopf->Caption() + " - ", 0), 0u) << muendung->Caption();
     EXPECT_EQ(muendung->Caption(), AblaTab[110].Titel);
 }
+
+// Alt with a heading's first letter and F10 open the main menu from the keyboard, also while
+// a field of an input page has the focus; the field does not take the letter.
+TEST_F(MainWindow, TheMenusOpenFromTheKeyboardWhileAFieldHasTheFocus) {
+    TMV* feld = f_AktuellesFeld();
+    ASSERT_NE(feld, nullptr);
+    auto* seite = dynamic_cast<vcl::TForm*>(feld->Owner());
+    ASSERT_NE(seite, nullptr);
+    ASSERT_NE(seite, HauptForm) << "the field lies on a page window of its own";
+    feld->FokusSetzen();
+    const std::string vorher = feld->Text();
+    ASSERT_EQ(Item(3, 0, 0)->Caption().front(), 'A');
+    vt::SendKey('A', {vcl::ssAlt});
+    EXPECT_EQ(vt::OpenMenuOfBar(HauptForm), Item(3, 0, 0));
+    EXPECT_FALSE(feld->Offen());
+    EXPECT_EQ(feld->Text(), vorher);
+    vt::CloseMenuOfBar(HauptForm);
+    EXPECT_EQ(vt::OpenMenuOfBar(HauptForm), nullptr);
+    feld->FokusSetzen();
+    vt::SendKey(vcl::VK_F10);
+    EXPECT_EQ(vt::OpenMenuOfBar(HauptForm), Item(1, 0, 0));
+    vt::CloseMenuOfBar(HauptForm);
+}
