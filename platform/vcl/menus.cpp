@@ -1,6 +1,8 @@
 #include "platform/vcl/menus.h"
 
 #include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -99,7 +101,20 @@ bool MenuKey(TForm* form, uint16_t vk, TShiftState shift) {
             if (m >= 'a' && m <= 'z') m = static_cast<char>(m - 'a' + 'A');
             if (static_cast<unsigned char>(m) != vk) continue;
         }
-        bar->setActiveAction(item->impl().action.get());
+        QAction* a = item->impl().action.get();
+        if (owner != form && !Offscreen()) {
+            // The bar's window takes the keyboard first: a menu opened while another window
+            // is active is closed again at once.
+            QWidget* fenster = bar->window();
+            fenster->raise();
+            fenster->activateWindow();
+            QPointer<QMenuBar> b(bar);
+            QTimer::singleShot(100, bar, [b, a] {
+                if (b) b->setActiveAction(a);
+            });
+        } else {
+            bar->setActiveAction(a);
+        }
         return true;
     }
     return false;

@@ -645,6 +645,16 @@ void TzqMultiEditListBox::KeyDown(std::uint16_t& key, vcl::TShiftState shift) {
         if (!feld_.Suchen("", 1)) feld_.LetzterEintrag();
         key = 0;
         return;
+    case vcl::VK_RETURN:
+        // Enter on a row of a list in place takes that row, as a double click does, rather
+        // than leaving the list without a choice.
+        if (feld_.Feldart() == 'L' && shift.Empty() && AktuelleZeile() >= 0) {
+            key = 0;
+            ZeileWaehlen(AktuelleZeile());
+            return;
+        }
+        feld_.TasteRunter(key, shift);
+        break;
     default:
         feld_.TasteRunter(key, shift);
         break;

@@ -178,7 +178,8 @@ void P_WerzSucheInfo() {
     w.SetClientHeight(166);
     w.SetTop(AktDatenForm->Top() + 40);
     w.SetLeft(AktDatenForm->Left() + AktDatenForm->Width() - 12 - w.Width());
-    w.Show();
+    // Beside the list, not in its way: the keyboard stays in the result list.
+    w.ShowNoActivate();
 }
 
 void P_SchoSucheInfo() {

@@ -12,6 +12,12 @@
 #include "tests/app/shell/start_fixture.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/design.h"
+#include "ui/data/selection_lists.h"
+#include "ui/framework/info_form.h"
+#include "ui/pages/catalogue_search.h"
+#include "ui/framework/page_display.h"
+#include "ui/framework/page_table.h"
+#include "ui/framework/field_engine.h"
 #include "ui/framework/value_field.h"
 
 #include <gtest/gtest.h>
@@ -394,4 +400,30 @@ TEST_F(MainWindow, TheMenusOpenFromTheKeyboardWhileAFieldHasTheFocus) {
     vt::SendKey(vcl::VK_F10);
     EXPECT_EQ(vt::OpenMenuOfBar(HauptForm), Item(1, 0, 0));
     vt::CloseMenuOfBar(HauptForm);
+}
+
+// The appliance search (F6): the row the keyboard highlights in the results shows its data in
+// a window beside the list, which leaves the keyboard in the list, so that Enter takes the row.
+TEST_F(MainWindow, TheInfoBesideTheApplianceResultsLeavesTheKeyboardInTheList) {
+    ASSERT_NE(WerzInfoForm, nullptr);
+    EXPECT_FALSE(WerzInfoForm->TakesFocus());
+    InteraktiverModus = true;
+    P_ZeigeSeite(77, false, true, nullptr, 0, -1, -1, -1);
+    TzqForm* suche = f_SeitenForm(77);
+    ASSERT_NE(suche, nullptr);
+    TMV* liste = nullptr;
+    for (int i = 1; i <= suche->Felder.Benutzt; ++i)
+        if (suche->Felder[i]->Feldart() == 'L') liste = suche->Felder[i];
+    ASSERT_NE(liste, nullptr);
+    P_FeldFokussieren(suche, liste);
+    vcl::TForm* aktiv = vcl::Screen->ActiveForm();
+    ASSERT_NE(aktiv, nullptr);
+    // A highlighted result: its catalogue line (three keys, then the technical data).
+    AuswRec = {};
+    AuswRec.Wert = 1;
+    AuswRec.Rest = "20;1;3;1;2;40;4;20;6;9,0;19,5;160;0;8,0;11,0;120;0;9;10;11;12;13;14;15;16;150";
+    P_WerzSucheInfo();
+    EXPECT_TRUE(WerzInfoForm->Visible());
+    EXPECT_EQ(vcl::Screen->ActiveForm(), aktiv);
+    WerzInfoForm->Hide();
 }

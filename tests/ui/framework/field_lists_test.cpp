@@ -333,6 +333,20 @@ TEST_F(ListenTest, AFreshConfigurationTakesAnEntryWithOneClick) {
     P_ShellServicesStandard();
 }
 
+TEST_F(ListenTest, EnterOnARowOfAListInPlaceTakesIt) {
+    // The results of the appliance search: Enter takes the highlighted appliance.
+    LogFeld* f = Neu('L', false);
+    f->Hoehe = 84;
+    f->zeilen = Reihe(3);
+    f->Anzeigen(true);
+    TzqMultiEditListBox* l = f->Liste();
+    ASSERT_NE(l, nullptr);
+    P_ListeZeigeEintrag(*f, 1);
+    log.clear();
+    vt::SendKey(VK_RETURN, {}, l);
+    EXPECT_EQ(f->uebernommen, "Zeile 2");
+}
+
 TEST_F(ListenTest, SeparatorIsDrawnAsALine) {
     LogFeld* f = Offen({"1;;;;;;eins", "-2;;;;;;", "2;;;;;;zwei"});
     TBitmap bild;
