@@ -311,7 +311,8 @@ void ActivateForm(TForm* f, bool askSystem) {
     }
     if (LayerAccess::ActiveForm() != f) return;
     QWidget* w = PeerOf(f);
-    if (askSystem && !Offscreen() && QApplication::activeWindow() != w) {
+    // While a menu is open, raising a window would lay it over the menu.
+    if (askSystem && !Offscreen() && QApplication::activeWindow() != w && !QApplication::activePopupWidget()) {
         w->raise();
         w->activateWindow();
         g_requested = f;
