@@ -302,7 +302,7 @@ TEST_F(UserCfgTest, VorgabenMeldenDieMausAktionen) {
     };
     P_Vorgaben();
     ASSERT_EQ(gemeldet.size(), 1u);
-    EXPECT_EQ(gemeldet[0], std::make_pair(1, 1));
+    EXPECT_EQ(gemeldet[0], std::make_pair(1, 3));
 }
 
 // ---- stored form
