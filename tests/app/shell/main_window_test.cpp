@@ -415,6 +415,9 @@ TEST_F(MainWindow, TheInfoBesideTheApplianceResultsLeavesTheKeyboardInTheList) {
     for (int i = 1; i <= suche->Felder.Benutzt; ++i)
         if (suche->Felder[i]->Feldart() == 'L') liste = suche->Felder[i];
     ASSERT_NE(liste, nullptr);
+    // The result list is named by what it holds, not 'Was ist zu tun'.
+    EXPECT_EQ(liste->Name->Caption(), Text(2209));
+    EXPECT_NE(liste->Name->Caption(), Text(1186));
     P_FeldFokussieren(suche, liste);
     vcl::TForm* aktiv = vcl::Screen->ActiveForm();
     ASSERT_NE(aktiv, nullptr);

@@ -388,6 +388,13 @@ TEST_F(StartSeiten, ANewUserNamedAfterAFlagKeepsTheLanguageTheTextsAreShownIn) {
     EXPECT_EQ(f_BenutzerKennung(AktBenutzerNr), "MEIER");
     EXPECT_EQ(UserCfg.Sprache.Nr, 2);
     EXPECT_EQ(CommonServices().TextEinzahl(1429), englisch);
+    // The start page counts the users in plain English.
+    Zeigen(15);
+    form = f_SeitenForm(15);
+    ASSERT_NE(form, nullptr);
+    std::string texte;
+    for (int i = 1; i <= form->Texte.Benutzt; ++i) texte += form->Texte[i]->Caption() + "\n";
+    EXPECT_NE(texte.find("(users set up: 1)"), std::string::npos) << texte;
     // What the settings page and the next start read.
     UserCfg.Sprache.Nr = 1;
     ASSERT_TRUE(f_UserCfgLaden(f_NutzerDateiPfad("ofe_USR.cfg")));
