@@ -127,7 +127,12 @@ void ZahlLesen(TMV& feld, bool& geaendert, TzqMultiEditItem* eintrag) {
         NeuerWert = AlterWert;
         return;
     } else {
-        feld.WertSetzen(f_AusAnzeigeEinheit(g, u, f_TextZahl(feld.Text())));
+        const double zahl = f_TextZahl(feld.Text());
+        feld.WertSetzen(f_AusAnzeigeEinheit(g, u, zahl));
+        // Letters become "?": say why, rather than let the typed text vanish.
+        const std::string getippt = rtl::Trim(feld.Text());
+        if (f_Undefiniert(zahl) && !getippt.empty() && getippt != "?")
+            f_MeldungNrZeigen(MeldungWarnung, P_FeldText(feld), 21022, {getippt});
     }
     NeuerWert = Urwert(feld.Wert(), feld.Text());
     if (!f_Gleich(AlterWert.Wert, NeuerWert.Wert))

@@ -136,13 +136,28 @@ TEST_F(WertFeld, InputThatChangesNothingFiresNothing) {
     EXPECT_TRUE(f_Undefiniert(laenge.Wert));
 }
 
-TEST_F(WertFeld, TextThatIsNoNumberMakesTheValueUndefined) {
+TEST_F(WertFeld, TextThatIsNoNumberMakesTheValueUndefinedAndSaysWhy) {
+    MeldungenAktiv = true;
+    MeldungsListe.Add("21022;;%% ist keine Zahl");
+    std::vector<std::string> meldungen;
+    CommonServices().MeldungZeigen = [&](const TMeldLayout& l) {
+        meldungen.push_back(l.Titel + ": " + l.Text);
+        return true;
+    };
     ZahlSeite();
     log.clear();
     Eingeben(Feld(1), "abc");
     EXPECT_TRUE(f_Undefiniert(laenge.Wert));
     EXPECT_EQ(log.front(), "geaendert");
     EXPECT_EQ(Feld(1)->Text(), "?");
+    EXPECT_EQ(meldungen, (std::vector<std::string>{"L\xE4nge: abc ist keine Zahl"}));
+    // Clearing a value is no mistake to report.
+    meldungen.clear();
+    laenge.Wert = 0.5;
+    P_SeiteAktualisieren(false, nullptr);
+    Eingeben(Feld(1), "");
+    EXPECT_TRUE(f_Undefiniert(laenge.Wert));
+    EXPECT_TRUE(meldungen.empty());
 }
 
 TEST_F(WertFeld, HardLimitsAreReportedAndTheValueSetToTheLimit) {

@@ -513,6 +513,31 @@ TEST_F(SchoSeiten, TheDiameterIsProposedFromTheBoilersOutlet) {
     EXPECT_DOUBLE_EQ(EDaten->AKManE[v].QS[1].QX.Wert, 0.13);
 }
 
+TEST_F(SchoSeiten, ASizeTypedAsZeroIsReplacedByTheProposalWithAWord) {
+    TWerzE& w = EDaten->WerzE[f_WerzSatz(1)];
+    w.QS[1].QForm.Nr = 1;
+    w.QS[1].QX.Wert = w.QS[1].QY.Wert = 0.12;
+    w.QS[1].QZ.Nr = 1;
+    M().QS[1].QForm.Nr = 1;
+    M().QS[1].QX.Wert = M().QS[1].QY.Wert = 0;
+    MeldungenAktiv = true;
+    std::vector<std::string> meldungen;
+    CommonServices().MeldungZeigen = [&](const TMeldLayout& l) {
+        meldungen.push_back(l.Text);
+        return true;
+    };
+    // Completed when the page is built for a new section: nothing to say.
+    Zeigen(97);
+    EXPECT_DOUBLE_EQ(M().QS[1].QX.Wert, 0.13);
+    EXPECT_TRUE(meldungen.empty());
+    // Typed as 0 by the user: the proposal comes back, and the user is told.
+    ASSERT_TRUE(Tippen(daten0, &M().QS[1].QX, "0"));
+    EXPECT_DOUBLE_EQ(M().QS[1].QX.Wert, 0.13);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("130 mm"), std::string::npos) << meldungen[0];
+    MeldungenAktiv = false;
+}
+
 TEST_F(SchoSeiten, AProposedSizeBringsTheProductsWallOfThatSize) {
     TWerzE& w = EDaten->WerzE[f_WerzSatz(1)];
     w.QS[1].QForm.Nr = 1;
