@@ -373,8 +373,12 @@ void P_AktiviereAktion(int aktion, bool uebernehmen) {
         break;
     case 20:
         if (!frei) break;
-        f_BerechnungAusfuehren(true, "");
-        Seite(118);
+        // Inputs missing: the list of what is missing, last, whatever page the check opened
+        // to complete a section on the way.
+        if (!f_BerechnungAusfuehren(true, "") && PruefFehlerZahl > 0)
+            Seite(115);
+        else
+            Seite(118);
         break;
     case 21:
         if (frei) f_BerechnungAusfuehren(true, "");

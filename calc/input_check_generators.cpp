@@ -98,8 +98,10 @@ void Anschluss(int a, const TPruefStelle& stelle) {
         q1.QY.Wert = q1.QX.Wert;
     }
     const std::string wort = f_WaermeerzeugerWort2(a);
-    stelle.Real(Fehler, f_Groesser(q1.QX.Wert, 0.01), 50620, &q1.QX, wort);
-    stelle.Real(Fehler, f_Groesser(q1.QY.Wert, 0.01), 50620, &q1.QY, wort);
+    // One missing connection is one finding: the second size is asked once the first is there.
+    const bool breite = f_Groesser(q1.QX.Wert, 0.01);
+    stelle.Real(Fehler, breite, 50620, &q1.QX, wort);
+    if (breite) stelle.Real(Fehler, f_Groesser(q1.QY.Wert, 0.01), 50620, &q1.QY, wort);
 
     const bool luftAnschluss = w.WLAVorh.Wert == 2;
     if (EDaten->KonzepE.Luftversorgung.Nr == 2) {

@@ -216,7 +216,9 @@ void P_ZonenAnteileAbgleichen(int Art, double Gesamt) {
     if (verlauf == 3 || EDaten->SObfGanzFrei.Wert == 2)
         kontakt.Nr = 100;
     else if (verlauf == 2) {
-        if (kontakt.Nr == 200) kontakt.Nr = 125;
+        // Outside on the building: 100 (no contact) to 199; a code of the whole building, or
+        // none at all, becomes a quarter of the perimeter.
+        if (kontakt.Nr < 100 || kontakt.Nr >= 200) kontakt.Nr = 125;
     } else if (verlauf == 1)
         kontakt.Nr = 200;
     EDaten->SObfHausKontakt.Wert = f_KennzifferZuWert(kontakt.Nr);

@@ -55,6 +55,12 @@ bool MitWinkel(const TWidE& w) {
     return ModelServices().FormstueckMitWinkel(w.Art.Nr) && !f_Gleich(w.Win.Wert, 0);
 }
 
+// "T-Stück 90°" names its angle already: the same angle is not written a second time.
+bool NenntWinkel(const std::string& name, const TWidE& w) {
+    const std::string winkel = f_ZahlText(w.Win.Wert);
+    return name.find(winkel + "\xB0") != std::string::npos || name.find(winkel + " \xB0") != std::string::npos;
+}
+
 std::string ProduktName(std::string_view text, std::string_view zweiter, std::string_view dritter, bool kurzErlaubt) {
     const std::string keinWert = Einzahl(Tst[1060]);
     std::string t = rtl::Trim(text);
@@ -195,8 +201,10 @@ std::string f_WiderstandText(const TWidE& w, std::int32_t liste) {
         text = std::to_string(w.Anz.Nr);
         ++liste;
     }
-    text = f_Verkette({text, " ", WiderstandName(w, liste)});
-    if (ModelServices().FormstueckMitWinkel(w.Art.Nr)) text = f_Verkette({text, " ", f_MesswertMitEinheit(w.Win)});
+    const std::string name = WiderstandName(w, liste);
+    text = f_Verkette({text, " ", name});
+    if (ModelServices().FormstueckMitWinkel(w.Art.Nr) && !NenntWinkel(name, w))
+        text = f_Verkette({text, " ", f_MesswertMitEinheit(w.Win)});
     return text;
 }
 
@@ -207,8 +215,9 @@ std::string f_WiderstandElementText(const TWidE& w, std::int32_t liste, bool mit
         if (mitAnzahl) text = std::to_string(w.Anz.Nr);
         ++liste;
     }
-    text = f_Verkette({text, " ", WiderstandName(w, liste)});
-    if (MitWinkel(w)) text = f_Verkette({text, " ", f_MesswertMitEinheit(w.Win)});
+    const std::string name = WiderstandName(w, liste);
+    text = f_Verkette({text, " ", name});
+    if (MitWinkel(w) && !NenntWinkel(name, w)) text = f_Verkette({text, " ", f_MesswertMitEinheit(w.Win)});
     return text;
 }
 

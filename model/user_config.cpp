@@ -214,7 +214,8 @@ void P_UserCfgVorgaben() {
     P_SetzeA(u.QuillonAbstand, {}, 7, "", 0);
     P_SetzeC(u.QuillonSonntags, Nein, 0);
     P_SetzeA(u.AktionMouseDown, {}, 1, "", 0);
-    P_SetzeA(u.AktionMouseDownInListe, {}, 1, "", 0);
+    // One click in a list takes the entry, as users expect of a drop-down list.
+    P_SetzeA(u.AktionMouseDownInListe, {}, 3, "", 0);
 
     P_MausAktionenUebernehmen();
 

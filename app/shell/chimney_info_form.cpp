@@ -16,6 +16,8 @@ TSchoInfoForm::TSchoInfoForm(TComponent* owner) : TForm(owner) {
     SetBorderWidth(1);
     SetBorderIcons({});
     SetFormStyle(fsStayOnTop);
+    // Beside the result list: the keyboard stays in the list.
+    SetTakesFocus(false);
     SetColor(FarbeInfo);
     P_StandardSchrift(Font(), -1);
     HorzScrollBar().SetVisible(false);

@@ -126,9 +126,17 @@ void BenutzerGewechselt() {
     }
     BenutzerListeGeaendert = true;
     AktBenutzerName = rtl::AnsiUpperCase(rtl::Trim(StartBenutzer.Text));
-    if (!f_BenutzerAnlegen(true)) return;
+    // The language the texts are shown in now: creating a user resets the configuration in
+    // memory, so it is taken before.
     const int sprache = UserCfg.Sprache.Nr, dialekt = UserCfg.Dialekt.Nr;
+    const int benutzerVorher = BenutzerListe.Count();
+    if (!f_BenutzerAnlegen(true)) return;
     P_LetzterBenutzerSchreiben(AktBenutzerNr);
+    if (BenutzerListe.Count() > benutzerVorher) {
+        // A new user keeps the language chosen on this page (by a flag) before naming it.
+        P_SpracheDialektVorgeben(sprache, dialekt);
+        Aktion(33);
+    }
     Aktion(32);
     P_DruckerSlotsPruefen();
     if (UserCfg.Sprache.Nr != sprache || UserCfg.Dialekt.Nr != dialekt) P_SpracheGeaendert();

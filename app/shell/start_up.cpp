@@ -707,7 +707,7 @@ void P_OfenixDiensteInstallieren() {
         f.Memo->SetText(memo);
         f.SetTop(oben);
         f.SetLeft(rechts - f.Width());
-        f.Show();
+        f.ShowNoActivate();
     };
     fd.ElementDatenAusgeben = [](int ziel, char art, int satz) {
         int y = 0;

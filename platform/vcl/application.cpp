@@ -111,6 +111,8 @@ void DeliverKey(TWinControl* c, QueueItem& item) {
         return;
     }
     g_keyDown[vk & 0xFF] = true;
+    // The menu keys reach the menu bar before any control, as on Windows.
+    if (priv::MenuKey(f, vk, shift)) return;
     // Tab, arrows, Enter and Esc are dialog keys unless the control claims them.
     int mask = 0;
     if (vk == VK_TAB) mask = DLGC_WANTTAB;
@@ -310,7 +312,8 @@ void ActivateForm(TForm* f, bool askSystem) {
     }
     if (LayerAccess::ActiveForm() != f) return;
     QWidget* w = PeerOf(f);
-    if (askSystem && !Offscreen() && QApplication::activeWindow() != w) {
+    // While a menu is open, raising a window would lay it over the menu.
+    if (askSystem && !Offscreen() && QApplication::activeWindow() != w && !QApplication::activePopupWidget()) {
         w->raise();
         w->activateWindow();
         g_requested = f;

@@ -53,6 +53,13 @@ protected:
                 break;
             case QEvent::WindowActivate:
                 if (Offscreen()) break;
+                if (!f->TakesFocus()) {
+                    // A window manager that activates every new window: the keyboard goes
+                    // back to the window that had it.
+                    if (TForm* vorher = Screen->ActiveForm(); vorher && vorher != f && vorher->Visible())
+                        PeerOf(vorher)->activateWindow();
+                    break;
+                }
                 // Also answers a waiting request of the program for this or another form.
                 if (!SystemActivationOverridden(f) && f->Visible() && Screen->ActiveForm() != f)
                     ActivateForm(f, false);
@@ -247,6 +254,7 @@ void TForm::ApplyWindowFlags() {
         if (borderIcons_.Contains(biMaximize) && borderStyle_ != bsDialog) fl |= Qt::WindowMaximizeButtonHint;
     }
     if (formStyle_ == fsStayOnTop || g_modalOnTop.count(this)) fl |= Qt::WindowStaysOnTopHint;
+    if (!takesFocus_) fl |= Qt::WindowDoesNotAcceptFocus;
     if (w->windowFlags() != fl) {
         const bool vis = w->isVisible();
         w->setWindowFlags(fl);
@@ -435,6 +443,12 @@ void TForm::ShowPeer(bool activate) {
 void TForm::Show() {
     SetVisible(true);
     BringToFront();
+}
+
+void TForm::SetTakesFocus(bool v) {
+    if (v == takesFocus_) return;
+    takesFocus_ = v;
+    ApplyWindowFlags();
 }
 
 void TForm::ShowNoActivate() {

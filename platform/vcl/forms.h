@@ -102,6 +102,10 @@ public:
     void SetBorderWidth(int w) { borderWidth_ = w; }
     TFormStyle FormStyle() const { return formStyle_; }
     void SetFormStyle(TFormStyle s);
+    // A window that only shows (an info beside a list) never takes the keyboard, whatever
+    // the window manager would do with a new window.
+    bool TakesFocus() const { return takesFocus_; }
+    void SetTakesFocus(bool v);
     TPosition Position() const { return position_; }
     void SetPosition(TPosition p) { position_ = p; }
     TWindowState WindowState() const { return windowState_; }
@@ -169,6 +173,7 @@ private:
     TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
     int borderWidth_ = 0;
     TFormStyle formStyle_ = fsNormal;
+    bool takesFocus_ = true;
     TPosition position_ = poDesigned;
     TWindowState windowState_ = wsNormal;
     bool keyPreview_ = false;

@@ -1,6 +1,8 @@
 #include "platform/vcl/menus.h"
 
 #include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -68,6 +70,51 @@ bool ContextPopup(TControl* target, QPoint global) {
         if (!m->AutoPopup()) return false;
         m->SetPopupComponent(c);
         m->Popup(global.x(), global.y());
+        return true;
+    }
+    return false;
+}
+bool MenuKey(TForm* form, uint16_t vk, TShiftState shift) {
+    const bool f10 = vk == VK_F10 && shift.Empty();
+    const bool alt = shift.Contains(ssAlt) && !shift.Contains(ssCtrl) &&
+                     ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'));
+    if (!f10 && !alt) return false;
+    TForm* owner = form && form->Menu() ? form : nullptr;
+    if (!owner) {
+        TForm* haupt = Application->MainForm();
+        if (haupt && haupt->Menu() && haupt->Visible()) owner = haupt;
+    }
+    auto* bar = owner ? qobject_cast<QMenuBar*>(FormMenuBar(owner)) : nullptr;
+    if (!bar) return false;
+    const TMenuItem& items = owner->Menu()->Items();
+    for (int i = 0; i < items.Count(); ++i) {
+        TMenuItem* item = items.Items(i);
+        if (!item->Visible() || !item->Enabled() || item->IsLine() || item->Caption().empty()) continue;
+        if (alt) {
+            const std::string& c = item->Caption();
+            char m = c.front();
+            for (std::size_t k = 0; k + 1 < c.size(); ++k)
+                if (c[k] == '&' && c[k + 1] != '&') {
+                    m = c[k + 1];
+                    break;
+                }
+            if (m >= 'a' && m <= 'z') m = static_cast<char>(m - 'a' + 'A');
+            if (static_cast<unsigned char>(m) != vk) continue;
+        }
+        QAction* a = item->impl().action.get();
+        if (owner != form && !Offscreen()) {
+            // The bar's window takes the keyboard first: a menu opened while another window
+            // is active is closed again at once.
+            QWidget* fenster = bar->window();
+            fenster->raise();
+            fenster->activateWindow();
+            QPointer<QMenuBar> b(bar);
+            QTimer::singleShot(100, bar, [b, a] {
+                if (b) b->setActiveAction(a);
+            });
+        } else {
+            bar->setActiveAction(a);
+        }
         return true;
     }
     return false;
@@ -236,6 +283,22 @@ void SetPopupResponder(PopupResponder responder) { g_popupResponder = std::move(
 
 void HoverMenuItem(TMenuItem* item) {
     if (item) item->impl().action->hover();
+}
+
+TMenuItem* OpenMenuOfBar(TForm* form) {
+    auto* bar = form && form->Menu() ? qobject_cast<QMenuBar*>(priv::FormMenuBar(form)) : nullptr;
+    QAction* a = bar ? bar->activeAction() : nullptr;
+    if (!a) return nullptr;
+    const TMenuItem& items = form->Menu()->Items();
+    for (int i = 0; i < items.Count(); ++i)
+        if (items.Items(i)->impl().action.get() == a) return items.Items(i);
+    return nullptr;
+}
+
+void CloseMenuOfBar(TForm* form) {
+    if (QWidget* p = QApplication::activePopupWidget()) p->close();
+    if (auto* bar = form && form->Menu() ? qobject_cast<QMenuBar*>(priv::FormMenuBar(form)) : nullptr)
+        bar->setActiveAction(nullptr);
 }
 
 void OpenSubMenu(TMenuItem* item) {

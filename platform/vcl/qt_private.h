@@ -253,6 +253,9 @@ int ClientOffsetY(const TWinControl* c);
 // click over target asks for (true when one opened).
 void FillMenuBar(TMainMenu* menu);
 bool ContextPopup(TControl* target, QPoint global);
+// F10 or Alt with an item's mnemonic (the letter after "&", else its first letter) opens that
+// menu of the bar: of the key's form, or of the main form when the key's form has none.
+bool MenuKey(TForm* form, uint16_t vk, TShiftState shift);
 
 // Paints a windowed control (background, Paint, graphic children).
 void PaintControl(TWinControl* c, QPainter& p, const QRect& area);

@@ -78,6 +78,10 @@ void HoverMenuItem(TMenuItem* item);
 // Opens the drop-down of a menu item as a user would (it fires what opening fires, such
 // as WM_INITMENU for a main menu), then closes it again.
 void OpenSubMenu(TMenuItem* item);
+// The item of the form's menu bar whose menu is open (from the keyboard or a click); nullptr
+// for none. CloseMenuOfBar closes it again.
+TMenuItem* OpenMenuOfBar(TForm* form);
+void CloseMenuOfBar(TForm* form);
 
 // Presses and releases a key on the focused control of the active form (or on target).
 void SendKey(uint16_t vk, TShiftState shift = {}, TWinControl* target = nullptr);

@@ -10,6 +10,7 @@
 #include "calc/calc_state.h"
 #include "common/folders.h"
 #include "components/calculation_variants.h"
+#include "components/component_services.h"
 #include "components/component_state.h"
 #include "model/common_data.h"
 #include "model/file_access.h"
@@ -264,6 +265,30 @@ TEST_F(AktionTest, InputErrorsLeaveTheCheckPageWithoutResults) {
     EXPECT_EQ(ErgebnisseGueltig, 0);
     EXPECT_EQ(PruefZeigeFehler.Wert, 2);
     EXPECT_EQ(log, Eintraege{"seite 115"});
+}
+
+// Calculate with missing inputs ends on the list of errors, also when the check first opened a
+// chimney page to complete a section of a two-boiler project.
+TEST_F(AktionTest, CalculatingWithMissingInputsShowsTheErrorList) {
+    for (const int kessel : {1, 2}) {
+        SCOPED_TRACE(kessel);
+        calctest::P_Kesselanlage(kessel);
+        calctest::Eingeben(EDaten->AKGeoE[f_SGeoSatz(1)].H, 0);
+        calctest::Eingeben(EDaten->AKGeoE[f_SGeoSatz(1)].L, 0);
+        calctest::Eingeben(EDaten->AKGeoE[f_SGeoSatz(1)].HX, 0);
+        std::vector<int> seiten;
+        ComponentServices().ZeigeSeite = [&](int s, int) {
+            seiten.push_back(s);
+            log.push_back("seite " + std::to_string(s));
+        };
+        log.clear();
+        P_AktiviereAktion(20, false);
+        EXPECT_GT(PruefFehlerZahl, 0);
+        EXPECT_EQ(ErgebnisseGueltig, 0);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), "seite 115");
+        P_ComponentServicesStandard();
+    }
 }
 
 TEST_F(AktionTest, SaveAndOpenRoundTripAProjectThroughTheFileLayer) {

@@ -64,6 +64,26 @@ struct TFall {
     int Nicht = 0; // a message that must not come
 };
 
+// A connection without sizes is one finding, whether round or rectangular: the list named
+// "Der Anschlussquerschnitt ist nicht angegeben" twice.
+TEST_F(Eingabepruefung, EinFehlenderAnschlussIstEinBefund) {
+    for (const int form : {1, 2}) {
+        SCOPED_TRACE(form);
+        P_Vollstaendig();
+        TWerzE& w = EDaten->WerzE[1];
+        w.QS[1].QForm.Nr = form;
+        Eingabe(w.QS[1].QX, 0);
+        Eingabe(w.QS[1].QY, 0);
+        Pruefen();
+        EXPECT_EQ(Anzahl(50620), 1) << Liste();
+        EXPECT_EQ(Anzahl(50620, &w.QS[1].QX), 1) << Liste();
+        // The width given, a missing depth is the one finding.
+        Eingabe(w.QS[1].QX, 0.12);
+        Pruefen();
+        EXPECT_EQ(Anzahl(50620), form == 1 ? 0 : 1) << Liste();
+    }
+}
+
 // Each fault of a heat generator is posted with its class, page and marked field; the
 // check returns the number of errors only.
 TEST_F(Eingabepruefung, WaermeerzeugerBefunde) {

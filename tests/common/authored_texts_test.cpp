@@ -462,6 +462,34 @@ TEST_F(AutorenTexte, EinBegriffMitArtikelStehtNichtHinterDemselbenArtikel) {
     }
 }
 
+// An article before a term of one thing goes into the placeholder, so that it agrees with
+// the word the project's terms give: "Keine Feuerstätte", not "Kein Feuerstätte".
+TEST_F(AutorenTexte, EinArtikelVorEinemBegriffRichtetSichNachDessenGeschlecht) {
+    Installieren();
+    Laden(1);
+    CommonServices().NormOption2Gewaehlt = [] { return true; }; // the appliance is a "Feuerstätte"
+    ASSERT_EQ(f_TextMitBegriffen("((Werz1S))"), rtl::FromUtf8("Feuerstätte", 1252));
+    struct Fall {
+        long long meldung;
+        const char* enthaelt; // UTF-8
+    };
+    const Fall faelle[] = {
+        {92308, "Keine Feuerstätte hat"},
+        {50623, "Eine Feuerstätte ohne"},
+        {40330, "hinter der Feuerstätte"},
+        {90413, "Bei nur einer Feuerstätte"},
+    };
+    for (const Fall& f : faelle) {
+        std::string text, sprachliste;
+        P_HoleMeldung(f.meldung, text, sprachliste);
+        EXPECT_NE(text.find(rtl::FromUtf8(f.enthaelt, 1252)), std::string::npos) << f.meldung << ": " << text;
+    }
+    CommonServices().NormOption2Gewaehlt = [] { return false; };
+    std::string text, sprachliste;
+    P_HoleMeldung(92308, text, sprachliste);
+    EXPECT_NE(text.find(rtl::FromUtf8("Kein Wärmeerzeuger hat", 1252)), std::string::npos) << text;
+}
+
 TEST_F(AutorenTexte, AuswahllistenSindWohlgeformtUndHaltenDieVorgaben) {
     Installieren();
     Laden(1);

@@ -229,6 +229,11 @@ TEST_F(Beschreibungen, Waermeerzeuger) {
 TEST_F(Beschreibungen, Formstuecke) {
     TWidE katalog = Formstueck(1, 1000000, 30);
     katalog.Art.Text = "Bogen B";
+    // A name that carries its angle ("T-St\xFCck 90\xB0") gets it once, another angle after it.
+    TWidE tStueck = Formstueck(1, 1000000, 90);
+    tStueck.Art.Text = "T-St\xFCck 90\xB0";
+    TWidE tStueck87 = tStueck;
+    tStueck87.Win.Wert = 87;
     const struct {
         TWidE w;
         const char* text;      // f_WiderstandText
@@ -241,6 +246,8 @@ TEST_F(Beschreibungen, Formstuecke) {
         {Formstueck(1, 60, 45), "L8000/60", "L8000/60", "L8000/60"}, // a kind without angle
         {Formstueck(2, 142, 30), "2 L8001/142 30 \xB0", "2 L8001/142 30 \xB0", "L8001/142 30 \xB0"},
         {katalog, "Bogen B 30 \xB0", "Bogen B 30 \xB0", "Bogen B 30 \xB0"},
+        {tStueck, "T-St\xFCck 90\xB0", "T-St\xFCck 90\xB0", "T-St\xFCck 90\xB0"},
+        {tStueck87, "T-St\xFCck 90\xB0 87 \xB0", "T-St\xFCck 90\xB0 87 \xB0", "T-St\xFCck 90\xB0 87 \xB0"},
         {Formstueck(0, 10, 45), "L8000/10 45 \xB0", "", ""},
         {Formstueck(1, -1, 45), "L8000/-1 45 \xB0", "", ""},
     };

@@ -147,7 +147,7 @@ const TErwartet Standard[] = {
     {"QuillonAbstand", "A 7"},
     {"QuillonSonntags", "C 1"},
     {"AktionMouseDown", "A 1"},
-    {"AktionMouseDownInListe", "A 1"},
+    {"AktionMouseDownInListe", "A 3"},
     {"ScreenAnpassen", "A 1"},
     {"GrafikSpiegeln", "C 1"},
     {"GrafikHints", "C 2"},
@@ -302,7 +302,7 @@ TEST_F(UserCfgTest, VorgabenMeldenDieMausAktionen) {
     };
     P_Vorgaben();
     ASSERT_EQ(gemeldet.size(), 1u);
-    EXPECT_EQ(gemeldet[0], std::make_pair(1, 1));
+    EXPECT_EQ(gemeldet[0], std::make_pair(1, 3));
 }
 
 // ---- stored form

@@ -9,6 +9,12 @@ namespace {
 
 constexpr int TastenDlgCode = vcl::DLGC_WANTTAB | vcl::DLGC_WANTARROWS | vcl::DLGC_WANTALLKEYS;
 
+bool IstArt(char art, const char* arten) {
+    for (const char* p = arten; *p; ++p)
+        if (*p == art) return true;
+    return false;
+}
+
 } // namespace
 
 // ---- text panel -------------------------------------------------------------------
@@ -66,6 +72,13 @@ void TzqMultiEditText::DblClick() {
 void TzqMultiEditText::KeyPress(char& key) {
     vcl::TPanel::KeyPress(key);
     if (key == 0) return;
+    if (static_cast<unsigned char>(key) > 32 && !feld_.Editierbar() && IstArt(feld_.Feldart(), "ADRS")) {
+        // Typing into a locked value says how to unlock it, as a click does, instead of
+        // searching a list whose choice the lock would refuse.
+        key = 0;
+        feld_.EingabeFehlerMelden();
+        return;
+    }
     if (static_cast<unsigned char>(key) >= 32 && !feld_.Offen() && feld_.DropKnopf() && feld_.KlappListe() &&
         feld_.SuchForm()) {
         feld_.Aufklappen(true);
@@ -333,6 +346,7 @@ TzqMultiEditButton::TzqMultiEditButton(TzqMultiEdit* feld) : TzqSpeedButton(feld
 
 void TzqMultiEditButton::Click() {
     feld_.BetretenWennNoetig();
+    if (!feld_.Editierbar()) return;
     feld_.Ausloesen();
     TzqSpeedButton::Click();
 }

@@ -564,6 +564,8 @@ void TzqMultiEdit::SteuerelementeFreigeben() {
 void TzqMultiEdit::Anzeigen(bool zeigen) {
     if (zeigen) {
         if (!aufgebaut_) SteuerelementeAnlegen();
+        // A locked button looks and is inactive.
+        if (Knopf()) Knopf()->SetEnabled(editierbar_);
         if (fokussiert_) {
             if (HatDropDown() && !offen_) ListeVerbergen();
             if (EditBenutzt()) {

@@ -308,6 +308,8 @@ class TzqMultiEdit : public vcl::TComponent {
     friend class TzqMultiEditEdit;
     friend class TzqMultiEditMemo;
     friend class TzqMultiEditCheckBox;
+    friend class TzqMultiEditText;
+    friend class TzqMultiEditListBox;
     bool HatDropDown() const { return klappListe_.Aktuell && klappForm_.Aktuell; }
     void SchriftFarbeAnwenden();
     void TextPanelAnlegen();

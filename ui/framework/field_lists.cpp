@@ -512,6 +512,12 @@ void TzqMultiEditListBox::ZeileMarkieren(int i) {
 void TzqMultiEditListBox::ZeileWaehlen(int i) {
     if (!Visible() || i < 0) return;
     feld_.SucheLoeschen();
+    if (!feld_.Editierbar() && feld_.Feldart() != 'L') {
+        // A locked field takes no choice: close its list and say why, not nothing.
+        feld_.Aufklappen(false);
+        feld_.EingabeFehlerMelden();
+        return;
+    }
     if (i < feld_.Eintraege().Count() && feld_.Waehlbar(feld_.Eintraege().Eintrag(i)->Wert))
         feld_.AuswahlUebernehmen(feld_.Eintraege().Eintrag(i));
 }
@@ -639,6 +645,16 @@ void TzqMultiEditListBox::KeyDown(std::uint16_t& key, vcl::TShiftState shift) {
         if (!feld_.Suchen("", 1)) feld_.LetzterEintrag();
         key = 0;
         return;
+    case vcl::VK_RETURN:
+        // Enter on a row of a list in place takes that row, as a double click does, rather
+        // than leaving the list without a choice.
+        if (feld_.Feldart() == 'L' && shift.Empty() && AktuelleZeile() >= 0) {
+            key = 0;
+            ZeileWaehlen(AktuelleZeile());
+            return;
+        }
+        feld_.TasteRunter(key, shift);
+        break;
     default:
         feld_.TasteRunter(key, shift);
         break;

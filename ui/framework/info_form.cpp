@@ -1,6 +1,10 @@
 #include "ui/framework/info_form.h"
 
 #include "ui/framework/design.h"
+#include "ui/framework/field_lists.h"
+#include "ui/framework/form_services.h"
+#include "ui/framework/base_form.h"
+#include "ui/framework/value_field.h"
 
 #include <algorithm>
 
@@ -37,6 +41,8 @@ void TWerzInfoForm::FormCreate(TObject*) {
     SetCaption("");
     SetColor(FarbeInfo);
     SetFormStyle(fsStayOnTop);
+    // It shows the row the keyboard highlights in the result list, and leaves the keyboard there.
+    SetTakesFocus(false);
     P_StandardSchrift(Font(), -1);
     SetDoubleBuffered(true);
 
@@ -54,6 +60,43 @@ void TWerzInfoForm::FormCreate(TObject*) {
         }
         links += SpaltenBreite[s] + 1;
     }
+}
+
+namespace {
+
+// The list the window shows a row of, with the keyboard given back to it.
+TzqMultiEditListBox* ListeZurueck() {
+    TMV* feld = f_AktuellesFeld();
+    if (!feld || feld->Feldart() != 'L') return nullptr;
+    if (auto* seite = dynamic_cast<TForm*>(feld->Owner()); seite && seite->Visible()) seite->BringToFront();
+    FormDienste().FeldFokusNehmen(feld);
+    return feld->Liste();
+}
+
+} // namespace
+
+void TWerzInfoForm::KeyDown(std::uint16_t& key, TShiftState shift) {
+    TForm::KeyDown(key, shift);
+    if (key == 0) return;
+    if (key == VK_ESCAPE) {
+        Hide();
+        ListeZurueck();
+        key = 0;
+        return;
+    }
+    if (TzqMultiEditListBox* l = ListeZurueck()) {
+        l->KeyDown(key, shift);
+        if (key == VK_RETURN) {
+            char c = '\r';
+            l->KeyPress(c);
+        }
+    }
+    key = 0;
+}
+
+void TWerzInfoForm::KeyPress(char& key) {
+    TForm::KeyPress(key);
+    key = 0;
 }
 
 int TWerzInfoForm::SpaltenAnpassen() {

@@ -24,6 +24,12 @@ class TWerzInfoForm : public vcl::TForm {
     // Index column x 8 + row.
     rtl::Array<vcl::TLabel*, 0, InfoSpalten * InfoZeilen - 1> Labels{};
     vcl::TLabel* Label(int spalte, int zeile) const { return Labels[spalte * InfoZeilen + zeile]; }
+
+  protected:
+    // A window manager may hand the window the keyboard all the same: a key pressed in it goes
+    // back to the result list (Esc closes the window first).
+    void KeyDown(std::uint16_t& key, vcl::TShiftState shift) override;
+    void KeyPress(char& key) override;
 };
 
 // The info window the start made, nullptr before it exists and after it is gone.

@@ -37,7 +37,7 @@ TSeitenDienste Standard() {
     d.FeldArt = [](TMV*) { return ' '; };
     d.FeldZeigen = [](TMV*) {};
     d.FeldFokusZustand = [](TMV*, bool) {};
-    d.FeldGrenzenPruefen = [](TMV*) {};
+    d.FeldGrenzenZeigen = [](TMV*) {};
     d.NeuerWertText = [] { return std::string(); };
     d.NaviButtons = [](TzqForm*, std::int32_t, std::int32_t) {};
     d.ButtonSpalteSetzen = [](TzqForm*) {};
@@ -428,7 +428,7 @@ void P_FeldFokussieren(TzqForm* form, TMV* feld) {
         P_HistorieDatenSetzen(seite, d.FeldDaten(feld));
         d.FeldFokusZustand(feld, true);
         if (!ElternAnzeige) FormDienste().FeldFokusNehmen(feld);
-        d.FeldGrenzenPruefen(feld);
+        d.FeldGrenzenZeigen(feld);
         P_ZumFeldScrollen(form, feld);
         ZeitSeitFokus = 0;
         const char art = d.FeldArt(feld);

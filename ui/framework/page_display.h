@@ -86,8 +86,9 @@ struct TSeitenDienste {
     std::function<void(TMV* feld)> FeldZeigen;
     // The focused look on or off (`TzqMultiEdit.FokusZustand`). Default: nothing.
     std::function<void(TMV* feld, bool an)> FeldFokusZustand;
-    // The field's limits are shown (`f_FeldGrenzenPruefen`). Default: nothing.
-    std::function<void(TMV* feld)> FeldGrenzenPruefen;
+    // The field's recommended band is shown when it is entered; the hard limits are checked
+    // only when a value is committed. Default: nothing.
+    std::function<void(TMV* feld)> FeldGrenzenZeigen;
     // Text of the value last committed (`NeuerWert`). Default: empty.
     std::function<std::string()> NeuerWertText;
 

@@ -127,7 +127,12 @@ void ZahlLesen(TMV& feld, bool& geaendert, TzqMultiEditItem* eintrag) {
         NeuerWert = AlterWert;
         return;
     } else {
-        feld.WertSetzen(f_AusAnzeigeEinheit(g, u, f_TextZahl(feld.Text())));
+        const double zahl = f_TextZahl(feld.Text());
+        feld.WertSetzen(f_AusAnzeigeEinheit(g, u, zahl));
+        // Letters become "?": say why, rather than let the typed text vanish.
+        const std::string getippt = rtl::Trim(feld.Text());
+        if (f_Undefiniert(zahl) && !getippt.empty() && getippt != "?")
+            f_MeldungNrZeigen(MeldungWarnung, P_FeldText(feld), 21022, {getippt});
     }
     NeuerWert = Urwert(feld.Wert(), feld.Text());
     if (!f_Gleich(AlterWert.Wert, NeuerWert.Wert))
@@ -247,6 +252,25 @@ void P_FeldUebernehmen(bool neuAufbau) {
     SeitenDienste().InfoFensterSchliessen();
 }
 
+namespace {
+
+// The warning look of a number outside the recommended band, widened (or narrowed) about
+// its middle by the user's factor.
+void EmpfehlungZeigen(TMV& feld) {
+    const std::int32_t faktor = AktComData1.Grenzen.Nr;
+    if (faktor == 999999) {
+        feld.DropWarnung(false);
+        return;
+    }
+    const double mitte = (feld.EmpfMin + feld.EmpfMax) / 2;
+    const double unten = faktor * feld.EmpfMin + (1 - faktor) * mitte;
+    const double oben = faktor * feld.EmpfMax + (1 - faktor) * mitte;
+    const double wert = feld.Wert();
+    feld.DropWarnung(f_Kleiner(wert, unten) || f_Groesser(wert, oben));
+}
+
+} // namespace
+
 bool f_FeldGrenzenPruefen(TMV* feld) {
     if (!feld || !feld->Daten) return true;
     const double x = feld->Wert();
@@ -275,20 +299,21 @@ bool f_FeldGrenzenPruefen(TMV* feld) {
     else if (f_Groesser(x, feld->Max))
         grenze(feld->Max, 21021);
 
-    const std::int32_t faktor = AktComData1.Grenzen.Nr;
-    if (faktor == 999999) {
-        feld->DropWarnung(false);
-    } else {
-        // The recommended band widened (or narrowed) about its middle by the user's factor.
-        const double mitte = (empfMin + empfMax) / 2;
-        const double unten = faktor * empfMin + (1 - faktor) * mitte;
-        const double oben = faktor * empfMax + (1 - faktor) * mitte;
-        const double wert = feld->Wert();
-        feld->DropWarnung(f_Kleiner(wert, unten) || f_Groesser(wert, oben));
-    }
+    EmpfehlungZeigen(*feld);
     // The change callbacks see the value that was stored.
     if (!innen) NeuerWert = {feld->Wert(), f_ZuGanzzahl(feld->Wert()), feld->Text()};
     return innen;
+}
+
+void P_FeldGrenzenZeigen(TMV* feld) {
+    if (!feld || !feld->Daten) return;
+    const double x = feld->Wert();
+    if (feld->Feldart() != 'R')
+        feld->DropWarnung(f_Kleiner(x, feld->EmpfMin) || f_Groesser(x, feld->EmpfMax));
+    else if (f_Undefiniert(x))
+        feld->DropWarnung(false);
+    else
+        EmpfehlungZeigen(*feld);
 }
 
 namespace {

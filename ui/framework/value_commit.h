@@ -55,6 +55,9 @@ void P_FeldUebernehmen(bool neuAufbau);
 // limit (false then); a value outside the recommended range gives the drop button its
 // warning look.
 bool f_FeldGrenzenPruefen(TMV* feld);
+// Only the warning look of the field's value against its recommended band: entering a field
+// must not check or change a value the user has not committed yet.
+void P_FeldGrenzenZeigen(TMV* feld);
 
 // The project address (1..4) one of whose 20 lines the current field is bound to, -1 when
 // none; the second asks only the first five lines.

@@ -350,7 +350,7 @@ void P_WertFelderInstallieren() {
     s.FeldFokusZustand = [](TMV* f, bool an) {
         if (f) f->FokusZustand(an);
     };
-    s.FeldGrenzenPruefen = [](TMV* f) { f_FeldGrenzenPruefen(f); };
+    s.FeldGrenzenZeigen = [](TMV* f) { P_FeldGrenzenZeigen(f); };
     s.NeuerWertText = [] { return NeuerWert.Text; };
 }
 

@@ -178,7 +178,8 @@ void P_WerzSucheInfo() {
     w.SetClientHeight(166);
     w.SetTop(AktDatenForm->Top() + 40);
     w.SetLeft(AktDatenForm->Left() + AktDatenForm->Width() - 12 - w.Width());
-    w.Show();
+    // Beside the list, not in its way: the keyboard stays in the result list.
+    w.ShowNoActivate();
 }
 
 void P_SchoSucheInfo() {
@@ -444,7 +445,7 @@ void P_WerzSucheSeite(TzqForm* form) {
     zeile -= 6;
     P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[2245], {9}, SucheStarten, 0, "SB_Search", "", true, 0);
     const std::int32_t hoehe = f_RestHoehe(form ? form->InnenHoehe : 0, zeile, 1.5);
-    P_ListenFeld(form, zeile, spalte, hoehe, "N.X", Tst[1186], &WerzErgebnis, {6910}, {-1}, P_WerzSucheUebernehmen,
+    P_ListenFeld(form, zeile, spalte, hoehe, "N.X", Tst[2209], &WerzErgebnis, {6910}, {-1}, P_WerzSucheUebernehmen,
                  [] { P_WerzSuche(); }, {}, "", "", 0, P_WerzSucheInfo, "", true, Links(WerzLinks), 0, 0, 0);
 }
 
@@ -502,7 +503,7 @@ void P_SchoSucheSeite(TzqForm* form) {
     P_Text(form, textZeile, spalte + 7, Einzahl(214), true, 0);
     zeile = std::max(zeile, textZeile) + 14;
     const std::int32_t hoehe = f_RestHoehe(form ? form->InnenHoehe : 0, zeile, 1.5);
-    P_ListenFeld(form, zeile, spalte, hoehe, "N.X", Tst[1186], &SchoErgebnis, {6930}, {-1}, P_SchoSucheUebernehmen,
+    P_ListenFeld(form, zeile, spalte, hoehe, "N.X", Tst[2210], &SchoErgebnis, {6930}, {-1}, P_SchoSucheUebernehmen,
                  [] { P_SchoSuche(); }, {}, "", "", 0, P_SchoSucheInfo, "", true, Links(SchoLinks), 0, 0, 0);
 }
 

@@ -327,9 +327,17 @@ void P_SchornsteinUmgebungSeite(TzqForm* form) {
                     std::array<std::string, 3>{f_EinstellungText210(), Tst[207], Tst[208]},
                     Ersetzt(Einzahl(2165), Laenge(l)), true, P_ZonenModusUmschalten, f_ZustandsSymbol(modus.Nr, 1, 2));
         P_HalbeZeile(zeile);
-        P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[838], &EDaten->SHausKontakt, -1,
-                      std::numeric_limits<std::int32_t>::max(), {8825}, {8825}, P_FeldErgebnisVerwerfen, {}, {}, "",
-                      "", 0, f_HausKontaktFilter(), true, {}, 0, false);
+        // The course of the chimney decides the contact: inside the building all of it, free
+        // standing none; only a chimney outside on the building offers a choice.
+        TAuswahl& kontakt = EDaten->SHausKontakt;
+        const int verlauf = EDaten->KonzepE.LageVerlauf.Nr;
+        const std::int32_t kMin = verlauf == 1 ? 200 : 100, kMax = verlauf == 3 ? 100 : verlauf == 2 ? 199 : 200;
+        if (verlauf == 1 || verlauf == 3)
+            kontakt.Status |= 129;
+        else
+            kontakt.Status &= ~129;
+        P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[838], &kontakt, kMin, kMax, {8825}, {8825},
+                      P_FeldErgebnisVerwerfen, {}, {}, "", "", 0, f_HausKontaktFilter(), true, {}, 0, false);
     }
     P_HalbeZeile(zeile);
     P_FunktionsZeileMitButton(form, zeile, spalte, "N.X1", Tst[2373], {8900}, {}, {}, {}, "", "", 113,

@@ -27,7 +27,11 @@
 #include "ui/framework/list_fields.h"
 #include "ui/framework/page_display.h"
 #include "ui/framework/page_table.h"
+#include "ui/framework/value_commit.h"
+#include "ui/framework/value_field.h"
 #include "ui/framework/value_services.h"
+#include "common/messages.h"
+#include "model/units.h"
 #include "ui/pages/section_inputs.h"
 #include "ui/framework/window_placement.h"
 #include "ui/pages/picture_panels.h"
@@ -145,7 +149,17 @@ bool f_QuerschnittNachpruefen(int Abs) {
     const int aussen = f_AussenQuerschnittNr(Abs);
     const auto aussenNoetig = [&] { return aussen != nr && aussen >= 1 && MassFehlt(m->QS[aussen]); };
     if (MassFehlt(m->QS[nr])) {
+        // A size the user has just set to nothing is replaced: say so, with the size taken.
+        const TMV* feld = f_AktuellesFeld();
+        const bool getippt = LetzteUebernahmeGeaendert && feld &&
+                             (feld->Daten == TWertRef(&m->QS[nr].QX) || feld->Daten == TWertRef(&m->QS[nr].QY));
         P_AbgasQuerschnittVorschlagen(Abs, false);
+        if (getippt && !MassFehlt(m->QS[nr])) {
+            const TRealWert& x = m->QS[nr].QX;
+            const int g = x.Gruppe, u = x.Einheit >= 1 && x.Einheit <= 3 ? x.Einheit : 1;
+            f_MeldungNrZeigen(MeldungAchtung, P_FeldText(*feld), 21024,
+                              {f_ZahlText(f_InAnzeigeEinheit(g, u, x.Wert)) + " " + f_EinheitZeichen(g, u)});
+        }
         if (aussen != nr && aussen >= 1 &&
             (MassFehlt(m->QS[aussen]) || f_Kleiner(f_Gerundet(4, f_Ringspalt(Abs)), f_RingspaltMinimum(Abs))))
             P_AussenQuerschnittVorschlagen(Abs, false);

@@ -88,7 +88,9 @@ std::string P_ProjektIndexZeile(const std::string& ordner, const std::string& na
     if (name.find(';') != std::string::npos) return {};
     std::string kopf;
     const std::size_t laenge = KennungLaenge + SuchzeileLaenge;
-    if (!f_DateiEinlesen(f_PfadVerbinden(ordner, name), kopf, true, static_cast<std::int64_t>(laenge)) ||
+    // A file that cannot be read is left out of the index unannounced: it is not the file the
+    // user saves or opens.
+    if (!f_DateiEinlesen(f_PfadVerbinden(ordner, name), kopf, false, static_cast<std::int64_t>(laenge)) ||
         kopf.size() < laenge)
         return {};
     return ";00;;;;" + name + ";;;;" + name + ";" + std::to_string(zeit) + ";" + kopf.substr(KennungLaenge);

@@ -337,7 +337,7 @@ void P_ProjektSeite(TzqForm* form) {
 
     P_TextFeld(form, zeile, spalte, "N.X1", Tst[1786], &adr.Sachbearbeiter, {2062},
                P_HauptfensterTitelErneuern, {}, {}, "", "", 0, true, 0);
-    P_DatumsFeld(form, zeile, spalte, "N.6", "Termin", &adr.Termin[1], {2064}, {}, P_KalenderZeigen, false,
+    P_DatumsFeld(form, zeile, spalte, "N.6", Tst[2205], &adr.Termin[1], {2064}, {}, P_KalenderZeigen, false,
                  {}, "", "", 0, "", true, {}, 0);
     P_Trennlinie(form, zeile, 1, true);
     P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[341], {2058}, P_ProjektNotizZeigen, 0, "SB_Bem", "",

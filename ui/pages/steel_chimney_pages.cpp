@@ -151,6 +151,14 @@ void P_SeiteTBQ(TzqForm* form) {
         P_ZahlFeld(form, zeile, c + 14, "N.R.E", Tst[515], &l.Dicke, 0.001, 0.1, 0.001, 0.1, {15130}, {8522},
                    P_RussbrandErgebnisVerwerfen, {}, {}, "", "", 0, "", true, {}, 0, false);
     }
+    // The classification needs every row: say so before it answers "T???".
+    bool unvollstaendig = false;
+    for (int i = 1; i <= n; ++i)
+        if (r.LayerE[i].Mat.Nr < 0 || !(r.LayerE[i].Dicke.Wert > 0)) unvollstaendig = true;
+    if (unvollstaendig) {
+        P_HalbeZeile(zeile);
+        P_Text(form, zeile, c, f_MeldungsText(40406), true, 0);
+    }
     P_HalbeZeile(zeile);
     Knopfzeile(form, zeile, c, "SB_Calc", 1095, 15160, P_TBQKlassifizierungZeigen);
 

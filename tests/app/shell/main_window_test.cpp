@@ -12,6 +12,12 @@
 #include "tests/app/shell/start_fixture.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/design.h"
+#include "ui/data/selection_lists.h"
+#include "ui/framework/info_form.h"
+#include "ui/pages/catalogue_search.h"
+#include "ui/framework/page_display.h"
+#include "ui/framework/page_table.h"
+#include "ui/framework/field_engine.h"
 #include "ui/framework/value_field.h"
 
 #include <gtest/gtest.h>
@@ -371,4 +377,56 @@ TEST_F(MainWindow, OpeningAMenuRenamesPageItemsWithTheProjectsTerms) {
     ASSERT_NE(kopf->Caption(), vorher) << "the terms did not change with the fuel";
     EXPECT_EQ(muendung->Caption().rfind(kopf->Caption() + " - ", 0), 0u) << muendung->Caption();
     EXPECT_EQ(muendung->Caption(), AblaTab[110].Titel);
+}
+
+// Alt with a heading's first letter and F10 open the main menu from the keyboard, also while
+// a field of an input page has the focus; the field does not take the letter.
+TEST_F(MainWindow, TheMenusOpenFromTheKeyboardWhileAFieldHasTheFocus) {
+    TMV* feld = f_AktuellesFeld();
+    ASSERT_NE(feld, nullptr);
+    auto* seite = dynamic_cast<vcl::TForm*>(feld->Owner());
+    ASSERT_NE(seite, nullptr);
+    ASSERT_NE(seite, HauptForm) << "the field lies on a page window of its own";
+    feld->FokusSetzen();
+    const std::string vorher = feld->Text();
+    ASSERT_EQ(Item(3, 0, 0)->Caption().front(), 'A');
+    vt::SendKey('A', {vcl::ssAlt});
+    EXPECT_EQ(vt::OpenMenuOfBar(HauptForm), Item(3, 0, 0));
+    EXPECT_FALSE(feld->Offen());
+    EXPECT_EQ(feld->Text(), vorher);
+    vt::CloseMenuOfBar(HauptForm);
+    EXPECT_EQ(vt::OpenMenuOfBar(HauptForm), nullptr);
+    feld->FokusSetzen();
+    vt::SendKey(vcl::VK_F10);
+    EXPECT_EQ(vt::OpenMenuOfBar(HauptForm), Item(1, 0, 0));
+    vt::CloseMenuOfBar(HauptForm);
+}
+
+// The appliance search (F6): the row the keyboard highlights in the results shows its data in
+// a window beside the list, which leaves the keyboard in the list, so that Enter takes the row.
+TEST_F(MainWindow, TheInfoBesideTheApplianceResultsLeavesTheKeyboardInTheList) {
+    ASSERT_NE(WerzInfoForm, nullptr);
+    EXPECT_FALSE(WerzInfoForm->TakesFocus());
+    InteraktiverModus = true;
+    P_ZeigeSeite(77, false, true, nullptr, 0, -1, -1, -1);
+    TzqForm* suche = f_SeitenForm(77);
+    ASSERT_NE(suche, nullptr);
+    TMV* liste = nullptr;
+    for (int i = 1; i <= suche->Felder.Benutzt; ++i)
+        if (suche->Felder[i]->Feldart() == 'L') liste = suche->Felder[i];
+    ASSERT_NE(liste, nullptr);
+    // The result list is named by what it holds, not 'Was ist zu tun'.
+    EXPECT_EQ(liste->Name->Caption(), Text(2209));
+    EXPECT_NE(liste->Name->Caption(), Text(1186));
+    P_FeldFokussieren(suche, liste);
+    vcl::TForm* aktiv = vcl::Screen->ActiveForm();
+    ASSERT_NE(aktiv, nullptr);
+    // A highlighted result: its catalogue line (three keys, then the technical data).
+    AuswRec = {};
+    AuswRec.Wert = 1;
+    AuswRec.Rest = "20;1;3;1;2;40;4;20;6;9,0;19,5;160;0;8,0;11,0;120;0;9;10;11;12;13;14;15;16;150";
+    P_WerzSucheInfo();
+    EXPECT_TRUE(WerzInfoForm->Visible());
+    EXPECT_EQ(vcl::Screen->ActiveForm(), aktiv);
+    WerzInfoForm->Hide();
 }

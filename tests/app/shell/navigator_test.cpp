@@ -9,6 +9,7 @@
 #include "platform/rtl/sysutils.h"
 #include "app/shell/state_reset.h"
 #include "model/common_data.h"
+#include "ui/framework/bitmap_list.h"
 #include "ui/framework/page_display.h"
 #include "ui/framework/page_table.h"
 #include "ui/framework/value_field.h"
@@ -156,3 +157,13 @@ TEST_F(NavigatorJumps, EachFocusesTheFieldItsRowNames) {
 }
 
 } // namespace
+
+// Each kind of navigator line shows its picture: the program's archive holds all four.
+TEST_F(NavigatorJumps, TheArchiveHoldsThePictureOfEveryKindOfLine) {
+    ASSERT_TRUE(Starten());
+    for (const char* name : {"Aw_WoFiGoto", "Aw_WoFiInfo", "Aw_WoFiPDF", "Aw_WoFiFilm"}) {
+        TzqBitmap* bild = f_ArchivBitmap(name);
+        EXPECT_NE(bild, nullptr) << name;
+        if (bild) P_BitmapFreigeben(bild);
+    }
+}

@@ -91,10 +91,11 @@ TEST_F(ErgebnisseAmBildschirm, TheCheckActionListsTheErrorsAndCalculatesNothing)
     ASSERT_GE(liste->Eintraege().Count(), 1);
     EXPECT_EQ(liste->Eintraege().Eintrag(0)->Wert, PruefFehlerCode);
 
-    // The calculate action then shows the result page with the prompt to check.
+    // The calculate action then shows the list of errors again, not a result page without
+    // results.
     P_AktiviereAktion(20, true);
     EXPECT_EQ(ErgebnisseGueltig, 0);
-    EXPECT_EQ(form->Seite, 118);
+    EXPECT_EQ(form->Seite, 115);
     EXPECT_FALSE(form->Gitter[1]->Visible());
 }
 

@@ -25,6 +25,7 @@
 #include "model/caption_texts.h"
 #include "model/common_data.h"
 #include "model/remarks.h"
+#include "model/user_config.h"
 #include "model/element_numbering.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
@@ -410,6 +411,44 @@ TEST_F(StartSeiten, ALanguageReloadShowsItsNoticeAndEndsTheDialect) {
     EXPECT_EQ(UserCfg.Dialekt.Nr, 3);
 }
 
+// Fresh machine, the English flag, then a new user's name: texts, configuration and the
+// configuration file all say English.
+TEST_F(StartSeiten, ANewUserNamedAfterAFlagKeepsTheLanguageTheTextsAreShownIn) {
+    ASSERT_TRUE(Starten());
+    ASSERT_EQ(UserCfg.Sprache.Nr, 1);
+    const std::string englisch = "New project";
+    UserCfg.Sprache.Nr = 2; // as the flag does
+    UserCfg.Sprache.Text.clear();
+    P_SpracheGeaendert();
+    ASSERT_EQ(CommonServices().TextEinzahl(1429), englisch);
+    Zeigen(15);
+    TzqForm* form = f_SeitenForm(15);
+    ASSERT_NE(form, nullptr);
+    TMV* benutzer = nullptr;
+    for (int i = 1; i <= form->Felder.Benutzt; ++i)
+        if (form->Felder[i]->Feldart() == 'A') benutzer = form->Felder[i];
+    ASSERT_NE(benutzer, nullptr);
+    TAuswahl* wahl = benutzer->Daten.Als<TAuswahl>();
+    ASSERT_NE(wahl, nullptr);
+    wahl->Nr = 0;
+    wahl->Text = "Meier";
+    benutzer->BeiAenderung();
+    EXPECT_EQ(f_BenutzerKennung(AktBenutzerNr), "MEIER");
+    EXPECT_EQ(UserCfg.Sprache.Nr, 2);
+    EXPECT_EQ(CommonServices().TextEinzahl(1429), englisch);
+    // The start page counts the users in plain English.
+    Zeigen(15);
+    form = f_SeitenForm(15);
+    ASSERT_NE(form, nullptr);
+    std::string texte;
+    for (int i = 1; i <= form->Texte.Benutzt; ++i) texte += form->Texte[i]->Caption() + "\n";
+    EXPECT_NE(texte.find("(users set up: 1)"), std::string::npos) << texte;
+    // What the settings page and the next start read.
+    UserCfg.Sprache.Nr = 1;
+    ASSERT_TRUE(f_UserCfgLaden(f_NutzerDateiPfad("ofe_USR.cfg")));
+    EXPECT_EQ(UserCfg.Sprache.Nr, 2);
+}
+
 TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {
     ASSERT_TRUE(Starten());
     P_ZeigeSeite(21, false, false, nullptr, 0, -1, -1, -1);
@@ -421,6 +460,8 @@ TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {
         if (form->Felder[i]->Feldart() == 'B') knoepfe.push_back(form->Felder[i]);
     ASSERT_EQ(knoepfe.size(), 3u);
     EXPECT_TRUE(knoepfe[2]->Gesperrt) << "no session file yet";
+    ASSERT_NE(knoepfe[2]->Knopf(), nullptr);
+    EXPECT_FALSE(knoepfe[2]->Knopf()->Enabled()) << "and it is shown inactive";
     EDaten->AdrE.SubAdresse[1].Item[1].Text = "Alt";
     Geaendert = false;
     knoepfe[0]->BeiAusloesen();

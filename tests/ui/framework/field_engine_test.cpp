@@ -542,6 +542,22 @@ TEST_F(FeldTest, ButtonsEnterAndTrigger) {
     EXPECT_FALSE(e->Aktiv());
 }
 
+TEST_F(FeldTest, ALockedButtonLooksInactiveAndTriggersNothing) {
+    // "Letzte Sitzung" on a machine without a last session.
+    LogFeld* b = Neu('B');
+    b->fokussieren = false;
+    b->EditierbarSetzen(false);
+    EXPECT_FALSE(b->Knopf()->Enabled());
+    log.clear();
+    b->Knopf()->Click();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Ausloesen"), 0);
+    b->EditierbarSetzen(true);
+    EXPECT_TRUE(b->Knopf()->Enabled());
+    log.clear();
+    b->Knopf()->Click();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Ausloesen"), 1);
+}
+
 TEST_F(FeldTest, TextWithBlanksIsCutToThePanelWithoutEllipsis) {
     LogFeld* f = Neu('F', false);
     f->Breite = 60;

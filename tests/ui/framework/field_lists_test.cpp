@@ -2,6 +2,8 @@
 // keyboard and mouse inside a list, the type-ahead search and the L list in place.
 #include <gtest/gtest.h>
 
+#include "model/shell_services.h"
+#include "model/user_config.h"
 #include "tests/ui/framework/field_fixture.h"
 
 using namespace ofenix;
@@ -198,6 +200,59 @@ TEST_F(ListenTest, TypingOnTheFieldOpensTheListAndStartsTheSearch) {
     EXPECT_EQ(log, (Log{"Gedrueckt 9"}));
 }
 
+TEST_F(ListenTest, TypingIntoALockedFieldSaysHowToUnlockItInsteadOfSearching) {
+    // A value kept by the automatic (the fan pressure of a condensing boiler): the digits
+    // must not open a search whose choice the lock refuses.
+    for (char art : {'A', 'R'}) {
+        SCOPED_TRACE(art);
+        LogFeld* f = Neu(art);
+        f->FreiTextSetzen(false);
+        f->zeilen = {"50;;;;;;50", "100;;;;;;100"};
+        f->EditierbarSetzen(false);
+        f->FokusZustand(true);
+        log.clear();
+        vt::TypeText("1", f->TextPanel());
+        EXPECT_FALSE(f->Offen());
+        EXPECT_TRUE(f->SuchForm() == nullptr || f->SuchForm()->SuchText.empty());
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Gesperrt"), 1);
+        // A list opened all the same (by code) refuses Enter with the same word and closes.
+        f->EditierbarSetzen(true);
+        f->Aufklappen(true);
+        f->EditierbarSetzen(false);
+        vt::SendKey(VK_DOWN, {}, f->KlappListe());
+        ASSERT_GE(f->KlappListe()->ItemIndex(), 0);
+        log.clear();
+        vt::SendKey(VK_RETURN, {}, f->KlappListe());
+        EXPECT_FALSE(f->Offen());
+        EXPECT_NE(std::find(log.begin(), log.end(), "Gesperrt"), log.end());
+        EXPECT_TRUE(f->uebernommen.empty());
+        delete f;
+    }
+}
+
+TEST_F(ListenTest, ASearchListCommitsOnEnterAndOnDoubleClick) {
+    LogFeld* f = Neu('R');
+    f->FreiTextSetzen(false);
+    f->zeilen = {"50;;;;;;50", "100;;;;;;100", "150;;;;;;150"};
+    f->FokusZustand(true);
+    // The first key opens the list, which takes the keyboard for the rest.
+    vt::TypeText("1", f->TextPanel());
+    ASSERT_TRUE(f->Offen());
+    vt::TypeText("0", f->KlappListe());
+    EXPECT_EQ(f->SuchForm()->SuchText, "10");
+    vt::SendKey(VK_RETURN, {}, f->KlappListe());
+    EXPECT_EQ(f->uebernommen, "100");
+    f->Aufklappen(false);
+    f->uebernommen.clear();
+    vt::TypeText("1", f->TextPanel());
+    ASSERT_TRUE(f->Offen());
+    vt::TypeText("5", f->KlappListe());
+    TzqMultiEditListBox* l = f->KlappListe();
+    const TRect r = l->ItemRect(l->ItemIndex());
+    vt::DoubleClick(l, r.Left + 10, r.Top + 5);
+    EXPECT_EQ(f->uebernommen, "150");
+}
+
 TEST_F(ListenTest, KeysSkipSeparatorsAndMarksAndStopAtTheEnds) {
     LogFeld* f = Offen({"1;;;;;;eins", "-2;;;;;;", "-3;;;;;;Marke", "2;;;;;;zwei", "-4;;;;;;minus vier"});
     TzqMultiEditListBox* l = f->KlappListe();
@@ -264,6 +319,32 @@ TEST_F(ListenTest, ListClickModes) {
         EXPECT_EQ(klick(3), c.anderer);
         f->Aufklappen(false);
     }
+}
+
+TEST_F(ListenTest, AFreshConfigurationTakesAnEntryWithOneClick) {
+    P_MausAktionenInstallieren();
+    P_UserCfgVorgaben();
+    EXPECT_EQ(AktionMouseDownInListe, 3);
+    LogFeld* f = Offen(Reihe(5));
+    TzqMultiEditListBox* l = f->KlappListe();
+    const TRect r = l->ItemRect(1);
+    vt::Click(l, r.Left + 10, r.Top + 5);
+    EXPECT_EQ(f->uebernommen, "Zeile 2");
+    P_ShellServicesStandard();
+}
+
+TEST_F(ListenTest, EnterOnARowOfAListInPlaceTakesIt) {
+    // The results of the appliance search: Enter takes the highlighted appliance.
+    LogFeld* f = Neu('L', false);
+    f->Hoehe = 84;
+    f->zeilen = Reihe(3);
+    f->Anzeigen(true);
+    TzqMultiEditListBox* l = f->Liste();
+    ASSERT_NE(l, nullptr);
+    P_ListeZeigeEintrag(*f, 1);
+    log.clear();
+    vt::SendKey(VK_RETURN, {}, l);
+    EXPECT_EQ(f->uebernommen, "Zeile 2");
 }
 
 TEST_F(ListenTest, SeparatorIsDrawnAsALine) {

@@ -136,13 +136,28 @@ TEST_F(WertFeld, InputThatChangesNothingFiresNothing) {
     EXPECT_TRUE(f_Undefiniert(laenge.Wert));
 }
 
-TEST_F(WertFeld, TextThatIsNoNumberMakesTheValueUndefined) {
+TEST_F(WertFeld, TextThatIsNoNumberMakesTheValueUndefinedAndSaysWhy) {
+    MeldungenAktiv = true;
+    MeldungsListe.Add("21022;;%% ist keine Zahl");
+    std::vector<std::string> meldungen;
+    CommonServices().MeldungZeigen = [&](const TMeldLayout& l) {
+        meldungen.push_back(l.Titel + ": " + l.Text);
+        return true;
+    };
     ZahlSeite();
     log.clear();
     Eingeben(Feld(1), "abc");
     EXPECT_TRUE(f_Undefiniert(laenge.Wert));
     EXPECT_EQ(log.front(), "geaendert");
     EXPECT_EQ(Feld(1)->Text(), "?");
+    EXPECT_EQ(meldungen, (std::vector<std::string>{"L\xE4nge: abc ist keine Zahl"}));
+    // Clearing a value is no mistake to report.
+    meldungen.clear();
+    laenge.Wert = 0.5;
+    P_SeiteAktualisieren(false, nullptr);
+    Eingeben(Feld(1), "");
+    EXPECT_TRUE(f_Undefiniert(laenge.Wert));
+    EXPECT_TRUE(meldungen.empty());
 }
 
 TEST_F(WertFeld, HardLimitsAreReportedAndTheValueSetToTheLimit) {
@@ -188,6 +203,42 @@ TEST_F(WertFeld, HardLimitsAreReportedAndTheValueSetToTheLimit) {
         }
         EXPECT_EQ(Feld(1)->DropWarnAn(), f.warnung);
     }
+}
+
+TEST_F(WertFeld, EnteringAFieldChecksNothingTheUserHasNotCommitted) {
+    // A layer's thickness of 0 (no material yet) below the 1 mm the field allows: tabbing
+    // into it and on must neither report nor replace it; only what is typed is checked.
+    MeldungenAktiv = true;
+    MeldungsListe.Add("21020;;Mindestens %%");
+    std::vector<std::string> meldungen;
+    CommonServices().MeldungZeigen = [&](const TMeldLayout& l) {
+        meldungen.push_back(l.Text);
+        return true;
+    };
+    laenge.Wert = 0;
+    TRealWert davor{'R', 0, 0.5, 1, 3};
+    Zeigen([this, &davor](TzqForm* f) {
+        std::int32_t zeile = 36;
+        P_ZahlFeld(f, zeile, 20, "N.R.E", "Vorher", &davor, -1e9, 1e9, -1e9, 1e9, {2010}, {}, {}, {}, {}, "", "", 0,
+                   "", true, {}, 1, false);
+        P_ZahlFeld(f, zeile, 20, "N.R.E", "Dicke", &laenge, 0.002, 0.1, 0.001, 0.1, {2010}, {}, {}, {}, {}, "", "",
+                   0, "", true, {}, 1, false);
+    });
+    P_FeldFokussieren(form, Feld(1));
+    P_FeldFokussieren(form, Feld(2));
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_DOUBLE_EQ(laenge.Wert, 0);
+    EXPECT_TRUE(Feld(2)->DropWarnAn()); // shown as outside the recommended band
+    P_FeldUebernehmen(true);            // leaving it untouched commits nothing
+    P_FeldFokussieren(form, Feld(1));
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_DOUBLE_EQ(laenge.Wert, 0);
+    // Typed and committed, the value is checked.
+    P_FeldFokussieren(form, Feld(2));
+    Eingeben(Feld(2), "0,5");
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], "Mindestens 1 mm");
+    EXPECT_DOUBLE_EQ(laenge.Wert, 0.001);
 }
 
 TEST_F(WertFeld, TheRecommendedBandFollowsTheUsersFactorOrIsSwitchedOff) {

@@ -306,6 +306,45 @@ TEST_F(SchoSeiten, HeightLengthAndZonesAreEnteredOnThePages) {
     EXPECT_DOUBLE_EQ(EDaten->SLenFKW[3].Wert, 0);
 }
 
+TEST_F(SchoSeiten, ThePositionAtTheBuildingFollowsTheCourseAndKeepsTheUsersChoice) {
+    EDaten->SObfGanzFrei.Wert = 1;
+    TAuswahl& kontakt = EDaten->SHausKontakt;
+    struct Fall {
+        int verlauf;
+        std::vector<double> angebot;
+        const char* text;
+        bool gesperrt;
+    };
+    const Fall faelle[] = {
+        {1, {200}, "Im Geb\xE4ude", true},
+        {2, {100, 125, 150, 175}, "Ein Viertel des Umfangs am Geb\xE4ude", false},
+        {3, {100}, "Ohne Ber\xFChrung mit dem Geb\xE4ude", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.verlauf);
+        EDaten->KonzepE.LageVerlauf.Nr = f.verlauf;
+        Zeigen(112);
+        TMV* feld = FeldZu(daten0, &kontakt);
+        ASSERT_NE(feld, nullptr);
+        EXPECT_EQ(feld->Text(), f.text);
+        EXPECT_EQ(feld->Gesperrt, f.gesperrt);
+        EXPECT_EQ(Angebot(feld), f.angebot);
+    }
+    // Outside on the building the choice stays through the page's rebuilds.
+    EDaten->KonzepE.LageVerlauf.Nr = 2;
+    Zeigen(112);
+    ASSERT_TRUE(Waehlen(daten0, &kontakt, 175));
+    Zeigen(112);
+    EXPECT_EQ(kontakt.Nr, 175);
+    EXPECT_EQ(FeldZu(daten0, &kontakt)->Text(), "Drei Viertel des Umfangs am Geb\xE4ude");
+    EXPECT_DOUBLE_EQ(EDaten->SObfHausKontakt.Wert, 0.75);
+    // Inside the building the page says so, whatever was chosen before.
+    EDaten->KonzepE.LageVerlauf.Nr = 1;
+    Zeigen(112);
+    EXPECT_EQ(kontakt.Nr, 200);
+    EXPECT_EQ(FeldZu(daten0, &kontakt)->Text(), "Im Geb\xE4ude");
+}
+
 TEST_F(SchoSeiten, AnExtensionPieceHasItsOwnRecordsZonesAndPicture) {
     // The concept page switches the extension piece on.
     EDaten->KonzepE.Verlaengerung.Wert = 2;
@@ -504,6 +543,31 @@ TEST_F(SchoSeiten, TheDiameterIsProposedFromTheBoilersOutlet) {
     EDaten->AKManE[v].QS[1].QX.Wert = EDaten->AKManE[v].QS[1].QY.Wert = 0;
     Zeigen(80);
     EXPECT_DOUBLE_EQ(EDaten->AKManE[v].QS[1].QX.Wert, 0.13);
+}
+
+TEST_F(SchoSeiten, ASizeTypedAsZeroIsReplacedByTheProposalWithAWord) {
+    TWerzE& w = EDaten->WerzE[f_WerzSatz(1)];
+    w.QS[1].QForm.Nr = 1;
+    w.QS[1].QX.Wert = w.QS[1].QY.Wert = 0.12;
+    w.QS[1].QZ.Nr = 1;
+    M().QS[1].QForm.Nr = 1;
+    M().QS[1].QX.Wert = M().QS[1].QY.Wert = 0;
+    MeldungenAktiv = true;
+    std::vector<std::string> meldungen;
+    CommonServices().MeldungZeigen = [&](const TMeldLayout& l) {
+        meldungen.push_back(l.Text);
+        return true;
+    };
+    // Completed when the page is built for a new section: nothing to say.
+    Zeigen(97);
+    EXPECT_DOUBLE_EQ(M().QS[1].QX.Wert, 0.13);
+    EXPECT_TRUE(meldungen.empty());
+    // Typed as 0 by the user: the proposal comes back, and the user is told.
+    ASSERT_TRUE(Tippen(daten0, &M().QS[1].QX, "0"));
+    EXPECT_DOUBLE_EQ(M().QS[1].QX.Wert, 0.13);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("130 mm"), std::string::npos) << meldungen[0];
+    MeldungenAktiv = false;
 }
 
 TEST_F(SchoSeiten, AProposedSizeBringsTheProductsWallOfThatSize) {

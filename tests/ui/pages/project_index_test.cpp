@@ -110,7 +110,7 @@ TEST_F(ProjectIndexTest, IndexFollowsTheFilesOfTheFolder) {
     EXPECT_FALSE(rtl::FileExists(ordner + "@Projektinformation.oxp"));
 }
 
-TEST_F(ProjectIndexTest, DamagedLinesAndShortFilesAreNotKept) {
+TEST_F(ProjectIndexTest, DamagedLinesAndShortFilesAreNotKeptNorReported) {
     Projekt("a.ofp", "/TD/;gut;");
     ASSERT_TRUE(rtl::SafeWriteFile(ordner + "kurz.ofp", "zu kurz"));
     const std::string zeitA = std::to_string(f_DateiZeit(ordner + "a.ofp"));
@@ -124,9 +124,9 @@ TEST_F(ProjectIndexTest, DamagedLinesAndShortFilesAreNotKept) {
     const rtl::TStringList liste = Aktualisieren();
     ASSERT_EQ(liste.Count(), 1);
     EXPECT_NE(liste.Strings(0).find("/TD/;gut;"), std::string::npos);
-    // The short file was reported and left out.
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], std::make_pair(20040, std::string("kurz.ofp")));
+    // The short file is left out unannounced: the index is brought up to date while another
+    // project is saved or opened, and a message would name a file the user did not touch.
+    EXPECT_TRUE(meldungen.empty());
 }
 
 TEST_F(ProjectIndexTest, IndexIsOffForWebOrdersAndOneCustomer) {

@@ -72,7 +72,7 @@ TEST_F(ProjektSeiten, PageTwentyTwoShowsTheProjectAndTheCustomersAddress) {
         {Zeile(1, 12), f_AdressFeldText(12, 1), 'S', 2031},
         {Zeile(1, 13), f_AdressFeldText(13, 1), 'S', 2032},
         {&EDaten->AdrE.Sachbearbeiter, f_TextEinzahl(Tst[1786]), 'S', 2062},
-        {&EDaten->AdrE.Termin[1], "Termin", 'D', 2064},
+        {&EDaten->AdrE.Termin[1], "Termin", 'D', 2064}, // from the text table: English below
     };
     for (const Erwartet& e : felder) {
         TMV* feld = FeldZu(daten0, e.daten);
@@ -119,6 +119,15 @@ TEST_F(ProjektSeiten, PageTwentyTwoShowsTheProjectAndTheCustomersAddress) {
     ASSERT_TRUE(vcl::testing::GrabPng(daten0, png));
     EXPECT_GT(rtl::FileSize(png), 1000);
     if (const char* ziel = std::getenv("OFENIX_SEITE22_PNG")) vcl::testing::GrabPng(daten0, ziel);
+
+    // In English the appointment is captioned in English too.
+    const auto sprache = CommonServices().SprachNummer;
+    CommonServices().SprachNummer = [] { return 2; };
+    ASSERT_TRUE(f_TextTabelleLaden());
+    Zeigen(22);
+    EXPECT_EQ(FeldZu(daten0, &EDaten->AdrE.Termin[1])->Name->Caption(), "Appointment");
+    CommonServices().SprachNummer = sprache;
+    ASSERT_TRUE(f_TextTabelleLaden());
 }
 
 TEST_F(ProjektSeiten, EveryAddressPageShowsItsAddressAndSetsTheSlot) {

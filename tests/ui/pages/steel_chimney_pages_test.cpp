@@ -107,6 +107,39 @@ TEST_F(StahlschornsteinSeiten, TheMainPageSaysWhyThereIsNoSootFireResult) {
     }
 }
 
+TEST_F(StahlschornsteinSeiten, AnEmptyLayerRowIsNamedOnThePageAndTabbingThroughItChangesNothing) {
+    const std::string hinweis = f_MeldungsText(40406);
+    ASSERT_FALSE(hinweis.empty());
+    for (int i = 1; i <= 4; ++i) {
+        R().LayerE[i].Mat.Nr = 14571;
+        R().LayerE[i].Dicke.Wert = 0.001;
+    }
+    Zeigen(133);
+    EXPECT_EQ(AlleTexte(daten0).find(hinweis), std::string::npos);
+    // The introduction names no unexplained reference number.
+    EXPECT_NE(AlleTexte(daten0).find("EN 13084-7"), std::string::npos);
+    EXPECT_EQ(AlleTexte(daten0).find("(106)"), std::string::npos);
+
+    // A three-layer chimney: the fourth row stays empty.
+    R().LayerE[4].Mat.Nr = -1;
+    R().LayerE[4].Dicke.Wert = 0;
+    MeldungenAktiv = true;
+    std::vector<std::string> meldungen;
+    CommonServices().MeldungZeigen = [&](const TMeldLayout& l) {
+        meldungen.push_back(l.Text);
+        return true;
+    };
+    Zeigen(133);
+    EXPECT_NE(AlleTexte(daten0).find(hinweis), std::string::npos);
+    for (int i = 3; i <= 4; ++i) {
+        P_FeldFokussieren(daten0, FeldZu(daten0, TWertRef(&R().LayerE[i].Mat)));
+        P_FeldFokussieren(daten0, FeldZu(daten0, TWertRef(&R().LayerE[i].Dicke)));
+    }
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_DOUBLE_EQ(R().LayerE[4].Dicke.Wert, 0);
+    MeldungenAktiv = false;
+}
+
 TEST_F(StahlschornsteinSeiten, TheCurvePageTakesTheOuterFaceForAPositionOutsideTheNodes) {
     RubKnotenAnzahl = 4;
     RubKnoten.assign(6, TRubLayer{});
