@@ -74,6 +74,30 @@ std::vector<Vorlage> DoppelwandArtikel(bool tqdw) {
     return v;
 }
 
+// The articles of a single-walled line by width (the configurator's fields 7 to 10 are the
+// fuels, 11 to 14 the offsets, 15 to 18 the upper cleaning opening, 19 the wall brackets,
+// 32 and 33 the insulation per metre); preis scales the prices of the 0,6 mm line.
+std::vector<Vorlage> EinwandArtikel(double preis = 1) {
+    std::vector<Vorlage> v = {
+        {"Längenelement 1000 mm", "10", 1000, 62.40, 2.10, "6=1000"},
+        {"Längenelement 500 mm", "10", 500, 38.90, 1.10, "6=500"},
+        {"Längenelement 250 mm", "10", 250, 27.50, 0.60, "6=250"},
+        {"Bogen 45°", "22", 120, 44.80, 0.70},
+        {"Bogen 87°", "22", 150, 49.60, 0.85},
+        {"T-Stück 87° mit Deckel", "22", 300, 96.30, 1.60, "5=300 7=1 8=1 9=1 10=1"},
+        {"Reinigungselement mit Tür", "22", 330, 118.00, 2.00, "5=330 15=1 16=1 17=1 18=1"},
+        {"Wandhalter verstellbar 50-150 mm", "88", 0, 34.20, 0.90, "19=1"},
+        {"Bogen 15°", "22", 100, 39.80, 0.50, "5=100 11=2 13=2"},
+        {"Bogen 30°", "22", 110, 42.40, 0.60, "5=110 12=2 14=2"},
+        {"Schachtabdeckung mit Regenhaube", "86", 0, 96.00, 2.40, "7=1 8=1 9=1 10=1"},
+        {"Bodenstück mit Kondensatablauf", "22", 150, 58.00, 0.90, "5=150 7=1 9=1 10=1"},
+        {"Wärmedämmschale 20 mm, je m", "88", 0, 21.50, 0.80, "32=1"},
+        {"Wärmedämmschale 30 mm, je m", "88", 0, 27.90, 1.10, "33=1"}};
+    for (Vorlage& a : v)
+        a.preis = std::round(a.preis * preis * 100) / 100;
+    return v;
+}
+
 const std::vector<Reihe>& Reihen() {
     static const std::vector<Reihe> reihen = {
         {1,
@@ -81,22 +105,47 @@ const std::vector<Reihe>& Reihen() {
          "EW",
          "Einwandig 0,6 mm, DN %d, Querschnitt %d cm²",
          {130, 150, 180},
-         {{"Längenelement 1000 mm", "10", 1000, 62.40, 2.10, "6=1000"},
-          {"Längenelement 500 mm", "10", 500, 38.90, 1.10, "6=500"},
-          {"Längenelement 250 mm", "10", 250, 27.50, 0.60, "6=250"},
-          {"Bogen 45°", "22", 120, 44.80, 0.70},
-          {"Bogen 87°", "22", 150, 49.60, 0.85},
-          {"T-Stück 87° mit Deckel", "22", 300, 96.30, 1.60, "5=300 7=1 8=1 9=1 10=1"},
-          {"Reinigungselement mit Tür", "22", 330, 118.00, 2.00, "5=330 15=1 16=1 17=1 18=1"},
-          {"Wandhalter verstellbar 50-150 mm", "88", 0, 34.20, 0.90, "19=1"},
-          {"Bogen 15°", "22", 100, 39.80, 0.50, "5=100 11=2 13=2"},
-          {"Bogen 30°", "22", 110, 42.40, 0.60, "5=110 12=2 14=2"},
-          {"Schachtabdeckung mit Regenhaube", "86", 0, 96.00, 2.40, "7=1 8=1 9=1 10=1"},
-          {"Bodenstück mit Kondensatablauf", "22", 150, 58.00, 0.90, "5=150 7=1 9=1 10=1"},
-          {"Wärmedämmschale 20 mm, je m", "88", 0, 21.50, 0.80, "32=1"},
-          {"Wärmedämmschale 30 mm, je m", "88", 0, 27.90, 1.10, "33=1"}},
+         EinwandArtikel(),
          {{"Dichtungspaste hitzebeständig 250 g", "88", 0, 12.80, 0.30},
           {"Montageschlüssel für Klemmbänder", "88", 0, 8.50, 0.20}}},
+        // The thicker wall and the lines for condensing boilers take the single-wall parts;
+        // only their widths and prices differ.
+        {2,
+         "13",
+         "EW10",
+         "Einwandig 1,0 mm, DN %d, Querschnitt %d cm²",
+         {130, 150, 180},
+         EinwandArtikel(1.2),
+         {}},
+        {3,
+         "31",
+         "EZ",
+         "Einwandig Zelon 0,6 mm, feuchteunempfindlich, DN %d, Querschnitt %d cm²",
+         {113, 130, 150},
+         EinwandArtikel(1.1),
+         {}},
+        {4,
+         "32",
+         "EZ10",
+         "Einwandig Zelon 1,0 mm, feuchteunempfindlich, DN %d, Querschnitt %d cm²",
+         {130, 150, 180},
+         EinwandArtikel(1.3),
+         {}},
+        // The flexible liner: two pipe lengths fill the height; oil and gas only, no offset
+        // and no wall brackets.
+        {5,
+         "98",
+         "EF",
+         "Edelstahl flexibel, doppellagig, DN %d, Querschnitt %d cm²",
+         {100, 130, 150},
+         {{"Flexrohr 1000 mm", "10", 1000, 54.00, 1.20, "6=1000"},
+          {"Flexrohr 500 mm", "10", 500, 31.00, 0.65, "6=500"},
+          {"Anschluss-T 87° mit Verschlussdeckel", "22", 300, 88.00, 1.30, "5=300 7=1"},
+          {"Schachtabdeckung mit Regenhaube und Flexaufnahme", "86", 0, 112.00, 2.60, "7=1"},
+          {"Reinigungselement starr mit Tür", "22", 300, 124.00, 1.90, "5=300 15=1"},
+          {"Wärmedämmschale 20 mm, je m", "88", 0, 21.50, 0.80, "32=1"},
+          {"Wärmedämmschale 30 mm, je m", "88", 0, 27.90, 1.10, "33=1"}},
+         {{"Einführhilfe für Flexrohr", "86", 0, 19.50, 0.30}}},
         {6,
          "40",
          "DW",
@@ -105,6 +154,13 @@ const std::vector<Reihe>& Reihen() {
          DoppelwandArtikel(false),
          {{"Klemmband Edelstahl", "45", 0, 9.80, 0.20},
           {"Wandbefestigung Grundplatte", "88", 0, 58.00, 1.50}}},
+        {7,
+         "60",
+         "DZ",
+         "Doppelwandig Zelon, für Brennwert, DN %d, Querschnitt %d cm²",
+         {130, 150, 180},
+         DoppelwandArtikel(false),
+         {{"Klemmband Edelstahl", "45", 0, 9.80, 0.20}}},
         // The second manufacturer's lines, offered in its mode.
         {18,
          "15",

@@ -23,6 +23,7 @@ enum class TDokumentBefehl {
     Bestellung,           // 8
     Skizze,
     Querschnitt, // document kind 10, the stored cross-section calculation
+    Bescheinigung, // the certificate for the district chimney sweep
     ExportGaeb,   // the tender export dialog
     Bestelldaten, // the order dialog with the project's order data
     BCDatei,      // the offer's article list of the order dialog

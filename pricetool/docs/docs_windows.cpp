@@ -10,6 +10,7 @@
 #include "pricetool/docs/price_generation_form.h"
 #include "pricetool/docs/price_list_form.h"
 #include "pricetool/docs/stock_form.h"
+#include "pricetool/docs/sweep_certificate.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/ofenix_handoff.h"
 #include "pricetool/main/windows.h"
@@ -41,6 +42,7 @@ bool Vorhanden(TDokumentBefehl befehl, bool erzeugen) {
     case B::Brief:
     case B::Bestellung:
     case B::Skizze:
+    case B::Bescheinigung:
     case B::Gutschrift:
         return true;
     // The calculation's document is made by its own menu; it is only shown here.
@@ -113,6 +115,8 @@ void Erzeugen(TForm1& form, TDokumentBefehl befehl) {
         return VaroBestellClick(form);
     case B::Skizze:
         return form.skizze1Click();
+    case B::Bescheinigung:
+        return TAFDrucken(form);
     default:
         return;
     }
@@ -126,6 +130,8 @@ void Ausfuehren(TDokumentBefehl befehl, bool erzeugen) {
             Erzeugen(*form, befehl);
         else if (befehl == TDokumentBefehl::Skizze)
             form->HolSkizze();
+        else if (befehl == TDokumentBefehl::Bescheinigung)
+            tafAnzeigen(*form);
         else
             DokumentAnzeigenClick(*form, DruckArtVon(befehl));
     } catch (...) {

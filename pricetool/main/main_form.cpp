@@ -273,6 +273,10 @@ void TForm1::MenueBauen() {
     MenueEintrag(Berechnung1, "N41", "-");
     VORODatenbank1 = befehl(MenueEintrag(Berechnung1, "VORODatenbank1", Key("#form1.menue:&VORO-Datenbank#")),
                             &TForm1::VORODatenbankclick);
+    VOROBescheinigung1 =
+        MenueEintrag(Berechnung1, "VOROBescheinigung1", Key("#form1.menue:&VORO-Bescheinigung#"));
+    DokumentEintrag(VOROBescheinigung1, "TAFDrucken1", "#form1.menue:&Drucken#", B::Bescheinigung, true);
+    DokumentEintrag(VOROBescheinigung1, "tafAnzeigen1", "#form1.menue:&Anzeigen#", B::Bescheinigung, false);
     Werkhelfer1 = befehl(MenueEintrag(Berechnung1, "Werkhelfer1", Key("#form1.menue:&Werk Helfer#")),
                          &TForm1::werkhelferClick);
 
@@ -510,6 +514,8 @@ void TForm1::BefehleFreischalten() {
                 item->SetEnabled(vorhanden(static_cast<TDokumentBefehl>(item->Tag()), menue == Drucken1));
         }
     QBAnzeige1->SetEnabled(vorhanden(TDokumentBefehl::Querschnitt, false));
+    for (int i = 0; i < VOROBescheinigung1->Count(); ++i)
+        VOROBescheinigung1->Items(i)->SetEnabled(vorhanden(TDokumentBefehl::Bescheinigung, i == 0));
     Preisliste1->SetEnabled(static_cast<bool>(dokumente.PreislistenZeigen));
     Qlager1->SetEnabled(static_cast<bool>(dokumente.InLagerUebernehmen));
     Klesen1->SetEnabled(static_cast<bool>(dokumente.LagerZeigen));

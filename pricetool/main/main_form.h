@@ -137,6 +137,7 @@ class TForm1 : public vcl::TForm {
     vcl::TMenuItem* QBDrucken1 = nullptr;
     vcl::TMenuItem* QBAnzeige1 = nullptr;
     vcl::TMenuItem* VORODatenbank1 = nullptr;
+    vcl::TMenuItem* VOROBescheinigung1 = nullptr;
     vcl::TMenuItem* Werkhelfer1 = nullptr;
     vcl::TMenuItem* Handbuch1 = nullptr;
     vcl::TMenuItem* Hinweise1 = nullptr;
@@ -451,6 +452,10 @@ class TForm1 : public vcl::TForm {
     // "0,00" for the zero amount, with the locale's decimal separator.
     std::string NullText() const;
 
+    // Runs zazez and reads the address it handed over; false when it handed none over
+    // this time or the choice was cancelled.
+    bool ZazezAdresseHolen();
+
   private:
     // The flags and the section list as before any project.
     void OhneProjekt();
@@ -473,9 +478,6 @@ class TForm1 : public vcl::TForm {
     std::string Eintrag(int i) const;
     bool IstFrei(int i) const { return Eintrag(i) == Platzhalter; }
     void SektionsLabelSetzen();
-    // Runs zazez and reads the address it handed over; false when it handed none over
-    // this time or the choice was cancelled.
-    bool ZazezAdresseHolen();
     // Copies the answered interface file and reads the chimney's system code, height and
     // width from it; false when the width query was cancelled.
     bool ErgebnisUebernehmen(const std::string& schnittstelle, std::string& code, std::string& hoehe,

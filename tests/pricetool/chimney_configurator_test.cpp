@@ -23,6 +23,7 @@
 #include "platform/db/table.h"
 #include "platform/rtl/strings.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace tarifo;
@@ -282,14 +283,15 @@ TEST_F(Konfigurator, BhkwLocksTheInsulationAndAnOffsetKeepsTheChosenOne) {
         EXPECT_EQ(ew.Image3->Left(), 30);
         ew.LEdit1->SetText("4");
         ew.OkButton1->Click();
-        ew.AbButton2->Click();
     };
-    // EW-Zelon 0,6 mm (code 31) has no parts rows in the sample: the parts pass gives
-    // nothing and the length cannot be filled.
-    f->SystemTabelle[3].DN[1] = "150";
-    EXPECT_FALSE(f->SchornErstellenClick("31", "4", "150"));
-    ASSERT_EQ(texte.size(), 1u);
-    EXPECT_EQ(texte[0], Ansi("Die Teiledaten enthalten keine passenden Längenelemente."));
+    // EW-Zelon 0,6 mm (code 31) at DN 150: oil/gas with the 30° offset takes two 30° bends,
+    // and the 30 mm insulation one shell per whole metre (4).
+    EXPECT_TRUE(f->SchornErstellenClick("31", "4", "150"));
+    EXPECT_TRUE(texte.empty()) << texte.front();
+    const std::vector<std::string> mengen = Mengen();
+    for (const char* teil : {"31150010=2,00", "31150014=4,00", "31150006=1,00"})
+        EXPECT_NE(std::find(mengen.begin(), mengen.end(), teil), mengen.end()) << teil;
+    EXPECT_EQ(std::find(mengen.begin(), mengen.end(), "31150013=4,00"), mengen.end()) << "not the 20 mm shells";
 }
 
 TEST_F(Konfigurator, TheSecondManufacturersSingleWallTakesTheCalculationsBuildUpAndItsConnectionPiece) {
@@ -568,4 +570,64 @@ TEST_F(Konfigurator, ThePyronalLineIsBuiltFromTheAssistantAndFromTheCalculations
     EXPECT_FALSE(f->SchornErstellenClick("90", "4,00", "140"));
     EXPECT_EQ(pyronalTitel, "Pyronal DN 140 mm");
     EXPECT_TRUE(texte.empty()) << texte.front();
+}
+
+TEST_F(Konfigurator, EveryLineWithAConfiguratorBuildsAPricedSectionFromTheShippedTables) {
+    // Each line at its first width, oil/gas and nothing chosen. Single wall, 6,45 m: T-piece
+    // 300 + base 150 leave 6000 for 6 x 1000, one bracket (6450 div 4000), the cover. Flexible
+    // liner, 6,45 m: T-piece 300 leaves 6150: 6 x 1000, 150 left gives 150 div 500 + 1 = 1 x
+    // 500; no bracket. Double wall, 6,00 m: as the DW line (5 x 1000, 1 x 250, 2 brackets).
+    struct Fall {
+        int angebot; // place in the dialog's system list; -1: from the calculation
+        const char* laenge;
+        const char* titel;
+        std::vector<std::string> mengen;
+        const char* summe;
+    };
+    const Fall faelle[] = {
+        // Prices 1,2 times the 0,6 mm line: 6 x 74,88 + 115,56 + 41,04 + 115,20 + 69,60.
+        {1, "6,45", "EW 1,0 mm DN 130 mm",
+         {"13130001=6,00", "13130006=1,00", "13130008=1,00", "13130011=1,00", "13130012=1,00"}, "790,68"},
+        // 1,1 times: 6 x 68,64 + 105,93 + 37,62 + 105,60 + 63,80.
+        {2, "6,45", "EW-Zelon 0,6 mm DN 113 mm",
+         {"31113001=6,00", "31113006=1,00", "31113008=1,00", "31113011=1,00", "31113012=1,00"}, "724,79"},
+        // 1,3 times: 6 x 81,12 + 125,19 + 44,46 + 124,80 + 75,40.
+        {3, "6,45", "EW-Zelon 1,0 mm DN 130 mm",
+         {"32130001=6,00", "32130006=1,00", "32130008=1,00", "32130011=1,00", "32130012=1,00"}, "856,57"},
+        // The flexible liner is built from a calculation's code (the section dialog offers no
+        // automatic build for it): 6 x 54,00 + 31,00 + 88,00 + 112,00.
+        {-1, "6,45", "EW-Flex DN 100 mm", {"98100001=6,00", "98100002=1,00", "98100003=1,00", "98100004=1,00"},
+         "555,00"},
+        // 5 x 148,00 + 64,00 + 189,00 + 132,00 + 96,00 + 84,00 + 2 x 24,00.
+        {6, "6,00", "DW-Zelon DN 130 mm",
+         {"60130001=5,00", "60130003=1,00", "60130005=1,00", "60130007=1,00", "60130010=1,00", "60130012=1,00",
+          "60130019=2,00"},
+         "1353,00"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.titel);
+        titel.clear();
+        konfigurieren = [&fall](TSchornsteinKonfigurator& k) {
+            k.LEdit1->SetText(fall.laenge);
+            k.OkButton1->Click();
+        };
+        if (fall.angebot >= 0) {
+            NeuesProjekt([&fall](TForm3& d) { Automatisch(d, fall.angebot, 0); });
+        } else {
+            // A section of another line, its build cancelled, takes the calculation's chimney.
+            const auto bauen = konfigurieren;
+            konfigurieren = nullptr;
+            NeuesProjekt([](TForm3& d) { Automatisch(d, 0, 0); });
+            titel.clear();
+            konfigurieren = bauen;
+            EXPECT_TRUE(f->SchornErstellenClick("98", fall.laenge, "100"));
+        }
+        ASSERT_EQ(titel.size(), 1u);
+        EXPECT_EQ(titel[0], fall.titel);
+        EXPECT_EQ(Mengen(), fall.mengen);
+        EXPECT_EQ(rtl::Trim(f->Label17->Caption()), fall.summe);
+        EXPECT_TRUE(texte.empty()) << texte.front();
+        f->KundenSchliessen1->Click();
+        Wegraeumen();
+    }
 }

@@ -1,21 +1,27 @@
 // The document commands of the main window's menus: a document produced into the
 // project's folder and handed to the opener, the overwrite question, showing a stored
 // document, the invoice numbers (drawn once, kept by the project, given back when the
-// invoice is not saved, never drawn twice) and the mounting date of an order.
+// invoice is not saved, never drawn twice), the mounting date of an order and the
+// certificate for the district chimney sweep.
 #include "document_fixture.h"
 
 #include "pricetool/docs/docs_windows.h"
 #include "pricetool/docs/invoice_numbers.h"
+#include "pricetool/docs/sweep_certificate.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/program_start.h"
 #include "pricetool/main/settings_file.h"
 
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/paths.h"
 #include "platform/vcl/menus.h"
 #include "platform/win/outside_programs.h"
 
+#include "tools/zazez/core/address_record.h"
+
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <future>
@@ -297,4 +303,190 @@ TEST_F(DokumentBefehle, ADocumentOpenInTheWordProcessorAndACancelledOrderAreLeft
     knoepfe = {"Button1", "No"};
     Klicken("VaroBestell1");
     EXPECT_TRUE(DokumentLesen(Projektordner() + "BS-Berger.doc").Hat("Vertrieb Schornsteinsysteme"));
+}
+
+namespace {
+
+// The sweep certificate over a calculation folder, an approval file and a stand-in for
+// zazez: the real zazez is a window that waits for the user's choice, so a small script
+// in the program folder hands the chosen address over as zazez does and notes each run.
+class Bescheinigung : public DokumentBefehle {
+  protected:
+    void SetUp() override {
+        DokumentBefehle::SetUp();
+        fs::copy_file(fs::path(MIVO_SUITE_DIR) / kVorlageBescheinigung, ordner + kVorlageBescheinigung,
+                      fs::copy_options::overwrite_existing);
+        din = Wurzel() + "/din/";
+        fs::create_directories(din);
+        f->IniSchreiben("PATH", "dinpath", Wurzel() + "/din");
+        f->ProjektPfad = Wurzel() + "/projekte";
+        doc = Projektordner() + "TF-Berger.doc";
+        laeufe = Wurzel() + "/zazez.log";
+        ASSERT_TRUE(rtl::WriteFileBytes(ordner + "zulassung.txt",
+                                        "01  Z-7.4-1001 Edelstahl einwandig\r\n02  Z-7.4-1002\r\n"
+                                        "03  Z-7.4-1003\r\n04  Z-7.4-1004\r\n05  Z-7.4-1005\r\n"
+                                        "06  Z-7.4-1006 Edelstahl doppelwandig\r\n"));
+        Feger({"Hans", "Feger", "Kaminweg 2", "89075", "Ulm", "0731 1", ""});
+        const std::string skript = ordner + "zazez";
+        ASSERT_TRUE(rtl::WriteFileBytes(skript, "#!/bin/sh\necho x >> '" + laeufe + "'\ncp '" + Wurzel() +
+                                                    "/feger.dat' Dat4705.dat\n"));
+        ::chmod(skript.c_str(), 0755);
+    }
+    void TearDown() override {
+        for (const char* name : {kVorlageBescheinigung, "zulassung.txt", "zazez", "Dat4705.dat"})
+            fs::remove(ordner + name);
+        fs::remove_all(din);
+        fs::remove(laeufe);
+        DokumentBefehle::TearDown();
+    }
+
+    void Feger(const zazez::TZazezAdresse& adresse) {
+        ASSERT_TRUE(rtl::WriteFileBytes(Wurzel() + "/feger.dat", zazez::AdresseKodieren(adresse)));
+    }
+    void Berechnung(const std::string& qn, const std::string& dh, const std::string& h, const std::string& sys) {
+        ASSERT_TRUE(rtl::WriteFileBytes(din + rtl::ChangeFileExt(rtl::ExtractFileName(f->ProjektDatei), ".px1"), "px1"));
+        ASSERT_TRUE(rtl::WriteFileBytes(din + "varokal.dat",
+                                        "[Waermeerzeuger]\r\nTyp=BK 24 Brennwert\r\nHersteller=Thermo Nord\r\n"
+                                        "Qn=" + qn + "\r\nBrennstoff=Erdgas E\r\n[Schornstein_1]\r\nDh=" + dh +
+                                            "\r\nH=" + h + "\r\nL=1.5\r\nSys=" + sys + "\r\n"));
+    }
+    int Laeufe() {
+        const std::string t = rtl::FileExists(laeufe) ? Lesen(laeufe) : "";
+        return static_cast<int>(std::count(t.begin(), t.end(), '\n'));
+    }
+    // The value beside a caption in the certificate's tables.
+    static std::string Wert(const TDokumentText& d, const std::string& beschriftung) {
+        for (const TTabelleText& t : d.tabellen)
+            for (const auto& zeile : t)
+                if (zeile.size() == 2 && zeile[0] == beschriftung) return zeile[1];
+        return "<" + beschriftung + " fehlt>";
+    }
+
+    std::string din, doc, laeufe;
+};
+
+} // namespace
+
+TEST_F(Bescheinigung, IsRefusedWithoutMountingDateOrCalculation) {
+    ASSERT_TRUE(dynamic_cast<vcl::TMenuItem*>(f->FindComponent("TAFDrucken1"))->Enabled());
+    Klicken("tafAnzeigen1");
+    Klicken("TAFDrucken1");
+    f->Abschnitte[1].Montagetermin = "05032027#";
+    Klicken("TAFDrucken1");
+    EXPECT_EQ(meldungen, (std::vector<std::string>{"Dokument nicht vorhanden, bitte erstellen",
+                                                    "Bitte erst Auftrag anlegen mit MontageTermin",
+                                                    A("Bitte erst Querschnittsberechnung durchführen !!")}));
+    EXPECT_EQ(Laeufe(), 0);
+    EXPECT_FALSE(rtl::FileExists(doc));
+    // A date without its mark was never confirmed by an order.
+    f->Abschnitte[1].Montagetermin = "05032027";
+    Berechnung("24.5", "0.13000000", "7.25", "27");
+    Klicken("TAFDrucken1");
+    EXPECT_EQ(meldungen.back(), "Bitte erst Auftrag anlegen mit MontageTermin");
+    EXPECT_FALSE(rtl::FileExists(doc));
+}
+
+TEST_F(Bescheinigung, IsFilledFromCalculationSweepAndApproval) {
+    // Section 1 of system code 6 (the line of section 3), mounted on the date of its order.
+    TAbschnitte p = KleinesProjekt();
+    p[1].SystemNr = p[3].SystemNr;
+    p[1].DnIndex = p[3].DnIndex;
+    // Another project file: loading stores the open project into its own.
+    datei = Projektordner() + "Krause.klx";
+    doc = Projektordner() + "TF-Krause.doc";
+    ProjektdateiSchreiben(datei, p);
+    f->ProjektLaden(datei);
+    ASSERT_EQ(f->Abschnitte[1].SystemNr, "6");
+    f->Abschnitte[1].Montagetermin = "05032027#";
+    Berechnung("24.5", "0.13000000", "7.25", "27");
+    Klicken("TAFDrucken1");
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    EXPECT_EQ(Laeufe(), 1);
+    EXPECT_EQ(Geoeffnet(1), std::vector<std::string>{doc});
+    const TDokumentText d = DokumentLesen(doc);
+    EXPECT_EQ(Wert(d, "Innendurchmesser"), "130 mm");
+    EXPECT_EQ(Wert(d, "Nennwärmeleistung"), "24,50 kW");
+    EXPECT_EQ(Wert(d, "Wirksame Höhe"), "7,25 m");
+    EXPECT_EQ(Wert(d, "Länge des Verbindungsstücks"), "1,50 m");
+    EXPECT_EQ(Wert(d, "Systemtyp"), "27");
+    EXPECT_EQ(Wert(d, "Zulassung"), "06  Z-7.4-1006 Edelstahl doppelwandig");
+    EXPECT_EQ(Wert(d, "Montagetermin"), "05.03.2027");
+    EXPECT_EQ(Wert(d, "Typ"), "BK 24 Brennwert");
+    EXPECT_EQ(Wert(d, "Hersteller"), "Thermo Nord");
+    EXPECT_EQ(Wert(d, "Brennstoff"), "Erdgas E");
+    EXPECT_EQ(Wert(d, "Bauherr"), "Familie Berger");
+    EXPECT_EQ(Wert(d, "Bauvorhaben"), "Angebot 2024-017");
+    for (const char* teil : {"Hans Feger\n", "Kaminweg 2\n", "89075 Ulm\n", "Ofenbau Kern GmbH\n", "54321 Talheim\n"})
+        EXPECT_TRUE(d.Hat(teil)) << teil;
+    EXPECT_FALSE(d.Hat("{_")) << d.text;
+
+    // Made again, each time after Yes to the overwrite question.
+    struct Fall {
+        const char *qn, *dh, *h, *sys, *zulassung;
+        const char *leistung, *durchmesser, *hoehe, *typ, *z1;
+    };
+    const Fall faelle[] = {
+        {"8", "0.2", "12", "31", "1\r\n2\r\n3\r\n4\r\n5\r\n6 C\r\n7\r\n", "8,00 kW", "200 mm", "12,00 m", "Systemschacht L 90", "6 C"},
+        {"120,5", "0,18", "25.4", "26", "1\r\n2\r\n3\r\n4\r\n5\r\n", "120,50 kW", "180 mm", "25,40 m", "DW, DW/FU", ""},
+        {"35.75", "0.08", "4.5", "35", "", "35,75 kW", "80 mm", "4,50 m", "Flex", ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.sys);
+        Berechnung(fall.qn, fall.dh, fall.h, fall.sys);
+        ASSERT_TRUE(rtl::WriteFileBytes(ordner + "zulassung.txt", fall.zulassung));
+        meldungen.clear();
+        knoepfe = {"Yes"};
+        Klicken("TAFDrucken1");
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0], doc + A(" vorhanden!\r\n\r\nÜberschreiben?"));
+        const TDokumentText e = DokumentLesen(doc);
+        EXPECT_EQ(Wert(e, "Nennwärmeleistung"), fall.leistung);
+        EXPECT_EQ(Wert(e, "Innendurchmesser"), fall.durchmesser);
+        EXPECT_EQ(Wert(e, "Wirksame Höhe"), fall.hoehe);
+        EXPECT_EQ(Wert(e, "Systemtyp"), fall.typ);
+        EXPECT_EQ(Wert(e, "Zulassung"), fall.z1);
+    }
+    EXPECT_EQ(Laeufe(), 4);
+
+    // Shown: the stored certificate goes to the opener.
+    Klicken("tafAnzeigen1");
+    EXPECT_EQ(Geoeffnet(5).back(), doc);
+}
+
+TEST_F(Bescheinigung, NoCancelledSweepOrBadNumberLeavesTheCertificateAlone) {
+    f->Abschnitte[1].Montagetermin = "05032027#";
+    Berechnung("24.5", "0.13000000", "7.25", "40");
+    ASSERT_TRUE(rtl::WriteFileBytes(doc, "alt"));
+
+    // No and Cancel to the overwrite question: zazez is not even started.
+    for (const char* knopf : {"No", "Cancel"}) {
+        knoepfe = {knopf};
+        Klicken("TAFDrucken1");
+        EXPECT_EQ(Lesen(doc), "alt") << knopf;
+    }
+    EXPECT_EQ(Laeufe(), 0);
+
+    // The choice cancelled in zazez: nothing more is asked or written.
+    Feger(zazez::AlsGeloescht({"Hans", "Feger", "Kaminweg 2", "89075", "Ulm", "", ""}));
+    meldungen.clear();
+    knoepfe = {"Yes"};
+    Klicken("TAFDrucken1");
+    EXPECT_EQ(Laeufe(), 1);
+    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(Lesen(doc), "alt");
+
+    // A heat output that is no number is reported, and the certificate stays as it was.
+    Feger({"Hans", "Feger", "Kaminweg 2", "89075", "Ulm", "", ""});
+    Berechnung("vierundzwanzig", "0.13000000", "7.25", "40");
+    meldungen.clear();
+    knoepfe = {"Yes"};
+    Klicken("TAFDrucken1");
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[1], A("Keine gültige Zahl: Qn = vierundzwanzig"));
+    EXPECT_EQ(Lesen(doc), "alt");
+
+    knoepfe = {"Yes"};
+    Berechnung("24.5", "0.13000000", "7.25", "40");
+    Klicken("TAFDrucken1");
+    EXPECT_EQ(Wert(DokumentLesen(doc), "Systemtyp"), "Pyronal");
 }

@@ -112,10 +112,11 @@ TEST_F(Preisgenerierung, AStoppedOrFailedGenerationChangesNoTable) {
         return erledigt < 2;
     }));
     EXPECT_EQ(Stand(), vorher);
-    // The system table first, then the eight systems of the catalogue (single and double wall,
-    // the two lines of the second maker, the air-flue shaft, Pyronal and two more), then the end.
+    // The system table first, then the thirteen systems of the catalogue (four single-wall
+    // lines and the flexible liner, two double-wall lines, the two lines of the second maker,
+    // the air-flue shaft, Pyronal and two more), then the end.
     ASSERT_EQ(schritte.size(), 3u);
-    EXPECT_EQ(schritte.back(), std::make_pair(2, 9));
+    EXPECT_EQ(schritte.back(), std::make_pair(2, 14));
 
     // A master table that cannot be read.
     fs::rename(ordner + "0Artikel.dbf", ordner + "0Artikel.alt");
@@ -130,7 +131,7 @@ TEST_F(Preisgenerierung, AStoppedOrFailedGenerationChangesNoTable) {
         schritte.emplace_back(erledigt, gesamt);
         return true;
     }));
-    EXPECT_EQ(schritte.back(), std::make_pair(9, 9));
+    EXPECT_EQ(schritte.back(), std::make_pair(14, 14));
     EXPECT_EQ(Preis("read_1_1.DBF", "11130001"), "68,64");
     EXPECT_EQ(Preis("write_6_2.DBF", "40150001"), Preis("read_6_2.DBF", "40150001"));
     EXPECT_FALSE(fs::exists(ordner + "~preise.neu"));
