@@ -7,6 +7,7 @@
 #include "pricetool/main/multi_lang.h"
 #include "pricetool/main/windows.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/stringlist.h"
@@ -357,7 +358,7 @@ void TForm3::HilfTextSetzen() {
     try {
         const std::string pfad = (Form1 ? Form1->ProgrammPfad : std::string()) + datei;
         std::string bytes;
-        if (!rtl::ReadFileBytes(rtl::ResolvePath(pfad), bytes)) throw EInOutError("File not found: " + pfad);
+        if (!rtl::ReadFileBytes(rtl::ResolvePath(pfad), bytes)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotFound, pfad));
         rtl::TStringList zeilen;
         zeilen.SetText(bytes);
         std::string text;

@@ -14,6 +14,7 @@
 #include "pricetool/main/user_settings.h"
 #include "pricetool/main/windows.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
@@ -548,6 +549,10 @@ void TForm1::SpracheEinstellen(int sprache) {
     MultiLang1->LoadLanguageList(ProgrammPfad + "custom.lng");
     const std::int32_t quelle = MultiLang1->Language();
     MultiLang1->SetLanguage(sprache);
+    // The runtime's error texts follow the program's language.
+    rtl::SetMessageLanguage(rtl::LowerCase(MultiLang1->LanguageNames(MultiLang1->Language())).rfind("eng", 0) == 0
+                                ? rtl::MessageLanguage::English
+                                : rtl::MessageLanguage::German);
     MultiLang1->TranslateComponent(this, true, quelle);
     for (int c = 0; c < kGridSpalten; ++c)
         DBGrid1->SetCells(
@@ -639,7 +644,16 @@ void TForm1::OhneProjekt() {
 
 void TForm1::GrunddatenLaden() {
     OhneProjekt();
-    SystemTabelleLesen(ProgrammPfad + "Tabellen.dat", SystemTabelle);
+    // A damaged table is reported and the program runs on without widths, so that the
+    // price regeneration can build the table anew.
+    const auto melden = [](const std::exception& e) { vcl::MessageDlg(e.what(), vcl::mtError, {vcl::mbOK}); };
+    try {
+        SystemTabelleLesen(ProgrammPfad + "Tabellen.dat", SystemTabelle);
+    } catch (const EInOutError& e) {
+        for (TSystemSatz& s : SystemTabelle)
+            s.DN.fill("X");
+        melden(e);
+    }
     SystemNamenSetzen(SystemTabelle);
     AnzeigeLeeren();
     ProjektDatei.clear();
@@ -654,7 +668,13 @@ void TForm1::GrunddatenLaden() {
     Table1.Close();
     GridAnzeigen();
     DBGrid1->Hide();
-    GewichtTabelleLesen(ProgrammPfad + "Gewicht.dat", GewichtTabelle);
+    try {
+        GewichtTabelleLesen(ProgrammPfad + "Gewicht.dat", GewichtTabelle);
+    } catch (const EInOutError& e) {
+        for (TGewichtSatz& s : GewichtTabelle)
+            s.Wert.fill("X");
+        melden(e);
+    }
 }
 
 std::string TForm1::NullText() const {

@@ -3,6 +3,7 @@
 #include "pricetool/main/file_copy.h"
 
 #include "platform/rtl/binrec.h"
+#include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 
@@ -96,7 +97,7 @@ std::string BemerkungLesen(std::string_view record, std::size_t offset) {
 
 std::string DateiLesen(const std::string& datei) {
     std::string bytes;
-    if (!rtl::ReadFileBytes(rtl::ResolvePath(datei), bytes)) throw EInOutError("File not found: " + datei);
+    if (!rtl::ReadFileBytes(rtl::ResolvePath(datei), bytes)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotFound, datei));
     return bytes;
 }
 
@@ -105,7 +106,7 @@ std::string ProjektBytes(const std::string& datei) {
     std::string bytes = DateiLesen(datei);
     if (bytes.size() % kAbschnittSatzGroesse != 0 ||
         bytes.size() < kAbschnittSatzGroesse * static_cast<std::size_t>(kAbschnittAnzahl))
-        throw EInOutError("Invalid project file: " + datei);
+        throw EInOutError(rtl::ErrorText(rtl::RtlError::InvalidFile, datei));
     return bytes;
 }
 
@@ -114,7 +115,7 @@ void PruefeAbschnitt(int k) {
 }
 
 void Speichern(const std::string& datei, const std::string& bytes) {
-    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), bytes)) throw EInOutError("File not written: " + datei);
+    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), bytes)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, datei));
 }
 
 } // namespace
@@ -136,7 +137,7 @@ std::string AbschnittSatzSchreiben(const TAbschnittSatz& satz) {
 }
 
 TAbschnittSatz AbschnittSatzLesen(std::string_view record) {
-    if (record.size() < kAbschnittSatzGroesse) throw EInOutError("Read beyond end of file");
+    if (record.size() < kAbschnittSatzGroesse) throw EInOutError(rtl::ErrorText(rtl::RtlError::ReadBeyondEnd));
     TAbschnittSatz s;
     for (const TTextFeld& f : kFelder)
         TexteLesen(record, f, s);
@@ -151,7 +152,7 @@ TAbschnittSatz AbschnittSatzLesen(std::string_view record) {
 }
 
 TAbschnittSatz AltSatzKonvertieren(std::string_view alt) {
-    if (alt.size() < kAbschnittSatzAltGroesse) throw EInOutError("Read beyond end of file");
+    if (alt.size() < kAbschnittSatzAltGroesse) throw EInOutError(rtl::ErrorText(rtl::RtlError::ReadBeyondEnd));
     TAbschnittSatz s;
     for (const TTextFeld& f : kAltFelder)
         TexteLesen(alt, f, s);
@@ -201,7 +202,7 @@ void KlkKonvertieren(const std::string& alteDatei, const std::string& neueDatei)
     const std::string alt = DateiLesen(alteDatei);
     if (alt.size() % kAbschnittSatzAltGroesse != 0 ||
         alt.size() < kAbschnittSatzAltGroesse * static_cast<std::size_t>(kAbschnittAnzahl))
-        throw EInOutError("Invalid project file: " + alteDatei);
+        throw EInOutError(rtl::ErrorText(rtl::RtlError::InvalidFile, alteDatei));
     std::string neu;
     neu.reserve(alt.size() / kAbschnittSatzAltGroesse * kAbschnittSatzGroesse);
     for (std::size_t at = 0; at < alt.size(); at += kAbschnittSatzAltGroesse)

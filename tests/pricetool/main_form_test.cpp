@@ -249,13 +249,20 @@ TEST_F(Start, RegisteredWindowsJoinTheStartInTheirOrderAndAFailingPhotoReportIsL
     EXPECT_EQ(Fenster("TForm1"), f);
 }
 
-TEST_F(Start, AMissingSystemTableEndsTheStart) {
+// A damaged table is a message in the program's words, and the program runs on without
+// widths (the price regeneration builds the tables anew); a missing empty table ends it.
+TEST_F(Start, AMissingOrShortTableIsReportedAndTheProgramRunsOn) {
     fs::remove(ordner + "Tabellen.dat");
-    EXPECT_THROW(TarifoStarten(), EInOutError);
-    vcl::testing::DestroyAllForms();
-    ProgrammOrdner();
     ASSERT_TRUE(rtl::WriteFileBytes(ordner + "Gewicht.dat", std::string(100, '\0')));
-    EXPECT_THROW(TarifoStarten(), EInOutError);
+    TForm1* f = TarifoStarten();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(antworten.texte,
+              (std::vector<std::string>{"Datei nicht gefunden: " + ordner + "Tabellen.dat",
+                                        Ansi("Die Datei ist unvollständig (Lesen über das Dateiende hinaus): ") +
+                                            ordner + "Gewicht.dat"}));
+    EXPECT_EQ(f->SystemTabelle[6].Name, "DW");
+    EXPECT_EQ(f->SystemTabelle[6].DN[1], "X");
+    EXPECT_EQ(f->GewichtTabelle[1].Wert[1], "X");
     vcl::testing::DestroyAllForms();
     ProgrammOrdner();
     fs::remove(ordner + "Leer.dbf");
