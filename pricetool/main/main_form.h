@@ -430,6 +430,8 @@ class TForm1 : public vcl::TForm {
     // ---- messages (translated by the caller) -----------------------------------------
     void MeldungInfo(const std::string& text);
     void MeldungWarnung(const std::string& text);
+    // A damaged or foreign project file: one message, nothing of the open project changes.
+    void ProjektdateiAbgelehnt(const std::string& datei);
     void MeldungHinweis(const std::string& text);
     // 6 Yes, 7 No, 2 Cancel (also when the box is closed).
     int FrageJaNeinAbbrechen(const std::string& text);
