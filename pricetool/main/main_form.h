@@ -387,6 +387,12 @@ class TForm1 : public vcl::TForm {
     void AbschnittRechnen(const std::string& objektRabatt);
     void SummenZeigen();
     void DataSource1UpdateData();
+    // Amounts nobody would quote are asked about, naming the field: true when accepted.
+    bool ObjektRabattBestaetigt(const std::string& rabatt);
+    // A configurator's total length beyond what the systems are built to.
+    bool LaengeBestaetigt(int mm);
+    // A negative quantity in the edited row is kept only when the user says so.
+    void NegativeAnzahlFragen();
     void AnzahlLoeschenClick();
     void BeiFragenClick();
 

@@ -385,6 +385,39 @@ TEST_F(Konfigurator, ImpossibleLengthsAndADamagedPartsFileWriteNothing) {
     EXPECT_FALSE(fs::exists(ordner + kWahlDatei));
 }
 
+TEST_F(Konfigurator, ALengthBeyondWhatTheSystemsAreBuiltToIsAskedAbout) {
+    NeuesProjekt(nullptr);
+    std::deque<std::string> knoepfe;
+    anders = [&](vcl::TForm& form) {
+        if (!vcl::testing::FindControl(&form, "Message")) return false;
+        MeldungBeantworten(form, texte, knoepfe);
+        return true;
+    };
+    const std::string frage = Ansi("Gesamtlänge") + " 9999,00 m: " +
+                              Ansi("Höher als 50 m wird keines der Systeme gebaut.") + "\r\n\r\n" +
+                              Ansi("Trotzdem übernehmen?");
+    konfigurieren = [&](TSchornsteinKonfigurator& k) {
+        knoepfe = {"No"};
+        k.LEdit1->SetText("9999");
+        k.OkButton1->Click();
+        EXPECT_EQ(k.ModalResult(), vcl::mrNone);
+        EXPECT_FALSE(fs::exists(ordner + kWahlDatei));
+        knoepfe = {"Yes"};
+        k.OkButton1->Click();
+    };
+    EXPECT_TRUE(f->SchornErstellenClick("40", "", "150"));
+    EXPECT_EQ(texte, (std::vector<std::string>{frage, frage}));
+    EXPECT_TRUE(fs::exists(ordner + kWahlDatei));
+    // 50 m is built without a question.
+    texte.clear();
+    konfigurieren = [](TSchornsteinKonfigurator& k) {
+        k.LEdit1->SetText("50");
+        k.OkButton1->Click();
+    };
+    EXPECT_TRUE(f->SchornErstellenClick("40", "", "150"));
+    EXPECT_TRUE(texte.empty()) << texte[0];
+}
+
 TEST_F(Konfigurator, TheSectionDialogListsSystemsWidthsHelpAndNames) {
     NeuesProjekt([](TForm3& d) {
         // The name list file is made with three names.

@@ -293,6 +293,51 @@ TEST_F(Projekte, TheGridAppliesItsInputRulesToAnEditedRow) {
     EXPECT_EQ(s.Anzahl[2], "  4,00");
 }
 
+TEST_F(Projekte, ANegativeQuantityOrADiscountOver100PercentIsAskedAboutNamingTheField) {
+    DialogEinsetzen();
+    NeuesProjekt();
+    const std::string trotzdem = "\r\n\r\n" + Key("Trotzdem übernehmen?");
+    // A negative quantity: No takes it back, Yes keeps it and it lowers the total.
+    knoepfe = {"No"};
+    Tippen(1, 2, "-5");
+    f->DBGrid1->SetRow(3);
+    EXPECT_EQ(texte, std::vector<std::string>{Key("Anzahl") + " -5: " + Key("Eine negative Anzahl mindert die Summe.") +
+                                              trotzdem});
+    EXPECT_EQ(f->DBGrid1->Cells(1, 2), "");
+    EXPECT_EQ(f->Label17->Caption(), "    0,00");
+    texte.clear();
+    knoepfe = {"Yes"};
+    Tippen(1, 2, "-1");
+    f->DBGrid1->SetRow(3);
+    EXPECT_EQ(texte.size(), 1u);
+    EXPECT_EQ(f->DBGrid1->Cells(1, 2), " -1,00");
+    // A quantity of the kind a quote has is taken without a word.
+    texte.clear();
+    Tippen(1, 4, "2");
+    f->DBGrid1->SetRow(5);
+    EXPECT_TRUE(texte.empty());
+
+    // An object discount over 100 %: No shows the dialog again, Yes takes it; 100 % is
+    // asked about by no one.
+    const std::string frage = Key("Objektrabatt") + " 150,00 %: " + Key("Über 100 % wird der Nettopreis negativ.") + trotzdem;
+    dialoge = {Manuell("Kamin", 0, 1, "150,00"), Manuell("Kamin", 0, 1, "100,00")};
+    texte.clear();
+    knoepfe = {"No"};
+    gezeigt.clear();
+    f->AbschnittNeu1->Click();
+    EXPECT_EQ(gezeigt.size(), 2u);
+    EXPECT_EQ(texte, std::vector<std::string>{frage});
+    EXPECT_EQ(Satz(f->AktAbschnitt + 1).ObjektRabatt, "100,00");
+    dialoge = {Manuell("Kamin", 0, 1, "150,00")};
+    texte.clear();
+    knoepfe = {"Yes"};
+    gezeigt.clear();
+    f->AbschnittNeu1->Click();
+    EXPECT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(texte, std::vector<std::string>{frage});
+    EXPECT_EQ(Satz(f->AktAbschnitt + 1).ObjektRabatt, "150,00");
+}
+
 TEST_F(Projekte, ShowingASectionPutsItsStoredPositionsIntoTheTableAndStoringTakesThemBack) {
     NeuesProjekt();
     TAbschnittSatz s = Satz(1);
