@@ -2,6 +2,7 @@
 
 #include "pricetool/docs/plain_printout.h"
 #include "pricetool/main/discount_groups.h"
+#include "pricetool/main/section_totals.h"
 
 #include "platform/rtf/selection.h"
 #include "platform/rtl/datetime.h"
@@ -40,9 +41,7 @@ std::string Betrag(const char* format, double wert) {
 // so that the figures of the totals block add up on paper and agree with the price
 // summary, which works from the amounts the main window shows.
 float Gedruckt(double wert) {
-    double cent = 0;
-    if (!rtl::TryStrToFloat(rtl::Format("%.2f", {wert}), cent)) return static_cast<float>(wert);
-    return static_cast<float>(cent);
+    return static_cast<float>(BetragGerundet(wert));
 }
 
 

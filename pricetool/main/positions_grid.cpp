@@ -64,7 +64,7 @@ void TForm1::AbschnittRechnen(const std::string& objektRabatt) {
         v.TqTz = TqTz;
         const TAbschnittSummen s = SummenBerechnen(Table1, v);
 
-        const auto betrag = [](double x) { return rtl::Format("%8.2f", {x}); };
+        const auto betrag = [](double x) { return rtl::Format("%8.2f", {BetragGerundet(x)}); };
         Label20->SetCaption("LZ " + rtl::Trim(betrag(s.LZ)) + " TZ " + rtl::Trim(betrag(s.TZ)));
         Label_LzPr->SetCaption(betrag(s.LZ + s.TZ));
         Label_LzKg->SetCaption(rtl::Trim(betrag(s.Gewicht)));

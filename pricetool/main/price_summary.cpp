@@ -5,6 +5,7 @@
 #include "pricetool/main/language_keys.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/multi_lang.h"
+#include "pricetool/main/section_totals.h"
 
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
@@ -18,7 +19,7 @@ namespace tarifo {
 namespace {
 
 std::string Betrag(double x) {
-    return rtl::Format("%8.2f", {x});
+    return rtl::Format("%8.2f", {BetragGerundet(x)});
 }
 
 std::string BetragOderLeer(double x) {
@@ -57,8 +58,10 @@ void PreisSpaltenFuellen(const std::vector<TAbschnittsUebersicht>& abschnitte, c
 
     // The project's object discount reduces the net sum once, before surcharges and tax.
     const double p = rtl::StrToFloat(v.ObjektRabatt);
+    nettoSumme = BetragGerundet(nettoSumme);
+    zuschlagSumme = BetragGerundet(zuschlagSumme);
     if (p > 0) {
-        nettoSumme *= 1 - p / 100;
+        nettoSumme = BetragGerundet(nettoSumme * (1 - p / 100));
         netto.insert(netto.end(), {"", Betrag(nettoSumme)});
         objekt.insert(objekt.end(), {"", rtl::Format("%5.2f", {p})});
         system.insert(system.end(), {"", "Gesamt-Objektrabatt"});
@@ -67,7 +70,7 @@ void PreisSpaltenFuellen(const std::vector<TAbschnittsUebersicht>& abschnitte, c
     netto.insert(netto.end(), {"", Betrag(zuschlagSumme)});
 
     const double satz = rtl::StrToFloat(v.Mwst);
-    const double steuer = satz * (nettoSumme + zuschlagSumme) / 100;
+    const double steuer = BetragGerundet(satz * (nettoSumme + zuschlagSumme) / 100);
     system.insert(system.end(), {"", v.Mwst + " " + v.MwstText, "", "Endpreis"});
     netto.insert(netto.end(), {"", Betrag(steuer), "", Betrag(nettoSumme + zuschlagSumme + steuer)});
 }

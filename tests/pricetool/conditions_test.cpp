@@ -13,6 +13,7 @@
 #include "pricetool/main/program_start.h"
 #include "pricetool/main/project_data_dialog.h"
 #include "pricetool/main/section_record.h"
+#include "pricetool/main/section_totals.h"
 #include "pricetool/main/settings_file.h"
 #include "pricetool/main/user_settings.h"
 
@@ -447,6 +448,43 @@ TEST_F(Konditionen, PurchaseConditionsGoToTheSettingsFileAndRecordTwoOfAnOpenPro
     EXPECT_EQ(f->Abschnitte[2].Rabatt[4], "9,00");
     EXPECT_EQ(f->Abschnitte[1].Rabatt[4], "0,00");
     EXPECT_EQ(Ini("WG", "W4"), "9,00");
+}
+
+// One rule for every printed amount: whole cents, halves away from zero, on the decimal
+// value whatever its binary form.
+TEST(Preisuebersicht, AmountsAreRoundedToCentsWithHalvesAwayFromZero) {
+    const struct {
+        double wert;
+        double cent;
+    } faelle[] = {
+        {1963.65 * 0.9, 1767.29}, // 1767,285: the binary value lies just below the half
+        {2.675, 2.68},            // so does 2,675 itself
+        {1.005, 1.01},
+        {0.125, 0.13},
+        {-0.125, -0.13},
+        {1767.284, 1767.28},
+        {0.0, 0.0},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(BetragGerundet(f.wert), f.cent) << f.wert;
+}
+
+// The summary's totals are the sums of its printed lines: 1963,65 less 10 % is 1767,285,
+// printed 1767,29 as the offer prints it; 19 % of 1767,29 + 100,00 = 1867,29 is 354,7851,
+// printed 354,79; the final price 1867,29 + 354,79 = 2222,08.
+TEST(Preisuebersicht, PrintedTotalsAreTheSumsOfThePrintedLines) {
+    TPreisVorgaben v;
+    v.Ueberschriften = {"Abschnitt:", "System:", "Liste:", "Summe:", "Objekt  %:", "Netto:"};
+    v.ObjektRabatt = "10,00";
+    v.Mwst = "19";
+    v.MwstText = "% Mwst.";
+    std::vector<TAbschnittsUebersicht> abschnitte(2);
+    abschnitte[0] = {"Haus", "DW", "150", 1500, 1500, 0, 1500, 60};
+    abschnitte[1] = {"Garage", "EW", "130", 463.65, 463.65, 0, 463.65, 40};
+    TPreisSpalten s;
+    PreisSpaltenFuellen(abschnitte, v, s);
+    EXPECT_EQ(s[5], (std::vector<std::string>{"Netto:", "", " 1500,00", "  463,65", "", " 1963,65", "", " 1767,29",
+                                              "", "  100,00", "", "  354,79", "", " 2222,08"}));
 }
 
 TEST(Preisuebersicht, ColumnsOfASmallProjectAsComputedByHand) {
