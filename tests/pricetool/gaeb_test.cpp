@@ -362,16 +362,17 @@ TEST(Gaeb2000, TextsAreRtfFragmentsWithReservedCharactersEscaped) {
 TEST(Tender, BothFilesOfASmallTenderMatchTheirGoldenFiles) {
     const TLeistungsverzeichnis lv = KleineAusschreibung();
     const std::string ordner = tarifo_test::Wurzel() + "/";
-    const std::string name = GaebDateiName("C:\\Projekte\\M\xFCller.klx");
-    EXPECT_EQ(name, "M\xFCller.d81");
+    // Tender programs tell the forms by their extensions.
+    EXPECT_EQ(GaebDateiName("C:\\Projekte\\M\xFCller.klx", true), "M\xFCller.d81");
+    EXPECT_EQ(GaebDateiName("C:\\Projekte\\M\xFCller.klx", false), "M\xFCller.p81");
     const struct {
         std::string text;
         const char* golden;
-    } formen[] = {{Gaeb90Text(lv), "gaeb90.d81"}, {Gaeb2000Text(lv), "gaeb2000.d81"}};
+    } formen[] = {{Gaeb90Text(lv), "gaeb90.d81"}, {Gaeb2000Text(lv), "gaeb2000.p81"}};
     for (const auto& f : formen) {
-        ASSERT_TRUE(GaebDateiSchreiben(ordner + name, f.text));
+        ASSERT_TRUE(GaebDateiSchreiben(ordner + f.golden, f.text));
         std::string datei;
-        ASSERT_TRUE(rtl::ReadFileBytes(ordner + name, datei));
+        ASSERT_TRUE(rtl::ReadFileBytes(ordner + f.golden, datei));
         EXPECT_EQ(datei, Golden(f.golden)) << f.golden;
     }
     // GAEB 90: 80 columns everywhere, numbered in order, an empty line at the end.
