@@ -420,6 +420,65 @@ TEST_F(Konditionen, TheDialogChecksItsNumbersAndOnlyOkOrTheCloseBoxTakeThemOver)
     Form2()->Kopf = nullptr;
 }
 
+TEST_F(Konditionen, EnterGoesToTheNextRowAndAMarkedCellIsCorrectedWithoutTheMessageAgain) {
+    TAbschnittSatz kopf;
+    kopf.Rabatt.fill("0,00");
+    kopf.TZ.fill("0,00");
+    Form2()->Kopf = &kopf;
+    Form6()->Modus = kKundenKonditionen;
+    bool offen = false;
+    konditionen = [&](TForm6& d) {
+        vcl::TStringGrid* g = d.StringGrid2;
+        g->SetFocus();
+        g->SetRow(1);
+        g->SetCol(0);
+        vcl::testing::TypeText("1", g); // the first character opens the editor
+        vcl::testing::TypeText("2");
+        vcl::testing::SendKey(vcl::VK_RETURN);
+        // The cell is taken, the dialog stays open, the next row is current.
+        EXPECT_EQ(d.ModalResult(), vcl::mrNone);
+        EXPECT_EQ(g->Row(), 2);
+        EXPECT_EQ(d.Rabatt(1), "12,00");
+        vcl::testing::TypeText("x", g);
+        vcl::testing::TypeText("1y");
+        vcl::testing::SendKey(vcl::VK_RETURN);
+        EXPECT_EQ(d.ModalResult(), vcl::mrNone);
+        EXPECT_EQ(d.Rabatt(2), "###");
+        EXPECT_EQ(texte, std::vector<std::string>{f->msgKeineZahl});
+        // Clicking the marked cell to correct it: no message in the way.
+        vcl::testing::Click(g, g->CellRect(0, 2).Left + 5, g->CellRect(0, 2).Top + 5);
+        EXPECT_EQ(g->Row(), 2);
+        EXPECT_EQ(texte.size(), 1u);
+        vcl::testing::TypeText("3");
+        vcl::testing::SendKey(vcl::VK_RETURN);
+        EXPECT_EQ(d.Rabatt(2), "3,00");
+        EXPECT_EQ(texte.size(), 1u);
+        offen = d.ModalResult() == vcl::mrNone;
+        d.Button1->Click();
+        if (d.ModalResult() == vcl::mrNone) d.Button2->Click();
+    };
+    eingaben = {"FIRBO"};
+    Form2()->ArtgrpClick();
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(kopf.Rabatt[1], "12,00");
+    EXPECT_EQ(kopf.Rabatt[2], "3,00");
+
+    // A marked cell left as it is still keeps OK from taking the dialog over.
+    texte.clear();
+    konditionen = [&](TForm6& d) {
+        d.StringGrid2->SetCells(0, 3, "###");
+        d.Button1->Click();
+        offen = d.ModalResult() == vcl::mrNone;
+        d.StringGrid2->SetCells(0, 3, "1");
+        d.Button1->Click();
+    };
+    eingaben = {"FIRBO"};
+    Form2()->ArtgrpClick();
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(texte, std::vector<std::string>{f->msgKeineZahl});
+    Form2()->Kopf = nullptr;
+}
+
 TEST_F(Konditionen, PurchaseConditionsGoToTheSettingsFileAndRecordTwoOfAnOpenProject) {
     f->IniSchreiben("WG", "W1", "12,5");
     f->IniSchreiben("WG", "W2", "0");
