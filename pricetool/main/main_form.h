@@ -387,6 +387,9 @@ class TForm1 : public vcl::TForm {
     void AbschnittRechnen(const std::string& objektRabatt);
     void SummenZeigen();
     void DataSource1UpdateData();
+    // The grid fills the middle of the window; the description columns take what the
+    // others leave.
+    void GridEinpassen();
     // Amounts nobody would quote are asked about, naming the field: true when accepted.
     bool ObjektRabattBestaetigt(const std::string& rabatt);
     // A configurator's total length beyond what the systems are built to.
