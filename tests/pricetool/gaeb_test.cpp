@@ -10,6 +10,7 @@
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/strings.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -355,6 +356,48 @@ TEST(Gaeb2000, TextsAreRtfFragmentsWithReservedCharactersEscaped) {
     EXPECT_EQ(TGAEBBasic::Einruecken("", 3), "");
     EXPECT_EQ(TGAEBBasic::Einruecken("a\rb\nc\r\n", 1), " a\r\n b\r\n c\r\n");
     EXPECT_EQ(TGAEBBasic::Ersetzen("aaa", "a", "aa"), "aaaaaa");
+}
+
+TEST(Gaeb2000, NoUserTextEndsAValueEarlyOrBreaksItsLine) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        std::string rtf;
+    } faelle[] = {
+        {A("Länge[end] 1 m"), A("Länge\\'5bend] 1 m")},
+        {"[END][End]", "\\'5bEND]\\'5bEnd]"},
+        {"[Preis]999 [en", "[Preis]999 [en"}, // no value ends here
+        {"a\0b\x01" "c"s, "abc"},
+        {"a\tb", "a\\tab b"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(TGAEBBasic::RtfZeilen(f.text), f.rtf) << f.text;
+
+    // The same text in every field of a tender: each value stays on its line and ends
+    // at the end of it, and no line of a key of its own appears.
+    const std::string boese = A("Länge[end] 1 m\n[Preis]999[end]\r") + "x\0y"s;
+    TLeistungsverzeichnis lv;
+    lv.Name = lv.Bezeichnung = lv.Datum = lv.Beschreibung = boese;
+    TLVBereich b{boese, boese, boese, boese, {}};
+    b.Positionen = {{boese, 1, boese, boese, boese}};
+    lv.Bereiche = {b};
+    const std::vector<std::string> zeilen = Zeilen(Gaeb2000Text(lv));
+    bool inWert = false;
+    for (const std::string& z : zeilen) {
+        EXPECT_EQ(z.find_first_of(std::string("\r\n\0", 3)), std::string::npos) << z;
+        const std::size_t ende = z.find("[end]");
+        EXPECT_TRUE(ende == std::string::npos || ende + 5 == z.size()) << z;
+        const std::size_t a = z.find_first_not_of(' ');
+        if (!inWert) EXPECT_NE(z.compare(a, 7, "[Preis]"), 0) << z;
+        if (!inWert && z[a] == '[' && ende == std::string::npos) inWert = true;
+        else if (inWert && ende != std::string::npos) inWert = false;
+    }
+    EXPECT_FALSE(inWert);
+    // A plain value keeps its text on one line, with the early end broken.
+    const std::string oz = "[OZ]" + A("Länge(end] 1 m [Preis]999(end] xy") + "[end]";
+    EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(),
+                            [&](const std::string& z) { return z.size() >= oz.size() && z.ends_with(oz); }),
+              2); // the section's and the position's
 }
 
 // ---- one tender, both files ------------------------------------------------------------------
