@@ -23,6 +23,18 @@ bool EndeFolgt(std::string_view text, std::size_t i) {
     return true;
 }
 
+// The bracket of every "[end]" of a written text replaced; done on what is written, since
+// dropping characters can bring a "[" and an "end]" together.
+std::string EndeBrechen(const std::string& text, std::string_view klammer) {
+    std::string s;
+    s.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (EndeFolgt(text, i)) s += klammer;
+        else s += text[i];
+    }
+    return s;
+}
+
 // One line "[Key]value[end]" with its line end. A value is one line: line breaks and
 // other control characters become blanks, null bytes are dropped, and "[end]" in the
 // text is written "(end]".
@@ -32,12 +44,13 @@ std::string Wert(std::string_view schluessel, std::string_view wert) {
     s += '[';
     s += schluessel;
     s += ']';
-    for (std::size_t i = 0; i < wert.size(); ++i) {
-        const char c = wert[i];
+    std::string text;
+    text.reserve(wert.size());
+    for (const char c : wert) {
         if (c == '\0') continue;
-        if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') s += ' ';
-        else s += EndeFolgt(wert, i) ? '(' : c;
+        text += static_cast<unsigned char>(c) < 0x20 || c == '\x7F' ? ' ' : c;
     }
+    s += EndeBrechen(text, "(");
     s += "[end]";
     s += kCrLf;
     return s;
@@ -101,13 +114,11 @@ std::string TGAEBBasic::RtfZeilen(std::string_view text) {
             s += "\\tab ";
         } else if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
             continue;
-        } else if (EndeFolgt(text, i)) {
-            s += "\\'5b";
         } else {
             s += c;
         }
     }
-    return s;
+    return EndeBrechen(s, "\\'5b");
 }
 
 // ---- note blocks, positions, sections ------------------------------------------------------

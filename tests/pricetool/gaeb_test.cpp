@@ -368,6 +368,7 @@ TEST(Gaeb2000, NoUserTextEndsAValueEarlyOrBreaksItsLine) {
         {"[END][End]", "\\'5bEND]\\'5bEnd]"},
         {"[Preis]999 [en", "[Preis]999 [en"}, // no value ends here
         {"a\0b\x01" "c"s, "abc"},
+        {"[\0\x02" "end]"s, "\\'5bend]"}, // brought together by what is dropped
         {"a\tb", "a\\tab b"},
     };
     for (const auto& f : faelle)
