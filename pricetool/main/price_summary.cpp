@@ -10,9 +10,10 @@
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/application.h"
-#include "platform/vcl/bitmap.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/printers.h"
+
+#include <algorithm>
 
 namespace tarifo {
 
@@ -184,22 +185,45 @@ void TForm23::Button1Click() {
     vcl::Printer()->SetTitle(Caption());
     vcl::TPrintDialog dialog(nullptr);
     if (!dialog.Execute()) return;
-    const vcl::TColor farbe = Color();
-    SetColor(vcl::clWhite);
-    Button1->Hide();
-    Button2->Hide();
-    struct Zurueck {
-        TForm23* form;
-        vcl::TColor farbe;
-        ~Zurueck() {
-            form->SetColor(farbe);
-            form->Button1->Show();
-            form->Button2->Show();
+    Drucken();
+}
+
+void TForm23::Drucken() {
+    // The columns as text in the window's layout, so that a PDF of it can be searched and
+    // its figures copied.
+    vcl::TPrinter* p = vcl::Printer();
+    p->SetTitle(Caption());
+    p->SetOrientation(vcl::poPortrait);
+    p->BeginDoc();
+    try {
+        const double mass = p->DeviceCaps(vcl::LOGPIXELSX) / 96.0;
+        const int rand = static_cast<int>(15 / 25.4 * p->DeviceCaps(vcl::LOGPIXELSX)) - p->DeviceCaps(vcl::PHYSICALOFFSETX);
+        const int oben = static_cast<int>(15 / 25.4 * p->DeviceCaps(vcl::LOGPIXELSY)) - p->DeviceCaps(vcl::PHYSICALOFFSETY);
+        // The window's columns shrunk to the page where they are wider.
+        const double breite = std::min(mass, (p->PageWidth() - 2.0 * rand) / (ClientWidth() - 16));
+        vcl::TCanvas& c = p->Canvas();
+        c.Font().SetName("Arial");
+        c.Font().SetStyle({vcl::fsBold});
+        c.Font().SetSize(12);
+        c.TextOut(rand, oben, Caption());
+        int y = oben + c.TextHeight(Caption()) * 2;
+        c.Font().SetSize(9);
+        const int zeile = c.TextHeight("Ag") * 5 / 4;
+        for (vcl::TMemo* m : Memos) {
+            const int links = rand + static_cast<int>((m->Left() - 8) * breite);
+            const int rechts = links + static_cast<int>(m->Width() * breite);
+            for (int i = 0; i < m->Lines().Count(); ++i) {
+                const std::string text = rtl::Trim(m->Lines().Strings(i));
+                if (text.empty()) continue;
+                const int x = m->Alignment() == vcl::taRightJustify ? rechts - c.TextWidth(text) - 4 : links;
+                c.TextOut(x, y + i * zeile, text);
+            }
         }
-    } zurueck{this, farbe};
-    vcl::TBitmap bild;
-    vcl::GetControlImage(this, bild);
-    vcl::PrintImageFitted(bild, Caption());
+    } catch (...) {
+        p->Abort();
+        throw;
+    }
+    p->EndDoc();
 }
 
 void TForm23::Button2Click() {

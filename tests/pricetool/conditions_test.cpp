@@ -20,7 +20,9 @@
 #include "platform/db/table.h"
 #include "platform/rtl/binrec.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/printers.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -108,6 +110,7 @@ class Konditionen : public ::testing::Test {
                     zeilen.push_back(m->Lines().Strings(i));
                 uebersicht.push_back(zeilen);
             }
+            if (uebersichtDrucken) d->Drucken();
             d->Button2->Click();
             return;
         }
@@ -184,6 +187,7 @@ class Konditionen : public ::testing::Test {
     std::function<void(TForm6&)> konditionen;
     std::function<void(TForm7&)> anwender;
     std::vector<std::vector<std::string>> uebersicht;
+    bool uebersichtDrucken = false;
 };
 
 } // namespace
@@ -238,6 +242,26 @@ TEST_F(Konditionen, DiscountsOfTheConditionsAreAppliedToTheSectionAndItsTotalsAs
               (std::vector<std::string>{"Netto:", "", "  307,40", "", "  307,40", "", "  276,66", "",
                                         "   23,40", "", "   57,01", "", "  357,07"}));
     EXPECT_EQ(f->ListBox1->ItemIndex(), 0);
+
+    // Printed, the summary is text on the page, not a picture of the window: its words
+    // and figures can be searched and copied from a PDF.
+    vcl::testing::UseRecordingPrinters({{"Aufzeichner", 300}}, "Aufzeichner");
+    vcl::Printer()->SetPrinterByName("Aufzeichner");
+    vcl::testing::ClearPrinterLog();
+    uebersichtDrucken = true;
+    f->SumButton->Click();
+    uebersichtDrucken = false;
+    const std::vector<std::string>& log = vcl::testing::PrinterLog();
+    const auto gedruckt = [&](const std::string& t) {
+        return std::count_if(log.begin(), log.end(), [&](const std::string& z) {
+            return z.rfind("TextOut", 0) == 0 && z.find("\"" + t + "\"") != std::string::npos;
+        });
+    };
+    for (const char* t : {"Schornstein 1", "Gesamt-Objektrabatt", "Endpreis", "276,66", "57,01", "357,07"})
+        EXPECT_EQ(gedruckt(t), 1) << t;
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& z) { return z.find("Draw") != std::string::npos; }),
+              0);
+    EXPECT_EQ(log.back().rfind("EndDoc", 0), 0u);
 
     // Hidden: every row at 0, the totals without the discounts and without the project's
     // object discount on the surcharge.
