@@ -26,6 +26,15 @@ namespace tarifo {
 
 namespace {
 
+// "999" marks a system without widths (the lists): the user sees that, not the marker.
+std::string BreitenText(const std::string& dn) {
+    return dn == "999" ? Uebersetzt("#form3.ComboBoxDN:ohne#") : dn;
+}
+
+} // namespace
+
+namespace {
+
 // The codes whose chimney the builder can assemble.
 bool MitKonfigurator(int code) {
     switch (code) {
@@ -288,7 +297,7 @@ void TForm3::InitBoxSysBoxDN() {
         for (int nr = 1; nr <= kSystemAnzahl; ++nr)
             if ((*systeme)[nr].Name == name)
                 for (int k = 1; k <= 19; ++k)
-                    if ((*systeme)[nr].DN[k] != "X") ComboBoxDN->Items().Add((*systeme)[nr].DN[k]);
+                    if ((*systeme)[nr].DN[k] != "X") ComboBoxDN->Items().Add(BreitenText((*systeme)[nr].DN[k]));
     ComboBoxDN->SetItemIndex(AktDN - 1 < ComboBoxDN->Items().Count() ? AktDN - 1 : -1);
 
     ButtonSetzen();
@@ -312,7 +321,7 @@ void TForm3::cSysClick() {
             if ((*systeme)[nr].Name == name)
                 for (int k = 1; k <= 19; ++k) {
                     const std::string& dn = (*systeme)[nr].DN[k];
-                    if (dn != "X") ComboBoxDN->Items().Add(dn == "214" ? "200+140" : dn);
+                    if (dn != "X") ComboBoxDN->Items().Add(dn == "214" ? "200+140" : BreitenText(dn));
                 }
     }
     ComboBoxDN->SetItemIndex(ComboBoxDN->Items().Count() > 0 ? 0 : -1);

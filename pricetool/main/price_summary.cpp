@@ -45,7 +45,9 @@ void PreisSpaltenFuellen(const std::vector<TAbschnittsUebersicht>& abschnitte, c
         zuschlagSumme += a.Zuschlag;
         if (a.System.empty()) continue;
         name.push_back(a.Name);
-        system.push_back(a.Name.empty() ? std::string() : a.System + " " + a.Nennweite + " mm");
+        // "999" marks a system without widths, such as the accessories list.
+        const bool ohneWeite = rtl::Trim(a.Nennweite).empty() || rtl::Trim(a.Nennweite) == "999";
+        system.push_back(a.Name.empty() ? std::string() : ohneWeite ? a.System : a.System + " " + a.Nennweite + " mm");
         liste.push_back(BetragOderLeer(a.Liste));
         summe.push_back(BetragOderLeer(a.Summe));
         objekt.push_back(BetragOderLeer(a.Objekt));

@@ -447,6 +447,14 @@ TEST_F(Konfigurator, TheSectionDialogListsSystemsWidthsHelpAndNames) {
     d->InitBoxSysBoxDN();
     EXPECT_EQ(d->ComboBoxDN->Text(), "150");
     EXPECT_TRUE(d->SystemUnveraendert);
+    // The lists have no width: the dialog says so instead of showing the marker "999".
+    d->AktSystem = 15;
+    d->AktDN = 1;
+    d->InitBoxSysBoxDN();
+    EXPECT_EQ(d->ComboBoxDN->Text(), "ohne");
+    d->AktSystem = 6;
+    d->AktDN = 2;
+    d->InitBoxSysBoxDN();
     // Width 80 of code 40 leaves only the manual fill; code 31 keeps the builder.
     const struct {
         int system;
@@ -463,13 +471,14 @@ TEST_F(Konfigurator, TheSectionDialogListsSystemsWidthsHelpAndNames) {
         EXPECT_EQ(d->button2->Enabled(), fall.en13384) << fall.system << " " << fall.weite;
         EXPECT_TRUE(d->OkKnopf->Enabled());
     }
-    // "214" as stored when shown, as "200+140" once the system is picked; "999" listed.
+    // "214" as stored when shown, as "200+140" once the system is picked; the no-width
+    // marker "999" as the word.
     f->SystemTabelle[6].DN[1] = "214";
     f->SystemTabelle[6].DN[3] = "999";
     d->AktSystem = 6;
     d->InitBoxSysBoxDN();
     EXPECT_EQ(d->ComboBoxDN->Items().Strings(0), "214");
-    EXPECT_EQ(d->ComboBoxDN->Items().Strings(2), "999");
+    EXPECT_EQ(d->ComboBoxDN->Items().Strings(2), "ohne");
     d->cSysClick();
     EXPECT_EQ(d->ComboBoxDN->Items().Strings(0), "200+140");
 

@@ -570,6 +570,21 @@ TEST(Preisuebersicht, PrintedTotalsAreTheSumsOfThePrintedLines) {
                                               "", "  100,00", "", "  354,79", "", " 2222,08"}));
 }
 
+// A list section has no width ("999" in the system table): its system stands alone.
+TEST(Preisuebersicht, AListWithoutWidthShowsItsSystemAlone) {
+    TPreisVorgaben v;
+    v.ObjektRabatt = "0,00";
+    v.Mwst = "19";
+    std::vector<TAbschnittsUebersicht> abschnitte(2);
+    abschnitte[0] = {"Haus", "DW", "150", 100, 100, 0, 100, 0};
+    abschnitte[1] = {"Zubehör", Ansi("Zubehör"), "999", 20, 20, 0, 20, 0};
+    TPreisSpalten s;
+    PreisSpaltenFuellen(abschnitte, v, s);
+    ASSERT_GE(s[1].size(), 4u);
+    EXPECT_EQ(s[1][2], "DW 150 mm");
+    EXPECT_EQ(s[1][3], Ansi("Zubehör"));
+}
+
 TEST(Preisuebersicht, ColumnsOfASmallProjectAsComputedByHand) {
     TPreisVorgaben v;
     v.Ueberschriften = {"Abschnitt:", "System:", "Liste:", "Summe:", "Objekt  %:", "Netto:"};
