@@ -59,14 +59,15 @@ TForm6::TForm6(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     StringGrid1->SetOptions(StringGrid1->Options().Include(vcl::goRowSelect));
     StringGrid1->OnClick = [this](vcl::TObject*) { Row_1_Synchronize(); };
 
-    StringGrid2 = Gitter(this, "StringGrid2", 272, 124);
+    // Both columns whole, with their grid lines and the border ("TZ %" was cut).
+    StringGrid2 = Gitter(this, "StringGrid2", 272, 130);
     StringGrid2->SetColWidths(0, 60);
     StringGrid2->SetColWidths(1, 60);
     StringGrid2->SetOptions(StringGrid2->Options().Include(vcl::goEditing));
     StringGrid2->OnClick = [this](vcl::TObject*) { RowSynchronize(); };
     StringGrid2->OnExit = [this](vcl::TObject*) { RowSynchronize(); };
 
-    StringGrid3 = Gitter(this, "StringGrid3", 400, 10);
+    StringGrid3 = Gitter(this, "StringGrid3", 406, 10);
     StringGrid3->Hide();
     StringGrid3->OnClick = [this](vcl::TObject*) { RowSynchronize(); };
     StringGrid3->OnExit = [this](vcl::TObject*) { RowSynchronize(); };

@@ -404,6 +404,9 @@ TEST_F(Konditionen, TheDialogChecksItsNumbersAndOnlyOkOrTheCloseBoxTakeThemOver)
         EXPECT_GE(d.CheckBox1->Top(), unten);
         EXPECT_GE(d.Button1->Top(), d.CheckBox1->Top() + d.CheckBox1->Height());
         EXPECT_LE(d.Button1->Top() + d.Button1->Height(), d.ClientHeight());
+        // "Rabatt %" and "TZ %" whole, grid lines included.
+        EXPECT_LE(d.StringGrid2->ColWidths(0) + d.StringGrid2->ColWidths(1) + 2, d.StringGrid2->ClientWidth());
+        EXPECT_LE(d.StringGrid2->Left() + d.StringGrid2->Width(), d.ClientWidth());
         d.StringGrid2->SetCells(0, 4, "12,5");
         d.StringGrid2->SetCells(0, 5, "1.5");
         d.StringGrid2->SetCells(1, 6, "3");
