@@ -2,7 +2,7 @@
 // byte gives the number of width columns and the stock marks, the rest is the working
 // table (the same for every width) and, after "\n====\n", the system-article table (else
 // the same bytes). Any tables give a matrix or the build's own message; the matrix reads
-// back with one row per description.
+// back as the heading row and one row per description.
 #include "fuzz/fuzz_support.h"
 #include "pricetool/docs/price_lists.h"
 #include "pricetool/main/working_tables.h"
@@ -46,8 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const std::vector<TPreislisteSatz> saetze = PreislisteLesen(ordner + "Preisliste.dat");
-    FUZZ_CHECK(!saetze.empty());
+    FUZZ_CHECK(!saetze.empty() && saetze[0].Bezeichnung == "Bezeichnung");
+    // The heading row is the first; every description after it has one row of its own,
+    // "Bezeichnung" as well.
     std::set<std::string> namen;
-    for (const TPreislisteSatz& s : saetze) FUZZ_CHECK(namen.insert(s.Bezeichnung).second);
+    for (std::size_t i = 1; i < saetze.size(); ++i) FUZZ_CHECK(namen.insert(saetze[i].Bezeichnung).second);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/rtl/datetime.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/locale.h"
 #include "platform/rtl/sysutils.h"
 
@@ -100,7 +101,7 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& date) {
 
 TDateTime EncodeDate(int year, int month, int day) {
     TDateTime d;
-    if (!TryEncodeDate(year, month, day, d)) throw EConvertError("Invalid argument to date encode");
+    if (!TryEncodeDate(year, month, day, d)) throw EConvertError(ErrorText(RtlError::InvalidDateEncode));
     return d;
 }
 
@@ -115,7 +116,7 @@ void DecodeDate(TDateTime date, int& year, int& month, int& day) {
 
 TDateTime EncodeTime(int hour, int min, int sec, int msec) {
     TDateTime t;
-    if (!TryEncodeTime(hour, min, sec, msec, t)) throw EConvertError("Invalid argument to time encode");
+    if (!TryEncodeTime(hour, min, sec, msec, t)) throw EConvertError(ErrorText(RtlError::InvalidTimeEncode));
     return t;
 }
 
@@ -165,13 +166,13 @@ TDateTime IncMonth(TDateTime date, int months) {
     const double t = std::trunc(date);
     const double frac = std::fabs(date - t);
     if (!std::isfinite(t) || t < static_cast<double>(kFirstDay) || t > static_cast<double>(kLastDay))
-        throw EConvertError("Invalid argument to date encode");
+        throw EConvertError(ErrorText(RtlError::InvalidDateEncode));
     int y, m, d;
     CivilFromDays(static_cast<std::int64_t>(t), y, m, d);
     const std::int64_t total = static_cast<std::int64_t>(y) * 12 + (m - 1) + months;
     const std::int64_t ny = total >= 0 ? total / 12 : (total - 11) / 12;
     const int nm = static_cast<int>(total - ny * 12) + 1;
-    if (ny < 1 || ny > 9999) throw EConvertError("Invalid argument to date encode");
+    if (ny < 1 || ny > 9999) throw EConvertError(ErrorText(RtlError::InvalidDateEncode));
     const int dim = DaysInMonth(static_cast<int>(ny), nm);
     const double nd = EncodeDate(static_cast<int>(ny), nm, d > dim ? dim : d);
     return nd >= 0 ? nd + frac : nd - frac;
@@ -457,7 +458,7 @@ bool TryStrToDate(std::string_view s, TDateTime& date) {
 
 TDateTime StrToDate(std::string_view s) {
     TDateTime d;
-    if (!TryStrToDate(s, d)) throw EConvertError("'" + std::string(s) + "' is not a valid date");
+    if (!TryStrToDate(s, d)) throw EConvertError(ErrorText(RtlError::NotADate, s));
     return d;
 }
 
@@ -471,7 +472,7 @@ TDateTime FileDateToDateTime(std::int32_t fileDate) {
                        static_cast<int>(date & 31), d) ||
         !TryEncodeTime(static_cast<int>(time >> 11), static_cast<int>((time >> 5) & 63),
                        static_cast<int>((time & 31) * 2), 0, t))
-        throw EConvertError("Invalid file date " + std::to_string(fileDate));
+        throw EConvertError(ErrorText(RtlError::InvalidFileDate, std::to_string(fileDate)));
     return d + t;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/rtl/reset.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/locale.h"
 
@@ -8,6 +9,7 @@ namespace rtl {
 void ResetState() {
     ResetFormatSettings();
     SetWriteFaultHook(nullptr);
+    SetMessageLanguage(MessageLanguage::German);
 }
 
 } // namespace rtl

@@ -1,5 +1,6 @@
 #include "platform/rtl/stringlist.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
 
@@ -10,7 +11,7 @@ namespace {
 [[noreturn]] void ListError(const char* what) { throw EStringListError(what); }
 
 [[noreturn]] void IndexError(int index) {
-    throw EStringListError("List index out of bounds (" + std::to_string(index) + ")");
+    throw EStringListError(ErrorText(RtlError::ListIndexOutOfBounds, std::to_string(index)));
 }
 
 } // namespace
@@ -315,12 +316,12 @@ std::string TStringList::ValueFromIndex(int index) const {
 
 void TStringList::LoadFromFile(const std::string& path) {
     std::string bytes;
-    if (!ReadFileBytes(path, bytes)) throw EFOpenError("Cannot read file \"" + path + "\"");
+    if (!ReadFileBytes(path, bytes)) throw EFOpenError(ErrorText(RtlError::CannotReadFile, path));
     SetText(bytes);
 }
 
 void TStringList::SaveToFile(const std::string& path) const {
-    if (!SafeWriteFile(path, Text())) throw EFCreateError("Cannot create file \"" + path + "\"");
+    if (!SafeWriteFile(path, Text())) throw EFCreateError(ErrorText(RtlError::CannotCreateFile, path));
 }
 
 } // namespace rtl

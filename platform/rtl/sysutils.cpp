@@ -1,5 +1,6 @@
 #include "platform/rtl/sysutils.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/locale.h"
 
 #include <charconv>
@@ -76,7 +77,7 @@ bool ParseInteger(std::string_view s, std::int64_t& out, bool wide) {
 }
 
 [[noreturn]] void ThrowInvalidInteger(std::string_view s) {
-    throw EConvertError("'" + std::string(s) + "' is not a valid integer value");
+    throw EConvertError(ErrorText(RtlError::NotAnInteger, s));
 }
 
 } // namespace
@@ -189,7 +190,7 @@ bool TryStrToFloat(std::string_view s, double& value) {
 
 double StrToFloat(std::string_view s) {
     double v;
-    if (!TryStrToFloat(s, v)) throw EConvertError("'" + std::string(s) + "' is not a valid floating point value");
+    if (!TryStrToFloat(s, v)) throw EConvertError(ErrorText(RtlError::NotAFloat, s));
     return v;
 }
 
@@ -423,11 +424,11 @@ namespace {
 constexpr long kMaxWidth = 100000;
 
 [[noreturn]] void BadFormat(std::string_view fmt) {
-    throw EConvertError("Format '" + std::string(fmt) + "' invalid or incompatible with argument");
+    throw EConvertError(ErrorText(RtlError::FormatInvalid, fmt));
 }
 
 [[noreturn]] void NoArgument(std::string_view fmt) {
-    throw EConvertError("No argument for format '" + std::string(fmt) + "'");
+    throw EConvertError(ErrorText(RtlError::FormatNoArgument, fmt));
 }
 
 std::string IntegerText(const TVarRec& a, char type, int precision) {

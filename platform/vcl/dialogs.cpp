@@ -11,6 +11,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTreeView>
+#include <algorithm>
 #include <functional>
 #include <cstdio>
 #include <filesystem>
@@ -298,13 +299,27 @@ bool TColorDialog::Execute() {
 
 // ---- input query and message box ----------------------------------------------------------
 
+namespace {
+
+// The client width a box needs so that the window manager can show its whole title: the
+// title bar sets it in a bold face, often larger than the box's font, beside an icon and
+// three buttons ("Varo K... ation" otherwise).
+int TitleBarWidth(TForm& form) {
+    TCanvas& c = form.Canvas();
+    c.Font().Assign(form.Font());
+    c.Font().SetStyle({fsBold});
+    return c.TextWidth(form.Caption()) * 3 / 2 + 8 * c.TextHeight("Ag");
+}
+
+} // namespace
+
 bool InputQuery(const std::string& Caption, const std::string& Prompt, std::string& Value) {
     auto form = std::make_unique<TForm>(Application);
     form->SetBorderStyle(bsDialog);
     form->SetBorderIcons({biSystemMenu});
     form->SetPosition(poScreenCenter);
     form->SetCaption(Caption);
-    form->SetClientWidth(270);
+    form->SetClientWidth(std::max(270, TitleBarWidth(*form)));
     form->SetClientHeight(102);
     auto* prompt = new TLabel(form.get());
     prompt->SetName("Prompt");
@@ -392,7 +407,7 @@ int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Butto
     }
     const int bw = 75, bh = 25, gap = 8;
     const int row = static_cast<int>(buttons.size()) * bw + (buttons.empty() ? 0 : (static_cast<int>(buttons.size()) - 1) * gap);
-    const int cw = std::max(text->Width() + 24, row + 24);
+    const int cw = std::max({text->Width() + 24, row + 24, TitleBarWidth(*form)});
     int x = (cw - row) / 2;
     const int y = 12 + text->Height() + 16;
     for (TButton* b : buttons) {

@@ -163,10 +163,37 @@ bool OpenDocument(const std::string& file, const std::string& program, int showS
     return OpenWith(opener, {target}, showState, folder);
 }
 
+namespace {
+
+// An opener without a program for the document ends at once with an error (xdg-open with
+// 3 or 4); one that hands the document over ends with 0, and one that shows it itself
+// is still running when this time is up.
+constexpr std::chrono::milliseconds kOpenerAnswer{1500};
+
+bool Shown(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
+           int showState) {
+    if (program.empty()) return false;
+    TStartInfo info;
+    info.Program = program;
+    info.Arguments = arguments;
+    info.WorkingFolder = folder;
+    info.ShowState = showState;
+    TProcess process;
+    if (!process.Start(info)) return false;
+    switch (process.Wait(kOpenerAnswer)) {
+    case TProcess::WaitResult::Ended: return process.ExitCode() == 0;
+    case TProcess::WaitResult::TimedOut: process.Detach(); return true;
+    case TProcess::WaitResult::NotStarted: return false;
+    }
+    return false;
+}
+
+} // namespace
+
 bool OpenWith(const std::string& program, const std::vector<std::string>& arguments, int showState,
               const std::string& folder) {
     const std::string workFolder = folder.empty() ? std::string() : rtl::ResolvePath(folder);
-    if (!program.empty() && Launch(program, arguments, workFolder, showState)) return true;
+    if (Shown(program, arguments, workFolder, showState)) return true;
     Report(OpenFailureText(arguments.empty() ? std::string() : arguments.front(), program));
     return false;
 }

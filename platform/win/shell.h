@@ -28,7 +28,8 @@ int ShellExecute(std::string_view verb, const std::string& file, const std::vect
 // name from the outside programs) or, when empty, the opener. Every place that hands a
 // document to an outside program goes through here, so that a program that cannot be
 // started is told to the user (through the open-failure report) instead of passing for
-// success. False when the file is missing or the program could not be started.
+// success. False when the file is missing, the program could not be started or it ended
+// at once with an error (an opener that has no program for the file).
 bool OpenDocument(const std::string& file, const std::string& program = std::string(),
                   int showState = SW_SHOWNORMAL, const std::string& folder = std::string());
 // The same for a program that takes its arguments as they are (an address without its

@@ -6,6 +6,7 @@
 #include "pricetool/main/multi_lang.h"
 #include "pricetool/main/windows.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/binrec.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
@@ -115,7 +116,7 @@ void AssiSchreiben(const std::string& datei, const TAssiDaten& d) {
 TAssiDaten AssiLesen(const std::string& datei) {
     std::string bytes;
     if (!rtl::ReadFileBytes(rtl::ResolvePath(datei), bytes) || bytes.size() < 5 * kAssiSatzGroesse)
-        throw EInOutError("File not found: " + datei);
+        throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotFound, datei));
     TAssiDaten d;
     std::size_t pos = 0;
     for (std::string* t : {&d.Name, &d.System, &d.Laenge, &d.Nennweite, &d.Code}) {
@@ -324,7 +325,7 @@ void TForm18::SystemClick(int index) {
     Memo1->Lines().Clear();
     std::string text;
     if (!rtl::ReadFileBytes(rtl::ResolvePath(Ordner + s.Hilfe), text))
-        throw EInOutError("File not found: " + Ordner + s.Hilfe);
+        throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotFound, Ordner + s.Hilfe));
     std::string memo;
     for (const std::string& z : Zeilen(text))
         memo += z + "\r\n";

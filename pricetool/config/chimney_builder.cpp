@@ -1,5 +1,6 @@
 #include "pricetool/config/chimney_builder.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 
@@ -65,7 +66,7 @@ int LaengeInMm(const std::string& text) {
     const float mm = static_cast<float>(meter * 1000);
     // Only whole millimetres are a length; anything else is refused as no whole number.
     if (!std::isfinite(mm) || mm != std::floor(mm) || mm > static_cast<float>(std::numeric_limits<int>::max()))
-        throw rtl::EConvertError("'" + rtl::FloatToStr(mm) + "' is not a valid integer value");
+        throw rtl::EConvertError(rtl::ErrorText(rtl::RtlError::NotAnInteger, rtl::FloatToStr(mm)));
     return static_cast<int>(mm);
 }
 

@@ -28,6 +28,8 @@ TLaengenPruefung LaengePruefen(const std::string& text);
 // 1000, in single precision. A text that cannot be read, or that does not come to whole
 // millimetres, raises rtl::EConvertError.
 int LaengeInMm(const std::string& text);
+// No chimney or flue line of the systems is built higher: a longer length is asked about.
+inline constexpr int kLaengeGrenzeMm = 50000;
 // The length in whole metres, rounded up.
 int GanzeMeter(int mm);
 

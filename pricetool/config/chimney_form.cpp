@@ -67,7 +67,7 @@ bool TSchornsteinKonfigurator::LaengeLesen(const char* mitAusruf, const char* oh
         break;
     }
     L = LaengeInMm(text);
-    return true;
+    return !Form1 || Form1->LaengeBestaetigt(L);
 }
 
 void TSchornsteinKonfigurator::BildLaden(vcl::TImage* bild, const std::string& name) {

@@ -4,6 +4,7 @@
 
 #include "pricetool/main/file_copy.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/sysutils.h"
@@ -22,7 +23,7 @@ std::vector<TGpackSatz> TKonfiguratorForm::Teile() const {
     // A file that ends inside a record was cut off: none of it is taken.
     std::error_code fehler;
     const auto groesse = std::filesystem::file_size(rtl::OsName(rtl::ResolvePath(datei)), fehler);
-    if (!fehler && groesse % kGpackSatzGroesse != 0) throw EInOutError("Read beyond end of file: " + datei);
+    if (!fehler && groesse % kGpackSatzGroesse != 0) throw EInOutError(rtl::ErrorText(rtl::RtlError::ReadBeyondEnd, datei));
     return GpackSysLesen(datei);
 }
 

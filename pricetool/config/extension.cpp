@@ -5,6 +5,7 @@
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/windows.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/binrec.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
@@ -39,7 +40,7 @@ const std::array<const char*, kVerlZeilen>& VerlZeilen() {
 TVerlTabelle VerlaengerungLesen(const std::string& datei) {
     std::string bytes;
     if (!rtl::ReadFileBytes(rtl::ResolvePath(datei), bytes) || bytes.size() < kSatz * kVerlSpalten)
-        throw EInOutError("File not found: " + datei);
+        throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotFound, datei));
     TVerlTabelle t{};
     for (std::size_t s = 0; s < kVerlSpalten; ++s)
         for (std::size_t z = 0; z < kVerlZeilen; ++z)

@@ -7,6 +7,7 @@
 #include "pricetool/main/multi_lang.h"
 #include "pricetool/main/windows.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/stringlist.h"
@@ -22,6 +23,15 @@
 using namespace vcl;
 
 namespace tarifo {
+
+namespace {
+
+// "999" marks a system without widths (the lists): the user sees that, not the marker.
+std::string BreitenText(const std::string& dn) {
+    return dn == "999" ? Uebersetzt("#form3.ComboBoxDN:ohne#") : dn;
+}
+
+} // namespace
 
 namespace {
 
@@ -287,7 +297,7 @@ void TForm3::InitBoxSysBoxDN() {
         for (int nr = 1; nr <= kSystemAnzahl; ++nr)
             if ((*systeme)[nr].Name == name)
                 for (int k = 1; k <= 19; ++k)
-                    if ((*systeme)[nr].DN[k] != "X") ComboBoxDN->Items().Add((*systeme)[nr].DN[k]);
+                    if ((*systeme)[nr].DN[k] != "X") ComboBoxDN->Items().Add(BreitenText((*systeme)[nr].DN[k]));
     ComboBoxDN->SetItemIndex(AktDN - 1 < ComboBoxDN->Items().Count() ? AktDN - 1 : -1);
 
     ButtonSetzen();
@@ -311,7 +321,7 @@ void TForm3::cSysClick() {
             if ((*systeme)[nr].Name == name)
                 for (int k = 1; k <= 19; ++k) {
                     const std::string& dn = (*systeme)[nr].DN[k];
-                    if (dn != "X") ComboBoxDN->Items().Add(dn == "214" ? "200+140" : dn);
+                    if (dn != "X") ComboBoxDN->Items().Add(dn == "214" ? "200+140" : BreitenText(dn));
                 }
     }
     ComboBoxDN->SetItemIndex(ComboBoxDN->Items().Count() > 0 ? 0 : -1);
@@ -357,7 +367,7 @@ void TForm3::HilfTextSetzen() {
     try {
         const std::string pfad = (Form1 ? Form1->ProgrammPfad : std::string()) + datei;
         std::string bytes;
-        if (!rtl::ReadFileBytes(rtl::ResolvePath(pfad), bytes)) throw EInOutError("File not found: " + pfad);
+        if (!rtl::ReadFileBytes(rtl::ResolvePath(pfad), bytes)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotFound, pfad));
         rtl::TStringList zeilen;
         zeilen.SetText(bytes);
         std::string text;

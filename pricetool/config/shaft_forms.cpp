@@ -128,7 +128,7 @@ bool TSchachtKonfigurator::LaengeLesen(int& L, const char* zeichenKey, const cha
         Application->ShowException(e);
         return false;
     }
-    return true;
+    return !Form1 || Form1->LaengeBestaetigt(L);
 }
 
 std::string TSchachtKonfigurator::AufbauLesen() {

@@ -2,6 +2,7 @@
 
 #include "pricetool/docs/plain_printout.h"
 #include "pricetool/main/discount_groups.h"
+#include "pricetool/main/section_totals.h"
 
 #include "platform/rtf/selection.h"
 #include "platform/rtl/datetime.h"
@@ -40,11 +41,18 @@ std::string Betrag(const char* format, double wert) {
 // so that the figures of the totals block add up on paper and agree with the price
 // summary, which works from the amounts the main window shows.
 float Gedruckt(double wert) {
-    double cent = 0;
-    if (!rtl::TryStrToFloat(rtl::Format("%.2f", {wert}), cent)) return static_cast<float>(wert);
-    return static_cast<float>(cent);
+    return static_cast<float>(BetragGerundet(wert));
 }
 
+
+// The article number and the second description on one line, "/" between them only when
+// both are there: an accessory has neither and gets no line of its own.
+std::string NummerUndZusatz(const std::string& navNr, const std::string& bezeich2, const char* trenner) {
+    const std::string n = rtl::Trim(navNr);
+    const std::string b = rtl::Trim(bezeich2);
+    if (n.empty() || b.empty()) return n + b;
+    return n + trenner + b;
+}
 
 std::string Punkte(int n) {
     return "\n" + std::string(static_cast<std::size_t>(n), '.');
@@ -224,8 +232,9 @@ void TDokumentBau::ZeilenTippen(const std::vector<TDruckPosition>& positionen, b
         Rechts();
         Tippen(rtl::Trim(p.Anzahl));
         Rechts();
+        const std::string zusatz = NummerUndZusatz(p.NavNr, p.Bezeich2, " / ");
         const std::string text =
-            Kurz(p.Bezeich1 + kZeile + p.Systemtext + kZeile + p.NavNr + " / ", 179) + p.Bezeich2;
+            Kurz(p.Bezeich1 + kZeile + p.Systemtext, 179) + (zusatz.empty() ? "" : kZeile + zusatz);
         Tippen(kurz ? text : rtl::Trim(text));
         Rechts();
         if (!festpreis) Tippen(PreisZelle(p, kurz));
@@ -391,7 +400,8 @@ void TDokumentBau::SummenEintragen() {
 namespace {
 
 std::string Beschreibung(const TTabellenZeile& z) {
-    return rtl::Trim(z.Bezeich1 + kZeile + z.NavNr + "/" + z.Bezeich2);
+    const std::string zusatz = NummerUndZusatz(z.NavNr, z.Bezeich2, "/");
+    return rtl::Trim(z.Bezeich1 + (zusatz.empty() ? "" : kZeile + zusatz));
 }
 
 } // namespace

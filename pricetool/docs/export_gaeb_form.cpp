@@ -3,9 +3,12 @@
 #include "pricetool/docs/tender_export.h"
 #include "pricetool/main/file_copy.h"
 #include "pricetool/main/main_form.h"
+#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/windows.h"
 
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/vcl/application.h"
 
@@ -84,8 +87,13 @@ void TExportGaeb::GaebExportClick() {
         const TLeistungsverzeichnis lv = AusschreibungSammeln(ProjektSicht(*Form1), kopf);
         const std::string text = Gaeb90 ? Gaeb90Text(lv) : Gaeb2000Text(lv);
         const std::string ordner = Form1->IniLesen("PATH", "gaebpath");
-        const std::string datei = ordner + GaebDateiName(Form1->ProjektDatei);
-        if (!GaebDateiSchreiben(datei, text)) throw EInOutError("Cannot create file " + datei);
+        const std::string datei = ordner + GaebDateiName(Form1->ProjektDatei, Gaeb90);
+        // An earlier export is replaced only when the user says so; the dialog stays open.
+        if (rtl::FileExists(rtl::ResolvePath(datei)) &&
+            Form1->FrageJaNeinAbbrechen(datei + " " + Uebersetzt("#unit1.frageMsg:vorhanden!#") + "\r\n\r\n" +
+                                        Uebersetzt("#unit1.frageMsg:Überschreiben?#")) != mrYes)
+            return;
+        if (!GaebDateiSchreiben(datei, text)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, datei));
         Form1->MeldungInfo(std::string(Gaeb90 ? "Gaeb 90" : "Gaeb 2000") + " erstellt im Ordner:\r\n\r\n" +
                            datei);
         SetModalResult(mrOk);

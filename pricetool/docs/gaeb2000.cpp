@@ -10,14 +10,47 @@ constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kRtfKopf = "{\\rtf1\\ansi\\deff0{\\fonttbl\\f0\\fmodern Courier New;}";
 constexpr std::string_view kRtfEnde = "\\par}[end]";
 
-// One line "[Key]value[end]" with its line end.
+// A value runs to the first "[end]" in any letter case: one in the user's text would end
+// it early and let the rest be read as keys of their own.
+bool EndeFolgt(std::string_view text, std::size_t i) {
+    if (text.size() - i < 5 || text[i] != '[') return false;
+    const std::string_view ende = "end]";
+    for (std::size_t k = 0; k < ende.size(); ++k) {
+        char c = text[i + 1 + k];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != ende[k]) return false;
+    }
+    return true;
+}
+
+// The bracket of every "[end]" of a written text replaced; done on what is written, since
+// dropping characters can bring a "[" and an "end]" together.
+std::string EndeBrechen(const std::string& text, std::string_view klammer) {
+    std::string s;
+    s.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (EndeFolgt(text, i)) s += klammer;
+        else s += text[i];
+    }
+    return s;
+}
+
+// One line "[Key]value[end]" with its line end. A value is one line: line breaks and
+// other control characters become blanks, null bytes are dropped, and "[end]" in the
+// text is written "(end]".
 std::string Wert(std::string_view schluessel, std::string_view wert) {
     std::string s;
     s.reserve(schluessel.size() + wert.size() + 9);
     s += '[';
     s += schluessel;
     s += ']';
-    s += wert;
+    std::string text;
+    text.reserve(wert.size());
+    for (const char c : wert) {
+        if (c == '\0') continue;
+        text += static_cast<unsigned char>(c) < 0x20 || c == '\x7F' ? ' ' : c;
+    }
+    s += EndeBrechen(text, "(");
     s += "[end]";
     s += kCrLf;
     return s;
@@ -63,6 +96,9 @@ std::string TGAEBBasic::Ersetzen(std::string_view text, std::string_view alt, st
 
 std::string TGAEBBasic::RtfZeilen(std::string_view text) {
     // RTF gives "\", "{" and "}" a meaning: written plain they would break the fragment.
+    // The fragment is a value of the file and ends at its "[end]": one in the text is
+    // written with the bracket as RTF's character escape, which reads back the same. Null
+    // bytes and other control characters have no place in RTF text; a tab is RTF's tab.
     std::string s;
     s.reserve(text.size() + text.size() / 8);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -74,11 +110,15 @@ std::string TGAEBBasic::RtfZeilen(std::string_view text) {
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
             s += "\\par";
             s += kCrLf;
+        } else if (c == '\t') {
+            s += "\\tab ";
+        } else if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
+            continue;
         } else {
             s += c;
         }
     }
-    return s;
+    return EndeBrechen(s, "\\'5b");
 }
 
 // ---- note blocks, positions, sections ------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "pricetool/main/file_copy.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
@@ -149,7 +150,7 @@ void ZeileAnhaengen(const std::string& datei, const std::string& zeile) {
 
 std::string BestellOrdnerPruefen(const std::string& programmOrdner, const char* ordner) {
     const std::string pfad = programmOrdner + ordner;
-    if (!rtl::DirectoryExists(rtl::ResolvePath(pfad))) throw EInOutError("Path not found: " + pfad);
+    if (!rtl::DirectoryExists(rtl::ResolvePath(pfad))) throw EInOutError(rtl::ErrorText(rtl::RtlError::PathNotFound, pfad));
     return pfad;
 }
 

@@ -242,8 +242,11 @@ bool PreislisteAufbauen(const std::string& ordner, const TSystemTabelle& systeme
     zeile.Bezeichnung = "Bezeichnung";
     zeile.Liste1 = labels;
     bytes.clear();
+    // The heading row is a row of its own even when an article is described "Bezeichnung".
+    bool kopfzeile = true;
     for (const TPLPreisSatz& s : gruppiert) {
-        if (s.Bezeichnung != zeile.Bezeichnung) {
+        if (kopfzeile || s.Bezeichnung != zeile.Bezeichnung) {
+            kopfzeile = false;
             bytes += PreislisteSatzSchreiben(zeile);
             zeile = TPreislisteSatz{};
             zeile.Bezeichnung = s.Bezeichnung;

@@ -64,8 +64,8 @@ std::string Gaeb2000Text(const TLeistungsverzeichnis& lv) {
     return gaeb.Text();
 }
 
-std::string GaebDateiName(const std::string& projektDatei) {
-    return rtl::ChangeFileExt(rtl::ExtractFileName(rtl::NativePath(projektDatei)), ".d81");
+std::string GaebDateiName(const std::string& projektDatei, bool gaeb90) {
+    return rtl::ChangeFileExt(rtl::ExtractFileName(rtl::NativePath(projektDatei)), gaeb90 ? ".d81" : ".p81");
 }
 
 bool GaebDateiSchreiben(const std::string& pfad, const std::string& text) {

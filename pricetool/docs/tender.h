@@ -45,8 +45,9 @@ std::string Gaeb2000Menge(double menge);
 std::string Gaeb90Text(const TLeistungsverzeichnis& lv);
 std::string Gaeb2000Text(const TLeistungsverzeichnis& lv);
 
-// Both forms are saved under the project's name with the extension ".d81".
-std::string GaebDateiName(const std::string& projektDatei);
+// The project's name with the extension tender programs expect: ".d81" for GAEB 90,
+// ".p81" for GAEB 2000, so that one form never replaces the other.
+std::string GaebDateiName(const std::string& projektDatei, bool gaeb90);
 // Writes the text and one CR LF behind it through the safe write; false when nothing
 // was written.
 bool GaebDateiSchreiben(const std::string& pfad, const std::string& text);

@@ -17,6 +17,9 @@ namespace {
 
 constexpr std::size_t kRabattLaenge = 6; // of a purchase discount in [WG]
 
+// Marks a cell that is no number until it is corrected.
+constexpr const char* kKeineZahl = "###";
+
 std::string NullBetrag() {
     return rtl::Format("%3.2f", {0.0});
 }
@@ -56,14 +59,15 @@ TForm6::TForm6(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     StringGrid1->SetOptions(StringGrid1->Options().Include(vcl::goRowSelect));
     StringGrid1->OnClick = [this](vcl::TObject*) { Row_1_Synchronize(); };
 
-    StringGrid2 = Gitter(this, "StringGrid2", 272, 124);
+    // Both columns whole, with their grid lines and the border ("TZ %" was cut).
+    StringGrid2 = Gitter(this, "StringGrid2", 272, 130);
     StringGrid2->SetColWidths(0, 60);
     StringGrid2->SetColWidths(1, 60);
     StringGrid2->SetOptions(StringGrid2->Options().Include(vcl::goEditing));
     StringGrid2->OnClick = [this](vcl::TObject*) { RowSynchronize(); };
     StringGrid2->OnExit = [this](vcl::TObject*) { RowSynchronize(); };
 
-    StringGrid3 = Gitter(this, "StringGrid3", 400, 10);
+    StringGrid3 = Gitter(this, "StringGrid3", 406, 10);
     StringGrid3->Hide();
     StringGrid3->OnClick = [this](vcl::TObject*) { RowSynchronize(); };
     StringGrid3->OnExit = [this](vcl::TObject*) { RowSynchronize(); };
@@ -91,7 +95,7 @@ TForm6::TForm6(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
 
     OnShow = [this](vcl::TObject*) { FormShow(); };
     // The close box takes the cells over as OK does, once they hold numbers.
-    OnCloseQuery = [this](vcl::TObject*, bool& CanClose) { CanClose = abbruch_ || RowSynchronize(); };
+    OnCloseQuery = [this](vcl::TObject*, bool& CanClose) { CanClose = abbruch_ || RowSynchronize(true); };
     OnClose = [this](vcl::TObject*, vcl::TCloseAction&) {
         if (!abbruch_) Akzeptiert = true;
     };
@@ -153,7 +157,18 @@ void TForm6::FormShow() {
     SetActiveControl(Button1);
 }
 
-bool TForm6::RowSynchronize() {
+bool TForm6::DialogKey(std::uint16_t key, vcl::TShiftState shift) {
+    vcl::TWinControl* aktiv = ActiveControl();
+    const bool imGitter = aktiv && (aktiv == StringGrid2 || aktiv->Parent() == StringGrid2);
+    if (key != vcl::VK_RETURN || !shift.Empty() || !imGitter) return vcl::TForm::DialogKey(key, shift);
+    StringGrid2->SetEditorMode(false);
+    if (StringGrid2->Row() + 1 < StringGrid2->RowCount()) StringGrid2->SetRow(StringGrid2->Row() + 1);
+    else RowSynchronize();
+    if (StringGrid2->CanFocus()) StringGrid2->SetFocus();
+    return true;
+}
+
+bool TForm6::RowSynchronize(bool endgueltig) {
     // Selecting rows here clicks the grids again.
     if (abgleich_) return true;
     abgleich_ = true;
@@ -165,12 +180,12 @@ bool TForm6::RowSynchronize() {
     for (int spalte = 0; spalte <= 1; ++spalte)
         for (int r = 1; r <= GruppenAnzahl(); ++r) {
             const std::string text = StringGrid2->Cells(spalte, r);
-            if (text.empty()) continue;
+            if (text.empty() || (text == kKeineZahl && !endgueltig)) continue;
             double zahl = 0;
             if (!rtl::TryStrToFloat(text, zahl)) {
                 StringGrid2->SetRow(r);
                 StringGrid1->SetRow(r);
-                StringGrid2->SetCells(spalte, r, "###");
+                StringGrid2->SetCells(spalte, r, kKeineZahl);
                 MsgDlgAnzeigen(Form1 ? Form1->msgKeineZahl
                                      : Uebersetzt("#unit1.InitMsg:Keine gültige Zahl:#"),
                                vcl::mtInformation, mbOk, 0);
@@ -189,7 +204,7 @@ void TForm6::Row_1_Synchronize() {
 
 void TForm6::WeiterClick() {
     // A cell that is no number is not taken over: the discounts applied later read them.
-    if (!RowSynchronize()) return;
+    if (!RowSynchronize(true)) return;
     SetModalResult(vcl::mrOk);
 }
 

@@ -38,8 +38,13 @@ class TForm6 : public vcl::TForm {
     void WeiterClick();
     void AbbruchClick();
     // Rewrites every non-empty cell as "%2.2f" of its number; at the first cell that is
-    // no number the cell becomes "###", msgKeineZahl is shown and false returned.
-    bool RowSynchronize();
+    // no number the cell becomes "###", msgKeineZahl is shown and false returned. A cell
+    // already marked "###" is being corrected: only taking the dialog over (endgueltig)
+    // reports it again.
+    bool RowSynchronize(bool endgueltig = false);
+    // Enter in the grid takes the cell and goes to the next row; only the button
+    // confirms the dialog.
+    bool DialogKey(std::uint16_t key, vcl::TShiftState shift) override;
     void Row_1_Synchronize();
 
     std::string Rabatt(int gruppe) const { return StringGrid2->Cells(0, gruppe); }

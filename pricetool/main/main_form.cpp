@@ -14,6 +14,7 @@
 #include "pricetool/main/user_settings.h"
 #include "pricetool/main/windows.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
@@ -26,6 +27,7 @@
 #include "platform/win/machine.h"
 #include "tools/shared/price_tool_folder.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace tarifo {
@@ -44,11 +46,19 @@ constexpr int kKonditionenSpalte = 6;
 constexpr int kVaroInternBreiten[kGridSpalten] = {75, 55, 350, 70, 115, 70, 65};
 
 std::vector<TDBSpalte> GridSpalten() {
-    return {{"POSITION", 75, false, vcl::taLeftJustify},  {"ANZAHL", 65, false, vcl::taRightJustify},
+    return {{"POSITION", 60, false, vcl::taLeftJustify},  {"ANZAHL", 60, false, vcl::taRightJustify},
             {"BEZEICH_1", 305, true, vcl::taLeftJustify}, {"NAVNR", 70, true, vcl::taLeftJustify},
-            {"BEZEICH_2", 150, true, vcl::taLeftJustify}, {"PREIS", 93, true, vcl::taRightJustify},
+            {"BEZEICH_2", 150, true, vcl::taLeftJustify}, {"PREIS", 80, true, vcl::taRightJustify},
             {"A_RABATT", 82, true, vcl::taRightJustify}};
 }
+
+// The two description columns take the width the others leave, two parts to one, so
+// that price and conditions stay in view at any window width.
+constexpr int kBezeichnung1 = 2;
+constexpr int kBezeichnung2 = 4;
+constexpr int kBezeichnung1Min = 120;
+constexpr int kBezeichnung2Min = 60;
+constexpr int kScrollbarBreite = 18;
 
 // Entries of the print menus that the editor switch leaves alone.
 constexpr int kDruckenEditorAb = 12;  // "Drucken": letter, order and sketch from the twelfth entry
@@ -319,6 +329,21 @@ void TForm1::Befehl(const std::function<void()>& befehl) {
     }
 }
 
+void TForm1::GridEinpassen() {
+    if (!DBGrid1 || !PanelMitte) return;
+    // Below the grid: the start buttons' row while the start picture shows, else the
+    // room the section totals need.
+    const int unten = ImageStart && ImageStart->Visible() ? 22 : 65;
+    DBGrid1->SetBounds(4, 4, std::max(0, PanelMitte->Width() - 8), std::max(0, PanelMitte->Height() - unten));
+    int fest = 0;
+    for (int c = 0; c < kGridSpalten; ++c)
+        if (c != kBezeichnung1 && c != kBezeichnung2) fest += DBGrid1->ColWidths(c);
+    const int frei = DBGrid1->Width() - 4 - kScrollbarBreite - kGridSpalten - fest;
+    const int eins = std::max(kBezeichnung1Min, frei * 2 / 3);
+    DBGrid1->SetColWidths(kBezeichnung1, eins);
+    DBGrid1->SetColWidths(kBezeichnung2, std::max(kBezeichnung2Min, frei - eins));
+}
+
 void TForm1::FehlerZeigen(const std::exception& e) {
     if (const auto* zahl = dynamic_cast<const rtl::EConvertError*>(&e)) {
         // The class library's conversion text is English; the user gets the program's own
@@ -357,6 +382,11 @@ void TForm1::SteuerelementeBauen() {
     PanelMitte = panel("PanelMitte", 200, 0, 664, 572);
     PanelRechts = panel("PanelRechts", 864, 0, 160, 572);
     PanelUnten = panel("PanelUnten", 0, 572, 1024, 80);
+    // The window's width goes to the grid: the sides keep theirs.
+    PanelUnten->SetAlign(vcl::alBottom);
+    PanelLinks->SetAlign(vcl::alLeft);
+    PanelRechts->SetAlign(vcl::alRight);
+    PanelMitte->SetAlign(vcl::alClient);
 
     Beschriftung(PanelLinks, "TitelAbschnitt", Key("#form1.label:Abschnitt:#"), 8, 8);
     ListBox1 = new vcl::TListBox(this);
@@ -380,6 +410,7 @@ void TForm1::SteuerelementeBauen() {
     DBGrid1->OnClick = [this](vcl::TObject*) { Befehl([this] { ArtikelJPGClick(); }); };
     DBGrid1->OnDblClick = [this](vcl::TObject*) { Befehl([this] { ArtikelJPG(); }); };
     DBGrid1->OnExit = [this](vcl::TObject*) { ArtikelJPGWeg(); };
+    PanelMitte->OnResize = [this](vcl::TObject*) { GridEinpassen(); };
     AbschnittsKnoepfeBauen();
 
     ImageStart = new vcl::TImage(this);
@@ -554,6 +585,10 @@ void TForm1::SpracheEinstellen(int sprache) {
     MultiLang1->LoadLanguageList(ProgrammPfad + "custom.lng");
     const std::int32_t quelle = MultiLang1->Language();
     MultiLang1->SetLanguage(sprache);
+    // The runtime's error texts follow the program's language.
+    rtl::SetMessageLanguage(rtl::LowerCase(MultiLang1->LanguageNames(MultiLang1->Language())).rfind("eng", 0) == 0
+                                ? rtl::MessageLanguage::English
+                                : rtl::MessageLanguage::German);
     MultiLang1->TranslateComponent(this, true, quelle);
     for (int c = 0; c < kGridSpalten; ++c)
         DBGrid1->SetCells(
@@ -645,7 +680,16 @@ void TForm1::OhneProjekt() {
 
 void TForm1::GrunddatenLaden() {
     OhneProjekt();
-    SystemTabelleLesen(ProgrammPfad + "Tabellen.dat", SystemTabelle);
+    // A damaged table is reported and the program runs on without widths, so that the
+    // price regeneration can build the table anew.
+    const auto melden = [](const std::exception& e) { vcl::MessageDlg(e.what(), vcl::mtError, {vcl::mbOK}); };
+    try {
+        SystemTabelleLesen(ProgrammPfad + "Tabellen.dat", SystemTabelle);
+    } catch (const EInOutError& e) {
+        for (TSystemSatz& s : SystemTabelle)
+            s.DN.fill("X");
+        melden(e);
+    }
     SystemNamenSetzen(SystemTabelle);
     AnzeigeLeeren();
     ProjektDatei.clear();
@@ -660,7 +704,13 @@ void TForm1::GrunddatenLaden() {
     Table1.Close();
     GridAnzeigen();
     DBGrid1->Hide();
-    GewichtTabelleLesen(ProgrammPfad + "Gewicht.dat", GewichtTabelle);
+    try {
+        GewichtTabelleLesen(ProgrammPfad + "Gewicht.dat", GewichtTabelle);
+    } catch (const EInOutError& e) {
+        for (TGewichtSatz& s : GewichtTabelle)
+            s.Wert.fill("X");
+        melden(e);
+    }
 }
 
 std::string TForm1::NullText() const {
@@ -762,6 +812,7 @@ void TForm1::SplashZeigen() {
         InBC->Show();
         for (int c = 0; c < kGridSpalten; ++c)
             DBGrid1->SetColWidths(c, kVaroInternBreiten[c]);
+        GridEinpassen();
     } else {
         InBC->Hide();
     }
@@ -796,9 +847,8 @@ void TForm1::InitStartBild() {
             ImageStart->Picture().SetGraphic(nullptr);
         }
     }
-    PanelMitte->SetHeight(572);
-    DBGrid1->SetHeight(550);
     ImageStart->Show();
+    GridEinpassen();
     NeuerKundeButton->Show();
     KundenSuchenButton->Show();
     rtl::SetCurrentDir(ProgrammPfad);
@@ -806,8 +856,7 @@ void TForm1::InitStartBild() {
 
 void TForm1::LoescheStartBild() {
     ImageStart->Hide();
-    PanelMitte->SetHeight(562);
-    DBGrid1->SetHeight(507);
+    GridEinpassen();
     SetColor(PanelMitte->Color());
     NeuerKundeButton->Hide();
     KundenSuchenButton->Hide();

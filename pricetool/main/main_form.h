@@ -388,6 +388,15 @@ class TForm1 : public vcl::TForm {
     void AbschnittRechnen(const std::string& objektRabatt);
     void SummenZeigen();
     void DataSource1UpdateData();
+    // The grid fills the middle of the window; the description columns take what the
+    // others leave.
+    void GridEinpassen();
+    // Amounts nobody would quote are asked about, naming the field: true when accepted.
+    bool ObjektRabattBestaetigt(const std::string& rabatt);
+    // A configurator's total length beyond what the systems are built to.
+    bool LaengeBestaetigt(int mm);
+    // A negative quantity in the edited row is kept only when the user says so.
+    void NegativeAnzahlFragen();
     void AnzahlLoeschenClick();
     void BeiFragenClick();
 
@@ -431,6 +440,8 @@ class TForm1 : public vcl::TForm {
     // ---- messages (translated by the caller) -----------------------------------------
     void MeldungInfo(const std::string& text);
     void MeldungWarnung(const std::string& text);
+    // A damaged or foreign project file: one message, nothing of the open project changes.
+    void ProjektdateiAbgelehnt(const std::string& datei);
     void MeldungHinweis(const std::string& text);
     // 6 Yes, 7 No, 2 Cancel (also when the box is closed).
     int FrageJaNeinAbbrechen(const std::string& text);

@@ -3,6 +3,7 @@
 #include "pricetool/main/language_keys.h"
 
 #include "platform/rtl/binrec.h"
+#include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/stringlist.h"
@@ -159,7 +160,7 @@ bool TMultiLang::LoadLanguageList(const std::string& path) {
         }
     }
     if (!ok) {
-        vcl::MessageDlg("Couldn't read the file: " + path, vcl::mtError, {vcl::mbOK});
+        vcl::MessageDlg(rtl::ErrorText(rtl::RtlError::CannotReadFile, path), vcl::mtError, {vcl::mbOK});
         return false;
     }
     languageCount_ = n;

@@ -1,8 +1,10 @@
 // The main window's article grid: the input rules of an edited row, the section totals
 // and their labels, clearing the quantities, and the information command.
+#include "pricetool/config/chimney_builder.h"
 #include "pricetool/main/discount_groups.h"
 #include "pricetool/main/language_keys.h"
 #include "pricetool/main/main_form.h"
+#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/section_totals.h"
 
 #include "platform/rtl/strings.h"
@@ -62,7 +64,7 @@ void TForm1::AbschnittRechnen(const std::string& objektRabatt) {
         v.TqTz = TqTz;
         const TAbschnittSummen s = SummenBerechnen(Table1, v);
 
-        const auto betrag = [](double x) { return rtl::Format("%8.2f", {x}); };
+        const auto betrag = [](double x) { return rtl::Format("%8.2f", {BetragGerundet(x)}); };
         Label20->SetCaption("LZ " + rtl::Trim(betrag(s.LZ)) + " TZ " + rtl::Trim(betrag(s.TZ)));
         Label_LzPr->SetCaption(betrag(s.LZ + s.TZ));
         Label_LzKg->SetCaption(rtl::Trim(betrag(s.Gewicht)));
@@ -96,7 +98,37 @@ void TForm1::SummenZeigen() {
         l->Show();
 }
 
+bool TForm1::ObjektRabattBestaetigt(const std::string& rabatt) {
+    double wert = 0;
+    if (!rtl::TryStrToFloat(rtl::Trim(rabatt), wert) || wert <= 100) return true;
+    return FrageJaNeinAbbrechen(Uebersetzt("#unit1.Plausibel:Objektrabatt#") + " " + rtl::Trim(rabatt) + " %: " +
+                                Uebersetzt("#unit1.Plausibel:Über 100 % wird der Nettopreis negativ.#") +
+                                "\r\n\r\n" + Uebersetzt("#unit1.Plausibel:Trotzdem übernehmen?#")) == vcl::mrYes;
+}
+
+bool TForm1::LaengeBestaetigt(int mm) {
+    if (mm <= kLaengeGrenzeMm) return true;
+    return FrageJaNeinAbbrechen(Uebersetzt("#unit1.Plausibel:Gesamtlänge#") + " " + rtl::Format("%3.2f", {mm / 1000.0}) +
+                                " m: " + Uebersetzt("#unit1.Plausibel:Höher als 50 m wird keines der Systeme gebaut.#") +
+                                "\r\n\r\n" + Uebersetzt("#unit1.Plausibel:Trotzdem übernehmen?#")) == vcl::mrYes;
+}
+
+void TForm1::NegativeAnzahlFragen() {
+    if (!Table1.Active() || (Table1.Eof() && Table1.Bof())) return;
+    const std::string text = rtl::Trim(Table1.FieldByName("ANZAHL").AsString());
+    double anzahl = 0;
+    if (!rtl::TryStrToFloat(text, anzahl) || anzahl >= 0) return;
+    if (FrageJaNeinAbbrechen(Uebersetzt("#form1.dbgrid:Anzahl#") + " " + text + ": " +
+                             Uebersetzt("#unit1.Plausibel:Eine negative Anzahl mindert die Summe.#") + "\r\n\r\n" +
+                             Uebersetzt("#unit1.Plausibel:Trotzdem übernehmen?#")) == vcl::mrYes)
+        return;
+    Table1.Edit();
+    Table1.FieldByName("ANZAHL").Clear();
+}
+
 void TForm1::DataSource1UpdateData() {
+    // Only a quantity just typed is asked about, not every row the totals pass.
+    NegativeAnzahlFragen();
     AbschnittRechnen(AktSatz().ObjektRabatt);
     AktSatz().Gespeichert = false;
 }

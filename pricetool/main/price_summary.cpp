@@ -5,20 +5,22 @@
 #include "pricetool/main/language_keys.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/multi_lang.h"
+#include "pricetool/main/section_totals.h"
 
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/application.h"
-#include "platform/vcl/bitmap.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/printers.h"
+
+#include <algorithm>
 
 namespace tarifo {
 
 namespace {
 
 std::string Betrag(double x) {
-    return rtl::Format("%8.2f", {x});
+    return rtl::Format("%8.2f", {BetragGerundet(x)});
 }
 
 std::string BetragOderLeer(double x) {
@@ -43,7 +45,9 @@ void PreisSpaltenFuellen(const std::vector<TAbschnittsUebersicht>& abschnitte, c
         zuschlagSumme += a.Zuschlag;
         if (a.System.empty()) continue;
         name.push_back(a.Name);
-        system.push_back(a.Name.empty() ? std::string() : a.System + " " + a.Nennweite + " mm");
+        // "999" marks a system without widths, such as the accessories list.
+        const bool ohneWeite = rtl::Trim(a.Nennweite).empty() || rtl::Trim(a.Nennweite) == "999";
+        system.push_back(a.Name.empty() ? std::string() : ohneWeite ? a.System : a.System + " " + a.Nennweite + " mm");
         liste.push_back(BetragOderLeer(a.Liste));
         summe.push_back(BetragOderLeer(a.Summe));
         objekt.push_back(BetragOderLeer(a.Objekt));
@@ -57,8 +61,10 @@ void PreisSpaltenFuellen(const std::vector<TAbschnittsUebersicht>& abschnitte, c
 
     // The project's object discount reduces the net sum once, before surcharges and tax.
     const double p = rtl::StrToFloat(v.ObjektRabatt);
+    nettoSumme = BetragGerundet(nettoSumme);
+    zuschlagSumme = BetragGerundet(zuschlagSumme);
     if (p > 0) {
-        nettoSumme *= 1 - p / 100;
+        nettoSumme = BetragGerundet(nettoSumme * (1 - p / 100));
         netto.insert(netto.end(), {"", Betrag(nettoSumme)});
         objekt.insert(objekt.end(), {"", rtl::Format("%5.2f", {p})});
         system.insert(system.end(), {"", "Gesamt-Objektrabatt"});
@@ -67,7 +73,7 @@ void PreisSpaltenFuellen(const std::vector<TAbschnittsUebersicht>& abschnitte, c
     netto.insert(netto.end(), {"", Betrag(zuschlagSumme)});
 
     const double satz = rtl::StrToFloat(v.Mwst);
-    const double steuer = satz * (nettoSumme + zuschlagSumme) / 100;
+    const double steuer = BetragGerundet(satz * (nettoSumme + zuschlagSumme) / 100);
     system.insert(system.end(), {"", v.Mwst + " " + v.MwstText, "", "Endpreis"});
     netto.insert(netto.end(), {"", Betrag(steuer), "", Betrag(nettoSumme + zuschlagSumme + steuer)});
 }
@@ -181,22 +187,45 @@ void TForm23::Button1Click() {
     vcl::Printer()->SetTitle(Caption());
     vcl::TPrintDialog dialog(nullptr);
     if (!dialog.Execute()) return;
-    const vcl::TColor farbe = Color();
-    SetColor(vcl::clWhite);
-    Button1->Hide();
-    Button2->Hide();
-    struct Zurueck {
-        TForm23* form;
-        vcl::TColor farbe;
-        ~Zurueck() {
-            form->SetColor(farbe);
-            form->Button1->Show();
-            form->Button2->Show();
+    Drucken();
+}
+
+void TForm23::Drucken() {
+    // The columns as text in the window's layout, so that a PDF of it can be searched and
+    // its figures copied.
+    vcl::TPrinter* p = vcl::Printer();
+    p->SetTitle(Caption());
+    p->SetOrientation(vcl::poPortrait);
+    p->BeginDoc();
+    try {
+        const double mass = p->DeviceCaps(vcl::LOGPIXELSX) / 96.0;
+        const int rand = static_cast<int>(15 / 25.4 * p->DeviceCaps(vcl::LOGPIXELSX)) - p->DeviceCaps(vcl::PHYSICALOFFSETX);
+        const int oben = static_cast<int>(15 / 25.4 * p->DeviceCaps(vcl::LOGPIXELSY)) - p->DeviceCaps(vcl::PHYSICALOFFSETY);
+        // The window's columns shrunk to the page where they are wider.
+        const double breite = std::min(mass, (p->PageWidth() - 2.0 * rand) / (ClientWidth() - 16));
+        vcl::TCanvas& c = p->Canvas();
+        c.Font().SetName("Arial");
+        c.Font().SetStyle({vcl::fsBold});
+        c.Font().SetSize(12);
+        c.TextOut(rand, oben, Caption());
+        int y = oben + c.TextHeight(Caption()) * 2;
+        c.Font().SetSize(9);
+        const int zeile = c.TextHeight("Ag") * 5 / 4;
+        for (vcl::TMemo* m : Memos) {
+            const int links = rand + static_cast<int>((m->Left() - 8) * breite);
+            const int rechts = links + static_cast<int>(m->Width() * breite);
+            for (int i = 0; i < m->Lines().Count(); ++i) {
+                const std::string text = rtl::Trim(m->Lines().Strings(i));
+                if (text.empty()) continue;
+                const int x = m->Alignment() == vcl::taRightJustify ? rechts - c.TextWidth(text) - 4 : links;
+                c.TextOut(x, y + i * zeile, text);
+            }
         }
-    } zurueck{this, farbe};
-    vcl::TBitmap bild;
-    vcl::GetControlImage(this, bild);
-    vcl::PrintImageFitted(bild, Caption());
+    } catch (...) {
+        p->Abort();
+        throw;
+    }
+    p->EndDoc();
 }
 
 void TForm23::Button2Click() {

@@ -54,6 +54,8 @@ class TForm23 : public vcl::TForm {
     // Collects the sections' figures through the main window and fills the columns.
     void ProjektPreisNeu();
     void Button1Click();
+    // Prints the columns as text on the current printer (no dialog).
+    void Drucken();
     void Button2Click();
 
     std::vector<TAbschnittsUebersicht> Uebersichten;

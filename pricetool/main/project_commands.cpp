@@ -39,6 +39,11 @@ int TForm1::UeberschreibenFragen(const std::string& datei) {
                                 Uebersetzt("#unit1.frageMsg:Überschreiben?#"));
 }
 
+void TForm1::ProjektdateiAbgelehnt(const std::string& datei) {
+    MeldungWarnung(datei + "\r\n\r\n" +
+                   Uebersetzt("#unit1.OeffnenClick:Die Datei ist beschädigt oder keine Projektdatei und wird nicht geöffnet.#"));
+}
+
 bool TForm1::SystemeAngeboten(const TAbschnitte& saetze) const {
     bool irgendeins = false;
     for (const TAbschnittSatz& s : saetze) {
@@ -46,8 +51,9 @@ bool TForm1::SystemeAngeboten(const TAbschnitte& saetze) const {
         if (!rtl::TryStrToInt(rtl::Trim(s.SystemNr), nr) || nr == 0) continue;
         irgendeins = true;
         bool angeboten = false;
+        // 99 marks an empty slot, never a system.
         for (int slot = 1; slot <= kSystemAnzahl; ++slot)
-            angeboten = angeboten || SystemSlots[slot] == nr;
+            angeboten = angeboten || (SystemSlots[slot] != kLeererSlot && SystemSlots[slot] == nr);
         if (!angeboten) return false;
     }
     return irgendeins;
@@ -172,7 +178,12 @@ void TForm1::ProjektOeffnen(const std::string& datei) {
         projekt = rtl::ChangeFileExt(datei, ".klx");
         // A project of that name may have been worked on since an earlier conversion.
         if (Vorhanden(projekt) && UeberschreibenFragen(projekt) != vcl::mrYes) return;
-        KlkKonvertieren(datei, projekt);
+        try {
+            KlkKonvertieren(datei, projekt);
+        } catch (const EUngueltigeProjektdatei&) {
+            ProjektdateiAbgelehnt(datei);
+            return;
+        }
         vcl::ShowMessage(datei + " wurde in " + projekt + " konvertiert");
     }
     ProjektUebernehmen(projekt, "#unit1.OeffnenClick:Varo Kalkulation für : < #", false);
@@ -191,7 +202,12 @@ void TForm1::ProjektUebernehmen(const std::string& datei, const char* titelSchlu
                                 bool tabellenErneuern) {
     // The candidate is read and checked before anything of the open project changes.
     TAbschnitte saetze;
-    ProjektdateiLesen(datei, saetze);
+    try {
+        ProjektdateiLesen(datei, saetze);
+    } catch (const EUngueltigeProjektdatei&) {
+        ProjektdateiAbgelehnt(datei);
+        return;
+    }
     if (!SystemeAngeboten(saetze)) {
         vcl::ShowMessage("System in this project is not activated");
         return;

@@ -10,6 +10,7 @@
 #include "pricetool/main/settings_file.h"
 #include "pricetool/main/user_settings.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/binrec.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/locale.h"
@@ -273,7 +274,7 @@ void TForm2::VaroKedoButtonClick() {
     std::string bytes;
     TKedoSatz satz;
     if (!rtl::ReadFileBytes(pfad, bytes) || !KedoLesen(bytes, satz))
-        throw EInOutError("Read beyond end of file: " + pfad);
+        throw EInOutError(rtl::ErrorText(rtl::RtlError::ReadBeyondEnd, pfad));
     for (int k : {4, 5, 6, 7, 8, 9, 14, 15})
         Felder[k]->SetText("");
     Felder[4]->SetText(rtl::Trim(satz.Name1));

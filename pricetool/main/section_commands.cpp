@@ -191,6 +191,7 @@ void TForm1::AbschnittBelegen(bool aendern) {
             MeldungWarnung(msgRabattFehler);
             continue;
         }
+        if (!ObjektRabattBestaetigt(d.ObjektRabatt)) continue;
         if (aendern) {
             AbschnittUebernehmen(d);
             if (d.Manuell) {
@@ -285,6 +286,7 @@ bool TForm1::ModulEinlesen(TAbschnittsdialog& d) {
             MeldungWarnung(msgRabattFehler);
             continue;
         }
+        if (!ObjektRabattBestaetigt(d.ObjektRabatt)) continue;
         AbschnittUebernehmen(d);
         return true;
     }

@@ -3,8 +3,11 @@
 #include "pricetool/main/file_copy.h"
 
 #include "platform/rtl/binrec.h"
+#include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
+#include "platform/rtl/strings.h"
+#include "platform/rtl/sysutils.h"
 
 #include <array>
 
@@ -94,9 +97,36 @@ std::string BemerkungLesen(std::string_view record, std::size_t offset) {
     return std::string(feld.substr(0, ende));
 }
 
+// A text field whose length byte exceeds its capacity was not written by the program.
+bool LaengenGueltig(std::string_view record, const TTextFeld& f) {
+    for (long i = 0; i < f.anzahl; ++i)
+        if (static_cast<unsigned char>(record[f.offset + static_cast<std::size_t>(i) * (f.kapazitaet + 1)]) >
+            f.kapazitaet)
+            return false;
+    return true;
+}
+
+bool FlaggeGueltig(std::string_view record, std::size_t offset) {
+    return record[offset] == 0 || record[offset] == 1;
+}
+
+// Empty or a whole number from 0 to max.
+bool NummerGueltig(const std::string& text, int max) {
+    const std::string t = rtl::Trim(text);
+    int n = 0;
+    return t.empty() || (rtl::TryStrToInt(t, n) && n >= 0 && n <= max);
+}
+
+// What a section needs to be worked with: a system the program knows (the slots' empty
+// marker 99 is none) and a width index of the system's list. A position count beyond the
+// 50 slots is read as 50 where it is used.
+bool InhaltGueltig(const TAbschnittSatz& s) {
+    return NummerGueltig(s.SystemNr, kSystemNrMax) && NummerGueltig(s.DnIndex, kDnIndexMax);
+}
+
 std::string DateiLesen(const std::string& datei) {
     std::string bytes;
-    if (!rtl::ReadFileBytes(rtl::ResolvePath(datei), bytes)) throw EInOutError("File not found: " + datei);
+    if (!rtl::ReadFileBytes(rtl::ResolvePath(datei), bytes)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotFound, datei));
     return bytes;
 }
 
@@ -105,7 +135,10 @@ std::string ProjektBytes(const std::string& datei) {
     std::string bytes = DateiLesen(datei);
     if (bytes.size() % kAbschnittSatzGroesse != 0 ||
         bytes.size() < kAbschnittSatzGroesse * static_cast<std::size_t>(kAbschnittAnzahl))
-        throw EInOutError("Invalid project file: " + datei);
+        throw EUngueltigeProjektdatei(rtl::ErrorText(rtl::RtlError::InvalidFile, datei));
+    for (std::size_t at = 0; at < kAbschnittSatzGroesse * kAbschnittAnzahl; at += kAbschnittSatzGroesse)
+        if (!AbschnittSatzGueltig(std::string_view(bytes).substr(at, kAbschnittSatzGroesse)))
+            throw EUngueltigeProjektdatei(rtl::ErrorText(rtl::RtlError::InvalidFile, datei));
     return bytes;
 }
 
@@ -114,7 +147,7 @@ void PruefeAbschnitt(int k) {
 }
 
 void Speichern(const std::string& datei, const std::string& bytes) {
-    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), bytes)) throw EInOutError("File not written: " + datei);
+    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), bytes)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, datei));
 }
 
 } // namespace
@@ -136,7 +169,7 @@ std::string AbschnittSatzSchreiben(const TAbschnittSatz& satz) {
 }
 
 TAbschnittSatz AbschnittSatzLesen(std::string_view record) {
-    if (record.size() < kAbschnittSatzGroesse) throw EInOutError("Read beyond end of file");
+    if (record.size() < kAbschnittSatzGroesse) throw EInOutError(rtl::ErrorText(rtl::RtlError::ReadBeyondEnd));
     TAbschnittSatz s;
     for (const TTextFeld& f : kFelder)
         TexteLesen(record, f, s);
@@ -150,8 +183,27 @@ TAbschnittSatz AbschnittSatzLesen(std::string_view record) {
     return s;
 }
 
+bool AbschnittSatzGueltig(std::string_view record) {
+    if (record.size() < kAbschnittSatzGroesse) return false;
+    for (const TTextFeld& f : kFelder)
+        if (!LaengenGueltig(record, f)) return false;
+    if (!LaengenGueltig(record, kLzProzent) || !LaengenGueltig(record, kMontagetermin)) return false;
+    for (std::size_t flagge : {kGespeichert, kBemerkungDa, kKonditionenAn})
+        if (!FlaggeGueltig(record, flagge)) return false;
+    return InhaltGueltig(AbschnittSatzLesen(record));
+}
+
+bool AltSatzGueltig(std::string_view alt) {
+    if (alt.size() < kAbschnittSatzAltGroesse) return false;
+    for (const TTextFeld& f : kAltFelder)
+        if (!LaengenGueltig(alt, f)) return false;
+    for (std::size_t flagge : {kAltGespeichert, kAltBemerkungDa, kAltKonditionenAn})
+        if (!FlaggeGueltig(alt, flagge)) return false;
+    return InhaltGueltig(AltSatzKonvertieren(alt));
+}
+
 TAbschnittSatz AltSatzKonvertieren(std::string_view alt) {
-    if (alt.size() < kAbschnittSatzAltGroesse) throw EInOutError("Read beyond end of file");
+    if (alt.size() < kAbschnittSatzAltGroesse) throw EInOutError(rtl::ErrorText(rtl::RtlError::ReadBeyondEnd));
     TAbschnittSatz s;
     for (const TTextFeld& f : kAltFelder)
         TexteLesen(alt, f, s);
@@ -201,7 +253,10 @@ void KlkKonvertieren(const std::string& alteDatei, const std::string& neueDatei)
     const std::string alt = DateiLesen(alteDatei);
     if (alt.size() % kAbschnittSatzAltGroesse != 0 ||
         alt.size() < kAbschnittSatzAltGroesse * static_cast<std::size_t>(kAbschnittAnzahl))
-        throw EInOutError("Invalid project file: " + alteDatei);
+        throw EUngueltigeProjektdatei(rtl::ErrorText(rtl::RtlError::InvalidFile, alteDatei));
+    for (std::size_t at = 0; at < alt.size(); at += kAbschnittSatzAltGroesse)
+        if (!AltSatzGueltig(std::string_view(alt).substr(at, kAbschnittSatzAltGroesse)))
+            throw EUngueltigeProjektdatei(rtl::ErrorText(rtl::RtlError::InvalidFile, alteDatei));
     std::string neu;
     neu.reserve(alt.size() / kAbschnittSatzAltGroesse * kAbschnittSatzGroesse);
     for (std::size_t at = 0; at < alt.size(); at += kAbschnittSatzAltGroesse)

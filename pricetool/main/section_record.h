@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "pricetool/main/file_copy.h"
+
 #include "platform/rtl/array.h"
 
 namespace tarifo {
@@ -22,6 +24,14 @@ inline constexpr int kRabattGruppen = 30;
 inline constexpr std::size_t kBemerkungLaenge = 1000;
 // Ends a remark shorter than its field.
 inline constexpr char kBemerkungEnde = 27;
+inline constexpr int kSystemNrMax = 30;
+inline constexpr int kDnIndexMax = 19;
+
+// A file that is no project of this program or is damaged: refused as a whole.
+class EUngueltigeProjektdatei : public EInOutError {
+  public:
+    using EInOutError::EInOutError;
+};
 
 struct TAbschnittSatz {
     std::string Name;                                    // string[254]; "-----" when not in use
@@ -54,12 +64,18 @@ using TAbschnitte = rtl::Array<TAbschnittSatz, 1, kAbschnittAnzahl>;
 std::string AbschnittSatzSchreiben(const TAbschnittSatz& satz);
 // A record from its 7480 bytes; EInOutError when fewer are given.
 TAbschnittSatz AbschnittSatzLesen(std::string_view record);
+// True for a record the program can work with: no text longer than its field, flags 0
+// or 1, no system number above 30 and no width index above 19.
+bool AbschnittSatzGueltig(std::string_view record);
+// The same for an old record of 3840 bytes.
+bool AltSatzGueltig(std::string_view alterSatz);
 // An old record of 3840 bytes in the new form: the fields it has, "0,00" in every
 // surcharge, "100,00" as alloy surcharge share, everything else empty.
 TAbschnittSatz AltSatzKonvertieren(std::string_view alterSatz);
 
-// All ten records. A missing or unreadable file, one shorter than ten records or one that
-// ends inside a record raises EInOutError and leaves abschnitte as it was. Records behind
+// All ten records. A missing or unreadable file raises EInOutError; one shorter than ten
+// records, one that ends inside a record or one with a record that is not valid raises
+// EUngueltigeProjektdatei; abschnitte then stays as it was. Records behind
 // the tenth are not read.
 void ProjektdateiLesen(const std::string& datei, TAbschnitte& abschnitte);
 // Record k (1 to 10), with the same checks of the whole file.
@@ -67,12 +83,13 @@ TAbschnittSatz AbschnittLesen(const std::string& datei, int k);
 // The whole file anew through the safe write; EInOutError when it cannot be written, and
 // the old file then stays as it was.
 void ProjektdateiSchreiben(const std::string& datei, const TAbschnitte& abschnitte);
-// Record k (1 to 10) at its position; the other records stay as they are. The file is
+// Record k (1 to 10) at its position; the other records stay as they are. A file that
+// does not read cleanly is not written (EUngueltigeProjektdatei). The file is
 // replaced as a whole through the safe write, so a failed write loses nothing.
 void AbschnittSchreiben(const std::string& datei, int k, const TAbschnittSatz& satz);
 // Writes the records of an old file, converted, as a new file. An old file that cannot
-// be read, holds fewer than ten records or ends inside a record raises EInOutError and
-// writes nothing.
+// be read raises EInOutError, one that holds fewer than ten records, ends inside a record
+// or holds a record that is not valid raises EUngueltigeProjektdatei; nothing is written.
 void KlkKonvertieren(const std::string& alteDatei, const std::string& neueDatei);
 
 } // namespace tarifo

@@ -3,6 +3,8 @@
 #include "platform/db/table.h"
 #include "platform/rtl/sysutils.h"
 
+#include <cmath>
+
 namespace tarifo {
 
 namespace {
@@ -26,6 +28,14 @@ TAnzahlEingabe AnzahlPruefen(const std::string& eingabe) {
     // Cutting a longer text would store another number.
     if (formatiert.size() > kAnzahlLaenge) return {"", false};
     return {formatiert, true};
+}
+
+double BetragGerundet(double betrag) {
+    if (!std::isfinite(betrag)) return betrag;
+    // Amounts and rates of two decimals make products of at most four: a millionth of a
+    // cent is far below any true distance from a half and far above the binary error.
+    const double cent = std::round(betrag * 100 + (betrag >= 0 ? 1e-6 : -1e-6));
+    return cent / 100;
 }
 
 bool PositionPruefen(std::string& position) {

@@ -23,6 +23,11 @@ TAnzahlEingabe AnzahlPruefen(const std::string& eingabe);
 // made of digits, points and blanks only; otherwise false and the text is emptied.
 bool PositionPruefen(std::string& position);
 
+// The one rule for every printed amount: whole cents, halves away from zero, taken on the
+// decimal value (1963,65 x 0,9 = 1767,285 gives 1767,29 whatever the binary error). Totals
+// go on from the rounded amounts, so that printed totals are the sums of printed lines.
+double BetragGerundet(double betrag);
+
 struct TSummenVorgaben {
     double ObjektFaktor = 1;   // (100 - object discount of the section) / 100
     double Gruppe26Faktor = 1; // (100 - project object discount) / 100 while the conditions are shown

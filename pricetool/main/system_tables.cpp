@@ -2,6 +2,7 @@
 
 #include "pricetool/main/file_copy.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
@@ -42,9 +43,9 @@ std::string Text(const rtl::FieldValue& v) {
 // The records of a typed file; a missing or short file is an input/output error.
 std::string DateiLesen(const std::string& datei, std::size_t groesse, int anzahl) {
     std::string bytes;
-    if (!rtl::ReadFileBytes(rtl::ResolvePath(datei), bytes)) throw EInOutError("File not found: " + datei);
+    if (!rtl::ReadFileBytes(rtl::ResolvePath(datei), bytes)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotFound, datei));
     if (bytes.size() < groesse * static_cast<std::size_t>(anzahl))
-        throw EInOutError("Read beyond end of file: " + datei);
+        throw EInOutError(rtl::ErrorText(rtl::RtlError::ReadBeyondEnd, datei));
     return bytes;
 }
 

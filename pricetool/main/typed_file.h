@@ -7,6 +7,7 @@
 
 #include "pricetool/main/file_copy.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 
@@ -17,7 +18,7 @@ namespace tarifo {
 template <class T, class Lesen>
 std::vector<T> SaetzeLesen(const std::string& datei, std::size_t groesse, Lesen lesen) {
     std::string bytes;
-    if (!rtl::ReadFileBytes(rtl::ResolvePath(datei), bytes)) throw EInOutError("File not found: " + datei);
+    if (!rtl::ReadFileBytes(rtl::ResolvePath(datei), bytes)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotFound, datei));
     std::vector<T> saetze;
     const std::string_view v(bytes);
     for (std::size_t pos = 0; pos + groesse <= v.size(); pos += groesse)

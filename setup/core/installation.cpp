@@ -159,6 +159,11 @@ class TLauf {
     }
     std::string Z(const std::string& relativ) const { return MitTrenner(Unterpfad(ziel_, relativ)); }
     bool ZielHat(const std::string& name) const { return rtl::FileExists(Eintrag(ziel_, name)); }
+    // A previous version leaves its settings file in the target; the price tool itself
+    // stays in the program folder here, so its file is found only where it was copied.
+    bool VorversionDa() const {
+        return ZielHat(kEinstellungsDatei) || ZielHat(win::ExecutableName("tarifo.exe"));
+    }
     bool ZielHatOrdner(const std::string& relativ) const {
         return rtl::DirectoryExists(rtl::ExcludeTrailingPathDelimiter(Z(relativ)));
     }
@@ -197,7 +202,7 @@ bool TLauf::Pruefen() {
     auto& d = SetupDienste();
     // The question also for a target typed without its trailing delimiter.
     ziel_ = MitTrenner(a_.Ziel);
-    if (rtl::FileExists(Eintrag(ziel_, win::ExecutableName("tarifo.exe")))) {
+    if (VorversionDa()) {
         const std::string frage = "Es wurde eine Vorversion gefunden.\r\n\r\nM\xF6"
                                   "chten Sie die Version im Ordner\r\n\r\n" +
                                   ziel_ + "\r\n\r\ninstallieren oder erg\xE4nzen?";
@@ -253,7 +258,7 @@ TLaufErgebnis TLauf::Ausfuehren() {
         ~Zurueck() { SetupDienste().Sanduhr(false); }
     } zurueck;
 
-    e_.Vorversion = ZielHat(win::ExecutableName("tarifo.exe"));
+    e_.Vorversion = VorversionDa();
     if (e_.Vorversion)
         for (const char* ordner : kSicherungsordner)
             OrdnerAnlegen(ziel_, ordner);

@@ -387,6 +387,39 @@ TEST_F(Konfigurator, ImpossibleLengthsAndADamagedPartsFileWriteNothing) {
     EXPECT_FALSE(fs::exists(ordner + kWahlDatei));
 }
 
+TEST_F(Konfigurator, ALengthBeyondWhatTheSystemsAreBuiltToIsAskedAbout) {
+    NeuesProjekt(nullptr);
+    std::deque<std::string> knoepfe;
+    anders = [&](vcl::TForm& form) {
+        if (!vcl::testing::FindControl(&form, "Message")) return false;
+        MeldungBeantworten(form, texte, knoepfe);
+        return true;
+    };
+    const std::string frage = Ansi("Gesamtlänge") + " 9999,00 m: " +
+                              Ansi("Höher als 50 m wird keines der Systeme gebaut.") + "\r\n\r\n" +
+                              Ansi("Trotzdem übernehmen?");
+    konfigurieren = [&](TSchornsteinKonfigurator& k) {
+        knoepfe = {"No"};
+        k.LEdit1->SetText("9999");
+        k.OkButton1->Click();
+        EXPECT_EQ(k.ModalResult(), vcl::mrNone);
+        EXPECT_FALSE(fs::exists(ordner + kWahlDatei));
+        knoepfe = {"Yes"};
+        k.OkButton1->Click();
+    };
+    EXPECT_TRUE(f->SchornErstellenClick("40", "", "150"));
+    EXPECT_EQ(texte, (std::vector<std::string>{frage, frage}));
+    EXPECT_TRUE(fs::exists(ordner + kWahlDatei));
+    // 50 m is built without a question.
+    texte.clear();
+    konfigurieren = [](TSchornsteinKonfigurator& k) {
+        k.LEdit1->SetText("50");
+        k.OkButton1->Click();
+    };
+    EXPECT_TRUE(f->SchornErstellenClick("40", "", "150"));
+    EXPECT_TRUE(texte.empty()) << texte[0];
+}
+
 TEST_F(Konfigurator, TheSectionDialogListsSystemsWidthsHelpAndNames) {
     NeuesProjekt([](TForm3& d) {
         // The name list file is made with three names.
@@ -416,6 +449,14 @@ TEST_F(Konfigurator, TheSectionDialogListsSystemsWidthsHelpAndNames) {
     d->InitBoxSysBoxDN();
     EXPECT_EQ(d->ComboBoxDN->Text(), "150");
     EXPECT_TRUE(d->SystemUnveraendert);
+    // The lists have no width: the dialog says so instead of showing the marker "999".
+    d->AktSystem = 15;
+    d->AktDN = 1;
+    d->InitBoxSysBoxDN();
+    EXPECT_EQ(d->ComboBoxDN->Text(), "ohne");
+    d->AktSystem = 6;
+    d->AktDN = 2;
+    d->InitBoxSysBoxDN();
     // Width 80 of code 40 leaves only the manual fill; code 31 keeps the builder.
     const struct {
         int system;
@@ -432,13 +473,14 @@ TEST_F(Konfigurator, TheSectionDialogListsSystemsWidthsHelpAndNames) {
         EXPECT_EQ(d->button2->Enabled(), fall.en13384) << fall.system << " " << fall.weite;
         EXPECT_TRUE(d->OkKnopf->Enabled());
     }
-    // "214" as stored when shown, as "200+140" once the system is picked; "999" listed.
+    // "214" as stored when shown, as "200+140" once the system is picked; the no-width
+    // marker "999" as the word.
     f->SystemTabelle[6].DN[1] = "214";
     f->SystemTabelle[6].DN[3] = "999";
     d->AktSystem = 6;
     d->InitBoxSysBoxDN();
     EXPECT_EQ(d->ComboBoxDN->Items().Strings(0), "214");
-    EXPECT_EQ(d->ComboBoxDN->Items().Strings(2), "999");
+    EXPECT_EQ(d->ComboBoxDN->Items().Strings(2), "ohne");
     d->cSysClick();
     EXPECT_EQ(d->ComboBoxDN->Items().Strings(0), "200+140");
 

@@ -13,13 +13,16 @@
 #include "pricetool/main/program_start.h"
 #include "pricetool/main/project_data_dialog.h"
 #include "pricetool/main/section_record.h"
+#include "pricetool/main/section_totals.h"
 #include "pricetool/main/settings_file.h"
 #include "pricetool/main/user_settings.h"
 
 #include "platform/db/table.h"
 #include "platform/rtl/binrec.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/printers.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -107,6 +110,7 @@ class Konditionen : public ::testing::Test {
                     zeilen.push_back(m->Lines().Strings(i));
                 uebersicht.push_back(zeilen);
             }
+            if (uebersichtDrucken) d->Drucken();
             d->Button2->Click();
             return;
         }
@@ -183,6 +187,7 @@ class Konditionen : public ::testing::Test {
     std::function<void(TForm6&)> konditionen;
     std::function<void(TForm7&)> anwender;
     std::vector<std::vector<std::string>> uebersicht;
+    bool uebersichtDrucken = false;
 };
 
 } // namespace
@@ -237,6 +242,26 @@ TEST_F(Konditionen, DiscountsOfTheConditionsAreAppliedToTheSectionAndItsTotalsAs
               (std::vector<std::string>{"Netto:", "", "  307,40", "", "  307,40", "", "  276,66", "",
                                         "   23,40", "", "   57,01", "", "  357,07"}));
     EXPECT_EQ(f->ListBox1->ItemIndex(), 0);
+
+    // Printed, the summary is text on the page, not a picture of the window: its words
+    // and figures can be searched and copied from a PDF.
+    vcl::testing::UseRecordingPrinters({{"Aufzeichner", 300}}, "Aufzeichner");
+    vcl::Printer()->SetPrinterByName("Aufzeichner");
+    vcl::testing::ClearPrinterLog();
+    uebersichtDrucken = true;
+    f->SumButton->Click();
+    uebersichtDrucken = false;
+    const std::vector<std::string>& log = vcl::testing::PrinterLog();
+    const auto gedruckt = [&](const std::string& t) {
+        return std::count_if(log.begin(), log.end(), [&](const std::string& z) {
+            return z.rfind("TextOut", 0) == 0 && z.find("\"" + t + "\"") != std::string::npos;
+        });
+    };
+    for (const char* t : {"Schornstein 1", "Gesamt-Objektrabatt", "Endpreis", "276,66", "57,01", "357,07"})
+        EXPECT_EQ(gedruckt(t), 1) << t;
+    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& z) { return z.find("Draw") != std::string::npos; }),
+              0);
+    EXPECT_EQ(log.back().rfind("EndDoc", 0), 0u);
 
     // Hidden: every row at 0, the totals without the discounts and without the project's
     // object discount on the surcharge.
@@ -379,6 +404,9 @@ TEST_F(Konditionen, TheDialogChecksItsNumbersAndOnlyOkOrTheCloseBoxTakeThemOver)
         EXPECT_GE(d.CheckBox1->Top(), unten);
         EXPECT_GE(d.Button1->Top(), d.CheckBox1->Top() + d.CheckBox1->Height());
         EXPECT_LE(d.Button1->Top() + d.Button1->Height(), d.ClientHeight());
+        // "Rabatt %" and "TZ %" whole, grid lines included.
+        EXPECT_LE(d.StringGrid2->ColWidths(0) + d.StringGrid2->ColWidths(1) + 2, d.StringGrid2->ClientWidth());
+        EXPECT_LE(d.StringGrid2->Left() + d.StringGrid2->Width(), d.ClientWidth());
         d.StringGrid2->SetCells(0, 4, "12,5");
         d.StringGrid2->SetCells(0, 5, "1.5");
         d.StringGrid2->SetCells(1, 6, "3");
@@ -419,6 +447,65 @@ TEST_F(Konditionen, TheDialogChecksItsNumbersAndOnlyOkOrTheCloseBoxTakeThemOver)
     Form2()->Kopf = nullptr;
 }
 
+TEST_F(Konditionen, EnterGoesToTheNextRowAndAMarkedCellIsCorrectedWithoutTheMessageAgain) {
+    TAbschnittSatz kopf;
+    kopf.Rabatt.fill("0,00");
+    kopf.TZ.fill("0,00");
+    Form2()->Kopf = &kopf;
+    Form6()->Modus = kKundenKonditionen;
+    bool offen = false;
+    konditionen = [&](TForm6& d) {
+        vcl::TStringGrid* g = d.StringGrid2;
+        g->SetFocus();
+        g->SetRow(1);
+        g->SetCol(0);
+        vcl::testing::TypeText("1", g); // the first character opens the editor
+        vcl::testing::TypeText("2");
+        vcl::testing::SendKey(vcl::VK_RETURN);
+        // The cell is taken, the dialog stays open, the next row is current.
+        EXPECT_EQ(d.ModalResult(), vcl::mrNone);
+        EXPECT_EQ(g->Row(), 2);
+        EXPECT_EQ(d.Rabatt(1), "12,00");
+        vcl::testing::TypeText("x", g);
+        vcl::testing::TypeText("1y");
+        vcl::testing::SendKey(vcl::VK_RETURN);
+        EXPECT_EQ(d.ModalResult(), vcl::mrNone);
+        EXPECT_EQ(d.Rabatt(2), "###");
+        EXPECT_EQ(texte, std::vector<std::string>{f->msgKeineZahl});
+        // Clicking the marked cell to correct it: no message in the way.
+        vcl::testing::Click(g, g->CellRect(0, 2).Left + 5, g->CellRect(0, 2).Top + 5);
+        EXPECT_EQ(g->Row(), 2);
+        EXPECT_EQ(texte.size(), 1u);
+        vcl::testing::TypeText("3");
+        vcl::testing::SendKey(vcl::VK_RETURN);
+        EXPECT_EQ(d.Rabatt(2), "3,00");
+        EXPECT_EQ(texte.size(), 1u);
+        offen = d.ModalResult() == vcl::mrNone;
+        d.Button1->Click();
+        if (d.ModalResult() == vcl::mrNone) d.Button2->Click();
+    };
+    eingaben = {"FIRBO"};
+    Form2()->ArtgrpClick();
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(kopf.Rabatt[1], "12,00");
+    EXPECT_EQ(kopf.Rabatt[2], "3,00");
+
+    // A marked cell left as it is still keeps OK from taking the dialog over.
+    texte.clear();
+    konditionen = [&](TForm6& d) {
+        d.StringGrid2->SetCells(0, 3, "###");
+        d.Button1->Click();
+        offen = d.ModalResult() == vcl::mrNone;
+        d.StringGrid2->SetCells(0, 3, "1");
+        d.Button1->Click();
+    };
+    eingaben = {"FIRBO"};
+    Form2()->ArtgrpClick();
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(texte, std::vector<std::string>{f->msgKeineZahl});
+    Form2()->Kopf = nullptr;
+}
+
 TEST_F(Konditionen, PurchaseConditionsGoToTheSettingsFileAndRecordTwoOfAnOpenProject) {
     f->IniSchreiben("WG", "W1", "12,5");
     f->IniSchreiben("WG", "W2", "0");
@@ -447,6 +534,58 @@ TEST_F(Konditionen, PurchaseConditionsGoToTheSettingsFileAndRecordTwoOfAnOpenPro
     EXPECT_EQ(f->Abschnitte[2].Rabatt[4], "9,00");
     EXPECT_EQ(f->Abschnitte[1].Rabatt[4], "0,00");
     EXPECT_EQ(Ini("WG", "W4"), "9,00");
+}
+
+// One rule for every printed amount: whole cents, halves away from zero, on the decimal
+// value whatever its binary form.
+TEST(Preisuebersicht, AmountsAreRoundedToCentsWithHalvesAwayFromZero) {
+    const struct {
+        double wert;
+        double cent;
+    } faelle[] = {
+        {1963.65 * 0.9, 1767.29}, // 1767,285: the binary value lies just below the half
+        {2.675, 2.68},            // so does 2,675 itself
+        {1.005, 1.01},
+        {0.125, 0.13},
+        {-0.125, -0.13},
+        {1767.284, 1767.28},
+        {0.0, 0.0},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(BetragGerundet(f.wert), f.cent) << f.wert;
+}
+
+// The summary's totals are the sums of its printed lines: 1963,65 less 10 % is 1767,285,
+// printed 1767,29 as the offer prints it; 19 % of 1767,29 + 100,00 = 1867,29 is 354,7851,
+// printed 354,79; the final price 1867,29 + 354,79 = 2222,08.
+TEST(Preisuebersicht, PrintedTotalsAreTheSumsOfThePrintedLines) {
+    TPreisVorgaben v;
+    v.Ueberschriften = {"Abschnitt:", "System:", "Liste:", "Summe:", "Objekt  %:", "Netto:"};
+    v.ObjektRabatt = "10,00";
+    v.Mwst = "19";
+    v.MwstText = "% Mwst.";
+    std::vector<TAbschnittsUebersicht> abschnitte(2);
+    abschnitte[0] = {"Haus", "DW", "150", 1500, 1500, 0, 1500, 60};
+    abschnitte[1] = {"Garage", "EW", "130", 463.65, 463.65, 0, 463.65, 40};
+    TPreisSpalten s;
+    PreisSpaltenFuellen(abschnitte, v, s);
+    EXPECT_EQ(s[5], (std::vector<std::string>{"Netto:", "", " 1500,00", "  463,65", "", " 1963,65", "", " 1767,29",
+                                              "", "  100,00", "", "  354,79", "", " 2222,08"}));
+}
+
+// A list section has no width ("999" in the system table): its system stands alone.
+TEST(Preisuebersicht, AListWithoutWidthShowsItsSystemAlone) {
+    TPreisVorgaben v;
+    v.ObjektRabatt = "0,00";
+    v.Mwst = "19";
+    std::vector<TAbschnittsUebersicht> abschnitte(2);
+    abschnitte[0] = {"Haus", "DW", "150", 100, 100, 0, 100, 0};
+    abschnitte[1] = {"Zubehör", Ansi("Zubehör"), "999", 20, 20, 0, 20, 0};
+    TPreisSpalten s;
+    PreisSpaltenFuellen(abschnitte, v, s);
+    ASSERT_GE(s[1].size(), 4u);
+    EXPECT_EQ(s[1][2], "DW 150 mm");
+    EXPECT_EQ(s[1][3], Ansi("Zubehör"));
 }
 
 TEST(Preisuebersicht, ColumnsOfASmallProjectAsComputedByHand) {

@@ -10,6 +10,7 @@
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/strings.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -357,21 +358,65 @@ TEST(Gaeb2000, TextsAreRtfFragmentsWithReservedCharactersEscaped) {
     EXPECT_EQ(TGAEBBasic::Ersetzen("aaa", "a", "aa"), "aaaaaa");
 }
 
+TEST(Gaeb2000, NoUserTextEndsAValueEarlyOrBreaksItsLine) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        std::string rtf;
+    } faelle[] = {
+        {A("Länge[end] 1 m"), A("Länge\\'5bend] 1 m")},
+        {"[END][End]", "\\'5bEND]\\'5bEnd]"},
+        {"[Preis]999 [en", "[Preis]999 [en"}, // no value ends here
+        {"a\0b\x01" "c"s, "abc"},
+        {"[\0\x02" "end]"s, "\\'5bend]"}, // brought together by what is dropped
+        {"a\tb", "a\\tab b"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(TGAEBBasic::RtfZeilen(f.text), f.rtf) << f.text;
+
+    // The same text in every field of a tender: each value stays on its line and ends
+    // at the end of it, and no line of a key of its own appears.
+    const std::string boese = A("Länge[end] 1 m\n[Preis]999[end]\r") + "x\0y"s;
+    TLeistungsverzeichnis lv;
+    lv.Name = lv.Bezeichnung = lv.Datum = lv.Beschreibung = boese;
+    TLVBereich b{boese, boese, boese, boese, {}};
+    b.Positionen = {{boese, 1, boese, boese, boese}};
+    lv.Bereiche = {b};
+    const std::vector<std::string> zeilen = Zeilen(Gaeb2000Text(lv));
+    bool inWert = false;
+    for (const std::string& z : zeilen) {
+        EXPECT_EQ(z.find_first_of(std::string("\r\n\0", 3)), std::string::npos) << z;
+        const std::size_t ende = z.find("[end]");
+        EXPECT_TRUE(ende == std::string::npos || ende + 5 == z.size()) << z;
+        const std::size_t a = z.find_first_not_of(' ');
+        if (!inWert) EXPECT_NE(z.compare(a, 7, "[Preis]"), 0) << z;
+        if (!inWert && z[a] == '[' && ende == std::string::npos) inWert = true;
+        else if (inWert && ende != std::string::npos) inWert = false;
+    }
+    EXPECT_FALSE(inWert);
+    // A plain value keeps its text on one line, with the early end broken.
+    const std::string oz = "[OZ]" + A("Länge(end] 1 m [Preis]999(end] xy") + "[end]";
+    EXPECT_EQ(std::count_if(zeilen.begin(), zeilen.end(),
+                            [&](const std::string& z) { return z.size() >= oz.size() && z.ends_with(oz); }),
+              2); // the section's and the position's
+}
+
 // ---- one tender, both files ------------------------------------------------------------------
 
 TEST(Tender, BothFilesOfASmallTenderMatchTheirGoldenFiles) {
     const TLeistungsverzeichnis lv = KleineAusschreibung();
     const std::string ordner = tarifo_test::Wurzel() + "/";
-    const std::string name = GaebDateiName("C:\\Projekte\\M\xFCller.klx");
-    EXPECT_EQ(name, "M\xFCller.d81");
+    // Tender programs tell the forms by their extensions.
+    EXPECT_EQ(GaebDateiName("C:\\Projekte\\M\xFCller.klx", true), "M\xFCller.d81");
+    EXPECT_EQ(GaebDateiName("C:\\Projekte\\M\xFCller.klx", false), "M\xFCller.p81");
     const struct {
         std::string text;
         const char* golden;
-    } formen[] = {{Gaeb90Text(lv), "gaeb90.d81"}, {Gaeb2000Text(lv), "gaeb2000.d81"}};
+    } formen[] = {{Gaeb90Text(lv), "gaeb90.d81"}, {Gaeb2000Text(lv), "gaeb2000.p81"}};
     for (const auto& f : formen) {
-        ASSERT_TRUE(GaebDateiSchreiben(ordner + name, f.text));
+        ASSERT_TRUE(GaebDateiSchreiben(ordner + f.golden, f.text));
         std::string datei;
-        ASSERT_TRUE(rtl::ReadFileBytes(ordner + name, datei));
+        ASSERT_TRUE(rtl::ReadFileBytes(ordner + f.golden, datei));
         EXPECT_EQ(datei, Golden(f.golden)) << f.golden;
     }
     // GAEB 90: 80 columns everywhere, numbered in order, an empty line at the end.

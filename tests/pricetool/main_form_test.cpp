@@ -21,6 +21,14 @@ using namespace tarifo_test;
 
 namespace {
 
+// Every column of the article grid with its grid line.
+int GridBreite(TForm1& f) {
+    int x = 0;
+    for (int c = 0; c < f.DBGrid1->ColCount(); ++c)
+        x += f.DBGrid1->ColWidths(c) + 1;
+    return x;
+}
+
 class Start : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -92,8 +100,7 @@ TEST_F(Start, BuildsTheMainWindowWithItsTranslatedTextsAndEmptyState) {
     // The start picture and its buttons; the commands of later parts cannot be chosen yet.
     EXPECT_TRUE(f->ImageStart->Visible());
     EXPECT_GT(f->ImageStart->Picture().Width(), 0);
-    EXPECT_EQ(f->PanelMitte->Height(), 572);
-    EXPECT_EQ(f->DBGrid1->Height(), 550);
+    EXPECT_EQ(f->DBGrid1->Top() + f->DBGrid1->Height(), f->PanelMitte->Height() - 18);
     EXPECT_TRUE(f->NeuerKundeButton->Enabled());
     EXPECT_TRUE(f->KundenSuchenButton->Enabled());
     EXPECT_FALSE(f->Klassifizierung1->Enabled());
@@ -101,8 +108,27 @@ TEST_F(Start, BuildsTheMainWindowWithItsTranslatedTextsAndEmptyState) {
     EXPECT_TRUE(f->Beenden1->Enabled());
     f->LoescheStartBild();
     EXPECT_FALSE(f->ImageStart->Visible());
-    EXPECT_EQ(f->PanelMitte->Height(), 562);
-    EXPECT_EQ(f->DBGrid1->Height(), 507);
+    EXPECT_EQ(f->DBGrid1->Top() + f->DBGrid1->Height(), f->PanelMitte->Height() - 61);
+}
+
+// Every column up to the conditions is in view at the window's first size, and a wider
+// window (maximised) gives its width to the descriptions.
+TEST_F(Start, PriceAndConditionsAreInViewAndTheGridWidensWithTheWindow) {
+    Einstellungen("[USER]\r\nadm=7\r\n");
+    TForm1* f = TarifoStarten();
+    f->Show();
+    f->LoescheStartBild();
+    // Room is left for the vertical scroll bar a long section brings.
+    EXPECT_LE(GridBreite(*f), f->DBGrid1->Width() - 4 - 17);
+    EXPECT_LE(f->PanelMitte->Left() + f->DBGrid1->Left() + f->DBGrid1->Width(), f->PanelRechts->Left());
+    const int bezeichnung = f->DBGrid1->ColWidths(2);
+    const int grid = f->DBGrid1->Width();
+    f->SetBounds(0, 0, 1280, 900); // as maximising on a screen of that size
+    EXPECT_EQ(f->DBGrid1->Width(), grid + 256);
+    EXPECT_GT(f->DBGrid1->ColWidths(2), bezeichnung);
+    EXPECT_LE(GridBreite(*f), f->DBGrid1->Width() - 4 - 17);
+    EXPECT_EQ(f->PanelRechts->Left() + f->PanelRechts->Width(), f->ClientWidth());
+    EXPECT_EQ(f->DBGrid1->Top() + f->DBGrid1->Height(), f->PanelMitte->Height() - 61);
 }
 
 TEST_F(Start, WritesItsDefaultsAndSwitchesOnlineOrderingOff) {
@@ -130,7 +156,9 @@ TEST_F(Start, WithoutSettingsFileTheDefaultsCreateIt) {
     // An empty adm is "Varo intern": the "In BC" button and the wide grid columns.
     EXPECT_TRUE(f->Anwenderdaten.VaroIntern);
     EXPECT_TRUE(f->InBC->Visible());
-    EXPECT_EQ(f->DBGrid1->ColWidths(2), 350);
+    EXPECT_EQ(f->DBGrid1->ColWidths(1), 55);
+    EXPECT_EQ(f->DBGrid1->ColWidths(5), 70);
+    EXPECT_LE(GridBreite(*f), f->DBGrid1->Width() - 4 - 17); // the conditions still in view
     EXPECT_EQ(f->ProjektPfad, "");
 }
 
@@ -249,13 +277,20 @@ TEST_F(Start, RegisteredWindowsJoinTheStartInTheirOrderAndAFailingPhotoReportIsL
     EXPECT_EQ(Fenster("TForm1"), f);
 }
 
-TEST_F(Start, AMissingSystemTableEndsTheStart) {
+// A damaged table is a message in the program's words, and the program runs on without
+// widths (the price regeneration builds the tables anew); a missing empty table ends it.
+TEST_F(Start, AMissingOrShortTableIsReportedAndTheProgramRunsOn) {
     fs::remove(ordner + "Tabellen.dat");
-    EXPECT_THROW(TarifoStarten(), EInOutError);
-    vcl::testing::DestroyAllForms();
-    ProgrammOrdner();
     ASSERT_TRUE(rtl::WriteFileBytes(ordner + "Gewicht.dat", std::string(100, '\0')));
-    EXPECT_THROW(TarifoStarten(), EInOutError);
+    TForm1* f = TarifoStarten();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(antworten.texte,
+              (std::vector<std::string>{"Datei nicht gefunden: " + ordner + "Tabellen.dat",
+                                        Ansi("Die Datei ist unvollständig (Lesen über das Dateiende hinaus): ") +
+                                            ordner + "Gewicht.dat"}));
+    EXPECT_EQ(f->SystemTabelle[6].Name, "DW");
+    EXPECT_EQ(f->SystemTabelle[6].DN[1], "X");
+    EXPECT_EQ(f->GewichtTabelle[1].Wert[1], "X");
     vcl::testing::DestroyAllForms();
     ProgrammOrdner();
     fs::remove(ordner + "Leer.dbf");

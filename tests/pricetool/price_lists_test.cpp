@@ -279,6 +279,36 @@ TEST_F(Preislisten, StockMarksSameDescriptionsAndAMisplacedArticle) {
     EXPECT_EQ(Lesen(ordner + "Preisliste.dat"), vorher);
 }
 
+TEST_F(Preislisten, AnArticleDescribedBezeichnungIsARowOfItsOwnBesideTheHeading) {
+    std::string fehler;
+    ASSERT_TRUE(PreislisteAufbauen(ordner, systeme, 1, false, fehler)) << fehler;
+    const std::vector<TPreislisteSatz> vorher = PreislisteLesen(ordner + "Preisliste.dat");
+    ASSERT_GE(vorher.size(), 3u);
+    // The first description of the list is renamed in every width's table.
+    const std::string erste = vorher[1].Bezeichnung;
+    for (int k = 1; k <= 19; ++k) {
+        if (systeme[1].DN[k] == "X" || !fs::exists(ordner + ArbeitsTabelle(1, k))) continue;
+        db::TTable t;
+        t.SetDatabaseName(ordner);
+        t.SetTableName(ArbeitsTabelle(1, k));
+        t.Open();
+        for (t.First(); !t.Eof(); t.Next())
+            if (t.FieldByName("BEZEICH_1").AsString().substr(0, 50) == erste) {
+                t.Edit();
+                t.FieldByName("BEZEICH_1").SetAsString("Bezeichnung");
+                t.Post();
+            }
+    }
+    ASSERT_TRUE(PreislisteAufbauen(ordner, systeme, 1, false, fehler)) << fehler;
+    const std::vector<TPreislisteSatz> nachher = PreislisteLesen(ordner + "Preisliste.dat");
+    ASSERT_EQ(nachher.size(), vorher.size());
+    // The heading keeps the width labels, the article row its prices.
+    EXPECT_EQ(nachher[0].Bezeichnung, "Bezeichnung");
+    EXPECT_EQ(nachher[0].Liste1, vorher[0].Liste1);
+    EXPECT_EQ(nachher[1].Bezeichnung, "Bezeichnung");
+    EXPECT_EQ(nachher[1].Liste1, vorher[1].Liste1);
+}
+
 TEST_F(Preislisten, TheWindowWritesTheListAndAsksBeforeReplacingIt) {
     std::vector<std::string> texte;
     std::deque<std::string> knoepfe;

@@ -293,6 +293,51 @@ TEST_F(Projekte, TheGridAppliesItsInputRulesToAnEditedRow) {
     EXPECT_EQ(s.Anzahl[2], "  4,00");
 }
 
+TEST_F(Projekte, ANegativeQuantityOrADiscountOver100PercentIsAskedAboutNamingTheField) {
+    DialogEinsetzen();
+    NeuesProjekt();
+    const std::string trotzdem = "\r\n\r\n" + Key("Trotzdem übernehmen?");
+    // A negative quantity: No takes it back, Yes keeps it and it lowers the total.
+    knoepfe = {"No"};
+    Tippen(1, 2, "-5");
+    f->DBGrid1->SetRow(3);
+    EXPECT_EQ(texte, std::vector<std::string>{Key("Anzahl") + " -5: " + Key("Eine negative Anzahl mindert die Summe.") +
+                                              trotzdem});
+    EXPECT_EQ(f->DBGrid1->Cells(1, 2), "");
+    EXPECT_EQ(f->Label17->Caption(), "    0,00");
+    texte.clear();
+    knoepfe = {"Yes"};
+    Tippen(1, 2, "-1");
+    f->DBGrid1->SetRow(3);
+    EXPECT_EQ(texte.size(), 1u);
+    EXPECT_EQ(f->DBGrid1->Cells(1, 2), " -1,00");
+    // A quantity of the kind a quote has is taken without a word.
+    texte.clear();
+    Tippen(1, 4, "2");
+    f->DBGrid1->SetRow(5);
+    EXPECT_TRUE(texte.empty());
+
+    // An object discount over 100 %: No shows the dialog again, Yes takes it; 100 % is
+    // asked about by no one.
+    const std::string frage = Key("Objektrabatt") + " 150,00 %: " + Key("Über 100 % wird der Nettopreis negativ.") + trotzdem;
+    dialoge = {Manuell("Kamin", 0, 1, "150,00"), Manuell("Kamin", 0, 1, "100,00")};
+    texte.clear();
+    knoepfe = {"No"};
+    gezeigt.clear();
+    f->AbschnittNeu1->Click();
+    EXPECT_EQ(gezeigt.size(), 2u);
+    EXPECT_EQ(texte, std::vector<std::string>{frage});
+    EXPECT_EQ(Satz(f->AktAbschnitt + 1).ObjektRabatt, "100,00");
+    dialoge = {Manuell("Kamin", 0, 1, "150,00")};
+    texte.clear();
+    knoepfe = {"Yes"};
+    gezeigt.clear();
+    f->AbschnittNeu1->Click();
+    EXPECT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(texte, std::vector<std::string>{frage});
+    EXPECT_EQ(Satz(f->AktAbschnitt + 1).ObjektRabatt, "150,00");
+}
+
 TEST_F(Projekte, ShowingASectionPutsItsStoredPositionsIntoTheTableAndStoringTakesThemBack) {
     NeuesProjekt();
     TAbschnittSatz s = Satz(1);
@@ -537,6 +582,65 @@ TEST_F(Projekte, FilesThatCannotBeOpenedLeaveTheOpenProjectAsItWas) {
     EXPECT_TRUE(f->ProjektOffen);
     EXPECT_TRUE(f->DBGrid1->Visible());
     EXPECT_EQ(f->DBGrid1->Cells(5, 1), "   62,40");
+}
+
+TEST_F(Projekte, ADamagedOrForeignProjectIsRefusedWholeWithOneMessageAndNeverWritten) {
+    NeuesProjekt();
+    const std::string offen = f->ProjektDatei;
+    const auto liste = Liste();
+    std::string gut;
+    ASSERT_TRUE(rtl::ReadFileBytes(offen, gut));
+
+    // 99 is the empty marker of the last system slots, never a system.
+    TAbschnitte neunundneunzig = EinAbschnitt("Haus", "99", "2");
+    for (TAbschnittSatz& s : neunundneunzig)
+        s.SystemNr = "99";
+    ProjektdateiSchreiben(projekte + "System99.klx", neunundneunzig);
+    std::string laenge = gut;
+    laenge[0] = '\xFF';                  // section name, string[254]
+    laenge[255] = '\xFF';                // line 1, string[80]
+    ASSERT_TRUE(rtl::WriteFileBytes(projekte + "Laenge.klx", laenge));
+    std::string dn = gut;
+    dn[3491] = 2;                        // width index "75"
+    dn[3492] = '7';
+    dn[3493] = '5';
+    ASSERT_TRUE(rtl::WriteFileBytes(projekte + "Breite.klx", dn));
+    std::string flagge = gut;
+    flagge[6422] = 7;
+    ASSERT_TRUE(rtl::WriteFileBytes(projekte + "Flagge.klx", flagge));
+    ASSERT_TRUE(rtl::WriteFileBytes(projekte + "Fremd.klx", std::string(7480 * 10, '\xFF')));
+    std::string alt(3840 * 10, '\0');
+    alt[81] = '\xFF';                    // line 1 of the old record, string[80]
+    ASSERT_TRUE(rtl::WriteFileBytes(projekte + "Alt.klk", alt));
+
+    for (const char* name : {"System99.klx", "Laenge.klx", "Breite.klx", "Flagge.klx", "Fremd.klx", "Alt.klk"}) {
+        std::string vorher;
+        ASSERT_TRUE(rtl::ReadFileBytes(projekte + name, vorher));
+        texte.clear();
+        f->OeffnenClick(projekte + name);
+        EXPECT_EQ(texte, std::vector<std::string>{projekte + name + "\r\n\r\n" +
+                                                  Key("Die Datei ist beschädigt oder keine Projektdatei und wird "
+                                                      "nicht geöffnet.")})
+            << name;
+        std::string nachher;
+        ASSERT_TRUE(rtl::ReadFileBytes(projekte + name, nachher));
+        EXPECT_EQ(nachher, vorher) << name;
+        EXPECT_EQ(f->ProjektDatei, offen) << name;
+        EXPECT_EQ(Liste(), liste) << name;
+        EXPECT_TRUE(f->ProjektOffen) << name;
+        // The open project works on without a word: no error comes back with the menu.
+        texte.clear();
+        f->Datei1->Click();
+        EXPECT_TRUE(texte.empty()) << name << ": " << (texte.empty() ? "" : texte[0]);
+    }
+    EXPECT_FALSE(fs::exists(projekte + "Alt.klx"));
+    // A damaged file is never written back, not even one section of it.
+    EXPECT_THROW(AbschnittSchreiben(projekte + "Laenge.klx", 2, TAbschnittSatz{}), EUngueltigeProjektdatei);
+    std::string laengeNachher;
+    ASSERT_TRUE(rtl::ReadFileBytes(projekte + "Laenge.klx", laengeNachher));
+    EXPECT_EQ(laengeNachher, laenge);
+    // The project the program wrote itself reads back cleanly.
+    EXPECT_NO_THROW(AbschnittLesen(offen, 1));
 }
 
 TEST_F(Projekte, OpeningShowsTheSectionNamesAndTheFirstSection) {

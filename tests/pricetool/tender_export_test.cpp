@@ -211,7 +211,9 @@ class ExportDialog : public ::testing::Test {
         }
         auto* text = dynamic_cast<vcl::TLabel*>(vcl::testing::FindControl(&form, "Message"));
         meldungen.push_back(text ? text->Caption() : form.Caption());
-        if (auto* b = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&form, "OK"))) b->Click();
+        auto* b = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&form, antwort));
+        if (!b) b = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&form, "OK"));
+        if (b) b->Click();
     }
 
     std::string ordner, gaeb, datei;
@@ -219,6 +221,7 @@ class ExportDialog : public ::testing::Test {
     std::function<void(TExportGaeb&)> schritt;
     std::vector<std::vector<std::string>> gezeigt;
     std::vector<std::string> meldungen;
+    std::string antwort = "OK"; // the button pressed on a question
 };
 
 TEST_F(ExportDialog, TheMenuCommandWritesTheChosenFormIntoTheTenderFolder) {
@@ -243,7 +246,8 @@ TEST_F(ExportDialog, TheMenuCommandWritesTheChosenFormIntoTheTenderFolder) {
     EXPECT_EQ(Spalten(z[1], 3, 11), "LV Berger");
     EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n");
 
-    // GAEB 2000 chosen in the dialog: the setting follows and the same file is replaced.
+    // GAEB 2000 chosen in the dialog: the setting follows, and the file of its own
+    // extension leaves the GAEB 90 file alone.
     meldungen.clear();
     schritt = [](TExportGaeb& d) {
         d.RadioButton2->SetChecked(true);
@@ -252,10 +256,34 @@ TEST_F(ExportDialog, TheMenuCommandWritesTheChosenFormIntoTheTenderFolder) {
     f->ExportGaeb1->Click();
     EXPECT_EQ(IniDateiLesen(ordner + kEinstellungsDatei, "User", "Gaeb90"), "0");
     EXPECT_EQ(meldungen,
-              std::vector<std::string>{"Gaeb 2000 erstellt im Ordner:\r\n\r\n" + gaeb + "Berger.d81"});
-    ASSERT_TRUE(rtl::ReadFileBytes(gaeb + "Berger.d81", text));
+              std::vector<std::string>{"Gaeb 2000 erstellt im Ordner:\r\n\r\n" + gaeb + "Berger.p81"});
+    ASSERT_TRUE(rtl::ReadFileBytes(gaeb + "Berger.p81", text));
     EXPECT_EQ(text.rfind("#begin[GAEB]", 0), 0u);
     EXPECT_EQ(text.substr(text.size() - 12), "#end[GAEB]\r\n");
+    std::string g90;
+    ASSERT_TRUE(rtl::ReadFileBytes(gaeb + "Berger.d81", g90));
+    EXPECT_EQ(g90.substr(0, 2), "00");
+
+    // Again: the earlier export is replaced only on Yes; No keeps it and the dialog open.
+    ASSERT_TRUE(rtl::WriteFileBytes(gaeb + "Berger.p81", "alt"));
+    const std::string frage = gaeb + "Berger.p81 vorhanden!\r\n\r\n" + Ansi("Überschreiben?");
+    for (const char* knopf : {"No", "Yes"}) {
+        meldungen.clear();
+        schritt = [&](TExportGaeb& d) {
+            antwort = knopf;
+            d.Button1->Click();
+            if (std::string(knopf) == "No") {
+                EXPECT_EQ(d.ModalResult(), vcl::mrNone);
+                d.Button2->Click();
+            }
+        };
+        f->ExportGaeb1->Click();
+        ASSERT_FALSE(meldungen.empty()) << knopf;
+        EXPECT_EQ(meldungen[0], frage) << knopf;
+        ASSERT_TRUE(rtl::ReadFileBytes(gaeb + "Berger.p81", text));
+        EXPECT_EQ(text == "alt", std::string(knopf) == "No") << knopf;
+    }
+    antwort = "OK";
     // The next opening presets the form last chosen.
     schritt = [](TExportGaeb& d) { d.Button2->Click(); };
     f->ExportGaeb1->Click();

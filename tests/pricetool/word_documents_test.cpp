@@ -299,6 +299,23 @@ TEST_F(Dokumente, TheShortOfferMergesEverySectionIntoOneTable) {
                                                      {"", "", ""}}));
 }
 
+// An accessory has no article number and no second text: its description ends with the
+// system line, with no line of a lone "/" below it, in the offer and the delivery note.
+TEST_F(Dokumente, AnArticleWithoutNumberOrSecondTextHasNoLoneSlashLine) {
+    TabelleSchreiben(ordner, 6, 2,
+                     {{"60201", "45", "Rohr 500 mm", "DW DN 150", "   30,00", "    0,00", "N-60201"},
+                      {"60202", "45", "Wandhalter", "", "   10,00", "    0,00", ""}});
+    const TDokumentText angebot = Bauen(Angaben(kDruckKomplettAngebot));
+    EXPECT_EQ(angebot.Tabelle("Pos.", 1),
+              (TTabelleText{kKopfPreise, {"", "1,00", "Wandhalter\n" + kDW, "10,00\nW6", "10,00\n\n\n"},
+                            Rohr("30,00\nW6", "90,00\n\n\n")}));
+    const TDokumentText lieferschein = Bauen(Angaben(kDruckLieferschein));
+    const Zeile kopf = {"Menge", "Bezeichnung", "", "", "", ""};
+    EXPECT_EQ(lieferschein.Tabelle("Menge", 1),
+              (TTabelleText{kopf, {"1,00", "Wandhalter", "", "", "", ""},
+                            {"3,00", "Rohr 500 mm\nN-60201/DW DN 150", "", "", "", ""}}));
+}
+
 TEST_F(Dokumente, TheDeliveryNoteListsQuantitiesWithoutPrices) {
     for (const bool lvText : {false, true}) {
         TDokumentAngaben a = Angaben(kDruckLieferschein);

@@ -154,6 +154,20 @@ TEST_F(Installation, OldFilesThatWouldOverwriteProjectsStayAndTheRunIsNotASucces
     EXPECT_EQ(r.Fehler, meldungen_) << "every error was shown as it happened";
 }
 
+// Where the price tool stays in the program folder the target holds no program of it:
+// the settings file of the earlier run tells the previous version all the same.
+TEST_F(Installation, ThePreviousVersionIsFoundByItsSettingsFile) {
+    MediumAnlegen();
+    ASSERT_EQ(Installieren(Auftrag()).Ende, TLaufEnde::Fertig);
+    ASSERT_TRUE(rtl::DeleteFile(ziel_ + "tarifo"));
+    fragen_.clear();
+    const TLaufErgebnis r = Installieren(Auftrag());
+    ASSERT_EQ(r.Ende, TLaufEnde::Fertig);
+    EXPECT_EQ(fragen_.size(), 1u);
+    EXPECT_TRUE(r.Vorversion);
+    EXPECT_TRUE(rtl::DirectoryExists(ziel_ + "Sicherung"));
+}
+
 TEST_F(Installation, AnswerNoEndsTheRunBeforeAnythingIsWritten) {
     MediumAnlegen();
     Schreiben(ziel_ + "tarifo", "alte version");

@@ -146,7 +146,7 @@ TEST_F(RtlFiles, SafeWriteRefusesAFileMadeReadOnly) {
         list.SaveToFile(Path("nur.txt"));
         ADD_FAILURE() << "a read-only file was replaced";
     } catch (const EFCreateError& e) {
-        EXPECT_NE(std::string(e.what()).find("Cannot create file"), std::string::npos) << e.what();
+        EXPECT_EQ(e.what(), "Die Datei \"" + Path("nur.txt") + "\" kann nicht erstellt werden");
     }
     // Writable again, it is replaced as any other.
     ASSERT_EQ(::chmod(Path("nur.txt").c_str(), 0644), 0);

@@ -195,6 +195,29 @@ TEST_F(Dialogs, MessageBoxAnswersWithThePressedButtonAndHelpDoesNotClose) {
     EXPECT_EQ(MessageDlg("?", mtInformation, {mbOK}), mrOk);
 }
 
+// A short message or a narrow input box still leaves the window manager room for the
+// whole title beside its icon and buttons.
+TEST_F(Dialogs, AShortMessageLeavesRoomForTheWholeTitle) {
+    int breite = 0, titel = 0;
+    vt::SetModalResponder([&](TForm& f) {
+        breite = f.ClientWidth();
+        f.Canvas().Font().Assign(f.Font());
+        f.Canvas().Font().SetStyle({fsBold});
+        titel = f.Canvas().TextWidth(f.Caption());
+        vt::SendKey(VK_RETURN);
+    });
+    const std::string alt = Application->Title();
+    Application->SetTitle("Varo Kalkulation");
+    ShowMessage("OK");
+    Application->SetTitle(alt);
+    ASSERT_GT(titel, 0);
+    EXPECT_GE(breite, titel + 100);
+    std::string v;
+    InputQuery("Legierungszuschlag in EUR je Tonne Edelstahl", "[EUR/t]", v);
+    ASSERT_GT(titel, 0);
+    EXPECT_GE(breite, titel + 100);
+}
+
 TEST(ClipboardTest, TextAndRichTextTravelTogetherAndLineEndsComeBackAsCrLf) {
     TClipboard* c = Clipboard();
     c->SetAsText("Stra\xDF" "e\r\nH\xF6he");

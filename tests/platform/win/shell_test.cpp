@@ -157,6 +157,24 @@ TEST_F(WinShell, ADocumentThatCannotBeShownIsReported) {
         ASSERT_EQ(reports.size(), 1u) << f.was;
         EXPECT_NE(reports[0].find(f.nennt), std::string::npos) << f.was << ": " << reports[0];
     }
+    // An opener that exists but has no program for the file ends with an error: told as a
+    // missing one. One that shows the document itself and stays is a success.
+    for (const int code : {3, 4}) {
+        TOutsidePrograms ohneProgramm;
+        ohneProgramm.Opener = Recorder("opener" + std::to_string(code), code);
+        ASSERT_TRUE(SaveOutsidePrograms(ohneProgramm));
+        reports.clear();
+        EXPECT_FALSE(OpenDocument(doc)) << code;
+        EXPECT_EQ(reports, std::vector<std::string>{OpenFailureText(doc, ohneProgramm.Opener)}) << code;
+    }
+    const std::string bleibt = dir_ + "/viewer";
+    ASSERT_TRUE(rtl::SafeWriteFile(bleibt, "#!/bin/sh\nsleep 3\nexit 1\n"));
+    ::chmod(bleibt.c_str(), 0755);
+    reports.clear();
+    EXPECT_TRUE(OpenDocument(doc, bleibt));
+    EXPECT_TRUE(reports.empty());
+    ASSERT_TRUE(SaveOutsidePrograms(missing));
+
     // The reset puts the plain report back.
     ResetOpenFailureReport();
     reports.clear();

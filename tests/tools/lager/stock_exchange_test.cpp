@@ -74,7 +74,13 @@ TEST_F(LagerTabelle, ACorrectionOfNoNumberIsAnError) {
     TabelleFuellen(tabelle, {Satz("A", "1", "viele", "S", "80", "x")});
     EXPECT_NO_THROW(TabelleLesen(tabelle)) << "without a correction the text is not converted";
     Bearbeiten("A", "PLUS_MINUS", "1");
-    EXPECT_THROW(TabelleLesen(tabelle), rtl::EConvertError);
+    try {
+        TabelleLesen(tabelle);
+        ADD_FAILURE() << "a stock of no number was read";
+    } catch (const rtl::EConvertError& e) {
+        // The tool speaks German, as its messages do.
+        EXPECT_EQ(std::string(e.what()), "'viele' ist kein g\xFCltiger Gleitkommawert");
+    }
     EXPECT_FALSE(tabelle.Active());
 }
 
