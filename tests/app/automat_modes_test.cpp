@@ -279,17 +279,109 @@ TEST_F(Dateiautomat, EinAuftragImSchreibenWirdErstFertigGenommen) {
     EXPECT_FALSE(rtl::FileExists(auftrag));
 }
 
-TEST_F(Dateiautomat, EinAltesErgebnisGiltNichtAlsAntwort) {
+// An answer that cannot be written (a full disk) loses no job: the job stays for a later
+// try, the earlier answer does not pass for its answer, and the failure is told.
+TEST_F(Dateiautomat, EinAuftragOhneGeschriebeneAntwortBleibt) {
     const std::string ergebnis = Auftrag("ofe_autoexp.txt");
     Schreiben(ergebnis, "[Automat-Ergebnis]\r\nERG=1\r\n");
-    AuftragMitProjekt("ofe_autoimp.txt");
-    // Writing this job's answer fails.
+    const std::string auftrag = AuftragMitProjekt("ofe_autoimp.txt");
+    const std::string text = Read(auftrag);
     rtl::SetWriteFaultHook(
         [&](const std::string& pfad) { return rtl::ExtractFileName(pfad) == "ofe_autoexp.txt"; });
+    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(rtl::FileExists(ergebnis)) << "the earlier job's answer still lies beside the job";
+    EXPECT_EQ(Read(auftrag), text);
+    EXPECT_TRUE(rtl::FindFiles(userOrdner, ".*").empty()) << rtl::FindFiles(userOrdner, ".*").front();
+    EXPECT_TRUE(AutomatFehlgeschlagen);
+    EXPECT_NE(log.find("ofe_autoimp.txt"), std::string::npos) << log;
+    // Not taken again and again by this run; a later run answers it.
+    EXPECT_FALSE(f_AutomatAuftragBearbeiten());
     rtl::SetWriteFaultHook(nullptr);
-    EXPECT_FALSE(rtl::FileExists(Auftrag("ofe_autoimp.txt")));
-    EXPECT_FALSE(rtl::FileExists(ergebnis)) << "the earlier job's answer still lies beside no job";
+    P_AutomatZustandZuruecksetzen();
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    EXPECT_FALSE(rtl::FileExists(auftrag));
+    EXPECT_EQ(Werte(ergebnis)["ERG"], "1");
+    EXPECT_FALSE(AutomatFehlgeschlagen);
+}
+
+// The one-job mode ends with the failure: its starter learns it from the exit code.
+TEST_F(Dateiautomat, DerEinzelauftragEndetMitDemFehler) {
+    const std::string auftrag = AuftragMitProjekt("ofe_autoimp.txt");
+    AutomatModus = 2;
+    AutomatLaeuft = false;
+    Interaktiv = false;
+    rtl::SetWriteFaultHook(
+        [&](const std::string& pfad) { return rtl::ExtractFileName(pfad) == "ofe_autoexp.txt"; });
+    ::testing::internal::CaptureStderr();
+    P_AutomatSchleife();
+    ::testing::internal::GetCapturedStderr();
+    rtl::SetWriteFaultHook(nullptr);
+    EXPECT_EQ(geschlossen, 1);
+    EXPECT_TRUE(rtl::FileExists(auftrag));
+    EXPECT_TRUE(AutomatFehlgeschlagen);
+}
+
+// Every answer is the job's own: a job that cannot be read or done says why, and the
+// project of the job before does not answer for it.
+TEST_F(Dateiautomat, JederAuftragBekommtSeineEigeneAntwort) {
+    const std::string projekt = ProjektSpeichern("kessel.ofp");
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+    const std::string auftrag = Auftrag("ofe_autoimp.txt");
+    const std::string ergebnis = Auftrag("ofe_autoexp.txt");
+    const auto gut = [&] {
+        Schreiben(auftrag, Laden(projekt));
+        ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+        const auto w = Werte(ergebnis);
+        EXPECT_EQ(w.count("ERROR"), 0u);
+        ASSERT_EQ(w.count("ERG"), 1u);
+        EXPECT_EQ(w.at("ERG"), "1");
+    };
+    std::string zufall(4096, '\0');
+    std::uint32_t x = 12345;
+    for (char& c : zufall) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 24);
+    }
+    ASSERT_NE(zufall.find('\0'), std::string::npos);
+    const std::string fremd = root + "/fremd.txt";
+    Schreiben(fremd, "Text eines anderen");
+    struct TFall {
+        const char* Name;
+        std::string Text;
+        std::int32_t Fehler;
+        std::string Grund; // part of ERRORID
+    };
+    const TFall faelle[] = {
+        {"Unsinn", "Guten Tag,\r\nbitte rechnen Sie den Kamin.\r\n", afKeinInhalt, "ohne bekannten"},
+        {"leer", "", afKeinInhalt, "ohne bekannten"},
+        {"Zufallsbytes", zufall, afKeinText, "keine Textdatei"},
+        {"2-MB-Zeile", Laden(projekt) + "BEARB=" + std::string(2 << 20, 'x') + "\r\n", afZeileZuLang, "Zeile"},
+        {"fehlendes Projekt", Laden(f_DatenDateiPfad("fehlt.ofp")), afNichtGeladen, "fehlt.ofp"},
+        {"Speichern ausserhalb", Laden(projekt) + "SAVE=" + fremd + "\r\n", afNameNichtErlaubt, fremd},
+        {"Laden ausserhalb", Laden(fremd), afNameNichtErlaubt, fremd},
+    };
+    gut();
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        Schreiben(auftrag, f.Text);
+        ::testing::internal::CaptureStderr(); // the file layer's messages of the failed load
+        ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(rtl::FileExists(auftrag));
+        const auto w = Werte(ergebnis);
+        EXPECT_EQ(w.count("ERG"), 0u);
+        ASSERT_EQ(w.count("ERROR"), 1u);
+        EXPECT_EQ(w.at("ERROR"), std::to_string(f.Fehler));
+        EXPECT_NE(w.at("ERRORID").find(f.Grund), std::string::npos) << w.at("ERRORID");
+        EXPECT_TRUE(AutomatLaeuft);
+        gut();
+    }
+    EXPECT_EQ(Read(fremd), "Text eines anderen");
 }
 
 TEST_F(Dateiautomat, DasErgebnisEinesGrossGeschriebenenAuftragsIstKeinNeuerAuftrag) {
@@ -357,7 +449,7 @@ class Webautomat : public AutomatTest {
 TEST_F(Webautomat, DerTimerArbeitetAuftraegeDesTransitordners) {
     // A template the job names by its plain name; the order fixes the operating modes, here
     // the wet operation of the condensing boiler.
-    const std::string vorlage = ProjektSpeichern("Vorlagen/kessel.ofp");
+    const std::string vorlage = ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
     Schreiben(transit + "/ofe_impABC_1.txt",
               "[Programm]\r\nWEBAUTOSPEICHERN=1\r\n[Projekt]\r\nLOAD=kessel.ofp\r\n"
               "[Abgasanlage]\r\nBETRWW=2\r\n");
@@ -424,7 +516,7 @@ TEST_F(Webautomat, DerTimerArbeitetAuftraegeDesTransitordners) {
 // Orders waiting one behind the other are worked without waiting for the timer, and an
 // order arriving while the automat is idle is worked without a tick.
 TEST_F(Webautomat, DerNaechsteAuftragFolgtOhneTakt) {
-    ProjektSpeichern("Vorlagen/kessel.ofp");
+    ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
     const std::string auftrag = "[Projekt]\r\nLOAD=kessel.ofp\r\n[Abgasanlage]\r\nBETRWW=2\r\n";
     for (const char* name : {"ofe_impABC_1.txt", "ofe_impABC_2.txt", "ofe_impABC_3.txt"})
         Schreiben(transit + "/" + name, auftrag);
@@ -449,7 +541,7 @@ TEST_F(Webautomat, DerNaechsteAuftragFolgtOhneTakt) {
 }
 
 TEST_F(Webautomat, DasProtokollSagtWennDieDateiNichtLesbarIst) {
-    const std::string vorlage = ProjektSpeichern("Vorlagen/kessel.ofp");
+    const std::string vorlage = ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
     Schreiben(transit + "/ofe_impABC.txt", Laden(vorlage));
     rtl::SetWriteFaultHook(
         [](const std::string& pfad) { return rtl::ExtractFileName(pfad) == "ofe_expABC.txt"; });
