@@ -39,6 +39,9 @@ bool AutomatFehlgeschlagen = false;
 
 namespace {
 
+// Jobs set aside before this run began were cut off with their run.
+const rtl::TDateTime Programmstart = rtl::Now();
+
 // Jobs that stayed in their folder after they were worked (the copy or the deletion
 // failed): taken again they would be worked again and again.
 std::set<std::string> HaengendeAuftraege;
@@ -254,8 +257,22 @@ bool f_AutomatAuftragBearbeiten() {
     return true;
 }
 
+void P_AutomatAuftraegeZurueckholen() {
+    const std::string ordner = rtl::IncludeTrailingPathDelimiter(f_BenutzerDateiPfad(""));
+    for (const std::string& name : rtl::FindFiles(ordner, "." + std::string(AutomatAuftragMuster) +
+                                                              std::string(AuftragInArbeitEndung),
+                                                          rtl::faHidden)) {
+        rtl::TDateTime alter = 0;
+        if (!rtl::FileAge(ordner + name, alter) || alter >= Programmstart) continue;
+        const std::string auftrag =
+            ordner + name.substr(1, name.size() - 1 - AuftragInArbeitEndung.size());
+        if (!rtl::FileExists(auftrag)) rtl::RenameFile(ordner + name, auftrag);
+    }
+}
+
 void P_AutomatSchleife() {
     AutomatLaeuft = !AutomatLaeuft;
+    if (AutomatLaeuft) P_AutomatAuftraegeZurueckholen();
     AutomatikAuftrag.Modus = AutomatModus;
     if (AutomatModus == 3 && AutomatLaeuft) P_AutomatSymbol(true);
     while (AutomatLaeuft) {

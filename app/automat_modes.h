@@ -76,6 +76,8 @@ TAuftragFehler f_AuftragstextPruefen(std::string_view text);
 // Where a job waits, out of its folder's pattern, until its answer is written.
 inline constexpr std::string_view AuftragInArbeitEndung = ".inarbeit";
 std::string f_AuftragInArbeit(const std::string& auftrag);
+// Puts the jobs back that a run cut off (killed) before their answers were written.
+void P_AutomatAuftraegeZurueckholen();
 // Logs what the automat could not do and marks the run as failed.
 void P_AutomatFehlerMelden(const std::string& text);
 

@@ -11,6 +11,7 @@
 #include "common/numbers.h"
 #include "model/calc_data.h"
 #include "model/element_numbering.h"
+#include "platform/rtl/datetime.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/folder_watch.h"
 #include "platform/rtl/paths.h"
@@ -293,7 +294,8 @@ TEST_F(Dateiautomat, EinAuftragOhneGeschriebeneAntwortBleibt) {
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(rtl::FileExists(ergebnis)) << "the earlier job's answer still lies beside the job";
     EXPECT_EQ(Read(auftrag), text);
-    EXPECT_TRUE(rtl::FindFiles(userOrdner, ".*").empty()) << rtl::FindFiles(userOrdner, ".*").front();
+    EXPECT_TRUE(rtl::FindFiles(userOrdner, ".*", rtl::faHidden).empty())
+        << rtl::FindFiles(userOrdner, ".*", rtl::faHidden).front();
     EXPECT_TRUE(AutomatFehlgeschlagen);
     EXPECT_NE(log.find("ofe_autoimp.txt"), std::string::npos) << log;
     // Not taken again and again by this run; a later run answers it.
@@ -323,6 +325,26 @@ TEST_F(Dateiautomat, DerEinzelauftragEndetMitDemFehler) {
     EXPECT_EQ(geschlossen, 1);
     EXPECT_TRUE(rtl::FileExists(auftrag));
     EXPECT_TRUE(AutomatFehlgeschlagen);
+}
+
+// A job whose run was killed before its answer was written is worked by the next run.
+TEST_F(Dateiautomat, EinAbgebrochenerAuftragWirdImNaechstenLaufBeantwortet) {
+    const std::string projekt = ProjektSpeichern("kessel.ofp");
+    const std::string beiseite = f_AuftragInArbeit(Auftrag("ofe_autoimp_7.txt"));
+    EXPECT_EQ(beiseite, Auftrag(".ofe_autoimp_7.txt.inarbeit"));
+    Schreiben(beiseite, Laden(projekt));
+    // One of a run still going (not older than this one) is left to it.
+    const std::string laufend = Auftrag(".ofe_autoimp_8.txt.inarbeit");
+    Schreiben(laufend, Laden(projekt));
+    ASSERT_TRUE(rtl::FileSetDate(beiseite, rtl::Now() - 1.0 / 24));
+    AutomatModus = 2;
+    Interaktiv = false;
+    P_AutomatSchleife();
+    EXPECT_FALSE(rtl::FileExists(beiseite));
+    EXPECT_FALSE(rtl::FileExists(Auftrag("ofe_autoimp_7.txt")));
+    EXPECT_EQ(Werte(Auftrag("ofe_autoexp_7.txt"))["ERG"], "1");
+    EXPECT_TRUE(rtl::FileExists(laufend));
+    EXPECT_FALSE(rtl::FileExists(Auftrag("ofe_autoexp_8.txt")));
 }
 
 // Every answer is the job's own: a job that cannot be read or done says why, and the
