@@ -138,6 +138,22 @@ std::string TempPrefix(std::string base) {
     return "." + base + ".";
 }
 
+// A save's temporary file is locked by a record lock of its own open file, which the share
+// locks that readers test (flock) do not see: a reader never waits for it.
+bool LockTemp(int fd) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+bool TempLocked(int fd) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_GETLK, &fl) != 0 || fl.l_type != F_UNLCK;
+}
+
 // Removes the temporary files a save of the target left when its process was killed: named
 // as ours for this target, older than this process and locked by no writer (a live save
 // holds its lock until its rename is done).
@@ -158,7 +174,7 @@ void RemoveStaleTemps(const std::string& dir, const std::string& prefix) {
         Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
         struct stat st;
         if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_mtime >= ProcessStart) continue;
-        if (TryLock(fd.get(), LOCK_EX)) ::unlink(path.c_str());
+        if (!TempLocked(fd.get())) ::unlink(path.c_str());
     }
 }
 
@@ -179,8 +195,8 @@ public:
             return;
         }
         // A lock of its own, held past the close of the data until the rename.
-        lock_.reset(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
-        if (lock_.ok()) TryLock(lock_.get(), LOCK_EX);
+        lock_.reset(::open(path_.c_str(), O_RDWR | O_CLOEXEC));
+        if (lock_.ok()) LockTemp(lock_.get());
     }
     ~TempBeside() {
         fd_.reset();
@@ -196,7 +212,6 @@ public:
         const bool renamed = noReplace ? RenameNoReplace(path_, target_) : ::rename(path_.c_str(), target_.c_str()) == 0;
         if (!renamed) return false;
         path_.clear();
-        // The file is the target now: readers may open it.
         lock_.reset();
         if (sync == WriteSync::FileAndFolder) SyncFolder(OsFolderOf(target_));
         return true;
