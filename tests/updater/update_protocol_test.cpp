@@ -133,6 +133,19 @@ TEST_F(UpdateProtocol, UnreachableListAndTheHandshakeProbe) {
     EXPECT_EQ(display_.hourglass, 0);
 }
 
+// An update server named with http: nothing is fetched from it, the check finds no
+// connection rather than files to install.
+TEST_F(UpdateProtocol, AServerOverHttpIsNotAsked) {
+    nettest::HttpServer plain(nettest::HttpServer::PlainHttp);
+    plain.Set("/QLNFiles/QLNFileList.txt", nettest::Reply(200, "ofenix.exe;9;1\r\n"));
+    plain.Set("/QLNHandshake.txt", nettest::Reply(200, "OK"));
+    TFortschritt f = display_.Display();
+    TUpdate u(OrteErmitteln(updater_), plain.Url(""), 1);
+    EXPECT_EQ(u.UpdatePruefen(f), Pruefung_KeineVerbindung);
+    EXPECT_TRUE(plain.Requests().empty());
+    EXPECT_EQ(u.Anzahl, 0);
+}
+
 TEST_F(UpdateProtocol, MalformedLinesEndTheCheck) {
     const std::string good = Offer("a.dat", 1, "A");
     const char* bad[] = {"b.dat;x;10",
