@@ -119,8 +119,7 @@ bool TAuslegung::BerechnungAlle() {
         // An appliance missing from the list gets no job, so no result.
         kessel.Erg = status == TAuftragStatus::GeraetFehlt
                          ? 0
-                         // An answer with ERROR in place of ERG is a failed calculation.
-                         : rtl::StrToIntDef(mot::ExportListe.WertLesen("[Automat-Ergebnis]", "ERG"), 0);
+                         : rtl::StrToInt(mot::ExportListe.WertLesen("[Automat-Ergebnis]", "ERG"));
         std::string zeile =
             mot::AufBreite("Wirksame H\xF6he = " + std::to_string(HoeheM * 1000) + " mm", 40, ' ');
         if (kessel.Erg == 0)
