@@ -321,8 +321,12 @@ bool P_WebAutomatZyklus() {
             AutomatLaeuft = gelesen == TAustauschEinlesen::Weiter;
             if (AutomatLaeuft) LetzterAuftrag = rtl::ExtractFileName(auftrag);
             AuftragBeginnen();
+            // As in the file automat: a job that cannot be done says why.
+            TAuftragFehler fehler = AustauschFehler;
+            if (fehler.Nr == 0 && AutomatLaeuft && AustauschBekannteZeilen == 0)
+                fehler = {afKeinInhalt, "Auftrag ohne bekannten Abschnitt oder Schl\xFCssel"};
             RechenBeginn = rtl::Now();
-            if (AutomatLaeuft) {
+            if (AutomatLaeuft && fehler.Nr == 0) {
                 try {
                     if (EinfacheAnlage && DurchmesserOptimieren) {
                         // The search derives the result codes itself.
@@ -335,6 +339,11 @@ bool P_WebAutomatZyklus() {
                 }
             }
             RechenEnde = rtl::Now();
+            if (fehler.Nr != 0) {
+                P_ExportErgebnisLeeren();
+                ErsterFehlerNr = fehler.Nr;
+                ErsterFehlerText = fehler.Text;
+            }
             std::string geschrieben;
             if (AutomatLaeuft && WebAutomatSpeichern && !d.Projekt.empty()) {
                 f_DateiLoeschen(d.Projekt);

@@ -562,6 +562,31 @@ TEST_F(Webautomat, DerNaechsteAuftragFolgtOhneTakt) {
     EXPECT_EQ(geschlossen, 1);
 }
 
+// An order that cannot be done is answered with why, not with the order before's result.
+TEST_F(Webautomat, EinAuftragDerNichtGehtSagtWarum) {
+    ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
+    Schreiben(transit + "/ofe_impABC_1.txt", "[Projekt]\r\nLOAD=kessel.ofp\r\n[Abgasanlage]\r\nBETRWW=2\r\n");
+    Schreiben(transit + "/ofe_impABC_2.txt", "[Projekt]\r\nLOAD=fehlt.ofp\r\n");
+    Schreiben(transit + "/ofe_impABC_3.txt", "Guten Tag\r\n");
+    Schreiben(transit + "/ofe_impABC_4.txt", "[Projekt]\r\nLOAD=../Vorlagen/kessel.ofp\r\n");
+    ::testing::internal::CaptureStderr();
+    Takt(3);
+    for (int i = 0; i < 20; ++i)
+        vcl::Application->ProcessMessages();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Werte(transit + "/ofe_expABC_1.txt")["ERG"], "1");
+    const std::pair<const char*, std::string> erwartet[] = {{"ofe_expABC_2.txt", std::to_string(afNichtGeladen)},
+                                                            {"ofe_expABC_3.txt", std::to_string(afKeinInhalt)},
+                                                            {"ofe_expABC_4.txt", std::to_string(afNameNichtErlaubt)}};
+    for (const auto& [datei, fehler] : erwartet) {
+        SCOPED_TRACE(datei);
+        auto w = Werte(transit + "/" + datei);
+        EXPECT_EQ(w.count("ERG"), 0u);
+        EXPECT_EQ(w["ERROR"], fehler);
+        EXPECT_FALSE(w["ERRORID"].empty());
+    }
+}
+
 TEST_F(Webautomat, DasProtokollSagtWennDieDateiNichtLesbarIst) {
     const std::string vorlage = ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
     Schreiben(transit + "/ofe_impABC.txt", Laden(vorlage));
