@@ -20,9 +20,11 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/folder_watch.h"
 #include "platform/rtl/paths.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/strings.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <vector>
@@ -33,8 +35,12 @@ std::string WebTransitOrdner;
 std::string WebHaldeOrdner;
 std::string WebVorlagenOrdner;
 std::string LetzterAuftrag;
+bool AutomatFehlgeschlagen = false;
 
 namespace {
+
+// Jobs set aside before this run began were cut off with their run.
+const rtl::TDateTime Programmstart = rtl::Now();
 
 // Jobs that stayed in their folder after they were worked (the copy or the deletion
 // failed): taken again they would be worked again and again.
@@ -177,20 +183,53 @@ TWebDateien f_WebDateien(const std::string& auftrag) {
     return d;
 }
 
+TAuftragFehler f_AuftragstextPruefen(std::string_view text) {
+    if (text.find('\0') != std::string_view::npos) return {afKeinText, "Auftrag ist keine Textdatei"};
+    std::size_t laenge = 0;
+    for (const char c : text) {
+        laenge = c == '\r' || c == '\n' ? 0 : laenge + 1;
+        if (laenge > AuftragZeileMax)
+            return {afZeileZuLang, "Zeile des Auftrags l\xE4nger als " + std::to_string(AuftragZeileMax) + " Zeichen"};
+    }
+    return {};
+}
+
+std::string f_AuftragInArbeit(const std::string& auftrag) {
+    return rtl::ExtractFilePath(auftrag) + "." + rtl::ExtractFileName(auftrag) + std::string(AuftragInArbeitEndung);
+}
+
 bool f_AutomatAuftragBearbeiten() {
     const std::string auftrag = f_ErsterAuftrag(f_BenutzerDateiPfad(""), AutomatAuftragMuster);
     if (auftrag.empty()) return false;
     const std::string ergebnis = f_AutomatErgebnisDatei(auftrag);
     // The old result goes before the job leaves the folder: the caller takes a result that
     // lies there without a job for the answer to its job.
-    const TAustauschEinlesen gelesen = f_AustauschDateiImportieren(auftrag, "", ergebnis);
-    if (gelesen == TAustauschEinlesen::NichtGelesen) return false; // read again at the next look
-    Festhalten(auftrag);
-    AutomatLaeuft = gelesen == TAustauschEinlesen::Weiter;
+    for (int i = 0; i < LoeschVersuche && f_DateiLoeschen(ergebnis); ++i) {
+    }
+    std::string text;
+    if (!f_AustauschDateiLesen(auftrag, text)) return false; // read again at the next look
+    // The job leaves the folder before its answer comes, as its client expects, but is kept
+    // aside until the answer is written.
+    const std::string inArbeit = f_AuftragInArbeit(auftrag);
+    f_DateiLoeschen(inArbeit);
+    const bool beiseite = rtl::RenameFile(auftrag, inArbeit);
+    if (!beiseite) Festhalten(auftrag);
     AuftragBeginnen();
+
+    // Every answer is the job's own: a job that cannot be read or done says why, instead of
+    // answering with what the project held before.
+    TAuftragFehler fehler = f_AuftragstextPruefen(text);
+    TAustauschEinlesen gelesen = TAustauschEinlesen::Weiter;
+    if (fehler.Nr == 0) {
+        gelesen = f_AustauschTextEinlesen(text) ? TAustauschEinlesen::Weiter : TAustauschEinlesen::Ende;
+        fehler = AustauschFehler;
+        if (fehler.Nr == 0 && gelesen == TAustauschEinlesen::Weiter && AustauschBekannteZeilen == 0)
+            fehler = {afKeinInhalt, "Auftrag ohne bekannten Abschnitt oder Schl\xFCssel"};
+    }
+    AutomatLaeuft = gelesen == TAustauschEinlesen::Weiter;
     // A job that only ends the automat has nothing to calculate: its result must not carry
     // the previous project's.
-    if (gelesen == TAustauschEinlesen::Weiter) {
+    if (gelesen == TAustauschEinlesen::Weiter && fehler.Nr == 0) {
         try {
             // The run checks the inputs first and calculates nothing when they have errors.
             if (f_BerechnungAusfuehren(false, "")) ErgGesamt = ErgebnisZustand[f_ErsteErgebnisArt()];
@@ -198,15 +237,42 @@ bool f_AutomatAuftragBearbeiten() {
             ComponentServices().SeiteAktualisieren();
             P_ExportErgebnisErmitteln();
         } catch (...) {
-            // A job that breaks the calculation still gets its answer.
+            if (ErsterFehlerNr == 0) fehler = {afBerechnung, "Berechnung abgebrochen"};
         }
     }
-    P_AutomatErgebnisSchreiben(ergebnis, "", "");
+    if (fehler.Nr != 0) {
+        P_ExportErgebnisLeeren();
+        ErsterFehlerNr = fehler.Nr;
+        ErsterFehlerText = fehler.Text;
+    }
+    if (P_AutomatErgebnisSchreiben(ergebnis, "", "")) {
+        if (beiseite) f_DateiLoeschen(inArbeit);
+    } else {
+        // The job stays for a later try; this process does not take it again.
+        if (beiseite && !rtl::RenameFile(inArbeit, auftrag)) Festhalten(inArbeit);
+        Festhalten(auftrag);
+        P_AutomatFehlerMelden("Die Antwort auf den Auftrag " + auftrag + " kann nicht geschrieben werden: " +
+                              ergebnis);
+    }
     return true;
+}
+
+void P_AutomatAuftraegeZurueckholen() {
+    const std::string ordner = rtl::IncludeTrailingPathDelimiter(f_BenutzerDateiPfad(""));
+    for (const std::string& name : rtl::FindFiles(ordner, "." + std::string(AutomatAuftragMuster) +
+                                                              std::string(AuftragInArbeitEndung),
+                                                          rtl::faHidden)) {
+        rtl::TDateTime alter = 0;
+        if (!rtl::FileAge(ordner + name, alter) || alter >= Programmstart) continue;
+        const std::string auftrag =
+            ordner + name.substr(1, name.size() - 1 - AuftragInArbeitEndung.size());
+        if (!rtl::FileExists(auftrag)) rtl::RenameFile(ordner + name, auftrag);
+    }
 }
 
 void P_AutomatSchleife() {
     AutomatLaeuft = !AutomatLaeuft;
+    if (AutomatLaeuft) P_AutomatAuftraegeZurueckholen();
     AutomatikAuftrag.Modus = AutomatModus;
     if (AutomatModus == 3 && AutomatLaeuft) P_AutomatSymbol(true);
     while (AutomatLaeuft) {
@@ -258,8 +324,12 @@ bool P_WebAutomatZyklus() {
             AutomatLaeuft = gelesen == TAustauschEinlesen::Weiter;
             if (AutomatLaeuft) LetzterAuftrag = rtl::ExtractFileName(auftrag);
             AuftragBeginnen();
+            // As in the file automat: a job that cannot be done says why.
+            TAuftragFehler fehler = AustauschFehler;
+            if (fehler.Nr == 0 && AutomatLaeuft && AustauschBekannteZeilen == 0)
+                fehler = {afKeinInhalt, "Auftrag ohne bekannten Abschnitt oder Schl\xFCssel"};
             RechenBeginn = rtl::Now();
-            if (AutomatLaeuft) {
+            if (AutomatLaeuft && fehler.Nr == 0) {
                 try {
                     if (EinfacheAnlage && DurchmesserOptimieren) {
                         // The search derives the result codes itself.
@@ -272,6 +342,11 @@ bool P_WebAutomatZyklus() {
                 }
             }
             RechenEnde = rtl::Now();
+            if (fehler.Nr != 0) {
+                P_ExportErgebnisLeeren();
+                ErsterFehlerNr = fehler.Nr;
+                ErsterFehlerText = fehler.Text;
+            }
             std::string geschrieben;
             if (AutomatLaeuft && WebAutomatSpeichern && !d.Projekt.empty()) {
                 f_DateiLoeschen(d.Projekt);
@@ -311,8 +386,15 @@ void P_WebAutomatMeldung(const std::string& text) {
     P_AutomatMeldung(text);
 }
 
+void P_AutomatFehlerMelden(const std::string& text) {
+    AutomatFehlgeschlagen = true;
+    const std::string utf8 = rtl::ToUtf8(text, 1252);
+    std::fprintf(stderr, "%s\n", utf8.c_str());
+}
+
 void P_AutomatZustandZuruecksetzen() {
     AutomatLaeuft = false;
+    AutomatFehlgeschlagen = false;
     WebTransitOrdner.clear();
     WebHaldeOrdner.clear();
     WebVorlagenOrdner.clear();

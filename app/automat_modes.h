@@ -10,6 +10,7 @@
 // file in their folder is complete.
 #pragma once
 
+#include "app/exchange_reader.h"
 #include "common/program_state.h"
 
 #include <string>
@@ -29,6 +30,8 @@ extern std::string WebHaldeOrdner;
 extern std::string WebVorlagenOrdner;
 // File name of the last web job read, for the tray balloon.
 extern std::string LetzterAuftrag;
+// An answer could not be written (its job was kept): the program ends with an error code.
+extern bool AutomatFehlgeschlagen;
 // The web automat's flag WebAutomatAktiv lives in common/program_state.h.
 
 inline constexpr std::string_view AutomatAuftragMuster = "ofe_autoimp*.txt";
@@ -64,6 +67,19 @@ struct TWebDateien {
     std::string Projekt;   // the result's name with ".ofp", in the Halde folder
 };
 TWebDateien f_WebDateien(const std::string& auftrag);
+
+// The longest line a job may hold; longer ones are no job's.
+inline constexpr std::size_t AuftragZeileMax = 65536;
+// A job's text that is no job's at all (bytes that are no text, an overlong line); Nr 0
+// when it may be imported.
+TAuftragFehler f_AuftragstextPruefen(std::string_view text);
+// Where a job waits, out of its folder's pattern, until its answer is written.
+inline constexpr std::string_view AuftragInArbeitEndung = ".inarbeit";
+std::string f_AuftragInArbeit(const std::string& auftrag);
+// Puts the jobs back that a run cut off (killed) before their answers were written.
+void P_AutomatAuftraegeZurueckholen();
+// Logs what the automat could not do and marks the run as failed.
+void P_AutomatFehlerMelden(const std::string& text);
 
 // One look of the file automat: the first job of the user folder is read, imported,
 // calculated and answered with its result file. False when there was no job to take.

@@ -31,6 +31,7 @@
 #include "model/user_config.h"
 #include "model/value_list_numbers.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
 #include "ui/data/selection_lists.h"
 
@@ -38,6 +39,7 @@
 #include <bitset>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <limits>
 #include <span>
@@ -53,6 +55,8 @@ bool EinfacheAnlage = false;
 rtl::Array<std::string, 0, 95> BetriebsweisenListe;
 std::string LetzteProjektDatei;
 std::string AustauschNichtGetragen;
+TAuftragFehler AustauschFehler;
+int AustauschBekannteZeilen = 0;
 
 namespace {
 
@@ -733,24 +737,57 @@ void AbgasanlagenZeile(const TSchluessel& k, std::string_view wert) {
     }
 }
 
-// A project file named by a job. In the web automat the job comes from an order system:
-// it may name a template by its plain name only, and it cannot name a file to write.
+// The first thing the import could not do is the one the answer names.
+void Fehler(std::int32_t nr, std::string text) {
+    if (AustauschFehler.Nr == 0) AustauschFehler = {nr, std::move(text)};
+}
+
+bool IstPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+}
+
+// A project file named by a file. In the web automat the job comes from an order system:
+// it may name a template by its plain name only. Elsewhere the name must lie in the user's
+// folders, as a file received from someone else names it.
 std::string ProjektName(std::string_view wert) {
     const std::string name = rtl::Trim(wert);
-    if (AutomatModus != 9) return rtl::FileExists(name) ? name : AppServices().VorlagenPfad(name);
-    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
-        return {};
+    if (AutomatModus != 9) {
+        const std::string pfad = f_AustauschProjektDatei(name);
+        if (pfad.empty() || rtl::FileExists(rtl::ResolvePath(pfad)) || !IstPlainName(name)) return pfad;
+        // A plain name that is no project of the user may be a template of the web automat.
+        const std::string vorlage = AppServices().VorlagenPfad(name);
+        return vorlage == name ? pfad : vorlage;
+    }
+    if (!IstPlainName(name)) return {};
     return AppServices().VorlagenPfad(name);
 }
 
 void ProjektOeffnen(std::string_view wert, bool nurNeue) {
     const std::string name = ProjektName(wert);
-    if (name.empty()) return;
+    if (name.empty()) {
+        Fehler(afNameNichtErlaubt, "Dateiname nicht erlaubt: " + rtl::Trim(wert));
+        return;
+    }
     if (nurNeue && name == LetzteProjektDatei) return;
-    if (f_DateiLaden(name, '&', true))
+    if (f_DateiLaden(name, '&', true)) {
         LetzteProjektDatei = name;
-    else
+    } else {
         LetzteProjektDatei.clear();
+        Fehler(afNichtGeladen, (rtl::FileExists(rtl::ResolvePath(name)) ? "Projekt nicht lesbar: "
+                                                                         : "Projekt nicht gefunden: ") +
+                                   rtl::Trim(wert));
+    }
+}
+
+void ProjektSpeichern(std::string_view wert) {
+    // The web automat saves only where its settings say.
+    if (AutomatModus == 9) return;
+    const std::string name = f_AustauschProjektDatei(rtl::Trim(wert));
+    if (name.empty()) {
+        Fehler(afNameNichtErlaubt, "Dateiname nicht erlaubt: " + rtl::Trim(wert));
+    } else if (!f_DateiSpeichern(name, DateiArtProjektSpeichern, true)) {
+        Fehler(afNichtGespeichert, "Projekt nicht gespeichert: " + rtl::Trim(wert));
+    }
 }
 
 void ProjektZeile(const TSchluessel& k, std::string_view wert) {
@@ -772,7 +809,7 @@ void ProjektZeile(const TSchluessel& k, std::string_view wert) {
     } else if (Ist(k, awLESENX) || Ist(k, awOEFFNENX) || Ist(k, awLADENX)) {
         ProjektOeffnen(wert, true);
     } else if (Ist(k, awSPEICHERN)) {
-        if (AutomatModus != 9) f_DateiSpeichern(rtl::Trim(wert), DateiArtProjektSpeichern, true);
+        ProjektSpeichern(wert);
     }
 }
 
@@ -820,6 +857,8 @@ void AbschnittWaehlen(std::string_view zeile) {
 void Anfang() {
     AustauschImportLaeuft = true;
     Z = {};
+    AustauschFehler = {};
+    AustauschBekannteZeilen = 0;
     WebAutomatSpeichern = false;
     DurchmesserOptimieren = false;
     EinfacheAnlage = f_KeineKaskade();
@@ -843,6 +882,7 @@ bool Zeile(std::string_view roh) {
         zeile = rtl::Trim(std::string_view(zeile).substr(0, p));
     if (zeile.starts_with('[')) {
         AbschnittWaehlen(zeile);
+        if (Z.abschnitt != Abschnitt::Ignoriert) ++AustauschBekannteZeilen;
         return true;
     }
     std::string_view rest = zeile;
@@ -856,6 +896,7 @@ bool Zeile(std::string_view roh) {
     wert = wert.substr(0, wert.find("   |"));
     const std::string w = rtl::Trim(wert);
     if (w.empty()) return true;
+    if (schluessel.Woerter.any() && Z.abschnitt != Abschnitt::Ignoriert) ++AustauschBekannteZeilen;
 
     switch (Z.abschnitt) {
     case Abschnitt::Programm:
@@ -931,6 +972,27 @@ bool Ende(bool ergebnis) {
 }
 
 } // namespace
+
+std::string f_AustauschProjektDatei(std::string_view wert) {
+    const std::string name = rtl::NativePath(rtl::Trim(wert));
+    if (name.empty()) return {};
+    const std::string daten = f_DatenDateiPfad("");
+    const std::string pfad = name.front() == rtl::PathDelim ? name : f_PfadVerbinden(daten, name);
+    // Folders and links resolved as the system will follow them: a name may not leave the
+    // folders by "..", nor through a link that points out of them.
+    namespace fs = std::filesystem;
+    std::error_code fehler;
+    const fs::path voll = fs::weakly_canonical(fs::path(rtl::ResolvePath(pfad)), fehler);
+    if (fehler) return {};
+    for (const std::string& ordner : {daten, f_BenutzerDateiPfad("")}) {
+        if (ordner.empty()) continue;
+        const fs::path basis = fs::weakly_canonical(fs::path(ordner), fehler);
+        if (fehler) continue;
+        const auto [b, v] = std::mismatch(basis.begin(), basis.end(), voll.begin(), voll.end());
+        if (b == basis.end() && v != voll.end() && !voll.filename().empty()) return pfad;
+    }
+    return {};
+}
 
 bool f_KeineKaskade() {
     const TKonzepE& k = EDaten->KonzepE;
@@ -1017,20 +1079,24 @@ bool f_AustauschTextEinlesen(std::string_view text) {
     return Ende(true);
 }
 
-TAustauschEinlesen f_AustauschDateiImportieren(const std::string& datei, const std::string& kopie,
-                                               const std::string& ergebnis, rtl::WriteSync kopieSicherung) {
-    if (!ergebnis.empty())
-        for (int i = 0; i < LoeschVersuche && f_DateiLoeschen(ergebnis); ++i) {
-        }
+bool f_AustauschDateiLesen(const std::string& datei, std::string& text) {
     // A job whose writer still holds it is waited for a bounded time, not for ever; a file
     // that is not there is not waited for.
-    std::string text;
     bool gelesen = false;
     for (int versuch = 1; versuch <= LeseVersuche && !gelesen && rtl::FileExists(datei); ++versuch) {
         gelesen = rtl::ReadFileBytes(datei, text);
         if (!gelesen) P_Warten(LesePause);
     }
-    if (!gelesen) return TAustauschEinlesen::NichtGelesen;
+    return gelesen;
+}
+
+TAustauschEinlesen f_AustauschDateiImportieren(const std::string& datei, const std::string& kopie,
+                                               const std::string& ergebnis, rtl::WriteSync kopieSicherung) {
+    if (!ergebnis.empty())
+        for (int i = 0; i < LoeschVersuche && f_DateiLoeschen(ergebnis); ++i) {
+        }
+    std::string text;
+    if (!f_AustauschDateiLesen(datei, text)) return TAustauschEinlesen::NichtGelesen;
     if (SchnittstellenArt != 9 && SchnittstellenArt != 10) {
         // The job leaves only once its copy exists; the copy is what was read.
         if (kopie.empty() || rtl::SafeWriteFile(kopie, text, kopieSicherung))

@@ -9,6 +9,7 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/stringlist.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,12 +32,38 @@ extern std::string LetzteProjektDatei;
 // the value they kept; empty when the file carried all.
 extern std::string AustauschNichtGetragen;
 
+// Why a job could not be done as it asked: its number (0 when it could) and a text naming
+// the reason, as the automat answers them.
+struct TAuftragFehler {
+    std::int32_t Nr = 0;
+    std::string Text;
+};
+inline constexpr std::int32_t afKeinText = 1;       // bytes that are no text
+inline constexpr std::int32_t afKeinInhalt = 2;     // no section or key the reader knows
+inline constexpr std::int32_t afZeileZuLang = 3;    // a line longer than any job's line
+inline constexpr std::int32_t afNichtGeladen = 4;   // the project named could not be read
+inline constexpr std::int32_t afNichtGespeichert = 5; // the project could not be saved
+inline constexpr std::int32_t afNameNichtErlaubt = 6; // a file name outside the user's folders
+inline constexpr std::int32_t afBerechnung = 7;     // the calculation broke off
+// The first thing the last import could not do; Nr 0 when it did all.
+extern TAuftragFehler AustauschFehler;
+// Lines of the last import that named a section or a key the reader knows.
+extern int AustauschBekannteZeilen;
+
+// The project file a file names for reading or writing, inside the user's folders: a plain
+// name in the data folder, a path only inside the data or the user folder. Empty for any
+// other name.
+std::string f_AustauschProjektDatei(std::string_view name);
+
 // Deletes the result file, reads the file (waiting a bounded time for a writer that still
 // holds it), moves it to the copy name or deletes it (not for the price tool's interface
 // file, kinds 9 and 10), and imports it. False when the file could not be read or held the
 // automat's end signal. A failed copy keeps the file.
 bool f_AustauschDateiEinlesen(const std::string& datei, const std::string& kopie,
                               const std::string& ergebnis);
+// Reads the whole file, waiting a bounded time for a writer that still holds it; false
+// when it could not be read.
+bool f_AustauschDateiLesen(const std::string& datei, std::string& text);
 // The same, telling a file that could not be read (it stays where it is) from one that
 // held the end signal. The copy is written whole through a rename and flushed to the disk
 // as `kopieSicherung` says before the file is deleted.

@@ -6,6 +6,7 @@
 #include "common/program_state.h"
 #include "common/settings.h"
 #include "common/text_helpers.h"
+#include "common/update_names.h"
 #include "model/user_config.h"
 #include "platform/net/http.h"
 #include "platform/rtl/datetime.h"
@@ -28,10 +29,6 @@ namespace {
 constexpr const char* TagWert = "Quillon";
 constexpr const char* ServerWert = "QuillonServer";
 
-bool IstTrenner(char c) {
-    return c == '/' || c == '\\';
-}
-
 // Digits only, after trimming; the lists and the stored day write nothing else.
 bool GanzzahlLesen(std::string_view text, std::int64_t& zahl) {
     const std::string t = rtl::Trim(text);
@@ -43,23 +40,6 @@ bool GanzzahlLesen(std::string_view text, std::int64_t& zahl) {
     }
     zahl = z;
     return true;
-}
-
-// A name from the server joined to the program folder must stay inside it.
-bool NameImOrdner(std::string_view name) {
-    if (name.empty() || IstTrenner(name.front()) || (name.size() >= 2 && name[1] == ':')) return false;
-    std::size_t anfang = 0;
-    for (;;) {
-        std::size_t ende = anfang;
-        while (ende < name.size() && !IstTrenner(name[ende]))
-            ++ende;
-        const std::string_view teil = name.substr(anfang, ende - anfang);
-        if (teil.find_first_not_of(". ") == std::string_view::npos) return false;
-        for (char c : teil)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
-        if (ende == name.size()) return true;
-        anfang = ende + 1;
-    }
 }
 
 // Where a listed file lies in the program folder; the suite's programs have their own
@@ -117,7 +97,7 @@ bool f_UpdateZeileLesen(std::string_view zeile, TUpdateZeile& z) {
         groesse = groesse.substr(0, groesse.find(';'));
     }
     std::int64_t v = 0;
-    if (!NameImOrdner(name) || !GanzzahlLesen(version, v) || v > 2147483647) return false;
+    if (!f_UpdateNameZulaessig(name) || !GanzzahlLesen(version, v) || v > 2147483647) return false;
     z.Name = name;
     z.Version = static_cast<int>(v);
     std::int64_t g = 0;

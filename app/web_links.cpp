@@ -17,6 +17,7 @@
 #include "platform/rtl/strings.h"
 #include "platform/win/outside_programs.h"
 #include "platform/win/registry.h"
+#include "platform/win/shell.h"
 
 #include <cctype>
 
@@ -64,15 +65,18 @@ bool Enthaelt(const std::string& text, std::string_view teil) {
     return rtl::AnsiUpperCase(text).find(rtl::AnsiUpperCase(teil)) != std::string::npos;
 }
 
-// "http:", "https:" ... before "//": the address names its own scheme.
+// A scheme name and ":" in front ("https:", "file:", "mailto:"): the address names its own
+// scheme, and only a web one is opened. A host with its port ("mivo.example:8080") is none.
 bool HatSchema(const std::string& adresse) {
-    const std::size_t p = adresse.find("://");
-    if (p == std::string::npos || p == 0) return false;
+    const std::size_t p = adresse.find(':');
+    if (p == std::string::npos || p == 0 || !std::isalpha(static_cast<unsigned char>(adresse[0]))) return false;
     for (std::size_t i = 0; i < p; ++i) {
         const char c = adresse[i];
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.')) return false;
     }
-    return true;
+    const std::size_t n = adresse.find_first_not_of("0123456789", p + 1);
+    const bool port = n != p + 1 && (n == std::string::npos || adresse[n] == '/');
+    return !port;
 }
 
 std::string ZweiteForm(int index) {
@@ -126,13 +130,11 @@ bool f_WebseiteOeffnen(const std::string& adresse) {
     // "www." in front of "https://..." would make the address unusable.
     if (!HatSchema(a)) {
         if (!Enthaelt(a, "www.")) a = "www." + a;
-        if (!Enthaelt(a, "http://")) a = "http://" + a;
-    } else {
-        // The address comes from a project file: a web page only, never a local file or
-        // another program's scheme.
-        const std::string schema = rtl::AnsiLowerCase(a.substr(0, a.find("://")));
-        if (schema != "http" && schema != "https") return false;
+        a = "http://" + a;
     }
+    // The address comes from a project file: a web page only, never a local file or another
+    // program's scheme, however the text is dressed up.
+    if (!win::IsWebAddress(a)) return false;
     return FensterServices().AdresseOeffnen(a);
 }
 
@@ -155,6 +157,8 @@ void P_ImBrowserOeffnen(const std::string& adresse) {
     if (programm.empty()) return;
     std::string a = adresse;
     P_UmlautKlammernErsetzen(a);
+    // The browser takes an address without its scheme as a web one; nothing else goes.
+    if (!win::IsWebAddress(HatSchema(a) ? a : "http://" + a)) return;
     FensterServices().ProgrammOeffnen(programm, a);
 }
 

@@ -7,7 +7,10 @@
 //  - the file automat with a client that sends one job, waits for its answer, sends the
 //    next (its round trip);
 //  - the web automat (/A9) with 200 jobs in the transit folder, driven by the graphic
-//    window's timer and the message loop as in the program.
+//    window's timer and the message loop as in the program;
+//  - the file automat with good and malformed jobs mixed (garbage text, random bytes, a
+//    2 MB line, a missing project, a name outside the user's folders), each malformed one
+//    answered with its own error.
 // Wall time (the client waits for it) and the automat's CPU time; writing the jobs is the
 // client's work and is not counted.
 //
@@ -31,7 +34,9 @@
 #include "platform/rtl/stringlist.h"
 #include "platform/vcl/application.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -106,6 +111,51 @@ void Stapel(const char* was, const std::string& job, const std::string& projekt)
     Zeile(was, wand, cpu, ok);
 }
 
+// An answer that names the job's own error.
+bool Fehler(const std::string& datei) {
+    return !Ergebnis(datei, "ERROR").empty();
+}
+
+// 200 jobs dropped at once, good ones and every kind of malformed one in turn.
+void Gemischt(const std::string& projekt) {
+    const std::string user = f_BenutzerDateiPfad("");
+    f_DateiLaden(projekt, '&', false);
+    std::string zufall(4096, '\0');
+    std::uint32_t x = 4711;
+    for (char& c : zufall) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 24);
+    }
+    const std::string jobs[] = {
+        Laden(projekt) + Werte(1),
+        "Guten Tag,\r\nbitte rechnen Sie den Kamin.\r\n",
+        Werte(1),
+        zufall,
+        Laden(projekt) + "BEARB=" + std::string(2 << 20, 'x') + "\r\n",
+        Laden(projekt) + Werte(1),
+        Laden(f_DatenDateiPfad("fehlt.ofp")),
+        Laden(projekt) + "SAVE=/tmp/../etc/kessel.ofp\r\n",
+    };
+    constexpr int Arten = sizeof jobs / sizeof jobs[0];
+    for (int i = 0; i < Anzahl; ++i)
+        Ablegen(user + "/ofe_autoimp_" + Nummer(i) + ".txt", jobs[i % Arten]);
+    Ablegen(user + "/ofe_autoimp_z.txt", "[Programm]\r\nAUTO=0\r\n");
+    AutomatModus = 3;
+    const double c0 = bench::CpuMs(), w0 = bench::WallMs();
+    P_AutomatSchleife();
+    const double cpu = bench::CpuMs() - c0, wand = bench::WallMs() - w0;
+    int ok = 0, fehler = 0;
+    for (int i = 0; i < Anzahl; ++i) {
+        const std::string e = user + "/ofe_autoexp_" + Nummer(i) + ".txt";
+        ok += Berechnet(e);
+        fehler += Fehler(e);
+        rtl::DeleteFile(e);
+    }
+    rtl::DeleteFile(user + "/ofe_autoexp_z.txt");
+    Zeile("3 good jobs in 8, 5 malformed", wand, cpu, ok);
+    std::printf("  %-38s %8d answered with their error (ERROR)\n", "", fehler);
+}
+
 // A client that sends one job at a time and waits for each answer.
 void Einzeln(const char* was, const std::string& job, const std::string& projekt) {
     const std::string user = f_BenutzerDateiPfad("");
@@ -174,7 +224,8 @@ int main(int argc, char** argv) {
     std::string projekt[3];
     for (int kessel : {1, 2}) {
         calctest::P_Kesselanlage(kessel);
-        projekt[kessel] = start.Ordner + "/kessel" + std::to_string(kessel) + ".ofp";
+        // Jobs name projects of the user's data folder only.
+        projekt[kessel] = f_DatenDateiPfad("kessel" + std::to_string(kessel) + ".ofp");
         if (!f_DateiSpeichern(projekt[kessel], DateiArtProjektSpeichern, false)) return 1;
     }
     std::printf("file automat (/A3), %d jobs dropped at once:\n", Anzahl);
@@ -196,5 +247,8 @@ int main(int argc, char** argv) {
     rtl::CopyFile(projekt[1], start.Ordner + "/Vorlagen/kessel1.ofp", false);
     std::printf("web automat (/A9), %d orders in the transit folder:\n", Anzahl);
     Web("loading a template, one boiler", start.Ordner, Laden("kessel1.ofp") + Werte(1));
+
+    std::printf("file automat (/A3), %d good and malformed jobs mixed:\n", Anzahl);
+    Gemischt(projekt[1]);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "updater/update_lists.h"
 
 #include "common/text_helpers.h"
+#include "common/update_names.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
@@ -73,24 +74,7 @@ std::string FaelligZeile(const TServerEintrag& eintrag) {
 }
 
 bool NameZulaessig(std::string_view name) {
-    if (name.empty() || IstTrenner(name.front())) return false;
-    std::size_t anfang = 0;
-    for (;;) {
-        std::size_t ende = anfang;
-        while (ende < name.size() && !IstTrenner(name[ende]))
-            ++ende;
-        const std::string_view teil = name.substr(anfang, ende - anfang);
-        // Empty, ".", ".." and the like ("...", ". ") would leave the folder or mean it.
-        if (teil.find_first_not_of(". ") == std::string_view::npos) return false;
-        for (char c : teil) {
-            const unsigned char u = static_cast<unsigned char>(c);
-            if (u < 0x20 || u == 0x7F) return false;
-            if (std::string_view("<>:\"|?*").find(c) != std::string_view::npos)
-                return false; // ":" also ends drives
-        }
-        if (ende == name.size()) return true;
-        anfang = ende + 1;
-    }
+    return ofenix::f_UpdateNameZulaessig(name);
 }
 
 std::string NameAlsPfad(std::string_view name) {

@@ -137,13 +137,17 @@ bool DateiHerunterladen(const std::string& adresse, const std::string& ziel) {
 }
 
 bool DateiEntpacken(const std::string& quelle, const std::string& ziel, const std::string& pruefsumme) {
-    std::string gepackt, datei;
-    if (!rtl::ReadFileBytes(quelle, gepackt)) return false;
-    if (!net::Inflate(gepackt, datei)) return false;
-    if (pruefsumme.empty() || Sha256Hex(datei) != pruefsumme) return false;
+    std::string gepackt;
+    if (pruefsumme.empty() || !rtl::ReadFileBytes(quelle, gepackt)) return false;
     const std::string ordner = rtl::ExtractFileDir(ziel);
     if (!ordner.empty() && !OrdnerAnlegen(ordner)) return false;
-    if (!rtl::SafeWriteFile(ziel, datei)) return false;
+    // Inflated in pieces straight into the target's temporary file, which replaces the
+    // target only when the whole file has the listed checksum.
+    rtl::SafeFileWriter datei(ziel);
+    TSha256 summe;
+    const auto stueck = [&](std::string_view bytes) { return summe.Add(bytes) && datei.Write(bytes); };
+    if (!datei.Ok() || !net::InflateEach(gepackt, stueck, PaketDateiMax)) return false;
+    if (summe.Hex() != pruefsumme || !datei.Commit()) return false;
     if (win::IsSuiteProgram(rtl::ExtractFileName(ziel))) AusfuehrbarMachen(ziel);
     return true;
 }
@@ -226,13 +230,18 @@ bool TUpdate::PaketLaden(const TServerEintrag& eintrag, const std::string& ziel)
     // download folder, so no "[DLOK]" mark stands for it.
     net::HttpOptions optionen;
     optionen.maxBytes = eintrag.Groesse > 0 ? eintrag.Groesse : 1;
-    std::string gepackt, datei;
+    std::string gepackt;
     if (!net::DownloadToMemory(adresse_ + "/QLNFiles/" + NameInAdresse(eintrag.Name), gepackt, optionen))
         return false;
     if (static_cast<std::int64_t>(gepackt.size()) != eintrag.Groesse) return false;
-    if (!net::Inflate(gepackt, datei)) return false;
-    // Nothing unchecked gets in: a file without a checksum is refused.
-    if (eintrag.Pruefsumme.empty() || Sha256Hex(datei) != eintrag.Pruefsumme) return false;
+    // Nothing unchecked gets in: a file without a checksum is refused. The check inflates in
+    // pieces and stops at the largest file an update installs: a small package that would
+    // inflate to gigabytes costs neither the memory nor the time.
+    if (eintrag.Pruefsumme.empty()) return false;
+    TSha256 summe;
+    if (!net::InflateEach(gepackt, [&summe](std::string_view bytes) { return summe.Add(bytes); }, PaketDateiMax))
+        return false;
+    if (summe.Hex() != eintrag.Pruefsumme) return false;
     const std::string ordner = rtl::ExtractFileDir(ziel);
     if (!ordner.empty() && !OrdnerAnlegen(ordner)) return false;
     return rtl::SafeWriteFile(ziel, gepackt);

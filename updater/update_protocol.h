@@ -20,6 +20,9 @@ namespace fetchora {
 inline constexpr const char* StandardServer = "https://update.mivo.example";
 // The updater's folder below Ofenix's program folder, where Ofenix starts it.
 inline constexpr const char* UpdaterOrdnerName = "Quillon/";
+// The largest file an update installs (the suite's largest program is a few tens of MB): a
+// package that inflates further is refused as soon as it passes this, before it costs more.
+inline constexpr std::uint64_t PaketDateiMax = std::uint64_t(256) << 20;
 // In the updater folder, this file switches on the development mode: the program folder
 // is then the sub-folder "OfenixFiles" and need not hold Ofenix.
 inline constexpr const char* EntwicklungsMarke = "fetchora.dev";

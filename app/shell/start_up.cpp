@@ -547,8 +547,11 @@ int P_ProgrammStart(int argc, const char* const* argv) {
                 ausnahmen.AppException(nullptr);
             }
         }
+        // An automat that could not answer a job ends with an error, for whoever started it.
+        const bool fehlgeschlagen = AutomatFehlgeschlagen;
         // Windows freed, files closed and hooks put back while the program is still whole.
         P_OfenixZuruecksetzen();
+        if (fehlgeschlagen) return 2;
     } catch (...) {
         try {
             P_AusnahmeErfassen();

@@ -1,5 +1,7 @@
-// HTTP downloads of whole files, as the update check and the updater fetch their lists and
-// packed files. Only http and https addresses are fetched, also after a redirect; only a
+// HTTPS downloads of whole files, as the update check and the updater fetch their lists and
+// packed files. Only https addresses are fetched, also after a redirect (never http, which
+// anyone on the way could change), with the server's certificate checked against the
+// system's authorities or those the standard setting SSL_CERT_FILE names; only a
 // 2xx answer counts, so an error page never becomes the file. A file download goes to a
 // temporary file beside the target and replaces it only when the whole body arrived.
 #pragma once
@@ -22,7 +24,7 @@ struct HttpOptions {
 
 enum class HttpError {
     None,
-    BadAddress, // malformed, or a scheme other than http and https (also as a redirect target)
+    BadAddress, // malformed, or a scheme other than https (also as a redirect target)
     Connect,    // name lookup, connection or TLS handshake failed
     Timeout,
     HttpStatus, // the last answer was not 2xx

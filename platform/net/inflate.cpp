@@ -46,6 +46,17 @@ class FileSink {
     std::string buffer_;
 };
 
+class EachSink {
+  public:
+    explicit EachSink(const std::function<bool(std::string_view)>& each) : each_(each), buffer_(kPiece, '\0') {}
+    char* Window(std::size_t) { return buffer_.data(); }
+    bool Commit(std::size_t n) { return n == 0 || each_(std::string_view(buffer_.data(), n)); }
+
+  private:
+    const std::function<bool(std::string_view)>& each_;
+    std::string buffer_;
+};
+
 template <class Sink> InflateResult Run(std::string_view packed, Sink& sink, std::uint64_t limit) {
     InflateResult result;
     z_stream z{};
@@ -99,6 +110,12 @@ InflateResult Inflate(std::string_view packed, std::string& out, std::uint64_t l
     InflateResult r = Run(packed, sink, limit);
     if (!r) std::string().swap(out);
     return r;
+}
+
+InflateResult InflateEach(std::string_view packed, const std::function<bool(std::string_view)>& each,
+                          std::uint64_t limit) {
+    EachSink sink(each);
+    return Run(packed, sink, limit);
 }
 
 InflateResult InflateFile(const std::string& source, const std::string& target, std::uint64_t limit) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ struct InflateResult {
 
 // Memory to memory; out is empty after a failure.
 InflateResult Inflate(std::string_view packed, std::string& out, std::uint64_t limit = kDefaultInflateLimit);
+
+// In pieces to a consumer, which may stop the stream by answering false (then Write);
+// nothing larger than one piece is held.
+InflateResult InflateEach(std::string_view packed, const std::function<bool(std::string_view piece)>& each,
+                          std::uint64_t limit = kDefaultInflateLimit);
 
 // File to file (native paths; the target's folder must exist). The target is written
 // through a temporary file and replaced only by a complete, checked stream; on failure it

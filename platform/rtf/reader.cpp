@@ -21,6 +21,7 @@ constexpr std::size_t kMaxCells = 64;
 constexpr std::size_t kMaxItems = 250000; // paragraphs, runs and objects together
 constexpr std::size_t kMaxTableEntries = 4096; // fonts, colours
 constexpr std::size_t kMaxPictureBytes = 32u << 20;
+constexpr std::size_t kMaxFieldResult = 256; // bytes of a page number field's shown text
 constexpr int kMaxTwips = 31680 * 2;
 
 // clang-format off
@@ -930,7 +931,16 @@ private:
                     f.format = Format(s.chr);
                     f.haveFormat = true;
                 }
-                if (f.result.size() < 256) f.result += CleanRunText(utf8);
+                // Cut at the limit itself, on a character's start: a result written back
+                // within the limit reads back whole, however its text comes in pieces.
+                std::string clean = CleanRunText(utf8);
+                std::size_t room = kMaxFieldResult - std::min(kMaxFieldResult, f.result.size());
+                if (clean.size() > room) {
+                    while (room > 0 && (static_cast<unsigned char>(clean[room]) & 0xC0) == 0x80)
+                        --room;
+                    clean.resize(room);
+                }
+                f.result += clean;
             }
             return;
         default: return;

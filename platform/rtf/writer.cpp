@@ -200,16 +200,21 @@ private:
     }
 
     void WriteFormat(const CharFormat& f) {
-        if (haveFormat_ && f == current_) return;
+        // Compared as written: two formats the file cannot tell apart (a font it names by the
+        // same entry) are one, or a second save would join what the first kept apart.
+        const int font = FontIndex(f);
+        const int color = f.color != kAutoColor ? colors_.at(f.color) : -1;
+        const Written w{font, f.halfPoints, f.bold, f.italic, f.underline, f.strikeOut, color};
+        if (haveFormat_ && w == current_) return;
         Word("plain");
-        Word("f", FontIndex(f));
+        Word("f", font);
         Word("fs", f.halfPoints);
         if (f.bold) Word("b");
         if (f.italic) Word("i");
         if (f.underline) Word("ul");
         if (f.strikeOut) Word("strike");
-        if (f.color != kAutoColor) Word("cf", colors_.at(f.color));
-        current_ = f;
+        if (color >= 0) Word("cf", color);
+        current_ = w;
         haveFormat_ = true;
     }
 
@@ -366,7 +371,14 @@ private:
     std::unordered_map<std::int32_t, int> colors_;
     std::vector<std::int32_t> colorList_;
     std::unordered_map<int, std::unordered_map<char32_t, int>> encode_;
-    CharFormat current_;
+    // A character format as the file holds it.
+    struct Written {
+        int font, halfPoints;
+        bool bold, italic, underline, strikeOut;
+        int color;
+        bool operator==(const Written&) const = default;
+    };
+    Written current_{};
     bool haveFormat_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -125,18 +126,77 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// When this process began: a temporary file older than that belongs to an earlier run.
+const std::time_t ProcessStart = std::time(nullptr);
+
+constexpr std::string_view TempSuffix = ".XXXXXX";
+
+// The name of a temporary file of ours for the target's file name, without the six
+// characters mkostemp fills in.
+std::string TempPrefix(std::string base) {
+    if (base.size() > 200) base.resize(200);
+    return "." + base + ".";
+}
+
+// A save's temporary file is locked by a record lock of its own open file, which the share
+// locks that readers test (flock) do not see: a reader never waits for it.
+bool LockTemp(int fd) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+bool TempLocked(int fd) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_GETLK, &fl) != 0 || fl.l_type != F_UNLCK;
+}
+
+// Removes the temporary files a save of the target left when its process was killed: named
+// as ours for this target, older than this process and locked by no writer (a live save
+// holds its lock until its rename is done).
+void RemoveStaleTemps(const std::string& dir, const std::string& prefix) {
+    std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.c_str()), ::closedir);
+    if (!d) return;
+    const std::string folder = dir == "/" ? std::string("/") : dir + "/";
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(d.get())) {
+        const std::string_view name = e->d_name;
+        if (name.size() != prefix.size() + TempSuffix.size() - 1 || !name.starts_with(prefix)) continue;
+        if (!std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+            continue;
+        stale.push_back(folder + std::string(name));
+    }
+    for (const std::string& path : stale) {
+        Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        struct stat st;
+        if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_mtime >= ProcessStart) continue;
+        if (!TempLocked(fd.get())) ::unlink(path.c_str());
+    }
+}
+
 // A temporary file beside the target that becomes the target on Commit and disappears
-// otherwise.
+// otherwise. It is locked while it lives, so that a later save can tell it from one that
+// a killed process left behind, which that save removes.
 class TempBeside {
 public:
     explicit TempBeside(const std::string& osTarget) : target_(osTarget) {
         const std::string dir = OsFolderOf(osTarget);
         const auto slash = osTarget.rfind('/');
-        std::string base = slash == std::string::npos ? osTarget : osTarget.substr(slash + 1);
-        if (base.size() > 200) base.resize(200);
-        path_ = (dir == "/" ? std::string("/") : dir + "/") + "." + base + ".XXXXXX";
+        const std::string prefix = TempPrefix(slash == std::string::npos ? osTarget : osTarget.substr(slash + 1));
+        RemoveStaleTemps(dir, prefix);
+        path_ = (dir == "/" ? std::string("/") : dir + "/") + prefix + std::string(TempSuffix.substr(1));
         fd_.reset(::mkostemp(path_.data(), O_CLOEXEC));
-        if (!fd_.ok()) path_.clear();
+        if (!fd_.ok()) {
+            path_.clear();
+            return;
+        }
+        // A lock of its own, held past the close of the data until the rename.
+        lock_.reset(::open(path_.c_str(), O_RDWR | O_CLOEXEC));
+        if (lock_.ok()) LockTemp(lock_.get());
     }
     ~TempBeside() {
         fd_.reset();
@@ -152,6 +212,7 @@ public:
         const bool renamed = noReplace ? RenameNoReplace(path_, target_) : ::rename(path_.c_str(), target_.c_str()) == 0;
         if (!renamed) return false;
         path_.clear();
+        lock_.reset();
         if (sync == WriteSync::FileAndFolder) SyncFolder(OsFolderOf(target_));
         return true;
     }
@@ -160,6 +221,7 @@ private:
     std::string target_;
     std::string path_;
     Fd fd_;
+    Fd lock_;
 };
 
 // Writes through links to the file they name, so a save never replaces a link by a copy.

@@ -92,6 +92,15 @@ bool Decode(TStream& stream, std::vector<unsigned char>& rgb, int& width, int& h
     src->pub.term_source = TermSource;
     cinfo.src = &src->pub;
     jpeg_read_header(&cinfo, TRUE);
+    // Refused by what the header declares: decoding (a progressive image keeps all of its
+    // coefficients) would cost time and memory by that size, whatever the file holds.
+    if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > JpegMaxSide ||
+        cinfo.image_height > JpegMaxSide ||
+        static_cast<long long>(cinfo.image_width) * cinfo.image_height > JpegMaxPixels) {
+        std::snprintf(err.message, sizeof err.message, "JPEG image too large (%u x %u)", cinfo.image_width,
+                      cinfo.image_height);
+        std::longjmp(err.jump, 1);
+    }
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&cinfo);

@@ -8,6 +8,12 @@
 
 namespace vcl {
 
+// The largest picture read: more than any page, photo or picture archive shows, and far
+// less than a few hundred bytes can make the decoder hold by declaring a huge size. Larger
+// ones are refused from their header, before anything is decoded.
+inline constexpr int JpegMaxSide = 16384;
+inline constexpr long long JpegMaxPixels = 40'000'000;
+
 class TJPEGImage : public TGraphic {
 public:
     TJPEGImage();

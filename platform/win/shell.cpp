@@ -18,13 +18,21 @@ namespace win {
 
 namespace {
 
-// "http://x", "mailto:a@b": a scheme of two or more characters ("c:\x" is a drive).
+// Only addresses the opener hands to the browser or the mail program: a "file:", "smb:" or
+// any other scheme would open a local file or another program, so it is taken for a
+// file name (which then is not found).
 bool IsAddress(std::string_view s) {
-    const auto colon = s.find(':');
-    if (colon == std::string_view::npos || colon < 2 || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
-    for (std::size_t i = 1; i < colon; ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') return false;
+    return IsWebAddress(s) || IsMailAddress(s);
+}
+
+bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && rtl::SameText(s.substr(0, prefix.size()), prefix);
+}
+
+bool PlainText(std::string_view s) {
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c <= 0x20 || c == 0x7f) return false;
     }
     return true;
 }
@@ -81,6 +89,37 @@ std::string CrLf(std::string_view text) {
 }
 
 } // namespace
+
+bool IsWebAddress(std::string_view url) {
+    std::string_view rest;
+    if (StartsWithNoCase(url, "http://"))
+        rest = url.substr(7);
+    else if (StartsWithNoCase(url, "https://"))
+        rest = url.substr(8);
+    else
+        return false;
+    if (!PlainText(rest)) return false;
+    const std::size_t end = rest.find_first_of("/?#");
+    const std::string_view authority = rest.substr(0, end);
+    const std::size_t colon = authority.find(':');
+    const std::string_view host = authority.substr(0, colon);
+    if (host.empty() || host.front() == '.' || host.front() == '-') return false;
+    for (const char ch : host) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (!std::isalnum(c) && c != '-' && c != '.') return false;
+    }
+    if (colon != std::string_view::npos) {
+        const std::string_view port = authority.substr(colon + 1);
+        if (port.empty() || port.size() > 5) return false;
+        for (const char c : port)
+            if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+bool IsMailAddress(std::string_view url) {
+    return StartsWithNoCase(url, "mailto:") && PlainText(url);
+}
 
 int ShellExecute(std::string_view verb, const std::string& file, const std::vector<std::string>& parameters,
                  const std::string& folder, int showState) {

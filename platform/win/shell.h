@@ -17,8 +17,16 @@ inline constexpr int SE_ERR_PNF = 3;      // working folder not found
 inline constexpr int SE_ERR_NOASSOC = 31; // nothing can handle it (or the handler failed to start)
 inline constexpr int SE_OK = 42;
 
+// A web address the opener may get: "http" or "https" (any letter case), "//", a host of
+// letters, digits, "-" and "." with an optional port, then nothing or a path, query or
+// fragment; no blanks or control characters anywhere, no user part before the host.
+bool IsWebAddress(std::string_view url);
+// "mailto:" (any letter case) and a rest without blanks or control characters, as
+// MailtoUrl writes it.
+bool IsMailAddress(std::string_view url);
+
 // Verb "open" (or empty): a program starts with the parameters, a document, folder or
-// address ("http:", "mailto:" ...) goes to the opener. Verb "print": a document goes to the
+// address (a web address or "mailto:", nothing of any other scheme) goes to the opener. Verb "print": a document goes to the
 // print spooler ("lp"). The file may be written the Windows way; parameters are arguments,
 // never shell text. Nothing is waited for.
 int ShellExecute(std::string_view verb, const std::string& file, const std::vector<std::string>& parameters = {},

@@ -52,10 +52,11 @@ class AutomatTest : public ShellTest {
         ShellTest::TearDown();
     }
 
-    // The one-boiler (or n-boiler) project of the calculation tests, saved under the name.
-    std::string ProjektSpeichern(const std::string& name, int kessel = 1) {
+    // The one-boiler (or n-boiler) project of the calculation tests, saved under the name in
+    // the folder (the user's data folder, where jobs may name projects, when none is given).
+    std::string ProjektSpeichern(const std::string& name, int kessel = 1, const std::string& ordner = "") {
         calctest::P_Kesselanlage(kessel);
-        const std::string datei = root + "/" + name;
+        const std::string datei = ordner.empty() ? ofenix::f_DatenDateiPfad(name) : ordner + "/" + name;
         EXPECT_TRUE(ofenix::f_DateiSpeichern(datei, ofenix::DateiArtProjektSpeichern, false));
         // The automat starts from another project: the job must load its own.
         ofenix::P_NeuesProjekt();

@@ -11,6 +11,7 @@
 #include "common/numbers.h"
 #include "model/calc_data.h"
 #include "model/element_numbering.h"
+#include "platform/rtl/datetime.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/folder_watch.h"
 #include "platform/rtl/paths.h"
@@ -279,17 +280,130 @@ TEST_F(Dateiautomat, EinAuftragImSchreibenWirdErstFertigGenommen) {
     EXPECT_FALSE(rtl::FileExists(auftrag));
 }
 
-TEST_F(Dateiautomat, EinAltesErgebnisGiltNichtAlsAntwort) {
+// An answer that cannot be written (a full disk) loses no job: the job stays for a later
+// try, the earlier answer does not pass for its answer, and the failure is told.
+TEST_F(Dateiautomat, EinAuftragOhneGeschriebeneAntwortBleibt) {
     const std::string ergebnis = Auftrag("ofe_autoexp.txt");
     Schreiben(ergebnis, "[Automat-Ergebnis]\r\nERG=1\r\n");
-    AuftragMitProjekt("ofe_autoimp.txt");
-    // Writing this job's answer fails.
+    const std::string auftrag = AuftragMitProjekt("ofe_autoimp.txt");
+    const std::string text = Read(auftrag);
     rtl::SetWriteFaultHook(
         [&](const std::string& pfad) { return rtl::ExtractFileName(pfad) == "ofe_autoexp.txt"; });
+    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(rtl::FileExists(ergebnis)) << "the earlier job's answer still lies beside the job";
+    EXPECT_EQ(Read(auftrag), text);
+    EXPECT_TRUE(rtl::FindFiles(userOrdner, ".*", rtl::faHidden).empty())
+        << rtl::FindFiles(userOrdner, ".*", rtl::faHidden).front();
+    EXPECT_TRUE(AutomatFehlgeschlagen);
+    EXPECT_NE(log.find("ofe_autoimp.txt"), std::string::npos) << log;
+    // Not taken again and again by this run; a later run answers it.
+    EXPECT_FALSE(f_AutomatAuftragBearbeiten());
     rtl::SetWriteFaultHook(nullptr);
-    EXPECT_FALSE(rtl::FileExists(Auftrag("ofe_autoimp.txt")));
-    EXPECT_FALSE(rtl::FileExists(ergebnis)) << "the earlier job's answer still lies beside no job";
+    P_AutomatZustandZuruecksetzen();
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    EXPECT_FALSE(rtl::FileExists(auftrag));
+    EXPECT_EQ(Werte(ergebnis)["ERG"], "1");
+    EXPECT_FALSE(AutomatFehlgeschlagen);
+}
+
+// The one-job mode ends with the failure: its starter learns it from the exit code.
+TEST_F(Dateiautomat, DerEinzelauftragEndetMitDemFehler) {
+    const std::string auftrag = AuftragMitProjekt("ofe_autoimp.txt");
+    AutomatModus = 2;
+    AutomatLaeuft = false;
+    Interaktiv = false;
+    rtl::SetWriteFaultHook(
+        [&](const std::string& pfad) { return rtl::ExtractFileName(pfad) == "ofe_autoexp.txt"; });
+    ::testing::internal::CaptureStderr();
+    P_AutomatSchleife();
+    ::testing::internal::GetCapturedStderr();
+    rtl::SetWriteFaultHook(nullptr);
+    EXPECT_EQ(geschlossen, 1);
+    EXPECT_TRUE(rtl::FileExists(auftrag));
+    EXPECT_TRUE(AutomatFehlgeschlagen);
+}
+
+// A job whose run was killed before its answer was written is worked by the next run.
+TEST_F(Dateiautomat, EinAbgebrochenerAuftragWirdImNaechstenLaufBeantwortet) {
+    const std::string projekt = ProjektSpeichern("kessel.ofp");
+    const std::string beiseite = f_AuftragInArbeit(Auftrag("ofe_autoimp_7.txt"));
+    EXPECT_EQ(beiseite, Auftrag(".ofe_autoimp_7.txt.inarbeit"));
+    Schreiben(beiseite, Laden(projekt));
+    // One of a run still going (not older than this one) is left to it.
+    const std::string laufend = Auftrag(".ofe_autoimp_8.txt.inarbeit");
+    Schreiben(laufend, Laden(projekt));
+    ASSERT_TRUE(rtl::FileSetDate(beiseite, rtl::Now() - 1.0 / 24));
+    AutomatModus = 2;
+    Interaktiv = false;
+    P_AutomatSchleife();
+    EXPECT_FALSE(rtl::FileExists(beiseite));
+    EXPECT_FALSE(rtl::FileExists(Auftrag("ofe_autoimp_7.txt")));
+    EXPECT_EQ(Werte(Auftrag("ofe_autoexp_7.txt"))["ERG"], "1");
+    EXPECT_TRUE(rtl::FileExists(laufend));
+    EXPECT_FALSE(rtl::FileExists(Auftrag("ofe_autoexp_8.txt")));
+}
+
+// Every answer is the job's own: a job that cannot be read or done says why, and the
+// project of the job before does not answer for it.
+TEST_F(Dateiautomat, JederAuftragBekommtSeineEigeneAntwort) {
+    const std::string projekt = ProjektSpeichern("kessel.ofp");
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+    const std::string auftrag = Auftrag("ofe_autoimp.txt");
+    const std::string ergebnis = Auftrag("ofe_autoexp.txt");
+    const auto gut = [&] {
+        Schreiben(auftrag, Laden(projekt));
+        ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+        const auto w = Werte(ergebnis);
+        EXPECT_EQ(w.count("ERROR"), 0u);
+        ASSERT_EQ(w.count("ERG"), 1u);
+        EXPECT_EQ(w.at("ERG"), "1");
+    };
+    std::string zufall(4096, '\0');
+    std::uint32_t x = 12345;
+    for (char& c : zufall) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 24);
+    }
+    ASSERT_NE(zufall.find('\0'), std::string::npos);
+    const std::string fremd = root + "/fremd.txt";
+    Schreiben(fremd, "Text eines anderen");
+    struct TFall {
+        const char* Name;
+        std::string Text;
+        std::int32_t Fehler;
+        std::string Grund; // part of ERRORID
+    };
+    const TFall faelle[] = {
+        {"Unsinn", "Guten Tag,\r\nbitte rechnen Sie den Kamin.\r\n", afKeinInhalt, "ohne bekannten"},
+        {"leer", "", afKeinInhalt, "ohne bekannten"},
+        {"Zufallsbytes", zufall, afKeinText, "keine Textdatei"},
+        {"2-MB-Zeile", Laden(projekt) + "BEARB=" + std::string(2 << 20, 'x') + "\r\n", afZeileZuLang, "Zeile"},
+        {"fehlendes Projekt", Laden(f_DatenDateiPfad("fehlt.ofp")), afNichtGeladen, "fehlt.ofp"},
+        {"Speichern ausserhalb", Laden(projekt) + "SAVE=" + fremd + "\r\n", afNameNichtErlaubt, fremd},
+        {"Laden ausserhalb", Laden(fremd), afNameNichtErlaubt, fremd},
+    };
+    gut();
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        Schreiben(auftrag, f.Text);
+        ::testing::internal::CaptureStderr(); // the file layer's messages of the failed load
+        ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(rtl::FileExists(auftrag));
+        const auto w = Werte(ergebnis);
+        EXPECT_EQ(w.count("ERG"), 0u);
+        ASSERT_EQ(w.count("ERROR"), 1u);
+        EXPECT_EQ(w.at("ERROR"), std::to_string(f.Fehler));
+        EXPECT_NE(w.at("ERRORID").find(f.Grund), std::string::npos) << w.at("ERRORID");
+        EXPECT_TRUE(AutomatLaeuft);
+        gut();
+    }
+    EXPECT_EQ(Read(fremd), "Text eines anderen");
 }
 
 TEST_F(Dateiautomat, DasErgebnisEinesGrossGeschriebenenAuftragsIstKeinNeuerAuftrag) {
@@ -357,7 +471,7 @@ class Webautomat : public AutomatTest {
 TEST_F(Webautomat, DerTimerArbeitetAuftraegeDesTransitordners) {
     // A template the job names by its plain name; the order fixes the operating modes, here
     // the wet operation of the condensing boiler.
-    const std::string vorlage = ProjektSpeichern("Vorlagen/kessel.ofp");
+    const std::string vorlage = ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
     Schreiben(transit + "/ofe_impABC_1.txt",
               "[Programm]\r\nWEBAUTOSPEICHERN=1\r\n[Projekt]\r\nLOAD=kessel.ofp\r\n"
               "[Abgasanlage]\r\nBETRWW=2\r\n");
@@ -424,7 +538,7 @@ TEST_F(Webautomat, DerTimerArbeitetAuftraegeDesTransitordners) {
 // Orders waiting one behind the other are worked without waiting for the timer, and an
 // order arriving while the automat is idle is worked without a tick.
 TEST_F(Webautomat, DerNaechsteAuftragFolgtOhneTakt) {
-    ProjektSpeichern("Vorlagen/kessel.ofp");
+    ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
     const std::string auftrag = "[Projekt]\r\nLOAD=kessel.ofp\r\n[Abgasanlage]\r\nBETRWW=2\r\n";
     for (const char* name : {"ofe_impABC_1.txt", "ofe_impABC_2.txt", "ofe_impABC_3.txt"})
         Schreiben(transit + "/" + name, auftrag);
@@ -448,8 +562,33 @@ TEST_F(Webautomat, DerNaechsteAuftragFolgtOhneTakt) {
     EXPECT_EQ(geschlossen, 1);
 }
 
+// An order that cannot be done is answered with why, not with the order before's result.
+TEST_F(Webautomat, EinAuftragDerNichtGehtSagtWarum) {
+    ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
+    Schreiben(transit + "/ofe_impABC_1.txt", "[Projekt]\r\nLOAD=kessel.ofp\r\n[Abgasanlage]\r\nBETRWW=2\r\n");
+    Schreiben(transit + "/ofe_impABC_2.txt", "[Projekt]\r\nLOAD=fehlt.ofp\r\n");
+    Schreiben(transit + "/ofe_impABC_3.txt", "Guten Tag\r\n");
+    Schreiben(transit + "/ofe_impABC_4.txt", "[Projekt]\r\nLOAD=../Vorlagen/kessel.ofp\r\n");
+    ::testing::internal::CaptureStderr();
+    Takt(3);
+    for (int i = 0; i < 20; ++i)
+        vcl::Application->ProcessMessages();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Werte(transit + "/ofe_expABC_1.txt")["ERG"], "1");
+    const std::pair<const char*, std::string> erwartet[] = {{"ofe_expABC_2.txt", std::to_string(afNichtGeladen)},
+                                                            {"ofe_expABC_3.txt", std::to_string(afKeinInhalt)},
+                                                            {"ofe_expABC_4.txt", std::to_string(afNameNichtErlaubt)}};
+    for (const auto& [datei, fehler] : erwartet) {
+        SCOPED_TRACE(datei);
+        auto w = Werte(transit + "/" + datei);
+        EXPECT_EQ(w.count("ERG"), 0u);
+        EXPECT_EQ(w["ERROR"], fehler);
+        EXPECT_FALSE(w["ERRORID"].empty());
+    }
+}
+
 TEST_F(Webautomat, DasProtokollSagtWennDieDateiNichtLesbarIst) {
-    const std::string vorlage = ProjektSpeichern("Vorlagen/kessel.ofp");
+    const std::string vorlage = ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
     Schreiben(transit + "/ofe_impABC.txt", Laden(vorlage));
     rtl::SetWriteFaultHook(
         [](const std::string& pfad) { return rtl::ExtractFileName(pfad) == "ofe_expABC.txt"; });

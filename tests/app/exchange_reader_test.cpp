@@ -7,10 +7,13 @@
 #include "common/folders.h"
 #include "model/file_access.h"
 #include "model/new_project.h"
+#include "model/project_files.h"
 #include "model/project_defaults.h"
 #include "model/user_config.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/exchange_project.h"
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
@@ -562,10 +565,11 @@ TEST_F(AustauschDatei, FileKindOneImportsThroughTheFileLayer) {
 }
 
 TEST_F(AustauschDatei, ProjectFilesNamedByAJob) {
-    const std::string projekt = root + "/p1.ofp";
+    const std::string projekt = f_DatenDateiPfad("p1.ofp");
     const std::string job = "[Projekt]\r\nSPEICHERN=" + projekt + "\r\n";
     ASSERT_TRUE(Lesen(job));
     ASSERT_TRUE(rtl::FileExists(projekt));
+    EXPECT_EQ(AustauschFehler.Nr, 0);
 
     EDaten->WerzE[1].QN[2].Wert = 77;
     ASSERT_TRUE(Lesen("[Projekt]\r\nLESEN=" + projekt + "\r\n"));
@@ -574,19 +578,73 @@ TEST_F(AustauschDatei, ProjectFilesNamedByAJob) {
     EDaten->WerzE[1].QN[2].Wert = 77;
     ASSERT_TRUE(Lesen("[Projekt]\r\nLESENX=" + projekt + "\r\n")); // the same file: not again
     EXPECT_EQ(EDaten->WerzE[1].QN[2].Wert, 77);
-    ASSERT_TRUE(Lesen("[Projekt]\r\nOEFFNEN=" + root + "/fehlt.ofp\r\n"));
+    ASSERT_TRUE(Lesen("[Projekt]\r\nOEFFNEN=" + f_DatenDateiPfad("fehlt.ofp") + "\r\n"));
     EXPECT_EQ(LetzteProjektDatei, "");
+    EXPECT_EQ(AustauschFehler.Nr, afNichtGeladen);
+    EXPECT_NE(AustauschFehler.Text.find("fehlt.ofp"), std::string::npos) << AustauschFehler.Text;
 
-    // A job name that is no file is looked for in the web automat's templates.
-    AppServices().VorlagenPfad = [&](const std::string& name) { return root + "/" + name; };
+    // A plain name is a project of the data folder.
     ASSERT_TRUE(Lesen("[Projekt]\r\nLADEN=p1.ofp\r\n"));
-    EXPECT_EQ(LetzteProjektDatei, projekt);
+    EXPECT_EQ(LetzteProjektDatei, f_DatenDateiPfad("p1.ofp"));
+    // A plain name that is no project there is looked for in the web automat's templates.
+    const std::string vorlagen = root + "/Vorlagen";
+    ASSERT_TRUE(rtl::ForceDirectories(vorlagen));
+    ASSERT_TRUE(rtl::CopyFile(projekt, vorlagen + "/v1.ofp", false));
+    AppServices().VorlagenPfad = [&](const std::string& name) { return vorlagen + "/" + name; };
+    ASSERT_TRUE(Lesen("[Projekt]\r\nLADEN=v1.ofp\r\n"));
+    EXPECT_EQ(LetzteProjektDatei, vorlagen + "/v1.ofp");
+}
+
+// A file received from someone else names files only in the user's folders: nothing is
+// written or read anywhere else, and the import says why it did not do what it asked.
+TEST_F(AustauschDatei, ProjectNamesStayInTheUsersFolders) {
+    const std::string daten = f_DatenDateiPfad("");
+    const std::string fremd = root + "/fremd.txt";
+    ASSERT_TRUE(rtl::WriteFileBytes(fremd, "Text eines anderen"));
+    ASSERT_TRUE(rtl::ForceDirectories(root + "/aussen"));
+    ASSERT_TRUE(::symlink((root + "/aussen").c_str(), (daten + "/verweis").c_str()) == 0);
+    ASSERT_TRUE(f_DateiSpeichern(root + "/aussen/p.ofp", DateiArtProjektSpeichern, false));
+
+    // As many "../" as it takes from the data folder to the root of the file system.
+    const std::string aufwaerts = [&] {
+        std::string r;
+        for (char c : daten)
+            if (c == '/') r += "../";
+        return r;
+    }();
+    for (const std::string& name :
+         {fremd, aufwaerts + fremd.substr(1), std::string("../../fremd.txt"), daten + "/../fremd.txt",
+          daten + "/verweis/neu.ofp", std::string("verweis/neu.ofp"), std::string("/etc/x.ofp")}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Lesen("[Projekt]\r\nSPEICHERN=" + name + "\r\n"));
+        EXPECT_EQ(AustauschFehler.Nr, afNameNichtErlaubt);
+        EXPECT_NE(AustauschFehler.Text.find(name), std::string::npos) << AustauschFehler.Text;
+    }
+    EXPECT_EQ(Read(fremd), "Text eines anderen");
+    EXPECT_FALSE(rtl::FileExists(root + "/aussen/neu.ofp"));
+
+    for (const std::string& name : {root + "/aussen/p.ofp", std::string("verweis/p.ofp"), aufwaerts + "etc/passwd"}) {
+        SCOPED_TRACE(name);
+        LetzteProjektDatei = "x";
+        ASSERT_TRUE(Lesen("[Projekt]\r\nLADEN=" + name + "\r\n"));
+        EXPECT_EQ(AustauschFehler.Nr, afNameNichtErlaubt);
+        EXPECT_EQ(LetzteProjektDatei, "x");
+    }
+    // Inside the folders a path is as good as a plain name; the user folder holds jobs.
+    ASSERT_TRUE(rtl::ForceDirectories(daten + "/Unter"));
+    for (const std::string& name : {daten + "/Unter/../p2.ofp", f_BenutzerDateiPfad("p3.ofp")}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Lesen("[Projekt]\r\nSPEICHERN=" + name + "\r\n"));
+        EXPECT_EQ(AustauschFehler.Nr, 0) << AustauschFehler.Text;
+    }
+    EXPECT_TRUE(rtl::FileExists(daten + "/p2.ofp"));
+    EXPECT_TRUE(rtl::FileExists(f_BenutzerDateiPfad("p3.ofp")));
 }
 
 TEST_F(AustauschDatei, WebJobsNameNoFolderAndWriteNoFile) {
     const std::string vorlagen = root + "/Vorlagen";
     ASSERT_TRUE(rtl::ForceDirectories(vorlagen));
-    ASSERT_TRUE(Lesen("[Projekt]\r\nSPEICHERN=" + vorlagen + "/vorlage.ofp\r\n"));
+    ASSERT_TRUE(f_DateiSpeichern(vorlagen + "/vorlage.ofp", DateiArtProjektSpeichern, false));
     AppServices().VorlagenPfad = [&](const std::string& name) { return vorlagen + "/" + name; };
     AutomatModus = 9;
 

@@ -133,6 +133,9 @@ TEST_F(UpdatePruefung, ServerLines) {
         {"version no number", "ofenix.exe;neu;100\r\nofenix.exe;-1;5\r\n", 0},
         {"names that leave the folder",
          "../../etc/passwd;9;1\r\n/etc/passwd;9;1\r\nC:\\x;9;1\r\n;9;1\r\nohne\r\n", 0},
+        // Names the updater refuses to install are no update to announce (fuzz input
+        // fuzz/corpus/update_check/colon_name).
+        {"names the updater refuses", "ab:c.dll;9;1\r\nsub\\x:y;9;1\r\na|b;9;1\r\nwer?.txt;9;1\r\n\"q\";9;1\r\n", 0},
     };
     for (const TFall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -83,6 +83,8 @@ TEST_F(WebMail, WebAddressesAreCompleted) {
         // An address with its own scheme is used as it stands.
         {"http://mivo.example", "http://mivo.example"},
         {"HTTPS://Mivo.example/a?b=1&c=2", "HTTPS://Mivo.example/a?b=1&c=2"},
+        // A host with its port has no scheme of its own.
+        {"mivo.example:8080/a", "http://www.mivo.example:8080/a"},
     };
     for (const auto& [adresse, erwartet] : faelle) {
         geoeffnet.clear();
@@ -93,8 +95,11 @@ TEST_F(WebMail, WebAddressesAreCompleted) {
     EXPECT_FALSE(f_WebseiteOeffnen(""));
     EXPECT_TRUE(geoeffnet.empty());
     // Any other scheme is refused: the address may come from someone else's project file.
+    // However it is dressed up: a scheme check that only looks before "://" let these pass.
     for (const char* fremd : {"file:///etc/passwd", "FILE://host/share/x.exe", "smb://server/x",
-                              "javascript://%0Aalert(1)", "ftp://mivo.example"}) {
+                              "javascript://%0Aalert(1)", "ftp://mivo.example", "file:/etc/passwd#www.http://",
+                              "smb:host/www.http://", "/home/u/www.http://x", "www.http://../../etc/passwd",
+                              "http://mivo.example@file:/etc", "http://mivo.example/a b", "mailto:a@b.example"}) {
         EXPECT_FALSE(f_WebseiteOeffnen(fremd)) << fremd;
     }
     EXPECT_TRUE(geoeffnet.empty());

@@ -6,6 +6,7 @@
 #include "updater/checksum.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -131,6 +132,19 @@ TEST_F(UpdateProtocol, UnreachableListAndTheHandshakeProbe) {
     EXPECT_EQ(u.UpdatePruefen(f), Pruefung_NichtsFaellig);
     EXPECT_EQ(display_.log.back(), "step 5");
     EXPECT_EQ(display_.hourglass, 0);
+}
+
+// An update server named with http: nothing is fetched from it, the check finds no
+// connection rather than files to install.
+TEST_F(UpdateProtocol, AServerOverHttpIsNotAsked) {
+    nettest::HttpServer plain(nettest::HttpServer::PlainHttp);
+    plain.Set("/QLNFiles/QLNFileList.txt", nettest::Reply(200, "ofenix.exe;9;1\r\n"));
+    plain.Set("/QLNHandshake.txt", nettest::Reply(200, "OK"));
+    TFortschritt f = display_.Display();
+    TUpdate u(OrteErmitteln(updater_), plain.Url(""), 1);
+    EXPECT_EQ(u.UpdatePruefen(f), Pruefung_KeineVerbindung);
+    EXPECT_TRUE(plain.Requests().empty());
+    EXPECT_EQ(u.Anzahl, 0);
 }
 
 TEST_F(UpdateProtocol, MalformedLinesEndTheCheck) {
@@ -313,6 +327,56 @@ TEST_F(UpdateProtocol, AFailedDownloadKeepsTheInstalledFiles) {
     EXPECT_EQ(Read(prog_ + "a.dat"), "a version 2");
     EXPECT_EQ(Read(prog_ + "b.dat"), bContent);
     EXPECT_EQ(LocalListText(), "a.dat;2\r\nb.dat;2\r\nc.dat;1\r\n");
+}
+
+// A package of a few hundred KB that inflates past the largest file an update installs,
+// listed with its true checksum: refused at the download and at the installation alike,
+// inflating no further than that size.
+TEST_F(UpdateProtocol, APackageInflatingPastTheLargestFileIsRefused) {
+    // Zeros, deflated and summed in pieces, so the test holds no large buffer either.
+    const std::uint64_t groesse = PaketDateiMax + (1 << 20);
+    std::string gepackt;
+    TSha256 summe;
+    {
+        z_stream z{};
+        ASSERT_EQ(deflateInit(&z, 9), Z_OK);
+        const std::string nullen(1 << 20, '\0');
+        std::string stueck(1 << 16, '\0');
+        for (std::uint64_t gegeben = 0; gegeben <= groesse;) {
+            const bool ende = gegeben == groesse;
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(nullen.data()));
+            z.avail_in = ende ? 0 : static_cast<uInt>(nullen.size());
+            if (!ende) ASSERT_TRUE(summe.Add(nullen));
+            do {
+                z.next_out = reinterpret_cast<Bytef*>(stueck.data());
+                z.avail_out = static_cast<uInt>(stueck.size());
+                deflate(&z, ende ? Z_FINISH : Z_NO_FLUSH);
+                gepackt.append(stueck.data(), stueck.size() - z.avail_out);
+            } while (z.avail_out == 0);
+            if (ende) break;
+            gegeben += nullen.size();
+        }
+        deflateEnd(&z);
+    }
+    const std::string pruefsumme = summe.Hex();
+    ASSERT_EQ(pruefsumme.size(), 64u);
+    ASSERT_LT(gepackt.size(), 1u << 20);
+
+    server_.Set("/QLNFiles/gross.dat", nettest::Reply(200, gepackt));
+    ServerList("gross.dat;2;" + std::to_string(gepackt.size()) + ";" + pruefsumme + "\r\n");
+    TUpdate u = MakeUpdate();
+    TFortschritt f = display_.Display();
+    ASSERT_EQ(u.UpdatePruefen(f), Pruefung_Faellig);
+    EXPECT_EQ(u.UpdateLadenInstallieren(f), Laden_Fehler);
+    EXPECT_EQ(u.FehlerName, "gross.dat");
+    EXPECT_FALSE(rtl::FileExists(prog_ + "gross.dat"));
+
+    // Put into the download folder by other means, it is not installed either.
+    ASSERT_TRUE(rtl::ForceDirectories(updater_ + "QLN"));
+    ASSERT_TRUE(rtl::SafeWriteFile(updater_ + "QLN/gross.dat", gepackt));
+    EXPECT_FALSE(DateiEntpacken(updater_ + "QLN/gross.dat", prog_ + "gross.dat", pruefsumme));
+    EXPECT_FALSE(rtl::FileExists(prog_ + "gross.dat"));
+    EXPECT_TRUE(rtl::FindFiles(prog_, ".gross*", rtl::faHidden).empty()) << "no temporary file is left";
 }
 
 TEST_F(UpdateProtocol, AFailedInstallationKeepsItsLineAndFile) {

@@ -346,7 +346,7 @@ TEST_F(StartTest, AutomaticModeThreeWorksItsJobsFromTheGraphicWindowsFirstTick) 
     // messages through: the timer waits until the jobs are there.
     GrafForm->Timer->SetEnabled(false);
     calctest::P_Kesselanlage(1);
-    const std::string projekt = root + "/kessel.ofp";
+    const std::string projekt = f_DatenDateiPfad("kessel.ofp");
     ASSERT_TRUE(f_DateiSpeichern(projekt, DateiArtProjektSpeichern, false));
     P_NeuesProjekt();
     const std::string ordner = f_BenutzerDateiPfad("");

@@ -1,5 +1,8 @@
-// A small HTTP server on 127.0.0.1 for the download tests: every path answers with fixed
-// bytes, which may stop half way, stall or close early, so the tests need no network.
+// A small HTTPS (or, to show what is refused, plain HTTP) server on 127.0.0.1 for the
+// download tests: every path answers with fixed bytes, which may stop half way, stall or
+// close early, so the tests need no network. An HTTPS server makes its own certificate for
+// 127.0.0.1 and names it in SSL_CERT_FILE, the standard setting of the certificates to
+// trust, which the downloads then take as the one authority.
 #pragma once
 
 #include <atomic>
@@ -23,7 +26,8 @@ Answer Reply(int status, const std::string& body, const std::string& extraHeader
 
 class HttpServer {
   public:
-    HttpServer();
+    enum Scheme { Https, PlainHttp };
+    explicit HttpServer(Scheme scheme = Https);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
@@ -39,6 +43,8 @@ class HttpServer {
     void AcceptLoop();
     void Serve(int fd);
 
+    Scheme scheme_;
+    void* tls_ = nullptr; // SSL_CTX
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};

@@ -189,7 +189,7 @@ TEST_F(NetHttp, NoServerNoFolderNoAddress) {
         ::close(s);
     }
     std::string body;
-    const HttpResult refused = DownloadToMemory("http://127.0.0.1:" + std::to_string(port) + "/x", body);
+    const HttpResult refused = DownloadToMemory("https://127.0.0.1:" + std::to_string(port) + "/x", body);
     EXPECT_EQ(refused.error, HttpError::Connect) << refused.detail;
     EXPECT_EQ(refused.status, 0);
 
@@ -201,6 +201,37 @@ TEST_F(NetHttp, NoServerNoFolderNoAddress) {
 
     for (const char* bad : {"", "http://", "ftp://127.0.0.1/x", "file:///etc/passwd", "http://exa mple/x"})
         EXPECT_EQ(DownloadToMemory(bad, body).error, HttpError::BadAddress) << bad;
+}
+
+// What is fetched is installed and run: only https, with the server's certificate checked,
+// and a redirect never leads down to http.
+TEST_F(NetHttp, OnlyHttpsWithACheckedCertificateAndNoDowngrade) {
+    HttpServer plain(HttpServer::PlainHttp);
+    plain.Set("/QLNFileList.txt", Reply(200, "ofenix.exe;9;1\r\n"));
+    std::string body;
+    HttpResult r = DownloadToMemory(plain.Url("/QLNFileList.txt"), body);
+    EXPECT_EQ(r.error, HttpError::BadAddress) << r.detail;
+    EXPECT_TRUE(body.empty());
+    EXPECT_TRUE(plain.Requests().empty()) << "nothing was asked of the http server";
+
+    server_.Set("/down", Reply(302, "", "Location: " + plain.Url("/QLNFileList.txt") + "\r\n"));
+    ASSERT_TRUE(rtl::SafeWriteFile(Path("list.txt"), "old"));
+    r = DownloadToFile(server_.Url("/down"), Path("list.txt"));
+    EXPECT_EQ(r.error, HttpError::BadAddress) << r.detail;
+    EXPECT_EQ(Content(Path("list.txt")), "old");
+    EXPECT_TRUE(plain.Requests().empty()) << "the redirect to http was not followed";
+
+    // A server whose certificate nobody vouches for: the test's own authority is another.
+    const std::string trusted = std::getenv("SSL_CERT_FILE");
+    HttpServer stranger;
+    stranger.Set("/x", Reply(200, "x"));
+    ::setenv("SSL_CERT_FILE", trusted.c_str(), 1);
+    r = DownloadToMemory(stranger.Url("/x"), body);
+    EXPECT_EQ(r.error, HttpError::Connect) << r.detail;
+    EXPECT_TRUE(stranger.Requests().empty());
+    server_.Set("/x", Reply(200, "x"));
+    EXPECT_TRUE(DownloadToMemory(server_.Url("/x"), body)) << "the trusted one still is";
+    EXPECT_EQ(body, "x");
 }
 
 TEST(NetHostOf, HostOfAnAddress) {

@@ -7,11 +7,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 using namespace rtl;
 
@@ -42,6 +44,58 @@ protected:
 
     std::string dir_;
 };
+
+// A save killed half way leaves its temporary file; the next save of that file removes
+// what an earlier run left, and nothing else: not a live save's, not another file's, not a
+// name that is not ours.
+TEST_F(RtlFiles, TheNextSaveRemovesTemporaryFilesOfKilledSaves) {
+    const std::string f = Path("Haus Meier.ofp");
+    ASSERT_TRUE(SafeWriteFile(f, "old"));
+    const auto alt = [](const std::string& p) {
+        const timespec zeiten[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), zeiten, 0), 0) << p;
+    };
+    const std::vector<std::string> liegengeblieben = {Path(".Haus Meier.ofp.a1B2c3"), Path(".Haus Meier.ofp.ZZZZZZ")};
+    const std::vector<std::string> bleiben = {
+        Path(".Haus Meier.ofp.bak"),     Path(".Haus Meier.ofp.a1B2c"), Path(".Haus Meier.ofp.a1-2c3"),
+        Path(".Haus Meier.ofx.a1B2c3"), Path(".Andere.ofp.a1B2c3"),    Path("Haus Meier.ofp.a1B2c3")};
+    for (const std::string& p : liegengeblieben) {
+        ASSERT_TRUE(WriteFileBytes(p, "cut"));
+        alt(p);
+    }
+    for (const std::string& p : bleiben) {
+        ASSERT_TRUE(WriteFileBytes(p, "keep"));
+        alt(p);
+    }
+    // One left by this run (not older than the process) stays too: it may be a save that
+    // has only just made it.
+    const std::string frisch = Path(".Haus Meier.ofp.q9W8e7");
+    ASSERT_TRUE(WriteFileBytes(frisch, "fresh"));
+
+    // A save still writing, whose temporary file is old already.
+    SafeFileWriter laufend(f);
+    ASSERT_TRUE(laufend.Write("live"));
+    std::string laufendeTemp;
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+        const std::string p = e.path().string();
+        if (p != f && p != frisch && std::find(liegengeblieben.begin(), liegengeblieben.end(), p) == liegengeblieben.end() &&
+            std::find(bleiben.begin(), bleiben.end(), p) == bleiben.end())
+            laufendeTemp = p;
+    }
+    ASSERT_FALSE(laufendeTemp.empty());
+    alt(laufendeTemp);
+
+    ASSERT_TRUE(SafeWriteFile(f, "new"));
+    EXPECT_EQ(Content(f), "new");
+    for (const std::string& p : liegengeblieben)
+        EXPECT_FALSE(FileExists(p)) << p;
+    for (const std::string& p : bleiben)
+        EXPECT_TRUE(FileExists(p)) << p;
+    EXPECT_TRUE(FileExists(frisch));
+    EXPECT_TRUE(FileExists(laufendeTemp));
+    ASSERT_TRUE(laufend.Commit());
+    EXPECT_EQ(Content(f), "live");
+}
 
 TEST_F(RtlFiles, SafeWriteReplacesWholeFileAndKeepsOldOneWhenTheWriteFails) {
     const std::string f = Path("ofe_USR.cfg");

@@ -343,6 +343,54 @@ TEST(Jpeg, EncodesDecodesAndReadsAtAnOffset) {
     EXPECT_THROW(back.LoadFromStream(junk), EInvalidGraphic);
 }
 
+// A few hundred bytes may declare a picture of billions of bytes: refused by its header,
+// before the decoder holds anything of that size.
+TEST(Jpeg, APictureLargerThanAnyShownIsRefusedByItsHeader) {
+    std::unique_ptr<TBitmap> b(WhiteBitmap(16, 16));
+    TJPEGImage j;
+    j.Assign(*b);
+    TMemoryStream m;
+    j.SaveToStream(m);
+    const std::string klein = m.Bytes();
+    const std::size_t sof = klein.find("\xFF\xC0");
+    ASSERT_NE(sof, std::string::npos);
+    const auto mit = [&](unsigned breite, unsigned hoehe) {
+        std::string s = klein;
+        s[sof + 5] = static_cast<char>(hoehe >> 8);
+        s[sof + 6] = static_cast<char>(hoehe & 0xFF);
+        s[sof + 7] = static_cast<char>(breite >> 8);
+        s[sof + 8] = static_cast<char>(breite & 0xFF);
+        return s;
+    };
+    struct TFall {
+        unsigned Breite, Hoehe;
+        bool Gelesen;
+    } faelle[] = {
+        {2049, 55808, false}, // the fuzzed file: 114 million pixels
+        {8000, 8000, false},  // each side allowed, but 64 million pixels
+        {JpegMaxSide + 1, 16, false},
+        {16, 16, true},
+        {64, 48, true}, // declares more than it holds: read with what is there
+    };
+    for (const TFall& f : faelle) {
+        TMemoryStream s(mit(f.Breite, f.Hoehe));
+        TJPEGImage back;
+        if (f.Gelesen) {
+            back.LoadFromStream(s);
+            EXPECT_EQ(back.Width(), static_cast<int>(f.Breite));
+            EXPECT_EQ(back.Height(), static_cast<int>(f.Hoehe));
+        } else {
+            try {
+                back.LoadFromStream(s);
+                ADD_FAILURE() << f.Breite << " x " << f.Hoehe << " was read";
+            } catch (const EInvalidGraphic& e) {
+                EXPECT_NE(std::string(e.what()).find("too large"), std::string::npos) << e.what();
+            }
+            EXPECT_EQ(back.Width(), 0);
+        }
+    }
+}
+
 TEST(Picture, LoadsByExtensionAndRefusesOthers) {
     const std::string dir = Root();
     std::unique_ptr<TBitmap> b(WhiteBitmap(6, 4));

@@ -90,6 +90,33 @@ TEST_F(WinShell, DocumentsFoldersAndAddressesGoToTheOpener) {
                         "opener [" + dir_ + "/Fachkatalog]\n");
 }
 
+// Only web and mail addresses reach the opener as addresses: any other scheme would open a
+// local file or start another program, so it is taken for a file name, which is not found.
+TEST_F(WinShell, OnlyWebAndMailAddressesGoToTheOpener) {
+    for (const char* gut : {"http://mivo.example", "HTTPS://www.mivo.example:8443/a/b?c=1&d=%20#e",
+                            "https://mivo.example?x", "http://192.168.0.1/"}) {
+        EXPECT_TRUE(IsWebAddress(gut)) << gut;
+    }
+    for (const char* schlecht :
+         {"file:/etc/passwd#www.http://", "smb:host/www.http://", "/tmp/www.http://x", "http:///etc/passwd",
+          "http://user@host/", "http://host:80x/", "http://host/a b", "http://host/\ta", "http://-host/",
+          "ftp://mivo.example", "javascript:alert(1)//http://x", "httpx://mivo.example", "http:/mivo.example"}) {
+        EXPECT_FALSE(IsWebAddress(schlecht)) << schlecht;
+    }
+    EXPECT_TRUE(IsMailAddress("MAILTO:a@b.example?subject=x%20y"));
+    EXPECT_FALSE(IsMailAddress("mailto:a@b.example?subject=x y"));
+
+    for (const char* fremd : {"file:/etc/passwd#www.http://", "smb:host/www.http://", "file:///etc/passwd"}) {
+        EXPECT_NE(ShellExecute("open", fremd), SE_OK) << fremd;
+        std::vector<std::string> reports;
+        OpenFailureReport() = [&](const std::string& text) { reports.push_back(text); };
+        EXPECT_FALSE(OpenDocument(fremd)) << fremd;
+        ResetOpenFailureReport();
+    }
+    EXPECT_EQ(ShellExecute("open", "mailto:a@b.example"), SE_OK);
+    EXPECT_EQ(Calls(1), "opener [mailto:a@b.example]\n");
+}
+
 TEST_F(WinShell, ProgramsStartWithTheirParametersAndFailuresAreNumbered) {
     ASSERT_TRUE(rtl::ForceDirectories(dir_ + "/Quillon"));
     const std::string updater = Recorder("Quillon/fetchora", 0);
