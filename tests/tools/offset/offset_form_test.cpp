@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
 
 #include "platform/rtl/codepage.h"
 #include "platform/vcl/dialogs.h"
@@ -92,20 +96,136 @@ TEST_F(KnickplanForm, BadInputIsReportedOnceAndTheLastDrawingStays) {
     EXPECT_EQ(form->Strecken(), vorher);
 }
 
-TEST_F(KnickplanForm, PrintingPrintsTheWindowImageAndRestoresTheLabel) {
+namespace {
+
+// The printed texts of a recorded job, in order (code page 1252).
+std::vector<std::string> GedruckteTexte(const std::vector<std::string>& log) {
+    std::vector<std::string> texte;
+    for (const std::string& z : log) {
+        if (z.rfind("TextOut", 0) != 0 && z.rfind("DrawText", 0) != 0) continue;
+        const std::size_t von = z.find('"');
+        const std::size_t bis = z.find("\" font");
+        if (von != std::string::npos && bis != std::string::npos) texte.push_back(z.substr(von + 1, bis - von - 1));
+    }
+    return texte;
+}
+
+std::string Pdftotext() {
+    if (const char* pfad = std::getenv("PATH")) {
+        std::stringstream ordner(pfad);
+        for (std::string o; std::getline(ordner, o, ':');)
+            if (std::filesystem::exists(o + "/pdftotext")) return o + "/pdftotext";
+    }
+    return {};
+}
+
+} // namespace
+
+// The printout is the drawing as lines and its words and figures as text on the page, not
+// a picture of the window: a PDF of it can be searched and its figures copied.
+TEST_F(KnickplanForm, PrintingPutsTheDrawingAsLinesAndItsFiguresAsText) {
     TForm1* form = Open();
     vt::UseRecordingPrinters({{"Recorder", 300, 0, 0}}, "Recorder");
+    vcl::Printer()->SetPrinterByName("Recorder");
+    vt::ClearPrinterLog();
+    vt::ClearPrinterOverprints();
+    vt::SetDialogResponder([](vcl::TCommonDialog&) { return true; });
+    vt::Click(form->Drucken);
+    vt::SetDialogResponder(nullptr);
+    EXPECT_TRUE(errors.empty());
+    const std::vector<std::string> log = vt::PrinterLog();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log.front().rfind("BeginDoc", 0), 0u);
+    EXPECT_EQ(log.back(), "EndDoc");
+    for (const std::string& z : log) {
+        EXPECT_EQ(z.find("StretchDraw"), std::string::npos) << z;
+        EXPECT_EQ(z.rfind("Draw ", 0), std::string::npos) << z;
+    }
+
+    // Heading, system and width, the two heights at their dimension lines, and the line
+    // under the drawing: DN 160, 2 x 30°, leg 137; the stub 137 - 50 = 87 twice and the
+    // fitting 760 run at 30°, so the offset is sin 30° x 934 = 467 mm.
+    const std::vector<std::string> texte = GedruckteTexte(log);
+    std::string alle;
+    for (const std::string& t : texte)
+        alle += t + "\n";
+    for (const std::string& t : {std::string("Versatz zeichnen"), std::string("DW / FU   DN 160 mm"),
+                                 std::string("1500"), std::string("3000")})
+        EXPECT_EQ(std::count(texte.begin(), texte.end(), t), 1) << t << "\n" << alle;
+    for (const std::string& t : {rtl::FromUtf8("2 x 30°"), std::string("Schenkel 137 mm"),
+                                 rtl::FromUtf8("Einbaulänge 760 mm"), std::string("Versatz 467 mm"),
+                                 std::string("Wandabstand 60 mm"), std::string("Hindernis 3000 x 400 mm")})
+        EXPECT_NE(alle.find(t), std::string::npos) << t << "\n" << alle;
+    EXPECT_TRUE(vt::PrinterOverprints().empty()) << vt::PrinterOverprints().front();
+
+    // The lines are the window's, all scaled by one factor into the frame on the page.
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    std::vector<std::array<int, 4>> linien;
+    for (const std::string& z : log) {
+        int a, b, c, d;
+        if (std::sscanf(z.c_str(), "LineTo %d,%d %d,%d", &a, &b, &c, &d) == 4) linien.push_back({a, b, c, d});
+        if (z.rfind("Rectangle ", 0) == 0) {
+            ASSERT_EQ(std::sscanf(z.c_str(), "Rectangle %d,%d %d,%d", &x1, &y1, &x2, &y2), 4) << z;
+        }
+    }
+    const std::vector<TStrecke>& strecken = form->Bild().strecken;
+    ASSERT_EQ(linien.size(), strecken.size());
+    ASSERT_EQ(strecken.size(), 30u);
+    const double f = (x2 - x1) / static_cast<double>(ZeichenBreite);
+    EXPECT_NEAR((y2 - y1) / static_cast<double>(ZeichenHoehe), f, 0.01);
+    EXPECT_GT(f, 2.5); // 300 dpi: wider than the window's 96
+    EXPECT_LE(x2, 2480 - 177); // inside the right margin of 15 mm
+    EXPECT_LE(y2, 3508 - 177);
+    for (std::size_t i = 0; i < linien.size(); ++i) {
+        EXPECT_NEAR(linien[i][0], x1 + strecken[i].von.x * f, 1.0) << i;
+        EXPECT_NEAR(linien[i][1], y1 + strecken[i].von.y * f, 1.0) << i;
+        EXPECT_NEAR(linien[i][2], x1 + strecken[i].bis.x * f, 1.0) << i;
+        EXPECT_NEAR(linien[i][3], y1 + strecken[i].bis.y * f, 1.0) << i;
+    }
+
+    // An offset that cannot pass the obstacle prints the obstacle and the reason.
+    form->Edit2->SetText("800");
+    vt::ClearPrinterLog();
+    form->Ausdrucken();
+    const std::vector<std::string> meldung = GedruckteTexte(vt::PrinterLog());
+    EXPECT_TRUE(std::any_of(meldung.begin(), meldung.end(),
+                            [](const std::string& t) { return t.find("527 mm von der Wand") != std::string::npos; }));
+    EXPECT_EQ(std::count_if(vt::PrinterLog().begin(), vt::PrinterLog().end(),
+                            [](const std::string& z) { return z.rfind("LineTo", 0) == 0; }),
+              9);
+
+    // A field that is no number is named and nothing is printed.
+    form->Edit2->SetText("breit");
     vt::ClearPrinterLog();
     vt::SetDialogResponder([](vcl::TCommonDialog&) { return true; });
     vt::Click(form->Drucken);
     vt::SetDialogResponder(nullptr);
-    const auto& log = vt::PrinterLog();
-    ASSERT_EQ(log.size(), 3u);
-    EXPECT_EQ(log[0].rfind("BeginDoc", 0), 0u);
-    EXPECT_EQ(log[1].rfind("StretchDraw", 0), 0u);
-    EXPECT_EQ(log[2], "EndDoc");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("breit"), std::string::npos);
+    EXPECT_TRUE(vt::PrinterLog().empty());
     EXPECT_EQ(form->Label9->Caption(), "DN");
-    EXPECT_TRUE(errors.empty());
+}
+
+// A PDF reader finds the words and figures of the printout.
+TEST_F(KnickplanForm, APdfReaderFindsTheTextsOfThePrintout) {
+    const std::string pdftotext = Pdftotext();
+    if (pdftotext.empty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    TForm1* form = Open();
+    ASSERT_TRUE(vcl::Printer()->SetPrinterByName(vcl::PdfPrinterName));
+    const std::string pdf = folder + "/Versatz zeichnen.pdf";
+    vcl::Printer()->SetFileName(pdf);
+    form->Ausdrucken();
+    // Kept for a look with a PDF viewer when asked for.
+    if (const char* ordner = std::getenv("MIVO_PDF_DIR"))
+        std::filesystem::copy_file(pdf, std::string(ordner) + "/Versatz zeichnen.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    const std::string befehl = "'" + pdftotext + "' -enc UTF-8 '" + pdf + "' '" + folder + "/gelesen.txt'";
+    ASSERT_EQ(std::system(befehl.c_str()), 0);
+    const std::string gelesen = Bytes("gelesen.txt");
+    for (const char* t : {"Versatz zeichnen", "DW / FU", "DN 160 mm", "1500", "3000", "Einbaulänge 760 mm",
+                          "Versatz 467 mm", "2 x 30°"})
+        EXPECT_NE(gelesen.find(t), std::string::npos) << t << "\n" << gelesen;
+    vcl::Printer()->SetFileName("");
 }
 
 TEST_F(KnickplanForm, TableEditorChecksEveryCellBeforeItWrites) {

@@ -6,12 +6,12 @@
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/application.h"
-#include "platform/vcl/bitmap.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/printers.h"
 #include "platform/win/machine.h"
 #include "tools/shared/price_tool_folder.h"
 
+#include <algorithm>
 #include <exception>
 
 using namespace vcl;
@@ -246,18 +246,100 @@ void TForm1::CheckBoxClick(TCheckBox* box) {
 }
 
 void TForm1::DruckenClick() {
+    // A field that is no number is named before the dialog, as "Neu Zeichnen" names it.
+    Eingaben();
     // Named before the dialog, which proposes a file after it.
     Printer()->SetTitle(Caption());
     TPrintDialog dialog(nullptr);
     if (!dialog.Execute()) return;
-    Label9->SetCaption("DN " + ComboBox1->Text() + " mm");
-    struct Zurueck {
-        TLabel* label;
-        ~Zurueck() { label->SetCaption("DN"); }
-    } zurueck{Label9};
-    TBitmap bild;
-    GetControlImage(this, bild);
-    PrintImageFitted(bild, Caption());
+    Ausdrucken();
+}
+
+void TForm1::Ausdrucken() {
+    // The drawing as lines and its words and figures as text, so that a PDF of it can be
+    // searched and copied; laid out on the page, not a picture of the window.
+    eingaben_ = Eingaben();
+    bild_ = VersatzBild(eingaben_);
+    strecken_ = VersatzZeichnen(eingaben_);
+    TPrinter* p = Printer();
+    p->SetTitle(Caption());
+    p->SetOrientation(poPortrait);
+    p->BeginDoc();
+    try {
+        const double mm = p->DeviceCaps(LOGPIXELSX) / 25.4;
+        const int rand = static_cast<int>(15 * mm);
+        const int links = rand - p->DeviceCaps(PHYSICALOFFSETX);
+        const int oben = rand - p->DeviceCaps(PHYSICALOFFSETY);
+        const int breite = p->DeviceCaps(PHYSICALWIDTH) - 2 * rand;
+        const int unten = p->DeviceCaps(PHYSICALHEIGHT) - rand - p->DeviceCaps(PHYSICALOFFSETY);
+        TCanvas& c = p->Canvas();
+        c.Brush().SetStyle(bsClear);
+        c.Font().SetName("Arial");
+        c.Font().SetColor(clBlack);
+        c.Font().SetStyle({fsBold});
+        c.Font().SetSize(12);
+        c.TextOut(links, oben, Caption());
+        int y = oben + c.TextHeight(Caption()) * 3 / 2;
+        c.Font().SetStyle({});
+        c.Font().SetSize(10);
+        const std::string kopf = (RadioButton2->Checked() ? RadioButton2 : RadioButton1)->Caption() + "   DN " +
+                                 rtl::Trim(ComboBox1->Text()) + " mm";
+        c.TextOut(links, y, kopf);
+        y += c.TextHeight(kopf) * 2;
+
+        // The line under the drawing, broken between its items where the page ends.
+        c.Font().SetSize(9);
+        std::vector<std::string> legende;
+        const std::string text = VersatzLegende(eingaben_, bild_.s);
+        for (std::size_t von = 0; von < text.size();) {
+            const std::size_t bis = std::min(text.find("   ", von), text.size());
+            const std::string teil = text.substr(von, bis - von);
+            if (!legende.empty() && c.TextWidth(legende.back() + "   " + teil) <= breite)
+                legende.back() += "   " + teil;
+            else
+                legende.push_back(teil);
+            von = std::min(text.size(), bis + 3);
+        }
+        const int zeile = c.TextHeight("Ag") * 5 / 4;
+
+        // The drawing area as large as the page leaves, in its proportions.
+        const double f = std::min(static_cast<double>(breite) / ZeichenBreite,
+                                  static_cast<double>(unten - y - zeile * (static_cast<int>(legende.size()) + 1)) /
+                                      ZeichenHoehe);
+        const auto px = [&](int x) { return links + static_cast<int>(rtl::Round(x * f)); };
+        const auto py = [&](int v) { return y + static_cast<int>(rtl::Round(v * f)); };
+        const auto stift = [&](int b) { return std::max(1, static_cast<int>(rtl::Round(b * f))); };
+        c.Pen().SetStyle(psSolid);
+        c.Pen().SetColor(clBlack);
+        c.Pen().SetWidth(stift(2));
+        c.Rectangle(px(0), py(0), px(ZeichenBreite), py(ZeichenHoehe));
+        for (const TStrecke& s : bild_.strecken) {
+            c.Pen().SetColor(Farbe(s.farbe));
+            c.Pen().SetWidth(stift(s.breite));
+            c.MoveTo(px(s.von.x), py(s.von.y));
+            c.LineTo(px(s.bis.x), py(s.bis.y));
+        }
+        c.Font().SetSize(8);
+        for (const TBeschriftung& t : bild_.texte)
+            c.TextOut(px(t.pos.x), py(t.pos.y), t.text);
+        if (!bild_.meldung.empty()) {
+            c.Font().SetSize(10);
+            c.Font().SetColor(clRed);
+            TRect r = Rect(px(MeldungLinks), py(40), px(MassStreifen - 10), py(300));
+            c.DrawText(bild_.meldung, r, DT_WORDBREAK | DT_LEFT);
+            c.Font().SetColor(clBlack);
+        }
+        c.Font().SetSize(9);
+        y = py(ZeichenHoehe) + zeile / 2;
+        for (const std::string& l : legende) {
+            c.TextOut(links, y, l);
+            y += zeile;
+        }
+    } catch (...) {
+        p->Abort();
+        throw;
+    }
+    p->EndDoc();
 }
 
 void TForm1::TabelleClick() {

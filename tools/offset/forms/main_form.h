@@ -49,7 +49,11 @@ class TForm1 : public vcl::TForm {
     // Puts the leg of the chosen system, angle and DN from the table into Edit4, draws.
     void ComboBox1Change();
     void CheckBoxClick(vcl::TCheckBox* box);
+    // Asks for the printer, then prints.
     void DruckenClick();
+    // The drawing with its dimensions, the message and the line under it on the current
+    // printer as lines and text (no dialog); rtl::EConvertError for a field that is no number.
+    void Ausdrucken();
     void TabelleClick();
     void EndeClick();
 
