@@ -192,6 +192,33 @@ TDokumentAngaben DokumentAngabenLesen(TForm1& form, int druckArt) {
     return a;
 }
 
+namespace {
+
+bool LeererAbsatz(const rtf::Block& block) {
+    const auto* p = std::get_if<rtf::Paragraph>(&block);
+    if (!p) return false;
+    for (const rtf::Inline& in : p->items)
+        if (in.kind != rtf::Inline::Kind::Text || in.text.find_first_not_of(" \t\v\f") != std::string::npos) return false;
+    return true;
+}
+
+// The paragraphs left empty at the end (the template's spacing, the places of the appendix
+// and of the sketch when there is neither, a page break with nothing after it) would run
+// onto a blank page of their own when the closing ends near the foot of a page. A table
+// keeps the one paragraph a document needs after it.
+void LeereAbsaetzeAmEndeEntfernen(rtf::Document& dokument) {
+    std::vector<rtf::Block>& body = dokument.body;
+    while (body.size() > 1 && LeererAbsatz(body.back())) {
+        if (std::holds_alternative<rtf::Table>(body[body.size() - 2])) {
+            std::get<rtf::Paragraph>(body.back()).items.clear();
+            break;
+        }
+        body.pop_back();
+    }
+}
+
+} // namespace
+
 office::TWordDocument& DokumentErzeugen(office::TWordApplication& word, const TDokumentAngaben& a,
                                         const TDokumentRueckfragen& rueckfragen) {
     const std::string vorlage = DokumentVorlage(a.DruckArt);
@@ -239,6 +266,7 @@ office::TWordDocument& DokumentErzeugen(office::TWordApplication& word, const TD
         bau.SummenEintragen();
         break;
     }
+    LeereAbsaetzeAmEndeEntfernen(dokument->Content());
     speichern();
     return *dokument;
 }

@@ -532,6 +532,45 @@ TEST_F(Dokumente, TheCalculationResultAsDocumentAndAsAppendixOfAnOffer) {
     EXPECT_LT(d.text.find("Mit freundlichen Grüßen"), d.text.find("Abgastemperatur"));
 }
 
+// A document ends with its last line of text: no empty paragraphs (the template's spacing,
+// the emptied places of the appendix and the sketch) and no page break run onto a blank
+// last page when the closing ends near the foot of a page.
+TEST_F(Dokumente, EveryKindEndsWithItsLastLineOfText) {
+    const std::string mivo = Wurzel() + "/mivo/";
+    fs::create_directories(mivo);
+    ASSERT_TRUE(rtl::WriteFileBytes(mivo + "Berger.rtf",
+                                    "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0 Abgastemperatur 120 \\'b0C\\par}"));
+    const struct {
+        int art;
+        bool anhang;
+        std::string letzte;
+    } arten[] = {
+        {kDruckKomplettAngebot, false, "Heizung und Abgastechnik"},
+        {kDruckKomplettAngebot, true, "Abgastemperatur 120 °C"},
+        {kDruckKurzAngebot, false, "Heizung und Abgastechnik"},
+        {kDruckLV, false, "Heizung und Abgastechnik"},
+        {kDruckAuftrag, false, "Heizung und Abgastechnik"},
+        {kDruckLieferschein, false, "Heizung und Abgastechnik"},
+        {kDruckRechnung, false, "Heizung und Abgastechnik"},
+        {kDruckGutschrift, false, "Heizung und Abgastechnik"},
+        {kDruckBrief, false, "Heizung und Abgastechnik"},
+        {kDruckBestellung, false, "Heizung und Abgastechnik"},
+        {kDruckQuerschnitt, false, "Abgastemperatur 120 °C"},
+    };
+    for (const auto& k : arten) {
+        SCOPED_TRACE(std::to_string(k.art) + (k.anhang ? " with the appendix" : ""));
+        TDokumentAngaben a = Angaben(k.art);
+        a.ProjektPfadMivo = mivo;
+        a.QBEinfuegen = k.anhang;
+        const TDokumentText d = Bauen(a);
+        ASSERT_FALSE(d.dok.body.empty());
+        const auto* letzter = std::get_if<rtf::Paragraph>(&d.dok.body.back());
+        ASSERT_NE(letzter, nullptr) << "a table at the end";
+        EXPECT_EQ(AbsatzText(*letzter), k.letzte) << d.text;
+        EXPECT_EQ(d.Anzahl("\f"), k.anhang ? 1 : 0);
+    }
+}
+
 TEST_F(Dokumente, TheFileOpensWithItsCharactersInAnyWordProcessor) {
     ASSERT_TRUE(rtl::WriteFileBytes(Projektordner() + "BM-Berger.txt", A("Öffnung 200 cm² – Prüfung\r\n")));
     // A calculation result of an earlier Ofenix, whose font table named the default charset.
