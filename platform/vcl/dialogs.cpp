@@ -11,6 +11,10 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTreeView>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QIdentityProxyModel>
+#include <QtGui/QFileSystemModel>
 #include <algorithm>
 #include <functional>
 #include <cstdio>
@@ -18,6 +22,8 @@
 #include <memory>
 
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/datetime.h"
+#include "platform/rtl/locale.h"
 #include "platform/rtl/strings.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/qt_private.h"
@@ -49,6 +55,33 @@ bool NamesItsPatterns(const std::string& desc) {
     const auto end = desc.find_last_not_of(' ');
     return end != std::string::npos && desc[end] == ')' && desc.find('(') != std::string::npos;
 }
+// The file list's dates as the program writes them (the machine settings' short date and
+// time, "17.12.2026 09:30"), not in the process's locale, which Qt's file model takes.
+class TProgrammDatumModell : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    static constexpr int DatumSpalte = 3;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && index.column() == DatumSpalte)
+            if (const auto* dateien = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+                const QDateTime t = dateien->lastModified(mapToSource(index));
+                if (t.isValid()) {
+                    const QDate d = t.date();
+                    const QTime z = t.time();
+                    const rtl::TFormatSettings& fs = rtl::FormatSettings();
+                    return priv::ToQ(rtl::FormatDateTime(fs.ShortDateFormat + " " + fs.ShortTimeFormat,
+                                                         rtl::EncodeDate(d.year(), d.month(), d.day()) +
+                                                             rtl::EncodeTime(z.hour(), z.minute(), z.second(), 0)));
+                }
+            }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+QLocale ProgrammLocale() {
+    return QLocale(QString::fromStdString(rtl::FormatSettings().LocaleName).replace(QChar('-'), QChar('_')));
+}
 } // namespace
 
 namespace testing {
@@ -76,6 +109,10 @@ std::vector<std::string> NativeTexts(QWidget* w) {
         else if (auto* b = qobject_cast<QAbstractButton*>(c)) add(b->text());
         else if (auto* box = qobject_cast<QComboBox*>(c))
             for (int i = 0; i < box->count(); ++i) add(box->itemText(i));
+        else if (auto* liste = qobject_cast<QTreeView*>(c); liste && liste->model())
+            for (int r = 0; r < liste->model()->rowCount(liste->rootIndex()); ++r)
+                for (int s = 0; s < liste->model()->columnCount(liste->rootIndex()); ++s)
+                    add(liste->model()->index(r, s, liste->rootIndex()).data(Qt::DisplayRole).toString());
     }
     return texts;
 }
@@ -84,6 +121,20 @@ bool NativeDialogProbeSet() { return static_cast<bool>(g_nativeProbe); }
 
 bool ProbeNativeDialog(QWidget* dialog) {
     if (!g_nativeProbe) return false;
+    // The file list as it is shown: Qt reads the folder in the background.
+    if (auto* datei = qobject_cast<QFileDialog*>(dialog))
+        if (auto* model = datei->findChild<QFileSystemModel*>()) {
+            const QString ordner = datei->directory().absolutePath();
+            bool geladen = false;
+            const auto verbindung = QObject::connect(model, &QFileSystemModel::directoryLoaded, datei,
+                                                     [&](const QString& pfad) { geladen = geladen || pfad == ordner; });
+            QElapsedTimer uhr;
+            uhr.start();
+            while (!geladen && uhr.elapsed() < 3000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QObject::disconnect(verbindung);
+            QCoreApplication::processEvents();
+        }
     g_nativeProbe({dialog->windowTitle().toStdString(), NativeTexts(dialog)});
     return true;
 }
@@ -180,6 +231,8 @@ bool TOpenDialog::Execute() {
         if (!ext.empty() && ext[0] == '.') ext.erase(0, 1);
         if (!ext.empty()) d.setDefaultSuffix(QString::fromStdString(ext));
         if (!fileName_.empty()) d.selectFile(Path(fileName_));
+        d.setLocale(ProgrammLocale());
+        d.setProxyModel(new TProgrammDatumModell(&d));
         // Wide enough for the places and for the size, type and date columns beside the
         // name, each as wide as its texts.
         d.resize(800, 500);

@@ -119,13 +119,13 @@ void GrabBitmap(TWinControl* control, TBitmap& into);
 void RecordCanvas(TCanvas& canvas, std::vector<std::string>* log);
 
 // The texts the window system shows: a form's window title, and the texts of a windowed
-// control's native parts (labels, buttons, headers), each in UTF-8.
+// control's native parts (labels, buttons, headers, the rows of tree views), each in UTF-8.
 std::string NativeTitle(TForm* form);
 std::vector<std::string> NativeTexts(TWinControl* control);
 
 // Common dialogs built as on the desktop, also offscreen: the probe gets the native
-// dialog's title and texts (UTF-8) before it is shown, and the dialog counts as
-// cancelled. nullptr removes it; a dialog responder goes first.
+// dialog's title and texts (UTF-8) before it is shown (a file dialog's list once the
+// folder is read), and the dialog counts as cancelled. nullptr removes it; a dialog responder goes first.
 struct NativeDialog {
     std::string title;
     std::vector<std::string> texts;

@@ -5,10 +5,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <utime.h>
 #include <string>
 #include <vector>
 
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/locale.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
@@ -85,6 +90,42 @@ TEST_F(NativeTexts, QtsDialogsAndCalendarsSpeakGerman) {
     calendar->SetParent(form);
     calendar->SetDate(rtl::EncodeDate(2026, 12, 16));
     EXPECT_TRUE(Has(vt::NativeTexts(calendar), "Dezember")) << "not \"December\"";
+}
+
+// The file list's dates as the program writes them ("17.12.2026 09:30"), whatever locale
+// the process was started with ("17 Dec 2026" in the C locale).
+TEST_F(NativeTexts, TheFileDialogShowsDatesAsTheProgramWritesThem) {
+    const std::string ordner = std::string(std::getenv("MIVO_ROOT")) + "/datum";
+    std::filesystem::create_directories(ordner);
+    const std::string datei = ordner + "/anlage.ofp";
+    std::ofstream(datei) << "x";
+    std::tm zeit{};
+    zeit.tm_year = 2026 - 1900;
+    zeit.tm_mon = 11;
+    zeit.tm_mday = 17;
+    zeit.tm_hour = 9;
+    zeit.tm_min = 30;
+    zeit.tm_isdst = -1;
+    const utimbuf stempel{std::mktime(&zeit), std::mktime(&zeit)};
+    ASSERT_EQ(utime(datei.c_str(), &stempel), 0);
+
+    TOpenDialog dialog(nullptr);
+    dialog.SetInitialDir(ordner);
+    vt::NativeDialog seen;
+    vt::SetNativeDialogProbe([&seen](const vt::NativeDialog& d) { seen = d; });
+    EXPECT_FALSE(dialog.Execute());
+    ASSERT_TRUE(Has(seen.texts, "anlage.ofp"));
+    EXPECT_TRUE(Has(seen.texts, "17.12.2026 09:30"));
+    for (const std::string& t : seen.texts)
+        EXPECT_EQ(t.find("Dec"), std::string::npos) << t;
+
+    // Settings with another date format show that one.
+    const rtl::TFormatSettings vorher = rtl::FormatSettings();
+    rtl::FormatSettings().ShortDateFormat = "yyyy-mm-dd";
+    EXPECT_FALSE(dialog.Execute());
+    rtl::FormatSettings() = vorher;
+    vt::SetNativeDialogProbe(nullptr);
+    EXPECT_TRUE(Has(seen.texts, "2026-12-17 09:30"));
 }
 
 TEST_F(NativeTexts, PrintFontAndColourDialogsWithoutATitleOfTheirOwnKeepQtsGermanOne) {
