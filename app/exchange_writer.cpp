@@ -307,6 +307,9 @@ void P_ExportKnoten(TExportDatei& d) {
     const TE2B& e2b = EDaten->E2B;
     const int anzahl = std::clamp(e2b.KnoEN, 0, 60);
     for (int p = 1; p <= anzahl; ++p) {
+        // A junction naming no element is dropped by every reader; writing it would only make
+        // the file read back as another one.
+        if (e2b.KnoES[p].Text.empty()) continue;
         const TWidE& w = EDaten->KnoE[p].Wid;
         P_ExportLeerzeile(d);
         P_ExportZeileText(d, Wort(awKNO), ElementListe(e2b.KnoES[p].Text), KommentarKnoten);
