@@ -67,6 +67,12 @@ std::string ElementListe(const std::string& elemente) {
     return s;
 }
 
+// A record naming no element is dropped by every reader, ours included; writing it would
+// only make the file read back as another one.
+bool OhneElement(const std::string& elemente) {
+    return ElementListe(elemente).empty();
+}
+
 // A comment taken from a stored text; only formatted lines show comments.
 std::string Kommentar(const TExportDatei& d, const std::string& text) {
     if (!d.Formatiert) return {};
@@ -190,6 +196,7 @@ void P_ExportFeuerstaetten(TExportDatei& d) {
     const int anzahl = std::clamp(e2b.WerzEN, 0, 30);
     for (int r = 1; r <= anzahl; ++r) {
         const std::string& elemente = e2b.WerzES[r].Text;
+        if (OhneElement(elemente)) continue;
         int satz = elemente.empty() ? -1 : f_WerzSatz(f_ZeichenZahl(elemente[0]));
         if (satz < 1 || satz > 30) satz = r;
         const TWerzE& w = EDaten->WerzE[satz];
@@ -249,6 +256,7 @@ void P_ExportBauart(TExportDatei& d, TAustauschWortNr wort, int anzahl) {
     for (int p = 1; p <= anzahl; ++p) {
         const int q = verb ? f_AKIndexVerb(p) : p;
         const TAKManE& m = EDaten->AKManE[q];
+        if (OhneElement(verb ? e2b.VManES[p].Text : e2b.SManES[p].Text)) continue;
         P_ExportLeerzeile(d);
         P_ExportZeileText(d, Wort(wort), ElementListe(verb ? e2b.VManES[p].Text : e2b.SManES[p].Text),
                           verb ? KommentarVerbindungsstueck : KommentarSchornstein);
@@ -293,6 +301,7 @@ void P_ExportGeometrie(TExportDatei& d, TAustauschWortNr wort, int anzahl) {
     for (int p = 1; p <= anzahl; ++p) {
         const int q = verb ? f_AKIndexVerb(p) : p;
         const TAKGeoE& g = EDaten->AKGeoE[q];
+        if (OhneElement(verb ? e2b.VGeoES[p].Text : e2b.SGeoES[p].Text)) continue;
         P_ExportLeerzeile(d);
         P_ExportZeileText(d, Wort(wort), ElementListe(verb ? e2b.VGeoES[p].Text : e2b.SGeoES[p].Text),
                           verb ? KommentarVerbindungsstueck : KommentarSchornstein);
@@ -307,9 +316,7 @@ void P_ExportKnoten(TExportDatei& d) {
     const TE2B& e2b = EDaten->E2B;
     const int anzahl = std::clamp(e2b.KnoEN, 0, 60);
     for (int p = 1; p <= anzahl; ++p) {
-        // A junction naming no element is dropped by every reader; writing it would only make
-        // the file read back as another one.
-        if (e2b.KnoES[p].Text.empty()) continue;
+        if (OhneElement(e2b.KnoES[p].Text)) continue;
         const TWidE& w = EDaten->KnoE[p].Wid;
         P_ExportLeerzeile(d);
         P_ExportZeileText(d, Wort(awKNO), ElementListe(e2b.KnoES[p].Text), KommentarKnoten);
