@@ -14,6 +14,7 @@
 #include "pricetool/main/user_settings.h"
 #include "pricetool/main/windows.h"
 
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
@@ -512,6 +513,9 @@ void TForm1::SteuerelementeBauen() {
             if (DokumentDienste().Befehl) DokumentDienste().Befehl(befehl, true);
         };
     };
+    OB->SetHint(rtl::FromUtf8("Onlinebestellungen ausführen"));
+    OB->SetShowHint(true);
+    OB->OnClick = [this](vcl::TObject*) { Befehl([this] { OnlineBestellungPruefen(); }); };
     BS->OnClick = dokument(TDokumentBefehl::Bestelldaten);
     InBC->OnClick = dokument(TDokumentBefehl::BCDatei);
 }

@@ -434,6 +434,11 @@ class TForm1 : public vcl::TForm {
     void BemerkungClick();
     void steuerClick();
 
+    // ---- online orders -----------------------------------------------------------------
+    // Button "OB": the orders waiting in the upload folder go to the order page in the
+    // browser and, once sent, into the backup folder; nothing when none waits.
+    void OnlineBestellungPruefen();
+
     // ---- start information ---------------------------------------------------------------
     void ZeigeStartInfo();
 

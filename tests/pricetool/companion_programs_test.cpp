@@ -15,6 +15,9 @@
 
 #include <sys/stat.h>
 
+#include <deque>
+#include <regex>
+
 using namespace tarifo;
 using namespace tarifo_test;
 
@@ -29,6 +32,7 @@ class Programme : public ::testing::Test {
         win::TOutsidePrograms p;
         p.TextEditor = Stellvertreter("editor");
         p.PdfReader = Stellvertreter("pdf leser");
+        p.Browser = Stellvertreter("browser");
         ASSERT_TRUE(win::SaveOutsidePrograms(p));
         antworten.Einsetzen();
         f = TarifoStarten();
@@ -86,6 +90,64 @@ TEST_F(Programme, TheRemarksFileIsMadeOnceAndOpenedInTheTextEditor) {
     f->HinweiseClick();
     EXPECT_EQ(Protokoll("editor"), ordner + "Liesmich.txt|\n");
     EXPECT_TRUE(antworten.texte.empty());
+}
+
+TEST_F(Programme, TheOBButtonSendsTheWaitingOrdersThroughTheOrderPageAndFilesThemOnceSent) {
+    const std::string upload = ordner + "Bestellung/Upload/", backup = ordner + "Bestellung/Backup/";
+    fs::create_directories(upload);
+    fs::create_directories(backup);
+    std::vector<std::string> texte;
+    std::deque<std::string> knoepfe;
+    vcl::testing::SetModalResponder([&](vcl::TForm& form) { MeldungBeantworten(form, texte, knoepfe); });
+
+    // Nothing waits: not even the question.
+    f->OB->Click();
+    EXPECT_TRUE(texte.empty());
+    EXPECT_FALSE(fs::exists(upload + "s.html"));
+
+    // The head lines join without separator; only the first placeholder of a line is
+    // filled; markup in an order line stays text of the page.
+    const auto bestellen = [&] {
+        ASSERT_TRUE(rtl::WriteFileBytes(upload + "Bestelldaten.csv", "A;B\r\nC;D\r\n"));
+        ASSERT_TRUE(rtl::WriteFileBytes(upload + "Artikeldaten.csv", "K1;1;2;NAV<1>#\r\n"));
+    };
+    bestellen();
+    ASSERT_TRUE(rtl::WriteFileBytes(upload + "s_org.html",
+                                    "<p>$headers$ $headers$</p>\r\n<input value=\"$positions$\">\r\n"));
+    knoepfe = {"Yes", "OK", "No"};
+    f->OB->Click();
+    ASSERT_EQ(texte.size(), 3u);
+    EXPECT_EQ(texte[0], Ansi("Es liegen Online-Bestellungen vor. Wollen Sie übertragen?"));
+    EXPECT_EQ(texte[1], "Stellen Sie eine Internetverbindung her");
+    EXPECT_EQ(Lesen(upload + "s.html"),
+              "<p>A;BC;D $headers$</p>\r\n<input value=\"K1;1;2;NAV&lt;1&gt;#\">\r\n");
+    EXPECT_FALSE(fs::exists(upload + "s_new.html"));
+    EXPECT_EQ(Protokoll("browser"), upload + "s.html|\n");
+    // Not sent, says the user: the order keeps waiting.
+    EXPECT_TRUE(fs::exists(upload + "Bestelldaten.csv"));
+    EXPECT_TRUE(fs::is_empty(backup));
+
+    // Sent: both files move to the backup under one stamp without leading zeros; a second
+    // order sent at once keeps the first one's copies.
+    for (int mal = 1; mal <= 2; ++mal) {
+        if (mal == 2) bestellen();
+        knoepfe = {"Yes", "OK", "Yes"};
+        f->OB->Click();
+        EXPECT_FALSE(fs::exists(upload + "Bestelldaten.csv"));
+        EXPECT_FALSE(fs::exists(upload + "Artikeldaten.csv"));
+    }
+    std::vector<std::string> kopf, artikel;
+    for (const auto& e : fs::directory_iterator(backup))
+        (e.path().filename().string().rfind("Bestell", 0) == 0 ? kopf : artikel)
+            .push_back(e.path().filename().string());
+    ASSERT_EQ(kopf.size(), 2u);
+    ASSERT_EQ(artikel.size(), 2u);
+    const std::regex stempel("(Bestell|Artikel)daten_[1-9][0-9]{3}(-[1-9][0-9]?){2}(_([1-9][0-9]?|0)){3}(_2)?\\.csv");
+    for (const auto& liste : {kopf, artikel})
+        for (const std::string& name : liste) {
+            EXPECT_TRUE(std::regex_match(name, stempel)) << name;
+            EXPECT_EQ(Lesen(backup + name), name[0] == 'B' ? "A;B\r\nC;D\r\n" : "K1;1;2;NAV<1>#\r\n");
+        }
 }
 
 TEST_F(Programme, TheHandbookOpensInTheReaderWhichIsWaitedFor) {

@@ -10,6 +10,7 @@
 #include "platform/rtl/strings.h"
 #include "ui/framework/field_placement.h"
 #include "ui/framework/layout_kit.h"
+#include "ui/pages/section_inputs.h"
 
 #include <algorithm>
 #include <limits>
@@ -30,26 +31,12 @@ void QuerschnittStandard(TzqForm* form, std::int32_t& zeile, TQuerschnittE& q, c
                    true, {}, 0, false);
 }
 
-// The shape, its dimensions and the area derived from them: a typed dimension gives the area
-// at once, so that the page's values beside the block follow.
-void OeffnungStandard(TzqForm* form, std::int32_t& zeile, TQuerschnittE& q, const TOeffnungsBlock& b) {
-    TRueckruf aenderung = [&q, weiter = b.BeiAenderung] {
-        q.AlterXY.Nr = 1;
-        P_QuerschnittAusMassen(q);
-        if (weiter) weiter();
-    };
-    P_AuswahlFeld(form, zeile, b.Spalte, "N.X1", Tst[1663], &q.QForm, 1,
-                  std::numeric_limits<std::int32_t>::max(), {}, {200}, aenderung, {}, {}, "", "", 0, "A",
-                  true, {}, 0, false);
-    for (int d = 1; d <= f_AnzahlMasse(q.QForm.Nr % 10000); ++d)
-        P_ZahlFeld(form, zeile, b.Spalte, "N.R.E", f_QuerschnittArtText(q, d, 1), d == 1 ? &q.QX : &q.QY, 0,
-                   b.Grenzen[2], 0, b.Grenzen[0], {}, {90001}, aenderung, {}, {}, "", "", 0, "", true, {}, 0,
-                   false);
-    if (!b.MitFlaeche) return;
-    // Derived, never typed here.
-    q.QA.Status |= 129;
-    P_ZahlFeld(form, zeile, b.Spalte, "N.R.E", Tst[1662], &q.QA, 0, b.Flaechen[2], 0, b.Flaechen[0], {}, {},
-               b.BeiAenderung, {}, {}, "", "", 0, "", true, {}, 0, false);
+// Both blocks are the free cross-section group with the page's limits.
+void FreierQuerschnitt(TzqForm* form, std::int32_t& zeile, TQuerschnittE& q, const TOeffnungsBlock& b) {
+    const auto& v = b.Seitenverhaeltnis;
+    const auto& f = b.Flaechen;
+    P_FreierQuerschnittFelder(form, zeile, b.Spalte, q, f[3], f[2], f[1], f[0], v[3], v[2], v[1], v[0],
+                              b.BeiAenderung, b.MehrzuegigErlaubt, b.F5Eingabeart);
 }
 
 // Each fitting's kind with its angle and coefficient from the list, and its count.
@@ -76,8 +63,8 @@ TEingabeSeitenDienste Standard() {
     d.TextVerweiseAufloesen = [](const std::string& text, int) { return rtl::Trim(text); };
     d.HerstellerFilterVorgabe = [] { return std::string(); };
     d.QuerschnittMassBlock = QuerschnittStandard;
-    d.OeffnungQuerschnittBlock = OeffnungStandard;
-    d.LKanQuerschnittBlock = OeffnungStandard;
+    d.OeffnungQuerschnittBlock = FreierQuerschnitt;
+    d.LKanQuerschnittBlock = FreierQuerschnitt;
     d.FormstueckTabelle = FormstueckeStandard;
     d.WeitereAdressenMoeglich = [] { return !f_IstSonderversion(); };
     d.SchnittstellenArt = [] { return 0; };

@@ -36,15 +36,15 @@ struct TQuerschnittBlock {
 };
 
 // What a page hands to the cross-section block of an air opening or an air-duct subsection:
-// its column, whether the dimensions are typed (else derived and locked), whether the area
-// is shown, the four dimension limits and the four area limits in the order the pages give
-// them (maximum, minimum, recommended maximum, recommended minimum), and the change
-// reaction.
+// its column, whether the shape list offers several parallel flues, whether F5 toggles
+// between dimensions and area, the four side-ratio limits and the four area limits in the
+// order the pages give them (maximum, minimum, recommended maximum, recommended minimum),
+// and the change reaction.
 struct TOeffnungsBlock {
     std::int32_t Spalte = 0;
-    bool Eingabe = true;
-    bool MitFlaeche = true;
-    std::array<double, 4> Grenzen{};
+    bool MehrzuegigErlaubt = true;
+    bool F5Eingabeart = true;
+    std::array<double, 4> Seitenverhaeltnis{};
     std::array<double, 4> Flaechen{};
     TRueckruf BeiAenderung;
 };
@@ -90,8 +90,9 @@ struct TEingabeSeitenDienste {
                        const TQuerschnittBlock& block)>
         QuerschnittMassBlock;
     // The cross-section block of an air opening (`P_OeffnungQuerschnittBlock`) and of an
-    // air-duct subsection (`P_LKanQuerschnittBlock`); the row advances. Default: the shape,
-    // its dimensions and the area derived from them.
+    // air-duct subsection (`P_LKanQuerschnittBlock`); the row advances. Default: the free
+    // cross-section group (`P_FreierQuerschnittFelder`): shape, then the dimensions or the area
+    // with its side ratio, F5 switching between the two where the block asks for it.
     std::function<void(TzqForm* form, std::int32_t& zeile, TQuerschnittE& querschnitt,
                        const TOeffnungsBlock& block)>
         OeffnungQuerschnittBlock;

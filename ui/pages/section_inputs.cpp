@@ -769,6 +769,16 @@ void P_AbschnittQuerschnittFelder(TzqForm* form, int Abs, int Nr, std::int32_t& 
                         uebernahme, -1, beiAenderung, mehrzuegigErlaubt, false);
 }
 
+void P_FreierQuerschnittFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, TQuerschnittE& q,
+                               double flaecheEmpfMin, double flaecheEmpfMax, double flaecheMin,
+                               double flaecheMax, double vEmpfMin, double vEmpfMax, double vMin, double vMax,
+                               const TRueckruf& beiAenderung, bool mehrzuegigErlaubt, bool f5Eingabeart) {
+    const auto mass = [](double flaeche) { return flaeche > 0 ? std::sqrt(flaeche) : 0.0; };
+    P_QuerschnittFelder(form, -1, 1, zeile, spalte, q, mass(flaecheEmpfMin), mass(flaecheEmpfMax), mass(flaecheMin),
+                        mass(flaecheMax), vEmpfMin, vEmpfMax, vMin, vMax, {90001}, "", {}, -1, beiAenderung,
+                        mehrzuegigErlaubt, f5Eingabeart);
+}
+
 void P_WandSchichtenFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, std::int32_t spalteMantel,
                            int Abs, int Nr, const std::string& kennung, const TRueckruf& beiAenderung,
                            bool band) {

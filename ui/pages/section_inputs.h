@@ -74,6 +74,13 @@ void P_AbschnittQuerschnittFelder(TzqForm* form, int Abs, int Nr, std::int32_t& 
                                   TQuerschnittE& q, double empfMin, double empfMax, double min, double max,
                                   TGanzzahlen listen, const std::string& filter, TVerknuepfungen uebernahme,
                                   const TRueckruf& beiAenderung, bool mehrzuegigErlaubt = false);
+// The cross-section of an air opening or duct, which belongs to no flue section: the group
+// above with the area limits in m² (their square roots limit a dimension), the side-ratio
+// limits, the size list 90001 and no shape filter or take-over.
+void P_FreierQuerschnittFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, TQuerschnittE& q,
+                               double flaecheEmpfMin, double flaecheEmpfMax, double flaecheMin,
+                               double flaecheMax, double vEmpfMin, double vEmpfMax, double vMin, double vMax,
+                               const TRueckruf& beiAenderung, bool mehrzuegigErlaubt, bool f5Eingabeart);
 // Wall of cross-section Nr of section Abs by its wall kind: six layers of material,
 // thickness and conductivity, or the shell by its thermal resistance at `spalteMantel`.
 // `kennung` filters the materials; `band` lets the table's band run to the window's bottom.

@@ -62,12 +62,14 @@ class LuftSeiten : public RaumSeitenTest {
 
 TEST_F(LuftSeiten, AnOpeningsSizeIsWrittenWithItsAreaAndWithdrawsTheResults) {
     Raum(1).RZulArtE.Nr = 2;
+    // Given by its dimensions.
+    Raum(1).RLOeffE[1].QS.AlterXY.Nr = 1;
     Oeffnen(daten1, 123);
     EXPECT_NE(daten1->Caption().find(f_TextMehrzahl(Tst[2345])), std::string::npos) << daten1->Caption();
     TQuerschnittE& q = Raum(1).RLOeffE[1].QS;
     ASSERT_NE(FeldZu(daten1, &Raum(1).RZulArtE), nullptr);
     EXPECT_EQ(FeldZu(daten1, &Raum(1).RZulArtE)->Filter, "A");
-    ASSERT_TRUE(Waehlen(daten1, &q.QForm, 4));
+    ASSERT_TRUE(Waehlen(daten1, &q.QFormX, 4));
     ASSERT_NE(FeldZu(daten1, &q.QY), nullptr);
 
     Berechnet();
@@ -95,6 +97,71 @@ TEST_F(LuftSeiten, AnOpeningsSizeIsWrittenWithItsAreaAndWithdrawsTheResults) {
     ASSERT_TRUE(Waehlen(daten1, &Raum(1).RLOeffBerE[1].OeffBerAuswahl, 1));
     EXPECT_NE(FeldZu(daten1, &Raum(1).RLOeffBerE[1].KippFenSpalt), nullptr);
     EXPECT_EQ(Texte(daten1, Einzahl(659)), 0);
+}
+
+TEST_F(LuftSeiten, AnOpeningIsEnteredByItsAreaOrItsDimensionsAsF5Toggles) {
+    Raum(1).RZulArtE.Nr = 2;
+    Oeffnen(daten1, 123);
+    TQuerschnittE& q = Raum(1).RLOeffE[1].QS;
+    // Several parallel openings may be chosen; a new project's opening is given by its area.
+    ASSERT_NE(FeldZu(daten1, &q.QFormX), nullptr);
+    EXPECT_EQ(FeldZu(daten1, &q.QFormX)->Filter, "M");
+    ASSERT_TRUE(Waehlen(daten1, &q.QFormX, 4));
+    EXPECT_EQ(q.AlterXY.Nr, 2);
+    EXPECT_EQ(FeldZu(daten1, &q.QX), nullptr);
+    TMV* flaeche = FeldZu(daten1, &q.QA);
+    ASSERT_NE(flaeche, nullptr);
+    EXPECT_EQ(flaeche->Text2, "SB_F5Alter2");
+    EXPECT_EQ(flaeche->F5Text, Tst[626]);
+    ASSERT_NE(FeldZu(daten1, &q.QSV), nullptr);
+
+    // F5 switches to the dimensions; 0.3 m x 0.2 m typed.
+    flaeche->F5Aktion();
+    EXPECT_EQ(q.AlterXY.Nr, 1);
+    EXPECT_EQ(FeldZu(daten1, &q.QA), nullptr);
+    ASSERT_TRUE(Eingeben(daten1, &q.QX, "300"));
+    ASSERT_TRUE(Eingeben(daten1, &q.QY, "200"));
+    TMV* x = FeldZu(daten1, &q.QX);
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->Text2, "SB_F5Alter1");
+
+    // And back: area 0.06 m², sides 3 : 2.
+    x->F5Aktion();
+    EXPECT_EQ(q.AlterXY.Nr, 2);
+    EXPECT_NEAR(q.QA.Wert, 0.06, 1e-9);
+    EXPECT_NEAR(q.QSV.Wert, 1.5, 1e-9);
+    // A ratio of 3 at the same area gives sides of 0.42426 m and 0.14142 m.
+    ASSERT_TRUE(Eingeben(daten1, &q.QSV, "3"));
+    EXPECT_NEAR(q.QSV.Wert, 3, 1e-9);
+    FeldZu(daten1, &q.QA)->F5Aktion();
+    EXPECT_EQ(q.AlterXY.Nr, 1);
+    ASSERT_NE(FeldZu(daten1, &q.QX), nullptr);
+    EXPECT_NEAR(std::max(q.QX.Wert, q.QY.Wert), 0.42426, 1e-5);
+    EXPECT_NEAR(std::min(q.QX.Wert, q.QY.Wert), 0.14142, 1e-5);
+
+    // A round opening by its area shows no side ratio.
+    ASSERT_TRUE(Waehlen(daten1, &q.QFormX, 1));
+    FeldZu(daten1, &q.QX)->F5Aktion();
+    EXPECT_NE(FeldZu(daten1, &q.QA), nullptr);
+    EXPECT_EQ(FeldZu(daten1, &q.QSV), nullptr);
+}
+
+TEST_F(LuftSeiten, DuctThreeKeepsItsDimensionsAndATiltedWindowIsOneOpening) {
+    // Duct 3 does not toggle: F5 keeps the field's own reaction.
+    Kanal(3, 1).QS.QForm.Nr = 4;
+    Oeffnen(daten1, 54);
+    TMV* x = FeldZu(daten1, &Kanal(3, 1).QS.QX);
+    ASSERT_NE(x, nullptr);
+    EXPECT_NE(x->Text2, "SB_F5Alter1");
+    EXPECT_NE(x->F5Text, Tst[626]);
+
+    // An opening taken from a tilted window offers no parallel openings.
+    Raum(1).RZulArtE.Nr = 2;
+    Raum(1).RLOeffBerE[1].OeffBerAuswahl.Nr = 1;
+    Oeffnen(daten1, 123);
+    ASSERT_TRUE(f_OeffnungAusKippfenster(1, 1, 1));
+    ASSERT_NE(FeldZu(daten1, &Raum(1).RLOeffE[1].QS.QFormX), nullptr);
+    EXPECT_EQ(FeldZu(daten1, &Raum(1).RLOeffE[1].QS.QFormX)->Filter, "E");
 }
 
 TEST_F(LuftSeiten, ADuctGetsItsSubsectionsHeightAndAFitting) {
@@ -199,9 +266,10 @@ TEST_F(LuftSeiten, TheDuctsEndTakesTheSubsectionsCrossSectionWhileTicked) {
     // A new project's duct ends have the duct's cross-section; unticked, end 2 is typed.
     TOeffE& ende = Lvb().LKanOeffE[1][2];
     EXPECT_EQ(ende.OeffIdentKan.Wert, 2);
+    ende.QS.AlterXY.Nr = 1;
     ASSERT_TRUE(Ankreuzen(daten2, &ende.OeffIdentKan, false));
     EXPECT_EQ(ende.QS.QX.Status, 0);
-    ASSERT_TRUE(Waehlen(daten2, &ende.QS.QForm, 4));
+    ASSERT_TRUE(Waehlen(daten2, &ende.QS.QFormX, 4));
     ASSERT_NE(FeldZu(daten2, &ende.QS.QY), nullptr);
     EXPECT_FALSE(FeldZu(daten2, &ende.QS.QX)->Gesperrt);
 
