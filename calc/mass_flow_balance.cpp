@@ -339,23 +339,28 @@ void BasisSetzen(const TVektor& u, const TVektor& F, double norm) {
 // false position, which holds across such a jump as no slope does. Where the rounds reach
 // every balance, that state is walked next; else the coupled steps start again from there,
 // with slopes by differences and a fresh trust region.
+// Walks the network at the planned flows x and gives its residuals.
+void PlanGehen(int V, const std::function<void()>& Gehen, const TVektor& x, TVektor& Fx) {
+    A.UPlan = x;
+    A.Geplant = true;
+    Gehen();
+    ++AbgleichGaenge;
+    Residuen(V, Fx);
+}
+
+double Groesstes(const TVektor& x, int N) {
+    double m = 0;
+    for (int i = 0; i < N; ++i)
+        m = std::max(m, std::fabs(x[i]));
+    return m;
+}
+
 // The first rounds: one secant step per heat generator and round.
 bool SekantenRunden(int V, const std::function<void()>& Gehen) {
     const int N = A.N;
     TVektor u = A.UBasis, F = A.FBasis;
-    const auto gehen = [&](const TVektor& x, TVektor& Fx) {
-        A.UPlan = x;
-        A.Geplant = true;
-        Gehen();
-        ++AbgleichGaenge;
-        Residuen(V, Fx);
-    };
-    const auto groesstes = [N](const TVektor& x) {
-        double m = 0;
-        for (int i = 0; i < N; ++i)
-            m = std::max(m, std::fabs(x[i]));
-        return m;
-    };
+    const auto gehen = [&](const TVektor& x, TVektor& Fx) { PlanGehen(V, Gehen, x, Fx); };
+    const auto groesstes = [N](const TVektor& x) { return Groesstes(x, N); };
     for (int r = 0; r < SekantenRundenMax && !(groesstes(F) <= Grenze); ++r) {
         for (int k = 0; k < N; ++k) {
             double x0 = u[k], f0 = F[k];
@@ -400,19 +405,8 @@ bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
     if (A.Einzeln <= EinzelnMax) return SekantenRunden(V, Gehen);
     const int N = A.N;
     TVektor u = A.UBasis, F = A.FBasis;
-    const auto gehen = [&](const TVektor& x, TVektor& Fx) {
-        A.UPlan = x;
-        A.Geplant = true;
-        Gehen();
-        ++AbgleichGaenge;
-        Residuen(V, Fx);
-    };
-    const auto groesstes = [N](const TVektor& x) {
-        double m = 0;
-        for (int i = 0; i < N; ++i)
-            m = std::max(m, std::fabs(x[i]));
-        return m;
-    };
+    const auto gehen = [&](const TVektor& x, TVektor& Fx) { PlanGehen(V, Gehen, x, Fx); };
+    const auto groesstes = [N](const TVektor& x) { return Groesstes(x, N); };
     for (int r = 0; r < Runden && !(groesstes(F) <= Grenze); ++r) {
         for (int k = 0; k < N; ++k) {
             if (std::fabs(F[k]) <= Grenze / 4) continue;
