@@ -239,7 +239,10 @@ void P_ExportAufstellraeume(TExportDatei& d) {
         const TRaumE& teil = raum.RaumE[1];
         P_ExportLeerzeile(d);
         P_ExportZeileText(d, Wort(awAR), std::string(1, f_ZahlZeichen(p)), KommentarAufstellraum);
-        P_ExportZeileText(d, Wort(awFEUIMAR), ElementListe(e2b.WARaumES[p].Text), "");
+        // A room without appliances says so with 0: an empty value is not read at all and
+        // would leave the reader's room with the appliances it had.
+        const std::string imRaum = ElementListe(e2b.WARaumES[p].Text);
+        P_ExportZeileText(d, Wort(awFEUIMAR), imRaum.empty() ? "0" : imRaum, "");
         P_ExportZeileAuswahl(d, Wort(awZUL), teil.RZulArtE);
         P_ExportZeileAuswahl(d, Wort(awABL), teil.RAblArtE);
         P_ExportZeileSchalter(d, Wort(awPBBER), raum.MitPLBer.Wert);
