@@ -439,6 +439,11 @@ double f_LogoHoehe(const std::string& datei, double breite) {
 }
 
 void P_LogoVorgaben() {
+    // The approval documents lie in the data folder, known only now, unless the user chose
+    // another; a configuration of an older version names a Windows drive's folder.
+    std::string& zulassungen = UserCfg.ZulassungsOrdner.Text;
+    if (rtl::Trim(zulassungen).empty() || rtl::AnsiSameText(zulassungen, AlterZulassungsOrdner))
+        zulassungen = f_DatenDateiPfad(ZulassungsOrdnerName);
     for (TDrucker& d : UserCfg.Drucker) {
         DateiPruefen(d.LogoPfad);
         DateiPruefen(d.FirKoPfad);

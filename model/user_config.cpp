@@ -182,7 +182,8 @@ void P_UserCfgVorgaben() {
     P_SetzeM(u.eMailNachricht, "", 0);
     P_SetzeC(u.eMailAlsHTML, Ja, 0);
     P_SetzeD(u.TISOrdner, 0, "c:\\TIS", 0);
-    P_SetzeD(u.ZulassungsOrdner, 0, "c:\\Zulassungen", 0);
+    // Set in the user's data folder once the folders are known (start-up).
+    P_SetzeD(u.ZulassungsOrdner, 0, "", 0);
     P_SetzeA(u.AdrUeNaArt, {1430}, 1, "", 0);
     P_SetzeA(u.AdrUeNaFile, {1432}, 2, "", 0);
     P_SetzeD(u.AdrUeNaPfad, 2, "c:\\n4705", 0);

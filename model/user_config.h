@@ -261,6 +261,10 @@ extern TUserCfg UserCfg;
 
 // The user configuration file, in the user's own sub-folder.
 inline constexpr std::string_view UserCfgDateiName = "ofe_USR.cfg";
+// The approval documents' folder of a first start, in the data folder; older versions set
+// a Windows drive's folder that no machine here has.
+inline constexpr std::string_view ZulassungsOrdnerName = "Zulassungen";
+inline constexpr std::string_view AlterZulassungsOrdner = "c:\\Zulassungen";
 
 // Sets every field of `UserCfg` to its default; the head gets a copy of the working set.
 void P_UserCfgVorgaben();

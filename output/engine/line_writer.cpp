@@ -152,7 +152,7 @@ void ZeileSeitenweise(int& y, std::string_view zeile, bool adresse, bool leerBeh
         return;
     }
     // A caption longer than its column breaks at a blank: the part that fits stays with the
-    // values, the rest follows on the next line.
+    // values, the rest follows on the next line, itself kept inside the caption's column.
     const std::size_t tab = zeile.find('\t');
     if (tab != std::string_view::npos && d.Canvas && d.Tabs[1] > 0) {
         const std::string_view kopf = zeile.substr(0, tab);
@@ -164,7 +164,8 @@ void ZeileSeitenweise(int& y, std::string_view zeile, bool adresse, bool leerBeh
                 if (b > 0 && KopfBreite(kopf.substr(0, b), adresse) <= platz) teil = b;
             if (teil != std::string_view::npos) {
                 const std::string erste = std::string(kopf.substr(0, teil)) + std::string(zeile.substr(tab));
-                const std::string rest = OffeneTags(kopf.substr(0, teil)) + std::string(kopf.substr(teil + 1));
+                const std::string rest =
+                    OffeneTags(kopf.substr(0, teil)) + std::string(kopf.substr(teil + 1)) + '\t';
                 ZeileZeichnen(y, erste, adresse);
                 ZeileSeitenweise(y, rest, adresse, false);
                 return;

@@ -115,20 +115,43 @@ void TextZeileDrucken(const TSkriptZeile& z, std::string_view zeile, int& y, int
     y = text.empty() ? titelEnde : textEnde;
 }
 
+// A result class prints as the picture its page shows, where the target draws pictures and
+// the archive holds it.
+bool KlassenBildDruckbar(std::string_view code) {
+    if (f_AusgabeZiel() != ZielDrucker || f_DruckerDaten().PictoGenerell.Wert != Ja) return false;
+    TzqBitmap* bild = f_ArchivBitmap(rtl::UpperCase(f_ErgebnisBildSchluessel(code)));
+    if (!bild) return false;
+    P_BitmapFreigeben(bild);
+    return true;
+}
+
 void WerteZeileDrucken(const TSkriptZeile& z, int& y) {
     std::string zeile = f_TextEinzahlAusgabe(Feld(z, 1));
     zeile += '\t'; // the picture column
     const std::size_t letztes = std::min(z.Felder.size(), static_cast<std::size_t>(HoechsteSpalte()) + 2);
+    std::vector<std::pair<std::size_t, std::string_view>> bilder; // tab stop and class code
     for (std::size_t k = 3; k < letztes; ++k) {
         const std::string_view wert = z.Felder[k];
         zeile += '\t';
-        zeile +=
-            !wert.empty() && wert.front() == '#' ? f_ErgebnisZeichen(wert, true) : f_TextEinzahlAusgabe(wert);
+        if (wert.empty() || wert.front() != '#')
+            zeile += f_TextEinzahlAusgabe(wert);
+        else if (KlassenBildDruckbar(wert))
+            bilder.emplace_back(k - 1, wert);
+        else
+            zeile += f_ErgebnisWort(wert, true);
     }
+    const int anfang = y;
+    const int seite = DruCtrl.SeiteNr;
     P_AusgabeZeile(y, zeile, false, false);
-    // Drawn after the line, at the line's top: a line that moved to the next page takes its
-    // pictogram along.
-    P_ErgebnisBildDrucken(y - DruCtrl.ZeilenHoehe, f_TextEinzahlAusgabe(Feld(z, 2)), Spalte(1));
+    // Drawn after the line, at the top of its values' line (a long caption may have gone on
+    // below it): a line that moved to the next page takes its pictograms along.
+    const int oben = DruCtrl.SeiteNr == seite ? anfang : y - DruCtrl.ZeilenHoehe;
+    for (const auto& [tab, code] : bilder) {
+        double x = DruCtrl.Tabs[tab];
+        f_PiktogrammDrucken(oben, x, f_ErgebnisBildSchluessel(code), 1, true, false,
+                            f_PunkteZuMmY(DruCtrl.ZeilenHoehe, 2));
+    }
+    P_ErgebnisBildDrucken(oben, f_TextEinzahlAusgabe(Feld(z, 2)), Spalte(1));
     if (z.Art == "KL0") P_DruckTrennLinie(y, 0, RegelEndeMm());
     if (z.Art == "KL1") P_DruckTrennLinie(y, DruCtrl.Tabs[2], RegelEndeMm());
 }
@@ -234,6 +257,13 @@ std::string f_ErgebnisZeichen(std::string_view code, bool fett) {
     const std::string zeichen(static_cast<std::size_t>(std::min<std::int64_t>(std::llabs(n), 3)),
                               n > 0 ? '+' : '-');
     return fett ? "[@F+]" + zeichen + "[@F-]" : zeichen;
+}
+
+std::string f_ErgebnisWort(std::string_view code, bool fett) {
+    const int hinweis = f_ErgebnisKlassenHinweis(f_ErgebnisCodeWert(code));
+    const std::string wort = hinweis > 0 ? f_TextMehrzahl(Tst[hinweis]) : std::string();
+    if (wort.empty()) return f_ErgebnisZeichen(code, fett);
+    return fett ? "[@F+]" + wort + "[@F-]" : wort;
 }
 
 int f_ErgebnisKlassenHinweis(std::int32_t code) {

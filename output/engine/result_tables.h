@@ -24,6 +24,9 @@ class TzqForm;
 std::string f_ErgebnisZeichen(std::string_view code, bool fett);
 // Text-table entry of the hint of a result code's class picture; 0 for none.
 int f_ErgebnisKlassenHinweis(std::int32_t code);
+// The result class in words, as the hint of its picture on the page says it; the mark where
+// no hint names it.
+std::string f_ErgebnisWort(std::string_view code, bool fett);
 
 // The result pictogram of a code ("ErgOK" or "ErgNOK") 7 mm high ending at x mm, when the
 // printer slot prints result pictures.

@@ -516,7 +516,11 @@ void FeuerstaetteZeichnen() {
     P_GrafRechteck(8, 0, 24, 35, 1, FeuerFlaeche(), clBlack);
     if (EDaten->WerzE.InRange(w)) {
         const bool umlenkung = Ja(EDaten->RSSE[w].Vorh);
-        ArchivBildZeichnen(f_WKatSchluessel(EDaten->WerzE[w].Kategorie.Nr, umlenkung), 1, f_KippY(24), false);
+        const std::int32_t kategorie = EDaten->WerzE[w].Kategorie.Nr;
+        std::string schluessel = f_WKatSchluessel(kategorie, umlenkung);
+        // The open fireplace has no kind key; it keeps the picture its line in the kind list shows.
+        if (schluessel.empty() && kategorie == 80) schluessel = "WKat_OK";
+        ArchivBildZeichnen(schluessel, 1, f_KippY(24), false);
     }
     if (!f_WerzAngeschlossen(a)) {
         P_GrafLinie(8, 0, 32, 35, 2, LabelRot());

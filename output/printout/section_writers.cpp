@@ -1,5 +1,6 @@
 #include "output/printout/section_writers.h"
 
+#include "calc/calc_state.h"
 #include "common/code_maps.h"
 #include "common/messages.h"
 #include "common/numbers.h"
@@ -76,6 +77,38 @@ bool UebergangVorhanden(int n) {
     return false;
 }
 
+// The pressure row as the appliance's page names it: an appliance without a fan needs
+// draught, whatever sign a typed pressure left behind.
+std::string DruckZeilenText(int n) {
+    return f_WerzMechanischerZugE(n) ? f_WaermeerzeugerText1287(n, 0) : f_Text1287Oder1463(1, 0);
+}
+
+// The calculated pressure at the flue spigot of a single appliance, as its page shows it
+// while the results are current: with or without positive pressure, and for the variant
+// with the secondary-air device when the results show that one. False when the page shows
+// none.
+bool StutzenDruck(std::string& titel, std::string& nenn, std::string& klein) {
+    if (ErgebnisseGueltig == 0) return false;
+    double (*wert)(int, bool) = nullptr;
+    if (f_EinzelWerzUeberdruck())
+        wert = f_ErgebnisWertA;
+    else if (f_EinzelWerzOhneUeberdruck())
+        wert = f_ErgebnisWertB;
+    if (!wert) return false;
+    int v = 0;
+    titel = f_Eintrag(1981);
+    const std::int32_t art = ErgebnisAuswahl.Nr % 1000;
+    if (art == 1 || art == 3) {
+        v = 2;
+        titel += " " + InKlammern(1342);
+    } else if (f_NLVVorhanden()) {
+        titel += " " + InKlammern(1540);
+    }
+    nenn = f_AnzeigeWertMitEinheit(14, 1, wert(v, true));
+    klein = f_AnzeigeWertMitEinheit(14, 1, wert(v + 1, true));
+    return true;
+}
+
 void OffenerKaminZeilen(int& y, int n) {
     const TWerzE& w = EDaten->WerzE[n];
     P_WertZeile(y, f_Eintrag(1548), Liste(w.OKSeiten, 6200));
@@ -91,7 +124,9 @@ void OffenerKaminZeilen(int& y, int n) {
     P_MessZeile(y, f_Eintrag(49), w.mW[2]);
     if (AktComData1.AltermV.Nr == 2) P_MessZeile(y, f_Eintrag(1454), w.VW[2]);
     P_MessZeile(y, f_Eintrag(61), w.TW[2]);
-    P_MessZeile(y, f_WaermeerzeugerText1287(n, 0), w.PWX[2]);
+    P_MessZeile(y, DruckZeilenText(n), w.PWX[2]);
+    std::string titel, nenn, klein;
+    if (StutzenDruck(titel, nenn, klein)) P_WertZeile(y, titel, nenn);
 }
 
 void StufenZeilen(int& y, int n) {
@@ -114,10 +149,9 @@ void StufenZeilen(int& y, int n) {
     s.Messwerte(y, f_Eintrag(49), w.mW);
     if (AktComData1.AltermV.Nr == 2) s.Messwerte(y, f_Eintrag(1454), w.VW);
     s.Messwerte(y, f_Eintrag(61), w.TW);
-    s.Messwerte(y, f_WaermeerzeugerText1287(n, 0), w.PWX);
-    if (f_EinzelWerzUeberdruck())
-        s.Zeile(y, f_Eintrag(1981), f_AnzeigeWertMitEinheit(14, 1, f_ErgebnisWertA(0, true)),
-                f_AnzeigeWertMitEinheit(14, 1, f_ErgebnisWertA(1, true)));
+    s.Messwerte(y, DruckZeilenText(n), w.PWX);
+    std::string titel, nenn, klein;
+    if (StutzenDruck(titel, nenn, klein)) s.Zeile(y, titel, nenn, klein);
 }
 
 void KondensatZeilen(int& y, int n) {

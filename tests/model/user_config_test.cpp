@@ -108,7 +108,7 @@ const TErwartet Standard[] = {
     {"eMailNachricht", "M"},
     {"eMailAlsHTML", "C 2"},
     {"TISOrdner", "D 0 c:\\TIS"},
-    {"ZulassungsOrdner", "D 0 c:\\Zulassungen"},
+    {"ZulassungsOrdner", "D 0"},
     {"AdrUeNaArt", "A 1 L1430/1"},
     {"AdrUeNaFile", "A 2 L1432/2"},
     {"AdrUeNaPfad", "D 2 c:\\n4705"},

@@ -139,6 +139,36 @@ TEST_F(Drawing, LineBreaksInsideASegmentDrawTwoLinesAndTheRowContinuesBesideTheW
     EXPECT_EQ(t[2].x, t[0].x + DruCtrl.Canvas->TextWidth("erste Zeile"));
 }
 
+// A caption longer than its column goes on below, every part of it inside the caption's
+// column; the value stays on the first line.
+TEST_F(Drawing, ALongCaptionWrapsWithinItsColumn) {
+    DruCtrl.Tabs.fill(0);
+    DruCtrl.Tabs[1] = 45;
+    const std::string titel = "Verbrennungsluft (Verh\xE4ltnis Verbrennungsluft zu Abgasmassenstrom)";
+    const int oben = y;
+    P_AusgabeZeile(y, titel + "\t0,9", false, false);
+    const std::vector<TText> t = Texte();
+    ASSERT_GE(t.size(), 4u);
+    const int spalte = DruCtrl.LinksX + f_MmZuPunkteX(2, 45);
+    std::string zusammen;
+    int wert = 0;
+    P_NormalSchriftSetzen(DruCtrl.Canvas->Font());
+    for (const TText& z : t) {
+        if (z.text == "0,9") {
+            ++wert;
+            EXPECT_EQ(z.x, spalte);
+            EXPECT_EQ(z.y, oben);
+            continue;
+        }
+        EXPECT_EQ(z.x, DruCtrl.LinksX) << z.text;
+        EXPECT_LE(z.x + DruCtrl.Canvas->TextWidth(z.text), spalte) << z.text;
+        zusammen += (zusammen.empty() ? "" : " ") + z.text;
+    }
+    EXPECT_EQ(wert, 1);
+    EXPECT_EQ(zusammen, titel);
+    EXPECT_EQ(y, oben + static_cast<int>(t.size() - 1) * DruCtrl.ZeilenHoehe);
+}
+
 TEST_F(Drawing, OnlyThirtyTabsMoveALineAndEmptyLinesDrawNothing) {
     std::string zeile;
     for (int i = 0; i < 31; ++i)

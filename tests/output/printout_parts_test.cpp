@@ -5,6 +5,8 @@
 // combustion-air proof and the printer test page in the cases they tell apart.
 #include "tests/output/calculated_fixture.h"
 
+#include "output/engine/result_tables.h"
+
 #include "model/calc_data.h"
 #include "calc/calc_state.h"
 #include "model/category_texts.h"
@@ -239,9 +241,15 @@ TEST_F(Teile, APdfReaderFindsTheWordsOfTheTextFile) {
         return w;
     };
     const std::set<std::string> imPdf = woerter(gelesen);
+    // Result classes are words in the text file and the page's pictures on paper.
+    std::set<std::string> klassen;
+    for (const char* code : {"#1", "#2", "#3", "#-1", "#-2", "#-3"})
+        for (const std::string& w : woerter(rtl::ToUtf8(f_ErgebnisWort(code, false), 1252)))
+            klassen.insert(w);
     int besondere = 0;
     for (const std::string& wort : woerter(rtl::ToUtf8(txt, 1252))) {
-        if (std::all_of(wort.begin(), wort.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        if (std::all_of(wort.begin(), wort.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }) ||
+            klassen.count(wort))
             continue;
         ++besondere;
         EXPECT_TRUE(imPdf.count(wort)) << wort;

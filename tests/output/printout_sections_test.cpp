@@ -709,6 +709,46 @@ TEST_F(Sections, TheTransitionFittingOfAnyApplianceOfTheRecord) {
     EXPECT_NE(uebergang(), std::string::npos);
 }
 
+// The appliance's page shows the draught requirement and, while the results are current,
+// the pressure at the flue spigot; the printout lists both among the appliance's values.
+TEST_F(Sections, HeatGeneratorSectionShowsDraughtAndSpigotPressureAsThePage) {
+    TWerzE& w = EDaten->WerzE[1];
+    ASSERT_FALSE(f_WerzMechanischerZugE(1));
+    ASSERT_TRUE(f_EinzelWerzOhneUeberdruck());
+    ASSERT_TRUE(f_WerzMitKleinsterLeistung(1));
+    const auto zeilen = [this] { return Geschrieben([](int& y) { P_DruckWaermeerzeuger(1, y, true); }); };
+    const auto pa = [](double wert) { return f_AnzeigeWertMitEinheit(14, 1, wert); };
+    const std::string zugbedarf = f_Text1287Oder1463(1, 0);
+
+    // A gas boiler without a fan: both rows, both load stages.
+    std::vector<std::string> z = zeilen();
+    EXPECT_TRUE(Enthalten(z, zugbedarf + TAB + Mess(w.PWX[2]) + TAB + Mess(w.PWX[1])));
+    const std::string stutzen = f_Eintrag(1981) + TAB + pa(f_ErgebnisWertB(0, true)) + TAB +
+                                pa(f_ErgebnisWertB(1, true));
+    EXPECT_TRUE(Enthalten(z, stutzen)) << rtl::ToUtf8(stutzen, 1252);
+    EXPECT_FALSE(f_Undefiniert(f_ErgebnisWertB(0, true)));
+
+    // A sign left behind by a typed pressure does not make it a fan's delivery pressure.
+    w.PWXFak.Nr = -1;
+    EXPECT_NE(Index(zeilen(), zugbedarf + TAB), std::string::npos);
+    w.PWXFak.Nr = 1;
+
+    // Results of the variant with the secondary-air device carry its note.
+    const std::int32_t auswahl = ErgebnisAuswahl.Nr;
+    ErgebnisAuswahl.Nr = 1001;
+    z = zeilen();
+    ErgebnisAuswahl.Nr = auswahl;
+    EXPECT_TRUE(Enthalten(z, f_Eintrag(1981) + " (" + f_Eintrag(1342) + ")" + TAB + pa(f_ErgebnisWertB(2, true)) +
+                                 TAB + pa(f_ErgebnisWertB(3, true))));
+
+    // Results no longer current show no pressure, as on the page.
+    ErgebnisseGueltig = 0;
+    z = zeilen();
+    ErgebnisseGueltig = 1;
+    EXPECT_EQ(Index(z, f_Eintrag(1981)), std::string::npos);
+    EXPECT_NE(Index(z, zugbedarf + TAB), std::string::npos);
+}
+
 TEST_F(Sections, ConceptExchangerWakAndRoomSections) {
     // A concept without accessories prints no accessory line; with two, the second follows
     // under an empty caption.
@@ -895,3 +935,4 @@ TEST(ResultTabSets, StepOfTheColumnsOfSeveralAppliances) {
 
 } // namespace
 } // namespace ofenix::testing
+

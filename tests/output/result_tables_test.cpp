@@ -9,6 +9,7 @@
 #include "common/text_cleaning.h"
 #include "output/engine/result_tables.h"
 #include "platform/rtf/reader.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/application.h"
@@ -178,23 +179,49 @@ TEST_F(ResultTablePrintout, PrintingStopsBetweenUAndVAndEndsAtX) {
 }
 
 TEST_F(ResultTablePrintout, ValuesStandAtTabStopsWithOrWithoutThePictogram) {
+    Tst[1811] = "Nicht erf\xFCllt";
     for (const int bilder : {2, 1}) {
         SCOPED_TRACE(bilder);
         UserCfg.Drucker[1].PictoInErgebnis.Wert = bilder;
+        // Pictures off altogether: the class in the words of the page's hint.
+        UserCfg.Drucker[1].PictoGenerell.Wert = bilder;
         vcl::testing::ClearPrinterLog();
         NeueSeite();
         P_ErgebnisTabelleDrucken(Skript({"N;Zeile;#-2;Wert;#-2;|Mehrzahl"}), y, 2);
         const auto titel = Finde("Zeile");
         const auto wert = Finde("Wert");
-        const auto zeichen = Finde("--");
-        ASSERT_TRUE(titel && wert && zeichen);
+        ASSERT_TRUE(titel && wert);
         EXPECT_EQ(titel->x, DruCtrl.LinksX);
         EXPECT_EQ(wert->x, Tab(2));
-        EXPECT_EQ(zeichen->x, Tab(3));
-        EXPECT_NE(zeichen->font.find("bold"), std::string::npos);
         EXPECT_EQ(wert->font.find("bold"), std::string::npos);
         EXPECT_FALSE(Finde("Mehrzahl")); // values in their singular form
         EXPECT_EQ(Piktogramme(), bilder == 2 ? 1 : 0);
+        // Never the bare marks of old.
+        EXPECT_FALSE(Finde("--"));
+        const auto wort = Finde("Nicht erf\xFCllt");
+        // With pictures the class is the page's picture, one line high, at its tab stop on
+        // the row.
+        int klassenBilder = 0;
+        const int h = DruCtrl.ZeilenHoehe;
+        static const std::regex draw(R"re(^Draw (-?\d+),(-?\d+) (\d+)x(\d+).*$)re");
+        for (const std::string& z : Log()) {
+            std::smatch m;
+            if (!std::regex_match(z, m, draw) || z.find(" 76x76") != std::string::npos) continue;
+            ++klassenBilder;
+            EXPECT_GE(std::stoi(m[1]), Tab(3));
+            EXPECT_LT(std::stoi(m[1]), Tab(3) + h);
+            EXPECT_GE(std::stoi(m[2]), titel->y);
+            EXPECT_LE(std::stoi(m[2]) + std::stoi(m[4]), titel->y + h);
+        }
+        if (bilder == 2) {
+            EXPECT_EQ(klassenBilder, 1);
+            EXPECT_FALSE(wort);
+        } else {
+            EXPECT_EQ(klassenBilder, 0);
+            ASSERT_TRUE(wort);
+            EXPECT_EQ(wort->x, Tab(3));
+            EXPECT_NE(wort->font.find("bold"), std::string::npos);
+        }
     }
 }
 
@@ -424,6 +451,8 @@ TEST_F(CalculatedTables, TheMainTableOnTheRecordingPrinter) {
     // does not print.
     int marken = 0;
     const std::vector<TText> texte = Texte();
+    const std::vector<std::string> log = Log();
+    static const std::regex draw(R"re(^Draw (-?\d+),(-?\d+) (\d+)x(\d+).*$)re");
     const auto kopf = [&texte](const std::string& titel) -> std::optional<TText> {
         for (const TText& t : texte)
             if (!t.text.empty() && t.x == DruCtrl.LinksX && titel.rfind(t.text, 0) == 0) return t;
@@ -435,15 +464,19 @@ TEST_F(CalculatedTables, TheMainTableOnTheRecordingPrinter) {
         for (std::size_t k = 3; k < felder.size(); ++k) {
             if (felder[k].empty() || felder[k][0] != '#') continue;
             ++marken;
-            const std::string zeichen = f_ErgebnisZeichen(felder[k], false);
-            // On the row of its caption.
-            const auto it = std::find_if(texte.begin(), texte.end(), [&](const TText& t) {
-                return t.text == zeichen && t.font.find("bold") != std::string::npos && t.y == kopf(titel)->y;
+            // The class picture of the page, on the row of its caption.
+            const int zeile = kopf(titel)->y;
+            const auto it = std::find_if(log.begin(), log.end(), [&](const std::string& z) {
+                std::smatch m;
+                return std::regex_match(z, m, draw) && z.find(" 76x76") == std::string::npos &&
+                       std::stoi(m[2]) >= zeile && std::stoi(m[2]) < zeile + DruCtrl.ZeilenHoehe;
             });
-            EXPECT_NE(it, texte.end()) << titel << " " << felder[k];
+            EXPECT_NE(it, log.end()) << titel << " " << felder[k];
         }
     }
     EXPECT_GE(marken, 4); // pressure and temperature condition, each for two loads
+    for (const TText& t : texte)
+        EXPECT_FALSE(std::regex_match(t.text, std::regex(R"([-+]{1,3})"))) << t.text;
     EXPECT_TRUE(Finde("Druckbedingung"));
     EXPECT_FALSE(Finde("Zugbedarf"));
     for (const TText& t : Texte())
@@ -468,7 +501,7 @@ TEST_F(CalculatedTables, TheMainTableInTheRichTextFile) {
     for (const auto& felder : GedruckteZeilen()) {
         std::string zeile = f_OhneMarkup(f_TextEinzahl(felder[1])) + "\t";
         for (std::size_t k = 3; k < felder.size(); ++k)
-            zeile += "\t" + (felder[k].rfind('#', 0) == 0 ? f_ErgebnisZeichen(felder[k], false) : f_OhneMarkup(felder[k]));
+            zeile += "\t" + (felder[k].rfind('#', 0) == 0 ? f_ErgebnisWort(felder[k], false) : f_OhneMarkup(felder[k]));
         EXPECT_NE(text.find(zeile + "\r\n"), std::string::npos) << zeile;
     }
     EXPECT_EQ(text.find("Zugbedarf"), std::string::npos);
@@ -476,13 +509,16 @@ TEST_F(CalculatedTables, TheMainTableInTheRichTextFile) {
     for (const rtf::Block& b : doc->body)
         if (const auto* p = std::get_if<rtf::Paragraph>(&b))
             for (const rtf::Inline& in : p->items)
-                if (in.format.bold && std::regex_match(in.text, std::regex(R"([-+]{1,3})")))
-                    fett.push_back(in.text);
+                if (in.format.bold) fett.push_back(rtl::FromUtf8(in.text));
+    // The classes in the words of the page's hints, bold; never bare marks.
     const auto druck = GedruckteZeilen().front();
     ASSERT_EQ(f_TextEinzahl(druck[1]), "Druckbedingung");
-    ASSERT_GE(fett.size(), 2u);
-    EXPECT_EQ(fett[0], f_ErgebnisZeichen(druck[6], false));
-    EXPECT_EQ(fett[1], f_ErgebnisZeichen(druck[8], false));
+    for (const int k : {6, 8}) {
+        const std::string wort = f_ErgebnisWort(druck[k], false);
+        EXPECT_EQ(wort, f_TextMehrzahl(Tst[f_ErgebnisKlassenHinweis(f_ErgebnisCodeWert(druck[k]))]));
+        EXPECT_FALSE(std::regex_match(wort, std::regex(R"([-+]{1,3})"))) << wort;
+        EXPECT_NE(std::find(fett.begin(), fett.end(), wort), fett.end()) << wort;
+    }
     // The values stand at the job's tab stops 1 to 8.
     const auto& absatz = std::get<rtf::Paragraph>(doc->body.front());
     EXPECT_EQ(absatz.format.tabs.size(), 8u);

@@ -246,6 +246,23 @@ TEST_F(GrafikTest, ZeichnungsprotokollMitBeschriftungen) {
     EXPECT_EQ(zeichnen(), schwarz(alle, {"7/1", "10/3", "10/2", "12/2", "12/1"}));
 }
 
+// The heat generator shows the picture of its kind, the open fireplace included.
+TEST_F(GrafikTest, JedeFeuerstaetteZeigtIhrBild) {
+    Anlage(1);
+    TGrafImage* feuer = graf->Bild(12, 1);
+    ASSERT_TRUE(feuer->Visible());
+    std::vector<std::string> log;
+    vcl::testing::RecordCanvas(feuer->Canvas(), &log);
+    for (const std::int32_t kategorie : {41, 80, 100}) {
+        SCOPED_TRACE(kategorie);
+        EDaten->WerzE[1].Kategorie.Nr = kategorie;
+        log.clear();
+        P_GrafikNeuZeichnen();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& z) { return z.rfind("Draw ", 0) == 0; }),
+                  1);
+    }
+}
+
 TEST_F(GrafikTest, EinKesselOhneBeschriftung) {
     Anlage(1);
     AktComData0.DispGrafikNummern.Wert = 2;

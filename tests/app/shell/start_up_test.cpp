@@ -3,6 +3,9 @@
 // command line and of the one-time language file; the failing starts end before the message
 // loop with their start-up error; the automatic modes start from the graphic window's timer
 // once the start is done.
+#include "app/shell/approvals.h"
+#include "app/shell/start_up.h"
+#include "platform/rtl/files.h"
 #include "app/shell/chimney_info_form.h"
 #include "calc/calc_services.h"
 #include "common/data_file_format.h"
@@ -116,6 +119,34 @@ TEST_F(StartTest, FreshMachineCreatesTheUserConfigurationAndReachesTheMainWindow
     // What closing the start page asks for.
     FormDienste().BenutzerCfgAnlegen();
     EXPECT_TRUE(rtl::FileExists(cfg));
+}
+
+// The approval documents' folder is one of this machine: the data folder's "Zulassungen"
+// at a first start and for a configuration that still names the old Windows default; a
+// folder the user chose stays.
+TEST_F(StartTest, TheApprovalsFolderLiesInTheDataFolder) {
+    ASSERT_TRUE(Starten());
+    const std::string daten = f_DatenDateiPfad("Zulassungen");
+    EXPECT_EQ(UserCfg.ZulassungsOrdner.Text, daten);
+    EXPECT_EQ(daten.rfind(root, 0), 0u) << daten;
+    EXPECT_EQ(daten.find(':'), std::string::npos) << daten;
+    // A document put there is found.
+    ASSERT_TRUE(rtl::ForceDirectories(daten));
+    ASSERT_TRUE(rtl::WriteFileBytes(daten + "/Z-7.4-3456.PDF", "%PDF"));
+    EXPECT_TRUE(f_ZulassungsPdfsVorhanden());
+
+    const std::string cfg = f_NutzerDateiPfad(std::string(UserCfgDateiName));
+    const struct {
+        std::string gespeichert, gelesen;
+    } faelle[] = {{"c:\\Zulassungen", daten}, {"C:\\ZULASSUNGEN", daten}, {root + "/Eigene", root + "/Eigene"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gespeichert);
+        UserCfg.ZulassungsOrdner.Text = f.gespeichert;
+        ASSERT_TRUE(f_UserCfgSpeichern(cfg));
+        UserCfg.ZulassungsOrdner.Text.clear();
+        ASSERT_TRUE(f_BenutzerCfgLaden());
+        EXPECT_EQ(UserCfg.ZulassungsOrdner.Text, f.gelesen);
+    }
 }
 
 TEST_F(StartTest, CataloguesThatDoNotOpenAreNamedAtStart) {
