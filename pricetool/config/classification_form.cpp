@@ -81,15 +81,17 @@ Twaehlesys::Twaehlesys(TComponent* AOwner) : TForm(AOwner) {
     Button2->SetCaption("A&bbruch");
     Button2->SetModalResult(mrCancel);
 
+    // The data sheets are reached from here only, so the list and its button are shown.
+    Label6 = CreateControl<TLabel>(this, "Label6", 656, 222, 110, 16);
+    Label6->SetCaption("Datenblatt");
     ComboBox4 = CreateControl<TComboBox>(this, "ComboBox4", 656, 240, 110, 22);
     ComboBox4->SetStyle(csDropDownList);
     for (const char* linie : {"EW", "EW-Zelon", "DW", "DW-Zelon", "LAS"})
         ComboBox4->Items().Add(linie);
-    ComboBox4->Hide();
+    ComboBox4->SetItemIndex(0);
     Button1 = CreateControl<TButton>(this, "Button1", 656, 270, 110, 28);
     Button1->SetCaption("Berechne");
     Button1->OnClick = [this](TObject*) { Button1Click(); };
-    Button1->Hide();
 
     // Each opening starts again with the first system and nominal width 80.
     OnShow = [this](TObject*) { ini(); };

@@ -41,7 +41,9 @@ class Twaehlesys : public vcl::TForm {
     std::array<vcl::TLabel*, 8> Rechts{};
     vcl::TButton* Button3; // "&Drucken"
     vcl::TButton* Button2; // "A&bbruch"
-    // Hidden: the product lines and "Berechne", which open the data sheets.
+    // The product lines and "Berechne", which open the data sheets and from there the
+    // plate sheet with its document.
+    vcl::TLabel* Label6; // "Datenblatt"
     vcl::TComboBox* ComboBox4;
     vcl::TButton* Button1;
 

@@ -312,13 +312,22 @@ TEST_F(ClassificationWindows, AFolderThatCannotBeWrittenIsReported) {
 }
 
 TEST_F(ClassificationWindows, ADataSheetFillsThePlateSheetWhichTypesItsDocument) {
-    auto* w = dynamic_cast<Twaehlesys*>(Fenster("Twaehlesys"));
-    ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->Button1->Visible());
     std::array<std::string, 6> schild{};
+    bool blattGezeigt = false;
+    // The user reaches the data sheets from the classification window of the menu.
+    modal.push_back([&](vcl::TForm& f) {
+        auto* w = dynamic_cast<Twaehlesys*>(&f);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->ComboBox4->Visible());
+        ASSERT_TRUE(w->Button1->Visible());
+        EXPECT_EQ(w->ComboBox4->Text(), "EW");
+        Waehlen(w->ComboBox1, 7); // 160
+        vt::Click(w->Button1);
+    });
     modal.push_back([&](vcl::TForm& f) {
         auto* blatt = dynamic_cast<Teinwandig*>(&f);
         ASSERT_NE(blatt, nullptr);
+        blattGezeigt = true;
         EXPECT_EQ(blatt->Button1->Caption(), "CE-0000-BPR-000001");
         EXPECT_EQ(blatt->ComboBox1->ItemIndex(), 0);
         // The 7th designation (V3) takes the wall with insulating shell.
@@ -343,9 +352,8 @@ TEST_F(ClassificationWindows, ADataSheetFillsThePlateSheetWhichTypesItsDocument)
         vt::Click(platte->Button3);
         f.SetModalResult(vcl::mrOk);
     });
-    w->ComboBox1->SetItemIndex(7); // 160
-    w->ComboBox4->SetItemIndex(0); // "EW"
-    w->Button1Click();
+    haupt->Klassifizierung1->Click();
+    ASSERT_TRUE(blattGezeigt);
     EXPECT_TRUE(meldungen.empty()) << meldungen.front();
     EXPECT_EQ(schild[0], "TYP :...EW....Zulassungen/CE-Zertifikation  ....CE-0000-BPR-000001");
     EXPECT_EQ(schild[1], "Produktbezeichnung :.............EN 1856-1 T400 N1 D  V3 L50060  G300");
