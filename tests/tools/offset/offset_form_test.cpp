@@ -228,6 +228,19 @@ TEST_F(KnickplanForm, APdfReaderFindsTheTextsOfThePrintout) {
     vcl::Printer()->SetFileName("");
 }
 
+TEST_F(KnickplanForm, TheTableButtonOpensTheLegTableEditor) {
+    TForm1* form = Open();
+    ASSERT_TRUE(form->Tabelle->Visible());
+    vcl::TForm* gezeigt = nullptr;
+    vt::SetModalResponder([&](vcl::TForm& f) {
+        gezeigt = &f;
+        f.Close();
+    });
+    vt::Click(form->Tabelle);
+    vt::SetModalResponder(nullptr);
+    EXPECT_EQ(gezeigt, form->Form2);
+}
+
 TEST_F(KnickplanForm, TableEditorChecksEveryCellBeforeItWrites) {
     TForm1* form = Open();
     TForm2* editor = form->Form2;

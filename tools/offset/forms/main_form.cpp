@@ -122,9 +122,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), folder_(Arbeitsordner()) {
     SpinEdit1->SetMaxLength(2);
     SpinEdit1->SetValue(1);
 
+    // The leg table is edited only through this button, so the user sees it.
     Tabelle = CreateControl<TButton>(this, "Tabelle", Feldlinks, 440, 210, 28);
     Tabelle->SetCaption("Tabelle");
-    Tabelle->SetVisible(false);
     berechne = CreateControl<TButton>(this, "berechne", Feldlinks, 580, 210, 30);
     berechne->SetCaption("Neu &Zeichnen");
     Drucken = CreateControl<TButton>(this, "Drucken", Feldlinks, 620, 210, 30);

@@ -38,7 +38,7 @@ class TForm1 : public vcl::TForm {
     vcl::TEdit* Edit7;         // distance from the wall
     vcl::TSpinEdit* SpinEdit1; // V-Faktor
     vcl::TEdit* Edit4;         // hidden: the leg length from the table
-    vcl::TButton* Tabelle;     // hidden: opens the table editor
+    vcl::TButton* Tabelle;     // opens the table editor
     vcl::TButton* berechne;
     vcl::TButton* Drucken;
     vcl::TButton* Ende;
