@@ -163,6 +163,23 @@ TEST_F(LagerFenster, OrderRunSavesAndShowsTheListOfTheDay) {
     EXPECT_EQ(Calls(1), "opener [" + datei + "]\n");
 }
 
+TEST_F(LagerFenster, TheTextExportButtonWritesLagerTxtAndOpensItInTheEditor) {
+    TForm1* form = Oeffnen();
+    ASSERT_TRUE(form->TextExport->Visible());
+    bool editorVorDerErstenMeldung = false;
+    aktionen[kWeiter] = [&] {
+        if (meldungen.size() == 1) editorVorDerErstenMeldung = rtl::FileExists(log_);
+    };
+    vt::Click(form->TextExport);
+    EXPECT_EQ(meldungen, (std::vector<std::string>{kWeiter, kWeiter}));
+    EXPECT_FALSE(editorVorDerErstenMeldung) << "the editor starts after the first message";
+    const std::vector<TLagerSatz> saetze = LagerLesen(Path("QLAGER.DAT"));
+    ASSERT_FALSE(saetze.empty());
+    const std::string text = Content(Path("lager.txt"));
+    EXPECT_EQ(text.rfind(TextZeile(saetze.front()) + "\r\n", 0), 0u) << text;
+    EXPECT_EQ(Calls(1), "editor [" + Path("lager.txt") + "]\n");
+}
+
 } // namespace
 
 namespace {

@@ -51,6 +51,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), ordner_(mivo_ofenix_tools::P
     Bestand = Knopf(GroupBox1, "Bestand", "Z\xE4hlListe erstellen", 176);
     Button4 = Knopf(GroupBox1, "Button4", "Bestell-Lauf", 216);
     Button2 = Knopf(GroupBox1, "Button2", "MS-DOS", 256);
+    // The text export had no control of its own; without one nobody could use it.
+    TextExport = Knopf(GroupBox1, "TextExport", "Text-Export", 292, 28);
     Ende = Knopf(GroupBox1, "Ende", "Ende", 328);
 
     Image1 = new TImage(this);
@@ -64,7 +66,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), ordner_(mivo_ofenix_tools::P
         void (TForm1::*handler)();
     } handler[] = {
         {Button1, &TForm1::Button1Click}, {Lesen, &TForm1::LesenExcelClick}, {Bestand, &TForm1::BestandClick},
-        {Button4, &TForm1::BestellClick}, {Button2, &TForm1::Button2Click},  {Ende, &TForm1::EndeClick},
+        {Button4, &TForm1::BestellClick}, {Button2, &TForm1::Button2Click},  {TextExport, &TForm1::LesenClick},
+        {Ende, &TForm1::EndeClick},
     };
     for (const auto& h : handler)
         h.knopf->OnClick = [this, f = h.handler](TObject*) { Ausfuehren([this, f] { (this->*f)(); }); };

@@ -32,6 +32,7 @@ class TForm1 : public vcl::TForm {
     vcl::TButton* Button4;     // "Bestell-Lauf"
     vcl::TButton* Button1;     // the stock's name
     vcl::TButton* Button2;     // "MS-DOS"
+    vcl::TButton* TextExport;  // "Text-Export": LesenClick
     vcl::TButton* Ende;        // "Ende"
     vcl::TImage* Image1;
 
@@ -46,7 +47,7 @@ class TForm1 : public vcl::TForm {
     void BestellClick();
     void Button2Click();
     void EndeClick();
-    // The text export "lager.txt"; no control leads here.
+    // The text export "lager.txt", shown in the text editor.
     void LesenClick();
 
     const std::string& Ordner() const { return ordner_; }
