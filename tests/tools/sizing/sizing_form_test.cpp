@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/printers.h"
 #include "platform/vcl/testing.h"
 #include "tests/tools/sizing/sizing_fixture.h"
 #include "tools/sizing/forms/main_form.h"
@@ -97,6 +99,20 @@ TEST_F(SizingForm, RunThroughTheWindow) {
     EXPECT_NE(preisanfrage.find(" 6,00   DN 300  EW  Rohrelement 1m\r\n"), std::string::npos);
     EXPECT_EQ(preisanfrage, form->Memo1->Text());
     EXPECT_TRUE(rtl::FileExists(Korb()));
+
+    // "Drucken" prints the window with its results, fitted to the page.
+    vt::UseRecordingPrinters({{"Recorder", 300, 0, 0}}, "Recorder");
+    vcl::Printer()->SetPrinterByName("Recorder");
+    vt::ClearPrinterLog();
+    vt::SetDialogResponder([](vcl::TCommonDialog&) { return true; });
+    vt::Click(form->Button2);
+    vt::SetDialogResponder(nullptr);
+    ASSERT_EQ(vt::PrinterLog().size(), 3u);
+    EXPECT_EQ(vt::PrinterLog()[1].rfind("StretchDraw ", 0), 0u) << vt::PrinterLog()[1];
+    EXPECT_NE(vt::PrinterLog()[1].find(" " + std::to_string(form->ClientWidth()) + "x" +
+                                       std::to_string(form->ClientHeight())),
+              std::string::npos)
+        << vt::PrinterLog()[1];
 
     vt::Click(form->ENDE);
     EXPECT_TRUE(ofenix.AufEndeWarten(5000));

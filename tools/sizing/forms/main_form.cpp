@@ -105,6 +105,9 @@ TForm1::TForm1(TComponent* AOwner)
     Memo1 = CreateControl<TMemo>(this, "Memo1", 8, 172, 676, 284);
     Memo1->SetVisible(false);
 
+    // The printout of the results had no control of its own.
+    Button2 = CreateControl<TButton>(this, "Button2", 490, 470, 94, 30);
+    Button2->SetCaption("Drucken");
     ENDE = CreateControl<TButton>(this, "ENDE", 590, 470, 94, 30);
     ENDE->SetCaption("ENDE");
     termi_al = CreateControl<TButton>(this, "termi_al", 8, 470, 94, 30);
@@ -122,6 +125,7 @@ TForm1::TForm1(TComponent* AOwner)
     RadioButton2->OnClick = ereignis(&TForm1::RadioButton2Click);
     ComboBox3->OnChange = ereignis(&TForm1::ComboBox3Change);
     Button3->OnClick = ereignis(&TForm1::Button3Click);
+    Button2->OnClick = ereignis(&TForm1::Button2Click);
     ENDE->OnClick = ereignis(&TForm1::ENDEClick);
     termi_al->OnClick = ereignis(&TForm1::termi_alClick);
     filIni->OnClick = ereignis(&TForm1::filIniClick);

@@ -38,6 +38,7 @@ class TForm1 : public vcl::TForm {
     vcl::TListBox* ListBox2; // "Warenkorb"
     vcl::TMemo* Memo1;       // hidden
     vcl::TButton* Button3;   // "Druckversion", hidden
+    vcl::TButton* Button2; // "Drucken": the window with its results
     vcl::TButton* ENDE;
     vcl::TButton* termi_al; // hidden
     vcl::TButton* filIni;   // hidden
@@ -56,7 +57,7 @@ class TForm1 : public vcl::TForm {
     void ENDEClick();
     void termi_alClick();
     void filIniClick();
-    // Bound to no control: prints the window.
+    // Prints the window with its results.
     void Button2Click();
 
   private:
