@@ -13,7 +13,6 @@
 #include "model/calc_data.h"
 #include "model/element_numbering.h"
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -29,13 +28,11 @@ void Messen(const char* name, int feuer) {
     calctest::P_Kesselanlage(feuer);
     constexpr int Laeufe = 200;
     int gueltig = 0;
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < Laeufe; ++i) {
+    // Medians: the machine may be shared, and a run's processor time is what it costs.
+    const bench::TZeit zeit = bench::Median(Laeufe, [&] {
         ErgebnisseGueltig = 0;
         if (f_BerechnungAusfuehren(false, "bench") && ErgebnisseGueltig) ++gueltig;
-    }
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    });
     int systeme = 0;
     for (int V = 0; V <= SystemeMax; ++V)
         if (BDaten->Block.Belegt(V) && Block(V).Berechnet) ++systeme;
@@ -43,7 +40,8 @@ void Messen(const char* name, int feuer) {
     const TBSystem& b = Block(feuer == 1 ? 0 : 1);
     const int S = f_AKIndexScho(1);
     std::printf("%s:\n", name);
-    bench::Report("  one full calculation", ms / Laeufe, "ms");
+    bench::Report("  one full calculation (processor time, median)", zeit.Cpu, "ms");
+    bench::Report("  one full calculation (wall time, median)", zeit.Wand, "ms");
     bench::Report("  systems calculated per run", systeme, "");
     bench::Report("  runs with valid results", gueltig, "");
     bench::Report("  nominal load: outlet temperature", b.TOb[S] - 273, "C");

@@ -20,6 +20,7 @@
 #include "calc/calculation_run.h"
 #include "calc/check_messages.h"
 #include "calc/flow_network.h"
+#include "calc/heat_transfer.h"
 #include "calc/mass_flow_balance.h"
 #include "calc/network_iteration.h"
 #include "model/element_numbering.h"
@@ -108,7 +109,11 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
         return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
     };
     double zeit = 0, kuerzeste = 1e300;
+    std::vector<double> zeiten;
     AbgleichGaenge = 0;
+    NetzGaenge = 0;
+    InnenWaermeRechnungen = 0;
+    RueckstromRechnungen = 0;
     for (int i = 0; i < laeufe; ++i) {
         ErgebnisseGueltig = 0;
         Schritte.clear();
@@ -117,8 +122,13 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
         const double t = cpu() - t0;
         zeit += t;
         kuerzeste = std::min(kuerzeste, t);
+        zeiten.push_back(t);
     }
     const double ms = zeit / laeufe;
+    // The median: the first run after another layout pays for pages that layout left.
+    std::sort(zeiten.begin(), zeiten.end());
+    const std::size_t mitte = zeiten.size() / 2;
+    const double median = zeiten.size() % 2 ? zeiten[mitte] : (zeiten[mitte - 1] + zeiten[mitte]) / 2;
     int systeme = 0, konvergiert = 0, undefiniert = 0, konvUndef = 0;
     double schlimmste = 0;
     for (int V = 0; V <= SystemeMax; ++V) {
@@ -136,6 +146,7 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
     }
     std::printf("%s (%d appliances):\n", a.Name, f_AnzahlFeuerstaetten());
     bench::Report("  one full calculation (processor time, mean)", ms, "ms");
+    bench::Report("  one full calculation (processor time, median)", median, "ms");
     bench::Report("  one full calculation (processor time, least)", kuerzeste, "ms");
     bench::Report("  systems calculated", systeme, "");
     bench::Report("  systems converged", konvergiert, "");
@@ -150,6 +161,12 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
     bench::Report("  iteration steps per system", Schritte.empty() ? 0 : double(summe) / Schritte.size(), "");
     bench::Report("  iteration steps of the longest system", meiste, "");
     bench::Report("  further walks for slopes per system", Schritte.empty() ? 0 : double(AbgleichGaenge) / laeufe / Schritte.size(), "");
+    // What a walk costs: the inner heat transfer of a segment is computed again only when its
+    // flow state changed; a segment whose flow runs back is computed twice a walk.
+    const double gaenge = double(NetzGaenge) / laeufe;
+    bench::Report("  walks of the network per calculation", gaenge, "");
+    bench::Report("  heat-transfer computations per walk", NetzGaenge ? double(InnenWaermeRechnungen) / NetzGaenge : 0, "");
+    bench::Report("  of them for flow running back", NetzGaenge ? double(RueckstromRechnungen) / NetzGaenge : 0, "");
     bench::Report("  runs with valid results", gueltig, "");
     if (dump) Ausgeben(dump, a.Name);
     if (gueltig == 0)

@@ -24,6 +24,8 @@
 
 namespace ofenix {
 
+long InnenWaermeRechnungen = 0;
+
 namespace {
 
 constexpr double Exponent23 = 0.66666667;
@@ -319,6 +321,7 @@ void P_AussenWaermeSetzen(int V, int m, int g, int b) {
 namespace {
 
 bool InnenWaermeRechnen(int V, int Segment, bool& fehler) {
+    ++InnenWaermeRechnungen;
     TBSystem& blk = BDaten->Block[V];
     TBSegment& s = blk.Seg[Segment];
     const int f = blk.Lage[Segment].Abschnitt;

@@ -4,6 +4,10 @@
 
 namespace ofenix {
 
+// Inner heat-transfer computations of segments made (not taken from the values kept), counted
+// for the bench.
+extern long InnenWaermeRechnungen;
+
 void P_AussenWaermeAlle(int V);
 // m construction record, g geometry record, b section index.
 void P_AussenWaermeSetzen(int V, int m, int g, int b);

@@ -177,6 +177,9 @@ void NichtKonvergiertMelden(int V) {
 
 } // namespace
 
+long NetzGaenge = 0;
+long RueckstromRechnungen = 0;
+
 double f_Mischgewicht(double m, double Band) {
     if (m >= Band) return m;
     if (m <= 0) return 0;
@@ -381,7 +384,10 @@ void P_RueckstromBerechnen(int V) {
             mix(g.Cp[j], q.Cp[j]);
             mix(g.TE[j], q.TE[j]);
         }
-        if (!f_InnenWaermeBerechnen(V, s)) return;
+        const long vorher = InnenWaermeRechnungen;
+        const bool berechnet = f_InnenWaermeBerechnen(V, s);
+        RueckstromRechnungen += InnenWaermeRechnungen - vorher;
+        if (!berechnet) return;
         // Inlet and outlet as the segment lies: the gas entered at its downstream end.
         std::swap(g.TE, g.TA);
         std::swap(g.RhoE, g.RhoA);

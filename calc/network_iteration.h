@@ -18,6 +18,12 @@ inline constexpr std::int64_t NichtKonvergiertMeldungMehrere = 92399; // several
 inline constexpr double MischBand = 0.02;
 double f_Mischgewicht(double m, double Band);
 
+// Walks of the network (each ends in the pressure terms) and, of the heat-transfer
+// computations, those of segments whose flow runs back, from the gas of the node that feeds
+// them: counted for the bench.
+extern long NetzGaenge;
+extern long RueckstromRechnungen;
+
 void P_NetzLoesen(int V);
 int f_NetzLaenge(int n); // positions of heat generator n's flue-gas chain
 void P_AbgasNetzGehen(int V, int n, int i);

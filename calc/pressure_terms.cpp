@@ -577,6 +577,7 @@ double f_SicherheitFuerVerlust(double P, double S) {
 }
 
 void P_AbgasDruckTerme(int V) {
+    ++NetzGaenge;
     TBSystem& blk = BDaten->Block[V];
     const int j = blk.VarBit8 ? 1 : 0;
     const bool teil1 = f_RechneNachTeil1();

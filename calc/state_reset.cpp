@@ -2,7 +2,9 @@
 
 #include "calc/calc_services.h"
 #include "calc/calc_state.h"
+#include "calc/heat_transfer.h"
 #include "calc/mass_flow_balance.h"
+#include "calc/network_iteration.h"
 #include "calc/optimisation.h"
 #include "components/state_reset.h"
 
@@ -13,6 +15,9 @@ void P_RechnungZuruecksetzen() {
     P_OptimierungBerechnungStandard();
     P_RechenZustandZuruecksetzen();
     AbgleichGaenge = 0;
+    NetzGaenge = 0;
+    RueckstromRechnungen = 0;
+    InnenWaermeRechnungen = 0;
     P_KomponentenZuruecksetzen();
 }
 
