@@ -75,6 +75,9 @@ struct TAbgleich {
     bool Warm = false;                  // started from another system's balance
     bool JUebernommen = false;          // with its slopes
     std::pair<double, int> Fortschritt; // the last clearly smaller sum of squares and its step
+    bool Nachgewiesen = false;          // no balance in the allowed range, by the reduced problem
+    int NachgewiesenFeuer = 0;          // the heat generator it was shown for
+    bool Reduziert = false;             // the reduced problem was taken
 };
 
 TAbgleich A;
@@ -485,6 +488,257 @@ bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
     return true;
 }
 
+// Where the steps find no balance, the system is reduced to one unknown: the flow of the
+// operated heat generator furthest from its balance, every other balance held by rounds at
+// each of its flows. Along that line the residual is a function of one flow: it rises with
+// the flow where the gas's heat adds buoyancy and falls where friction wins, so a balance
+// of the whole system is a change of its sign. A sign change is narrowed to the balance;
+// one sign over the whole allowed range of the flow, the humps of the curve narrowed
+// between the flows scanned, proves that the system has no balance there.
+constexpr double ReduziertBis = 3;     // of the stage flow, the top of the allowed range
+constexpr int AndereRunden = 8;        // rounds balancing the others at one flow
+constexpr int EinzelSchritte = 24;     // walks to balance one unknown at most
+constexpr int ReduziertEingrenzen = 16; // false-position steps on the reduced residual
+constexpr int GipfelSchritte = 8;       // golden-section steps at a hump of the curve
+constexpr int Kandidaten = 2;           // heat generators tried as the one unknown
+
+using TGehen = std::function<void(const TVektor&, TVektor&)>;
+
+enum class TEinzeln { Ok, Kurz, Offen };
+
+// Balances unknown j alone, the others held: bracket the balance stepping away from the
+// state while the residual comes closer to zero (the balance falls as the flow grows), then
+// narrow it by false position (Illinois). Kurz: an operated heat generator still short of
+// draught at its smallest flow.
+TEinzeln EinzelnAbgleichen(const TGehen& gehen, int j, TVektor& u, TVektor& F) {
+    if (std::fabs(F[j]) <= Grenze / 4) return TEinzeln::Ok;
+    int walks = 0;
+    TVektor t = u, Ft = F;
+    double xa = u[j], fa = F[j], xb = xa, fb = fa;
+    double h = fa > 0 ? Schrittweite : -Schrittweite;
+    bool geklammert = false;
+    while (!geklammert) {
+        if (walks >= EinzelSchritte) return TEinzeln::Offen;
+        double x = xa + h;
+        if (A.Aktiv[j]) x = std::max(x, Untergrenze);
+        if (x == xa) return fa < -Grenze ? TEinzeln::Kurz : TEinzeln::Offen;
+        t[j] = x;
+        gehen(t, Ft);
+        ++walks;
+        if (!std::isfinite(Ft[j])) return TEinzeln::Offen;
+        if ((Ft[j] > 0) != (fa > 0)) {
+            xb = x;
+            fb = Ft[j];
+            geklammert = true;
+        } else if (std::fabs(Ft[j]) < std::fabs(fa)) {
+            xa = x;
+            fa = Ft[j];
+            u = t;
+            F = Ft;
+            if (std::fabs(fa) <= Grenze / 4) return TEinzeln::Ok;
+            h *= 2;
+        } else {
+            // A hump of the curve: moving down from above, an operated heat generator has
+            // passed the flow of its most draught and is still short.
+            return h < 0 && A.Aktiv[j] && fa < -Grenze ? TEinzeln::Kurz : TEinzeln::Offen;
+        }
+    }
+    TVektor Fb = Ft;
+    int bleibt = 0;
+    while (std::fabs(fb) > Grenze / 4 && walks < EinzelSchritte) {
+        const double x = xb - fb * (xb - xa) / (fb - fa);
+        if (!std::isfinite(x)) return TEinzeln::Offen;
+        t[j] = x;
+        gehen(t, Ft);
+        ++walks;
+        if (!std::isfinite(Ft[j])) return TEinzeln::Offen;
+        if ((Ft[j] > 0) == (fb > 0)) {
+            if (bleibt == -1) fa /= 2;
+            bleibt = -1;
+        } else {
+            xa = xb;
+            fa = fb;
+            if (bleibt == 1) fa /= 2;
+            bleibt = 1;
+        }
+        xb = x;
+        fb = Ft[j];
+        Fb = Ft;
+    }
+    u = t;
+    u[j] = xb;
+    F = Fb;
+    return std::fabs(fb) <= Grenze / 4 ? TEinzeln::Ok : TEinzeln::Offen;
+}
+
+// Every balance but that of unknown k, by rounds over the others. Kurz: every other holds
+// but operated heat generators short of draught at their smallest flow.
+TEinzeln AndereAbgleichen(const TGehen& gehen, int k, TVektor& u, TVektor& F) {
+    std::array<TEinzeln, Max> stand{};
+    const auto ergebnis = [&] {
+        bool kurz = false;
+        for (int j = 0; j < A.N; ++j) {
+            if (j == k || std::fabs(F[j]) <= Grenze) continue;
+            if (stand[j] != TEinzeln::Kurz || !(F[j] < -Grenze)) return TEinzeln::Offen;
+            kurz = true;
+        }
+        return kurz ? TEinzeln::Kurz : TEinzeln::Ok;
+    };
+    for (int r = 0; r < AndereRunden && ergebnis() == TEinzeln::Offen; ++r)
+        for (int j = 0; j < A.N; ++j)
+            if (j != k && std::fabs(F[j]) > Grenze / 4) stand[j] = EinzelnAbgleichen(gehen, j, u, F);
+    return ergebnis();
+}
+
+struct TReduziert {
+    double x = 0, g = 0;
+    TVektor u{}, F{};
+};
+
+// The residual of unknown k at its flow x, the others balanced from the state u; false
+// where they do not hold.
+// An operated heat generator short of draught at its smallest flow while the rest hold
+// counts as a shortfall of the system at x, whatever unknown k's own residual is.
+constexpr double Mangel = -1e6;
+bool ReduziertAuswerten(const TGehen& gehen, int k, double x, const TVektor& u, TReduziert& p) {
+    p.x = x;
+    p.u = u;
+    p.u[k] = x;
+    gehen(p.u, p.F);
+    const TEinzeln e = AndereAbgleichen(gehen, k, p.u, p.F);
+    if (e == TEinzeln::Offen || !std::isfinite(p.F[k])) return false;
+    p.g = e == TEinzeln::Kurz ? Mangel : p.F[k];
+    return true;
+}
+
+enum class TReduziertErgebnis { Offen, Gefunden, Keines };
+
+// The reduced problem for unknown k from the base: a balance found (left planned), none in
+// the allowed range (proven), or open (the others did not hold somewhere).
+TReduziertErgebnis ReduziertLoesen(const TGehen& gehen, int k, TVektor& uGefunden) {
+    static const double raster[] = {0.01, 0.03, 0.06, 0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.65,
+                                    0.8,  1.0,  1.25, 1.5, 2.0,  2.5, 3.0};
+    std::vector<TReduziert> punkte;
+    TVektor u = A.UBasis;
+    for (double x : raster) {
+        if (x > ReduziertBis) break;
+        if (!A.Aktiv[k]) x = 2 * x - 1; // out of operation: flow either way, -1 .. 5
+        TReduziert p;
+        if (!ReduziertAuswerten(gehen, k, x, u, p)) return TReduziertErgebnis::Offen;
+        u = p.u;
+        if (std::fabs(p.g) <= Grenze) {
+            uGefunden = p.u;
+            return TReduziertErgebnis::Gefunden;
+        }
+        if (!punkte.empty() && (p.g > 0) != (punkte.back().g > 0)) {
+            // Illinois on the reduced residual between the two flows.
+            TReduziert a = punkte.back(), b = p;
+            double fa = a.g;
+            int bleibt = 0;
+            for (int w = 0; w < ReduziertEingrenzen; ++w) {
+                const double x2 = b.x - b.g * (b.x - a.x) / (b.g - fa);
+                TReduziert c;
+                if (!std::isfinite(x2) || !ReduziertAuswerten(gehen, k, x2, b.u, c))
+                    return TReduziertErgebnis::Offen;
+                if (std::fabs(c.g) <= Grenze) {
+                    uGefunden = c.u;
+                    return TReduziertErgebnis::Gefunden;
+                }
+                if ((c.g > 0) == (b.g > 0)) {
+                    if (bleibt == -1) fa /= 2;
+                    bleibt = -1;
+                } else {
+                    a = b;
+                    fa = b.g;
+                    if (bleibt == 1) fa /= 2;
+                    bleibt = 1;
+                }
+                b = c;
+            }
+            return TReduziertErgebnis::Offen;
+        }
+        punkte.push_back(p);
+    }
+    if (punkte.size() < 3) return TReduziertErgebnis::Offen;
+    // One sign at every flow scanned: short of draught is shown, a surplus at every flow is
+    // left open. Where the residual comes closest to zero between two scanned flows (a hump
+    // of the curve), golden-section steps find how close; the ends of the range are scanned.
+    if (punkte.front().g > 0) return TReduziertErgebnis::Offen;
+    const double s = 1; // s g < 0 everywhere
+    for (std::size_t i = 1; i + 1 < punkte.size(); ++i) {
+        if (!(s * punkte[i].g >= s * punkte[i - 1].g && s * punkte[i].g >= s * punkte[i + 1].g)) continue;
+        if (punkte[i].g == Mangel) continue; // short at every flow around
+        double lo = punkte[i - 1].x, hi = punkte[i + 1].x;
+        constexpr double phi = 0.6180339887498949;
+        TVektor ug = punkte[i].u;
+        TReduziert c, d;
+        double xc = hi - phi * (hi - lo), xd = lo + phi * (hi - lo);
+        if (!ReduziertAuswerten(gehen, k, xc, ug, c) || !ReduziertAuswerten(gehen, k, xd, c.u, d))
+            return TReduziertErgebnis::Offen;
+        for (int w = 0; w < GipfelSchritte; ++w) {
+            if (!(s * c.g < -Grenze && s * d.g < -Grenze)) break;
+            if (s * c.g > s * d.g) {
+                hi = xd;
+                d = c;
+                xc = hi - phi * (hi - lo);
+                if (!ReduziertAuswerten(gehen, k, xc, d.u, c)) return TReduziertErgebnis::Offen;
+            } else {
+                lo = xc;
+                c = d;
+                xd = lo + phi * (hi - lo);
+                if (!ReduziertAuswerten(gehen, k, xd, c.u, d)) return TReduziertErgebnis::Offen;
+            }
+        }
+        for (const TReduziert* q : {&c, &d}) {
+            if (std::fabs(q->g) <= Grenze) {
+                uGefunden = q->u;
+                return TReduziertErgebnis::Gefunden;
+            }
+            // The hump reaches across zero: a balance lies between; left to the steps.
+            if (s * q->g > 0) return TReduziertErgebnis::Offen;
+        }
+    }
+    // Beyond the top of the range the residual must move away from zero (friction).
+    const TReduziert& l = punkte.back();
+    const TReduziert& v = punkte[punkte.size() - 2];
+    if (!(s * l.g <= s * v.g)) return TReduziertErgebnis::Offen;
+    return TReduziertErgebnis::Keines;
+}
+
+// After the steps and rounds stalled: the reduced problem for the operated heat generators
+// furthest from their balance. Plans the balance found, or records that none exists.
+bool ReduziertAusgleichen(int V, const std::function<void()>& Gehen) {
+    if (!std::isfinite(A.NormBasis)) return false;
+    const TGehen gehen = [&](const TVektor& x, TVektor& Fx) { PlanGehen(V, Gehen, x, Fx); };
+    std::vector<int> folge;
+    for (int i = 0; i < A.N; ++i)
+        if (A.Aktiv[i] && std::fabs(A.FBasis[i]) > Grenze) folge.push_back(i);
+    std::sort(folge.begin(), folge.end(),
+              [](int a, int b) { return std::fabs(A.FBasis[a]) > std::fabs(A.FBasis[b]); });
+    if (folge.size() > static_cast<std::size_t>(Kandidaten)) folge.resize(Kandidaten);
+    for (int k : folge) {
+        TVektor u{};
+        switch (ReduziertLoesen(gehen, k, u)) {
+        case TReduziertErgebnis::Gefunden:
+            A.UPlan = u;
+            A.Geplant = true;
+            return true;
+        case TReduziertErgebnis::Keines:
+            A.Nachgewiesen = true;
+            A.NachgewiesenFeuer = A.Feuer[k];
+            break;
+        case TReduziertErgebnis::Offen: break;
+        }
+        if (A.Nachgewiesen) break;
+    }
+    // The best state the steps reached is the one reported.
+    A.UPlan = A.UBasis;
+    A.Geplant = true;
+    Gehen();
+    ++AbgleichGaenge;
+    return false;
+}
+
 // The balances reached by the systems of this run, each kept once solved, so that a system
 // starts from the nearest one already solved.
 struct TGeloest {
@@ -497,6 +751,8 @@ struct TGeloest {
     TMatrix J{}; // the slopes at its end
 };
 rtl::Array<TGeloest, 0, SystemeMax> Geloest;
+// Per system: the heat generator for which the reduced problem proved no balance, else 0.
+rtl::Array<int, 0, SystemeMax> Nachweis{};
 
 // The start of system V from the nearest system solved in this run: the same stage, the
 // fewest heat generators whose operation differs, the latest of equals. Heat generators
@@ -530,6 +786,19 @@ bool WarmStart(int V) {
     return true;
 }
 
+// The steps and rounds stalled: the reduced problem once per system decides between a
+// balance they missed and none in the allowed range.
+void Aufgeben(int V, const std::function<void()>& Gehen) {
+    if (!A.Reduziert) {
+        A.Reduziert = true;
+        if (ReduziertAusgleichen(V, Gehen)) {
+            A.Vorhersage = 0;
+            return;
+        }
+    }
+    A.OhneGleichgewicht = true;
+}
+
 } // namespace
 
 void P_AbgleichBeginnen(int V, bool Warm) {
@@ -560,11 +829,13 @@ void P_AbgleichBeginnen(int V, bool Warm) {
         if (!proSegment[s].empty()) A.Durchgang.emplace_back(s, std::move(proSegment[s]));
     A.Radius = 0.3 * std::sqrt(double(std::max(A.N, 1)));
     if (Geloest.InRange(V)) Geloest[V].Gueltig = false;
+    if (Nachweis.InRange(V)) Nachweis[V] = 0;
     if (A.N > 0 && Warm) A.Warm = WarmStart(V);
 }
 
 void P_AbgleichBeenden(int V, bool Konvergiert) {
     if (!Geloest.InRange(V)) return;
+    Nachweis[V] = Konvergiert ? 0 : f_AbgleichOhneGleichgewichtNachgewiesen();
     TGeloest& g = Geloest[V];
     g.Gueltig = Konvergiert && A.N > 0;
     if (!g.Gueltig) return;
@@ -597,6 +868,14 @@ bool f_AbgleichOhneGleichgewicht() {
     return A.OhneGleichgewicht;
 }
 
+int f_AbgleichOhneGleichgewichtNachgewiesen() {
+    return A.Nachgewiesen ? A.NachgewiesenFeuer : 0;
+}
+
+int f_OhneGleichgewichtNachgewiesen(int V) {
+    return Nachweis.InRange(V) ? Nachweis[V] : 0;
+}
+
 void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     if (A.N == 0) return;
     TVektor u{}, F{};
@@ -619,7 +898,7 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     if (norm < 0.98 * A.Fortschritt.first) A.Fortschritt = {norm, Iterationsschritt};
     if (Iterationsschritt - A.Fortschritt.second >= OhneFortschritt) {
         if (EinzelnAusgleichen(V, Gehen)) return;
-        A.OhneGleichgewicht = true;
+        Aufgeben(V, Gehen);
         return;
     }
     if (!A.Geplant) {
@@ -667,7 +946,7 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
         return;
     if (A.Radius < 1e-3) {
         if (EinzelnAusgleichen(V, Gehen)) return;
-        A.OhneGleichgewicht = true;
+        Aufgeben(V, Gehen);
         return;
     }
     Planen();

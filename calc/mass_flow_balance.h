@@ -40,5 +40,10 @@ void P_AbgleichVorgabe(int n, double Massenstrom);
 // The system has no balance: an operated heat generator stays short of draught at its
 // smallest flow while every other balance holds.
 bool f_AbgleichOhneGleichgewicht();
+// The system has been shown to have no balance within the allowed flows: the heat generator
+// whose reduced residual keeps one sign over its whole range, else 0.
+int f_AbgleichOhneGleichgewichtNachgewiesen();
+// The same, kept per system V of the run once it ended.
+int f_OhneGleichgewichtNachgewiesen(int V);
 
 } // namespace ofenix

@@ -8,6 +8,7 @@
 #include "model/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/flow_network.h"
+#include "calc/mass_flow_balance.h"
 #include "calc/network_iteration.h"
 #include "model/remarks.h"
 #include "common/undefined.h"
@@ -195,12 +196,14 @@ namespace {
 
 // A chimney of 1 m cannot give wood-burning boilers the draught they and their room's air
 // supply take at any load (the less they burn, the cooler their flue gas): no system
-// balances. Each is reported, shows no value and meets no condition, and the run's verdict
-// says so.
+// balances. Each is reported as shown to have no balance, shows no value and meets no
+// condition, and the run's verdict says so.
 TEST_F(Netz, OhneGleichgewichtGemeldetUndNichtBewertet) {
     MeldungsListe.Clear();
-    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht");
-    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht");
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
     TAnlage a{1, 2, false, 1, "short chimney", TFeuerArt::Fest};
     a.Hoehe = -3;
     Rechnen(a);
@@ -218,7 +221,9 @@ TEST_F(Netz, OhneGleichgewichtGemeldetUndNichtBewertet) {
         EXPECT_EQ(b.WerzKennwertCode[1], -3);
     }
     // Both systems by number, in one remark.
-    EXPECT_EQ(P_BemerkungenKomponenteText(1, false), "Systeme 0 und 1 ohne Gleichgewicht");
+    EXPECT_EQ(P_BemerkungenKomponenteText(1, false), "Systeme 0 und 1 nachweislich ohne Gleichgewicht");
+    for (int V : {0, 1})
+        EXPECT_GT(f_OhneGleichgewichtNachgewiesen(V), 0) << V;
     EXPECT_LT(ErgebnisZustand[1], 0);
     EXPECT_LT(ErgebnisZustand[0], 0);
 
