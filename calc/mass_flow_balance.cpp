@@ -492,15 +492,20 @@ bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
 // operated heat generator furthest from its balance, every other balance held by rounds at
 // each of its flows. Along that line the residual is a function of one flow: it rises with
 // the flow where the gas's heat adds buoyancy and falls where friction wins, so a balance
-// of the whole system is a change of its sign. A sign change is narrowed to the balance;
-// one sign over the whole allowed range of the flow, the humps of the curve narrowed
-// between the flows scanned, proves that the system has no balance there.
+// of the whole system is a change of its sign. A sign change is narrowed to the balance.
+// Short of draught over the whole allowed range of the flow (1 % to 300 % of the stage
+// flow), the humps of the curve narrowed between the flows scanned, the system has no
+// balance there. Two physical rules take the place of a scan where the rest cannot be
+// balanced: another operated heat generator short at every flow of its own (scanned) with
+// the rest balanced makes the system short at that flow, and past the flows where the
+// residual already falls short, more flow only adds friction.
 constexpr double ReduziertBis = 3;     // of the stage flow, the top of the allowed range
-constexpr int AndereRunden = 8;        // rounds balancing the others at one flow
-constexpr int EinzelSchritte = 24;     // walks to balance one unknown at most
+constexpr int AndereRunden = 20;       // rounds balancing the others at one flow
+constexpr int EinzelSchritte = 40;     // walks to balance one unknown at most
 constexpr int ReduziertEingrenzen = 16; // false-position steps on the reduced residual
 constexpr int GipfelSchritte = 8;       // golden-section steps at a hump of the curve
 constexpr int Kandidaten = 2;           // heat generators tried as the one unknown
+constexpr int SchritteLetzte = 95;      // step from which the reduced problem is taken at last
 
 using TGehen = std::function<void(const TVektor&, TVektor&)>;
 
@@ -508,8 +513,8 @@ enum class TEinzeln { Ok, Kurz, Offen };
 
 // Balances unknown j alone, the others held: bracket the balance stepping away from the
 // state while the residual comes closer to zero (the balance falls as the flow grows), then
-// narrow it by false position (Illinois). Kurz: an operated heat generator still short of
-// draught at its smallest flow.
+// narrow it by false position (Illinois). Kurz: an operated heat generator short of draught
+// at every flow of its own up to 150 %.
 TEinzeln EinzelnAbgleichen(const TGehen& gehen, int j, TVektor& u, TVektor& F) {
     if (std::fabs(F[j]) <= Grenze / 4) return TEinzeln::Ok;
     int walks = 0;
@@ -521,7 +526,45 @@ TEinzeln EinzelnAbgleichen(const TGehen& gehen, int j, TVektor& u, TVektor& F) {
         if (walks >= EinzelSchritte) return TEinzeln::Offen;
         double x = xa + h;
         if (A.Aktiv[j]) x = std::max(x, Untergrenze);
-        if (x == xa) return fa < -Grenze ? TEinzeln::Kurz : TEinzeln::Offen;
+        // Short at its smallest flow, or short where less flow takes draught away: its
+        // curve need not fall all the way, since the gas's heat adds draught with more flow
+        // and the flow regime changes at small flows. The flows above are scanned for the
+        // falling branch's balance (from enough draught to too little); short at every
+        // one, it is short.
+        const auto aufwaerts = [&]() {
+            double xv = xa, fv = fa;
+            TVektor Fv = F;
+            bool genug = false;
+            for (double r : {0.03, 0.06, 0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.65, 0.8, 1.0, 1.25, 1.5}) {
+                if (r <= xa) continue;
+                t[j] = r;
+                gehen(t, Ft);
+                ++walks;
+                if (!std::isfinite(Ft[j])) return TEinzeln::Offen;
+                if (genug && Ft[j] < 0) {
+                    xa = xv;
+                    fa = fv;
+                    u = t;
+                    u[j] = xv;
+                    F = Fv;
+                    xb = r;
+                    fb = Ft[j];
+                    geklammert = true;
+                    return TEinzeln::Ok;
+                }
+                genug = genug || Ft[j] > 0;
+                xv = r;
+                fv = Ft[j];
+                Fv = Ft;
+            }
+            return genug || !A.Aktiv[j] ? TEinzeln::Offen : TEinzeln::Kurz;
+        };
+        if (x == xa) {
+            if (!(fa < -Grenze)) return TEinzeln::Offen;
+            const TEinzeln e = aufwaerts();
+            if (geklammert) break;
+            return e;
+        }
         t[j] = x;
         gehen(t, Ft);
         ++walks;
@@ -537,10 +580,17 @@ TEinzeln EinzelnAbgleichen(const TGehen& gehen, int j, TVektor& u, TVektor& F) {
             F = Ft;
             if (std::fabs(fa) <= Grenze / 4) return TEinzeln::Ok;
             h *= 2;
+        } else if (fa > 0) {
+            // Past a hump of the curve with draught to spare: friction wins further up.
+            xa = x;
+            fa = Ft[j];
+            u = t;
+            F = Ft;
+            h *= 2;
         } else {
-            // A hump of the curve: moving down from above, an operated heat generator has
-            // passed the flow of its most draught and is still short.
-            return h < 0 && A.Aktiv[j] && fa < -Grenze ? TEinzeln::Kurz : TEinzeln::Offen;
+            const TEinzeln e = aufwaerts();
+            if (geklammert) break;
+            return e;
         }
     }
     TVektor Fb = Ft;
@@ -572,7 +622,7 @@ TEinzeln EinzelnAbgleichen(const TGehen& gehen, int j, TVektor& u, TVektor& F) {
 }
 
 // Every balance but that of unknown k, by rounds over the others. Kurz: every other holds
-// but operated heat generators short of draught at their smallest flow.
+// but operated heat generators short of draught at every flow of their own.
 TEinzeln AndereAbgleichen(const TGehen& gehen, int k, TVektor& u, TVektor& F) {
     std::array<TEinzeln, Max> stand{};
     const auto ergebnis = [&] {
@@ -596,9 +646,8 @@ struct TReduziert {
 };
 
 // The residual of unknown k at its flow x, the others balanced from the state u; false
-// where they do not hold.
-// An operated heat generator short of draught at its smallest flow while the rest hold
-// counts as a shortfall of the system at x, whatever unknown k's own residual is.
+// where they do not hold. Another operated heat generator short at every flow of its own
+// while the rest hold makes the system short at x, whatever k's own residual is (Mangel).
 constexpr double Mangel = -1e6;
 bool ReduziertAuswerten(const TGehen& gehen, int k, double x, const TVektor& u, TReduziert& p) {
     p.x = x;
@@ -622,9 +671,21 @@ TReduziertErgebnis ReduziertLoesen(const TGehen& gehen, int k, TVektor& uGefunde
     TVektor u = A.UBasis;
     for (double x : raster) {
         if (x > ReduziertBis) break;
-        if (!A.Aktiv[k]) x = 2 * x - 1; // out of operation: flow either way, -1 .. 5
+        if (!A.Aktiv[k]) x = 0.4 * (x - 0.5); // out of operation: either way near rest, -0.2 .. 1
         TReduziert p;
-        if (!ReduziertAuswerten(gehen, k, x, u, p)) return TReduziertErgebnis::Offen;
+        if (!ReduziertAuswerten(gehen, k, x, u, p)) {
+            // Where the rest no longer balance past the flows where k's residual already
+            // falls, short, every further flow of k adds friction to the sections it shares
+            // with them: the rest of the range is short as well.
+            const std::size_t z = punkte.size();
+            if (z >= 2 && punkte[z - 1].g < -Grenze && punkte[z - 1].g < punkte[z - 2].g) {
+                p.x = x;
+                p.g = Mangel;
+                punkte.push_back(p);
+                break;
+            }
+            return TReduziertErgebnis::Offen;
+        }
         u = p.u;
         if (std::fabs(p.g) <= Grenze) {
             uGefunden = p.u;
@@ -664,9 +725,8 @@ TReduziertErgebnis ReduziertLoesen(const TGehen& gehen, int k, TVektor& uGefunde
     // left open. Where the residual comes closest to zero between two scanned flows (a hump
     // of the curve), golden-section steps find how close; the ends of the range are scanned.
     if (punkte.front().g > 0) return TReduziertErgebnis::Offen;
-    const double s = 1; // s g < 0 everywhere
     for (std::size_t i = 1; i + 1 < punkte.size(); ++i) {
-        if (!(s * punkte[i].g >= s * punkte[i - 1].g && s * punkte[i].g >= s * punkte[i + 1].g)) continue;
+        if (!(punkte[i].g >= punkte[i - 1].g && punkte[i].g >= punkte[i + 1].g)) continue;
         if (punkte[i].g == Mangel) continue; // short at every flow around
         double lo = punkte[i - 1].x, hi = punkte[i + 1].x;
         constexpr double phi = 0.6180339887498949;
@@ -676,8 +736,8 @@ TReduziertErgebnis ReduziertLoesen(const TGehen& gehen, int k, TVektor& uGefunde
         if (!ReduziertAuswerten(gehen, k, xc, ug, c) || !ReduziertAuswerten(gehen, k, xd, c.u, d))
             return TReduziertErgebnis::Offen;
         for (int w = 0; w < GipfelSchritte; ++w) {
-            if (!(s * c.g < -Grenze && s * d.g < -Grenze)) break;
-            if (s * c.g > s * d.g) {
+            if (!(c.g < -Grenze && d.g < -Grenze)) break;
+            if (c.g > d.g) {
                 hi = xd;
                 d = c;
                 xc = hi - phi * (hi - lo);
@@ -695,13 +755,13 @@ TReduziertErgebnis ReduziertLoesen(const TGehen& gehen, int k, TVektor& uGefunde
                 return TReduziertErgebnis::Gefunden;
             }
             // The hump reaches across zero: a balance lies between; left to the steps.
-            if (s * q->g > 0) return TReduziertErgebnis::Offen;
+            if (q->g > 0) return TReduziertErgebnis::Offen;
         }
     }
     // Beyond the top of the range the residual must move away from zero (friction).
     const TReduziert& l = punkte.back();
     const TReduziert& v = punkte[punkte.size() - 2];
-    if (!(s * l.g <= s * v.g)) return TReduziertErgebnis::Offen;
+    if (!(l.g <= v.g)) return TReduziertErgebnis::Offen;
     return TReduziertErgebnis::Keines;
 }
 
@@ -710,11 +770,15 @@ TReduziertErgebnis ReduziertLoesen(const TGehen& gehen, int k, TVektor& uGefunde
 bool ReduziertAusgleichen(int V, const std::function<void()>& Gehen) {
     if (!std::isfinite(A.NormBasis)) return false;
     const TGehen gehen = [&](const TVektor& x, TVektor& Fx) { PlanGehen(V, Gehen, x, Fx); };
+    // The operated heat generators first, each kind furthest from its balance first; one out
+    // of operation can lead to a balance missed, not show that there is none.
     std::vector<int> folge;
     for (int i = 0; i < A.N; ++i)
-        if (A.Aktiv[i] && std::fabs(A.FBasis[i]) > Grenze) folge.push_back(i);
-    std::sort(folge.begin(), folge.end(),
-              [](int a, int b) { return std::fabs(A.FBasis[a]) > std::fabs(A.FBasis[b]); });
+        if (std::fabs(A.FBasis[i]) > Grenze) folge.push_back(i);
+    std::sort(folge.begin(), folge.end(), [](int a, int b) {
+        if (A.Aktiv[a] != A.Aktiv[b]) return A.Aktiv[a];
+        return std::fabs(A.FBasis[a]) > std::fabs(A.FBasis[b]);
+    });
     if (folge.size() > static_cast<std::size_t>(Kandidaten)) folge.resize(Kandidaten);
     for (int k : folge) {
         TVektor u{};
@@ -724,7 +788,7 @@ bool ReduziertAusgleichen(int V, const std::function<void()>& Gehen) {
             A.Geplant = true;
             return true;
         case TReduziertErgebnis::Keines:
-            A.Nachgewiesen = true;
+            A.Nachgewiesen = A.Aktiv[k];
             A.NachgewiesenFeuer = A.Feuer[k];
             break;
         case TReduziertErgebnis::Offen: break;
@@ -787,9 +851,10 @@ bool WarmStart(int V) {
 }
 
 // The steps and rounds stalled: the reduced problem once per system decides between a
-// balance they missed and none in the allowed range.
+// balance they missed and none in the allowed range. A system started from another's
+// balance is first started again as the iteration starts, which is cheaper.
 void Aufgeben(int V, const std::function<void()>& Gehen) {
-    if (!A.Reduziert) {
+    if (!A.Reduziert && !A.Warm) {
         A.Reduziert = true;
         if (ReduziertAusgleichen(V, Gehen)) {
             A.Vorhersage = 0;
@@ -946,6 +1011,11 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
         return;
     if (A.Radius < 1e-3) {
         if (EinzelnAusgleichen(V, Gehen)) return;
+        Aufgeben(V, Gehen);
+        return;
+    }
+    // The last steps of the iteration: the reduced problem before the steps run out.
+    if (Iterationsschritt >= SchritteLetzte && !A.Reduziert && !A.Warm) {
         Aufgeben(V, Gehen);
         return;
     }
