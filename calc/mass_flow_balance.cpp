@@ -506,6 +506,7 @@ constexpr int ReduziertEingrenzen = 16; // false-position steps on the reduced r
 constexpr int GipfelSchritte = 8;       // golden-section steps at a hump of the curve
 constexpr int Kandidaten = 2;           // heat generators tried as the one unknown
 constexpr int SchritteLetzte = 95;      // step from which the reduced problem is taken at last
+constexpr double Reserve = 2 * Grenze;  // Pa, the least shortfall shown
 
 using TGehen = std::function<void(const TVektor&, TVektor&)>;
 
@@ -634,10 +635,28 @@ TEinzeln AndereAbgleichen(const TGehen& gehen, int k, TVektor& u, TVektor& F) {
         }
         return kurz ? TEinzeln::Kurz : TEinzeln::Ok;
     };
-    for (int r = 0; r < AndereRunden && ergebnis() == TEinzeln::Offen; ++r)
-        for (int j = 0; j < A.N; ++j)
-            if (j != k && std::fabs(F[j]) > Grenze / 4) stand[j] = EinzelnAbgleichen(gehen, j, u, F);
-    return ergebnis();
+    const auto runden = [&] {
+        for (int r = 0; r < AndereRunden && ergebnis() == TEinzeln::Offen; ++r)
+            for (int j = 0; j < A.N; ++j)
+                if (j != k && std::fabs(F[j]) > Grenze / 4) stand[j] = EinzelnAbgleichen(gehen, j, u, F);
+        return ergebnis();
+    };
+    if (runden() != TEinzeln::Kurz) return ergebnis();
+    // Short each on its own may still be enough together: the flue gas of each warms the
+    // chimney for the others. Once more with the short ones at their stage flow.
+    const TVektor uKurz = u, FKurz = F;
+    const std::array<TEinzeln, Max> standKurz = stand;
+    for (int j = 0; j < A.N; ++j)
+        if (j != k && stand[j] == TEinzeln::Kurz) {
+            u[j] = 1;
+            stand[j] = TEinzeln::Offen;
+        }
+    gehen(u, F);
+    if (runden() == TEinzeln::Ok) return TEinzeln::Ok;
+    u = uKurz;
+    F = FKurz;
+    stand = standKurz;
+    return TEinzeln::Kurz;
 }
 
 struct TReduziert {
@@ -725,6 +744,9 @@ TReduziertErgebnis ReduziertLoesen(const TGehen& gehen, int k, TVektor& uGefunde
     // left open. Where the residual comes closest to zero between two scanned flows (a hump
     // of the curve), golden-section steps find how close; the ends of the range are scanned.
     if (punkte.front().g > 0) return TReduziertErgebnis::Offen;
+    double hoechstes = -std::numeric_limits<double>::infinity();
+    for (const TReduziert& q : punkte)
+        hoechstes = std::max(hoechstes, q.g);
     for (std::size_t i = 1; i + 1 < punkte.size(); ++i) {
         if (!(punkte[i].g >= punkte[i - 1].g && punkte[i].g >= punkte[i + 1].g)) continue;
         if (punkte[i].g == Mangel) continue; // short at every flow around
@@ -732,24 +754,23 @@ TReduziertErgebnis ReduziertLoesen(const TGehen& gehen, int k, TVektor& uGefunde
         constexpr double phi = 0.6180339887498949;
         TVektor ug = punkte[i].u;
         TReduziert c, d;
-        double xc = hi - phi * (hi - lo), xd = lo + phi * (hi - lo);
-        if (!ReduziertAuswerten(gehen, k, xc, ug, c) || !ReduziertAuswerten(gehen, k, xd, c.u, d))
+        if (!ReduziertAuswerten(gehen, k, hi - phi * (hi - lo), ug, c) ||
+            !ReduziertAuswerten(gehen, k, lo + phi * (hi - lo), c.u, d))
             return TReduziertErgebnis::Offen;
         for (int w = 0; w < GipfelSchritte; ++w) {
             if (!(c.g < -Grenze && d.g < -Grenze)) break;
             if (c.g > d.g) {
-                hi = xd;
+                hi = d.x;
                 d = c;
-                xc = hi - phi * (hi - lo);
-                if (!ReduziertAuswerten(gehen, k, xc, d.u, c)) return TReduziertErgebnis::Offen;
+                if (!ReduziertAuswerten(gehen, k, hi - phi * (hi - lo), d.u, c)) return TReduziertErgebnis::Offen;
             } else {
-                lo = xc;
+                lo = c.x;
                 c = d;
-                xd = lo + phi * (hi - lo);
-                if (!ReduziertAuswerten(gehen, k, xd, c.u, d)) return TReduziertErgebnis::Offen;
+                if (!ReduziertAuswerten(gehen, k, lo + phi * (hi - lo), c.u, d)) return TReduziertErgebnis::Offen;
             }
         }
         for (const TReduziert* q : {&c, &d}) {
+            hoechstes = std::max(hoechstes, q->g);
             if (std::fabs(q->g) <= Grenze) {
                 uGefunden = q->u;
                 return TReduziertErgebnis::Gefunden;
@@ -762,6 +783,9 @@ TReduziertErgebnis ReduziertLoesen(const TGehen& gehen, int k, TVektor& uGefunde
     const TReduziert& l = punkte.back();
     const TReduziert& v = punkte[punkte.size() - 2];
     if (!(l.g <= v.g)) return TReduziertErgebnis::Offen;
+    // The others hold within the tolerance only, which blurs the reduced residual: a
+    // shortfall is shown only where it is clearly larger.
+    if (!(hoechstes < -Reserve)) return TReduziertErgebnis::Offen;
     return TReduziertErgebnis::Keines;
 }
 
