@@ -402,6 +402,33 @@ TEST_F(Netz, ZufallsanlagenImGleichgewicht) {
     EXPECT_GT(ohne, 0);
 }
 
+// Six atmospheric gas boilers of 2 kW, one on each of six floors, on a chimney sized for
+// larger ones: alone at its smallest output a boiler's gas cools in the wide chimney before
+// it draws, and the top boiler gets too little draught even with all in operation. Each
+// system balances or is shown to have none, and the remark names none as merely not found.
+TEST_F(Netz, KleineGasthermenGleichgewichtOderNachweis) {
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    MeldungsListe.Clear();
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    TAnlage a{6, 1, false, 0, "6 gas boilers of 2 kW on 6 floors", TFeuerArt::Gas};
+    a.Leistung = 2;
+    Rechnen(a);
+    EXPECT_GT(GleichgewichtOderNachweis(), 0);
+    const std::string text = P_BemerkungenKomponenteText(1, false);
+    EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
+    EXPECT_NE(text.find("nachweislich"), std::string::npos) << text;
+    // With every boiler at its smallest output (system 2) each is short of draught.
+    ASSERT_TRUE(Berechnet(2));
+    const TBSystem& b = Block(2);
+    for (int n = 1; n <= 6; ++n) {
+        const int s = Rechennetz[n].Abgas.Segment[1];
+        EXPECT_LT(b.Seg[s].PZVorh - (b.Iter[n].PW + b.Iter[n].PL), -0.05) << n;
+    }
+}
+
 // Gas boilers, one on each of 5 levels: whether a system balances does not turn on a
 // centimetre of the top section or a few millimetres of the chimney. A state within the
 // tolerance is the balance: the iteration used to walk on from it, and at 4.98 m threw a
