@@ -512,12 +512,14 @@ using TGehen = std::function<void(const TVektor&, TVektor&)>;
 
 enum class TEinzeln { Ok, Kurz, Offen };
 
+constexpr double Ziel = Grenze / 2; // Pa, the balance of one unknown within the rounds
+
 // Balances unknown j alone, the others held: bracket the balance stepping away from the
 // state while the residual comes closer to zero (the balance falls as the flow grows), then
 // narrow it by false position (Illinois). Kurz: an operated heat generator short of draught
 // at every flow of its own up to 150 %.
 TEinzeln EinzelnAbgleichen(const TGehen& gehen, int j, TVektor& u, TVektor& F) {
-    if (std::fabs(F[j]) <= Grenze / 4) return TEinzeln::Ok;
+    if (std::fabs(F[j]) <= Ziel) return TEinzeln::Ok;
     int walks = 0;
     TVektor t = u, Ft = F;
     double xa = u[j], fa = F[j], xb = xa, fb = fa;
@@ -579,7 +581,7 @@ TEinzeln EinzelnAbgleichen(const TGehen& gehen, int j, TVektor& u, TVektor& F) {
             fa = Ft[j];
             u = t;
             F = Ft;
-            if (std::fabs(fa) <= Grenze / 4) return TEinzeln::Ok;
+            if (std::fabs(fa) <= Ziel) return TEinzeln::Ok;
             h *= 2;
         } else if (fa > 0) {
             // Past a hump of the curve with draught to spare: friction wins further up.
@@ -596,7 +598,7 @@ TEinzeln EinzelnAbgleichen(const TGehen& gehen, int j, TVektor& u, TVektor& F) {
     }
     TVektor Fb = Ft;
     int bleibt = 0;
-    while (std::fabs(fb) > Grenze / 4 && walks < EinzelSchritte) {
+    while (std::fabs(fb) > Ziel && walks < EinzelSchritte) {
         const double x = xb - fb * (xb - xa) / (fb - fa);
         if (!std::isfinite(x)) return TEinzeln::Offen;
         t[j] = x;
@@ -619,7 +621,7 @@ TEinzeln EinzelnAbgleichen(const TGehen& gehen, int j, TVektor& u, TVektor& F) {
     u = t;
     u[j] = xb;
     F = Fb;
-    return std::fabs(fb) <= Grenze / 4 ? TEinzeln::Ok : TEinzeln::Offen;
+    return std::fabs(fb) <= Ziel ? TEinzeln::Ok : TEinzeln::Offen;
 }
 
 // Every balance but that of unknown k, by rounds over the others. Kurz: every other holds
@@ -638,21 +640,29 @@ TEinzeln AndereAbgleichen(const TGehen& gehen, int k, TVektor& u, TVektor& F) {
     const auto runden = [&] {
         for (int r = 0; r < AndereRunden && ergebnis() == TEinzeln::Offen; ++r)
             for (int j = 0; j < A.N; ++j)
-                if (j != k && std::fabs(F[j]) > Grenze / 4) stand[j] = EinzelnAbgleichen(gehen, j, u, F);
+                if (j != k && std::fabs(F[j]) > Ziel) stand[j] = EinzelnAbgleichen(gehen, j, u, F);
         return ergebnis();
     };
     if (runden() != TEinzeln::Kurz) return ergebnis();
     // Short each on its own may still be enough together: the flue gas of each warms the
-    // chimney for the others. Once more with the short ones at their stage flow.
+    // chimney for the others. The short ones together at a few shares of their stage flow:
+    // where one of them then has draught to spare, the rounds once more from there.
     const TVektor uKurz = u, FKurz = F;
     const std::array<TEinzeln, Max> standKurz = stand;
-    for (int j = 0; j < A.N; ++j)
-        if (j != k && stand[j] == TEinzeln::Kurz) {
-            u[j] = 1;
-            stand[j] = TEinzeln::Offen;
-        }
-    gehen(u, F);
-    if (runden() == TEinzeln::Ok) return TEinzeln::Ok;
+    bool genug = false;
+    for (double r : {0.1, 0.3, 1.0}) {
+        for (int j = 0; j < A.N; ++j)
+            if (j != k && standKurz[j] == TEinzeln::Kurz) u[j] = r;
+        gehen(u, F);
+        for (int j = 0; j < A.N; ++j)
+            genug = genug || (j != k && standKurz[j] == TEinzeln::Kurz && F[j] > 0);
+        if (genug) break;
+    }
+    if (genug) {
+        for (int j = 0; j < A.N; ++j)
+            if (j != k && stand[j] == TEinzeln::Kurz) stand[j] = TEinzeln::Offen;
+        if (runden() == TEinzeln::Ok) return TEinzeln::Ok;
+    }
     u = uKurz;
     F = FKurz;
     stand = standKurz;
