@@ -253,8 +253,7 @@ void P_NetzLoesen(int V) {
         } while (!fertig && Iterationsschritt <= SchritteMax && !blk.NLV.Abbruch);
         // Started from another system's balance and found none: once more from the iteration's
         // own start, so that such a start never loses a balance the plain one finds.
-        // A system shown to have no balance needs no second start.
-        if (!teil1 && !fertig && f_AbgleichWarm() && f_AbgleichOhneGleichgewichtNachgewiesen() == 0) {
+        if (!teil1 && !fertig && f_AbgleichWarm()) {
             nochmal = true;
             Iterationsschritt = 0;
             P_AbgleichBeginnen(V, false);
