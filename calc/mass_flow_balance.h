@@ -40,8 +40,7 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen);
 bool f_AbgleichMassenstrom(int n, double& Massenstrom);
 // The mass flow the walk gave heat generator n in this step, before moisture changes it.
 void P_AbgleichVorgabe(int n, double Massenstrom);
-// The system has no balance: an operated heat generator stays short of draught at its
-// smallest flow while every other balance holds.
+// The steps end without a balance: shown to have none (below) or none found.
 bool f_AbgleichOhneGleichgewicht();
 // The system has been shown to have no balance within the allowed flows: the heat generator
 // whose reduced residual keeps one sign over its whole range, else 0.
