@@ -288,7 +288,8 @@ namespace {
 
 // Plants drawn at random from a fixed seed: levels, appliances per level, natural draught or
 // fans, fuels, wet or dry, cascades, chimney heights, diameters and outputs, down to top
-// sections of 2 m and gas boilers of 2 kW, where many a system has no balance.
+// sections of 2 m and gas boilers of 2 kW, where some systems have no balance (the input check
+// takes them all).
 std::vector<TAnlage> Zufallsanlagen(std::uint64_t saat, int anzahl) {
     std::vector<TAnlage> liste;
     std::uint64_t z = saat;
