@@ -212,6 +212,9 @@ int main(int argc, char** argv) {
         {4, 7, false, 0, "7 on each of 4 levels", calctest::TFeuerArt::Gas, 6, 26},
         {10, 3, false, 0, "3 on each of 10 levels", calctest::TFeuerArt::Gas, 8, 14},
         {3, 10, false, 0, "10 fan boilers on each of 3 levels", calctest::TFeuerArt::GasGeblaese, 6, 26},
+        // Most of its systems have no balance: what showing that costs.
+        {6, 1, false, 0, "6 gas boilers of 2 kW on 6 floors", calctest::TFeuerArt::Gas, 8, 14, true, false, 0, 2},
+        {3, 10, false, 0, "30 gas boilers of 2 kW under a top section of 1 m", calctest::TFeuerArt::Gas, 6, 1, true, false, 0, 2},
         // After the plants of 30: the results of a run are cleared before it.
         {1, 1, false, 0, "1 on one level, after the larger plants"},
     };

@@ -75,6 +75,9 @@ struct TAbgleich {
     bool Warm = false;                  // started from another system's balance
     bool JUebernommen = false;          // with its slopes
     std::pair<double, int> Fortschritt; // the last clearly smaller sum of squares and its step
+    bool Nachgewiesen = false;          // no balance in the allowed range, by the reduced problem
+    int NachgewiesenFeuer = 0;          // the heat generator it was shown for
+    bool Reduziert = false;             // the reduced problem was taken
 };
 
 TAbgleich A;
@@ -485,6 +488,355 @@ bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
     return true;
 }
 
+// Where the steps find no balance, the system is reduced to one unknown: the flow of the
+// operated heat generator furthest from its balance, every other balance held by rounds at
+// each of its flows. Along that line the residual is a function of one flow: it rises with
+// the flow where the gas's heat adds buoyancy and falls where friction wins, so a balance
+// of the whole system is a change of its sign. A sign change is narrowed to the balance.
+// Short of draught over the whole allowed range of the flow (1 % to 300 % of the stage
+// flow), the humps of the curve narrowed between the flows scanned, the system has no
+// balance there. Two physical rules take the place of a scan where the rest cannot be
+// balanced: another operated heat generator short at every flow of its own (scanned) with
+// the rest balanced makes the system short at that flow, and past the flows where the
+// residual already falls short, more flow only adds friction.
+constexpr double ReduziertBis = 3;     // of the stage flow, the top of the allowed range
+constexpr int AndereRunden = 20;       // rounds balancing the others at one flow
+constexpr int EinzelSchritte = 40;     // walks to balance one unknown at most
+constexpr int ReduziertEingrenzen = 16; // false-position steps on the reduced residual
+constexpr int GipfelSchritte = 8;       // golden-section steps at a hump of the curve
+constexpr int Kandidaten = 2;           // heat generators tried as the one unknown
+constexpr int SchritteLetzte = 95;      // step from which the reduced problem is taken at last
+constexpr double Reserve = 2 * Grenze;  // Pa, the least shortfall shown
+
+using TGehen = std::function<void(const TVektor&, TVektor&)>;
+
+enum class TEinzeln { Ok, Kurz, Offen };
+
+constexpr double Ziel = Grenze / 2; // Pa, the balance of one unknown within the rounds
+
+// Balances unknown j alone, the others held: bracket the balance stepping away from the
+// state while the residual comes closer to zero (the balance falls as the flow grows), then
+// narrow it by false position (Illinois). Kurz: an operated heat generator short of draught
+// at every flow of its own up to 150 %.
+TEinzeln EinzelnAbgleichen(const TGehen& gehen, int j, TVektor& u, TVektor& F) {
+    if (std::fabs(F[j]) <= Ziel) return TEinzeln::Ok;
+    int walks = 0;
+    TVektor t = u, Ft = F;
+    double xa = u[j], fa = F[j], xb = xa, fb = fa;
+    double h = fa > 0 ? Schrittweite : -Schrittweite;
+    bool geklammert = false;
+    while (!geklammert) {
+        if (walks >= EinzelSchritte) return TEinzeln::Offen;
+        double x = xa + h;
+        if (A.Aktiv[j]) x = std::max(x, Untergrenze);
+        // Short at its smallest flow, or short where less flow takes draught away: its
+        // curve need not fall all the way, since the gas's heat adds draught with more flow
+        // and the flow regime changes at small flows. The flows above are scanned for the
+        // falling branch's balance (from enough draught to too little); short at every
+        // one, it is short.
+        const auto aufwaerts = [&]() {
+            double xv = xa, fv = fa;
+            TVektor Fv = F;
+            bool genug = false;
+            for (double r : {0.03, 0.06, 0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.65, 0.8, 1.0, 1.25, 1.5}) {
+                if (r <= xa) continue;
+                t[j] = r;
+                gehen(t, Ft);
+                ++walks;
+                if (!std::isfinite(Ft[j])) return TEinzeln::Offen;
+                if (genug && Ft[j] < 0) {
+                    xa = xv;
+                    fa = fv;
+                    u = t;
+                    u[j] = xv;
+                    F = Fv;
+                    xb = r;
+                    fb = Ft[j];
+                    geklammert = true;
+                    return TEinzeln::Ok;
+                }
+                genug = genug || Ft[j] > 0;
+                xv = r;
+                fv = Ft[j];
+                Fv = Ft;
+            }
+            return genug || !A.Aktiv[j] ? TEinzeln::Offen : TEinzeln::Kurz;
+        };
+        if (x == xa) {
+            if (!(fa < -Grenze)) return TEinzeln::Offen;
+            const TEinzeln e = aufwaerts();
+            if (geklammert) break;
+            return e;
+        }
+        t[j] = x;
+        gehen(t, Ft);
+        ++walks;
+        if (!std::isfinite(Ft[j])) return TEinzeln::Offen;
+        if ((Ft[j] > 0) != (fa > 0)) {
+            xb = x;
+            fb = Ft[j];
+            geklammert = true;
+        } else if (std::fabs(Ft[j]) < std::fabs(fa)) {
+            xa = x;
+            fa = Ft[j];
+            u = t;
+            F = Ft;
+            if (std::fabs(fa) <= Ziel) return TEinzeln::Ok;
+            h *= 2;
+        } else if (fa > 0) {
+            // Past a hump of the curve with draught to spare: friction wins further up.
+            xa = x;
+            fa = Ft[j];
+            u = t;
+            F = Ft;
+            h *= 2;
+        } else {
+            const TEinzeln e = aufwaerts();
+            if (geklammert) break;
+            return e;
+        }
+    }
+    TVektor Fb = Ft;
+    int bleibt = 0;
+    while (std::fabs(fb) > Ziel && walks < EinzelSchritte) {
+        const double x = xb - fb * (xb - xa) / (fb - fa);
+        if (!std::isfinite(x)) return TEinzeln::Offen;
+        t[j] = x;
+        gehen(t, Ft);
+        ++walks;
+        if (!std::isfinite(Ft[j])) return TEinzeln::Offen;
+        if ((Ft[j] > 0) == (fb > 0)) {
+            if (bleibt == -1) fa /= 2;
+            bleibt = -1;
+        } else {
+            xa = xb;
+            fa = fb;
+            if (bleibt == 1) fa /= 2;
+            bleibt = 1;
+        }
+        xb = x;
+        fb = Ft[j];
+        Fb = Ft;
+    }
+    u = t;
+    u[j] = xb;
+    F = Fb;
+    return std::fabs(fb) <= Ziel ? TEinzeln::Ok : TEinzeln::Offen;
+}
+
+// Every balance but that of unknown k, by rounds over the others. Kurz: every other holds
+// but operated heat generators short of draught at every flow of their own.
+TEinzeln AndereAbgleichen(const TGehen& gehen, int k, TVektor& u, TVektor& F) {
+    std::array<TEinzeln, Max> stand{};
+    const auto ergebnis = [&] {
+        bool kurz = false;
+        for (int j = 0; j < A.N; ++j) {
+            if (j == k || std::fabs(F[j]) <= Grenze) continue;
+            if (stand[j] != TEinzeln::Kurz || !(F[j] < -Grenze)) return TEinzeln::Offen;
+            kurz = true;
+        }
+        return kurz ? TEinzeln::Kurz : TEinzeln::Ok;
+    };
+    const auto runden = [&] {
+        for (int r = 0; r < AndereRunden && ergebnis() == TEinzeln::Offen; ++r)
+            for (int j = 0; j < A.N; ++j)
+                if (j != k && std::fabs(F[j]) > Ziel) stand[j] = EinzelnAbgleichen(gehen, j, u, F);
+        return ergebnis();
+    };
+    if (runden() != TEinzeln::Kurz) return ergebnis();
+    // Short each on its own may still be enough together: the flue gas of each warms the
+    // chimney for the others. The short ones together at a few shares of their stage flow:
+    // where one of them then has draught to spare, the rounds once more from there.
+    const TVektor uKurz = u, FKurz = F;
+    const std::array<TEinzeln, Max> standKurz = stand;
+    bool genug = false;
+    for (double r : {0.1, 0.3, 1.0}) {
+        for (int j = 0; j < A.N; ++j)
+            if (j != k && standKurz[j] == TEinzeln::Kurz) u[j] = r;
+        gehen(u, F);
+        for (int j = 0; j < A.N; ++j)
+            genug = genug || (j != k && standKurz[j] == TEinzeln::Kurz && F[j] > 0);
+        if (genug) break;
+    }
+    if (genug) {
+        for (int j = 0; j < A.N; ++j)
+            if (j != k && stand[j] == TEinzeln::Kurz) stand[j] = TEinzeln::Offen;
+        if (runden() == TEinzeln::Ok) return TEinzeln::Ok;
+    }
+    u = uKurz;
+    F = FKurz;
+    stand = standKurz;
+    return TEinzeln::Kurz;
+}
+
+struct TReduziert {
+    double x = 0, g = 0;
+    TVektor u{}, F{};
+};
+
+// The residual of unknown k at its flow x, the others balanced from the state u; false
+// where they do not hold. Another operated heat generator short at every flow of its own
+// while the rest hold makes the system short at x, whatever k's own residual is (Mangel).
+constexpr double Mangel = -1e6;
+bool ReduziertAuswerten(const TGehen& gehen, int k, double x, const TVektor& u, TReduziert& p) {
+    p.x = x;
+    p.u = u;
+    p.u[k] = x;
+    gehen(p.u, p.F);
+    const TEinzeln e = AndereAbgleichen(gehen, k, p.u, p.F);
+    if (e == TEinzeln::Offen || !std::isfinite(p.F[k])) return false;
+    p.g = e == TEinzeln::Kurz ? Mangel : p.F[k];
+    return true;
+}
+
+enum class TReduziertErgebnis { Offen, Gefunden, Keines };
+
+// The reduced problem for unknown k from the base: a balance found (left planned), none in
+// the allowed range (proven), or open (the others did not hold somewhere).
+TReduziertErgebnis ReduziertLoesen(const TGehen& gehen, int k, TVektor& uGefunden) {
+    static const double raster[] = {0.01, 0.03, 0.06, 0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.65,
+                                    0.8,  1.0,  1.25, 1.5, 2.0,  2.5, 3.0};
+    std::vector<TReduziert> punkte;
+    TVektor u = A.UBasis;
+    for (double x : raster) {
+        if (x > ReduziertBis) break;
+        if (!A.Aktiv[k]) x = 0.4 * (x - 0.5); // out of operation: either way near rest, -0.2 .. 1
+        TReduziert p;
+        if (!ReduziertAuswerten(gehen, k, x, u, p)) {
+            // Where the rest no longer balance past the flows where k's residual already
+            // falls, short, every further flow of k adds friction to the sections it shares
+            // with them: the rest of the range is short as well.
+            const std::size_t z = punkte.size();
+            if (z >= 2 && punkte[z - 1].g < -Grenze && punkte[z - 1].g < punkte[z - 2].g) {
+                p.x = x;
+                p.g = Mangel;
+                punkte.push_back(p);
+                break;
+            }
+            return TReduziertErgebnis::Offen;
+        }
+        u = p.u;
+        if (std::fabs(p.g) <= Grenze) {
+            uGefunden = p.u;
+            return TReduziertErgebnis::Gefunden;
+        }
+        if (!punkte.empty() && (p.g > 0) != (punkte.back().g > 0)) {
+            // Illinois on the reduced residual between the two flows.
+            TReduziert a = punkte.back(), b = p;
+            double fa = a.g;
+            int bleibt = 0;
+            for (int w = 0; w < ReduziertEingrenzen; ++w) {
+                const double x2 = b.x - b.g * (b.x - a.x) / (b.g - fa);
+                TReduziert c;
+                if (!std::isfinite(x2) || !ReduziertAuswerten(gehen, k, x2, b.u, c))
+                    return TReduziertErgebnis::Offen;
+                if (std::fabs(c.g) <= Grenze) {
+                    uGefunden = c.u;
+                    return TReduziertErgebnis::Gefunden;
+                }
+                if ((c.g > 0) == (b.g > 0)) {
+                    if (bleibt == -1) fa /= 2;
+                    bleibt = -1;
+                } else {
+                    a = b;
+                    fa = b.g;
+                    if (bleibt == 1) fa /= 2;
+                    bleibt = 1;
+                }
+                b = c;
+            }
+            return TReduziertErgebnis::Offen;
+        }
+        punkte.push_back(p);
+    }
+    if (punkte.size() < 3) return TReduziertErgebnis::Offen;
+    // One sign at every flow scanned: short of draught is shown, a surplus at every flow is
+    // left open. Where the residual comes closest to zero between two scanned flows (a hump
+    // of the curve), golden-section steps find how close; the ends of the range are scanned.
+    if (punkte.front().g > 0) return TReduziertErgebnis::Offen;
+    double hoechstes = -std::numeric_limits<double>::infinity();
+    for (const TReduziert& q : punkte)
+        hoechstes = std::max(hoechstes, q.g);
+    for (std::size_t i = 1; i + 1 < punkte.size(); ++i) {
+        if (!(punkte[i].g >= punkte[i - 1].g && punkte[i].g >= punkte[i + 1].g)) continue;
+        if (punkte[i].g == Mangel) continue; // short at every flow around
+        double lo = punkte[i - 1].x, hi = punkte[i + 1].x;
+        constexpr double phi = 0.6180339887498949;
+        TVektor ug = punkte[i].u;
+        TReduziert c, d;
+        if (!ReduziertAuswerten(gehen, k, hi - phi * (hi - lo), ug, c) ||
+            !ReduziertAuswerten(gehen, k, lo + phi * (hi - lo), c.u, d))
+            return TReduziertErgebnis::Offen;
+        for (int w = 0; w < GipfelSchritte; ++w) {
+            if (!(c.g < -Grenze && d.g < -Grenze)) break;
+            if (c.g > d.g) {
+                hi = d.x;
+                d = c;
+                if (!ReduziertAuswerten(gehen, k, hi - phi * (hi - lo), d.u, c)) return TReduziertErgebnis::Offen;
+            } else {
+                lo = c.x;
+                c = d;
+                if (!ReduziertAuswerten(gehen, k, lo + phi * (hi - lo), c.u, d)) return TReduziertErgebnis::Offen;
+            }
+        }
+        for (const TReduziert* q : {&c, &d}) {
+            hoechstes = std::max(hoechstes, q->g);
+            if (std::fabs(q->g) <= Grenze) {
+                uGefunden = q->u;
+                return TReduziertErgebnis::Gefunden;
+            }
+            // The hump reaches across zero: a balance lies between; left to the steps.
+            if (q->g > 0) return TReduziertErgebnis::Offen;
+        }
+    }
+    // Beyond the top of the range the residual must move away from zero (friction).
+    const TReduziert& l = punkte.back();
+    const TReduziert& v = punkte[punkte.size() - 2];
+    if (!(l.g <= v.g)) return TReduziertErgebnis::Offen;
+    // The others hold within the tolerance only, which blurs the reduced residual: a
+    // shortfall is shown only where it is clearly larger.
+    if (!(hoechstes < -Reserve)) return TReduziertErgebnis::Offen;
+    return TReduziertErgebnis::Keines;
+}
+
+// After the steps and rounds stalled: the reduced problem for the operated heat generators
+// furthest from their balance. Plans the balance found, or records that none exists.
+bool ReduziertAusgleichen(int V, const std::function<void()>& Gehen) {
+    if (!std::isfinite(A.NormBasis)) return false;
+    const TGehen gehen = [&](const TVektor& x, TVektor& Fx) { PlanGehen(V, Gehen, x, Fx); };
+    // The operated heat generators first, each kind furthest from its balance first; one out
+    // of operation can lead to a balance missed, not show that there is none.
+    std::vector<int> folge;
+    for (int i = 0; i < A.N; ++i)
+        if (std::fabs(A.FBasis[i]) > Grenze) folge.push_back(i);
+    std::sort(folge.begin(), folge.end(), [](int a, int b) {
+        if (A.Aktiv[a] != A.Aktiv[b]) return A.Aktiv[a];
+        return std::fabs(A.FBasis[a]) > std::fabs(A.FBasis[b]);
+    });
+    if (folge.size() > static_cast<std::size_t>(Kandidaten)) folge.resize(Kandidaten);
+    for (int k : folge) {
+        TVektor u{};
+        switch (ReduziertLoesen(gehen, k, u)) {
+        case TReduziertErgebnis::Gefunden:
+            A.UPlan = u;
+            A.Geplant = true;
+            return true;
+        case TReduziertErgebnis::Keines:
+            A.Nachgewiesen = A.Aktiv[k];
+            A.NachgewiesenFeuer = A.Feuer[k];
+            break;
+        case TReduziertErgebnis::Offen: break;
+        }
+        if (A.Nachgewiesen) break;
+    }
+    // The best state the steps reached is the one reported.
+    A.UPlan = A.UBasis;
+    A.Geplant = true;
+    Gehen();
+    ++AbgleichGaenge;
+    return false;
+}
+
 // The balances reached by the systems of this run, each kept once solved, so that a system
 // starts from the nearest one already solved.
 struct TGeloest {
@@ -497,6 +849,8 @@ struct TGeloest {
     TMatrix J{}; // the slopes at its end
 };
 rtl::Array<TGeloest, 0, SystemeMax> Geloest;
+// Per system: the heat generator for which the reduced problem proved no balance, else 0.
+rtl::Array<int, 0, SystemeMax> Nachweis{};
 
 // The start of system V from the nearest system solved in this run: the same stage, the
 // fewest heat generators whose operation differs, the latest of equals. Heat generators
@@ -530,6 +884,20 @@ bool WarmStart(int V) {
     return true;
 }
 
+// The steps and rounds stalled: the reduced problem once per system decides between a
+// balance they missed and none in the allowed range. A system started from another's
+// balance is first started again as the iteration starts, which is cheaper.
+void Aufgeben(int V, const std::function<void()>& Gehen) {
+    if (!A.Reduziert && !A.Warm) {
+        A.Reduziert = true;
+        if (ReduziertAusgleichen(V, Gehen)) {
+            A.Vorhersage = 0;
+            return;
+        }
+    }
+    A.OhneGleichgewicht = true;
+}
+
 } // namespace
 
 void P_AbgleichBeginnen(int V, bool Warm) {
@@ -560,11 +928,13 @@ void P_AbgleichBeginnen(int V, bool Warm) {
         if (!proSegment[s].empty()) A.Durchgang.emplace_back(s, std::move(proSegment[s]));
     A.Radius = 0.3 * std::sqrt(double(std::max(A.N, 1)));
     if (Geloest.InRange(V)) Geloest[V].Gueltig = false;
+    if (Nachweis.InRange(V)) Nachweis[V] = 0;
     if (A.N > 0 && Warm) A.Warm = WarmStart(V);
 }
 
 void P_AbgleichBeenden(int V, bool Konvergiert) {
     if (!Geloest.InRange(V)) return;
+    Nachweis[V] = Konvergiert ? 0 : f_AbgleichOhneGleichgewichtNachgewiesen();
     TGeloest& g = Geloest[V];
     g.Gueltig = Konvergiert && A.N > 0;
     if (!g.Gueltig) return;
@@ -597,6 +967,14 @@ bool f_AbgleichOhneGleichgewicht() {
     return A.OhneGleichgewicht;
 }
 
+int f_AbgleichOhneGleichgewichtNachgewiesen() {
+    return A.Nachgewiesen ? A.NachgewiesenFeuer : 0;
+}
+
+int f_OhneGleichgewichtNachgewiesen(int V) {
+    return Nachweis.InRange(V) ? Nachweis[V] : 0;
+}
+
 void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     if (A.N == 0) return;
     TVektor u{}, F{};
@@ -619,7 +997,7 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     if (norm < 0.98 * A.Fortschritt.first) A.Fortschritt = {norm, Iterationsschritt};
     if (Iterationsschritt - A.Fortschritt.second >= OhneFortschritt) {
         if (EinzelnAusgleichen(V, Gehen)) return;
-        A.OhneGleichgewicht = true;
+        Aufgeben(V, Gehen);
         return;
     }
     if (!A.Geplant) {
@@ -667,7 +1045,12 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
         return;
     if (A.Radius < 1e-3) {
         if (EinzelnAusgleichen(V, Gehen)) return;
-        A.OhneGleichgewicht = true;
+        Aufgeben(V, Gehen);
+        return;
+    }
+    // The last steps of the iteration: the reduced problem before the steps run out.
+    if (Iterationsschritt >= SchritteLetzte && !A.Reduziert && !A.Warm) {
+        Aufgeben(V, Gehen);
         return;
     }
     Planen();

@@ -10,9 +10,12 @@
 // (Armijo), so the steps never climb; where even the slopes by differences give no falling
 // step, damping turns it towards the steepest descent (Levenberg-Marquardt). A minimum of
 // the sum of squares that is no balance is left once more by rounds that balance each heat
-// generator on its own; where the steps stall again, the system has no balance. An operated
-// heat generator is never driven below a hundredth of its flow; heat generators out of
-// operation may pass flow either way.
+// generator on its own. Where the steps stall again, the system is reduced to the flow of the
+// operated heat generator furthest from its balance, every other balance held at each of its
+// flows: a change of sign of its residual over the allowed range is narrowed to the balance,
+// one sign (short of draught) over the whole range shows that the system has none. An
+// operated heat generator is never driven below a hundredth of its flow; heat generators out
+// of operation may pass flow either way.
 #pragma once
 
 #include <functional>
@@ -37,8 +40,12 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen);
 bool f_AbgleichMassenstrom(int n, double& Massenstrom);
 // The mass flow the walk gave heat generator n in this step, before moisture changes it.
 void P_AbgleichVorgabe(int n, double Massenstrom);
-// The system has no balance: an operated heat generator stays short of draught at its
-// smallest flow while every other balance holds.
+// The steps end without a balance: shown to have none (below) or none found.
 bool f_AbgleichOhneGleichgewicht();
+// The system has been shown to have no balance within the allowed flows: the heat generator
+// whose reduced residual keeps one sign over its whole range, else 0.
+int f_AbgleichOhneGleichgewichtNachgewiesen();
+// The same, kept per system V of the run once it ended.
+int f_OhneGleichgewichtNachgewiesen(int V);
 
 } // namespace ofenix

@@ -10,6 +10,9 @@ namespace ofenix {
 // Remark for a system whose iteration did not converge within its steps.
 inline constexpr std::int64_t NichtKonvergiertMeldung = 92398;
 inline constexpr std::int64_t NichtKonvergiertMeldungMehrere = 92399; // several systems
+// Remark for a system shown to have no balance within the permitted flows.
+inline constexpr std::int64_t OhneGleichgewichtMeldung = 92394;
+inline constexpr std::int64_t OhneGleichgewichtMeldungMehrere = 92395; // several systems
 
 // The weight of a flow in a mixture at a node: the flow itself when it comes in, 0 when it
 // flows away from the node, and within a narrow band above zero a smooth passage between

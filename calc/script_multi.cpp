@@ -1,6 +1,7 @@
 #include "calc/script_multi.h"
 
 #include "calc/calc_state.h"
+#include "calc/mass_flow_balance.h"
 #include "calc/network_iteration.h"
 #include "calc/result_kinds.h"
 #include "calc/script_lines.h"
@@ -494,17 +495,21 @@ std::string ZahlenListe(const std::vector<int>& zahlen) {
 }
 
 // Every system without a pressure balance, by number, in one remark: its values are not
-// assured and its conditions count as not met.
+// assured and its conditions count as not met. Systems shown to have none within the
+// permitted flows are named apart from those for which none was found.
 void OhneGleichgewichtMelden() {
-    std::vector<int> systeme;
+    std::vector<int> gezeigt, offen;
     for (int V = 0; V <= SystemeMax; ++V) {
         if (!BDaten->Block.Belegt(V)) continue;
         const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
-        if (b.Berechnet && !b.Konvergiert) systeme.push_back(V);
+        if (b.Berechnet && !b.Konvergiert) (f_OhneGleichgewichtNachgewiesen(V) > 0 ? gezeigt : offen).push_back(V);
     }
-    if (systeme.empty()) return;
-    P_ErgebnisBemerkung(systeme.size() == 1 ? NichtKonvergiertMeldung : NichtKonvergiertMeldungMehrere, {Alle},
-                        {ZahlenListe(systeme)}, true);
+    if (!gezeigt.empty())
+        P_ErgebnisBemerkung(gezeigt.size() == 1 ? OhneGleichgewichtMeldung : OhneGleichgewichtMeldungMehrere, {Alle},
+                            {ZahlenListe(gezeigt)}, true);
+    if (!offen.empty())
+        P_ErgebnisBemerkung(offen.size() == 1 ? NichtKonvergiertMeldung : NichtKonvergiertMeldungMehrere, {Alle},
+                            {ZahlenListe(offen)}, true);
 }
 
 void TMehrfachSkript::Bemerkungen() {

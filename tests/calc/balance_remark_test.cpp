@@ -34,17 +34,20 @@ class Gleichgewichtsbemerkung : public Lauf {
 };
 
 // Wood-burning boilers on a chimney of 1 m: neither system with both in operation (0 and 1)
-// balances.
+// balances, and that is shown (a boiler is short of draught at every permitted flow), not
+// merely left unfound.
 TEST_F(Gleichgewichtsbemerkung, NenntJedesSystemUndSagtNichtErfuellt) {
     TAnlage a{1, 2, false, 1, "short chimney", TFeuerArt::Fest};
     a.Hoehe = -3;
     P_Anlage(a);
     ASSERT_TRUE(f_BerechnungAusfuehren(false, ""));
     const std::string text = P_BemerkungenKomponenteText(0, false);
-    EXPECT_NE(text.find("F\xFCr die Systeme 0 und 1 wurde kein Druckgleichgewicht gefunden \x96 ihre Werte sind "
-                        "nicht gesichert, ihre Bedingungen gelten als nicht erf\xFCllt."),
+    EXPECT_NE(text.find("F\xFCr die Systeme 0 und 1 gibt es nachweislich kein Druckgleichgewicht: je eine "
+                        "Feuerst\xE4tte erh\xE4lt bei keinem zul\xE4ssigen Massenstrom den Zug, den sie braucht \x96 "
+                        "ihre Bedingungen gelten als nicht erf\xFCllt."),
               std::string::npos)
         << text;
+    EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
     EXPECT_EQ(text.find("nicht bewertet"), std::string::npos) << text;
 }
 

@@ -8,6 +8,7 @@
 #include "model/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/flow_network.h"
+#include "calc/mass_flow_balance.h"
 #include "calc/network_iteration.h"
 #include "model/remarks.h"
 #include "common/undefined.h"
@@ -195,12 +196,14 @@ namespace {
 
 // A chimney of 1 m cannot give wood-burning boilers the draught they and their room's air
 // supply take at any load (the less they burn, the cooler their flue gas): no system
-// balances. Each is reported, shows no value and meets no condition, and the run's verdict
-// says so.
+// balances. Each is reported as shown to have no balance, shows no value and meets no
+// condition, and the run's verdict says so.
 TEST_F(Netz, OhneGleichgewichtGemeldetUndNichtBewertet) {
     MeldungsListe.Clear();
-    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht");
-    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht");
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
     TAnlage a{1, 2, false, 1, "short chimney", TFeuerArt::Fest};
     a.Hoehe = -3;
     Rechnen(a);
@@ -218,7 +221,9 @@ TEST_F(Netz, OhneGleichgewichtGemeldetUndNichtBewertet) {
         EXPECT_EQ(b.WerzKennwertCode[1], -3);
     }
     // Both systems by number, in one remark.
-    EXPECT_EQ(P_BemerkungenKomponenteText(1, false), "Systeme 0 und 1 ohne Gleichgewicht");
+    EXPECT_EQ(P_BemerkungenKomponenteText(1, false), "Systeme 0 und 1 nachweislich ohne Gleichgewicht");
+    for (int V : {0, 1})
+        EXPECT_GT(f_OhneGleichgewichtNachgewiesen(V), 0) << V;
     EXPECT_LT(ErgebnisZustand[1], 0);
     EXPECT_LT(ErgebnisZustand[0], 0);
 
@@ -282,8 +287,9 @@ TEST_F(Netz, MassenstromNurFuerBetriebeneKessel) {
 namespace {
 
 // Plants drawn at random from a fixed seed: levels, appliances per level, natural draught or
-// fans, fuels, wet or dry, cascades, chimney heights, diameters and outputs, within what a
-// planner would build (a top section of at least 6 m, outputs of at least 10 kW).
+// fans, fuels, wet or dry, cascades, chimney heights, diameters and outputs, down to top
+// sections of 2 m and gas boilers of 2 kW, where some systems have no balance (the input check
+// takes them all).
 std::vector<TAnlage> Zufallsanlagen(std::uint64_t saat, int anzahl) {
     std::vector<TAnlage> liste;
     std::uint64_t z = saat;
@@ -303,13 +309,13 @@ std::vector<TAnlage> Zufallsanlagen(std::uint64_t saat, int anzahl) {
         a.Art = arten[zahl(0, 3)];
         a.Nass = zahl(0, 2);
         a.Weite = zahl(8, 12);
-        a.Hoehe = zahl(60, 160) / 10.0;
+        a.Hoehe = zahl(20, 160) / 10.0;
         a.Kleinlast = zahl(0, 1) == 1;
         // Wood-burning boilers of more than 50 kW in one room are refused by the input check.
         if (!a.Gemischt && a.Art == TFeuerArt::Fest) a.JeEbene = std::min(a.JeEbene, 2);
         a.Kaskade = a.JeEbene > 1 && zahl(0, 3) == 0;
         if (!a.Gemischt && (a.Art == TFeuerArt::Gas || a.Art == TFeuerArt::GasGeblaese) && zahl(0, 1) == 1)
-            a.Leistung = zahl(10, 30);
+            a.Leistung = zahl(2, 30);
         liste.push_back(a);
     }
     return liste;
@@ -322,6 +328,36 @@ std::string Beschreibung(const TAnlage& a) {
            std::to_string(a.Hoehe) + " m, smallest " + std::to_string(a.Kleinlast) + ", cascade " +
            std::to_string(a.Kaskade) + ", " + std::to_string(a.Leistung) + " kW, chimney " +
            std::to_string(a.Schornstein) + " m";
+}
+
+// Every system of the plant balances at the state whose values are reported, or is shown to
+// have no balance (an operated appliance short of draught over its whole range of flows),
+// and mass is conserved at every node. Returns the systems shown to have none.
+int GleichgewichtOderNachweis() {
+    int ohne = 0;
+    for (int V = 0; V <= SystemeMax; ++V) {
+        const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
+        if (!BDaten->Block.Belegt(V) || !b.Berechnet) continue;
+        SCOPED_TRACE(V);
+        MasseErhalten(b);
+        if (b.Konvergiert) {
+            EXPECT_LE(f_DruckResiduum(V), 0.05);
+            EXPECT_LE(f_ZuluftResiduum(V), 0.05);
+            EXPECT_EQ(f_OhneGleichgewichtNachgewiesen(V), 0);
+            continue;
+        }
+        ++ohne;
+        // Shown, not merely not found, and for an appliance in operation in that system,
+        // which stays short of draught at the state reported.
+        const int n = f_OhneGleichgewichtNachgewiesen(V);
+        EXPECT_GT(n, 0) << "no balance found, and none shown to be missing";
+        if (n <= 0) continue;
+        EXPECT_TRUE(f_WerzInVarianteBeteiligt(V, n)) << n;
+        EXPECT_GT(f_DruckResiduum(V), 0.05);
+        const int s = Rechennetz[n].Abgas.Segment[1];
+        EXPECT_LT(b.Seg[s].PZVorh - (b.Iter[n].PW + b.Iter[n].PL), 0) << n;
+    }
+    return ohne;
 }
 
 // Every system of the plant balances at the state whose values are reported, and mass is
@@ -343,10 +379,54 @@ void AlleImGleichgewicht() {
 
 TEST_F(Netz, ZufallsanlagenImGleichgewicht) {
     AktComData3.BerEfbAlsEfb.Nr = 1;
-    for (const TAnlage& a : Zufallsanlagen(1, 30)) {
-        SCOPED_TRACE(Beschreibung(a));
-        Rechnen(a);
-        AlleImGleichgewicht();
+    MeldungsListe.Clear();
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    int ohne = 0;
+    for (const std::uint64_t saat : {1, 2, 3, 4}) {
+        for (const TAnlage& a : Zufallsanlagen(saat, 30)) {
+            SCOPED_TRACE(std::to_string(saat) + ": " + Beschreibung(a));
+            Rechnen(a);
+            const int hier = GleichgewichtOderNachweis();
+            ohne += hier;
+            // The remark names the systems as shown to have no balance, none as not found.
+            const std::string text = P_BemerkungenKomponenteText(1, false);
+            EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
+            if (hier > 0) {
+                EXPECT_NE(text.find("nachweislich"), std::string::npos) << text;
+            }
+        }
+    }
+    // The plants drawn include such systems: the test sees both outcomes.
+    EXPECT_GT(ohne, 0);
+}
+
+// Six atmospheric gas boilers of 2 kW, one on each of six floors, on a chimney sized for
+// larger ones: alone at its smallest output a boiler's gas cools in the wide chimney before
+// it draws, and the top boiler gets too little draught even with all in operation. Each
+// system balances or is shown to have none, and the remark names none as merely not found.
+TEST_F(Netz, KleineGasthermenGleichgewichtOderNachweis) {
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    MeldungsListe.Clear();
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    TAnlage a{6, 1, false, 0, "6 gas boilers of 2 kW on 6 floors", TFeuerArt::Gas};
+    a.Leistung = 2;
+    Rechnen(a);
+    EXPECT_GT(GleichgewichtOderNachweis(), 0);
+    const std::string text = P_BemerkungenKomponenteText(1, false);
+    EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
+    EXPECT_NE(text.find("nachweislich"), std::string::npos) << text;
+    // With every boiler at its smallest output (system 2) each is short of draught.
+    ASSERT_TRUE(Berechnet(2));
+    const TBSystem& b = Block(2);
+    for (int n = 1; n <= 6; ++n) {
+        const int s = Rechennetz[n].Abgas.Segment[1];
+        EXPECT_LT(b.Seg[s].PZVorh - (b.Iter[n].PW + b.Iter[n].PL), -0.05) << n;
     }
 }
 
