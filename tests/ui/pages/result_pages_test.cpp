@@ -108,6 +108,17 @@ TEST_F(ErgebnisSeite, OneBoilerPagesShowWhatTheCalculationKeeps) {
     EXPECT_NE(f_TextEinzahl(erg0->Caption()).find("EN 13384-1"), std::string::npos) << erg0->Caption();
     EXPECT_NE(Knopf(erg0, "SB_Details"), nullptr);
     EXPECT_NE(Knopf(erg0, "SB_Print"), nullptr);
+    // The button of the further-actions field says what the list is for.
+    TMV* weitere = FeldZu(erg0, TWertRef(&ErgebnisAktionAuswahl));
+    ASSERT_NE(weitere, nullptr);
+    EXPECT_EQ(weitere->Text2, "SB_Info");
+    MeldRec = {};
+    MeldungenAktiv = true;
+    weitere->F5Aktion();
+    EXPECT_TRUE(MeldRec.Vorbereitet);
+    EXPECT_EQ(MeldRec.Text, f_MeldungsText(200311));
+    EXPECT_NE(MeldRec.Text, "");
+    MeldungenAktiv = false;
 
     // The detail tables: the draught at the chimney's inlet and what it needs, the flue gas
     // and the inner wall at the outlet.
