@@ -25,6 +25,11 @@ namespace ofenix {
 
 std::function<bool(bool Meldung, std::string_view Titel)> OptimierungBerechnung = f_BerechnungAusfuehren;
 
+namespace {
+// The kind of the calculation's operation, whose window the search keeps.
+constexpr int ProzessArtBerechnung = 6;
+} // namespace
+
 void P_OptimierungBerechnungStandard() {
     OptimierungBerechnung = f_BerechnungAusfuehren;
 }
@@ -163,7 +168,12 @@ bool f_QuerschnittOptimieren() {
         }
     }
     OptimierungFertig = !abgebrochen;
-    CalcServices().ProzessBeenden(false, true);
+    // Every candidate's calculation ends its own operation but leaves its window open for the
+    // next one, so no operation runs here that could close it: end one without a window of
+    // its own, which closes the window left on screen.
+    TCalcServices& dienste = CalcServices();
+    if (!dienste.ProzessAktiv()) dienste.ProzessStarten(ProzessArtBerechnung, 0, 0, false);
+    dienste.ProzessBeenden(false, true);
     OptimierungLaeuft = false;
 
     for (const std::int32_t e : liste)

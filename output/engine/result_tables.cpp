@@ -185,6 +185,9 @@ void BildSetzen(TzqForm* form, std::int32_t y, std::int32_t x, int groesse, cons
         panel->SetHint(text);
         panel->SetShowHint(!text.empty());
         panel->Bild->SetBounds(0, 0, groesse, groesse);
+        // The archive's key colour around the sign lets the panel's colour through; a pooled
+        // panel may still be set for an opaque picture of its last page.
+        panel->Bild->SetTransparent(true);
         panel->Bild->Picture().Assign(static_cast<const TGraphic*>(bild));
         panel->Bild->SetHint(text);
         panel->Bild->SetShowHint(!text.empty());

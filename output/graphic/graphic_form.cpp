@@ -8,6 +8,7 @@
 #include "platform/rtl/folder_watch.h"
 #include "platform/rtl/strings.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/bitmap.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/stdctrls.h"
@@ -405,8 +406,17 @@ void TGrafForm::Resize() {
 }
 
 void TGrafForm::InfoZeigen(const std::string& oben, const std::string& unten) {
-    InfoPanel->SetBounds(ClientWidth() - InfoPanel->Width() - 10, 10, InfoPanel->Width(),
-                         InfoPanel->Height());
+    // 200 pixels hold the usual texts; a longer one widens the panel to the left rather than
+    // losing its ends.
+    int breite = 200;
+    for (TLabel* l : {InfoOben, InfoUnten}) {
+        TBitmap mass;
+        mass.Canvas().Font().Assign(l->Font());
+        breite = std::max(breite, mass.Canvas().TextWidth(l == InfoOben ? oben : unten) + 16);
+    }
+    InfoPanel->SetBounds(ClientWidth() - breite - 10, 10, breite, InfoPanel->Height());
+    InfoOben->SetWidth(breite);
+    InfoUnten->SetWidth(breite);
     InfoOben->SetCaption(oben);
     InfoUnten->SetCaption(unten);
     InfoPanel->SetVisible(true);

@@ -5,6 +5,7 @@
 
 #include "components/system_concept.h"
 #include "model/element_assignment.h"
+#include "platform/vcl/bitmap.h"
 #include "platform/vcl/clipboard.h"
 #include "ui/framework/page_state.h"
 #include "ui/framework/schematic_drop.h"
@@ -127,6 +128,12 @@ TEST_F(GrafFensterTest, ZiehenWendetDieAblageregelAn) {
     EXPECT_TRUE(graf->InfoPanel->Visible());
     EXPECT_EQ(graf->InfoOben->Caption(), f_TextMehrzahl(Tst[1544]));
     EXPECT_EQ(graf->InfoUnten->Caption(), f_TextMehrzahl(Tst[481]));
+    // The drop result is shown whole, the panel still ending 10 pixels from the right edge.
+    vcl::TBitmap mass;
+    mass.Canvas().Font().Assign(graf->InfoUnten->Font());
+    EXPECT_LE(mass.Canvas().TextWidth(graf->InfoUnten->Caption()), graf->InfoUnten->Width());
+    EXPECT_EQ(graf->InfoUnten->Width(), graf->InfoPanel->Width());
+    EXPECT_EQ(graf->InfoPanel->Left() + graf->InfoPanel->Width(), graf->ClientWidth() - 10);
     EXPECT_EQ(vcl::Clipboard()->AsText(), "Notiz des Benutzers");
 
     for (int tick = 1; tick <= 20; ++tick)

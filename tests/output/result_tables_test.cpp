@@ -13,6 +13,7 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/testing.h"
 #include "ui/framework/base_form.h"
 
 #include <algorithm>
@@ -378,6 +379,24 @@ TEST_F(ResultTablePage, RowsBecomeLabelsPicturesSeparatorsAndGridRows) {
     ASSERT_NE(tief, nullptr);
     EXPECT_EQ(tief->Top(), 400);
     EXPECT_EQ(y, 418);
+}
+
+TEST_F(ResultTablePage, TheResultPicturesShowTheirBackgroundColourAroundTheSign) {
+    // The pooled panels come from a page that showed opaque pictures in them.
+    for (int i = 1; i <= 3; ++i)
+        form->Panels[i]->Bild->SetTransparent(false);
+    std::int32_t y = 36;
+    P_SeiteErgebnisTabelle(form, Skript({"N;Raumluftverbund;#-1;x;#2"}), y, 1);
+    ASSERT_GE(form->Panels.Benutzt, 2);
+    form->Show();
+    vcl::TBitmap verdikt, klasse;
+    vcl::testing::GrabBitmap(form->Panels[1], verdikt);
+    vcl::testing::GrabBitmap(form->Panels[2], klasse);
+    // The corners lie outside the round signs: white behind the verdict, the page's colour
+    // behind the class picture, never the archive's see-through key colour.
+    EXPECT_EQ(verdikt.Pixel(0, 0), vcl::clWhite);
+    EXPECT_EQ(verdikt.Pixel(18, 18), vcl::clWhite);
+    EXPECT_EQ(klasse.Pixel(0, 0), vcl::ColorToRGB(form->Color()));
 }
 
 TEST_F(ResultTablePage, GridRowsAndColumnsBeyondTheGridReuseTheLastOne) {

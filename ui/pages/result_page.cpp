@@ -205,7 +205,7 @@ void UntererBlock(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int E
     ErgebnisAktionElement.Wert = -1;
     P_AuswahlFeld(
         form, zeile, spalte, "N.X6", Tst[2207], &ErgebnisAktionAuswahl, 1, Groesste, {9270}, {AktionsListe},
-        P_ErgebnisAktionGewaehlt, {}, {}, "", "", 0, "", true,
+        P_ErgebnisAktionGewaehlt, {}, P_ErgebnisMeldungZeigen, Einzahl(996), "SB_Info", 0, "", true,
         {&ErgebnisAktionCode, &ErgebnisAktionArgument, &ErgebnisAktionSeite, &ErgebnisAktionElement}, 0,
         false);
 

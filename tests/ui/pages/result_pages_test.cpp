@@ -5,6 +5,8 @@
 #include "tests/ui/pages/result_pages_fixture.h"
 
 #include "calc/check_messages.h"
+#include "calc/optimisation.h"
+#include "common/data_files.h"
 #include "calc/room_air_check.h"
 #include "calc/script_lines.h"
 #include "model/component_descriptions.h"
@@ -17,6 +19,7 @@
 #include "common/text_table.h"
 #include "model/element_numbering.h"
 #include "ui/framework/field_lists.h"
+#include "ui/framework/progress.h"
 #include "ui/framework/selection_fields.h"
 #include "ui/pages/heat_generator_flue_gas_pages.h"
 #include "ui/pages/heat_generator_pages.h"
@@ -108,6 +111,17 @@ TEST_F(ErgebnisSeite, OneBoilerPagesShowWhatTheCalculationKeeps) {
     EXPECT_NE(f_TextEinzahl(erg0->Caption()).find("EN 13384-1"), std::string::npos) << erg0->Caption();
     EXPECT_NE(Knopf(erg0, "SB_Details"), nullptr);
     EXPECT_NE(Knopf(erg0, "SB_Print"), nullptr);
+    // The button of the further-actions field says what the list is for.
+    TMV* weitere = FeldZu(erg0, TWertRef(&ErgebnisAktionAuswahl));
+    ASSERT_NE(weitere, nullptr);
+    EXPECT_EQ(weitere->Text2, "SB_Info");
+    MeldRec = {};
+    MeldungenAktiv = true;
+    weitere->F5Aktion();
+    EXPECT_TRUE(MeldRec.Vorbereitet);
+    EXPECT_EQ(MeldRec.Text, f_MeldungsText(200311));
+    EXPECT_NE(MeldRec.Text, "");
+    MeldungenAktiv = false;
 
     // The detail tables: the draught at the chimney's inlet and what it needs, the flue gas
     // and the inner wall at the outlet.
@@ -362,6 +376,25 @@ TEST_F(ErgebnisSeite, TheRoomCheckHasItsOwnTitleAndShowsWhatTheRoomCheckFound) {
         if (code == PruefFehlerCode || code == PruefWarnungCode) ++zeilen;
     }
     EXPECT_EQ(zeilen, PruefMeldungen.Count());
+}
+
+TEST_F(ErgebnisSeite, TheCrossSectionOptimisationClosesItsProgressWindow) {
+    // The chimney catalogue holds the sizes the search steps through.
+    for (const char* name : {"ofe_SCH.TX$", "ofe_SCH.IDX"})
+        ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false)) << name;
+    ASSERT_TRUE(f_DatenDateiOeffnen(3));
+    // The program's progress window, as start-up creates and wires it.
+    P_ProzessDiensteInstallieren();
+    auto* fenster = new TProzessForm(vcl::Application);
+    calctest::P_Kesselanlage(1);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(f_QuerschnittOptimieren());
+    // Several candidates were calculated, each with the window on screen.
+    EXPECT_GT(OptimierungListe.Count(), 1);
+    EXPECT_TRUE(OptimierungFertig);
+    EXPECT_FALSE(fenster->Visible());
+    EXPECT_FALSE(f_ProzessLaeuft());
+    f_DatenDateiSchliessen(3);
 }
 
 } // namespace
