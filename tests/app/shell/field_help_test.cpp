@@ -5,6 +5,7 @@
 #include "app/shell/help_window.h"
 #include "app/shell/settings_pages.h"
 #include "common/data_files.h"
+#include "model/common_data.h"
 #include "model/project_record.h"
 #include "model/user_config.h"
 #include "platform/rtl/codepage.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -74,14 +76,27 @@ void SeitenDurchgehen(std::map<std::int32_t, Fundort>& nummern, std::string& dop
 
 TEST_F(FeldHilfe, EveryHelpNumberOfAPageFieldHasItsOwnEntryInGermanAndEnglish) {
     std::map<std::int32_t, Fundort> nummern;
-    // The fields a page shows depend on the kind of heat generator: walk the pages for the
-    // new project's and for a boiler, a room heater, a pellet stove and a tiled stove.
     std::string doppelt;
+    // The fields a page shows depend on the project: walk the pages for the new project and
+    // again after each change below, which add up (kinds of heat generator, then the
+    // accessories and the optional parts that bring pages and rows of their own).
     SeitenDurchgehen(nummern, doppelt);
-    for (std::int32_t kategorie : {10, 30, 58, 91}) {
-        TWerzE& w = EDaten->WerzE[1];
+    TWerzE& w = EDaten->WerzE[1];
+    TKonzepE& k = EDaten->KonzepE;
+    for (std::int32_t kategorie : {10, 16, 20, 30, 40, 52, 54, 58, 80, 91, 100, 70}) {
         w.Hersteller.Nr = w.Typ.Nr = 0;
         w.Kategorie.Nr = w.KategorieVorwahl.Nr = kategorie;
+        SeitenDurchgehen(nummern, doppelt);
+    }
+    const std::function<void()> aenderungen[] = {
+        [&] { w.MitGeblaese.Wert = 2; },
+        [&] { k.NLVVorh.Wert = k.DueseVorh.Wert = k.SKVVorh.Wert = k.ASDVorh.Wert = 2; },
+        [&] { w.RSSVorh.Wert = EDaten->RSSE[1].Vorh.Wert = EDaten->WTE[1].Vorh.Wert = 2; },
+        [&] { w.Check_Dampf.Wert = 2; },
+        [] { AktComData0.StaubereichEingabe.Nr = AktComData0.StaubereichEingabe.Nr == 1 ? 2 : 1; },
+    };
+    for (const auto& aenderung : aenderungen) {
+        aenderung();
         SeitenDurchgehen(nummern, doppelt);
     }
     ASSERT_GT(nummern.size(), 100u) << "the walk reached the input pages";
