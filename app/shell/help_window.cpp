@@ -17,6 +17,7 @@
 #include "common/text_table.h"
 #include "model/model_services.h"
 #include "model/shell_services.h"
+#include "model/units.h"
 #include "model/user_config.h"
 #include "platform/rtl/strings.h"
 #include "ui/data/selection_lists.h"
@@ -58,8 +59,9 @@ THilfeFeld FeldAngaben(const TMV& feld) {
     h.WertText = feld.Text();
     if (feld.Seite > 0 && f_SeiteDefiniert(feld.Seite)) h.LinkSeitenTitel = f_TextMehrzahl(AblaTab[feld.Seite].Titel);
     if (feld.Einh) h.Einheit = feld.Einh->Caption();
-    h.Min = feld.Min;
-    h.Max = feld.Max;
+    // The limits are kept in the base unit; the help shows them in the unit the field shows.
+    h.Min = f_InAnzeigeEinheit(feld.Einheitsgruppe, feld.EinheitVariante, feld.Min);
+    h.Max = f_InAnzeigeEinheit(feld.Einheitsgruppe, feld.EinheitVariante, feld.Max);
     return h;
 }
 

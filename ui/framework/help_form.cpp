@@ -41,7 +41,8 @@ TzqSpeedButton* Knopf(THilfeForm* form, std::string_view glyphe) {
 } // namespace
 
 void THilfeRichEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
-    if (key == VK_ESCAPE) {
+    // The help takes the focus when it opens, so the second F1 of the field help lands here.
+    if (key == VK_ESCAPE || key == VK_F1) {
         if (TForm* form = GetParentForm(this)) form->Close();
         return;
     }
@@ -135,7 +136,7 @@ THilfeForm::THilfeForm(TComponent* owner) : TzqForm(owner) {
 }
 
 void THilfeForm::KeyDown(std::uint16_t& key, TShiftState shift) {
-    if (key == VK_ESCAPE) {
+    if (key == VK_ESCAPE || key == VK_F1) {
         Close();
         // Closed once: the text area must not see the key as well.
         key = 0;

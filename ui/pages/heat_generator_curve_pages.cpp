@@ -302,16 +302,16 @@ void P_WerzDruckFelder(TzqForm* form, std::int32_t& zeile, std::int32_t c1, int 
                              if (!mitGeblaese) P_FlagsSetzen(w.PWG[s].Status, 1);
                              const double grenze = f_DruckObergrenze(n, s);
                              ZahlZeile(form, z, spalte, posCode, Tst[motor ? 1603 : 840], &w.PWG[s],
-                                       &w.PWG[partner], 0, grenze, 0, 10000, 6210, 6260, AllePWG);
+                                       &w.PWG[partner], 0, grenze, 0, 10000, 6264, 6260, AllePWG);
                              ZahlZeile(form, z, spalte, posCode, Tst[923], &w.HGV[s], &w.HGV[partner], 0,
-                                       grenze, 0, 10000, 6210, 6260, AlleHGV);
+                                       grenze, 0, 10000, 6264, 6260, AlleHGV);
                              for (int i = 1; i <= 2; ++i)
                                  WerzDruckBetragAnzeige[i].Wert = w.PWX[i].Wert;
                              WerzDruckBetragAnzeige[s].Status = 129;
                              betragZeile = z;
                              ZahlZeile(form, z, spalte, posCode, f_WaermeerzeugerText1287(n, 0),
                                        &WerzDruckBetragAnzeige[s], &WerzDruckBetragAnzeige[partner], 0,
-                                       grenze, 0, 10000, 6210, 6260, P_WerzDruckBetragGeaendert);
+                                       grenze, 0, 10000, 6264, 6260, P_WerzDruckBetragGeaendert);
                          });
 
     // The sign of the pressure in words, beside the magnitudes.
@@ -783,7 +783,7 @@ void P_WerzWTSeite(TzqForm* form) {
                       &t.dPBrutto[partner], -1e80, 1e8, -1e8, 1e8, 6661, 6260, P_WerzEingabeGeaendert);
             P_HalbeZeile(z);
             if (s == 2)
-                P_CheckFeld(form, z, stufenSpalte, "N.C", Tst[2300], &t.ZugBedarfKompensieren, {6034},
+                P_CheckFeld(form, z, stufenSpalte, "N.C", Tst[2300], &t.ZugBedarfKompensieren, {6662},
                             P_WerzEingabeGeaendert, {}, P_LeererRueckruf, Tst[2298], "", 0, "",
                             f_WerzStufe2Pruefen(n), 0);
         });

@@ -99,12 +99,12 @@ void P_GrundofenVorschlagAusloesen() {
 
 void P_GrundofenFeldZeilen(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, bool MitWirkungsgrad) {
     TWerzE& w = EDaten->WerzE[AktWerzNr];
-    P_ZahlFeld(form, zeile, spalte, "N.R.E", Tst[869], &w.QN[2], 0, 20, 0, 100, {6702, 6702}, {},
+    P_ZahlFeld(form, zeile, spalte, "N.R.E", Tst[869], &w.QN[2], 0, 20, 0, 100, {6702}, {},
                P_GrundofenGeaendert, {}, {}, "", "", 0, "", true, {}, 0, false);
     if (MitWirkungsgrad)
         P_ZahlFeld(form, zeile, spalte, "N.R.E", Tst[738], &w.Eta[2], 0.6, 0.8, 0, 1, {6212, 6703}, {},
                    P_GrundofenGeaendert, {}, {}, "", "", 0, "", true, {}, 0, false);
-    P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[319], &w.GO.Bauart, -1, Groesste, {6704, 6704}, {6704},
+    P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[319], &w.GO.Bauart, -1, Groesste, {6704}, {6704},
                   P_GrundofenGeaendert, {}, {}, "", "", 0, "", true, {}, 0, false);
 }
 
