@@ -516,7 +516,11 @@ void TForm1::SteuerelementeBauen() {
     OB->SetHint(rtl::FromUtf8("Onlinebestellungen ausführen"));
     OB->SetShowHint(true);
     OB->OnClick = [this](vcl::TObject*) { Befehl([this] { OnlineBestellungPruefen(); }); };
+    BS->SetHint("Bestelldaten");
+    BS->SetShowHint(true);
     BS->OnClick = dokument(TDokumentBefehl::Bestelldaten);
+    InBC->SetHint(rtl::FromUtf8("Artikelliste für BC erstellen"));
+    InBC->SetShowHint(true);
     InBC->OnClick = dokument(TDokumentBefehl::BCDatei);
 }
 
