@@ -19,6 +19,8 @@ TAktionServices Standard() {
     s.GrafikHinweiseZeigen = [](bool) {};
     s.LvbNetzUmschalten = [] {};
     s.AdressArtWechseln = [] {};
+    s.AdresseSpeichern = [] {};
+    s.AdresseLeeren = [](int) {};
     s.SeiteBlaettern = [](int) {};
     s.NaviSchritt = [](int) {};
     s.NaviListeAufbauen = [](int) {};

@@ -42,6 +42,11 @@ struct TAktionServices {
     // The kind of the second project address steps on, and the project page shows it
     // (`P_AdressSortierungWechseln`). Default: nothing, as a headless run has no project page.
     std::function<void()> AdressArtWechseln;
+    // The address shown on the address page goes into the user's address book
+    // (`P_AdresseSpeichern`); project address n is cleared and the page shown again
+    // (`P_AdresseLeeren`). Defaults: nothing, as a headless run has no address page.
+    std::function<void()> AdresseSpeichern;
+    std::function<void(int n)> AdresseLeeren;
 
     // The page history (-1 back, +1 forward, without a new entry) and the step navigation
     // (-1, +1, running the step). Defaults: nothing.

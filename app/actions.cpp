@@ -311,10 +311,13 @@ void Adresse(int aktion) {
     case 51:
         if (gesetzt) s.SeiteMitArgumentZeigen(28, AktAdresse);
         break;
+    case 52:
+        if (gesetzt) s.AdresseSpeichern();
+        break;
+    case 53:
+        if (gesetzt) s.AdresseLeeren(AktAdresse);
+        break;
     default:
-        // 52 stores the address in the user's address book and 53 clears the project
-        // address; both belong to the address pages, which are not built yet: nothing
-        // happens.
         break;
     }
     if (aktion != 52) s.SchalterUnten(aktion, false);

@@ -9,12 +9,14 @@
 #include "common/rich_text_transfer.h"
 #include "model/file_dialogs.h"
 #include "model/file_services.h"
+#include "model/project_files.h"
 #include "output/details/room_air_tables.h"
 #include "output/graphic/graphic_form.h"
 #include "output/graphic/graphic_services.h"
 #include "output/graphic/schematic.h"
 #include "output/printout/printout_composer.h"
 #include "platform/rtl/codepage.h"
+#include "ui/pages/address_book.h"
 #include "ui/pages/project_pages.h"
 #include "platform/rtl/files.h"
 #include "platform/vcl/dialogs.h"
@@ -185,6 +187,12 @@ void P_AktionenInstallieren() {
     s.GrafikHinweiseZeigen = GrafikHinweiseZeigen;
     s.LvbNetzUmschalten = [] { LvbNetzAnzeige = 3 - LvbNetzAnzeige; };
     s.AdressArtWechseln = P_AdressSortierungWechseln;
+    s.AdresseSpeichern = P_AdresseSpeichern;
+    s.AdresseLeeren = [](int n) {
+        P_AdresseLeeren(n);
+        P_SetzeGeaendert(true);
+        P_SeiteAktualisieren(false, nullptr);
+    };
     s.SeiteBlaettern = [](int richtung) { richtung < 0 ? f_SeiteZurueck(true) : f_SeiteVor(true); };
     s.NaviSchritt = [](int richtung) {
         richtung < 0 ? f_NaviSchrittZurueck(true, 0) : f_NaviSchrittVor(true, 0);

@@ -141,10 +141,21 @@ TForm24::TForm24(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     SetPosition(vcl::poScreenCenter);
     SetClientWidth(440);
     SetClientHeight(330);
+    const auto titel = [this](const char* name, const char* key, int left) {
+        auto* l = new vcl::TLabel(this);
+        l->SetName(name);
+        l->SetParent(this);
+        l->SetLeft(left);
+        l->SetTop(8);
+        l->SetCaption(Key(key));
+        return l;
+    };
+    LabelEintrag = titel("LabelEintrag", "#form24.label:Eintrag#", 10);
+    LabelSpeicherort = titel("LabelSpeicherort", "#form24.label:Speicherort#", 111);
     StringGrid1 = new vcl::TStringGrid(this);
     StringGrid1->SetName("StringGrid1");
     StringGrid1->SetParent(this);
-    StringGrid1->SetBounds(8, 8, 424, 270);
+    StringGrid1->SetBounds(8, 26, 424, 252);
     StringGrid1->SetColCount(2);
     StringGrid1->SetOptions(StringGrid1->Options().Include(vcl::goRowSelect));
     StringGrid1->OnDblClick = [this](vcl::TObject*) { PfadAendernClick(); };

@@ -60,6 +60,9 @@ class TForm24 : public vcl::TForm {
     std::array<std::string, kOrdnerEintraege> Schluessel;
     std::array<std::string, kOrdnerEintraege> Werte;
 
+    // The titles of the grid's two columns.
+    vcl::TLabel* LabelEintrag = nullptr;
+    vcl::TLabel* LabelSpeicherort = nullptr;
     vcl::TStringGrid* StringGrid1 = nullptr;
     vcl::TButton* AendernButton = nullptr;
     vcl::TButton* OkButton = nullptr;

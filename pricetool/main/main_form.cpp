@@ -516,7 +516,11 @@ void TForm1::SteuerelementeBauen() {
     OB->SetHint(rtl::FromUtf8("Onlinebestellungen ausführen"));
     OB->SetShowHint(true);
     OB->OnClick = [this](vcl::TObject*) { Befehl([this] { OnlineBestellungPruefen(); }); };
+    BS->SetHint("Bestelldaten");
+    BS->SetShowHint(true);
     BS->OnClick = dokument(TDokumentBefehl::Bestelldaten);
+    InBC->SetHint(rtl::FromUtf8("Artikelliste für BC erstellen"));
+    InBC->SetShowHint(true);
     InBC->OnClick = dokument(TDokumentBefehl::BCDatei);
 }
 
@@ -633,6 +637,14 @@ void TForm1::AbschnittsKnoepfeBauen() {
                     376, 182, &TForm1::AnzahlLoeschenClick);
     BitBtn4 = knopf("BitBtn4", Key("#form1.menue:Kunden&daten#"), "#form1.button.hint:Projektdaten bearbeiten#", 8,
                     412, 182, &TForm1::ProjektBearbClick);
+    PosButton = knopf("PosButton", "Pos", "#form1.button.hint:Positionsnummer automatisch vergeben#", 8, 448, 182,
+                      &TForm1::PosButtonClick);
+    such = new vcl::TEdit(this);
+    such->SetName("such");
+    such->SetParent(PanelLinks);
+    such->SetBounds(8, 480, 90, 24);
+    such->SetText("");
+    SButton = knopf("SButton", Key("#form1.Button:Artikelsuche#"), nullptr, 100, 480, 90, &TForm1::SClick);
     SetKeyPreview(true);
     OnKeyDown = [this](vcl::TObject*, std::uint16_t& taste, vcl::TShiftState shift) {
         TastenKuerzel(taste, shift);

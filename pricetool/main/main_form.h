@@ -193,6 +193,9 @@ class TForm1 : public vcl::TForm {
     // Carries a window's picture into the sketch file.
     vcl::TImage* ImageClipPicture = nullptr;
     vcl::TButton* BitBtn4 = nullptr;   // the project data
+    vcl::TButton* PosButton = nullptr; // numbers the positions
+    vcl::TEdit* such = nullptr;        // the article search's text
+    vcl::TButton* SButton = nullptr;   // the article search
     vcl::TButton* DimButton = nullptr; // the nominal-width change
     vcl::TLabel* LabelArtId = nullptr; // article number under the picture
     vcl::TLabel* LabelSystem = nullptr;
@@ -399,6 +402,12 @@ class TForm1 : public vcl::TForm {
     void NegativeAnzahlFragen();
     void AnzahlLoeschenClick();
     void BeiFragenClick();
+    // Button "Pos": the rows with a quantity of every section are numbered "<section>.<n>",
+    // the others lose their position.
+    void PosButtonClick();
+    // The article search: the first row whose description begins (first five characters)
+    // with the text of `such`, letter case ignored; more than five characters only warn.
+    void SClick();
 
     // ---- conditions and the price summary ---------------------------------------------
     // Discounts shown or hidden in every section of the project, which is written anew.

@@ -144,6 +144,57 @@ void TForm1::AnzahlLoeschenClick() {
     AbschnittRechnen(AktSatz().ObjektRabatt);
 }
 
+void TForm1::PosButtonClick() {
+    if (!ProjektOffen) return;
+    Erst_er();
+    for (int n = 1; n <= kAbschnittAnzahl; ++n) {
+        // The section number is the place in the list; moving on stores the section.
+        if (!IstFrei(AktAbschnitt) && AbschnittGeladen) {
+            Table1.Close();
+            Table1.DisableControls();
+            try {
+                Table1.Open();
+                int zaehler = 0;
+                for (Table1.First(); !Table1.Eof(); Table1.Next()) {
+                    Table1.Edit();
+                    const bool mitAnzahl = !rtl::Trim(Table1.FieldByName("ANZAHL").AsString()).empty();
+                    Table1.FieldByName("POSITION")
+                        .SetAsString(mitAnzahl ? rtl::IntToStr(n) + "." + rtl::IntToStr(++zaehler) : "");
+                }
+            } catch (...) {
+                Table1.EnableControls();
+                throw;
+            }
+            Table1.EnableControls();
+            Table1.First();
+            GridAnzeigen();
+        }
+        if (n < kAbschnittAnzahl) vor();
+    }
+    Erst_er();
+}
+
+void TForm1::SClick() {
+    if (!ProjektOffen) return;
+    const std::string text = rtl::AnsiUpperCase(such->Text());
+    if (text.size() > 5) {
+        vcl::ShowMessage(Uebersetzt("#unit1.showMsg:Bitte nur fünf Stellen eingeben#"));
+        return;
+    }
+    if (!Table1.Active()) return;
+    // A quantity typed into the row being edited is taken before the table moves.
+    DBGrid1->DatenUebernehmen();
+    // An empty text matches no row: the search ends on the last one.
+    Table1.First();
+    while (!Table1.Eof()) {
+        const std::string anfang = rtl::AnsiUpperCase(Table1.FieldByName("BEZEICH_1").AsString().substr(0, 5));
+        if (!text.empty() && anfang.find(text) != std::string::npos) break;
+        Table1.Next();
+    }
+    GridAnzeigen();
+    if (DBGrid1->Visible() && DBGrid1->CanFocus()) DBGrid1->SetFocus();
+}
+
 void TForm1::BeiFragenClick() {
     MeldungHinweis(Uebersetzt("#unit1.showMsg:Varo Info#"));
 }

@@ -156,6 +156,9 @@ TEST_F(Start, WithoutSettingsFileTheDefaultsCreateIt) {
     // An empty adm is "Varo intern": the "In BC" button and the wide grid columns.
     EXPECT_TRUE(f->Anwenderdaten.VaroIntern);
     EXPECT_TRUE(f->InBC->Visible());
+    // The order buttons say what they do.
+    EXPECT_EQ(f->InBC->Hint(), Key("Artikelliste für BC erstellen"));
+    EXPECT_EQ(f->BS->Hint(), "Bestelldaten");
     EXPECT_EQ(f->DBGrid1->ColWidths(1), 55);
     EXPECT_EQ(f->DBGrid1->ColWidths(5), 70);
     EXPECT_LE(GridBreite(*f), f->DBGrid1->Width() - 4 - 17); // the conditions still in view

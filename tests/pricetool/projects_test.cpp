@@ -986,3 +986,73 @@ TEST_F(Projekte, ASectionWhoseTableCannotBeShownKeepsItsStoredPositions) {
     EXPECT_EQ(zwei.Anzahl[1], "  3,00");
     EXPECT_EQ(zwei.ArtId[1], "11150002");
 }
+
+TEST_F(Projekte, PosNumbersTheRowsWithAQuantityOfEverySection) {
+    DialogEinsetzen();
+    NeuesProjekt();
+    Setzen(1, "ANZAHL", "  2,00");
+    Setzen(2, "POSITION", "7.7"); // a row without quantity loses its old position
+    Setzen(3, "ANZAHL", "  1,00");
+    f->AbschnittRechnen("0,00");
+    dialoge = {Manuell("Zwei", 0, 2)};
+    f->AbschnittNeu1->Click();
+    Setzen(1, "ANZAHL", "  1,00");
+    f->AbschnittRechnen("0,00");
+    dialoge = {Manuell("Drei", 0, 2)};
+    f->AbschnittNeu1->Click();
+    ASSERT_EQ(f->ListBox1->ItemIndex(), 2);
+    Setzen(2, "ANZAHL", "  4,00");
+    Setzen(4, "ANZAHL", "  1,00");
+    Setzen(5, "ANZAHL", "  3,00");
+    // The second section ends without quantities.
+    f->Zurueck1->Click();
+    ASSERT_EQ(f->ListBox1->ItemIndex(), 1);
+    Setzen(1, "ANZAHL", "");
+
+    f->PosButton->Click();
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(Feld(1, "POSITION"), "1.1");
+    EXPECT_EQ(Feld(2, "POSITION"), "");
+    EXPECT_EQ(Feld(3, "POSITION"), "1.2");
+    const TAbschnittSatz eins = Satz(1), zwei = Satz(2), drei = Satz(3);
+    ASSERT_EQ(eins.PosAnzahl, 2);
+    EXPECT_EQ(eins.Position[1], "1.1");
+    EXPECT_EQ(eins.Position[2], "1.2");
+    EXPECT_EQ(zwei.PosAnzahl, 0);
+    // The section number is its place in the list: the third section counts from 3.1.
+    ASSERT_EQ(drei.PosAnzahl, 3);
+    EXPECT_EQ(drei.Position[1], "3.1");
+    EXPECT_EQ(drei.Position[2], "3.2");
+    EXPECT_EQ(drei.Position[3], "3.3");
+}
+
+TEST_F(Projekte, TheArticleSearchFindsTheFirstRowBeginningWithTheText) {
+    NeuesProjekt();
+    // Hand-made descriptions: the search looks at the first five characters only.
+    Setzen(1, "BEZEICH_1", "xxxxAB Rohr");
+    Setzen(2, "BEZEICH_1", "xAbcd Bogen");
+    Setzen(3, "BEZEICH_1", "Abdeckung");
+    const int letzte = f->Table1.RecordCount();
+    ASSERT_GT(letzte, 3);
+    // The grid row the search leaves selected (row 0 holds the titles).
+    const auto gefunden = [&](const std::string& text) {
+        f->such->SetText(text);
+        f->SButton->Click();
+        return f->DBGrid1->Row();
+    };
+    texte.clear();
+    EXPECT_EQ(gefunden("ab"), 2);
+    EXPECT_EQ(f->Table1.FieldByName("BEZEICH_1").AsString(), "xAbcd Bogen");
+    EXPECT_EQ(gefunden("ABD"), 3);
+    // Beyond the fifth character, and an empty text, nothing matches: the last row.
+    EXPECT_EQ(gefunden("Rohr"), letzte);
+    EXPECT_EQ(gefunden(""), letzte);
+    EXPECT_TRUE(texte.empty());
+    // Six characters only warn.
+    f->Table1.First();
+    f->such->SetText("abcdef");
+    f->SButton->Click();
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0], Key("Bitte nur fünf Stellen eingeben"));
+    EXPECT_EQ(f->Table1.FieldByName("BEZEICH_1").AsString(), "xxxxAB Rohr");
+}

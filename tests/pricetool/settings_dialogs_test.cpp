@@ -198,6 +198,10 @@ TEST_F(Einstellungsdialoge, FolderOptionsChangeFoldersAndProgramsAndWriteTheFull
 
     std::vector<std::string> zeilen;
     ordnerOptionen = [&](TForm24& d) {
+        // The two columns carry their titles.
+        EXPECT_EQ(d.LabelEintrag->Caption(), "Eintrag");
+        EXPECT_EQ(d.LabelSpeicherort->Caption(), "Speicherort");
+        EXPECT_TRUE(d.LabelEintrag->Visible());
         for (int r = 0; r < kOrdnerEintraege; ++r)
             zeilen.push_back(d.StringGrid1->Cells(0, r) + "|" + d.StringGrid1->Cells(1, r));
         // Row 0, the price tool's folder, is not changed.

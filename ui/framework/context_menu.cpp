@@ -26,6 +26,7 @@
 #include "platform/vcl/richedit.h"
 #include "platform/vcl/stdctrls.h"
 #include "ui/data/selection_lists.h"
+#include "ui/framework/editor_form.h"
 #include "ui/framework/field_controls.h"
 #include "ui/framework/field_engine.h"
 #include "ui/framework/field_items.h"
@@ -638,9 +639,22 @@ void TKontextMenu::DoPopup(TObject* sender) {
         P_MenuePunkt(*this, z, AdresseHatText(b), Einzahl(129), [](TComponent*) { Aktion(53); });
         P_MenueTrenner(*this, z);
     }
-    if (memo && !hilfeText && f && static_cast<TComponent*>(f->Memo()) == c) {
-        P_MenuePunkt(*this, z, true, Einzahl(1170), [](TComponent*) { Aktion(62); });
-        P_MenuePunkt(*this, z, !rtl::Trim(memo->Text()).empty(), Einzahl(1905), [](TComponent*) { Aktion(63); });
+    if (memo && !hilfeText) {
+        // A field's memo reads and writes the note file, an editor of the text editor
+        // window its own kind of file; other memos offer the items without an action.
+        int oeffnen = 0;
+        if (f && static_cast<TComponent*>(f->Memo()) == c) {
+            oeffnen = 62;
+        } else if (const auto* editor = dynamic_cast<const TEditor*>(c)) {
+            static constexpr int EditorOeffnen[EditorAnzahl] = {64, 66, 68, 75};
+            if (editor->Modus >= 0 && editor->Modus < EditorAnzahl) oeffnen = EditorOeffnen[editor->Modus];
+        }
+        P_MenuePunkt(*this, z, true, Einzahl(1170), [oeffnen](TComponent*) {
+            if (oeffnen > 0) Aktion(oeffnen);
+        });
+        P_MenuePunkt(*this, z, !rtl::Trim(memo->Text()).empty(), Einzahl(1905), [oeffnen](TComponent*) {
+            if (oeffnen > 0) Aktion(oeffnen + 1);
+        });
         P_MenueTrenner(*this, z);
     }
     if (rich && !hilfeText) {

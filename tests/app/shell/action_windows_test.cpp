@@ -10,6 +10,10 @@
 #include "output/graphic/graphic_services.h"
 #include "platform/vcl/dialogs.h"
 #include "tests/app/shell/start_fixture.h"
+#include "common/terminology.h"
+#include "common/text_table.h"
+#include "ui/framework/context_menu.h"
+#include "ui/framework/editor_form.h"
 
 #include <gtest/gtest.h>
 
@@ -102,4 +106,38 @@ TEST_F(AktionsFenster, ClosingTheMainWindowRunsTheEnd) {
     EXPECT_EQ(Fenster.size(), 1u);
     EXPECT_TRUE(ProgrammEndet);
     EXPECT_TRUE(rtl::FileExists(cfg));
+}
+
+TEST_F(AktionsFenster, AnEditorsContextMenuOpensAndSavesItsOwnKindOfFile) {
+    P_AktiviereAktion(122, false);
+    TVCLForm* fenster = f_VCLForm();
+    ASSERT_NE(fenster, nullptr);
+    ASSERT_TRUE(fenster->Visible());
+    TEditor* editor = fenster->AktEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetText("Ausdruck");
+    TKontextMenu& menue = *f_KontextMenu();
+    const auto punkt = [&](int eintrag) -> vcl::TMenuItem* {
+        menue.SetPopupComponent(editor);
+        menue.DoPopup(&menue);
+        const std::string text = f_TextEinzahl(Tst[eintrag]);
+        for (int i = 1; i <= 20; ++i)
+            if (menue.Punkte[i]->Visible() && menue.Punkte[i]->Caption() == text) return menue.Punkte[i];
+        return nullptr;
+    };
+    std::vector<std::string> dialoge;
+    vt::SetDialogResponder([&](vcl::TCommonDialog& d) {
+        const bool speichern = dynamic_cast<vcl::TSaveDialog*>(&d) != nullptr;
+        const auto& dialog = dynamic_cast<vcl::TOpenDialog&>(d);
+        dialoge.push_back(std::string(speichern ? "speichern " : "oeffnen ") + dialog.DefaultExt());
+        return false;
+    });
+    for (const int eintrag : {1170, 1905}) {
+        vcl::TMenuItem* item = punkt(eintrag);
+        ASSERT_NE(item, nullptr) << eintrag;
+        ASSERT_TRUE(item->Enabled()) << eintrag;
+        item->Click();
+    }
+    EXPECT_EQ(dialoge, (std::vector<std::string>{"oeffnen rtf", "speichern rtf"}));
+    fenster->Close();
 }

@@ -44,6 +44,9 @@
 #include "ui/pages/junction_pages.h"
 #include "ui/pages/page_services.h"
 #include "ui/pages/project_pages.h"
+#include "ui/pages/address_book.h"
+#include "ui/data/list_values.h"
+#include "platform/rtl/files.h"
 
 #include <gtest/gtest.h>
 
@@ -261,6 +264,54 @@ TEST_F(InstallierteDienste, TheAddressItemsOfTheContextMenuReachTheOutputAndTheO
     punkt(126)->Click();
     EXPECT_EQ(f_EinstellungLesen(win::HKEY_CURRENT_USER, schluessel, "Start", ""), "True");
     UserCfg.AdrUeNaArt.Nr = 1;
+}
+
+TEST_F(InstallierteDienste, AnAddressIsStoredInTheAddressBookAndClearedFromTheContextMenu) {
+    TAdresse& adr = EDaten->AdrE.SubAdresse[1];
+    adr.Id.Text.clear();
+    adr.Item[1].Text = "Familie Muster";
+    adr.Item[4].Text = "Hauptstr. 1";
+    adr.Item[5].Text = "12345 Musterstadt";
+    P_ZeigeSeite(23, false, false, nullptr, 0, -1, -1, -1);
+    TMV* feld = FeldZu(23, &adr.Item[1]);
+    ASSERT_NE(feld, nullptr);
+    P_FeldFokussieren(f_SeitenForm(23), feld);
+    TKontextMenu& menue = *f_KontextMenu();
+    const auto punkt = [&](int eintrag) -> vcl::TMenuItem* {
+        menue.SetPopupComponent(static_cast<vcl::TComponent*>(feld->Edit()));
+        menue.DoPopup(&menue);
+        const std::string text = f_TextEinzahl(Tst[eintrag]);
+        for (int i = 1; i <= 20; ++i)
+            if (menue.Punkte[i]->Visible() && menue.Punkte[i]->Caption() == text) return menue.Punkte[i];
+        return nullptr;
+    };
+
+    // "Adresse speichern" shows the address page; its save button writes the address book.
+    vcl::TMenuItem* speichern = punkt(134);
+    ASSERT_NE(speichern, nullptr);
+    speichern->Click();
+    ASSERT_EQ(f_AktuelleSeite(), 28);
+    P_AdresseSpeichernAktion();
+    const std::string buch = f_BenutzerListenPfad("User_ADR.csv");
+    std::string inhalt;
+    ASSERT_TRUE(rtl::ReadFileBytes(buch, inhalt)) << buch;
+    EXPECT_NE(inhalt.find("Familie Muster"), std::string::npos) << inhalt;
+    EXPECT_NE(inhalt.find("12345 Musterstadt"), std::string::npos) << inhalt;
+
+    // "Adresse löschen" empties the project address and marks the project changed.
+    P_ZeigeSeite(23, false, false, nullptr, 0, -1, -1, -1);
+    feld = FeldZu(23, &adr.Item[1]);
+    ASSERT_NE(feld, nullptr);
+    P_FeldFokussieren(f_SeitenForm(23), feld);
+    P_SetzeGeaendert(false);
+    vcl::TMenuItem* loeschen = punkt(129);
+    ASSERT_NE(loeschen, nullptr);
+    ASSERT_TRUE(loeschen->Enabled());
+    loeschen->Click();
+    EXPECT_TRUE(adr.Item[1].Text.empty());
+    EXPECT_TRUE(adr.Item[4].Text.empty());
+    EXPECT_TRUE(adr.Item[5].Text.empty());
+    EXPECT_TRUE(Geaendert);
 }
 
 TEST_F(InstallierteDienste, TheExchangeFilesAnnularGapMaterialReachesTheChimneysElements) {
