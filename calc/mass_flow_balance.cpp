@@ -29,6 +29,7 @@ constexpr double Grenze = 0.05;         // Pa, as the convergence test
 constexpr double Untergrenze = 0.01;    // of the stage flow, for an operated heat generator
 constexpr double Regularisierung = 0.1; // of the stage flow, where a derivative vanishes at rest
 constexpr double Differenz = 1e-3;      // of the stage flow, for the slopes by differences
+constexpr double QuerAbRuhe = 0.01;     // of the stage flow, within which a slope is taken across rest
 constexpr int OhneFortschritt = 12;     // steps
 constexpr int DifferenzenMax = 2;       // slopes by differences per system
 constexpr int Runden = 8;               // rounds of single balances where the steps stall
@@ -210,10 +211,12 @@ void SteigungenDifferenzen(int V, const std::function<void()>& Gehen, const TVek
     for (int k = 0; k < A.N; ++k) {
         // Away from the operated heat generator's lowest flow.
         double h = A.Aktiv[k] && u[k] - Differenz < Untergrenze ? Differenz : -Differenz;
-        // Near rest the balance of a heat generator out of operation lies flat, with small
-        // humps where the gas in its pipes changes with the direction of flow: its slope
-        // is taken across rest, as far on the other side.
-        if (!A.Aktiv[k] && std::fabs(u[k]) < Regularisierung)
+        // Right at rest the balance of a heat generator out of operation lies flat, with
+        // small humps where the gas in its pipes changes with the direction of flow: its
+        // slope is taken across rest, as far on the other side. Further off rest the curve
+        // is smooth and bends strongly towards rest: a slope taken across it there was a
+        // third of the true one, the steps overshot and stalled.
+        if (!A.Aktiv[k] && std::fabs(u[k]) < QuerAbRuhe)
             h = -u[k] - (u[k] < 0 ? -Regularisierung : Regularisierung);
         A.UPlan = u;
         A.UPlan[k] += h;
@@ -366,6 +369,9 @@ bool SekantenRunden(int V, const std::function<void()>& Gehen) {
     const auto groesstes = [N](const TVektor& x) { return Groesstes(x, N); };
     for (int r = 0; r < SekantenRundenMax && !(groesstes(F) <= Grenze); ++r) {
         for (int k = 0; k < N; ++k) {
+            // A balance already held to half the tolerance costs two walks and gains
+            // nothing; should the others' moves push it off, the next round takes it.
+            if (std::fabs(F[k]) <= Grenze / 2) continue;
             double x0 = u[k], f0 = F[k];
             // The balance falls as the flow grows.
             double x1 = x0 + (f0 > 0 ? 0.02 : -0.02);

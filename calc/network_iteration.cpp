@@ -470,9 +470,10 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
         I.ZugMangel = f_Kleiner(I.PZVorh - I.PL, W.Zugbedarf[e]) ? 1 : 0;
     } else {
         I.PZVorh = Iterationsschritt == 1 ? 1e10 : blk.Seg[c].PZVorh;
-        double m = f_MassenstromNeu(V, n, e, aktiv);
-        double geplant = 0;
-        if (f_AbgleichMassenstrom(n, geplant)) m = geplant;
+        // The step control's flow where it plans one: the iteration's own secant is then not
+        // needed, and it is started afresh with the next system.
+        double m = 0;
+        if (!f_AbgleichMassenstrom(n, m)) m = f_MassenstromNeu(V, n, e, aktiv);
         P_AbgleichVorgabe(n, m);
         // A heat generator out of operation lets the chimney push flue gas back through it
         // where the draught at its connection is below its room's air pressure.
