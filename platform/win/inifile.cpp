@@ -72,7 +72,7 @@ public:
         if (s.empty() || k.empty() || HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
         if (s.find(']') != std::string::npos || k.find('=') != std::string::npos || k.front() == '[' || k.front() == ';')
             return false;
-        std::string text = k + "=" + Stored(value);
+        std::string text = k + "=" + value;
         const std::size_t header = FindSection(s);
         if (header == npos) {
             if (!lines_.empty() && !rtl::Trim(lines_.back().text).empty()) lines_.push_back(Classify(""));
@@ -141,12 +141,6 @@ private:
         }
         l.text = std::move(text);
         return l;
-    }
-
-    // Reading trims a value and takes one pair of quotes off it: a value that would lose
-    // either is written in quotes, so it reads back as written (older readers do the same).
-    static std::string Stored(const std::string& v) {
-        return Unquote(rtl::Trim(v)) == v ? v : "\"" + v + "\"";
     }
 
     static std::string Unquote(std::string v) {
