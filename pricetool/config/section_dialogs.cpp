@@ -196,6 +196,8 @@ TForm3::TForm3(TComponent* AOwner) : TForm(AOwner) {
     Label1->SetCaption(Key("#form3.label:Bezeichnung des Abschnitts#"));
     ComboBox1 = CreateControl<TComboBox>(this, "ComboBox1", 16, 30, 220, 24);
     ComboBox1->Items().SetSorted(true);
+    // The project file keeps 254 characters of a name: no more can be typed, so none are cut unseen.
+    ComboBox1->SetMaxLength(254);
     SpeedButton1 = CreateControl<TSpeedButton>(this, "SpeedButton1", 240, 30, 24, 24);
     SpeedButton1->SetHint(Key("#form3.hint:Bezeichnung in die Liste aufnehmen#"));
     SpeedButton2 = CreateControl<TSpeedButton>(this, "SpeedButton2", 266, 30, 24, 24);

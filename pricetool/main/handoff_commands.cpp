@@ -107,8 +107,15 @@ bool TForm1::OfenixUebergabe() {
 
     const std::string projekt = OfenixProjektdatei(IniLesen("PATH", "projektpathmivo"), ProjektDatei);
     ErgebnisseLoeschen(schnittstelle);
-    AnfrageSchreiben(schnittstelle, Abschnitte[1], projekt, SchalterAn(IniLesen("general", "tessy")),
-                     mitFeger ? &ZazezAdresse : nullptr);
+    const std::vector<std::string> abgeschnitten = AnfrageSchreiben(
+        schnittstelle, Abschnitte[1], projekt, SchalterAn(IniLesen("general", "tessy")), mitFeger ? &ZazezAdresse : nullptr);
+    if (!abgeschnitten.empty()) {
+        std::string liste;
+        for (const std::string& t : abgeschnitten) liste += "\r\n" + t;
+        const char* const warnung =
+            "#unit1.OfenixUebergabe:Diese Angaben kommen in MIVO - OFENIX nur bis vor // oder drei Leerzeichen und | an#";
+        MeldungWarnung(Uebersetzt(warnung) + liste);
+    }
     const TWarteErgebnis lauf =
         ProgrammStartenUndWarten(win::TStartInfo(ofenix, {}, ofenixOrdner, win::SW_SHOWMAXIMIZED));
     SchnittstelleSchreiben(schnittstelle, "Interface", "Aktiv", "Nein");

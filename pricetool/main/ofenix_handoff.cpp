@@ -126,29 +126,39 @@ void ErgebnisseLoeschen(const std::string& datei) {
     if (geaendert) ini.UpdateFile();
 }
 
-void AnfrageSchreiben(const std::string& datei, const TAbschnittSatz& satz1, const std::string& projektdatei,
-                      bool tessy, const zazez::TZazezAdresse* feger) {
+std::vector<std::string> AnfrageSchreiben(const std::string& datei, const TAbschnittSatz& satz1,
+                                          const std::string& projektdatei, bool tessy,
+                                          const zazez::TZazezAdresse* feger) {
     win::TIniFile ini(datei);
     const auto& z = satz1.Zeilen;
+    std::vector<std::string> abgeschnitten;
+    // Ofenix reads a value only up to its comment marks.
+    const auto text = [&ini, &abgeschnitten](const char* sektion, const char* schluessel, const std::string& wert) {
+        if (wert.find("//") != std::string::npos || wert.find("   |") != std::string::npos)
+            abgeschnitten.push_back(wert);
+        ini.WriteString(sektion, schluessel, wert);
+    };
     ini.WriteString("Interface", "Schnittstelle", "VARO");
     if (tessy) ini.WriteString("Interface", "Schnittstelle", "VAROTES");
     ini.WriteString("Interface", "Aktiv", "Ja");
     ini.WriteString("Interface", "Projektdatei", projektdatei);
-    ini.WriteString("Projekt", "Bearbeiter", z[2]);
-    ini.WriteString("Projekt", "Datum", z[3]);
-    const auto adresse = [&ini](const char* sektion, const std::string& name1, const std::string& name2,
-                                const std::string& str, const std::string& plz, const std::string& ort) {
-        ini.WriteString(sektion, "Name1", name1);
-        ini.WriteString(sektion, "Name2", name2);
-        ini.WriteString(sektion, "Str", str);
-        ini.WriteString(sektion, "PLZ", plz);
-        ini.WriteString(sektion, "Ort", ort);
+    text("Projekt", "Bearbeiter", z[2]);
+    text("Projekt", "Datum", z[3]);
+    const auto adresse = [&text](const char* sektion, const std::string& name1, const std::string& name2,
+                                 const std::string& str, const std::string& plz, const std::string& ort) {
+        text(sektion, "Name1", name1);
+        text(sektion, "Name2", name2);
+        text(sektion, "Str", str);
+        text(sektion, "PLZ", plz);
+        text(sektion, "Ort", ort);
     };
-    adresse("EMPF", z[4], z[5], z[6], rtl::Copy(z[7], 1, 5), rtl::Copy(z[7], 7, 30));
     if (feger)
         adresse("EMPF", "VORO", rtl::Copy(feger->Vorname + " " + feger->Nachname, 1, 61), feger->Strasse,
                 feger->PLZ, feger->Ort);
+    else
+        adresse("EMPF", z[4], z[5], z[6], rtl::Copy(z[7], 1, 5), rtl::Copy(z[7], 7, 30));
     adresse("Standort", z[10], z[11], z[12], rtl::Copy(z[13], 1, 5), rtl::Copy(z[13], 7, 30));
+    return abgeschnitten;
 }
 
 bool OfenixHatGeantwortet(const std::string& datei) {

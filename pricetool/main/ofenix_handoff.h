@@ -42,9 +42,11 @@ std::string OfenixProjektdatei(const std::string& projektpathmivo, const std::st
 // Removes the result sections an earlier run left, so that only this run's answer is read.
 void ErgebnisseLoeschen(const std::string& datei);
 // Writes the request key by key: [Interface], [Projekt], [EMPF] from text lines of record
-// 1 (again from the sweep address when one is given) and [Standort].
-void AnfrageSchreiben(const std::string& datei, const TAbschnittSatz& satz1, const std::string& projektdatei,
-                      bool tessy, const zazez::TZazezAdresse* feger);
+// 1 (or from the sweep address when one is given) and [Standort]. Returns the texts
+// Ofenix cannot take whole: it reads a value only up to a "//" or "   |".
+std::vector<std::string> AnfrageSchreiben(const std::string& datei, const TAbschnittSatz& satz1,
+                                          const std::string& projektdatei, bool tessy,
+                                          const zazez::TZazezAdresse* feger);
 // Ofenix wrote its result into the file.
 bool OfenixHatGeantwortet(const std::string& datei);
 

@@ -18,6 +18,7 @@
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/program_start.h"
 #include "pricetool/main/project_data_dialog.h"
+#include "pricetool/main/section_record.h"
 #include "pricetool/main/settings_file.h"
 
 #include "platform/db/table.h"
@@ -429,6 +430,14 @@ TEST_F(Konfigurator, TheSectionDialogListsSystemsWidthsHelpAndNames) {
         EXPECT_FALSE(d.SystemUnveraendert);
         EXPECT_EQ(d.ComboBoxDN->Items().Count(), 3);
         EXPECT_NE(d.Memo1->Text().find("Doppelwandiges Abgassystem"), std::string::npos);
+        // A typed name is what the project file keeps: 254 characters.
+        d.ComboBox1->SetText("");
+        d.ComboBox1->SetFocus();
+        vcl::testing::TypeText(std::string(300, 'n'), d.ComboBox1);
+        EXPECT_EQ(d.ComboBox1->Text(), std::string(254, 'n'));
+        TAbschnittSatz satz;
+        satz.Name = d.ComboBox1->Text();
+        EXPECT_EQ(AbschnittSatzLesen(AbschnittSatzSchreiben(satz)).Name, satz.Name);
         d.ComboBox1->SetText("Kamin Nord");
         d.SpeedButton1->Click();
         d.Edit2->SetText("5,5");

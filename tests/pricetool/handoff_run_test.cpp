@@ -176,6 +176,21 @@ TEST_F(Uebergabe, OfenixFindsTheRequestAndItsAnswerBuildsTheChimney) {
     EXPECT_FALSE(f->OfenixUebergabe());
 }
 
+// Ofenix reads a value of the request only up to "//" or three blanks and "|": a customer
+// line holding either is named before Ofenix starts, not cut unseen.
+TEST_F(Uebergabe, ALineOfenixCannotTakeWholeIsNamedBeforeTheStart) {
+    f->Abschnitte[1].Zeilen[5] = "Web http://ofenbau-kurz.de";
+    f->Abschnitte[1].Zeilen[12] = "Am Hang 3   | Einfahrt hinten";
+    Ofenix(Antwort(kPositiv));
+    knoepfe = {"No"};
+    EXPECT_TRUE(f->OfenixUebergabe());
+    const std::string warnung =
+        Ansi("Diese Angaben kommen in MIVO - OFENIX nur bis vor // oder drei Leerzeichen und | an") +
+        "\r\nWeb http://ofenbau-kurz.de\r\nAm Hang 3   | Einfahrt hinten";
+    EXPECT_EQ(texte, (std::vector<std::string>{kFrage, warnung}));
+    EXPECT_EQ(gebaut, std::vector<std::string>{"13 12,50 200"});
+}
+
 TEST_F(Uebergabe, AnAnswerOfAnEarlierRunIsNotTakenForThisOne) {
     ASSERT_TRUE(rtl::WriteFileBytes(schnittstelle,
                                     "[Interface]\r\nAktiv=Nein\r\n[Ergebnis]\r\nErgebnis=POS\r\n"

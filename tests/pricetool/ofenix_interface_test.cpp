@@ -8,10 +8,14 @@
 #include "tests/app/exchange_project.h"
 
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/win/inifile.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -95,6 +99,68 @@ TEST_F(BeideSeiten, TarifoTakesOfenixsResultIntoAChimney) {
     EXPECT_EQ(n.Meldungen.front().rfind("Die Berechnung ist negativ", 0), 0u);
     // The stored copy reads the same verdict.
     EXPECT_FALSE(tarifo::ErgKopieAuswerten(win::TIniFile(datei)).Positiv);
+}
+
+// Seeded random text lines of every character a user can type into Tarifo's customer and
+// site lines (umlauts, sharp s, euro sign, the ini file's own separators, quotes, empty
+// and full-length lines) arrive in Ofenix as Tarifo wrote them; by the format, blanks at a
+// value's ends do not count.
+TEST_F(BeideSeiten, RandomAddressLinesArriveInOfenixAsTyped) {
+    const std::string zeichen = std::string(" aZ09-.,;=[]\"'#&/\\") + "\xE4\xF6\xFC\xC4\xDF\x80\xE9";
+    std::mt19937 zufall(13384);
+    const auto text = [&](std::size_t max) {
+        std::size_t n = zufall() % (max + 1);
+        if (zufall() % 4 == 0) n = (zufall() & 1) ? 0 : max;
+        std::string t;
+        for (std::size_t i = 0; i < n; ++i) t += zeichen[zufall() % zeichen.size()];
+        return t;
+    };
+    ofenix::TAdrE& a = ofenix::EDaten->AdrE;
+    for (int runde = 0; runde < 60; ++runde) {
+        SCOPED_TRACE(runde);
+        for (int z : {2, 3, 4, 5, 6, 10, 11, 12}) satz.Zeilen[z] = text(80);
+        // Post code and town share a line: five characters, a blank, the town.
+        for (int z : {7, 13}) satz.Zeilen[z] = (text(5) + "00000").substr(0, 5) + " " + text(30);
+        for (int b = 1; b <= 2; ++b)
+            for (int i = 1; i <= 5; ++i) a.SubAdresse[b].Item[i].Text = "alt";
+        a.Sachbearbeiter.Text = a.Tagesdatum.Text = "alt";
+        // Now and then a line with a comment mark of the format.
+        for (int z : {2, 4, 12})
+            if (zufall() % 6 == 0) satz.Zeilen[z].insert(zufall() % (satz.Zeilen[z].size() + 1), zufall() & 1 ? "//" : "   |");
+        const std::vector<std::string> abgeschnitten =
+            tarifo::AnfrageSchreiben(datei, satz, root + "/Meier.ofp", false, nullptr);
+        ASSERT_TRUE(ofenix::f_AustauschDateiEinlesen(datei, "", ""));
+        // Ofenix takes a value up to its comment marks, without blanks at its ends; an empty
+        // value gives nothing, so the field keeps what it held. A value that loses a part is
+        // one Tarifo names.
+        std::vector<std::string> gekuerzt;
+        const auto gelesen = [&gekuerzt](const std::string& geschrieben) {
+            const std::string t = geschrieben.substr(0, std::min(geschrieben.find("//"), geschrieben.find("   |")));
+            if (t.size() < geschrieben.size()) gekuerzt.push_back(geschrieben);
+            return rtl::Trim(t);
+        };
+        const auto erwartet = [&gelesen](const std::string& geschrieben) {
+            const std::string t = gelesen(geschrieben);
+            return t.empty() ? std::string("alt") : t;
+        };
+        for (const auto& [block, zeile] : {std::pair{1, 4}, std::pair{2, 10}}) {
+            SCOPED_TRACE(block);
+            const auto& item = a.SubAdresse[block].Item;
+            EXPECT_EQ(item[1].Text, erwartet(satz.Zeilen[zeile]));
+            EXPECT_EQ(item[2].Text, erwartet(satz.Zeilen[zeile + 1]));
+            EXPECT_EQ(item[4].Text, erwartet(satz.Zeilen[zeile + 2]));
+            const std::string plz = gelesen(satz.Zeilen[zeile + 3].substr(0, 5));
+            const std::string ort = gelesen(satz.Zeilen[zeile + 3].substr(6));
+            const std::string zeile5 = plz.empty() ? "alt" : plz;
+            EXPECT_EQ(item[5].Text, ort.empty() ? zeile5 : zeile5 + " " + ort);
+        }
+        EXPECT_EQ(a.Sachbearbeiter.Text, erwartet(satz.Zeilen[2]));
+        EXPECT_EQ(a.Tagesdatum.Text, erwartet(satz.Zeilen[3]));
+        std::sort(gekuerzt.begin(), gekuerzt.end());
+        std::vector<std::string> genannt = abgeschnitten;
+        std::sort(genannt.begin(), genannt.end());
+        EXPECT_EQ(genannt, gekuerzt);
+    }
 }
 
 } // namespace

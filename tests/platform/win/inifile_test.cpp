@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,41 @@ TEST_F(WinIni, FirstWriteCreatesTheFileAndValuesRoundTrip) {
         ASSERT_TRUE(ini.WriteString("ofenix", "v", values[i]));
         EXPECT_EQ(ini.ReadString("ofenix", "v", "<default>"), expected[i]) << values[i];
     }
+}
+
+// Seeded random values of every character a user can type on one line, written by both
+// kinds of ini file and read back by the other: separators, comment and section marks and
+// quotes inside a value stay; only blanks at its ends and one pair of quotes around it go,
+// as the profile rules say.
+TEST_F(WinIni, RandomValuesReadBackByTheProfileRules) {
+    const std::string zeichen = std::string(" =;[]\"'#\\/aZ09") + "\xE4\xF6\xFC\xDF\x80\xC4";
+    const auto regel = [](std::string v) {
+        while (!v.empty() && v.front() == ' ') v.erase(0, 1);
+        while (!v.empty() && v.back() == ' ') v.pop_back();
+        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+        return v;
+    };
+    std::mt19937 zufall(1252);
+    int unveraendert = 0;
+    for (int i = 0; i < 400; ++i) {
+        std::string wert;
+        const std::size_t n = zufall() % 12;
+        for (std::size_t j = 0; j < n; ++j) wert += zeichen[zufall() % zeichen.size()];
+        const std::string key = "k" + std::to_string(i % 17);
+        SCOPED_TRACE("[" + wert + "]");
+        if (i % 2 == 0) {
+            TIniFile ini(path_);
+            ASSERT_TRUE(ini.WriteString("Sektion", key, wert));
+        } else {
+            TMemIniFile mem(path_);
+            ASSERT_TRUE(mem.WriteString("Sektion", key, wert));
+            mem.UpdateFile();
+        }
+        EXPECT_EQ(TMemIniFile(path_).ReadString("Sektion", key, "<fehlt>"), regel(wert));
+        EXPECT_EQ(TIniFile(path_).ReadString("Sektion", key, "<fehlt>"), regel(wert));
+        unveraendert += regel(wert) == wert;
+    }
+    EXPECT_GT(unveraendert, 300); // most values hold no blank or quote at their ends
 }
 
 TEST_F(WinIni, WritesThatTheFileCannotHoldAreRefused) {

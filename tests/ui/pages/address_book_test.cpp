@@ -9,6 +9,7 @@
 #include "model/caption_texts.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
+#include "platform/rtl/strings.h"
 #include "platform/vcl/testing.h"
 #include "tests/ui/pages/pages_fixture.h"
 #include "ui/data/list_values.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -268,6 +270,44 @@ TEST_F(Adressbuch, AnEntryIsTakenOverIntoTheAddressOfTheOpenAddressPage) {
     EXPECT_EQ(Adr(4).Item[1].Text, "Firma; Zweig");
     EXPECT_EQ(AktDatenForm, daten0);
     EXPECT_EQ(daten0->Seite, 22);
+}
+
+// Seeded random addresses with every character a user can type (umlauts, sharp s, euro
+// sign, the book's separator ";", brackets, quotes, blanks, line breaks in the note, empty
+// and long texts): stored into the book and taken over into an empty address, every line,
+// the name and the note come back as typed; the take-over drops blanks at a text's ends.
+TEST_F(Adressbuch, RandomAddressesComeBackFromTheBookAsTyped) {
+    const std::string zeichen = std::string(" aZ09-.,;=[]\"'#&/\\") + "\xE4\xF6\xFC\xC4\xDF\x80\xE9";
+    std::mt19937 zufall(2014);
+    const auto text = [&](std::size_t max) {
+        std::size_t n = zufall() % (max + 1);
+        if (zufall() % 4 == 0) n = (zufall() & 1) ? 0 : max;
+        std::string t;
+        for (std::size_t i = 0; i < n; ++i) t += zeichen[zufall() % zeichen.size()];
+        return t;
+    };
+    for (int runde = 0; runde < 25; ++runde) {
+        SCOPED_TRACE(runde);
+        rtl::DeleteFile(datei);
+        TAdresse& quelle = Adr(1);
+        quelle.Id.Text = "Name " + text(60);
+        for (TString& zeile : quelle.Item) zeile.Text = text(80);
+        quelle.Notiz.Text = text(40) + "\r\n" + text(40) + "\r\n\r\n" + text(40);
+        Speichern(1);
+        ASSERT_EQ(Zeilen().size(), 1u);
+
+        TAdresse& ziel = Adr(2);
+        ziel.Id.Text.clear();
+        for (TString& zeile : ziel.Item) zeile.Text.clear();
+        ziel.Notiz.Text.clear();
+        AktAdressNr = 2;
+        Zeigen(27);
+        ASSERT_TRUE(Waehlen(daten2, &BenutzerListenAuswahl, 1));
+        EXPECT_EQ(ziel.Id.Text, quelle.Id.Text);
+        for (int i = quelle.Item.Low; i <= quelle.Item.High; ++i)
+            EXPECT_EQ(rtl::Trim(ziel.Item[i].Text), rtl::Trim(quelle.Item[i].Text)) << "line " << i;
+        EXPECT_EQ(rtl::Trim(ziel.Notiz.Text), rtl::Trim(quelle.Notiz.Text));
+    }
 }
 
 TEST_F(Adressbuch, RemovingEntriesKeepsTheOthersAsTheyWereStored) {

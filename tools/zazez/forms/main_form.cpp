@@ -54,6 +54,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), folder_(mivo_ofenix_tools::P
         Beschriftung(this, f.caption, f.left, f.top + 3);
         f.edit = CreateControl<TEdit>(this, f.name, f.left + 90, f.top, f.width, 24);
         f.edit->Font().SetStyle({fsBold});
+        // The file keeps 30 characters a field: no more can be typed, so none are cut unseen.
+        f.edit->SetMaxLength(static_cast<int>(FeldLaenge));
     }
     Edit8 = CreateControl<TEdit>(this, "Edit8", 490, 134, 60, 24);
     Edit8->SetVisible(false);
