@@ -1,0 +1,160 @@
+// The language of what the pages show in the started program: every page that has a builder,
+// walked in English, shows no German word, and walked in German no English one. Words are
+// matched whole against short lists of words that belong to one language only; a text that
+// does not pass through the text table is what such a word gives away.
+#include "app/actions.h"
+#include "app/shell/settings_pages.h"
+#include "calc/calc_state.h"
+#include "model/common_data.h"
+#include "model/project_record.h"
+#include "model/user_config.h"
+#include "platform/rtl/codepage.h"
+#include "tests/app/shell/start_fixture.h"
+#include "tests/calc/boiler_project.h"
+#include "ui/framework/base_form.h"
+#include "ui/framework/page_controls.h"
+#include "ui/framework/page_display.h"
+#include "ui/framework/page_table.h"
+#include "ui/framework/value_field.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+using namespace ofenix;
+
+namespace {
+
+// Words that no English text of the program holds, and letters English does not use (cp1252
+// umlauts and sharp s).
+const std::set<std::string> NurDeutsch = {
+    "und", "oder", "der", "die", "das", "des", "dem", "den", "ein", "eine", "einer", "nicht", "mit", "ohne",
+    "kein", "keine", "ist", "sind", "bei", "zur", "zum", "vom", "Feuchter", "Trockener", "Dampf",
+    "Massenstrom", "Betriebsvolumenstrom", "Abgas", "Schornstein",
+    "Leitung", "Luft", "Seite", "Projekt", "Benutzer", "Einstellungen", "Sprache", "Begriffe", "Termin",
+    "Ebene", "Wand", "Schacht", "Dicke", "Breite", "Tiefe", "Wert", "Werte", "Druck", "Ja", "Nein",
+};
+// Words that no German text of the program holds.
+const std::set<std::string> NurEnglisch = {
+    "the", "and", "of", "with", "without", "not", "is", "are", "for", "users", "user", "set", "page",
+    "flue", "chimney", "height", "pressure", "settings", "language", "output", "input", "appliance",
+    "connecting", "piece", "wall", "thickness", "Yes", "No",
+};
+
+bool HatUmlaut(const std::string& text) {
+    for (unsigned char c : text)
+        if (c == 0xE4 || c == 0xF6 || c == 0xFC || c == 0xC4 || c == 0xD6 || c == 0xDC || c == 0xDF) return true;
+    return false;
+}
+
+// The first word of `text` that is in `woerter`, or "".
+std::string FremdesWort(const std::string& text, const std::set<std::string>& woerter) {
+    std::string wort;
+    auto buchstabe = [](unsigned char c) { return std::isalpha(c) || c >= 0xC0; };
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && buchstabe(static_cast<unsigned char>(text[i]))) {
+            wort += text[i];
+            continue;
+        }
+        if (woerter.count(wort)) return wort;
+        wort.clear();
+    }
+    return "";
+}
+
+class SeitenSprache : public apptest::StartTest {
+  protected:
+    void SetUp() override {
+        StartTest::SetUp();
+        ASSERT_TRUE(Starten());
+    }
+    void TearDown() override {
+        P_RechenZustandZuruecksetzen();
+        StartTest::TearDown();
+    }
+
+    // Shows every page with a builder and records each text a visible label, field caption,
+    // field value or grid cell shows that fails `fremd`, once per text with its first page.
+    void SeitenDurchgehen(const std::function<std::string(const std::string&)>& fremd) {
+        for (int s = 1; s <= SeiteLetzte; ++s) {
+            if (!f_SeiteDefiniert(s) || !AblaTab[s].Aufbau || AblaTab[s].Aufbau == &P_LeereSeiteAufbauen) continue;
+            P_ZeigeSeite(s, false, true, nullptr, 0, -1, -1, -1);
+            TzqForm* form = f_SeitenForm(s);
+            if (!form) continue;
+            auto pruefen = [&](const std::string& text) {
+                ++geprueft;
+                // The maker's own address is a proper name.
+                if (text.find("Mivo") != std::string::npos) return;
+                const std::string wort = fremd(text);
+                if (!wort.empty() && !funde.count(text)) funde.emplace(text, std::to_string(s) + " [" + wort + "]");
+            };
+            for (int i = 1; i <= form->Texte.Benutzt; ++i)
+                if (form->Texte[i]->Visible()) pruefen(form->Texte[i]->Caption());
+            for (int i = 1; i <= form->Felder.Benutzt; ++i) {
+                const TMV* feld = form->Felder[i];
+                if (!feld->FeldSichtbar) continue;
+                pruefen(P_FeldText(*feld));
+                pruefen(feld->Text());
+                if (feld->Einh && feld->EinheitSichtbar) pruefen(feld->Einh->Caption());
+            }
+            for (int i = 1; i <= form->Gitter.Benutzt; ++i) {
+                const TDGrid* g = form->Gitter[i];
+                if (!g->Visible()) continue;
+                for (const auto& spalte : g->Zellen)
+                    for (const auto& zelle : spalte) pruefen(zelle.Inhalt);
+            }
+        }
+    }
+
+    // The pages of the new project, then of a calculated boiler plant, and again after
+    // changes that bring rows of their own (kinds of heat generator, fan, steam).
+    void AllesDurchgehen(const std::function<std::string(const std::string&)>& fremd) {
+        SeitenDurchgehen(fremd);
+        calctest::P_Kesselanlage(1);
+        P_AktiviereAktion(20, true);
+        SeitenDurchgehen(fremd);
+        TWerzE& w = EDaten->WerzE[1];
+        for (std::int32_t kategorie : {10, 20, 30, 52, 58, 80, 91, 100, 70}) {
+            w.Hersteller.Nr = w.Typ.Nr = 0;
+            w.Kategorie.Nr = w.KategorieVorwahl.Nr = kategorie;
+            SeitenDurchgehen(fremd);
+        }
+        w.MitGeblaese.Wert = 2;
+        w.Check_Dampf.Wert = 2;
+        SeitenDurchgehen(fremd);
+        AktComData1.AltermV.Nr = 2; // volume flow in place of mass flow
+        SeitenDurchgehen(fremd);
+    }
+
+    std::string Liste() const {
+        std::string s;
+        for (const auto& [text, wo] : funde) s += "\n  page " + wo + ": " + rtl::ToUtf8(text, 1252);
+        return s;
+    }
+
+    std::map<std::string, std::string> funde;
+    int geprueft = 0;
+};
+
+TEST_F(SeitenSprache, InEnglishNoPageShowsAGermanWord) {
+    UserCfg.Sprache.Nr = 2;
+    P_SpracheGeaendert();
+    AllesDurchgehen([](const std::string& text) {
+        if (HatUmlaut(text)) return std::string("umlaut");
+        return FremdesWort(text, NurDeutsch);
+    });
+    ASSERT_GT(geprueft, 2000) << "the walk reached the pages";
+    EXPECT_EQ(Liste(), "") << "German texts on English pages";
+}
+
+TEST_F(SeitenSprache, InGermanNoPageShowsAnEnglishWord) {
+    AllesDurchgehen([](const std::string& text) { return FremdesWort(text, NurEnglisch); });
+    ASSERT_GT(geprueft, 2000) << "the walk reached the pages";
+    EXPECT_EQ(Liste(), "") << "English texts on German pages";
+}
+
+} // namespace
