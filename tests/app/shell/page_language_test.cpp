@@ -36,7 +36,7 @@ const std::set<std::string> NurDeutsch = {
     "kein", "keine", "ist", "sind", "bei", "zur", "zum", "vom", "Feuchter", "Trockener", "Dampf",
     "Massenstrom", "Betriebsvolumenstrom", "Abgas", "Schornstein",
     "Leitung", "Luft", "Seite", "Projekt", "Benutzer", "Einstellungen", "Sprache", "Begriffe", "Termin",
-    "Ebene", "Wand", "Schacht", "Dicke", "Breite", "Tiefe", "Wert", "Werte", "Druck", "Ja", "Nein",
+    "Ebene", "Wand", "Schacht", "Dicke", "Breite", "Tiefe", "Wert", "Werte", "Druck", "Rost", "Brennfl", "Feuerraum", "Ja", "Nein",
 };
 // Words that no German text of the program holds.
 const std::set<std::string> NurEnglisch = {
@@ -77,8 +77,8 @@ class SeitenSprache : public apptest::StartTest {
         StartTest::TearDown();
     }
 
-    // Shows every page with a builder and records each text a visible label, field caption,
-    // field value or grid cell shows that fails `fremd`, once per text with its first page.
+    // Shows every page with a builder and records each caption or hint of a visible control,
+    // field caption, field value or grid cell that fails `fremd`, once per text with its first page.
     void SeitenDurchgehen(const std::function<std::string(const std::string&)>& fremd) {
         for (int s = 1; s <= SeiteLetzte; ++s) {
             if (!f_SeiteDefiniert(s) || !AblaTab[s].Aufbau || AblaTab[s].Aufbau == &P_LeereSeiteAufbauen) continue;
@@ -92,14 +92,20 @@ class SeitenSprache : public apptest::StartTest {
                 const std::string wort = fremd(text);
                 if (!wort.empty() && !funde.count(text)) funde.emplace(text, std::to_string(s) + " [" + wort + "]");
             };
-            for (int i = 1; i <= form->Texte.Benutzt; ++i)
-                if (form->Texte[i]->Visible()) pruefen(form->Texte[i]->Caption());
+            // Every visible control's caption and hint (labels, buttons, pictures, panels).
+            std::function<void(vcl::TControl*)> steuerelement = [&](vcl::TControl* c) {
+                if (!c->Visible()) return;
+                pruefen(c->Caption());
+                pruefen(c->Hint());
+                if (auto* w = dynamic_cast<vcl::TWinControl*>(c))
+                    for (int i = 0; i < w->ControlCount(); ++i) steuerelement(w->Controls(i));
+            };
+            for (int i = 0; i < form->ControlCount(); ++i) steuerelement(form->Controls(i));
             for (int i = 1; i <= form->Felder.Benutzt; ++i) {
                 const TMV* feld = form->Felder[i];
                 if (!feld->FeldSichtbar) continue;
                 pruefen(P_FeldText(*feld));
                 pruefen(feld->Text());
-                if (feld->Einh && feld->EinheitSichtbar) pruefen(feld->Einh->Caption());
             }
             for (int i = 1; i <= form->Gitter.Benutzt; ++i) {
                 const TDGrid* g = form->Gitter[i];
