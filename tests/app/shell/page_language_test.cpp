@@ -3,6 +3,8 @@
 // matched whole against short lists of words that belong to one language only; a text that
 // does not pass through the text table is what such a word gives away.
 #include "app/actions.h"
+#include "app/shell/main_form.h"
+#include "app/shell/menu_table.h"
 #include "app/shell/settings_pages.h"
 #include "calc/calc_state.h"
 #include "model/common_data.h"
@@ -24,6 +26,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace ofenix;
 
@@ -161,6 +165,84 @@ TEST_F(SeitenSprache, InGermanNoPageShowsAnEnglishWord) {
     AllesDurchgehen([](const std::string& text) { return FremdesWort(text, NurEnglisch); });
     ASSERT_GT(geprueft, 2000) << "the walk reached the pages";
     EXPECT_EQ(Liste(), "") << "English texts on German pages";
+}
+
+// The visible captions of the main menu and its sub-menus, in menu order.
+std::vector<std::string> MenueTexte() {
+    std::vector<std::string> texte;
+    std::function<void(const vcl::TMenuItem&)> sammeln = [&](const vcl::TMenuItem& m) {
+        for (int i = 0; i < m.Count(); ++i) {
+            const vcl::TMenuItem* item = m.Items(i);
+            if (!item->Visible()) continue;
+            if (!item->IsLine()) texte.push_back(item->Caption());
+            sammeln(*item);
+        }
+    };
+    sammeln(HauptForm->HauptMenu->Items());
+    return texte;
+}
+
+std::string FremdeMenueTexte(const std::set<std::string>& woerter, bool umlaute) {
+    std::string funde;
+    for (const std::string& t : MenueTexte())
+        if (!FremdesWort(t, woerter).empty() || (umlaute && HatUmlaut(t))) funde += "\n  " + rtl::ToUtf8(t, 1252);
+    return funde;
+}
+
+// The visible item of that caption and the caption of the visible item before it in its menu.
+std::pair<bool, std::string> MenuePunktUndVorgaenger(const std::string& caption) {
+    std::function<const vcl::TMenuItem*(const vcl::TMenuItem&)> suchen = [&](const vcl::TMenuItem& m) {
+        for (int i = 0; i < m.Count(); ++i) {
+            const vcl::TMenuItem* item = m.Items(i);
+            if (!item->Visible()) continue;
+            if (item->Caption() == caption) return item;
+            if (const vcl::TMenuItem* tiefer = suchen(*item)) return tiefer;
+        }
+        return static_cast<const vcl::TMenuItem*>(nullptr);
+    };
+    const vcl::TMenuItem* item = suchen(HauptForm->HauptMenu->Items());
+    if (!item) return {false, ""};
+    const vcl::TMenuItem* elter = item->Parent();
+    std::string vorher;
+    for (int i = elter->IndexOf(item) - 1; i >= 0 && vorher.empty(); --i)
+        if (elter->Items(i)->Visible()) vorher = elter->Items(i)->Caption();
+    return {true, vorher};
+}
+
+class MenueSprache : public apptest::StartTest {
+  protected:
+    // Starts with `argument`, then switches to English, German, English and German: items of
+    // the German program only ("Wo finde ich ...?", the manual) go in English and come back in
+    // German, in the place a German start gives them; no item keeps the other language.
+    void HinUndZurueck(const std::string& argument) {
+        ASSERT_TRUE(Starten({argument}));
+        ASSERT_NE(HauptForm, nullptr);
+        ASSERT_NE(HauptForm->HauptMenu, nullptr);
+        const std::string woFinde = "Wo finde ich ...?";
+        for (int sprache : {2, 1, 2, 1}) {
+            SCOPED_TRACE(sprache);
+            UserCfg.Sprache.Nr = sprache;
+            P_SpracheGeaendert();
+            P_MenueAktualisieren();
+            const auto [da, vorher] = MenuePunktUndVorgaenger(woFinde);
+            if (sprache == 2) {
+                EXPECT_EQ(FremdeMenueTexte(NurDeutsch, true), "") << "German menu items in English";
+                EXPECT_FALSE(da);
+            } else {
+                EXPECT_EQ(FremdeMenueTexte(NurEnglisch, false), "") << "English menu items in German";
+                EXPECT_TRUE(da);
+                EXPECT_EQ(vorher, "Einstellungen");
+            }
+        }
+    }
+};
+
+TEST_F(MenueSprache, StartedInGermanTheMenuFollowsTheLanguageSwitchedTo) {
+    HinUndZurueck("/L1");
+}
+
+TEST_F(MenueSprache, StartedInEnglishTheMenuFollowsTheLanguageSwitchedTo) {
+    HinUndZurueck("/L2");
 }
 
 } // namespace
