@@ -6,6 +6,11 @@
 #include "app/shell/main_form.h"
 #include "app/shell/menu_table.h"
 #include "app/shell/settings_pages.h"
+#include "app/shell/start_pages.h"
+#include "app/command_line.h"
+#include "app/update_check.h"
+#include "common/settings.h"
+#include "platform/rtl/datetime.h"
 #include "calc/calc_state.h"
 #include "model/common_data.h"
 #include "model/project_record.h"
@@ -243,6 +248,70 @@ TEST_F(MenueSprache, StartedInGermanTheMenuFollowsTheLanguageSwitchedTo) {
 
 TEST_F(MenueSprache, StartedInEnglishTheMenuFollowsTheLanguageSwitchedTo) {
     HinUndZurueck("/L2");
+}
+
+class AssistentSprache : public apptest::StartTest {
+  protected:
+    void TearDown() override {
+        AssistentGezeigt = false;
+        UpdateStand = UpdateNichtGeprueft;
+        StartZufall = 0;
+        InteraktiverModus = interaktiv;
+        StartTest::TearDown();
+    }
+    const bool interaktiv = InteraktiverModus;
+};
+
+// The start page's assistant speaks the user's language: the first start of a new version,
+// the seminars and the greetings of the seasons, Christmas and the new year.
+TEST_F(AssistentSprache, TheAssistantsMessagesAreInTheLanguageOfTheUser) {
+    ASSERT_TRUE(Starten());
+    UpdateStand = UpdateNichtGeprueft;
+    StartZufall = 0.5;
+    InteraktiverModus = true;
+    struct Fall {
+        int nr, jahr, monat, tag;
+        const char* version; // the version last started
+        const char* seminar; // "" no seminar message yet, "heute" one today
+    };
+    const Fall faelle[] = {
+        {11, 2026, 6, 18, "9.8.6", "heute"}, {201, 2026, 6, 18, nullptr, ""},
+        {301, 2026, 3, 21, nullptr, "heute"}, {302, 2026, 6, 21, nullptr, "heute"},
+        {303, 2026, 9, 21, nullptr, "heute"}, {304, 2026, 12, 21, nullptr, "heute"},
+        {311, 2026, 12, 24, nullptr, "heute"}, {312, 2026, 12, 30, nullptr, "heute"},
+    };
+    for (int sprache : {2, 1}) {
+        UserCfg.Sprache.Nr = sprache;
+        P_SpracheGeaendert();
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::to_string(sprache) + " " + std::to_string(f.nr));
+            const rtl::TDateTime datum = rtl::EncodeDate(f.jahr, f.monat, f.tag);
+            f_EinstellungSchreiben(win::HKEY_CURRENT_USER, OfenixSchluessel, "Version",
+                                   f.version ? f.version : ProgrammVersionText);
+            f_EinstellungSchreiben(win::HKEY_CURRENT_USER, OfenixSchluessel, "Seminar",
+                                   *f.seminar ? std::to_string(f_TagesNummer(datum)) : "");
+            AssistentGezeigt = false;
+            ASSERT_EQ(f_AssistentMeldungWaehlenAm(datum), f.nr);
+            const std::string texte = Assistent.Titel + " " + Assistent.Text + " " + Assistent.Button1Text;
+            EXPECT_NE(Assistent.Text.find_first_not_of("/ "), std::string::npos);
+            EXPECT_EQ(Assistent.Text.find("%%"), std::string::npos) << Assistent.Text;
+            if (sprache == 2) {
+                EXPECT_FALSE(HatUmlaut(texte)) << rtl::ToUtf8(texte, 1252);
+                EXPECT_EQ(FremdesWort(texte, NurDeutsch), "") << rtl::ToUtf8(texte, 1252);
+            } else {
+                EXPECT_EQ(FremdesWort(texte, NurEnglisch), "") << texte;
+            }
+        }
+        // The placeholders are filled: the new version's number, the year of the greeting.
+        f_EinstellungSchreiben(win::HKEY_CURRENT_USER, OfenixSchluessel, "Version", "9.8.6");
+        AssistentGezeigt = false;
+        ASSERT_EQ(f_AssistentMeldungWaehlenAm(rtl::EncodeDate(2026, 6, 18)), 11);
+        EXPECT_NE(Assistent.Text.find(" " + ProgrammVersionText + "."), std::string::npos) << Assistent.Text;
+        AssistentGezeigt = false;
+        ASSERT_EQ(f_AssistentMeldungWaehlenAm(rtl::EncodeDate(2026, 12, 30)), 312);
+        EXPECT_NE(Assistent.Text.find(" 2027"), std::string::npos) << Assistent.Text;
+        EXPECT_NE(Assistent.Text.find("//"), std::string::npos) << "line breaks as the assistant area reads them";
+    }
 }
 
 } // namespace
