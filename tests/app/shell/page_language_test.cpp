@@ -214,6 +214,22 @@ std::pair<bool, std::string> MenuePunktUndVorgaenger(const std::string& caption)
     return {true, vorher};
 }
 
+// Captions and hints of the main window's visible controls (toolbars, status bar).
+std::string FremdeFensterTexte(const std::set<std::string>& woerter, bool umlaute, int* texte = nullptr) {
+    std::string funde;
+    std::function<void(vcl::TControl*)> pruefen = [&](vcl::TControl* c) {
+        if (!c->Visible()) return;
+        for (const std::string& t : {c->Caption(), c->Hint()}) {
+            if (texte && !t.empty()) ++*texte;
+            if (!FremdesWort(t, woerter).empty() || (umlaute && HatUmlaut(t))) funde += "\n  " + rtl::ToUtf8(t, 1252);
+        }
+        if (auto* w = dynamic_cast<vcl::TWinControl*>(c))
+            for (int i = 0; i < w->ControlCount(); ++i) pruefen(w->Controls(i));
+    };
+    for (int i = 0; i < HauptForm->ControlCount(); ++i) pruefen(HauptForm->Controls(i));
+    return funde;
+}
+
 class MenueSprache : public apptest::StartTest {
   protected:
     // Starts with `argument`, then switches to English, German, English and German: items of
@@ -223,6 +239,9 @@ class MenueSprache : public apptest::StartTest {
         ASSERT_TRUE(Starten({argument}));
         ASSERT_NE(HauptForm, nullptr);
         ASSERT_NE(HauptForm->HauptMenu, nullptr);
+        int texte = 0;
+        FremdeFensterTexte({}, false, &texte);
+        ASSERT_GT(texte, 20) << "the toolbars show their texts";
         const std::string woFinde = "Wo finde ich ...?";
         for (int sprache : {2, 1, 2, 1}) {
             SCOPED_TRACE(sprache);
@@ -232,9 +251,11 @@ class MenueSprache : public apptest::StartTest {
             const auto [da, vorher] = MenuePunktUndVorgaenger(woFinde);
             if (sprache == 2) {
                 EXPECT_EQ(FremdeMenueTexte(NurDeutsch, true), "") << "German menu items in English";
+                EXPECT_EQ(FremdeFensterTexte(NurDeutsch, true), "") << "German toolbar texts in English";
                 EXPECT_FALSE(da);
             } else {
                 EXPECT_EQ(FremdeMenueTexte(NurEnglisch, false), "") << "English menu items in German";
+                EXPECT_EQ(FremdeFensterTexte(NurEnglisch, false), "") << "English toolbar texts in German";
                 EXPECT_TRUE(da);
                 EXPECT_EQ(vorher, "Einstellungen");
             }
