@@ -1,6 +1,7 @@
 #include "components/tiled_stove.h"
 
 #include "common/numbers.h"
+#include "common/text_table.h"
 #include "components/flue_gas_properties.h"
 #include "components/generator_access.h"
 #include "components/heat_generator_defaults.h"
@@ -256,45 +257,23 @@ bool f_GrundofenFeuerraumRichtig(int Werz) {
 void P_GrundofenBrennflaecheText(int Werz, std::string& Text) {
     const TGOBerechnung& b = BerechnungLesen(Werz);
     const double afr = werz::E(Werz).GO.AFR.Wert;
-    if (f_Kleiner(afr, b.AFRMin))
-        Text = "Die Brennfl\xE4"
-               "che ist zu klein";
-    else if (f_Groesser(afr, b.AFRMax))
-        Text = "Die Brennfl\xE4"
-               "che ist zu gro\xDF";
-    else
-        Text = "Die Brennfl\xE4"
-               "che ist richtig ausgelegt.";
+    Text = Tst[f_Kleiner(afr, b.AFRMin) ? 2272 : f_Groesser(afr, b.AFRMax) ? 2273 : 2275];
 }
 
 void P_GrundofenHoeheText(int Werz, std::string& Text) {
     const TGOBerechnung& b = BerechnungLesen(Werz);
     const double zfr = werz::E(Werz).GO.zFR.Wert;
-    if (f_Kleiner(zfr, b.zFRMin))
-        Text = "Die Feuerraumh\xF6he ist zu klein ausgelegt.";
-    else if (f_Groesser(zfr, b.zFRMax))
-        Text = "Die Feuerraumh\xF6he ist zu gro\xDF ausgelegt.";
-    else
-        Text = "Die Feuerraumh\xF6he ist richtig ausgelegt.";
+    Text = Tst[f_Kleiner(zfr, b.zFRMin) ? 2276 : f_Groesser(zfr, b.zFRMax) ? 2277 : 2279];
 }
 
 void P_GrundofenRostText(int Werz, std::string& Text) {
     const TGOBerechnung& b = BerechnungLesen(Werz);
     const double aro = werz::E(Werz).GO.ARo.Wert;
-    if (f_Kleiner(aro, b.ARoMin))
-        Text = "Die Rostfl\xE4"
-               "che ist zu klein ausgelegt.";
-    else if (f_Groesser(aro, b.ARoMax))
-        Text = "Die Rostfl\xE4"
-               "che ist zu gro\xDF ausgelegt.";
-    else
-        Text = "Die Rostfl\xE4"
-               "che ist richtig ausgelegt.";
+    Text = Tst[f_Kleiner(aro, b.ARoMin) ? 2280 : f_Groesser(aro, b.ARoMax) ? 2281 : 2282];
 }
 
 void P_GrundofenFeuerraumText(int Werz, std::string& Text) {
-    Text = f_GrundofenFeuerraumRichtig(Werz) ? "Der Feuerraum des Grundofens ist richtig ausgelegt."
-                                             : "Der Feuerraum des Grundofens ist nicht richtig ausgelegt.";
+    Text = Tst[f_GrundofenFeuerraumRichtig(Werz) ? 2286 : 2287];
 }
 
 } // namespace ofenix

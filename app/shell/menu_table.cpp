@@ -384,6 +384,27 @@ void Uebernehmen(THauptMenuItem& item, const TMenueEintrag& e) {
     item.Aktiv = e.Aktiv;
 }
 
+vcl::TMenuItem* Elter(THauptForm* h, int k, int j, int i) {
+    if (j == 0 && i == 0) return &h->HauptMenu->Items();
+    return i > 0 ? h->MenuItems[k][j][0] : h->MenuItems[k][0][0];
+}
+
+// Puts a new item into its parent after the nearest earlier item of the table that exists,
+// so an item that comes with a language change stands where a start in that language puts it.
+void Einfuegen(THauptForm* h, int k, int j, int i, THauptMenuItem* item) {
+    vcl::TMenuItem* elter = Elter(h, k, j, i);
+    if (!elter) return;
+    const THauptMenuItem* vorher = nullptr;
+    if (j == 0 && i == 0) {
+        for (int n = k - 1; n >= 1 && !vorher; --n) vorher = h->MenuItems[n][0][0];
+    } else if (i > 0) {
+        for (int n = i - 1; n >= 1 && !vorher; --n) vorher = h->MenuItems[k][j][n];
+    } else {
+        for (int n = j - 1; n >= 1 && !vorher; --n) vorher = h->MenuItems[k][n][0];
+    }
+    elter->Insert(vorher ? elter->IndexOf(vorher) + 1 : 0, item);
+}
+
 } // namespace
 
 void P_HauptMenueAufbauen() {
@@ -396,13 +417,7 @@ void P_HauptMenueAufbauen() {
             for (int k = 1; k <= MenueAnzahl; ++k) {
                 const TMenueEintrag e = f_MenueEintrag(k, j, i);
                 if (e.Caption.empty()) continue;
-                vcl::TMenuItem* elter = nullptr;
-                if (j == 0 && i == 0)
-                    elter = &h->HauptMenu->Items();
-                else if (i > 0)
-                    elter = h->MenuItems[k][j][0];
-                else
-                    elter = h->MenuItems[k][0][0];
+                vcl::TMenuItem* elter = Elter(h, k, j, i);
                 auto* item = new THauptMenuItem(h);
                 Uebernehmen(*item, e);
                 item->SetEnabled(true);
@@ -415,18 +430,29 @@ void P_HauptMenueAufbauen() {
 
 void P_MenueAktualisieren() {
     THauptForm* h = HauptForm;
-    if (!h) return;
+    if (!h || !h->HauptMenu) return;
     // Page titles name components by the project's terms, which follow its appliances (a
     // solid fuel makes the flue a chimney); relabelled first, the page items use the same
     // words as the headings above them.
     P_SeitenTabelleAufbauen(false);
-    for (int k = 1; k <= MenueAnzahl; ++k) {
+    // Which items exist depends on the language and the edition: after a change an item
+    // that no longer applies is hidden, one that now applies is made (parents first).
+    for (int i = 0; i <= MenueUnterpunkte; ++i) {
         for (int j = 0; j <= MenueZeilen; ++j) {
-            for (int i = 0; i <= MenueUnterpunkte; ++i) {
+            for (int k = 1; k <= MenueAnzahl; ++k) {
                 THauptMenuItem* item = h->MenuItems[k][j][i];
-                if (!item) continue;
                 const TMenueEintrag e = f_MenueEintrag(k, j, i);
-                if (e.Caption.empty()) continue;
+                if (e.Caption.empty()) {
+                    if (item) item->SetVisible(false);
+                    continue;
+                }
+                if (!item) {
+                    item = new THauptMenuItem(h);
+                    Uebernehmen(*item, e);
+                    h->MenuItems[k][j][i] = item;
+                    Einfuegen(h, k, j, i, item);
+                }
+                item->SetVisible(true);
                 item->SetCaption(e.Caption);
                 item->Aktiv = e.Aktiv;
                 item->SetEnabled(e.Enabled);

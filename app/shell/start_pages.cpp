@@ -85,6 +85,14 @@ std::string Ersetzt(std::string text, const std::string& wert) {
     return text;
 }
 
+// An assistant text of the text table with "%%1" and "%%2" filled in and its line breaks
+// written "//" as the assistant area reads them (the table's preparation turns "//" into line ends).
+std::string AssistentText(int eintrag, const std::string& eins = "", const std::string& zwei = "") {
+    std::string text = rtl::StringReplace(Tst[eintrag], "\r\n", "//", rtl::rfReplaceAll);
+    text = rtl::StringReplace(text, "%%1", eins, rtl::rfReplaceAll);
+    return rtl::StringReplace(text, "%%2", zwei, rtl::rfReplaceAll);
+}
+
 int Zahl(const std::string& text, int standard) {
     const std::string t = rtl::Trim(text);
     if (t.empty()) return standard;
@@ -313,10 +321,10 @@ int f_AssistentMeldungWaehlenAm(rtl::TDateTime heute) {
     switch (nr) {
     case 11:
         a.Bild = "lotse";
-        a.Titel = "[@F+]Gl\xFC" "ckwunsch!";
-        a.Text = "Hier ist " + titel + " in der neuen Version " + ProgrammVersionText + ".";
+        a.Titel = "[@F+]" + AssistentText(2302);
+        a.Text = AssistentText(2303, titel, ProgrammVersionText);
         a.Button1Glyphe = "SB_Info";
-        a.Button1Text = "Versionsprotokoll ansehen";
+        a.Button1Text = AssistentText(2304);
         a.Button1Aktion = 100;
         break;
     case 111:
@@ -345,37 +353,35 @@ int f_AssistentMeldungWaehlenAm(rtl::TDateTime heute) {
     case 201:
         a.Banner = "mivo_seminare";
         a.Bild = "seminar";
-        a.Titel = j >= 2007 ? "[@F+]Auch in Ihrer N\xE4he:" : "[@F+]NEU. Jetzt auch in Ihrer N\xE4he:";
-        a.Text = "Grund-, Leistungs- und Erweiterungskurse//zum Thema Schornsteinberechnung und EN 13384.";
+        a.Titel = "[@F+]" + AssistentText(j >= 2007 ? 2305 : 2306);
+        a.Text = AssistentText(2307);
         a.Button1Glyphe = "SB_Internet";
-        a.Button1Text = "Aktuelle Termine im Internet";
+        a.Button1Text = AssistentText(2326);
         a.Button1Aktion = 93;
         break;
     case 301:
         a.Bild = "jz_fruehling";
-        a.Text = "//Der Winter ist vorbei.//Jetzt kann es Fr\xFChling werden!";
+        a.Text = AssistentText(2328);
         break;
     case 302:
         a.Bild = "jz_sommer";
-        a.Text = "//Der Sommer hat begonnen!//L\xE4nger als heute werden die Tage nicht.";
+        a.Text = AssistentText(2329);
         break;
     case 303:
         a.Bild = "jz_herbst";
-        a.Text = "//Der Herbst hat begonnen,//und das Jahr ist schon fast wieder vorbei!";
+        a.Text = AssistentText(2331);
         break;
     case 304:
         a.Bild = "jz_winter";
-        a.Text = "//Der Winter hat begonnen!//Wir w\xFCnschen Ihnen: Schnee und Rodel gut!";
+        a.Text = AssistentText(2332);
         break;
     case 311:
         a.Bild = "weihnacht";
-        a.Text = "//Ein frohes und besinnliches Weihnachtsfest " + std::to_string(j) + " w\xFCnscht Ihnen//Ihr " +
-                 titel + " Team";
+        a.Text = AssistentText(2333, std::to_string(j), titel);
         break;
     case 312:
         a.Bild = "neujahr";
-        a.Text = "//Einen guten Rutsch und ein erfolgreiches neues Jahr " + std::to_string(j + 1) +
-                 " w\xFCnscht Ihnen//Ihr " + titel + " Team";
+        a.Text = AssistentText(2334, std::to_string(j + 1), titel);
         break;
     default:
         return 0;

@@ -145,11 +145,11 @@ void P_DruckHosenstueckWerte(int& y, int V, int b, int art) {
             const unsigned mitBemerkung = spalten | 4u;
             P_AusgabeSpalten3(y, f_Eintrag(61), f_AnzeigeWertMitEinheit(12, 2, t.t[2]),
                               zwei ? f_AnzeigeWertMitEinheit(12, 2, t.t[1]) : std::string(),
-                              "(Direkt hinter dem Hosenst\xFC" "ck)", mitBemerkung, false);
+                              "(" + f_Eintrag(2288) + ")", mitBemerkung, false);
             P_AusgabeSpalten3(y, f_TextEinzahlAusgabe(f_WaermeerzeugerText1287(satz, 0)),
                               f_AnzeigeWertMitEinheit(14, 1, t.d[2]),
                               zwei ? f_AnzeigeWertMitEinheit(14, 1, t.d[1]) : std::string(),
-                              "(Verbindungsst\xFC" "ck bis zum Hosenst\xFC" "ck)", mitBemerkung, false);
+                              "(" + f_Eintrag(2297) + ")", mitBemerkung, false);
         }
         P_DruckLeerzeile(y);
     });

@@ -1,9 +1,11 @@
 #include "components/tiled_stove.h"
 
 #include "component_fixture.h"
+#include "common/text_table.h"
 #include "components/load_stages.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace ofenix;
 
@@ -11,6 +13,31 @@ namespace {
 
 class Grundofen : public komponententest::ModellTest {
   protected:
+    // The verdict sentences come from the text table; these are its German entries.
+    void SetUp() override {
+        ModellTest::SetUp();
+        const std::pair<int, const char*> saetze[] = {
+            {2272, "Die Brennfl\xE4" "che ist zu klein"},
+            {2273, "Die Brennfl\xE4" "che ist zu gro\xDF"},
+            {2275, "Die Brennfl\xE4" "che ist richtig ausgelegt."},
+            {2276, "Die Feuerraumh\xF6he ist zu klein ausgelegt."},
+            {2277, "Die Feuerraumh\xF6he ist zu gro\xDF ausgelegt."},
+            {2279, "Die Feuerraumh\xF6he ist richtig ausgelegt."},
+            {2280, "Die Rostfl\xE4" "che ist zu klein ausgelegt."},
+            {2281, "Die Rostfl\xE4" "che ist zu gro\xDF ausgelegt."},
+            {2282, "Die Rostfl\xE4" "che ist richtig ausgelegt."},
+            {2286, "Der Feuerraum des Grundofens ist richtig ausgelegt."},
+            {2287, "Der Feuerraum des Grundofens ist nicht richtig ausgelegt."},
+        };
+        for (const auto& [nr, satz] : saetze)
+            Tst[nr] = satz;
+    }
+    void TearDown() override {
+        for (int nr : {2272, 2273, 2275, 2276, 2277, 2279, 2280, 2281, 2282, 2286, 2287})
+            Tst[nr].clear();
+        ModellTest::TearDown();
+    }
+
     // A wood-fired tiled stove of 10 kW, construction type 20, everything automatic.
     static TWerzE& Ofen() {
         Anlage(1);

@@ -443,7 +443,16 @@ TEST_F(Teile, TheBreechesPieceSectionForTwoParallelFlues) {
     EXPECT_TRUE(Enthalten(z, f_Eintrag(1733)));
     EXPECT_TRUE(Enthalten(z, f_Eintrag(1734)));
     EXPECT_TRUE(Enthalten(z, f_Eintrag(2383)));
-    EXPECT_TRUE(Steht(z, "(Direkt hinter dem Hosenst\xFC" "ck)"));
+    // The remarks come from the text table, so they follow the language.
+    EXPECT_TRUE(Steht(z, "(" + f_Eintrag(2288) + ")"));
+    EXPECT_TRUE(Steht(z, "(" + f_Eintrag(2297) + ")"));
+    Tst[2288] = "Directly behind the breeches piece";
+    Tst[2297] = "Connecting piece up to the breeches piece";
+    const std::vector<std::string> englisch = Geschrieben([](int& y) { P_DruckHosenstueck(y); });
+    EXPECT_TRUE(Steht(englisch, "(Directly behind the breeches piece)"));
+    EXPECT_TRUE(Steht(englisch, "(Connecting piece up to the breeches piece)"));
+    Tst[2288].clear();
+    Tst[2297].clear();
     // Kind 2 halves the mass flow: the row shows the element's flow over the two flues.
     EXPECT_TRUE(Steht(z, f_Eintrag(49) + TAB));
     // Three flues anywhere: no breeches piece section.

@@ -111,6 +111,8 @@ void TMV::NameSetzen(int links, int oben, int breite) {
 void TMV::EinheitSetzen(int links, int oben, int breite, const std::string& text) {
     Einh->SetBounds(links, oben, breite, Einh->Height());
     Einh->SetCaption(text);
+    // Page windows keep their labels across a language change: the hint follows the language.
+    Einh->SetHint(f_TextMehrzahl(Tst[1266]) + "\r\n" + f_TextMehrzahl(Tst[2075]));
 }
 
 bool TMV::NameZeigen() const {

@@ -399,7 +399,7 @@ void P_WerzStufenWerte(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, 
         P_BetriebsvolumenstromText(n, s, betrieb);
         if (s == 2)
             P_LinkerTextZweiTexte(form, zeile, spalte, spalte + 16,
-                                  f_TextMitBegriffen("Betriebsvolumenstrom"), betrieb, "(1013 hPa)", true, 0);
+                                  f_TextMitBegriffen(Tst[2381]), betrieb, "(1013 hPa)", true, 0);
         else
             P_Text(form, zeile, spalte, betrieb, true, 0);
         P_HalbeZeile(zeile);
@@ -495,11 +495,10 @@ void P_WerzMassenstromZeilen(TzqForm* form, std::int32_t& zeile, std::int32_t sp
     P_HalbeZeile(zeile);
     P_WerzMassenstromAufteilen(n, s);
     if (partner != s) P_WerzMassenstromAufteilen(n, partner);
-    static constexpr const char* Bezeichnungen[] = {"Feuchter Massenstrom", "Trockener Massenstrom",
-                                                    "Dampf Massenstrom"};
+    constexpr int Bezeichnungen[] = {2376, 2379, 2380};
     for (int i = 1; i <= 3; ++i)
         StufenZeile(form, zeile, spalte, posCode,
-                    {f_TextMitBegriffen(Bezeichnungen[i - 1]), &WerzMassenstromAnteile[s][i],
+                    {f_TextMitBegriffen(Tst[Bezeichnungen[i - 1]]), &WerzMassenstromAnteile[s][i],
                      &WerzMassenstromAnteile[partner][i], 0, 1e10, 0, 1e10, 6240, 6240,
                      P_WerzEingabeGeaendert});
 }

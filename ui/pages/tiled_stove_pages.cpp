@@ -142,7 +142,7 @@ void P_GrundofenFeuerraumSeite(TzqForm* form) {
 
     std::int32_t textZeile = zeile + 5;
     P_Text(form, textZeile, SpalteFeld + 3, "Vorschlagen / Optimieren", true, 0);
-    P_ButtonFeld(form, zeile, SpalteFeld, 27, "N.P26", f_TextEinzahl("Feuerraum-Abmessungen"), {6701},
+    P_ButtonFeld(form, zeile, SpalteFeld, 27, "N.P26", f_TextEinzahl(Tst[2264]), {6701},
                  P_GrundofenVorschlagAusloesen, 0, "SB_Reset", "", true, 0);
     P_SetzeButton(form, zeile - 27, 0, "SB_Details", Einzahl(497), {}, 0, 72, 0, true, 0, false, 25, 25);
 
@@ -172,7 +172,7 @@ void P_GrundofenFeuerraumSeite(TzqForm* form) {
                              {"", Laenge(go.zFR, b.zFRMin), Laenge(go.zFR, b.zFRMax)},
                              f_GrundofenHoeheRichtig(n));
 
-    P_CheckFeld(form, zeile, SpalteFeld, "N.C", "Rost", &go.Rost, {6714}, P_GrundofenGeaendert, {}, {}, "",
+    P_CheckFeld(form, zeile, SpalteFeld, "N.C", Tst[2271], &go.Rost, {6714}, P_GrundofenGeaendert, {}, {}, "",
                 "", 0, "", true, 0);
     if (go.Rost.Wert == 2) {
         ergebnis = zeile;
