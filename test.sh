@@ -7,6 +7,9 @@ scripts/deps.sh
 # and so does a hook that does nothing because no program installs it.
 python3 scripts/check_layers.py
 python3 scripts/check_hooks.py
+# Ofenix's language sources are generated from the authored rows; a hand edit of a source
+# would be undone silently by the next generator run.
+python3 generators/textsources/text_sources.py --check > /dev/null
 scripts/build.sh
 # The checks of the build itself and the replay of every fuzz target's seeds; every test
 # program then runs whole, in one process, so a test that leans on what an earlier one left

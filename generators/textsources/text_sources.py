@@ -32,7 +32,8 @@ index that a key holds. Sources that do not exist yet are created, every index w
 neutral placeholder ("#" and the index) in the German column. The files stay UTF-8; the
 build converts them to the code pages the program reads.
 
-Checks before anything is written (--check stops there): "%%" slots agree between German
+Checks before anything is written (--check stops there, and without file arguments also
+reports a source that is no longer what the rows would write): "%%" slots agree between German
 and English; "[[key]]" names a dialect term; "((...))" is a term placeholder the terminology
 engine knows; a list line starts with its value and differs between the languages only in
 its text parts (fields 7 to 10).
@@ -85,6 +86,11 @@ def read_lines(path):
         return [line.rstrip("\r\n") for line in f]
 
 
+# Set by --check: the sources are compared with what would be written instead of written.
+COMPARE_ONLY = False
+OUT_OF_STEP = []
+
+
 def write_lines(path, head, rows, min_fields):
     out = [";".join(head)]
     for row in rows:
@@ -92,8 +98,14 @@ def write_lines(path, head, rows, min_fields):
         while len(fields) > min_fields and fields[-1] == "":
             fields.pop()
         out.append(";".join(fields))
+    text = "\r\n".join(out) + "\r\n"
+    if COMPARE_ONLY:
+        with open(path, encoding="utf-8", newline="") as f:
+            if f.read() != text:
+                OUT_OF_STEP.append(os.path.basename(path))
+        return
     with open(path, "w", encoding="utf-8", newline="") as f:
-        f.write("\r\n".join(out) + "\r\n")
+        f.write(text)
 
 
 def padded(fields, n):
@@ -336,9 +348,13 @@ def main(args):
         for line in problems.errors:
             print("error: " + line, file=sys.stderr)
         sys.exit("%d errors, nothing written" % len(problems.errors))
-    if check_only:
+    # A check of all the files also finds a source edited by hand and no longer in step with
+    # its rows: the next run of this script would silently undo that edit.
+    if check_only and args:
         print("checked: no errors")
         return
+    global COMPARE_ONLY
+    COMPARE_ONLY = check_only
 
     # The end mark in every column the build numbers, so numbering leaves this line alone.
     texts[LAST_TEXT][LNG_GERMAN] = texts[LAST_TEXT][LNG_GERMAN + 1] = "ZZZ"
@@ -355,6 +371,11 @@ def main(args):
             blocks.append(["#", num, "ENG"])
             blocks.extend(["", e] for e in english)
     write_lines(os.path.join(DATA, "ofe_AWL.CSV"), AWL_HEAD, blocks, 2)
+    if check_only:
+        if OUT_OF_STEP:
+            sys.exit("not in step with the rows of text_uses (edited by hand?): " + ", ".join(OUT_OF_STEP))
+        print("checked: no errors, the sources are in step with the rows")
+        return
     placeholders = sum(1 for i, row in enumerate(texts) if row[LNG_GERMAN] == placeholder(i))
     print("applied: %d texts, %d keyed texts, %d messages, %d dialect terms, %d list lines in %d lists "
           "from %d files; %d indices keep their placeholder"
