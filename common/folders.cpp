@@ -49,14 +49,14 @@ std::string OrdnerAufPlatte(std::string_view ordner) {
 }
 
 struct TOrdnerEinstellung {
-    const char* Wert;     // value name of the setting
-    const char* Standard; // default folder under the program folder
-    int Fehler;           // start-up error number
+    const char* Wert;             // value name of the setting
+    std::string (*Standard)();    // default folder, in the machine root's user folders
+    int Fehler;                   // start-up error number
 };
 
-constexpr TOrdnerEinstellung KonfigOrdner{"CommonCfg", "ofenix User", 11};
-constexpr TOrdnerEinstellung DatenOrdner{"CommonData", "ofenix $$DATEN$$", 12};
-constexpr TOrdnerEinstellung BenutzerOrdner{"CommonUser", "ofenix User", 13};
+constexpr TOrdnerEinstellung KonfigOrdner{"CommonCfg", f_VorgabeBenutzerOrdner, 11};
+constexpr TOrdnerEinstellung DatenOrdner{"CommonData", f_VorgabeDatenOrdner, 12};
+constexpr TOrdnerEinstellung BenutzerOrdner{"CommonUser", f_VorgabeBenutzerOrdner, 13};
 
 // The configured folder, or its default when none is set or the set one is missing.
 std::string EingestellterOrdner(const TOrdnerEinstellung& e) {
@@ -68,7 +68,7 @@ std::string EingestellterOrdner(const TOrdnerEinstellung& e) {
         if (!vorhanden) P_FehlerMelden(3, e.Fehler, aufPlatte);
     }
     if (!vorhanden) {
-        ordner = f_ProgrammPfad(e.Standard);
+        ordner = e.Standard();
         f_EinstellungSchreiben(win::HKEY_LOCAL_MACHINE, OfenixSchluessel, e.Wert, ordner);
     }
     return ordner;
@@ -197,6 +197,14 @@ bool f_StandardUnterordnerAnlegen(std::string_view ordner) {
     } catch (const std::exception&) {
     }
     return angelegt;
+}
+
+std::string f_VorgabeDatenOrdner() {
+    return win::DocumentsFolder() + "/Mivo-Ofenix";
+}
+
+std::string f_VorgabeBenutzerOrdner() {
+    return win::AppDataFolder() + "/Mivo-Ofenix/User";
 }
 
 std::string f_KonfigDateiPfad(std::string_view name) {

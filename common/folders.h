@@ -44,6 +44,12 @@ std::string f_DateiInDatenOrdner(std::string_view ordner, std::string_view name)
 // created (and then the OEM files are deployed).
 bool f_StandardUnterordnerAnlegen(std::string_view ordner);
 
+// The user folders of the machine root that the setup registers, and that stand in for a
+// folder setting that is missing or names a folder that is gone: user files never go into
+// the program folder, which may be read-only.
+std::string f_VorgabeDatenOrdner();
+std::string f_VorgabeBenutzerOrdner();
+
 std::string f_KonfigDateiPfad(std::string_view name);
 std::string f_DatenDateiPfad(std::string_view name);
 std::string f_BenutzerDateiPfad(std::string_view name);

@@ -57,15 +57,16 @@ const char* FehlerVorlage(int nr) {
     }
 }
 
+// The suite is not set up on this machine root: say what to do, in both languages.
 std::string Fehler40(const std::string& t) {
-    return "Datei %% fehlt.////Unter Windows Vista ben\xF6tigt " + t + " diese Datei.//" +
-           "Um den Fehler zu beheben, gehen Sie bitte folgenderma\xDF"
-           "en vor://" +
-           "Bitte de-installieren Sie zuerst das Programm " + t + "//" +
-           "und installieren danach die Version 2.1.7 oder h\xF6her!////" + "Missing file %%.////" +
-           "This file is required for " + t + " with Windows Vista.//" + "To solve this problem://" +
-           "Please un-install the " + t + " program first,//" +
-           "and then install version 2.1.7 or higher!////";
+    return "Datei %% fehlt.////" + t + " ist auf diesem Rechner noch nicht eingerichtet.//" +
+           "Richten Sie die Suite bitte zuerst mit dem Setup ein: Montano ohne Fenster//" +
+           "mit \"montano /S\" (oder starten Sie das Programm mit ./run.sh, das dies selbst tut).//" +
+           "Danach starten Sie " + t + " erneut. Bis dahin legt es keine Dateien an.////" +
+           "Missing file %%.////" + t + " is not set up on this machine yet.//" +
+           "Please set up the suite first with the setup: Montano without windows,//" +
+           "\"montano /S\" (or start the program with ./run.sh, which does this itself).//" +
+           "Then start " + t + " again. Until then it creates no files.";
 }
 
 bool Gueltig(HKEY root, const std::string& key, const std::string& name) {

@@ -235,7 +235,9 @@ void KonzeptKopf(int& y) {
         P_WertZeile(y, f_Eintrag(354), f_SonderModusText());
         return;
     }
-    P_WertZeile(y, f_Eintrag(216), k.xAnzE.Text);
+    // The count's text from the list, by its number: the stored text may be another
+    // language's or older than the number (an exchange file sets the number alone).
+    P_WertZeile(y, f_Eintrag(216), Liste(k.xAnzE, 4010));
     if (!DruckUmfang2) return;
     for (int ebene = std::min(f_AnzahlEbenen(), 30); ebene >= 1; --ebene)
         P_WertZeile(y, rtl::StringReplace(f_Eintrag(1600), "%%", std::to_string(ebene), rtl::rfReplaceAll),

@@ -55,11 +55,10 @@ bool HauptprogrammRegistrieren(const std::string& programmOrdner, std::string& f
         return false;
 
     // A folder the user has chosen since stays; the defaults lie in the user's folders.
-    const std::string eigene = win::DocumentsFolder() + "/Mivo-Ofenix";
-    const std::string anwendung = win::AppDataFolder() + "/Mivo-Ofenix";
+    const std::string eigene = f_VorgabeDatenOrdner();
     for (const auto& [name, vorgabe] :
-         {std::pair<const char*, std::string>{"CommonData", eigene}, {"CommonCfg", anwendung + "/User"},
-          {"CommonUser", anwendung + "/User"}}) {
+         {std::pair<const char*, std::string>{"CommonData", eigene}, {"CommonCfg", f_VorgabeBenutzerOrdner()},
+          {"CommonUser", f_VorgabeBenutzerOrdner()}}) {
         std::string wert = f_IniLesen(IniAbschnitt, name, "");
         if (wert.empty()) wert = f_RegistryLesen(win::HKEY_LOCAL_MACHINE, OfenixSchluessel, name);
         if (!wert.empty()) continue;

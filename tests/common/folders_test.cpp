@@ -36,6 +36,9 @@ class Ordner : public OfenixTest {
     std::string Setting(const char* name) {
         return win::TIniFile(iniFile).ReadString(IniAbschnitt, name, "<fehlt>");
     }
+    // The machine root's user folders, where the setup puts them.
+    std::string Benutzer() const { return root + "/application data/Mivo-Ofenix/User"; }
+    std::string Daten() const { return root + "/documents/Mivo-Ofenix"; }
     std::map<int, std::string> texte;
 };
 
@@ -83,17 +86,21 @@ TEST_F(Ordner, ProgramSubFolders) {
 }
 
 TEST_F(Ordner, FolderSettingsFallBackToTheirDefaultsAndStoreThem) {
-    // Nothing configured: the defaults under the program folder are stored and created.
-    EXPECT_EQ(f_KonfigDateiPfad("a.cfg"), prog + "/ofenix User/a.cfg");
-    EXPECT_EQ(Setting("CommonCfg"), prog + "/ofenix User");
-    EXPECT_EQ(f_DatenDateiPfad("b.ofp"), prog + "/ofenix Daten/b.ofp");
-    EXPECT_EQ(Setting("CommonData"), prog + "/ofenix $$DATEN$$"); // the macro stays in the setting
-    EXPECT_TRUE(rtl::DirectoryExists(prog + "/ofenix Daten"));
+    // Nothing configured (the setup never ran on this root): the machine root's user folders,
+    // as the setup registers them, are stored and created; nothing goes into the program folder.
+    EXPECT_EQ(f_KonfigDateiPfad("a.cfg"), Benutzer() + "/a.cfg");
+    EXPECT_EQ(Setting("CommonCfg"), Benutzer());
+    EXPECT_EQ(f_DatenDateiPfad("b.ofp"), Daten() + "/b.ofp");
+    EXPECT_EQ(Setting("CommonData"), Daten());
+    EXPECT_TRUE(rtl::DirectoryExists(Daten()));
+    EXPECT_TRUE(rtl::DirectoryExists(Benutzer()));
+    EXPECT_FALSE(rtl::DirectoryExists(prog + "/ofenix User"));
+    EXPECT_FALSE(rtl::DirectoryExists(prog + "/ofenix Daten"));
 
     // A configured user folder on a drive that is gone.
     ASSERT_TRUE(win::TIniFile(iniFile).WriteString(IniAbschnitt, "CommonUser", "Q:\\gibt es nicht"));
-    EXPECT_EQ(f_BenutzerDateiPfad("c.txt"), prog + "/ofenix User/c.txt");
-    EXPECT_EQ(Setting("CommonUser"), prog + "/ofenix User");
+    EXPECT_EQ(f_BenutzerDateiPfad("c.txt"), Benutzer() + "/c.txt");
+    EXPECT_EQ(Setting("CommonUser"), Benutzer());
 
     // A configured folder that exists is kept, macros and all.
     rtl::ForceDirectories(prog + "/eigene Daten");
@@ -113,11 +120,12 @@ TEST_F(Ordner, AConfigurationFolderThatCannotBeCreatedEndsTheProgram) {
     CommonServices().ProgrammTitel = [] { return std::string("Mivo Ofenix"); };
     InteraktiverModus = true;
     // A file where the folder should be: neither the setting nor the default can be made.
-    ASSERT_TRUE(rtl::SafeWriteFile(prog + "/ofenix User", "kein Ordner"));
+    ASSERT_TRUE(rtl::ForceDirectories(root + "/application data/Mivo-Ofenix"));
+    ASSERT_TRUE(rtl::SafeWriteFile(Benutzer(), "kein Ordner"));
 
     EXPECT_EQ(f_KonfigDateiPfad("ofe_USR.cfg"), "");
     ASSERT_EQ(dialoge.size(), 1u);
-    EXPECT_EQ(dialoge[0].substr(0, dialoge[0].find("\r\n")), prog + "/ofenix User");
+    EXPECT_EQ(dialoge[0].substr(0, dialoge[0].find("\r\n")), Benutzer());
     EXPECT_NE(dialoge[0].find(
                   "Mivo Ofenix kann diesen Ordner nicht anlegen bzw.\r\ndie Datei ofe_USR.cfg nicht dort "
                   "speichern."),
@@ -141,15 +149,15 @@ TEST_F(Ordner, AConfigurationFolderThatCannotBeCreatedEndsTheProgram) {
 
 TEST_F(Ordner, UserFoldersAndNumberedProjects) {
     AktuellerBenutzer = -3;
-    EXPECT_EQ(f_NutzerDateiPfad("ofe_USR.cfg"), prog + "/ofenix User/User_0/ofe_USR.cfg");
-    EXPECT_TRUE(rtl::DirectoryExists(prog + "/ofenix User/User_0"));
+    EXPECT_EQ(f_NutzerDateiPfad("ofe_USR.cfg"), Benutzer() + "/User_0/ofe_USR.cfg");
+    EXPECT_TRUE(rtl::DirectoryExists(Benutzer() + "/User_0"));
     AktuellerBenutzer = 2;
-    EXPECT_EQ(f_NummerierteProjektDatei(5), prog + "/ofenix User/User_2/Projekt 5.ofp");
+    EXPECT_EQ(f_NummerierteProjektDatei(5), Benutzer() + "/User_2/Projekt 5.ofp");
     texte.erase(768);
-    EXPECT_EQ(f_NummerierteProjektDatei(5), prog + "/ofenix User/User_2/5.ofp");
-    EXPECT_EQ(f_TestCsvPfad(), prog + "/ofenix User/ofe_test.csv");
-    EXPECT_EQ(f_FirmenDateiPfad("logo.bmp"), prog + "/ofenix Daten/Firma/logo.bmp");
-    EXPECT_TRUE(rtl::DirectoryExists(prog + "/ofenix Daten/Firma"));
+    EXPECT_EQ(f_NummerierteProjektDatei(5), Benutzer() + "/User_2/5.ofp");
+    EXPECT_EQ(f_TestCsvPfad(), Benutzer() + "/ofe_test.csv");
+    EXPECT_EQ(f_FirmenDateiPfad("logo.bmp"), Daten() + "/Firma/logo.bmp");
+    EXPECT_TRUE(rtl::DirectoryExists(Daten() + "/Firma"));
 
     CommonServices().AdressImportOrdner = [] { return std::string("/adressen/"); };
     CommonServices().AdressImportName = [] { return std::string("kunden.csv"); };
@@ -205,11 +213,11 @@ class Oem : public Ordner {
     void SetUp() override {
         Ordner::SetUp();
         oem = prog + "/ofenix OEM";
-        daten = prog + "/ofenix Daten";
+        daten = Daten();
         rtl::ForceDirectories(oem);
         rtl::ForceDirectories(daten + "/Firma");
         ASSERT_TRUE(rtl::SafeWriteFile(oem + "/logo.bmp", "BM neu"));
-        protokoll = prog + "/ofenix User/User_0/OEM_FileListDone.csv";
+        protokoll = Benutzer() + "/User_0/OEM_FileListDone.csv";
         ziel = daten + "/Firma/logo.bmp";
     }
     void Liste(std::initializer_list<const char*> zeilen) {

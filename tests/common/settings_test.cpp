@@ -128,6 +128,14 @@ TEST_F(Einstellungen, WithoutASharedIniPathTheProgramEndsWithError40) {
     MeldungenAktiv = true;
     EXPECT_EXIT(f_EinstellungLesen(HKEY_LOCAL_MACHINE, OfenixSchluessel, "CommonCfg", ""),
                 ::testing::ExitedWithCode(1), "FEHLER / PROGRAMMABBRUCH.*MIVO.INI");
+    // The message says what to do on this system: set the suite up, then start again.
+    CommonServices().ProgrammTitel = [] { return std::string("Mivo-Ofenix"); };
+    const std::string text = f_FehlerMeldungText(40, "MIVO.INI");
+    EXPECT_NE(text.find("Datei MIVO.INI fehlt."), std::string::npos) << text;
+    EXPECT_NE(text.find("Mivo-Ofenix ist auf diesem Rechner noch nicht eingerichtet."), std::string::npos) << text;
+    EXPECT_NE(text.find("\"montano /S\""), std::string::npos) << text;
+    EXPECT_NE(text.find("./run.sh"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Vista"), std::string::npos) << text;
 }
 
 TEST_F(Einstellungen, RegistryReadsAndVerifiedWrites) {
@@ -214,11 +222,8 @@ TEST_F(Fehlermeldungen, TextsWithLineBreaksParameterAndMargins) {
 
     CommonServices().ProgrammTitel = [] { return std::string("Mivo Ofenix"); };
     const std::string t40 = f_FehlerMeldungText(40, "MIVO.INI");
-    EXPECT_NE(t40.find("Unter Windows Vista ben\xF6tigt Mivo Ofenix diese Datei."), std::string::npos);
-    EXPECT_NE(t40.find("folgenderma\xDF"
-                       "en vor:"),
-              std::string::npos);
-    EXPECT_NE(t40.find("Please un-install the Mivo Ofenix program first,"), std::string::npos);
+    EXPECT_NE(t40.find("Mivo Ofenix ist auf diesem Rechner noch nicht eingerichtet."), std::string::npos);
+    EXPECT_NE(t40.find("Mivo Ofenix is not set up on this machine yet."), std::string::npos);
     EXPECT_EQ(t40.find("%%"), std::string::npos);
 }
 

@@ -37,6 +37,7 @@
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/strings.h"
 #include "platform/vcl/bitmap.h"
+#include "tests/calc/network_layouts.h"
 #include "tests/support/foreign_rtf_text.h"
 #include "ui/data/selection_lists.h"
 
@@ -263,6 +264,30 @@ TEST_F(Sections, TheTwoBoilerProjectInTheRichTextFile) {
     EXPECT_NEAR(tabs[2].position - tabs[1].position, 120.0 / 11 * twipsJeMm, 25);
     // The project is named by its designation: no project name line.
     EXPECT_EQ(Index(z, f_Eintrag(1616)), std::string::npos);
+}
+
+// The number of levels reads as the list says it for that number, in the user's language,
+// whatever text the project stored beside the number.
+TEST_F(Sections, TheLevelCountIsTheListsTextForItsNumber) {
+    struct Fall {
+        int ebenen;
+        const char* gespeichert;
+        const char* gedruckt;
+    } faelle[] = {
+        {2, "2 levels", "2 Ebenen"}, // saved while the user worked in English
+        {5, "1 Ebene", "5 Ebenen"},  // the number set alone, as an exchange file does
+        {2, "", "2 Ebenen"},
+    };
+    for (const Fall& f : faelle) {
+        calctest::TAnlage a;
+        a.Ebenen = f.ebenen;
+        calctest::P_Anlage(a);
+        ASSERT_EQ(EDaten->KonzepE.xAnzE.Nr, f.ebenen);
+        EDaten->KonzepE.xAnzE.Text = f.gespeichert;
+        Pfade();
+        const std::vector<std::string> z = InDatei(2);
+        EXPECT_TRUE(Enthalten(z, f_Eintrag(216) + TAB + f.gedruckt)) << f.ebenen << " " << f.gespeichert;
+    }
 }
 
 TEST_F(Sections, TheRichTextFileReadsInAWordProcessorAsTheTextFile) {

@@ -95,12 +95,13 @@ TzqBitmap* TzqBitmapList::Bitmap(std::string_view name) {
 }
 
 void TzqBitmapList::GlyphSetzen(std::string_view name, vcl::TSpeedButton* knopf) {
+    if (!knopf) return;
     TzqInternalBitmap* e = Eintrag(IndexVon(name));
-    if (!e || !knopf) return;
-    if (TzqBitmap* b = e->Holen()) {
-        knopf->SetGlyph(b);
-        e->Freigeben();
-    }
+    TzqBitmap* b = e ? e->Holen() : nullptr;
+    // Pages reuse their buttons: without a picture of its own a button would go on showing
+    // the one of its last use (a flag of the start page beside a page's field).
+    knopf->SetGlyph(b);
+    if (b) e->Freigeben();
 }
 
 bool TzqBitmapList::BildSetzen(std::string_view name, vcl::TImage* bild) {

@@ -188,9 +188,11 @@ void P_SetzeFeld(TzqForm* form, char art, std::int32_t& zeile, const TFeldVorgab
             TMVName* name = feld->Name;
             name->SetAlignment(vcl::taRightJustify);
             const bool zweizeilig = bezeichnung.find('\n') != std::string::npos;
-            name->SetBounds(x - w1 - (art == 'E' ? 4 : 24), zeile, w1, zweizeilig ? 54 : 27);
+            const std::int32_t nameLinks = x - w1 - (art == 'E' ? 4 : 24);
+            name->SetBounds(nameLinks, zeile, w1, zweizeilig ? 54 : 27);
             name->SetHint("#B0" + bezeichnungHinweis);
             P_FeldBezeichnungSetzen(*feld, bezeichnung);
+            P_FeldBezeichnungUmbrechen(*feld, nameLinks, nameLinks + w1);
             feld->EinheitSetzen(x + w2 + 2, zeile, w3, feld->Einh->Caption());
             feld->HinweiseZeigen(true);
 

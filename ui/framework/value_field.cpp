@@ -6,6 +6,8 @@
 #include "common/text_preparation.h"
 #include "common/text_table.h"
 #include "platform/rtl/strings.h"
+#include "platform/vcl/canvas.h"
+#include "platform/vcl/forms.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/bitmap_list.h"
@@ -216,6 +218,37 @@ void P_FeldBezeichnungSetzen(TMV& feld, const std::string& bezeichnung) {
     P_TextAufbereiten(text, 1);
     P_MarkupEntfernen(text);
     feld.Name->SetCaption(text);
+}
+
+bool P_FeldBezeichnungUmbrechen(TMV& feld, int links, int rechts) {
+    vcl::TLabel* name = feld.Name;
+    const std::string text = name->Caption();
+    auto* form = dynamic_cast<vcl::TForm*>(feld.Owner());
+    if (!form || text.empty() || text.find('\n') != std::string::npos) return false;
+    // What of the caption's room lies inside the window; a caption wider than that is cut
+    // at its left, so it goes on a second line, broken where the longer line is shortest.
+    const int breite = rechts - std::max(links, 0) - 4;
+    vcl::TCanvas& c = form->Canvas();
+    vcl::TFont alt;
+    alt.Assign(c.Font());
+    c.Font().Assign(name->Font());
+    std::string beste;
+    int besteBreite = 0;
+    if (c.TextWidth(text) > breite) {
+        for (std::size_t p = text.find(' '); p != std::string::npos; p = text.find(' ', p + 1)) {
+            const std::string erste = text.substr(0, p), zweite = text.substr(p + 1);
+            const int laengste = std::max(c.TextWidth(erste), c.TextWidth(zweite));
+            if (laengste <= breite && (beste.empty() || laengste < besteBreite)) {
+                beste = erste + "\n" + zweite;
+                besteBreite = laengste;
+            }
+        }
+    }
+    c.Font().Assign(alt);
+    if (beste.empty()) return false;
+    name->SetCaption(beste);
+    name->SetHeight(std::max(name->Height(), 54));
+    return true;
 }
 
 std::string P_FeldText(const TMV& feld) {

@@ -131,6 +131,9 @@ class TMV : public TzqMultiEdit {
 bool f_BeginntFett(const std::string& text);
 // The caption text: "[@F+]" in front makes it bold in the bold page-text colour.
 void P_FeldBezeichnungSetzen(TMV& feld, const std::string& bezeichnung);
+// A caption wider than what of its room (pixels `links` to `rechts`) the window shows goes on
+// two lines; true when it did.
+bool P_FeldBezeichnungUmbrechen(TMV& feld, int links, int rechts);
 // The text the caption label shows.
 std::string P_FeldText(const TMV& feld);
 // Binds the record and shows its value, text, unit symbol and state.

@@ -1,5 +1,7 @@
 #include "ui/pages/air_result_pages.h"
 
+#include "calc/calc_state.h"
+#include "calc/result_kinds.h"
 #include "model/calc_data.h"
 #include "model/remarks.h"
 #include "common/messages.h"
@@ -184,8 +186,14 @@ void P_SeiteLvbErgebnis(TzqForm* form) {
     P_Trennlinie(form, zeile, 1, true);
     const rtl::TStringList& tabelle =
         liste == 0 ? f_LvbErgebnisListe(n, 0, 1) : f_LvbErgebnisListe(n, liste, gruppe);
-    if (EingabeSeitenDienste().ErgebnisTabelle)
+    if (EingabeSeitenDienste().ErgebnisTabelle) {
+        // The table stands at the page's field column, as on the calculation's result page,
+        // not at columns a former calculation left; the printout keeps its own.
+        const std::vector<double> vorher = ErgebnisSpalten;
+        P_ErgebnisSpaltenEinzel(spalte);
         EingabeSeitenDienste().ErgebnisTabelle(form, tabelle, zeile, 1);
+        ErgebnisSpalten = vorher;
+    }
 
     if (liste != 0 && BDaten->LvbB.InRange(n) && BDaten->LvbB[n].Ergebnis[liste][gruppe] != 0) {
         P_HalbeZeile(zeile);

@@ -295,14 +295,15 @@ int P_SchoSuche() {
         if (!russ.empty() && !in(erstes(s[10]), russ == "G" ? "SG" : "OSG")) return;
         if (!z.empty() && P_SuchText(s[11] + "," + s[14]).find(z) == std::string::npos) return;
         if (hersteller != letzterHersteller) {
-            herstellerName = f_SchoHerstellerName(static_cast<std::int32_t>(hersteller)).substr(0, 20);
+            herstellerName = f_SchoHerstellerName(static_cast<std::int32_t>(hersteller));
             letzterHersteller = hersteller;
         }
         ++anzahl;
         const std::string bezeichnung =
             f_Verkette({s[6].size() > 1 ? "T" + s[6].substr(1) : std::string(), " ", s[7], " ", s[8], " ", s[9], " ", s[10]});
-        std::string name = f_Verkette({s[3], " - ", s[4], " - ", s[5]});
-        name = name.substr(0, z.empty() ? 46 : 24);
+        // Name and maker whole: the list sizes its columns to what they hold, so the cuts that
+        // made them fit fixed columns would only hide the end ("gedämm", "Abgastech").
+        const std::string name = f_Verkette({s[3], " - ", s[4], " - ", s[5]});
         const std::string zulassung1 = s[11].size() < 3 ? std::string() : s[11];
         const std::string zulassung4 = s[14].size() < 3 ? std::string() : s[14];
         AuswahlListe.Add(std::to_string(anzahl) + ";;00;" + f_SKatSchluessel(static_cast<std::int32_t>(kategorie)) + ";" +

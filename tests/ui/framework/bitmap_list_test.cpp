@@ -2,9 +2,15 @@
 // that are missing or damaged.
 #include "tests/ui/framework/framework_fixture.h"
 
+#include "platform/rtl/strings.h"
 #include "platform/vcl/buttons.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 
 namespace ofenix::testing {
 namespace {
@@ -103,7 +109,6 @@ TEST_F(BitmapArchiv, GlyphAndImageTakeACopyAndGiveTheUseBack) {
     EXPECT_EQ(knopf->Glyph().Width(), 3);
     EXPECT_EQ(knopf->Glyph().Pixel(0, 0), RGB(255, 0, 0));
     EXPECT_EQ(liste.Eintrag(0)->Benutzt(), 0);
-    liste.GlyphSetzen("rot", knopf); // not upper-cased: no change
     liste.GlyphSetzen("MELD_OK", nullptr);
     EXPECT_EQ(knopf->Glyph().Width(), 3);
 
@@ -113,6 +118,20 @@ TEST_F(BitmapArchiv, GlyphAndImageTakeACopyAndGiveTheUseBack) {
     EXPECT_FALSE(liste.BildSetzen("Meld_OK", bild));
     EXPECT_FALSE(liste.BildSetzen("FEHLT", bild));
     EXPECT_EQ(bild->Picture().Width(), 25);
+}
+
+TEST_F(BitmapArchiv, AButtonAskedForAMissingPictureShowsNoneNotItsFormerOne) {
+    TzqBitmapList liste(DreiBilder(), 600);
+    auto* form = new vcl::TForm(vcl::Application);
+    auto* knopf = new vcl::TSpeedButton(form);
+    for (const char* fehlt : {"FEHLT", "rot"}) { // "rot" is not upper-cased: not found either
+        liste.GlyphSetzen("ROT", knopf);
+        ASSERT_EQ(knopf->Glyph().Width(), 3);
+        liste.GlyphSetzen(fehlt, knopf);
+        EXPECT_EQ(knopf->Glyph().Width(), 0) << fehlt;
+        EXPECT_EQ(knopf->Glyph().Height(), 0) << fehlt;
+    }
+    EXPECT_EQ(liste.Eintrag(0)->Benutzt(), 0);
 }
 
 TEST_F(BitmapArchiv, ReadingStopsAtACutNameADamagedImageOrTheCapacity) {
@@ -204,7 +223,9 @@ TEST_F(BitmapArchiv, TheFieldGlyphsOfEveryStateHaveTheSizeOfTheirPlainPicture) {
     ASSERT_TRUE(P_BitmapArchivLaden(MIVO_SUITE_DIR));
     // A field switches between these glyphs in place, so each state keeps the plain size.
     const std::pair<const char*, const char*> paare[] = {
-        {"DROPWARN", "DROP"}, {"DROPSPERR", "DROP"}, {"WIN2", "WIN"}, {"MARKBUTTON", "MARK"}};
+        {"DROPWARN", "DROP"},      {"DROPSPERR", "DROP"},       {"WIN2", "WIN"},
+        {"MARKBUTTON", "MARK"},    {"SB_PgUpOff", "SB_PgUp"},   {"SB_PgDnOff", "SB_PgDn"},
+        {"SB_GoPrevOff", "SB_GoPrev"}, {"SB_GoNextOff", "SB_GoNext"}};
     for (const auto& [zustand, grund] : paare) {
         TzqBitmap* a = f_ArchivBitmap(zustand);
         TzqBitmap* b = f_ArchivBitmap(grund);
@@ -217,6 +238,25 @@ TEST_F(BitmapArchiv, TheFieldGlyphsOfEveryStateHaveTheSizeOfTheirPlainPicture) {
         P_BitmapFreigeben(a);
         P_BitmapFreigeben(b);
     }
+}
+
+// A button whose picture is missing shows nothing at all, so every button picture a page,
+// window or printout names must be in the shipped archive.
+TEST_F(BitmapArchiv, EveryButtonPictureTheProgramNamesIsInTheBuiltArchive) {
+    ASSERT_TRUE(P_BitmapArchivLaden(MIVO_SUITE_DIR));
+    const std::regex name("\"(SB_[A-Za-z0-9_]+)\"");
+    std::set<std::string> namen;
+    for (const char* ordner : {"ui", "app", "output", "components", "calc"})
+        for (const auto& e : std::filesystem::recursive_directory_iterator(std::string(MIVO_SOURCE_DIR) + "/" + ordner)) {
+            if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+            std::ifstream datei(e.path());
+            const std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+            for (std::sregex_iterator i(text.begin(), text.end(), name), ende; i != ende; ++i)
+                namen.insert((*i)[1]);
+        }
+    ASSERT_GT(namen.size(), 50u); // the scan found the sources
+    for (const std::string& n : namen)
+        EXPECT_GE(BitmapListe->IndexVon(rtl::UpperCase(n)), 0) << n;
 }
 
 } // namespace

@@ -335,6 +335,38 @@ TEST_F(FeldPlatzierung, CaptionsMarkedBoldAreBold) {
     EXPECT_EQ(Feld(2)->Name->Font().Color(), FarbeFeldName);
 }
 
+// A caption wider than the window leaves it left of its field goes on two lines that fit, so
+// it is not cut at the window's edge; one that fits and one that cannot break stay as they are.
+TEST_F(FeldPlatzierung, ACaptionTooWideForItsColumnGoesOnTwoLines) {
+    const std::string lang = "[@F+]Feuerst\xE4tten des Aufstellraums ber\xFC" "cksichtigen";
+    const std::string ohneLuecke = "Feuerst\xE4ttenaufstellraumsber\xFC" "cksichtigungsschalter";
+    Zeigen([&](TzqForm* form) {
+        std::int32_t zeile = 36;
+        P_ZahlFeld(form, zeile, 19, "N.R.E", lang, &wert, 0, 9, 0, 9, {}, {}, {}, {}, {}, "", "", 0, "", true, {},
+                   1, false);
+        P_ZahlFeld(form, zeile, 19, "N.R.E", "Breite", &wert, 0, 9, 0, 9, {}, {}, {}, {}, {}, "", "", 0, "", true,
+                   {}, 2, false);
+        P_ZahlFeld(form, zeile, 19, "N.R.E", ohneLuecke, &wert, 0, 9, 0, 9, {}, {}, {}, {}, {}, "", "", 0, "",
+                   true, {}, 3, false);
+    });
+    TMV* feld = Feld(1);
+    const std::string text = P_FeldText(*feld);
+    const std::size_t umbruch = text.find('\n');
+    ASSERT_NE(umbruch, std::string::npos) << text;
+    EXPECT_EQ(text.substr(0, umbruch) + " " + text.substr(umbruch + 1), lang.substr(5));
+    auto* form = dynamic_cast<vcl::TForm*>(feld->Owner());
+    ASSERT_NE(form, nullptr);
+    form->Canvas().Font().Assign(feld->Name->Font());
+    const int sichtbar = Rechts(feld->Name) - std::max(feld->Name->Left(), 0);
+    EXPECT_LE(form->Canvas().TextWidth(text.substr(0, umbruch)), sichtbar);
+    EXPECT_LE(form->Canvas().TextWidth(text.substr(umbruch + 1)), sichtbar);
+    EXPECT_EQ(Rechts(feld->Name), 19 * 12 - 24) << "still right-aligned to its field";
+
+    EXPECT_EQ(P_FeldText(*Feld(2)), "Breite");
+    EXPECT_GE(feld->Name->Height(), 2 * Feld(2)->Name->Height()) << "room for both lines";
+    EXPECT_EQ(P_FeldText(*Feld(3)), ohneLuecke);
+}
+
 // ---- the layout kit -----------------------------------------------------------------------
 
 class LayoutKit : public WertSeitenTest {

@@ -3,6 +3,7 @@
 // the room table of a room-air network in its two displays.
 #include "ui/pages/air_result_pages.h"
 
+#include "calc/calc_state.h"
 #include "model/calc_data.h"
 #include "common/messages.h"
 #include "model/room_air_texts.h"
@@ -69,6 +70,30 @@ TEST_F(LuftErgebnisSeiten, WithoutAJudgedGroupThePageHasTheOverviewOnly) {
 
     Zeigen(132);
     EXPECT_EQ(Texte(erg1, f_MeldungsText(90010)), 1);
+}
+
+// The overview's texts stand at the page's field column, whatever columns a calculation's
+// result page left behind, and those columns are given back to it.
+TEST_F(LuftErgebnisSeiten, TheOverviewStandsAtThePagesColumnNotAtTheWindowsEdge) {
+    f_LvbErgebnisListe(1, 0, 1).Add("N;;;[@F+]Aufstellraum");
+    f_LvbErgebnisListe(1, 0, 1).Add("T;;-1;Zu wenig Verbrennungsluft");
+    for (const std::vector<double>& alt : {std::vector<double>{}, std::vector<double>(31, 0.0)}) {
+        ErgebnisSpalten = alt;
+        Zeigen(131);
+        const TMV* feld = FeldZu(erg0, TWertRef(&LvbErgebnisZeile));
+        ASSERT_NE(feld, nullptr);
+        int gefunden = 0;
+        for (int i = 1; i <= erg0->Texte.Benutzt; ++i) {
+            const auto* t = erg0->Texte[i];
+            if (!t->Visible() || (t->Caption() != "Aufstellraum" && t->Caption() != "[@F+]Aufstellraum" &&
+                                  t->Caption() != "Zu wenig Verbrennungsluft"))
+                continue;
+            ++gefunden;
+            EXPECT_EQ(t->Left(), feld->Links) << t->Caption();
+        }
+        EXPECT_EQ(gefunden, 2);
+        EXPECT_EQ(ErgebnisSpalten, alt);
+    }
 }
 
 TEST_F(LuftErgebnisSeiten, AJudgedGroupHasItsRowTableAndWhereToFind) {

@@ -155,7 +155,7 @@ TEST_F(CatalogueSearchTest, ChimneyClassesFindThemselvesAndStrongerOnes) {
         {"category", [](TUserCfg& u) { u.SchoSuchKategorie.Nr = 36001; },
          {"Keramik - System - DN 160", "Keramik - ohne - Klasse"}},
         {"approval in the fourth approval column", [](TUserCfg& u) { u.SchoSuchZulassung.Text = "ce-77"; },
-         {"Edelstahl - doppelwandig"}},
+         {"Edelstahl - doppelwandig - DN 130"}},
     };
     for (const Fall& f : faelle) {
         P_UserCfgVorgaben();
@@ -168,7 +168,19 @@ TEST_F(CatalogueSearchTest, ChimneyClassesFindThemselvesAndStrongerOnes) {
     ASSERT_EQ(P_SchoSuche(), 4);
     TAuswRec r;
     P_KatalogZeileLesen(AuswahlListe.Strings(0), 0, false, r);
-    EXPECT_EQ(r.Text3, "Musterrohr Abgastech"); // cut to 20
+    // Name and maker whole, longer than the 46 and 20 characters of fixed columns.
+    EXPECT_EQ(r.Text3, "Musterrohr Abgastechnik");
+    UserCfg.SchoSuchT.Wert = 273;
+    UserCfg.SchoSuchFabrikat.Text = "mit";
+    ASSERT_TRUE(rtl::SafeWriteFile(prog + "/ofe_SSRC.txt",
+                                   "1001;1002;2;DW-Rohr;Edelstahl;doppelwandig mit Mineralwolle, ged\xE4mmt;T600;P;W;2;G;"
+                                   "Z-7.2-1235;Rohr;;\r\n"));
+    ASSERT_EQ(P_SchoSuche(), 1);
+    P_KatalogZeileLesen(AuswahlListe.Strings(0), 0, false, r);
+    EXPECT_EQ(r.Text1, "DW-Rohr - Edelstahl - doppelwandig mit Mineralwolle, ged\xE4mmt");
+    EXPECT_EQ(r.Text2, "T600 P W 2 G");
+    // The rest still begins with category, manufacturer and type, as the take-over reads it.
+    EXPECT_EQ(r.Rest.substr(0, r.Rest.find(';', r.Rest.find(';', r.Rest.find(';') + 1) + 1)), "1002;1;2");
 }
 
 } // namespace
