@@ -1,5 +1,6 @@
 #include "platform/vcl/stdctrls.h"
 
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
@@ -209,6 +210,13 @@ TEdit::TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {
     QObject::connect(peer, &QLineEdit::textEdited, peer, [this](const QString&) { modified_ = true; });
     SetBounds(0, 0, 121, 21);
     FontChanged();
+}
+
+// Entered by the keyboard or by the program, the whole text is selected, so that typing
+// replaces the value instead of adding to it; a click keeps its caret.
+void TEdit::DoEnter() {
+    if (autoSelect_ && QApplication::mouseButtons() == Qt::NoButton) SelectAll();
+    TCustomEdit::DoEnter();
 }
 
 std::string TEdit::GetText() const { return priv::FromQ(Edit(this)->text()); }

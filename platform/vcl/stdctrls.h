@@ -97,6 +97,7 @@ public:
     void SetCtl3D(bool v);
     bool AutoSelect() const { return autoSelect_; }
     void SetAutoSelect(bool v) { autoSelect_ = v; }
+    void DoEnter() override;
     void CutToClipboard() override;
     void CopyToClipboard() override;
     void PasteFromClipboard() override;

@@ -726,6 +726,9 @@ bool TzqMultiEdit::FokusSetzen() {
     }
     if (!ziel) return false;
     ziel->SetFocus();
+    // The edit may be the one the last field used, so it is not entered anew: its value is
+    // selected here, so that typing replaces it instead of adding to it.
+    if (ziel == Edit() && Edit()->AutoSelect()) Edit()->SelectAll();
     return true;
 }
 

@@ -574,6 +574,12 @@ void TzqMultiEditListBox::KeyPress(char& key) {
         feld_.TasteGedrueckt(key);
     } else if (key == ' ' && feld_.Feldart() == 'L') {
         // the list box marks the row
+    } else if (!feld_.Editierbar() && feld_.Feldart() != 'L') {
+        // A locked value's list (opened on entering the field) takes no search either: the
+        // typed digits would find nothing it may take. It closes and says how to unlock.
+        key = 0;
+        feld_.Aufklappen(false);
+        feld_.EingabeFehlerMelden();
     } else {
         if (feld_.Feldart() == 'L') feld_.SuchFormPlatzieren();
         const std::string t = suchText + rtl::AnsiUpperChar(key);

@@ -148,6 +148,30 @@ TEST_F(Input, DialogKeysMoveTheFocusUnlessTheControlClaimsThem) {
     EXPECT_EQ(log.front(), "down 9");
 }
 
+// Tabbing into an edit with a value and typing replaces the value, as on the platform;
+// without AutoSelect the typed text joins the old one.
+TEST_F(Input, EditEnteredByTheKeyboardSelectsItsTextSoTypingReplacesIt) {
+    auto* a = Add<TEdit>(0, 0);
+    auto* b = Add<TEdit>(0, 40);
+    auto* c = Add<TEdit>(0, 80);
+    b->SetText("0,8");
+    c->SetText("12");
+    c->SetAutoSelect(false);
+    form->Show();
+    a->SetFocus();
+    vt::SendKey(VK_TAB);
+    ASSERT_EQ(Screen->ActiveControl(), b);
+    EXPECT_EQ(b->SelLength(), 3);
+    vt::TypeText("1,5");
+    EXPECT_EQ(b->Text(), "1,5");
+    vt::SendKey(VK_TAB);
+    ASSERT_EQ(Screen->ActiveControl(), c);
+    EXPECT_EQ(c->SelLength(), 0);
+    c->SetSelStart(2);
+    vt::TypeText("3");
+    EXPECT_EQ(c->Text(), "123");
+}
+
 TEST_F(Input, EditKeysAndProgrammaticChanges) {
     auto* e = Add<TEdit>(10, 10);
     int changes = 0;

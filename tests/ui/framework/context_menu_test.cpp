@@ -81,12 +81,13 @@ TEST_F(KontextMenuTest, ItemsFollowTheFieldKindAndItsState) {
         std::int32_t zustand;
         std::vector<std::string> punkte;
     } faelle[] = {
-        {1, 0, {"(Ausschneiden", "(Kopieren", vcl::Clipboard()->HasFormat(vcl::CF_TEXT) ? "Einf\xFCgen" : "(Einf\xFCgen",
+        // The number field is the entered one, so its text is selected: cut and copy apply.
+        {1, 0, {"Ausschneiden", "Kopieren", vcl::Clipboard()->HasFormat(vcl::CF_TEXT) ? "Einf\xFCgen" : "(Einf\xFCgen",
                 "-", "F&1 - Hilfe", "F&2 - Liste", "-", "-"}},
-        {1, 3, {"(Ausschneiden", "(Kopieren", vcl::Clipboard()->HasFormat(vcl::CF_TEXT) ? "Einf\xFCgen" : "(Einf\xFCgen",
+        {1, 3, {"Ausschneiden", "Kopieren", vcl::Clipboard()->HasFormat(vcl::CF_TEXT) ? "Einf\xFCgen" : "(Einf\xFCgen",
                 "-", "F&1 - Hilfe", "F&2 - Liste", "F&4 - Grenzen", "-", "-"}},
         // Bit 64 hides the check text.
-        {1, 3 | 64, {"(Ausschneiden", "(Kopieren", vcl::Clipboard()->HasFormat(vcl::CF_TEXT) ? "Einf\xFCgen" : "(Einf\xFCgen",
+        {1, 3 | 64, {"Ausschneiden", "Kopieren", vcl::Clipboard()->HasFormat(vcl::CF_TEXT) ? "Einf\xFCgen" : "(Einf\xFCgen",
                      "-", "F&1 - Hilfe", "F&2 - Liste", "-", "-"}},
         // A checked box offers to switch it off.
         {2, 0, {"F&1 - Hilfe", "F&2 - Aus", "-", "-"}},

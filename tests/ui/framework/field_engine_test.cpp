@@ -611,6 +611,26 @@ TEST_F(FeldTest, EditKeysLeaveOnlyAtTheEnds) {
     EXPECT_EQ(e->Text(), "abc");
 }
 
+TEST_F(FeldTest, AnEnteredEditHasItsTextSelectedSoTypingReplacesTheValue) {
+    LogFeld* f = Neu('S');
+    f->TextSetzen("0,8");
+    f->FokusZustand(true);
+    f->FokusSetzen();
+    TzqMultiEditEdit* e = f->Edit();
+    ASSERT_TRUE(e->Focused());
+    EXPECT_EQ(e->SelLength(), 3);
+    vt::TypeText("1,5", e);
+    EXPECT_EQ(e->Text(), "1,5");
+    // Focused again while its edit still holds the focus (a page refresh, the next field
+    // taking the same edit): the new value is selected too, not followed by the caret.
+    f->TextSetzen("12");
+    EXPECT_EQ(e->SelLength(), 0);
+    f->FokusSetzen();
+    EXPECT_EQ(e->SelLength(), 2);
+    vt::TypeText("7", e);
+    EXPECT_EQ(e->Text(), "7");
+}
+
 TEST_F(FeldTest, MemoKeepsAFinalLineBreak) {
     LogFeld* f = Neu('M');
     f->FokusZustand(true);

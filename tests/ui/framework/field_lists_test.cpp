@@ -215,6 +215,17 @@ TEST_F(ListenTest, TypingIntoALockedFieldSaysHowToUnlockItInsteadOfSearching) {
         EXPECT_FALSE(f->Offen());
         EXPECT_TRUE(f->SuchForm() == nullptr || f->SuchForm()->SuchText.empty());
         EXPECT_EQ(std::count(log.begin(), log.end(), "Gesperrt"), 1);
+        // Typed into a list opened all the same (on entering the field), the digits start no
+        // search either: the list closes with the same word.
+        f->EditierbarSetzen(true);
+        f->Aufklappen(true);
+        f->EditierbarSetzen(false);
+        ASSERT_TRUE(f->Offen());
+        log.clear();
+        vt::TypeText("8", f->KlappListe());
+        EXPECT_FALSE(f->Offen());
+        EXPECT_TRUE(f->SuchForm() == nullptr || f->SuchForm()->SuchText.empty());
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Gesperrt"), 1);
         // A list opened all the same (by code) refuses Enter with the same word and closes.
         f->EditierbarSetzen(true);
         f->Aufklappen(true);
