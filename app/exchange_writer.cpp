@@ -24,6 +24,7 @@
 #include "model/shell_services.h"
 #include "model/user_config.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/strings.h"
 #include "ui/data/selection_lists.h"
 
 #include <algorithm>
@@ -391,16 +392,17 @@ bool P_Export(int ergebnis) {
     // The format is shared with other programs and stays as it is; the user learns which
     // texts another program will read cut. The automat must not wait for an answer.
     std::string liste;
-    for (const std::string& z : nichtGanz) {
-        if (!liste.empty()) liste += "\r\n";
-        liste += z;
-    }
+    for (const std::string& z : nichtGanz)
+        liste += "\r\n" + z;
     if (InteraktiverModus && AutomatModus == 0) {
-        CommonServices().MeldungNrVorbereiten(20086, MeldungAchtung, std::string(ExportDateiName), liste);
+        // The message window breaks the line at "//"; a soft hyphen between the slashes
+        // shows them as typed.
+        CommonServices().MeldungNrVorbereiten(20086, MeldungAchtung, std::string(ExportDateiName),
+                                              rtl::StringReplace(liste, "//", "/\xAD/", rtl::rfReplaceAll));
         f_ZeigeMeldungOK();
     } else {
         AppServices().EndeProtokoll(0, "Procedure U_Start.P_Export",
-                                    "Nur bis vor // oder drei Leerzeichen und | exportiert:\r\n" + liste);
+                                    "Nur bis vor // oder drei Leerzeichen und | exportiert:" + liste);
     }
     return true;
 }

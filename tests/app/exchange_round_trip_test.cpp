@@ -281,8 +281,9 @@ TEST_F(Rundreise, TheUserIsToldWhichTextsTheExportCuts) {
     ASSERT_TRUE(f_SprachListeLaden(f_ProgrammPfad("ofe_MLD.TX$"), &MeldungsListe, true));
     Mauerwerksschacht();
     std::vector<std::string> gezeigt, protokoll;
-    CommonServices().MeldungZeigen = [&gezeigt](const TMeldLayout&) {
-        gezeigt.push_back(MeldRec.Titel + "|" + MeldRec.Text);
+    // What the window shows, as laid out.
+    CommonServices().MeldungZeigen = [&gezeigt](const TMeldLayout& l) {
+        gezeigt.push_back(l.Titel + "|" + l.Text);
         return true;
     };
     AppServices().EndeProtokoll = [&protokoll](int, const std::string&, const std::string& text) {
@@ -302,8 +303,9 @@ TEST_F(Rundreise, TheUserIsToldWhichTextsTheExportCuts) {
     ASSERT_TRUE(P_Export(1));
     ASSERT_EQ(gezeigt.size(), 1u);
     EXPECT_TRUE(gezeigt[0].starts_with("ofe_export.txt|Die Austauschdatei wurde geschrieben.")) << gezeigt[0];
-    EXPECT_NE(gezeigt[0].find("schneidet sie dort ab: Adresse2 STR: Web http://ofenbau.de"), std::string::npos)
-        << gezeigt[0];
+    EXPECT_NE(gezeigt[0].find("sie dort ab:"), std::string::npos) << gezeigt[0];
+    // The field on a line of its own, its slashes not taken for a line break.
+    EXPECT_TRUE(gezeigt[0].ends_with("\nAdresse2 STR: Web http:/\xAD/ofenbau.de")) << gezeigt[0];
     EXPECT_EQ(protokoll, std::vector<std::string>{});
     std::string text;
     ASSERT_TRUE(rtl::ReadFileBytes(datei, text));
