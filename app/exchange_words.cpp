@@ -175,7 +175,19 @@ void Aufgefuellt(std::string& aus, std::string_view text, std::size_t breite) {
     if (text.size() < breite) aus.append(breite - text.size(), ' ');
 }
 
+// The reader ends a value at a comment mark; such a value comes back cut.
+void Pruefen(TExportDatei& d, std::string_view schluessel, std::string_view wert) {
+    if (wert.find("//") == std::string_view::npos && wert.find("   |") == std::string_view::npos) return;
+    std::string eintrag = d.Abschnitt;
+    if (!eintrag.empty()) eintrag += ' ';
+    eintrag += schluessel;
+    eintrag += ": ";
+    eintrag += wert;
+    d.NichtGanz.push_back(std::move(eintrag));
+}
+
 void Einfach(TExportDatei& d, std::string_view schluessel, std::string_view wert) {
+    Pruefen(d, schluessel, wert);
     d.Text += schluessel;
     d.Text += '=';
     d.Text += wert;
@@ -298,6 +310,7 @@ bool f_ExportFormatiert() {
 
 void P_ExportZeilenFormat(TExportDatei& d, std::string_view schluessel, std::string_view gleich,
                           std::string_view wert, std::string_view strich, std::string_view kommentar) {
+    Pruefen(d, schluessel, wert);
     std::string& s = d.Text;
     Aufgefuellt(s, schluessel, static_cast<std::size_t>(SchluesselBreite(d.Spalte)));
     s += ' ';
@@ -317,6 +330,7 @@ void P_ExportLeerzeile(TExportDatei& d) {
 }
 
 void P_ExportZeile(TExportDatei& d, std::string_view zeile) {
+    if (zeile.starts_with('[') && zeile.ends_with(']')) d.Abschnitt = zeile.substr(1, zeile.size() - 2);
     d.Text += zeile;
     d.Text += Zeilenende;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ofenix {
 
@@ -217,6 +218,10 @@ struct TExportDatei {
     std::string Text;
     bool Formatiert = false;
     int Spalte = 2;
+    std::string Abschnitt; // the heading last written, without its brackets
+    // Values a reader takes only in part, as "heading key: value": the format ends a value
+    // at "//" and at three blanks and a bar.
+    std::vector<std::string> NichtGanz;
 };
 
 // The formatted line: key, "=", value, bar (or nothing) and comment in the column's layout.

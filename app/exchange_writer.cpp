@@ -3,8 +3,11 @@
 #include "app/app_services.h"
 #include "app/command_line.h"
 #include "app/exchange_words.h"
+#include "common/common_services.h"
 #include "common/folders.h"
+#include "common/messages.h"
 #include "common/numbers.h"
+#include "common/program_state.h"
 #include "common/text_preparation.h"
 #include "components/cross_sections.h"
 #include "components/designations.h"
@@ -21,9 +24,11 @@
 #include "model/shell_services.h"
 #include "model/user_config.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/strings.h"
 #include "ui/data/selection_lists.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace ofenix {
 
@@ -340,7 +345,7 @@ void P_ExportErgebnis(TExportDatei& d, int ergebnis) {
 
 } // namespace
 
-std::string f_ExportText(int ergebnis, bool formatiert, bool erweitert) {
+std::string f_ExportText(int ergebnis, bool formatiert, bool erweitert, std::vector<std::string>* nichtGanz) {
     TExportDatei d;
     d.Formatiert = formatiert;
     d.Spalte = f_AustauschSpalte();
@@ -365,6 +370,7 @@ std::string f_ExportText(int ergebnis, bool formatiert, bool erweitert) {
     P_ExportLeerzeile(d);
     P_ExportErgebnis(d, ergebnis);
     P_ExportZeile(d, "");
+    if (nichtGanz) *nichtGanz = std::move(d.NichtGanz);
     return std::move(d.Text);
 }
 
@@ -376,10 +382,29 @@ bool P_Export(int ergebnis) {
     else if (UserCfg.DoExport.Wert == 2 || SchnittstellenArt > 0)
         datei = f_BenutzerDateiPfad(ExportDateiName);
     if (datei.empty()) return false;
-    const std::string text = f_ExportText(ergebnis, f_ExportFormatiert(), ErweitertParam > 0);
-    if (rtl::SafeWriteFile(datei, text)) return true;
-    AppServices().EndeProtokoll(1, "Procedure U_Start.P_Export", "Fehler beim Schreiben der Exportdatei");
-    return false;
+    std::vector<std::string> nichtGanz;
+    const std::string text = f_ExportText(ergebnis, f_ExportFormatiert(), ErweitertParam > 0, &nichtGanz);
+    if (!rtl::SafeWriteFile(datei, text)) {
+        AppServices().EndeProtokoll(1, "Procedure U_Start.P_Export", "Fehler beim Schreiben der Exportdatei");
+        return false;
+    }
+    if (nichtGanz.empty()) return true;
+    // The format is shared with other programs and stays as it is; the user learns which
+    // texts another program will read cut. The automat must not wait for an answer.
+    std::string liste;
+    for (const std::string& z : nichtGanz)
+        liste += "\r\n" + z;
+    if (InteraktiverModus && AutomatModus == 0) {
+        // The message window breaks the line at "//"; a soft hyphen between the slashes
+        // shows them as typed.
+        CommonServices().MeldungNrVorbereiten(20086, MeldungAchtung, std::string(ExportDateiName),
+                                              rtl::StringReplace(liste, "//", "/\xAD/", rtl::rfReplaceAll));
+        f_ZeigeMeldungOK();
+    } else {
+        AppServices().EndeProtokoll(0, "Procedure U_Start.P_Export",
+                                    "Nur bis vor // oder drei Leerzeichen und | exportiert:" + liste);
+    }
+    return true;
 }
 
 } // namespace ofenix

@@ -2,10 +2,12 @@
 // as `ofenix /I<file>` does: appliances, sections, walls and the calculation's results must
 // come back the same, and what the file cannot carry is named to the user.
 #include "app/app_services.h"
+#include "app/command_line.h"
 #include "app/exchange_reader.h"
 #include "app/exchange_writer.h"
 #include "calc/calc_state.h"
 #include "calc/calculation_run.h"
+#include "common/common_services.h"
 #include "common/data_files.h"
 #include "common/folders.h"
 #include "common/messages.h"
@@ -17,6 +19,7 @@
 #include "model/calc_data.h"
 #include "model/file_access.h"
 #include "model/project_files.h"
+#include "model/user_config.h"
 #include "platform/rtl/files.h"
 #include "tests/app/app_fixture.h"
 #include "tests/calc/boiler_project.h"
@@ -267,6 +270,60 @@ TEST_F(Rundreise, TheUserIsToldWhatTheFileCouldNotCarry) {
     }
     InteraktiverModus = false;
     MeldungenAktiv = false;
+    MeldRec = {};
+}
+
+// "Beim Beenden exportieren": a text the file carries only up to its comment mark is named to
+// the user before the program ends; the line is written as before, and a reading program
+// (this one included) cuts it there. The automat is not stopped: the end log names it.
+TEST_F(Rundreise, TheUserIsToldWhichTextsTheExportCuts) {
+    ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/ofe_MLD.TX$", prog + "/ofe_MLD.TX$", false));
+    ASSERT_TRUE(f_SprachListeLaden(f_ProgrammPfad("ofe_MLD.TX$"), &MeldungsListe, true));
+    Mauerwerksschacht();
+    std::vector<std::string> gezeigt, protokoll;
+    // What the window shows, as laid out.
+    CommonServices().MeldungZeigen = [&gezeigt](const TMeldLayout& l) {
+        gezeigt.push_back(l.Titel + "|" + l.Text);
+        return true;
+    };
+    AppServices().EndeProtokoll = [&protokoll](int, const std::string&, const std::string& text) {
+        protokoll.push_back(text);
+    };
+    UserCfg.DoExport.Wert = 2;
+    MeldungenAktiv = true;
+    InteraktiverModus = true;
+    const std::string datei = f_BenutzerDateiPfad(ExportDateiName);
+
+    ASSERT_TRUE(P_Export(1));
+    EXPECT_EQ(gezeigt, std::vector<std::string>{}); // nothing cut, nothing said
+    EXPECT_EQ(protokoll, std::vector<std::string>{});
+
+    std::string& strasse = EDaten->AdrE.SubAdresse[2].Item[4].Text;
+    strasse = "Web http://ofenbau.de";
+    ASSERT_TRUE(P_Export(1));
+    ASSERT_EQ(gezeigt.size(), 1u);
+    EXPECT_TRUE(gezeigt[0].starts_with("ofe_export.txt|Die Austauschdatei wurde geschrieben.")) << gezeigt[0];
+    EXPECT_NE(gezeigt[0].find("sie dort ab:"), std::string::npos) << gezeigt[0];
+    // The field on a line of its own, its slashes not taken for a line break.
+    EXPECT_TRUE(gezeigt[0].ends_with("\nAdresse2 STR: Web http:/\xAD/ofenbau.de")) << gezeigt[0];
+    EXPECT_EQ(protokoll, std::vector<std::string>{});
+    std::string text;
+    ASSERT_TRUE(rtl::ReadFileBytes(datei, text));
+    EXPECT_NE(text.find("\r\nSTR=Web http://ofenbau.de\r\n"), std::string::npos);
+
+    AutomatModus = 1;
+    gezeigt.clear();
+    ASSERT_TRUE(P_Export(1));
+    EXPECT_EQ(gezeigt, std::vector<std::string>{});
+    EXPECT_EQ(protokoll, std::vector<std::string>{"Nur bis vor // oder drei Leerzeichen und | exportiert:\r\n"
+                                                  "Adresse2 STR: Web http://ofenbau.de"});
+    AutomatModus = 0;
+    InteraktiverModus = false;
+    MeldungenAktiv = false;
+
+    P_NeuesProjekt();
+    ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
+    EXPECT_EQ(EDaten->AdrE.SubAdresse[2].Item[4].Text, "Web http:");
     MeldRec = {};
 }
 

@@ -142,6 +142,42 @@ TEST_F(Export, NoConnectingPiecesWhenTheApplianceHasNone) {
     EXPECT_NE(t.find("\r\nSGEO=1\r\n"), std::string::npos);
 }
 
+// The format ends a value at "//" and at three blanks and a bar, and other programs read it
+// so: the line is written as it always was, and the writer names the values that come back
+// cut, by heading and key.
+TEST_F(Export, ValuesTheFormatCutsAreCollected) {
+    struct Fall {
+        int adresse, zeile;
+        const char* text;
+        std::string zeileImText; // the plain line as the file holds it
+        std::vector<std::string> nichtGanz;
+    };
+    const std::vector<Fall> faelle = {
+        {2, 4, "Web http://ofenbau.de", "\r\nSTR=Web http://ofenbau.de\r\n", {"Adresse2 STR: Web http://ofenbau.de"}},
+        {1, 1, "Hof   | Tor 2", "\r\nNAME1=Hof   | Tor 2\r\n", {"Adresse1 NAME1: Hof   | Tor 2"}},
+        // Line 5 goes as postcode and town: the town is the value that is cut.
+        {3, 5, "12345 Ofenstadt//Nord", "\r\nORT=Ofenstadt//Nord\r\n", {"Adresse3 ORT: Ofenstadt//Nord"}},
+        // One slash, a bar without the three blanks: read whole.
+        {4, 15, "info@ofenbau.de / Hof | Tor", "\r\nEMAIL=info@ofenbau.de / Hof | Tor\r\n", {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        std::string& feld = EDaten->AdrE.SubAdresse[f.adresse].Item[f.zeile].Text;
+        const std::string vorher = feld;
+        feld = f.text;
+        for (const bool formatiert : {false, true}) {
+            std::vector<std::string> nichtGanz{"alt"};
+            const std::string t = f_ExportText(1, formatiert, false, &nichtGanz);
+            EXPECT_EQ(nichtGanz, f.nichtGanz) << formatiert;
+            if (!formatiert) EXPECT_NE(t.find(f.zeileImText), std::string::npos) << t;
+        }
+        feld = vorher;
+    }
+    std::vector<std::string> nichtGanz{"alt"};
+    f_ExportText(1, true, true, &nichtGanz);
+    EXPECT_EQ(nichtGanz, std::vector<std::string>{});
+}
+
 TEST_F(Export, FileChoiceAndFailedWrite) {
     std::vector<std::string> protokoll;
     AppServices().EndeProtokoll = [&](int art, const std::string& routine, const std::string& text) {
