@@ -34,6 +34,10 @@ bool TForm1::SchornErstellenClick(const std::string& code, const std::string& la
         return false;
     }
     AusBerechnung = false;
+    // A cancelled build leaves the section at its own system and width: the next store
+    // would otherwise file its positions under the system asked for.
+    const int altSystem = AktSystem;
+    const int altNennweite = AktNennweite;
     if (code != "Leer") {
         int system = 0;
         for (int s = 1; s <= kSystemAnzahl; ++s)
@@ -62,7 +66,11 @@ bool TForm1::SchornErstellenClick(const std::string& code, const std::string& la
     }
     if (!Konfigurieren) return false;
     Konfigurieren = false;
-    if (!KonfiguratorOeffnen()) return false;
+    if (!KonfiguratorOeffnen()) {
+        AktSystem = altSystem;
+        AktNennweite = altNennweite;
+        return false;
+    }
     WahlZusammenfassen();
     const bool uebernommen = KonfigurationUebernehmen();
     ListBox1->SetItemIndex(AktAbschnitt);

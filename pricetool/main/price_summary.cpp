@@ -98,6 +98,8 @@ TForm23::TForm23(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
         m->SetBounds(links, 32, breiten[k], 430);
         m->SetBorderStyle(vcl::bsNone);
         m->SetReadOnly(true);
+        // Only shown: Enter and Esc go to the window's buttons.
+        m->SetWantReturns(false);
         m->SetWordWrap(false);
         m->Font().SetStyle({vcl::fsBold});
         if (k >= 2) m->SetAlignment(vcl::taRightJustify);

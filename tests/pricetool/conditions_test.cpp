@@ -111,6 +111,13 @@ class Konditionen : public ::testing::Test {
                 uebersicht.push_back(zeilen);
             }
             if (uebersichtDrucken) d->Drucken();
+            if (uebersichtEsc) {
+                // Esc where the window puts the focus: in its first column.
+                vcl::testing::SendKey(vcl::VK_ESCAPE, {}, d->Memos[0]);
+                uebersichtErgebnis = d->ModalResult();
+                if (uebersichtErgebnis == vcl::mrNone) d->Button2->Click();
+                return;
+            }
             d->Button2->Click();
             return;
         }
@@ -188,6 +195,8 @@ class Konditionen : public ::testing::Test {
     std::function<void(TForm7&)> anwender;
     std::vector<std::vector<std::string>> uebersicht;
     bool uebersichtDrucken = false;
+    bool uebersichtEsc = false;
+    vcl::TModalResult uebersichtErgebnis = vcl::mrNone;
 };
 
 } // namespace
@@ -538,6 +547,16 @@ TEST_F(Konditionen, PurchaseConditionsGoToTheSettingsFileAndRecordTwoOfAnOpenPro
 
 // One rule for every printed amount: whole cents, halves away from zero, on the decimal
 // value whatever its binary form.
+// The summary only shows figures: Esc closes it as its cancel button does, also while
+// the focus is in one of its columns.
+TEST_F(Konditionen, EscClosesThePriceSummary) {
+    f->NeuerKundeButton->Click();
+    ASSERT_TRUE(f->ProjektOffen);
+    uebersichtEsc = true;
+    f->SumButton->Click();
+    EXPECT_EQ(uebersichtErgebnis, vcl::mrCancel);
+}
+
 TEST(Preisuebersicht, AmountsAreRoundedToCentsWithHalvesAwayFromZero) {
     const struct {
         double wert;

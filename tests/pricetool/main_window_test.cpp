@@ -163,6 +163,11 @@ TEST_F(Hauptfenster, TheConfiguratorOfTheCodeBuildsTheSectionFromItsMergedChoice
     EXPECT_FALSE(f->SchornErstellenClick("40", "2", "130"));
     EXPECT_EQ(AbschnittLesen(f->ProjektDatei, 1).ArtId[1], "40150001");
     EXPECT_EQ(TeilWahlLesen(ordner + kWahl2Datei).size(), 2u);
+    // ... and stays at its own system and width when it is stored afterwards.
+    f->AbschnittSichern();
+    EXPECT_EQ(AbschnittLesen(f->ProjektDatei, 1).SystemNr, "6");
+    EXPECT_EQ(AbschnittLesen(f->ProjektDatei, 1).DnIndex, "2");
+    EXPECT_EQ(AbschnittLesen(f->ProjektDatei, 1).Anzahl[1], "  6,00");
 
     // A code without configurator, and a width the system does not have, change nothing.
     EXPECT_FALSE(f->SchornErstellenClick("81", "2", "80"));
