@@ -135,9 +135,13 @@ TTextLabel::TTextLabel(TzqForm* form) : vcl::TLabel(form) {
 void TTextLabel::SetIndexText(const std::string& markiert) {
     const std::string ohne = f_OhneIndexMarken(markiert);
     indexText_ = ohne.size() == markiert.size() ? std::string() : markiert;
-    SetCaption(ohne);
-    // The same caption as before changes nothing by itself, but its subscripts may have.
-    IndexGroesseAnpassen();
+    if (ohne != Caption()) {
+        SetCaption(ohne);
+        return;
+    }
+    // The same caption changes nothing by itself, but its subscripts may have.
+    if (AutoSize()) AdjustBounds();
+    IndexZugabeSetzen();
     Invalidate();
 }
 
@@ -145,11 +149,9 @@ bool TTextLabel::MitIndex() const {
     return !indexText_.empty() && f_OhneIndexMarken(indexText_) == Caption();
 }
 
-void TTextLabel::IndexGroesseAnpassen() {
+void TTextLabel::IndexZugabeSetzen() {
     zugabe_ = 0;
-    if (!AutoSize()) return;
-    AdjustBounds();
-    if (!MitIndex()) return;
+    if (!AutoSize() || !MitIndex()) return;
     Canvas().Font().Assign(Font());
     zugabe_ = Canvas().TextHeight("X") / 8 + 1;
     SetHeight(Height() + zugabe_);
@@ -157,12 +159,12 @@ void TTextLabel::IndexGroesseAnpassen() {
 
 void TTextLabel::TextChanged() {
     vcl::TLabel::TextChanged();
-    IndexGroesseAnpassen();
+    IndexZugabeSetzen();
 }
 
 void TTextLabel::FontChanged() {
     vcl::TLabel::FontChanged();
-    IndexGroesseAnpassen();
+    IndexZugabeSetzen();
 }
 
 void TTextLabel::Paint() {

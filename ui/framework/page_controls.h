@@ -58,8 +58,8 @@ class TTextLabel : public vcl::TLabel {
 
   private:
     bool MitIndex() const;
-    // Sizes the label to its text and adds the room below for its subscripts.
-    void IndexGroesseAnpassen();
+    // Adds the room below the sized label for its subscripts.
+    void IndexZugabeSetzen();
     std::string indexText_;
     int zugabe_ = 0;
 };
