@@ -1,5 +1,6 @@
 #include "pricetool/docs/tender_export.h"
 
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
@@ -22,6 +23,27 @@ std::string Ueberschrift(const TSystemSatz& system, int nr, int weite) {
     if (nr >= 13 && nr <= 15) return system.Name;
     const std::string mitWeite = system.Name + " " + system.DN[weite] + " mm ";
     return nr == 18 || nr == 19 ? mitWeite : "Varo " + mitWeite;
+}
+
+// System and width of section n. A section whose stored system or width the system table
+// does not know cannot become a bill section; leaving it out would hand over a tender
+// short of a section, so the export stops with the section named.
+TSystemWeite BereichSystem(const TProjektSicht& projekt, int n) {
+    const TAbschnittSatz& satz = projekt.Abschnitte[n];
+    int system = 0, weite = 0;
+    const bool systemBekannt = rtl::TryStrToInt(rtl::Trim(satz.SystemNr), system) &&
+                               TSystemTabelle::InRange(system);
+    const bool weiteBekannt = rtl::TryStrToInt(rtl::Trim(satz.DnIndex), weite) && weite >= 1 && weite <= 19;
+    if (systemBekannt && weiteBekannt) return {system, weite};
+    const std::string grund =
+        !systemBekannt ? "hat das System \"" + rtl::Trim(satz.SystemNr) +
+                             "\" gespeichert, das es in der Systemtabelle nicht gibt."
+                       : "hat die Nennweite Nr. \"" + rtl::Trim(satz.DnIndex) + "\" des Systems \"" +
+                             projekt.Systeme[system].Name + "\" gespeichert, die es in der Systemtabelle nicht gibt.";
+    throw EAusschreibungsBereich(
+        "Der Bereich \"" + projekt.Liste[n] + "\" (Nr. " + rtl::IntToStr(n) + ") " + grund +
+        "\r\n\r\nDie Ausschreibung wurde nicht erstellt, es wurde keine Datei geschrieben. " +
+        rtl::FromUtf8("Bitte wählen Sie für den Bereich System und Nennweite neu und exportieren Sie dann erneut."));
 }
 
 } // namespace
@@ -66,7 +88,7 @@ TLeistungsverzeichnis AusschreibungSammeln(const TProjektSicht& projekt, const T
     for (int n = 1; n <= kAbschnittAnzahl; ++n) {
         if (!projekt.Benutzt(n)) continue;
         const TAbschnittSatz& satz = projekt.Abschnitte[n];
-        const TSystemWeite sw = SystemUndWeite(satz);
+        const TSystemWeite sw = BereichSystem(projekt, n);
         // The first bill section carries the system description in any case and the
         // delivery terms, also when the list begins with a free section.
         const bool erster = lv.Bereiche.empty();

@@ -5,6 +5,7 @@
 // description lines.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "pricetool/docs/project_view.h"
@@ -38,9 +39,15 @@ struct TAusschreibungsKopf {
     bool SystemtextJederBereich = true;
 };
 
-// The bill of the project. A missing "Liefernach.txt" or working table, a system or
-// quantity that is no number, or a system outside the system table raise an error, and
-// nothing is gathered.
+// A section the bill cannot be made of; the text names it for the user.
+class EAusschreibungsBereich : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The bill of the project. A section in use whose system or width the system table does
+// not know raises EAusschreibungsBereich; a missing "Liefernach.txt" or working table or
+// a quantity that is no number raise their errors. Nothing is gathered then.
 TLeistungsverzeichnis AusschreibungSammeln(const TProjektSicht& projekt, const TAusschreibungsKopf& kopf);
 
 } // namespace tarifo

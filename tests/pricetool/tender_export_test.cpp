@@ -150,15 +150,32 @@ TEST_F(Ausschreibung, MalformedInputsStopTheExportBeforeAnythingIsGathered) {
         p.Abschnitte[3].Anzahl[2] = "drei";
         EXPECT_THROW(AusschreibungSammeln(p, kopf), rtl::EConvertError);
     }
-    for (const char* system : {"abc", "31", "0", ""}) {
+    // A system or width the system table does not know: the user is told which section.
+    const struct {
+        const char* system;
+        const char* weite;
+        const char* grund;
+    } unbekannt[] = {{"abc", "2", "hat das System \"abc\" gespeichert"},
+                     {"31", "2", "hat das System \"31\" gespeichert"},
+                     {"0", "2", "hat das System \"0\" gespeichert"},
+                     {"", "2", "hat das System \"\" gespeichert"},
+                     {"6", "20", "hat die Nennweite Nr. \"20\" des Systems \"DW\" gespeichert"},
+                     {"6", "x", "hat die Nennweite Nr. \"x\" des Systems \"DW\" gespeichert"}};
+    for (const auto& u : unbekannt) {
         TProjektSicht p = projekt;
-        p.Abschnitte[3].SystemNr = system;
-        EXPECT_THROW(AusschreibungSammeln(p, kopf), rtl::EConvertError) << system;
+        p.Abschnitte[3].SystemNr = u.system;
+        p.Abschnitte[3].DnIndex = u.weite;
+        try {
+            AusschreibungSammeln(p, kopf);
+            ADD_FAILURE() << u.system << " " << u.weite;
+        } catch (const EAusschreibungsBereich& e) {
+            const std::string text = e.what();
+            EXPECT_EQ(text.rfind(A("Der Bereich \"Außenwand\" (Nr. 3) ") + u.grund, 0), 0u) << text;
+            EXPECT_NE(text.find(A("Die Ausschreibung wurde nicht erstellt")), std::string::npos) << text;
+        }
     }
     {
         TProjektSicht p = projekt;
-        p.Abschnitte[3].DnIndex = "20";
-        EXPECT_THROW(AusschreibungSammeln(p, kopf), rtl::EConvertError);
         p.Abschnitte[3].DnIndex = "5"; // a width without table
         EXPECT_THROW(AusschreibungSammeln(p, kopf), db::EDatabaseError);
     }
@@ -315,6 +332,33 @@ TEST_F(ExportDialog, AFailedExportIsShownAndWritesNothing) {
     EXPECT_FALSE(fs::exists(gaeb + "fehlt"));
     for (const auto& e : fs::directory_iterator(gaeb))
         ADD_FAILURE() << e.path();
+}
+
+TEST_F(ExportDialog, ASectionOfAnUnknownSystemIsNamedAndNoFileIsWritten) {
+    // The project file holds no system for the section (the file allows 0 to 30 or none).
+    TAbschnitte p = KleinesProjekt();
+    p[3].SystemNr = "0";
+    ProjektdateiSchreiben(datei, p);
+    f->ProjektLaden(datei);
+    ASSERT_TRUE(f->ProjektOffen);
+    for (const bool gaeb90 : {true, false}) {
+        meldungen.clear();
+        schritt = [&](TExportGaeb& d) {
+            (gaeb90 ? d.RadioButton1 : d.RadioButton2)->SetChecked(true);
+            d.Button1->Click();
+            EXPECT_EQ(d.ModalResult(), vcl::mrNone);
+            d.Button2->Click();
+        };
+        f->ExportGaeb1->Click();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].rfind(A("Der Bereich \"Außenwand\" (Nr. 3) hat das System \"0\" gespeichert, das "
+                                       "es in der Systemtabelle nicht gibt."),
+                                     0),
+                  0u)
+            << meldungen[0];
+        for (const auto& e : fs::directory_iterator(gaeb))
+            ADD_FAILURE() << e.path();
+    }
 }
 
 namespace {

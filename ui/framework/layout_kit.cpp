@@ -64,20 +64,22 @@ void P_SetzeLabel(TzqForm* form, std::int32_t& zeile, std::int32_t x, const std:
         label->Font().SetColor(farbe);
         label->Font().SetStyle(stil);
         P_TextAufbereiten(s, 1);
+        s = f_IndexMarkiert(s);
         P_MarkupEntfernen(s);
         std::string gezeigt = f_TextEinzahl(s);
-        std::string hinweis = f_TextMehrzahl(s);
-        if (hinweis == gezeigt) hinweis.clear();
+        std::string hinweis = f_OhneIndexMarken(f_TextMehrzahl(s));
+        if (hinweis == f_OhneIndexMarken(gezeigt)) hinweis.clear();
         if (!gezeigt.empty()) {
             TCanvas& c = form->Canvas();
             c.Font().Assign(label->Font());
+            const std::string ohne = f_OhneIndexMarken(gezeigt);
             const double mittel =
-                static_cast<double>(c.TextWidth(gezeigt)) / static_cast<double>(gezeigt.size());
+                ohne.empty() ? 0 : static_cast<double>(c.TextWidth(ohne)) / static_cast<double>(ohne.size());
             if (zeilenLaenge <= 0 && mittel > 0)
                 zeilenLaenge = static_cast<std::int32_t>(rtl::Round((form->NutzBreite - x - 24) / mittel));
             if (zeilenLaenge > 0) gezeigt = f_Umgebrochen(gezeigt, zeilenLaenge);
         }
-        label->SetCaption(gezeigt);
+        label->SetIndexText(gezeigt);
         label->SetHint("#T0" + hinweis);
         label->SetVisible(sichtbar);
         label->Nummer = tag;
@@ -88,7 +90,8 @@ void P_SetzeLabel(TzqForm* form, std::int32_t& zeile, std::int32_t x, const std:
             label->SetAlignment(taRightJustify);
             label->SetLeft(x - label->Width() - 24);
         }
-        vorschub = (label->Height() / ZeilenSchritt + 1) * ZeilenSchritt;
+        // The room a subscript takes below the line does not make the row longer.
+        vorschub = ((label->Height() - label->IndexZugabe()) / ZeilenSchritt + 1) * ZeilenSchritt;
     }
     zeile += vorschub;
     InhaltBis(form, zeile);

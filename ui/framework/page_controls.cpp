@@ -14,6 +14,9 @@
 #include "ui/framework/page_display.h"
 #include "ui/framework/value_field.h"
 
+#include <utility>
+#include <vector>
+
 namespace ofenix {
 
 std::int32_t LetzterKnopfTag = 0;
@@ -44,7 +47,81 @@ template <typename F> void FelderMitNummer(const TTextLabel& label, F&& tun) {
         if (TMV* f = form->Felder[i]; f && f->FeldNr == label.Nummer) tun(*f);
 }
 
+// The subscript size of a font size, as the printout takes it.
+int IndexGroesse(int groesse) {
+    return groesse * 3 / 4;
+}
+
 } // namespace
+
+std::string f_IndexMarkiert(std::string_view text) {
+    std::string s(text);
+    if (s.find("[@") == std::string::npos) return s;
+    for (std::size_t p = s.find("[@"); p != std::string::npos; p = s.find("[@", p + 1)) {
+        if (p + 5 > s.size() || (s[p + 2] != 'T' && s[p + 2] != 't') || s[p + 4] != ']') continue;
+        if (s[p + 3] == '+')
+            s.replace(p, 5, 1, IndexAn);
+        else if (s[p + 3] == '-')
+            s.replace(p, 5, 1, IndexAus);
+    }
+    return s;
+}
+
+std::string f_OhneIndexMarken(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (c != IndexAn && c != IndexAus) s += c;
+    return s;
+}
+
+void P_IndexTextZeichnen(vcl::TCanvas& c, int x, int y, int breite, std::string_view text,
+                         vcl::TAlignment ausrichtung) {
+    const int groesse = c.Font().Size();
+    const int hoehe = c.TextHeight("X");
+    c.Font().SetSize(IndexGroesse(groesse));
+    // The smaller text's box ends where the line's does, then drops an eighth of the line.
+    const int tiefer = hoehe - c.TextHeight("X") + hoehe / 8;
+    c.Font().SetSize(groesse);
+    bool index = false;
+    int zeileY = y;
+    std::size_t von = 0;
+    while (von <= text.size()) {
+        std::size_t bis = text.find("\r\n", von);
+        if (bis == std::string_view::npos) bis = text.size();
+        const std::string_view zeile = text.substr(von, bis - von);
+        // The line's stretches of one size, with the subscript state running on.
+        std::vector<std::pair<std::string, bool>> teile{{std::string(), index}};
+        for (char z : zeile) {
+            if (z == IndexAn || z == IndexAus) {
+                index = z == IndexAn;
+                teile.emplace_back(std::string(), index);
+            } else {
+                teile.back().first += z;
+            }
+        }
+        int gesamt = 0;
+        for (const auto& [t, tief] : teile) {
+            c.Font().SetSize(tief ? IndexGroesse(groesse) : groesse);
+            gesamt += t.empty() ? 0 : c.TextWidth(t);
+        }
+        int xx = x;
+        if (ausrichtung == vcl::taRightJustify)
+            xx = x + breite - gesamt;
+        else if (ausrichtung == vcl::taCenter)
+            xx = x + (breite - gesamt) / 2;
+        for (const auto& [t, tief] : teile) {
+            if (t.empty()) continue;
+            c.Font().SetSize(tief ? IndexGroesse(groesse) : groesse);
+            c.TextOut(xx, zeileY + (tief ? tiefer : 0), t);
+            xx += c.TextWidth(t);
+        }
+        c.Font().SetSize(groesse);
+        zeileY += hoehe;
+        if (bis == text.size()) break;
+        von = bis + 2;
+    }
+}
 
 TTextLabel::TTextLabel(TzqForm* form) : vcl::TLabel(form) {
     AufFormVerborgen(this, form);
@@ -53,6 +130,59 @@ TTextLabel::TTextLabel(TzqForm* form) : vcl::TLabel(form) {
     SetTransparent(true);
     SetShowHint(true);
     P_StandardSchrift(Font(), -1);
+}
+
+void TTextLabel::SetIndexText(const std::string& markiert) {
+    const std::string ohne = f_OhneIndexMarken(markiert);
+    indexText_ = ohne.size() == markiert.size() ? std::string() : markiert;
+    if (ohne != Caption()) {
+        SetCaption(ohne);
+        return;
+    }
+    // The same caption changes nothing by itself, but its subscripts may have.
+    if (AutoSize()) AdjustBounds();
+    IndexZugabeSetzen();
+    Invalidate();
+}
+
+bool TTextLabel::MitIndex() const {
+    return !indexText_.empty() && f_OhneIndexMarken(indexText_) == Caption();
+}
+
+void TTextLabel::IndexZugabeSetzen() {
+    zugabe_ = 0;
+    if (!AutoSize() || !MitIndex()) return;
+    Canvas().Font().Assign(Font());
+    zugabe_ = Canvas().TextHeight("X") / 8 + 1;
+    SetHeight(Height() + zugabe_);
+}
+
+void TTextLabel::TextChanged() {
+    vcl::TLabel::TextChanged();
+    IndexZugabeSetzen();
+}
+
+void TTextLabel::FontChanged() {
+    vcl::TLabel::FontChanged();
+    IndexZugabeSetzen();
+}
+
+void TTextLabel::Paint() {
+    // A caption set some other way than with its subscripts is drawn as it is.
+    if (!MitIndex()) {
+        vcl::TLabel::Paint();
+        return;
+    }
+    vcl::TCanvas& c = Canvas();
+    if (!Transparent()) {
+        c.Brush().SetColor(Color());
+        c.Brush().SetStyle(vcl::bsSolid);
+        c.FillRect(ClientRect());
+    }
+    c.Brush().SetStyle(vcl::bsClear);
+    c.Font().Assign(Font());
+    if (!Enabled()) c.Font().SetColor(vcl::clGrayText);
+    P_IndexTextZeichnen(c, 0, 0, ClientWidth(), indexText_, Alignment());
 }
 
 void TTextLabel::Click() {
@@ -225,10 +355,11 @@ void TDGrid::DGridDrawCell(int spalte, int zeile, vcl::TRect rect) {
         return;
     }
     P_TextAufbereiten(text, 1);
+    text = f_IndexMarkiert(text);
     P_MarkupEntfernen(text);
     P_StandardSchrift(c.Font(), -1);
     c.Brush().SetStyle(vcl::bsClear);
-    c.TextOut(rect.Left, rect.Top, text);
+    P_IndexTextZeichnen(c, rect.Left, rect.Top, rect.Width(), text, vcl::taLeftJustify);
 }
 
 void TDGrid::MouseDown(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) {

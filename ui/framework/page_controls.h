@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace ofenix {
 
@@ -22,6 +23,20 @@ class TzqForm;
 
 // Tag of the small button clicked last; the pages' button callbacks read it.
 extern std::int32_t LetzterKnopfTag;
+
+// Page texts keep the subscripts of formula symbols ("m[@T+]W[@T-]", the flue-gas mass
+// flow): the two tags become these marks, which travel with the text through its
+// preparation and wrapping until the text is drawn.
+inline constexpr char IndexAn = '\x01';
+inline constexpr char IndexAus = '\x02';
+// The text with its subscript tags (in any letter case) as marks; other tags stay.
+std::string f_IndexMarkiert(std::string_view text);
+std::string f_OhneIndexMarken(std::string_view text);
+// Draws a marked text in the canvas's font, line by line (CR LF), each line aligned in
+// [x, x + breite) as `ausrichtung` says; a subscript as printed: three quarters of the
+// size, lowered by an eighth of the line's height. The canvas's font is restored.
+void P_IndexTextZeichnen(vcl::TCanvas& c, int x, int y, int breite, std::string_view text,
+                         vcl::TAlignment ausrichtung);
 
 class TTextLabel : public vcl::TLabel {
   public:
@@ -31,6 +46,22 @@ class TTextLabel : public vcl::TLabel {
     void DblClick() override;
     // Ties the label to the fields of that field number; -1 none.
     std::int32_t Nummer = -1;
+    // The caption with subscript marks; the caption itself is the text without them.
+    void SetIndexText(const std::string& markiert);
+    // The height a sized label adds below its lines for lowered subscripts; 0 without.
+    int IndexZugabe() const { return zugabe_; }
+    void Paint() override;
+
+  protected:
+    void TextChanged() override;
+    void FontChanged() override;
+
+  private:
+    bool MitIndex() const;
+    // Adds the room below the sized label for its subscripts.
+    void IndexZugabeSetzen();
+    std::string indexText_;
+    int zugabe_ = 0;
 };
 
 class TRahmen : public vcl::TBevel {

@@ -311,16 +311,57 @@ TEST_F(SizingRun, BoilersWithoutAPositiveResult) {
     EXPECT_FALSE(rtl::FileExists(Korb()));
 }
 
-TEST_F(SizingRun, ResultWithAnErrorInsteadOfERGStopsTheRun) {
-    ofenix.SetAntwort([](int n, const std::string&) { return Ergebnis(n == 0 ? "1" : "ERROR"); });
+TEST_F(SizingRun, AnErrorInsteadOfERGIsReportedForItsBoilerAndTheRunGoesOn) {
+    // Ofenix refuses the second job's inputs; the first and third boilers are calculated.
+    ofenix.SetAntwort([](int n, const std::string&) { return Ergebnis(n == 1 ? "ERROR" : "1"); });
     mot::OfenixAutomatStarten();
     TAuslegung lauf = Auslegung();
-    EXPECT_THROW(lauf.Lauf(), rtl::EConvertError);
-    EXPECT_EQ(ofenix.Auftraege().size(), 2u);
-    EXPECT_EQ(lauf.Liste1.size(), 3u);
-    EXPECT_EQ(lauf.Ergebnisfeld[0], "180");
+    lauf.Lauf();
+    EXPECT_EQ(ofenix.Auftraege().size(), 3u);
+    ASSERT_EQ(lauf.Liste1.size(), 6u);
+    EXPECT_EQ(lauf.Liste1[3].substr(40), "Fehler");
+    EXPECT_EQ(lauf.Liste1[5].substr(40), "Ergebnis = 1   300");
+    EXPECT_EQ(lauf.FehlerZahl, 1);
+    EXPECT_EQ(lauf.Ergebnisfeld, (std::array<std::string, 3>{"180", "0", "300"}));
+    EXPECT_EQ(meldungen, std::vector<std::string>{A("Für Kessel 2  Atmo 18  liegt kein Ergebnis vor (Ofenix meldet "
+                                                    "Fehler 40117: Abgasmassenstrom fehlt) - bitte bei Varo "
+                                                    "berechnen lassen")});
+    EXPECT_EQ(Lesen(Korb()), "Kessel_1;1;Kondensatschale DN 180;1;49,90\r\n"
+                             "Kessel_1;2;Rohr 1 m DN 180;1,0;31,50\r\n"
+                             "Kessel_1;1;;0;\r\n");
+    const std::vector<std::string> erwartet = {
+        "2 von 3 Kessel(n) -- Ergebnis ist positiv\r\n",
+        A("für 1 von 3 Kessel(n)\r\nMaterial (DN 100-250) liegt im Warenkorb"),
+        A("1  Kessel erfordert/n  Durchmesser in Übergrösse\r\n -- zur Preisanfrage mit  OK"),
+    };
+    EXPECT_EQ(fenster, erwartet);
+    EXPECT_EQ(preisanfragen, 1);
     EXPECT_FALSE(lauf.LaeuftGerade());
-    EXPECT_FALSE(rtl::FileExists(Korb()));
+
+    // Answers with less to say: each names what there is, and the next run works as ever.
+    Anzahl(1);
+    const struct {
+        const char* antwort;
+        const char* meldung;
+    } faelle[] = {
+        {"[Automat-Ergebnis]\n\nCOMMENT=\nERROR=40117\n", "(Ofenix meldet Fehler 40117)"},
+        {"[Automat-Ergebnis]\n\nCOMMENT=\nERG=\n", "(Ofenix hat kein lesbares Ergebnis geliefert)"},
+        {"[Automat-Ergebnis]\n\nCOMMENT=\n", "(Ofenix hat kein lesbares Ergebnis geliefert)"},
+    };
+    for (const auto& f : faelle) {
+        meldungen.clear();
+        const std::string antwort = CrLf(f.antwort);
+        ofenix.SetAntwort([antwort](int, const std::string&) { return antwort; });
+        lauf.Lauf();
+        EXPECT_EQ(lauf.FehlerZahl, 1) << f.antwort;
+        EXPECT_EQ(meldungen, std::vector<std::string>{"F\xFCr Kessel 1  VaroTherm 24  liegt kein Ergebnis vor " +
+                                                      std::string(f.meldung) + " - bitte bei Varo berechnen lassen"})
+            << f.antwort;
+    }
+    ofenix.SetAntwort([](int, const std::string&) { return Ergebnis("1"); });
+    lauf.Lauf();
+    EXPECT_EQ(lauf.Ergebnisfeld[0], "180");
+    EXPECT_EQ(lauf.FehlerZahl, 0);
 }
 
 TEST_F(SizingRun, RunStopsWhenOfenixGivesNoResult) {

@@ -1,6 +1,7 @@
 // The layout kit and the field placement on a shown page: position codes, where caption,
 // value and unit go, the row each routine advances, texts with wrapping and hints, lines,
-// bands, buttons, the pools reused by every build, and the page controls' clicks.
+// bands, buttons, the pools reused by every build, the page controls' clicks, and the
+// subscripts of formula symbols in texts and table cells.
 #include "tests/ui/framework/value_page_fixture.h"
 
 #include "common/text_helpers.h"
@@ -8,6 +9,8 @@
 #include "ui/data/selection_lists.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/testing.h"
+
+#include <map>
 
 namespace ofenix::testing {
 namespace {
@@ -685,6 +688,95 @@ TEST_F(LayoutKit, ATableCellShowsItsResultPictureOrItsText) {
     EXPECT_EQ(g->Width(), 0);
     EXPECT_TRUE(g->Zellen[1][0].Inhalt.empty());
     EXPECT_EQ(g->Zellen[1][0].Farbe, -1);
+}
+
+// The box of what is drawn in a region of a picture: pixels other than the region's most
+// frequent colour (its background).
+struct TTinte {
+    int links = 1 << 20, oben = 1 << 20, rechts = -1, unten = -1;
+};
+TTinte Tinte(const vcl::TBitmap& bild, int x0, int y0, int breite, int hoehe) {
+    std::map<vcl::TColor, int> anzahl;
+    for (int y = y0; y < y0 + hoehe; ++y)
+        for (int x = x0; x < x0 + breite; ++x)
+            ++anzahl[bild.Pixel(x, y)];
+    vcl::TColor grund = vcl::TColor(0);
+    int meiste = 0;
+    for (const auto& [farbe, n] : anzahl)
+        if (n > meiste) {
+            meiste = n;
+            grund = farbe;
+        }
+    TTinte t;
+    for (int y = y0; y < y0 + hoehe; ++y)
+        for (int x = x0; x < x0 + breite; ++x)
+            if (bild.Pixel(x, y) != grund) {
+                t.links = std::min(t.links, x - x0);
+                t.oben = std::min(t.oben, y - y0);
+                t.rechts = std::max(t.rechts, x - x0);
+                t.unten = std::max(t.unten, y - y0);
+            }
+    return t;
+}
+
+TEST_F(LayoutKit, FormulaSymbolsShowTheirSubscriptsInTextsAndTableCells) {
+    // "m" with "W" below, as the printout draws the flue-gas mass flow, beside the same
+    // letters on one line: the subscript is drawn smaller and lower.
+    std::vector<std::int32_t> zeilen;
+    Bauen([&](TzqForm* f) {
+        std::int32_t zeile = 0;
+        P_Text(f, zeile, 2, "mW", true, 0);
+        zeilen.push_back(zeile);
+        P_Text(f, zeile, 2, "m[@T+]W[@T-]|Massenstrom", true, 0);
+        zeilen.push_back(zeile);
+        P_LinkerText(f, zeile, 20, "[@F+]Zug m[@t+]W[@t-][@F-]", true, 0);
+        zeilen.push_back(zeile);
+    });
+    // The texts read as before, and the room below a subscript takes no extra row.
+    EXPECT_EQ(zeilen, (std::vector<std::int32_t>{18, 36, 54}));
+    EXPECT_EQ(form->Texte[2]->Caption(), "mW");
+    EXPECT_EQ(form->Texte[2]->Hint(), "#T0Massenstrom");
+    EXPECT_EQ(form->Texte[3]->Caption(), "Zug mW");
+    EXPECT_EQ(Rechts(form->Texte[3]), 20 * 12 - 24);
+    form->Show();
+    vcl::TBitmap seite;
+    vt::GrabBitmap(form, seite);
+    const auto tinte = [&seite](const vcl::TControl* t) {
+        return Tinte(seite, t->Left(), t->Top(), t->Width(), t->Height() + 4);
+    };
+    const TTinte eben = tinte(form->Texte[1]);
+    const TTinte index = tinte(form->Texte[2]);
+    ASSERT_GE(eben.rechts, 0);
+    ASSERT_GE(index.rechts, 0);
+    EXPECT_GE(index.oben, eben.oben) << "nothing rises above the line";
+    EXPECT_GT(index.unten, eben.unten) << "the W goes below the line";
+    EXPECT_LT(index.rechts - index.links, eben.rechts - eben.links) << "the W is smaller";
+    // The caption right-justified before its column ends there with its subscript too.
+    const TTinte fett = tinte(form->Texte[3]);
+    EXPECT_GE(form->Texte[3]->Left() + fett.rechts, 20 * 12 - 24 - 4);
+
+    // A table cell of a result page the same way.
+    auto* f = new KlickFenster;
+    TDGrid* g = f->Gitter[1];
+    g->SetColCount(2);
+    g->SetRowCount(1);
+    g->SetBounds(0, 0, 120, ZeilenSchritt);
+    g->SetColWidths(0, 60);
+    g->SetColWidths(1, 60);
+    g->Zellen[0][0].Inhalt = "mW";
+    g->Zellen[1][0].Inhalt = "m[@T+]W[@T-]|Massenstrom";
+    g->SetVisible(true);
+    f->Show();
+    vcl::TBitmap bild;
+    vt::GrabBitmap(g, bild);
+    const TTinte zelleEben = Tinte(bild, 0, 0, 60, ZeilenSchritt);
+    const TTinte zelleIndex = Tinte(bild, 60, 0, 60, ZeilenSchritt);
+    ASSERT_GE(zelleEben.rechts, 0);
+    ASSERT_GE(zelleIndex.rechts, 0);
+    EXPECT_GE(zelleIndex.oben, zelleEben.oben);
+    EXPECT_GT(zelleIndex.unten, zelleEben.unten);
+    EXPECT_LT(zelleIndex.rechts - zelleIndex.links, zelleEben.rechts - zelleEben.links);
+    EXPECT_EQ(g->Zellen[1][0].Hinweis, "Massenstrom");
 }
 
 } // namespace

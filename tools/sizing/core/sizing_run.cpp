@@ -28,6 +28,18 @@ std::vector<std::string> Zeilen(const std::string& datei) {
     return r;
 }
 
+// What Ofenix's answer says instead of a result: its error number and text, as far as
+// it gives them.
+std::string OfenixFehlerText() {
+    const std::string nummer = mot::ExportListe.WertLesen("[Automat-Ergebnis]", "ERROR");
+    const std::string text = mot::ExportListe.WertLesen("[Automat-Ergebnis]", "ERRORID");
+    if (nummer.empty() && text.empty()) return "Ofenix hat kein lesbares Ergebnis geliefert";
+    std::string r = "Ofenix meldet Fehler";
+    if (!nummer.empty()) r += " " + nummer;
+    if (!text.empty()) r += ": " + text;
+    return r;
+}
+
 } // namespace
 
 void TAuslegung::Melden(const std::string& text) {
@@ -116,10 +128,15 @@ bool TAuslegung::BerechnungAlle() {
             Melden(fehlerText_);
             return false;
         }
-        // An appliance missing from the list gets no job, so no result.
-        kessel.Erg = status == TAuftragStatus::GeraetFehlt
-                         ? 0
-                         : rtl::StrToInt(mot::ExportListe.WertLesen("[Automat-Ergebnis]", "ERG"));
+        // An appliance missing from the list gets no job, so no result. A job whose inputs
+        // Ofenix refused comes back with ERROR and ERRORID instead of ERG: that boiler has
+        // no result, and the others are calculated all the same.
+        std::string ofenixFehler;
+        if (status == TAuftragStatus::Ergebnis &&
+            !rtl::TryStrToInt(mot::ExportListe.WertLesen("[Automat-Ergebnis]", "ERG"), kessel.Erg)) {
+            kessel.Erg = 0;
+            ofenixFehler = OfenixFehlerText();
+        }
         std::string zeile =
             mot::AufBreite("Wirksame H\xF6he = " + std::to_string(HoeheM * 1000) + " mm", 40, ' ');
         if (kessel.Erg == 0)
@@ -130,18 +147,19 @@ bool TAuslegung::BerechnungAlle() {
         Aktualisieren();
         if (kessel.Erg == 0 || kessel.Erg == -1) {
             ++FehlerZahl;
-            KeinErgebnisMelden(n, status == TAuftragStatus::GeraetFehlt ? "Ger\xE4t in der Ger\xE4teliste"
-                                                                        : "Ergebnis");
+            KeinErgebnisMelden(n,
+                               status == TAuftragStatus::GeraetFehlt ? "Ger\xE4t in der Ger\xE4teliste" : "Ergebnis",
+                               ofenixFehler);
         }
         KesselErgebnis(abschnitt, kessel);
     }
     return true;
 }
 
-void TAuslegung::KeinErgebnisMelden(int n, const char* grund) {
+void TAuslegung::KeinErgebnisMelden(int n, const char* grund, const std::string& ofenixFehler) {
     Melden("F\xFCr Kessel " + std::to_string(n) + "  " +
-           KesselIniLesen("Kessel_" + std::to_string(n), "Typ") + "  liegt kein " + grund +
-           " vor - bitte bei Varo berechnen lassen");
+           KesselIniLesen("Kessel_" + std::to_string(n), "Typ") + "  liegt kein " + grund + " vor" +
+           (ofenixFehler.empty() ? "" : " (" + ofenixFehler + ")") + " - bitte bei Varo berechnen lassen");
 }
 
 TAuftragStatus TAuslegung::KesselAuftrag(const std::string& abschnitt, TKessel& kessel) {

@@ -47,7 +47,8 @@ class TAuslegung {
     int U = 0;          // boilers that need an oversize chimney
 
     // "Starte Berechnung". A run started while one is waiting for Ofenix does nothing.
-    // rtl::EConvertError when a result holds no number for ERG.
+    // A boiler whose answer holds an error instead of ERG is reported and counted as one
+    // without result; the run goes on with the next boiler.
     void Lauf();
     // Calculates all boilers; false when the run stops early.
     bool BerechnungAlle();
@@ -70,7 +71,7 @@ class TAuslegung {
     void TeileFuerKessel(const std::string& abschnitt, const std::string& serie, const std::string& dn,
                          const std::string& hoehe, int betriebsart);
     void TeileAusTabelle(const std::string& schluessel, const std::string& abschnitt);
-    void KeinErgebnisMelden(int n, const char* grund);
+    void KeinErgebnisMelden(int n, const char* grund, const std::string& ofenixFehler = {});
     void Melden(const std::string& text);
     void FensterMelden(const std::string& text);
     void Aktualisieren();
