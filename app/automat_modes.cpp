@@ -24,6 +24,7 @@
 #include "platform/rtl/strings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -82,12 +83,24 @@ void Festhalten(const std::string& auftrag) {
 // client is still writing it. At most the user folder and the transit folder at a time.
 std::vector<std::unique_ptr<rtl::FolderWatch>> Wachen;
 
+// The jobs of the last listing of a watched folder, in the listing's order. While the watch
+// has seen no job arrive since, the first of them still there is the folder's first job:
+// a folder of many answers is not listed again for every job.
+struct TAuftragsListe {
+    const rtl::FolderWatch* wache = nullptr;
+    std::uint64_t stand = 0; // the watch's changes when the list was made
+    std::vector<std::string> namen;
+    std::size_t naechster = 0; // names before it are gone or not to be taken
+};
+TAuftragsListe AuftragsListe;
+
 // The watch of the folder for the pattern; nullptr where the folder cannot be watched
 // (then the automat looks after a pause, as without a watch).
 rtl::FolderWatch* Wache(const std::string& ordner, std::string_view muster) {
     if (ordner.empty()) return nullptr;
     for (const auto& w : Wachen)
         if (w->IsOpen() && w->Folder() == ordner && w->Mask() == muster) return w.get();
+    AuftragsListe = {};
     // A watch that ended with its folder is opened anew.
     std::erase_if(Wachen, [](const auto& w) { return !w->IsOpen(); });
     if (Wachen.size() >= 2) Wachen.erase(Wachen.begin());
@@ -149,15 +162,33 @@ std::string f_ErsterAuftrag(const std::string& ordner, std::string_view muster) 
     if (ordner.empty()) return {};
     rtl::FolderWatch* wache = Wache(ordner, muster);
     if (wache) wache->Poll();
-    for (const std::string& name : rtl::FindFiles(ordner, muster)) {
-        // A backslash is a folder separator wherever the name is read the Windows way.
-        if (name.find_first_of("\\/") != std::string::npos) continue;
-        // Its client is still writing it; its completion wakes the automat.
-        if (wache && wache->Writing(name)) continue;
-        std::string pfad = rtl::IncludeTrailingPathDelimiter(ordner) + name;
-        if (HaengendeAuftraege.contains(pfad)) continue;
-        return pfad;
+    TAuftragsListe& liste = AuftragsListe;
+    bool frisch = false;
+    if (!wache || liste.wache != wache || liste.stand != wache->Changes()) {
+        liste = {wache, wache ? wache->Changes() : 0, rtl::FindFiles(ordner, muster), 0};
+        frisch = true;
     }
+    for (;;) {
+        for (; liste.naechster < liste.namen.size(); ++liste.naechster) {
+            const std::string& name = liste.namen[liste.naechster];
+            // A backslash is a folder separator wherever the name is read the Windows way.
+            if (name.find_first_of("\\/") != std::string::npos) continue;
+            // Its client is still writing it; its completion wakes the automat.
+            if (wache && wache->Writing(name)) continue;
+            std::string pfad = rtl::IncludeTrailingPathDelimiter(ordner) + name;
+            if (HaengendeAuftraege.contains(pfad)) continue;
+            // Taken by an earlier look, or by someone else.
+            if (!frisch && !rtl::FileExists(pfad)) continue;
+            return pfad;
+        }
+        // Jobs may come in ways the watch does not count as complete (a link): an exhausted
+        // list is made anew once.
+        if (frisch) break;
+        liste = {wache, wache ? wache->Changes() : 0, rtl::FindFiles(ordner, muster), 0};
+        frisch = true;
+    }
+    // Without a watch every look lists the folder anew.
+    if (!wache) liste = {};
     return {};
 }
 
@@ -302,64 +333,95 @@ void P_WebAutomatStarten() {
     P_AutomatSymbol(true);
 }
 
+namespace {
+
+// Moves an answered order into the transit folder's "Imp" by a rename: its bytes are not
+// written again. A copy only where the rename cannot go (another file system).
+bool AuftragAblegen(const std::string& auftrag, const std::string& kopie) {
+    // Without its folder the order could not be moved and would be worked again.
+    rtl::ForceDirectories(rtl::ExtractFileDir(kopie));
+    // The copy of an earlier order of that name gives way.
+    if (rtl::FileExists(kopie)) rtl::DeleteFile(kopie);
+    if (rtl::RenameFile(auftrag, kopie)) return true;
+    return rtl::CopyFile(auftrag, kopie, false) && f_DateiLoeschen(auftrag);
+}
+
+// One order of the transit folder. It stays there until its answer is written: only then
+// does it go to "Imp". An order whose answer cannot be written stays for a later run.
+void WebAuftragBearbeiten(const std::string& auftrag) {
+    AppServices().ProzessZuruecksetzen();
+    JobBeginn = rtl::Now();
+    const TWebDateien d = f_WebDateien(auftrag);
+    // A report and a log left from an earlier order of that name are not this order's.
+    f_DateiLoeschen(d.Bericht);
+    for (int i = 0; i < LoeschVersuche && f_DateiLoeschen(d.Protokoll); ++i) {
+    }
+    // What was read, so that an order the client puts down anew under the same name
+    // meanwhile is not taken for this one.
+    rtl::FileStamp stand;
+    bool gestempelt = rtl::ReadableFileStamp(auftrag, stand);
+    std::string text;
+    if (!f_AustauschDateiLesen(auftrag, text)) return; // read again at the next look
+    if (!gestempelt) gestempelt = rtl::ReadableFileStamp(auftrag, stand);
+
+    AutomatLaeuft = f_AustauschTextEinlesen(text);
+    if (AutomatLaeuft) LetzterAuftrag = rtl::ExtractFileName(auftrag);
+    AuftragBeginnen();
+    // As in the file automat: an order that cannot be done says why.
+    TAuftragFehler fehler = AustauschFehler;
+    if (fehler.Nr == 0 && AutomatLaeuft && AustauschBekannteZeilen == 0)
+        fehler = {afKeinInhalt, "Auftrag ohne bekannten Abschnitt oder Schl\xFCssel"};
+    RechenBeginn = rtl::Now();
+    if (AutomatLaeuft && fehler.Nr == 0) {
+        try {
+            if (EinfacheAnlage && DurchmesserOptimieren) {
+                // The search derives the result codes itself.
+                if (f_EingabenPruefen(true) == 0) f_OptimierungStarten();
+            } else if (f_BerechnungAusfuehren(false, "")) {
+                P_ExportErgebnisErmitteln();
+            }
+        } catch (...) {
+            // An order that breaks the calculation still gets its answer.
+        }
+    }
+    RechenEnde = rtl::Now();
+    if (fehler.Nr != 0) {
+        P_ExportErgebnisLeeren();
+        ErsterFehlerNr = fehler.Nr;
+        ErsterFehlerText = fehler.Text;
+    }
+    std::string geschrieben;
+    if (AutomatLaeuft && WebAutomatSpeichern && !d.Projekt.empty()) {
+        f_DateiLoeschen(d.Projekt);
+        rtl::ForceDirectories(rtl::ExtractFileDir(d.Projekt));
+        if (f_DateiSpeichern(d.Projekt, '(', false)) geschrieben = d.Projekt;
+    }
+    f_DateiLoeschen(d.Ergebnis);
+    if (geschrieben.empty()) geschrieben = d.Ergebnis;
+    // The job log tells the order system that the order is done, so it comes last. One
+    // flush per order, the result's: it is on the disk before its order leaves.
+    bool beantwortet = P_ResultDateiSchreiben(d.Bericht);
+    beantwortet = P_AutomatErgebnisSchreiben(d.Ergebnis, d.Protokoll, geschrieben, rtl::WriteSync::File) &&
+                  beantwortet;
+
+    rtl::FileStamp jetzt;
+    if (!gestempelt || !rtl::ReadableFileStamp(auftrag, jetzt) || !(jetzt == stand)) return;
+    if (beantwortet && AuftragAblegen(auftrag, d.Kopie)) return;
+    // Taken again it would be worked again and again: a later run answers it.
+    Festhalten(auftrag);
+    if (!beantwortet)
+        P_AutomatFehlerMelden("Die Antwort auf den Auftrag " + auftrag + " kann nicht geschrieben werden: " +
+                              d.Ergebnis);
+}
+
+} // namespace
+
 bool P_WebAutomatZyklus() {
     P_WebAutomatMeldung(LetzterAuftrag);
     if (!AutomatLaeuft || !WebAutomatAktiv) return false;
     WebAutomatAktiv = false;
     const std::string auftrag = f_ErsterAuftrag(WebTransitOrdner, P_ImpMuster());
-    if (!auftrag.empty()) {
-        AppServices().ProzessZuruecksetzen();
-        JobBeginn = rtl::Now();
-        const TWebDateien d = f_WebDateien(auftrag);
-        // Without its folder the job could not be moved and would be worked again.
-        rtl::ForceDirectories(rtl::ExtractFileDir(d.Kopie));
-        // A report left from an earlier job of that name is not this job's.
-        f_DateiLoeschen(d.Bericht);
-        // One flush per order, its copy's: the job stays where it is until the copy is on
-        // the disk; the answer is written whole through a rename.
-        const TAustauschEinlesen gelesen =
-            f_AustauschDateiImportieren(auftrag, d.Kopie, d.Protokoll, rtl::WriteSync::File);
-        if (gelesen != TAustauschEinlesen::NichtGelesen) {
-            Festhalten(auftrag);
-            AutomatLaeuft = gelesen == TAustauschEinlesen::Weiter;
-            if (AutomatLaeuft) LetzterAuftrag = rtl::ExtractFileName(auftrag);
-            AuftragBeginnen();
-            // As in the file automat: a job that cannot be done says why.
-            TAuftragFehler fehler = AustauschFehler;
-            if (fehler.Nr == 0 && AutomatLaeuft && AustauschBekannteZeilen == 0)
-                fehler = {afKeinInhalt, "Auftrag ohne bekannten Abschnitt oder Schl\xFCssel"};
-            RechenBeginn = rtl::Now();
-            if (AutomatLaeuft && fehler.Nr == 0) {
-                try {
-                    if (EinfacheAnlage && DurchmesserOptimieren) {
-                        // The search derives the result codes itself.
-                        if (f_EingabenPruefen(true) == 0) f_OptimierungStarten();
-                    } else if (f_BerechnungAusfuehren(false, "")) {
-                        P_ExportErgebnisErmitteln();
-                    }
-                } catch (...) {
-                    // A job that breaks the calculation still gets its answer.
-                }
-            }
-            RechenEnde = rtl::Now();
-            if (fehler.Nr != 0) {
-                P_ExportErgebnisLeeren();
-                ErsterFehlerNr = fehler.Nr;
-                ErsterFehlerText = fehler.Text;
-            }
-            std::string geschrieben;
-            if (AutomatLaeuft && WebAutomatSpeichern && !d.Projekt.empty()) {
-                f_DateiLoeschen(d.Projekt);
-                rtl::ForceDirectories(rtl::ExtractFileDir(d.Projekt));
-                if (f_DateiSpeichern(d.Projekt, '(', false)) geschrieben = d.Projekt;
-            }
-            f_DateiLoeschen(d.Ergebnis);
-            if (geschrieben.empty()) geschrieben = d.Ergebnis;
-            // The job log tells the order system that the job is done, so it comes last.
-            P_ResultDateiSchreiben(d.Bericht);
-            P_AutomatErgebnisSchreiben(d.Ergebnis, d.Protokoll, geschrieben);
-        }
-    }
+    if (!auftrag.empty()) WebAuftragBearbeiten(auftrag);
     CommonServices().NachrichtenVerarbeiten();
     // Also after a look that found nothing: the timer runs a cycle only while this is set.
     WebAutomatAktiv = true;
@@ -402,6 +464,7 @@ void P_AutomatZustandZuruecksetzen() {
     WebAutomatAktiv = false;
     HaengendeAuftraege.clear();
     Wachen.clear();
+    AuftragsListe = {};
     P_ExportErgebnisLeeren();
     JobBeginn = RechenBeginn = RechenEnde = JobEnde = 0;
 }

@@ -93,8 +93,10 @@ void P_WebAutomatStarten();
 // The watch of the transit folder while the web automat runs; its completed jobs wake the
 // graphic window's web cycle. nullptr when stopped or the folder cannot be watched.
 rtl::FolderWatch* f_WebAutomatWache();
-// One cycle of the web automat: at most one job of the transit folder. True when it worked
-// one: the next may be waiting already.
+// One cycle of the web automat: at most one job of the transit folder. The job stays there
+// until its answer is written, then moves to the folder "Imp"; a job whose answer cannot be
+// written stays, is not taken again by this run, and the run ends with an error code. True
+// when it worked one: the next may be waiting already.
 bool P_WebAutomatZyklus();
 
 // The tray icon with the program's command line as its hint; the balloon with a text and

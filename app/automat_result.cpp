@@ -48,8 +48,9 @@ rtl::TDateTime JobEnde = 0;
 
 namespace {
 
-// Answers are taken by the client at once and are worthless after a crash: written whole
-// through a rename, without waiting for the disk.
+// Logs and reports are taken by the client at once and are worthless after a crash: written
+// whole through a rename, without waiting for the disk (the caller says how the result
+// file waits).
 constexpr rtl::WriteSync AntwortSicherung = rtl::WriteSync::None;
 
 using TCodes = TAbsCodes TBSystem::*;
@@ -352,13 +353,13 @@ void P_AutomatErgebnisListe(rtl::TStringList& liste) {
 }
 
 bool P_AutomatErgebnisSchreiben(const std::string& ergebnis, const std::string& protokoll,
-                                const std::string& pruefDatei) {
+                                const std::string& pruefDatei, rtl::WriteSync sicherung) {
     bool ok = true;
     try {
         rtl::TStringList liste;
         P_AutomatErgebnisListe(liste);
         const rtl::TDateTime vorher = rtl::Now();
-        ok = rtl::SafeWriteFile(ergebnis, liste.Text(), AntwortSicherung);
+        ok = rtl::SafeWriteFile(ergebnis, liste.Text(), sicherung);
         const rtl::TDateTime nachher = rtl::Now();
         if (protokoll.empty() || pruefDatei.empty()) return ok;
 

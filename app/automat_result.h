@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/rtl/array.h"
+#include "platform/rtl/files.h"
 #include "platform/rtl/stringlist.h"
 #include "platform/rtl/types.h"
 
@@ -44,9 +45,10 @@ void P_ErgebnisZeile(rtl::TStringList& liste, std::string_view schluessel, std::
 void P_AutomatErgebnisListe(rtl::TStringList& liste);
 // Writes the result file, and with both a log and a check file the job log once the check
 // file can be read (or the wait for it is over). Files are written whole through the
-// safe write, so a reader never sees half a file. False when a write failed.
+// safe write, so a reader never sees half a file; the result file waits for the disk as
+// `sicherung` says. False when a write failed.
 bool P_AutomatErgebnisSchreiben(const std::string& ergebnis, const std::string& protokoll,
-                                const std::string& pruefDatei);
+                                const std::string& pruefDatei, rtl::WriteSync sicherung = rtl::WriteSync::None);
 // The result report of the web automat; false when it could not be written.
 bool P_ResultDateiSchreiben(const std::string& datei);
 // One report-script line as a report line; einer: the project has one heat generator.

@@ -84,9 +84,9 @@ std::string Nummer(int i) {
     return b;
 }
 
-void Zeile(const char* was, double wand, double cpu, int beantwortet) {
-    std::printf("  %-38s %8.1f jobs/s %8.2f ms CPU per job %5d calculated (ERG 1 or -1)\n", was, Anzahl * 1e3 / wand,
-                cpu / Anzahl, beantwortet);
+void Zeile(const char* was, double wand, double cpu, double system, int beantwortet) {
+    std::printf("  %-38s %8.1f jobs/s %8.2f ms CPU per job (%.2f in the system) %5d calculated (ERG 1 or -1)\n",
+                was, Anzahl * 1e3 / wand, cpu / Anzahl, system / Anzahl, beantwortet);
 }
 
 // 200 jobs dropped at once, then the one that ends the automat; the automat's loop works
@@ -98,9 +98,9 @@ void Stapel(const char* was, const std::string& job, const std::string& projekt)
         Ablegen(user + "/ofe_autoimp_" + Nummer(i) + ".txt", job);
     Ablegen(user + "/ofe_autoimp_z.txt", "[Programm]\r\nAUTO=0\r\n");
     AutomatModus = 3;
-    const double c0 = bench::CpuMs(), w0 = bench::WallMs();
+    const double c0 = bench::CpuMs(), s0 = bench::SystemMs(), w0 = bench::WallMs();
     P_AutomatSchleife();
-    const double cpu = bench::CpuMs() - c0, wand = bench::WallMs() - w0;
+    const double cpu = bench::CpuMs() - c0, system = bench::SystemMs() - s0, wand = bench::WallMs() - w0;
     int ok = 0;
     for (int i = 0; i < Anzahl; ++i) {
         const std::string e = user + "/ofe_autoexp_" + Nummer(i) + ".txt";
@@ -108,7 +108,7 @@ void Stapel(const char* was, const std::string& job, const std::string& projekt)
         rtl::DeleteFile(e);
     }
     rtl::DeleteFile(user + "/ofe_autoexp_z.txt");
-    Zeile(was, wand, cpu, ok);
+    Zeile(was, wand, cpu, system, ok);
 }
 
 // An answer that names the job's own error.
@@ -141,9 +141,9 @@ void Gemischt(const std::string& projekt) {
         Ablegen(user + "/ofe_autoimp_" + Nummer(i) + ".txt", jobs[i % Arten]);
     Ablegen(user + "/ofe_autoimp_z.txt", "[Programm]\r\nAUTO=0\r\n");
     AutomatModus = 3;
-    const double c0 = bench::CpuMs(), w0 = bench::WallMs();
+    const double c0 = bench::CpuMs(), s0 = bench::SystemMs(), w0 = bench::WallMs();
     P_AutomatSchleife();
-    const double cpu = bench::CpuMs() - c0, wand = bench::WallMs() - w0;
+    const double cpu = bench::CpuMs() - c0, system = bench::SystemMs() - s0, wand = bench::WallMs() - w0;
     int ok = 0, fehler = 0;
     for (int i = 0; i < Anzahl; ++i) {
         const std::string e = user + "/ofe_autoexp_" + Nummer(i) + ".txt";
@@ -152,7 +152,7 @@ void Gemischt(const std::string& projekt) {
         rtl::DeleteFile(e);
     }
     rtl::DeleteFile(user + "/ofe_autoexp_z.txt");
-    Zeile("3 good jobs in 8, 5 malformed", wand, cpu, ok);
+    Zeile("3 good jobs in 8, 5 malformed", wand, cpu, system, ok);
     std::printf("  %-38s %8d answered with their error (ERROR)\n", "", fehler);
 }
 
@@ -176,13 +176,13 @@ void Einzeln(const char* was, const std::string& job, const std::string& projekt
         }
     });
     AutomatModus = 3;
-    const double c0 = bench::CpuMs(), w0 = bench::WallMs();
+    const double c0 = bench::CpuMs(), s0 = bench::SystemMs(), w0 = bench::WallMs();
     P_AutomatSchleife();
-    const double cpu = bench::CpuMs() - c0, wand = bench::WallMs() - w0;
+    const double cpu = bench::CpuMs() - c0, system = bench::SystemMs() - s0, wand = bench::WallMs() - w0;
     client.join();
     runden.pop_back();
     std::sort(runden.begin(), runden.end());
-    Zeile(was, wand, cpu, ok.load());
+    Zeile(was, wand, cpu, system, ok.load());
     std::printf("  %-38s %8.2f ms median, %.2f ms slowest tenth\n", "  client's round trip", runden[runden.size() / 2],
                 runden[runden.size() * 9 / 10]);
 }
@@ -199,16 +199,16 @@ void Web(const char* was, const std::string& ordner, const std::string& job) {
     bool fertig = false;
     GrafikDienste().HauptfensterSchliessen = [&] { fertig = true; };
     CommonServices().NachrichtenVerarbeiten = [] { vcl::Application->ProcessMessages(); };
-    const double c0 = bench::CpuMs(), w0 = bench::WallMs();
+    const double c0 = bench::CpuMs(), s0 = bench::SystemMs(), w0 = bench::WallMs();
     auto* graf = new TGrafForm(vcl::Application);
     while (!fertig)
         vcl::Application->HandleMessage();
-    const double cpu = bench::CpuMs() - c0, wand = bench::WallMs() - w0;
+    const double cpu = bench::CpuMs() - c0, system = bench::SystemMs() - s0, wand = bench::WallMs() - w0;
     delete graf;
     int ok = 0;
     for (int i = 0; i < Anzahl; ++i)
         ok += Berechnet(transit + "/ofe_expB_" + Nummer(i) + ".txt");
-    Zeile(was, wand, cpu, ok);
+    Zeile(was, wand, cpu, system, ok);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // Start-up of Ofenix and Tarifo as a user sees it: milliseconds from starting the program
 // until its first window is mapped on the display ($DISPLAY, with or without a window
 // manager), on a machine root where the suite is installed, and the processor time the
-// program took until then. Beside them the yardstick of the same run: a bare Qt window
-// (this program started again to show one empty window). Each program is started five
-// times; the median and the fastest start are printed, and the median CPU time against the
-// bare window's.
+// program took until then, with its page faults. Beside them the yardstick of the same run: a
+// bare Qt window (this program started again to show one empty window). Each program is
+// started nine times; the median and the fastest start are printed, and the median CPU time
+// and page faults against the bare window's.
 #include "bench/bench_util.h"
 
 #include <xcb/xcb.h>
@@ -76,12 +76,14 @@ pid_t Start(const std::string& program, const char* argument) {
     return pid;
 }
 
-// Ends the program; the processor time it took, in ms.
-double Stop(pid_t pid) {
+// Ends the program; the processor time it took, in ms, and its page faults (each one costs
+// the system time, much on a virtual machine; their count does not vary with the load).
+double Stop(pid_t pid, long& seitenfehler) {
     kill(pid, SIGTERM);
     int status = 0;
     rusage ru{};
     wait4(pid, &status, 0, &ru);
+    seitenfehler = ru.ru_minflt + ru.ru_majflt;
     return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 +
            static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
 }
@@ -126,10 +128,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> programs = argc > 1 ? std::vector<std::string>(argv + 1, argv + argc)
                                                  : std::vector<std::string>{"ofenix", "tarifo"};
     programs.insert(programs.begin(), bloss);
-    double blossCpu = 0;
+    double blossCpu = 0, blossFehler = 1;
     for (const std::string& name : programs) {
-        std::vector<double> ms, cpu;
-        for (int run = 0; run < 5; ++run) {
+        std::vector<double> ms, cpu, fehler;
+        for (int run = 0; run < 9; ++run) {
             const auto t0 = std::chrono::steady_clock::now();
             const pid_t pid = name == bloss ? Start("/proc/self/exe", BlossesFenster)
                                             : Start((suite / name).string(), nullptr);
@@ -139,10 +141,12 @@ int main(int argc, char** argv) {
                 if (!mapped) std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
             const auto t1 = std::chrono::steady_clock::now();
-            const double c = Stop(pid);
+            long seitenfehler = 0;
+            const double c = Stop(pid, seitenfehler);
             if (mapped) {
                 ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
                 cpu.push_back(c);
+                fehler.push_back(static_cast<double>(seitenfehler));
             }
         }
         if (ms.empty()) {
@@ -152,10 +156,14 @@ int main(int argc, char** argv) {
         bench::Report((name + ": first window, median").c_str(), Median(ms), "ms");
         bench::Report((name + ": first window, fastest").c_str(), *std::min_element(ms.begin(), ms.end()), "ms");
         bench::Report((name + ": CPU until then, median").c_str(), Median(cpu), "ms");
-        if (name == bloss)
+        bench::Report((name + ": page faults until then, median").c_str(), Median(fehler), "");
+        if (name == bloss) {
             blossCpu = Median(cpu);
-        else if (blossCpu > 0)
+            blossFehler = Median(fehler);
+        } else if (blossCpu > 0) {
             bench::Report((name + ": CPU / bare Qt window CPU").c_str(), Median(cpu) / blossCpu, "x");
+            bench::Report((name + ": page faults / bare Qt window's").c_str(), Median(fehler) / blossFehler, "x");
+        }
     }
     xcb_disconnect(c);
     std::filesystem::remove_all(dir);

@@ -4,6 +4,7 @@
 #include "model/project_record.h"
 
 #include <sys/mman.h>
+#include <sys/sysinfo.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -57,6 +58,13 @@ bool NurNullen(const std::byte* p, std::size_t n) {
     return oder == 0;
 }
 
+// Whether pages of this process may lie in swap space: without any, a page that is not
+// present was never written.
+bool AuslagerungMoeglich() {
+    struct sysinfo info {};
+    return sysinfo(&info) != 0 || info.totalswap != 0;
+}
+
 // Zeroes the pages a run wrote in place and drops the others: the next run writes the same
 // pages again, and a page fault per page costs more than clearing it. Pages that are only
 // read map the shared zero page and are left alone, so that clearing them does not copy
@@ -67,11 +75,14 @@ bool SeitenNullen(std::byte* bereich, std::size_t bytes) {
     static std::vector<unsigned char> da;
     da.assign(seiten, 0);
     if (mincore(bereich, bytes, da.data()) != 0) return false;
+    // Not present may also mean swapped out: dropping reads as zeros again. Without swap
+    // space there is nothing to drop, and a call per run of such pages is saved.
+    const bool auslagerung = AuslagerungMoeglich();
     bool ok = true;
     std::size_t fehlendAb = seiten; // start of the run of pages not present
     const auto fehlendeFreigeben = [&](std::size_t bis) {
-        // Not present may also mean swapped out: dropping reads as zeros again.
-        if (fehlendAb < bis && madvise(bereich + fehlendAb * seite, (bis - fehlendAb) * seite, MADV_DONTNEED) != 0)
+        if (auslagerung && fehlendAb < bis &&
+            madvise(bereich + fehlendAb * seite, (bis - fehlendAb) * seite, MADV_DONTNEED) != 0)
             ok = false;
         fehlendAb = seiten;
     };

@@ -1,12 +1,25 @@
 #include "model/project_record.h"
 
+#include <cstddef>
+#include <mutex>
+#include <new>
+
 namespace ofenix {
 
 namespace {
-TEDaten Projekt;
+// Static storage that stays untouched until the record is made, zero as a static record's
+// members without initializer would be; the record is never destroyed, so nothing that
+// runs at the program's end finds it gone.
+alignas(TEDaten) std::byte Projekt[sizeof(TEDaten)];
+std::once_flag ProjektGemacht;
 } // namespace
 
-TEDaten* const EDaten = &Projekt;
+TEDaten* TProjektSatz::Zeiger = nullptr;
+
+TEDaten* TProjektSatz::Machen() {
+    std::call_once(ProjektGemacht, [] { Zeiger = new (Projekt) TEDaten; });
+    return Zeiger;
+}
 TString ProjektBez;
 TString ProjektDatei;
 std::string ProjektDateiPfad;

@@ -1,5 +1,5 @@
 // The project record: the whole open project as the pages edit it and a project file stores
-// it. There is one, in static storage, reached through `EDaten`.
+// it. There is one, in static storage, reached through `EDaten`; it is made at its first use.
 #pragma once
 
 #include "model/address_records.h"
@@ -162,8 +162,24 @@ OFENIX_RECORD(TEDaten,
               OFENIX_FELD(SchoL0))
 // clang-format on
 
-// The one project record of the process; the pointer never changes.
-extern TEDaten* const EDaten;
+// The one project record of the process, used as a pointer that never changes. The record
+// is made at its first use, not at program start: its megabytes are then built after the
+// program's first window is up, when the start lays out the new project.
+class TProjektSatz {
+  public:
+    TEDaten* operator->() const { return Satz(); }
+    TEDaten& operator*() const { return *Satz(); }
+    operator TEDaten*() const { return Satz(); }
+
+  private:
+    static TEDaten* Satz() {
+        TEDaten* s = Zeiger;
+        return s ? s : Machen();
+    }
+    static TEDaten* Machen();
+    static TEDaten* Zeiger; // nullptr until made
+};
+inline constexpr TProjektSatz EDaten{};
 
 // Designation of the open project as the main window's caption shows it; the file layer
 // sets it when a project is opened or saved.

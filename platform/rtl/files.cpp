@@ -187,7 +187,11 @@ public:
         const std::string dir = OsFolderOf(osTarget);
         const auto slash = osTarget.rfind('/');
         const std::string prefix = TempPrefix(slash == std::string::npos ? osTarget : osTarget.substr(slash + 1));
-        RemoveStaleTemps(dir, prefix);
+        // Only beside a file that is there: a folder of many new files (answers, each saved
+        // once) is not read through for every one of them. What a killed first save of a
+        // file left goes with a later save of that file.
+        struct stat st;
+        if (::lstat(osTarget.c_str(), &st) == 0) RemoveStaleTemps(dir, prefix);
         path_ = (dir == "/" ? std::string("/") : dir + "/") + prefix + std::string(TempSuffix.substr(1));
         fd_.reset(::mkostemp(path_.data(), O_CLOEXEC));
         if (!fd_.ok()) {

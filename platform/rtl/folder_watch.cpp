@@ -59,15 +59,18 @@ bool FolderWatch::Poll() {
                 // Events were lost: whatever was being written may be complete by now.
                 writing_.clear();
                 complete = true;
+                ++changes_;
                 continue;
             }
             if (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) {
                 ended = true;
+                ++changes_;
                 continue;
             }
             if (e->len == 0 || (e->mask & IN_ISDIR)) continue;
             const std::string name = NameFromOs(e->name);
             if (!FileNameMatches(name, mask_)) continue;
+            if (e->mask & (IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO)) ++changes_;
             if (e->mask & IN_CREATE) {
                 // An empty new file is being written. One that has content already was
                 // linked in whole, or its writer's changes follow as their own events.

@@ -37,6 +37,10 @@ class FolderWatch {
 
     // A matching file that a writer created or changed and has not closed yet.
     bool Writing(const std::string& name) const { return writing_.contains(name); }
+    // Counts what Poll took that may have put a matching file into the folder (created,
+    // written, moved in; lost events; the watch ended): while it stays the same, a listing
+    // made before still holds every matching file there is, less those removed since.
+    std::uint64_t Changes() const { return changes_; }
 
   private:
     int fd_ = -1;
@@ -44,6 +48,7 @@ class FolderWatch {
     std::string osFolder_;
     std::string mask_;
     std::set<std::string> writing_;
+    std::uint64_t changes_ = 0;
 };
 
 } // namespace rtl

@@ -1,18 +1,23 @@
 #include "platform/vcl/instance.h"
 
-#include <QtCore/QElapsedTimer>
-#include <QtCore/QThread>
-#include <QtNetwork/QLocalServer>
-#include <QtNetwork/QLocalSocket>
+#include <QtCore/QSocketNotifier>
 #include <QtWidgets/QApplication>
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <memory>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/rtl/files.h"
@@ -70,9 +75,13 @@ GuardPlace PlaceOf(const std::string& program) {
     return place;
 }
 
+// The socket is a plain local stream socket, watched by the event loop: the network
+// module of the window library, with the libraries it brings, is not loaded for it.
 struct Guard {
     int lockFd = -1;
-    std::unique_ptr<QLocalServer> server;
+    int listenFd = -1;
+    std::string socket;
+    std::unique_ptr<QSocketNotifier> listener;
 };
 std::map<std::string, Guard> g_guards;
 std::function<void(const std::string&)> g_handler;
@@ -98,29 +107,89 @@ void Deliver(const std::string& text) {
     if (g_handler) g_handler(text);
 }
 
-// Frames: 4 bytes of length (little endian), then the text. The answer is one byte.
-void Serve(QLocalSocket* s) {
-    QByteArray* buf = new QByteArray;
-    QObject::connect(s, &QLocalSocket::disconnected, s, [s, buf] {
-        delete buf;
-        s->deleteLater();
-    });
-    QObject::connect(s, &QLocalSocket::readyRead, s, [s, buf] {
-        buf->append(s->readAll());
-        if (buf->size() < 4) return;
-        const auto* b = reinterpret_cast<const unsigned char*>(buf->constData());
-        const uint32_t n = b[0] | (b[1] << 8) | (b[2] << 16) | (uint32_t{b[3]} << 24);
-        if (n > (1u << 20)) {
-            s->abort(); // not one of ours
-            return;
+bool SendAll(int fd, const char* data, size_t size, std::chrono::steady_clock::time_point deadline) {
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            data += n;
+            size -= static_cast<size_t>(n);
+            continue;
         }
-        if (static_cast<uint32_t>(buf->size()) < 4 + n) return;
-        const std::string text(buf->constData() + 4, n);
-        buf->clear();
-        Deliver(text);
-        s->write("1", 1);
-        s->flush();
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd p{fd, POLLOUT, 0};
+        if (::poll(&p, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) return false;
+    }
+    return true;
+}
+
+// One connection of a later copy. Frames: 4 bytes of length (little endian), then the
+// text. The answer is one byte, sent once the text is handled.
+struct Connection {
+    int fd = -1;
+    QSocketNotifier* notifier = nullptr;
+    std::string buffer;
+    bool handling = false; // a window shown while handling lets events through
+    bool ended = false;
+};
+
+void Finish(const std::shared_ptr<Connection>& c) {
+    c->notifier->setEnabled(false);
+    c->notifier->deleteLater();
+    ::close(c->fd);
+}
+
+void Serve(int fd) {
+    auto c = std::make_shared<Connection>();
+    c->fd = fd;
+    c->notifier = new QSocketNotifier(fd, QSocketNotifier::Read);
+    QObject::connect(c->notifier, &QSocketNotifier::activated, c->notifier, [c] {
+        if (c->ended) return;
+        char chunk[4096];
+        for (;;) {
+            const ssize_t n = ::recv(c->fd, chunk, sizeof chunk, MSG_DONTWAIT);
+            if (n > 0) {
+                c->buffer.append(chunk, static_cast<size_t>(n));
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+            c->ended = true; // the other side closed, or the connection broke
+            break;
+        }
+        while (!c->handling && c->buffer.size() >= 4) {
+            const auto* b = reinterpret_cast<const unsigned char*>(c->buffer.data());
+            const uint32_t n = b[0] | (b[1] << 8) | (b[2] << 16) | (uint32_t{b[3]} << 24);
+            if (n > (1u << 20)) {
+                c->ended = true; // not one of ours
+                break;
+            }
+            if (c->buffer.size() < 4 + size_t{n}) break;
+            const std::string text = c->buffer.substr(4, n);
+            c->buffer.erase(0, 4 + size_t{n});
+            c->handling = true;
+            Deliver(text);
+            c->handling = false;
+            if (!c->ended)
+                SendAll(c->fd, "1", 1, std::chrono::steady_clock::now() + std::chrono::seconds(1));
+        }
+        if (c->ended && !c->handling) Finish(c);
     });
+}
+
+void CloseGuard(Guard& g) {
+    if (g.listener) {
+        g.listener->setEnabled(false);
+        g.listener.reset();
+    }
+    if (g.listenFd >= 0) {
+        ::close(g.listenFd);
+        ::unlink(g.socket.c_str());
+    }
+    if (g.lockFd >= 0) ::close(g.lockFd);
+    g.listenFd = g.lockFd = -1;
 }
 
 } // namespace
@@ -149,55 +218,83 @@ bool AcquireInstanceGuard(const std::string& program) {
     // The lock is ours, so a socket file left by a copy that died is stale.
     Guard g;
     g.lockFd = fd;
-    g.server = std::make_unique<QLocalServer>();
-    g.server->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString path = QString::fromStdString(place.socket);
-    if (!path.isEmpty()) QLocalServer::removeServer(path);
-    if (!path.isEmpty() && g.server->listen(path)) {
-        QLocalServer* srv = g.server.get();
-        QObject::connect(srv, &QLocalServer::newConnection, srv, [srv] {
-            while (QLocalSocket* s = srv->nextPendingConnection()) Serve(s);
-        });
+    if (!place.socket.empty()) {
+        ::unlink(place.socket.c_str());
+        const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_un a{};
+        a.sun_family = AF_UNIX;
+        std::memcpy(a.sun_path, place.socket.c_str(), place.socket.size() + 1);
+        if (s >= 0 && ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0 &&
+            // Only this user may connect.
+            ::chmod(place.socket.c_str(), S_IRUSR | S_IWUSR) == 0 && ::listen(s, 16) == 0) {
+            g.listenFd = s;
+            g.socket = place.socket;
+            g.listener = std::make_unique<QSocketNotifier>(s, QSocketNotifier::Read);
+            QObject::connect(g.listener.get(), &QSocketNotifier::activated, g.listener.get(), [s] {
+                for (;;) {
+                    const int c = ::accept4(s, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+                    if (c < 0) {
+                        if (errno == EINTR) continue;
+                        break;
+                    }
+                    Serve(c);
+                }
+            });
+        } else if (s >= 0) {
+            ::close(s);
+        }
     }
     g_guards.emplace(program, std::move(g));
     return true;
 }
 
 bool HandOverToFirstInstance(const std::string& program, const std::string& text, int timeoutMs) {
-    priv::EnsureApp();
-    const QString path = QString::fromStdString(PlaceOf(program).socket);
-    if (path.isEmpty()) return false;
-    QElapsedTimer clock;
-    clock.start();
-    QLocalSocket s;
+    const std::string path = PlaceOf(program).socket;
+    if (path.empty()) return false;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::memcpy(a.sun_path, path.c_str(), path.size() + 1);
+    int fd = -1;
     // The first copy may still be starting: try until it listens.
     for (;;) {
-        s.connectToServer(path);
-        if (s.waitForConnected(std::max(1, timeoutMs - static_cast<int>(clock.elapsed())))) break;
-        if (clock.elapsed() >= timeoutMs) return false;
-        QThread::msleep(50);
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0) break;
+        ::close(fd);
+        fd = -1;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return false;
+        std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(50)));
     }
-    QByteArray frame;
+    std::string frame;
     const uint32_t n = static_cast<uint32_t>(text.size());
-    for (int i = 0; i < 4; ++i) frame.append(static_cast<char>((n >> (8 * i)) & 0xFF));
-    frame.append(text.data(), static_cast<qsizetype>(text.size()));
-    s.write(frame);
-    if (!s.waitForBytesWritten(std::max(1, timeoutMs - static_cast<int>(clock.elapsed())))) return false;
+    for (int i = 0; i < 4; ++i) frame += static_cast<char>((n >> (8 * i)) & 0xFF);
+    frame += text;
+    bool ok = SendAll(fd, frame.data(), frame.size(), deadline);
     // Synchronous, as the platform's send: wait until the first copy has handled it.
-    while (s.bytesAvailable() < 1) {
-        const int left = timeoutMs - static_cast<int>(clock.elapsed());
-        if (left <= 0 || !s.waitForReadyRead(left)) return false;
+    char answer = 0;
+    while (ok) {
+        const ssize_t r = ::recv(fd, &answer, 1, MSG_DONTWAIT);
+        if (r == 1) break;
+        if (r == 0 || (r < 0 && errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) {
+            ok = false;
+            break;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd p{fd, POLLIN, 0};
+        if (left.count() <= 0 || (::poll(&p, 1, static_cast<int>(left.count())) <= 0 && errno != EINTR)) ok = false;
     }
-    return s.read(1) == "1";
+    ::close(fd);
+    return ok && answer == '1';
 }
 
 void SetInstanceHandOverHandler(std::function<void(const std::string&)> handler) { g_handler = std::move(handler); }
 
 void ReleaseInstanceGuards() {
-    for (auto& [program, g] : g_guards) {
-        if (g.server) g.server->close();
-        if (g.lockFd >= 0) ::close(g.lockFd);
-    }
+    for (auto& [program, g] : g_guards)
+        CloseGuard(g);
     g_guards.clear();
     g_handler = nullptr;
 }

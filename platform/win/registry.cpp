@@ -538,6 +538,9 @@ bool SetValue(HKEY root, const std::string& path, Value value) {
         Key* k = FindKey(top, path);
         if (!k) return Change::Failed;
         if (Value* v = k->Find(value.name)) {
+            // The same value again (programs write their settings at every start): the
+            // file is not rewritten and flushed for nothing.
+            if (v->type == value.type && v->text == value.text && v->number == value.number) return Change::Unchanged;
             v->type = value.type;
             v->text = std::move(value.text);
             v->number = value.number;

@@ -425,6 +425,30 @@ TEST_F(Dateiautomat, NurEchteAuftragsdateienZaehlen) {
     EXPECT_TRUE(AutomatLaeuft);
 }
 
+// The folder's first job is taken, also when the folder is not listed for every look: a
+// job that arrives with an earlier name comes first, one taken by someone else is passed
+// over, and one that arrives without its writer's close (a link) is found all the same.
+TEST_F(Dateiautomat, DerErsteAuftragDesOrdnersKommtZuerst) {
+    const auto erster = [&] { return rtl::ExtractFileName(f_ErsterAuftrag(userOrdner, AutomatAuftragMuster)); };
+    Schreiben(Auftrag("ofe_autoimp_2.txt"), Ende);
+    Schreiben(Auftrag("ofe_autoimp_3.txt"), Ende);
+    Schreiben(Auftrag("ofe_autoimp_4.txt"), Ende);
+    EXPECT_EQ(erster(), "ofe_autoimp_2.txt");
+    EXPECT_EQ(erster(), "ofe_autoimp_2.txt") << "not taken yet";
+    ASSERT_TRUE(rtl::DeleteFile(Auftrag("ofe_autoimp_2.txt")));
+    EXPECT_EQ(erster(), "ofe_autoimp_3.txt");
+    Schreiben(Auftrag("ofe_autoimp_1.txt"), Ende);
+    EXPECT_EQ(erster(), "ofe_autoimp_1.txt");
+    for (const char* name : {"ofe_autoimp_1.txt", "ofe_autoimp_3.txt"})
+        ASSERT_TRUE(rtl::DeleteFile(Auftrag(name)));
+    Schreiben(Auftrag("anderswo.txt"), Ende);
+    ASSERT_EQ(::link(Auftrag("anderswo.txt").c_str(), Auftrag("ofe_autoimp_0.txt").c_str()), 0);
+    EXPECT_EQ(erster(), "ofe_autoimp_0.txt");
+    for (const char* name : {"ofe_autoimp_0.txt", "ofe_autoimp_4.txt"})
+        ASSERT_TRUE(rtl::DeleteFile(Auftrag(name)));
+    EXPECT_EQ(erster(), "");
+}
+
 TEST_F(Dateiautomat, EinGesperrterAuftragWirdSpaeterGenommen) {
     const std::string auftrag = AuftragMitProjekt("ofe_autoimp.txt");
     {
@@ -592,10 +616,61 @@ TEST_F(Webautomat, DasProtokollSagtWennDieDateiNichtLesbarIst) {
     Schreiben(transit + "/ofe_impABC.txt", Laden(vorlage));
     rtl::SetWriteFaultHook(
         [](const std::string& pfad) { return rtl::ExtractFileName(pfad) == "ofe_expABC.txt"; });
+    ::testing::internal::CaptureStderr();
     Takt(3);
+    ::testing::internal::GetCapturedStderr();
     rtl::SetWriteFaultHook(nullptr);
     EXPECT_EQ(Zeilen(transit + "/ofe_expABC.chk")[0],
               "Writing and reading of " + transit + "/ofe_expABC.txt failed.");
+}
+
+// An order whose answer cannot be written (a full disk for the result or for the log, a
+// folder where the result goes) is not lost: it stays in the transit folder as it was, this
+// run does not take it again but goes on with the next, and ends with an error; a later
+// run answers it and moves it to "Imp".
+TEST_F(Webautomat, EinAuftragOhneGeschriebeneAntwortBleibt) {
+    ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
+    const std::string text = "[Projekt]\r\nLOAD=kessel.ofp\r\n[Abgasanlage]\r\nBETRWW=2\r\n";
+    const std::string auftrag = transit + "/ofe_impABC_1.txt", ergebnis = transit + "/ofe_expABC_1.txt";
+    const char* faelle[] = {"ofe_expABC_1.txt", "ofe_expABC_1.chk", "Ordner"};
+    for (const std::string fall : faelle) {
+        SCOPED_TRACE(fall);
+        for (const std::string& ordner : {transit, transit + "/Imp"})
+            for (const std::string& name : rtl::FindFiles(ordner, "*"))
+                rtl::DeleteFile(ordner + "/" + name);
+        P_AutomatZustandZuruecksetzen();
+        NeuesGrafikFenster();
+        Schreiben(auftrag, text);
+        if (fall == "Ordner")
+            ASSERT_TRUE(rtl::ForceDirectories(ergebnis));
+        else
+            rtl::SetWriteFaultHook([&](const std::string& pfad) { return rtl::ExtractFileName(pfad) == fall; });
+        ::testing::internal::CaptureStderr();
+        Takt(3); // starts; the first cycle
+        Schreiben(transit + "/ofe_impABC_2.txt", text);
+        Takt(2);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        rtl::SetWriteFaultHook(nullptr);
+        EXPECT_EQ(Read(auftrag), text);
+        EXPECT_FALSE(rtl::FileExists(transit + "/Imp/ofe_impABC_1.txt"));
+        EXPECT_TRUE(AutomatFehlgeschlagen);
+        EXPECT_NE(log.find("ofe_impABC_1.txt"), std::string::npos) << log;
+        // The next order is answered; the one without answer was not taken again.
+        EXPECT_EQ(Werte(transit + "/ofe_expABC_2.txt")["ERG"], "1");
+        EXPECT_TRUE(rtl::FileExists(transit + "/Imp/ofe_impABC_2.txt"));
+        EXPECT_EQ(LetzterAuftrag, "ofe_impABC_2.txt");
+
+        // A later run.
+        if (fall == "Ordner") ASSERT_TRUE(rtl::RemoveDir(ergebnis));
+        P_AutomatZustandZuruecksetzen();
+        NeuesGrafikFenster();
+        Takt(3);
+        EXPECT_FALSE(rtl::FileExists(auftrag));
+        EXPECT_EQ(Read(transit + "/Imp/ofe_impABC_1.txt"), text);
+        EXPECT_EQ(Werte(ergebnis)["ERG"], "1");
+        EXPECT_EQ(Zeilen(transit + "/ofe_expABC_1.chk").at(0), "Writing and reading of " + ergebnis + " ok.");
+        EXPECT_FALSE(AutomatFehlgeschlagen);
+    }
 }
 
 TEST_F(Webautomat, DieNamenAendernNurDenDateinamen) {

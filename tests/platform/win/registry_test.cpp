@@ -125,6 +125,38 @@ TEST_F(WinRegistry, FileIsReadableAndAnyTextRoundTrips) {
     EXPECT_EQ(r.ReadInteger("Start"), 10);
 }
 
+// Writing a value it already has leaves the file alone; any other value is written.
+TEST_F(WinRegistry, AnUnchangedValueDoesNotRewriteTheFile) {
+    TRegistry reg(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey("\\Software\\Mivo\\Ofenix", true));
+    reg.WriteString("ProgDir", "/opt/mivo");
+    reg.WriteInteger("Zahl", 7);
+    const auto stand = [] {
+        rtl::FileStamp s;
+        EXPECT_TRUE(rtl::ReadableFileStamp(RegistryFileName(HKEY_LOCAL_MACHINE), s));
+        return s;
+    };
+    const rtl::FileStamp vorher = stand();
+    reg.WriteString("progdir", "/opt/mivo");
+    reg.WriteInteger("Zahl", 7);
+    EXPECT_EQ(stand(), vorher);
+    const struct {
+        const char* name;
+        std::string text;
+        int zahl;
+    } aenderungen[] = {{"ProgDir", "/opt/Mivo", 0}, {"Zahl", "", 8}, {"Zahl", "7", 0}};
+    for (const auto& a : aenderungen) {
+        const rtl::FileStamp davor = stand();
+        if (a.text.empty())
+            reg.WriteInteger(a.name, a.zahl);
+        else
+            reg.WriteString(a.name, a.text);
+        EXPECT_FALSE(stand() == davor) << a.name;
+    }
+    EXPECT_EQ(reg.ReadString("ProgDir"), "/opt/Mivo");
+    EXPECT_EQ(reg.ReadString("Zahl"), "7") << "a number written as text becomes text";
+}
+
 TEST_F(WinRegistry, ChangesByOtherProgramsAreSeenAtOnce) {
     TRegistry reg(HKEY_CURRENT_USER);
     ASSERT_TRUE(reg.OpenKey("\\Software\\VB and VBA Program Settings\\Dravune_Angebotsprogramm\\Mivo", true));
