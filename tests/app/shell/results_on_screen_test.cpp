@@ -15,6 +15,11 @@
 #include "ui/framework/base_form.h"
 #include "ui/framework/page_controls.h"
 #include "ui/framework/value_field.h"
+#include "ui/framework/page_display.h"
+#include "ui/framework/selection_fields.h"
+#include "model/new_project.h"
+#include "app/shell/main_form.h"
+#include "app/shell/toolbar_table.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +102,48 @@ TEST_F(ErgebnisseAmBildschirm, TheCheckActionListsTheErrorsAndCalculatesNothing)
     EXPECT_EQ(ErgebnisseGueltig, 0);
     EXPECT_EQ(form->Seite, 115);
     EXPECT_FALSE(form->Gitter[1]->Visible());
+}
+
+} // namespace
+
+namespace {
+
+// A list choice as the user makes it: the field's list filled, the entry taken by the field.
+void ListeWaehlen(const TWertRef& daten, double wert) {
+    TMV* feld = f_FeldZuDaten(daten);
+    ASSERT_NE(feld, nullptr);
+    feld->Eintraege().Leeren();
+    P_AuswahlAktualisieren(*feld, true);
+    const int i = feld->Eintraege().IndexVonWert(true, wert);
+    ASSERT_GE(i, 0) << wert;
+    TzqMultiEditItem* eintrag = feld->Eintraege().Eintrag(i);
+    feld->AuswahlMarkiert(eintrag);
+    feld->AuswahlUebernehmen(eintrag);
+}
+
+// Two appliances on a collecting pipe chosen on the concept page of a new project, nothing
+// else entered: calculate ends on the list of what is missing, never on a section page.
+TEST_F(ErgebnisseAmBildschirm, CalculatingATwoApplianceProjectWithMissingInputsShowsTheErrorList) {
+    ASSERT_TRUE(Starten());
+    P_NeuesProjekt();
+    P_ZeigeSeite(33, false, true, nullptr, 0, -1, -1, -1);
+    ListeWaehlen(&EDaten->KonzepE.AnzWiE[1], 102);
+    ASSERT_EQ(EDaten->KonzepE.AnzWiE[1].Nr, 102);
+    calctest::P_GasKesselEingeben(1);
+    ErgebnisseGueltig = 0;
+    // The toolbar's calculate button, as the user clicks it.
+    THauptButton* knopf = nullptr;
+    for (int i = 1; i <= SchalterAnzahl; ++i)
+        if (Schalter[i] && Schalter[i]->Nummer == 29) knopf = Schalter[i];
+    ASSERT_NE(knopf, nullptr);
+    knopf->Click();
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    EXPECT_GT(PruefFehlerZahl, 0);
+    TzqForm* form = f_Formular(FormtypErg0);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(form->Seite, 115);
+    EXPECT_EQ(f_AktuelleSeite(), 115);
 }
 
 } // namespace
