@@ -147,3 +147,42 @@ TEST_F(ErgebnisseAmBildschirm, CalculatingATwoApplianceProjectWithMissingInputsS
 }
 
 } // namespace
+
+namespace {
+
+// 50,000 kW typed into a new project's gas boiler and calculate clicked: the run is refused
+// and the list names the output as above the boiler's 10,000 kW.
+TEST_F(ErgebnisseAmBildschirm, AGasBoilerOfFiftyMegawattsIsStoppedByTheCheck) {
+    ASSERT_TRUE(Starten());
+    calctest::P_Kesselanlage(1);
+    P_ZeigeSeite(60, false, true, nullptr, 0, -1, -1, -1);
+    TMV* leistung = f_FeldZuDaten(&EDaten->WerzE[1].QN[2]);
+    ASSERT_NE(leistung, nullptr);
+    P_FeldBetreten(*leistung);
+    leistung->TextSetzen("50000");
+    ErgebnisseGueltig = 0;
+    // The toolbar's calculate button commits the typed value first, as for the user.
+    THauptButton* knopf = nullptr;
+    for (int i = 1; i <= SchalterAnzahl; ++i)
+        if (Schalter[i] && Schalter[i]->Nummer == 29) knopf = Schalter[i];
+    ASSERT_NE(knopf, nullptr);
+    knopf->Click();
+    EXPECT_DOUBLE_EQ(EDaten->WerzE[1].QN[2].Wert, 50000);
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    EXPECT_GT(PruefFehlerZahl, 0);
+    TzqForm* form = f_Formular(FormtypErg0);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Seite, 115);
+    const TMV* liste = nullptr;
+    for (int i = 1; i <= form->Felder.Benutzt; ++i)
+        if (form->Felder[i]->Daten == TWertRef(&PruefAuswahl)) liste = form->Felder[i];
+    ASSERT_NE(liste, nullptr);
+    std::string texte;
+    for (int i = 0; i < liste->Eintraege().Count(); ++i) {
+        const TzqMultiEditItem& e = *liste->Eintraege().Eintrag(i);
+        texte += e.Text1 + " | " + e.Text2 + " | " + e.Text3 + "\n";
+    }
+    EXPECT_NE(texte.find("Die Nennw\xE4rmeleistung liegt \xFC" "ber 10000 kW"), std::string::npos) << texte;
+}
+
+} // namespace
