@@ -20,6 +20,8 @@
 #include "model/new_project.h"
 #include "app/shell/main_form.h"
 #include "app/shell/toolbar_table.h"
+#include "common/messages.h"
+#include "model/element_assignment.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +185,34 @@ TEST_F(ErgebnisseAmBildschirm, AGasBoilerOfFiftyMegawattsIsStoppedByTheCheck) {
         texte += e.Text1 + " | " + e.Text2 + " | " + e.Text3 + "\n";
     }
     EXPECT_NE(texte.find("Die Nennw\xE4rmeleistung liegt \xFC" "ber 10000 kW"), std::string::npos) << texte;
+}
+
+} // namespace
+
+namespace {
+
+// The liner's layer window ("Rohr mit Schichtaufbau"): PP chosen in the material list as the
+// user chooses it brings the class down from T400 to T120 and says so (message 21088), and
+// building the page again keeps it.
+TEST_F(ErgebnisseAmBildschirm, ChoosingAPPLinerInTheListBringsItsTemperatureClass) {
+    ASSERT_TRUE(Starten());
+    calctest::P_Kesselanlage(1);
+    const int abs = f_SManSatz(1);
+    TAKManE& m = EDaten->AKManE[abs];
+    P_ZeigeSeite(101, false, true, nullptr, 0, 1, -1, -1);
+    ASSERT_EQ(f_AktuelleSeite(), 101);
+    ASSERT_DOUBLE_EQ(m.Tmax.Wert, 673);
+    MeldRec = {};
+    ListeWaehlen(&m.Schicht[1][1].Mat, 120);
+    ASSERT_EQ(m.Schicht[1][1].Mat.Nr, 120);
+    EXPECT_DOUBLE_EQ(m.Tmax.Wert, 393);
+    EXPECT_TRUE(MeldRec.Vorbereitet);
+    EXPECT_NE(MeldRec.Text.find("Kunststoff (PP) ist nur bis 120"), std::string::npos) << MeldRec.Text;
+    EXPECT_NE(MeldRec.Text.find("T120"), std::string::npos) << MeldRec.Text;
+    // The page, built again as the choice rebuilds it, keeps the class.
+    P_SeiteAktualisieren(false, nullptr);
+    EXPECT_DOUBLE_EQ(m.Tmax.Wert, 393);
+    MeldRec = {};
 }
 
 } // namespace
