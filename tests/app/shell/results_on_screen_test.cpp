@@ -157,9 +157,11 @@ namespace {
 TEST_F(ErgebnisseAmBildschirm, AGasBoilerOfFiftyMegawattsIsStoppedByTheCheck) {
     ASSERT_TRUE(Starten());
     calctest::P_Kesselanlage(1);
+    // The output is typed in the boiler's flue-gas values window ("Abgaswerte").
     P_ZeigeSeite(60, false, true, nullptr, 0, -1, -1, -1);
     TMV* leistung = f_FeldZuDaten(&EDaten->WerzE[1].QN[2]);
     ASSERT_NE(leistung, nullptr);
+    ASSERT_EQ(TzqForm::SeitenNr(dynamic_cast<TzqForm*>(leistung->Owner())), 60);
     P_FeldBetreten(*leistung);
     leistung->TextSetzen("50000");
     ErgebnisseGueltig = 0;
