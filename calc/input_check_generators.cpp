@@ -45,15 +45,16 @@ std::string GrenzText(const TRealWert& feld, double grenze) {
 }
 
 // What a file, a job or a typed value cannot give an appliance: an output beyond its kind
-// (a room appliance of kinds 1 to 5 up to 30 kW) or its product, more CO2 than the fuel
+// (a room appliance of kinds 1 to 5 up to 30 kW, any other up to 10,000 kW) or its product, more CO2 than the fuel
 // can form, flue gas above 1000 °C. The pages keep to these; other inputs are stopped here,
 // as the calculation would otherwise run in a state no flue-gas system has.
 void Grenzen(int a, const TPruefStelle& stelle) {
     const TWerzE& w = EDaten->WerzE[a];
     if (f_WerzQNAnzeigen(a)) {
+        // Every kind has its limit: 30 kW for a room appliance, 10,000 kW for a boiler, or the
+        // product's; the page itself accepts far more, so only this check stops it.
         const double qn = f_WerzQNObergrenze(a, 2);
-        const int einer = w.Kategorie.Nr % 10;
-        if ((f_WerzProduktGewaehlt(a) || (einer >= 1 && einer <= 5)) && f_Groesser(qn, 0))
+        if (f_Groesser(qn, 0))
             stelle.Real(Fehler, !f_Groesser(w.QN[2].Wert, qn), 50612, &w.QN[2], Tst[1417], GrenzText(w.QN[2], qn));
     }
     for (int s = 2; s >= f_ErsteLaststufe(a); --s) {

@@ -117,8 +117,10 @@ TEST_F(Eingabepruefung, WaermeerzeugerBefunde) {
              Eingabe(w.QN[2], 30);
          },
          0, 0, 0, nullptr, 50612},
-        {"a boiler's output has no kind limit", [](TWerzE& w) { Eingabe(w.QN[2], 5000); }, 0, 0, 0, nullptr,
-         50612},
+        {"a gas boiler of 10,000 kW, the kind's limit", [](TWerzE& w) { Eingabe(w.QN[2], 10000); }, 0, 0, 0,
+         nullptr, 50612},
+        {"a gas boiler of 50,000 kW", [](TWerzE& w) { Eingabe(w.QN[2], 50000); }, 50612, 3, 60,
+         [](TWerzE& w) { return &w.QN[2]; }},
         {"CO2 above what the fuel can form", [](TWerzE& w) { Eingabe(w.Co2W[2], 0.3); }, 50614, 3, 60,
          [](TWerzE& w) { return &w.Co2W[2]; }},
         {"flue gas above 1000 °C", [](TWerzE& w) { Eingabe(w.TW[2], 1273.5); }, 50616, 3, 60,

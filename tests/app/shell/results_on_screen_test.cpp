@@ -15,6 +15,13 @@
 #include "ui/framework/base_form.h"
 #include "ui/framework/page_controls.h"
 #include "ui/framework/value_field.h"
+#include "ui/framework/page_display.h"
+#include "ui/framework/selection_fields.h"
+#include "model/new_project.h"
+#include "app/shell/main_form.h"
+#include "app/shell/toolbar_table.h"
+#include "common/messages.h"
+#include "model/element_assignment.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +104,117 @@ TEST_F(ErgebnisseAmBildschirm, TheCheckActionListsTheErrorsAndCalculatesNothing)
     EXPECT_EQ(ErgebnisseGueltig, 0);
     EXPECT_EQ(form->Seite, 115);
     EXPECT_FALSE(form->Gitter[1]->Visible());
+}
+
+} // namespace
+
+namespace {
+
+// A list choice as the user makes it: the field's list filled, the entry taken by the field.
+void ListeWaehlen(const TWertRef& daten, double wert) {
+    TMV* feld = f_FeldZuDaten(daten);
+    ASSERT_NE(feld, nullptr);
+    feld->Eintraege().Leeren();
+    P_AuswahlAktualisieren(*feld, true);
+    const int i = feld->Eintraege().IndexVonWert(true, wert);
+    ASSERT_GE(i, 0) << wert;
+    TzqMultiEditItem* eintrag = feld->Eintraege().Eintrag(i);
+    feld->AuswahlMarkiert(eintrag);
+    feld->AuswahlUebernehmen(eintrag);
+}
+
+// Two appliances on a collecting pipe chosen on the concept page of a new project, nothing
+// else entered: calculate ends on the list of what is missing, never on a section page.
+TEST_F(ErgebnisseAmBildschirm, CalculatingATwoApplianceProjectWithMissingInputsShowsTheErrorList) {
+    ASSERT_TRUE(Starten());
+    P_NeuesProjekt();
+    P_ZeigeSeite(33, false, true, nullptr, 0, -1, -1, -1);
+    ListeWaehlen(&EDaten->KonzepE.AnzWiE[1], 102);
+    ASSERT_EQ(EDaten->KonzepE.AnzWiE[1].Nr, 102);
+    calctest::P_GasKesselEingeben(1);
+    ErgebnisseGueltig = 0;
+    // The toolbar's calculate button, as the user clicks it.
+    THauptButton* knopf = nullptr;
+    for (int i = 1; i <= SchalterAnzahl; ++i)
+        if (Schalter[i] && Schalter[i]->Nummer == 29) knopf = Schalter[i];
+    ASSERT_NE(knopf, nullptr);
+    knopf->Click();
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    EXPECT_GT(PruefFehlerZahl, 0);
+    TzqForm* form = f_Formular(FormtypErg0);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(form->Seite, 115);
+    EXPECT_EQ(f_AktuelleSeite(), 115);
+}
+
+} // namespace
+
+namespace {
+
+// 50,000 kW typed into a new project's gas boiler and calculate clicked: the run is refused
+// and the list names the output as above the boiler's 10,000 kW.
+TEST_F(ErgebnisseAmBildschirm, AGasBoilerOfFiftyMegawattsIsStoppedByTheCheck) {
+    ASSERT_TRUE(Starten());
+    calctest::P_Kesselanlage(1);
+    // The output is typed in the boiler's flue-gas values window ("Abgaswerte").
+    P_ZeigeSeite(60, false, true, nullptr, 0, -1, -1, -1);
+    TMV* leistung = f_FeldZuDaten(&EDaten->WerzE[1].QN[2]);
+    ASSERT_NE(leistung, nullptr);
+    ASSERT_EQ(TzqForm::SeitenNr(dynamic_cast<TzqForm*>(leistung->Owner())), 60);
+    P_FeldBetreten(*leistung);
+    leistung->TextSetzen("50000");
+    ErgebnisseGueltig = 0;
+    // The toolbar's calculate button commits the typed value first, as for the user.
+    THauptButton* knopf = nullptr;
+    for (int i = 1; i <= SchalterAnzahl; ++i)
+        if (Schalter[i] && Schalter[i]->Nummer == 29) knopf = Schalter[i];
+    ASSERT_NE(knopf, nullptr);
+    knopf->Click();
+    EXPECT_DOUBLE_EQ(EDaten->WerzE[1].QN[2].Wert, 50000);
+    EXPECT_EQ(ErgebnisseGueltig, 0);
+    EXPECT_GT(PruefFehlerZahl, 0);
+    TzqForm* form = f_Formular(FormtypErg0);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->Seite, 115);
+    const TMV* liste = nullptr;
+    for (int i = 1; i <= form->Felder.Benutzt; ++i)
+        if (form->Felder[i]->Daten == TWertRef(&PruefAuswahl)) liste = form->Felder[i];
+    ASSERT_NE(liste, nullptr);
+    std::string texte;
+    for (int i = 0; i < liste->Eintraege().Count(); ++i) {
+        const TzqMultiEditItem& e = *liste->Eintraege().Eintrag(i);
+        texte += e.Text1 + " | " + e.Text2 + " | " + e.Text3 + "\n";
+    }
+    EXPECT_NE(texte.find("Die Nennw\xE4rmeleistung liegt \xFC" "ber 10000 kW"), std::string::npos) << texte;
+}
+
+} // namespace
+
+namespace {
+
+// The liner's layer window ("Rohr mit Schichtaufbau"): PP chosen in the material list as the
+// user chooses it brings the class down from T400 to T120 and says so (message 21088), and
+// building the page again keeps it.
+TEST_F(ErgebnisseAmBildschirm, ChoosingAPPLinerInTheListBringsItsTemperatureClass) {
+    ASSERT_TRUE(Starten());
+    calctest::P_Kesselanlage(1);
+    const int abs = f_SManSatz(1);
+    TAKManE& m = EDaten->AKManE[abs];
+    P_ZeigeSeite(101, false, true, nullptr, 0, 1, -1, -1);
+    ASSERT_EQ(f_AktuelleSeite(), 101);
+    ASSERT_DOUBLE_EQ(m.Tmax.Wert, 673);
+    MeldRec = {};
+    ListeWaehlen(&m.Schicht[1][1].Mat, 120);
+    ASSERT_EQ(m.Schicht[1][1].Mat.Nr, 120);
+    EXPECT_DOUBLE_EQ(m.Tmax.Wert, 393);
+    EXPECT_TRUE(MeldRec.Vorbereitet);
+    EXPECT_NE(MeldRec.Text.find("Kunststoff (PP) ist nur bis 120"), std::string::npos) << MeldRec.Text;
+    EXPECT_NE(MeldRec.Text.find("T120"), std::string::npos) << MeldRec.Text;
+    // The page, built again as the choice rebuilds it, keeps the class.
+    P_SeiteAktualisieren(false, nullptr);
+    EXPECT_DOUBLE_EQ(m.Tmax.Wert, 393);
+    MeldRec = {};
 }
 
 } // namespace
