@@ -136,7 +136,8 @@ bool TForm1::ErgebnisUebernehmen(const std::string& schnittstelle, std::string& 
                                  std::string& dn) {
     KopiereDatei(schnittstelle, ErgDatei());
     BerechnungPositiv = false;
-    const TOfenixErgebnis e = ErgebnisAuswerten(win::TIniFile(schnittstelle));
+    const TOfenixErgebnis e =
+        ErgebnisAuswerten(win::TIniFile(schnittstelle), NennweiteText(AktSystem, AktNennweite));
     if (UebergabeDienste().FlexVorgabeLoeschen) UebergabeDienste().FlexVorgabeLoeschen();
     BerechnungPositiv = e.Positiv;
     for (const std::string& meldung : e.Meldungen)

@@ -165,7 +165,7 @@ bool OfenixHatGeantwortet(const std::string& datei) {
     return !SchnittstelleLesen(datei, "Ergebnis", "Ergebnis").empty();
 }
 
-TOfenixErgebnis ErgebnisAuswerten(const win::TCustomIniFile& ini) {
+TOfenixErgebnis ErgebnisAuswerten(const win::TCustomIniFile& ini, const std::string& abschnittDn) {
     TOfenixErgebnis e;
     const auto lesen = [&ini](const char* sektion, const char* schluessel) {
         return ini.ReadString(sektion, schluessel, "");
@@ -200,6 +200,12 @@ TOfenixErgebnis ErgebnisAuswerten(const win::TCustomIniFile& ini) {
         dn = static_cast<int>(std::floor(durchmesser * 1000 + 1e-6));
         e.DnVorschlag = rtl::Format("%.3d", {dn});
     }
+    // Without a diameter from Ofenix the section's own width stands in, checked the same
+    // way, so that the message and the width query name a width rather than none.
+    if (e.DnVorschlag.empty() && rtl::TryStrToInt(rtl::Trim(abschnittDn), dn) && dn > 0)
+        e.DnVorschlag = rtl::Format("%.3d", {dn});
+    else if (e.DnVorschlag.empty())
+        dn = 0;
     e.Dn = e.DnVorschlag;
 
     const bool klassWd = Ja(klass) && WandDickeEins(wd);
@@ -234,7 +240,7 @@ TOfenixErgebnis ErgebnisAuswerten(const win::TCustomIniFile& ini) {
     const auto pruefen = [&](std::initializer_list<int> angeboten, int wert, const char* bei80,
                              const char* trenner) {
         if (!Enthaelt(angeboten, wert)) {
-            e.Meldungen.push_back("Ihr DN ist " + e.Dn + trenner +
+            e.Meldungen.push_back("Ihr DN ist " + (e.Dn.empty() ? std::string("unbekannt") : e.Dn) + trenner +
                                   Ansi("Dieses Material ist nicht verfügbar- Bitte neu berechnen- Oder "
                                        "entsprechende Materialwahl"));
             e.Dn = "99";

@@ -61,7 +61,9 @@ struct TOfenixErgebnis {
     // The plain messages, in their order.
     std::vector<std::string> Meldungen;
 };
-TOfenixErgebnis ErgebnisAuswerten(const win::TCustomIniFile& ini);
+// abschnittDn: the width text of the section handed over, used when Ofenix wrote no
+// diameter.
+TOfenixErgebnis ErgebnisAuswerten(const win::TCustomIniFile& ini, const std::string& abschnittDn = {});
 
 // What the stored calculation gives the system-picture window.
 struct TSystemBildDaten {
