@@ -127,7 +127,7 @@ bool TForm1::OfenixUebergabe() {
     std::string code, hoehe, dn;
     if (!ErgebnisUebernehmen(schnittstelle, code, hoehe, dn)) return false;
     TUebergabeDienste& dienste = UebergabeDienste();
-    if (dienste.SchildZeigen) dienste.SchildZeigen();
+    if (dienste.SchildZeigen) dienste.SchildZeigen(dn);
     if (!dienste.SchornsteinErstellen) return true;
     return dienste.SchornsteinErstellen(code, hoehe, dn);
 }
