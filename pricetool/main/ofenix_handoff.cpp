@@ -126,6 +126,18 @@ void ErgebnisseLoeschen(const std::string& datei) {
     if (geaendert) ini.UpdateFile();
 }
 
+// Text 4 of the site is free text (an invoice writes its number there): only a line that
+// starts with a postcode is split into postcode and town; any other gives neither.
+static std::pair<std::string, std::string> StandortPlzOrt(const std::string& zeile) {
+    const auto ziffer = [&zeile](std::size_t i) { return i < zeile.size() && zeile[i] >= '0' && zeile[i] <= '9'; };
+    std::size_t n = 0;
+    while (ziffer(n)) ++n;
+    if (n < 4 || n > 5) return {};
+    // The town after the one blank that follows the postcode, at most 30 characters.
+    const std::size_t ort = n < zeile.size() && zeile[n] == ' ' ? n + 1 : n;
+    return {zeile.substr(0, n), zeile.substr(std::min(ort, zeile.size()), 30)};
+}
+
 std::vector<std::string> AnfrageSchreiben(const std::string& datei, const TAbschnittSatz& satz1,
                                           const std::string& projektdatei, bool tessy,
                                           const zazez::TZazezAdresse* feger) {
@@ -157,7 +169,8 @@ std::vector<std::string> AnfrageSchreiben(const std::string& datei, const TAbsch
                 feger->PLZ, feger->Ort);
     else
         adresse("EMPF", z[4], z[5], z[6], rtl::Copy(z[7], 1, 5), rtl::Copy(z[7], 7, 30));
-    adresse("Standort", z[10], z[11], z[12], rtl::Copy(z[13], 1, 5), rtl::Copy(z[13], 7, 30));
+    const auto [plz, ort] = StandortPlzOrt(z[13]);
+    adresse("Standort", z[10], z[11], z[12], plz, ort);
     return abgeschnitten;
 }
 

@@ -60,6 +60,35 @@ TEST(OfenixAnfrage, TheRequestIsWrittenKeyByKeyAsOfenixReadsIt) {
     EXPECT_EQ(ini.ReadString("Standort", "Name1", ""), "Neubau EFH");
 }
 
+TEST(OfenixAnfrage, TheSitesTextFourIsSplitOnlyWhenItStartsWithAPostcode) {
+    const std::string datei = Wurzel() + "/varomivo.ini";
+    const struct {
+        const char* text4;
+        const char* plz;
+        const char* ort;
+    } faelle[] = {
+        {"89073 Ulm", "89073", "Ulm"},
+        {"1010 Wien", "1010", "Wien"},
+        {"89073Ulm", "89073", "Ulm"},
+        {"12345 Musterstadt-Sued an der Oberen Donau", "12345", "Musterstadt-Sued an der Oberen"},
+        // The invoice writes its number into Text 4: no place, so neither is sent.
+        {"RENR-300586", "", ""},
+        {"300586", "", ""},
+        {"Baugebiet Nord", "", ""},
+        {"", "", ""},
+    };
+    for (const auto& f : faelle) {
+        TAbschnittSatz s = Projektdaten();
+        s.Zeilen[13] = f.text4;
+        AnfrageSchreiben(datei, s, "/daten/mivo/Meier.ofp", false, nullptr);
+        const win::TIniFile ini(datei);
+        EXPECT_EQ(ini.ReadString("Standort", "PLZ", "?"), f.plz) << f.text4;
+        EXPECT_EQ(ini.ReadString("Standort", "Ort", "?"), f.ort) << f.text4;
+        // The customer's "PLZ, Ort" line is split as before.
+        EXPECT_EQ(ini.ReadString("EMPF", "PLZ", ""), "12345") << f.text4;
+    }
+}
+
 TEST(OfenixAnfrage, ProjectFileOfOfenixAndResultsOfAnEarlierRun) {
     EXPECT_EQ(OfenixProjektdatei("/daten/mivo/", "/p/Meier.klx"), "/daten/mivo/Meier.ofp");
     EXPECT_EQ(OfenixProjektdatei("/daten/mivo", "/p/Meier.klx"), "/daten/mivo/Meier.ofp");
