@@ -184,7 +184,7 @@ void TForm1::MenueBauen() {
     MenueEintrag(Drucken1, "N11", "-");
     DokumentEintrag(Drucken1, "LVAngebot1", "#form1.menue.drucken:&Komplett-Angebot#", B::KomplettAngebot,
                     true, "Angebot mit Einzelabschnitten");
-    DokumentEintrag(Drucken1, "Kurzangebot1", "#form1.menue.drucken:&Kurz-Angebot#", B::KurzAngebot, true,
+    DokumentEintrag(Drucken1, "Kurzangebot1", "#form1.menue.drucken:K&urz-Angebot#", B::KurzAngebot, true,
                     "Alle Abschnitte zusammengefaßt");
     DokumentEintrag(Drucken1, "Leistungsverzeichnis1", "#form1.menue.drucken:Leistungs&verzeichnis#",
                     B::Leistungsverzeichnis, true);

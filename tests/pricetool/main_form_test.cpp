@@ -461,4 +461,15 @@ TEST_F(Start, AltLettersOfTheMenuBarButtonsAndFileMenuAreUnique) {
         EXPECT_TRUE(datei.emplace(t, e->Caption()).second) << e->Caption() << " / " << datei[t];
     }
     EXPECT_EQ(datei['D'], "&Drucken");
+
+    // The print submenu as shown: the two offers are told apart by their letters.
+    std::map<unsigned char, std::string> drucken;
+    for (int i = 0; i < f->Drucken1->Count(); ++i) {
+        vcl::TMenuItem* e = f->Drucken1->Items(i);
+        if (e->IsLine() || !e->Visible()) continue;
+        const unsigned char t = Taste(e->Caption());
+        EXPECT_NE(t, 0) << e->Caption();
+        EXPECT_TRUE(drucken.emplace(t, e->Caption()).second) << e->Caption() << " / " << drucken[t];
+    }
+    EXPECT_EQ(drucken.size(), 10u);
 }
