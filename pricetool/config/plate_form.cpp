@@ -7,6 +7,8 @@
 
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/strings.h"
+#include "platform/rtl/sysutils.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/bitmap.h"
 #include "platform/vcl/canvas.h"
@@ -50,7 +52,8 @@ TForm_Schild::TForm_Schild(TComponent* AOwner) : TForm(AOwner) {
     SetCaption("Typenschild");
     SetColor(clWhite);
     SetClientWidth(869);
-    SetClientHeight(480);
+    // As high as the plate: the printed image carries no empty area below it.
+    SetClientHeight(210);
 
     const auto label = [this](const char* name, int left, int top, int breite, int groesse, bool fett) {
         TLabel* l = CreateControl<TLabel>(this, name, left, top, breite, groesse + 6);
@@ -124,13 +127,22 @@ void TForm_Schild::FormCreate() {
     const TSchildWerte w = SchildWerteLesen(Schnittstelle);
     Wert[0]->SetCaption(w.Produkt);
     Wert[1]->SetCaption(w.Anlage);
+    // A negative calculation may leave the diameter out or at 0: the plate then carries the
+    // section's width rather than 0.
+    const int abschnitt = rtl::StrToIntDef(rtl::Trim(Nennweite), 0);
+    std::string nennweite;
     try {
-        Wert[2]->SetCaption(SchildNennweite(w.Dh));
+        nennweite = SchildNennweite(w.Dh);
     } catch (const std::exception& e) {
-        // The rows after it keep what they showed.
-        Application->ShowException(e);
-        return;
+        if (abschnitt <= 0) {
+            // The rows after it keep what they showed.
+            Application->ShowException(e);
+            return;
+        }
     }
+    double mm = 0;
+    if (abschnitt > 0 && (!rtl::TryStrToFloat(nennweite, mm) || mm <= 0)) nennweite = rtl::IntToStr(abschnitt);
+    Wert[2]->SetCaption(nennweite);
     Wert[3]->SetCaption(w.Waermewiderstand);
     Wert[4]->SetCaption(w.Abstand);
     Wert[5]->SetCaption(EditErbauer->Text());
@@ -183,11 +195,12 @@ void TForm_Schild::Button3Click() {
 void SchildAnmelden() {
     FensterAnmelden("TForm_Schild",
                     TFensterArt{[](TComponent* o) -> TForm* { return new TForm_Schild(o); }, nullptr});
-    UebergabeDienste().SchildZeigen = [] {
+    UebergabeDienste().SchildZeigen = [](const std::string& dn) {
         auto* f = dynamic_cast<TForm_Schild*>(Fenster("TForm_Schild"));
         if (!f) return;
         f->Ordner = Form1 ? Form1->ProgrammPfad : std::string();
         f->Schnittstelle = SchnittstellenPfad();
+        f->Nennweite = dn;
         f->ShowModal();
     };
 }

@@ -35,6 +35,8 @@ class TForm_Schild : public vcl::TForm {
     // sets them.
     std::string Ordner;
     std::string Schnittstelle;
+    // The section's width text; the plate shows it when the interface file has no diameter.
+    std::string Nennweite;
 
     // Activation: builder, date and every row filled anew.
     void FormCreate();

@@ -127,7 +127,7 @@ bool TForm1::OfenixUebergabe() {
     std::string code, hoehe, dn;
     if (!ErgebnisUebernehmen(schnittstelle, code, hoehe, dn)) return false;
     TUebergabeDienste& dienste = UebergabeDienste();
-    if (dienste.SchildZeigen) dienste.SchildZeigen();
+    if (dienste.SchildZeigen) dienste.SchildZeigen(dn);
     if (!dienste.SchornsteinErstellen) return true;
     return dienste.SchornsteinErstellen(code, hoehe, dn);
 }
@@ -136,7 +136,8 @@ bool TForm1::ErgebnisUebernehmen(const std::string& schnittstelle, std::string& 
                                  std::string& dn) {
     KopiereDatei(schnittstelle, ErgDatei());
     BerechnungPositiv = false;
-    const TOfenixErgebnis e = ErgebnisAuswerten(win::TIniFile(schnittstelle));
+    const TOfenixErgebnis e =
+        ErgebnisAuswerten(win::TIniFile(schnittstelle), NennweiteText(AktSystem, AktNennweite));
     if (UebergabeDienste().FlexVorgabeLoeschen) UebergabeDienste().FlexVorgabeLoeschen();
     BerechnungPositiv = e.Positiv;
     for (const std::string& meldung : e.Meldungen)

@@ -165,17 +165,17 @@ void TForm1::MenueBauen() {
     Suchen1 = befehl(MenueEintrag(Datei1, "Suchen1", Key("#form1.menue:&Suchen Kunden / BVH#")),
                      &TForm1::SuchenClick);
     SpeichernUnter1 =
-        befehl(MenueEintrag(Datei1, "SpeichernUnter1", Key("#form1.menue:Kundendatei &speichern unter ..#")),
+        befehl(MenueEintrag(Datei1, "SpeichernUnter1", Key("#form1.menue:Kundendatei speichern un&ter ..#")),
                &TForm1::SpeichernUnterClick);
-    ProjektWeitergabe1 = befehl(MenueEintrag(Datei1, "ProjektWeitergabe1", "Projekt weitergeben"),
+    ProjektWeitergabe1 = befehl(MenueEintrag(Datei1, "ProjektWeitergabe1", "&Projekt weitergeben"),
                                 &TForm1::ProjektWeitergabeClick);
-    Kundendaten1 = befehl(MenueEintrag(Datei1, "Kundendaten1", Key("#form1.menue:Kunden&daten#")),
+    Kundendaten1 = befehl(MenueEintrag(Datei1, "Kundendaten1", Key("#form1.menue:Kundendat&en#")),
                           &TForm1::ProjektBearbClick);
     Bemerkung1 =
         befehl(MenueEintrag(Datei1, "Bemerkung1", Key("#form1.menue:Bemerk&ung#")), &TForm1::BemerkungClick);
     AufWiedervorlage1 =
-        befehl(MenueEintrag(Datei1, "AufWiedervorlage1", "Auf Wiedervorlage"), &TForm1::AufWiedervorlage1Click);
-    Wiedervorlagemappe1 = befehl(MenueEintrag(Datei1, "Wiedervorlagemappeansehen1", "Wiedervorlagemappe ansehen"),
+        befehl(MenueEintrag(Datei1, "AufWiedervorlage1", "Auf &Wiedervorlage"), &TForm1::AufWiedervorlage1Click);
+    Wiedervorlagemappe1 = befehl(MenueEintrag(Datei1, "Wiedervorlagemappeansehen1", "Wiedervorlage&mappe ansehen"),
                                  &TForm1::Wiedervorlagemappeansehen1Click);
     MenueEintrag(Datei1, "N0", "-");
 
@@ -184,7 +184,7 @@ void TForm1::MenueBauen() {
     MenueEintrag(Drucken1, "N11", "-");
     DokumentEintrag(Drucken1, "LVAngebot1", "#form1.menue.drucken:&Komplett-Angebot#", B::KomplettAngebot,
                     true, "Angebot mit Einzelabschnitten");
-    DokumentEintrag(Drucken1, "Kurzangebot1", "#form1.menue.drucken:&Kurz-Angebot#", B::KurzAngebot, true,
+    DokumentEintrag(Drucken1, "Kurzangebot1", "#form1.menue.drucken:K&urz-Angebot#", B::KurzAngebot, true,
                     "Alle Abschnitte zusammengefaßt");
     DokumentEintrag(Drucken1, "Leistungsverzeichnis1", "#form1.menue.drucken:Leistungs&verzeichnis#",
                     B::Leistungsverzeichnis, true);
@@ -626,7 +626,8 @@ void TForm1::AbschnittsKnoepfeBauen() {
                       90, &TForm1::AbschnittHinzu);
     AendernButton = knopf("AendernButton", Key("#form1.menue:&Ändern#"),
                           "#form1.button.hint:Abschnitt ändern#", 100, 292, 90, &TForm1::AbschnittAendern);
-    KopierenButton = knopf("KopierenButton", Key("#form1.menue:&Kopieren#"),
+    // Alt+K belongs to the Konditionen menu.
+    KopierenButton = knopf("KopierenButton", Key("#form1.menue:Ko&pieren#"),
                            "#form1.button.hint:Abschnitt kopieren#", 8, 320, 90, &TForm1::KopierenAbschnitt);
     MinusButton = knopf("MinusButton", Key("#form1.menue:Lö&schen#"), "#form1.button.hint:Abschnitt löschen#",
                         100, 320, 90, &TForm1::MinusClick);
@@ -635,7 +636,8 @@ void TForm1::AbschnittsKnoepfeBauen() {
               "#form1.button.hint:Alle Abschnitte löschen#", 8, 348, 182, &TForm1::AlleLoeschen);
     BitBtn7 = knopf("BitBtn7", Key("#form1.menue:An&zahl löschen#"), "#form1.button.hint:Anzahl löschen#", 8,
                     376, 182, &TForm1::AnzahlLoeschenClick);
-    BitBtn4 = knopf("BitBtn4", Key("#form1.menue:Kunden&daten#"), "#form1.button.hint:Projektdaten bearbeiten#", 8,
+    // Alt+D belongs to the Datei menu.
+    BitBtn4 = knopf("BitBtn4", Key("#form1.menue:Kundendat&en#"), "#form1.button.hint:Projektdaten bearbeiten#", 8,
                     412, 182, &TForm1::ProjektBearbClick);
     PosButton = knopf("PosButton", "Pos", "#form1.button.hint:Positionsnummer automatisch vergeben#", 8, 448, 182,
                       &TForm1::PosButtonClick);

@@ -126,6 +126,18 @@ void ErgebnisseLoeschen(const std::string& datei) {
     if (geaendert) ini.UpdateFile();
 }
 
+// Text 4 of the site is free text (an invoice writes its number there): only a line that
+// starts with a postcode is split into postcode and town; any other gives neither.
+static std::pair<std::string, std::string> StandortPlzOrt(const std::string& zeile) {
+    const auto ziffer = [&zeile](std::size_t i) { return i < zeile.size() && zeile[i] >= '0' && zeile[i] <= '9'; };
+    std::size_t n = 0;
+    while (ziffer(n)) ++n;
+    if (n < 4 || n > 5) return {};
+    // The town after the one blank that follows the postcode, at most 30 characters.
+    const std::size_t ort = n < zeile.size() && zeile[n] == ' ' ? n + 1 : n;
+    return {zeile.substr(0, n), zeile.substr(std::min(ort, zeile.size()), 30)};
+}
+
 std::vector<std::string> AnfrageSchreiben(const std::string& datei, const TAbschnittSatz& satz1,
                                           const std::string& projektdatei, bool tessy,
                                           const zazez::TZazezAdresse* feger) {
@@ -157,7 +169,8 @@ std::vector<std::string> AnfrageSchreiben(const std::string& datei, const TAbsch
                 feger->PLZ, feger->Ort);
     else
         adresse("EMPF", z[4], z[5], z[6], rtl::Copy(z[7], 1, 5), rtl::Copy(z[7], 7, 30));
-    adresse("Standort", z[10], z[11], z[12], rtl::Copy(z[13], 1, 5), rtl::Copy(z[13], 7, 30));
+    const auto [plz, ort] = StandortPlzOrt(z[13]);
+    adresse("Standort", z[10], z[11], z[12], plz, ort);
     return abgeschnitten;
 }
 
@@ -165,7 +178,7 @@ bool OfenixHatGeantwortet(const std::string& datei) {
     return !SchnittstelleLesen(datei, "Ergebnis", "Ergebnis").empty();
 }
 
-TOfenixErgebnis ErgebnisAuswerten(const win::TCustomIniFile& ini) {
+TOfenixErgebnis ErgebnisAuswerten(const win::TCustomIniFile& ini, const std::string& abschnittDn) {
     TOfenixErgebnis e;
     const auto lesen = [&ini](const char* sektion, const char* schluessel) {
         return ini.ReadString(sektion, schluessel, "");
@@ -200,6 +213,12 @@ TOfenixErgebnis ErgebnisAuswerten(const win::TCustomIniFile& ini) {
         dn = static_cast<int>(std::floor(durchmesser * 1000 + 1e-6));
         e.DnVorschlag = rtl::Format("%.3d", {dn});
     }
+    // Without a diameter from Ofenix the section's own width stands in, checked the same
+    // way, so that the message and the width query name a width rather than none.
+    if (e.DnVorschlag.empty() && rtl::TryStrToInt(rtl::Trim(abschnittDn), dn) && dn > 0)
+        e.DnVorschlag = rtl::Format("%.3d", {dn});
+    else if (e.DnVorschlag.empty())
+        dn = 0;
     e.Dn = e.DnVorschlag;
 
     const bool klassWd = Ja(klass) && WandDickeEins(wd);
@@ -234,7 +253,7 @@ TOfenixErgebnis ErgebnisAuswerten(const win::TCustomIniFile& ini) {
     const auto pruefen = [&](std::initializer_list<int> angeboten, int wert, const char* bei80,
                              const char* trenner) {
         if (!Enthaelt(angeboten, wert)) {
-            e.Meldungen.push_back("Ihr DN ist " + e.Dn + trenner +
+            e.Meldungen.push_back("Ihr DN ist " + (e.Dn.empty() ? std::string("unbekannt") : e.Dn) + trenner +
                                   Ansi("Dieses Material ist nicht verfügbar- Bitte neu berechnen- Oder "
                                        "entsprechende Materialwahl"));
             e.Dn = "99";

@@ -61,7 +61,9 @@ struct TOfenixErgebnis {
     // The plain messages, in their order.
     std::vector<std::string> Meldungen;
 };
-TOfenixErgebnis ErgebnisAuswerten(const win::TCustomIniFile& ini);
+// abschnittDn: the width text of the section handed over, used when Ofenix wrote no
+// diameter.
+TOfenixErgebnis ErgebnisAuswerten(const win::TCustomIniFile& ini, const std::string& abschnittDn = {});
 
 // What the stored calculation gives the system-picture window.
 struct TSystemBildDaten {
@@ -90,7 +92,8 @@ std::string LogoDatei(int eintrag);
 // documents. Each is installed by the part that provides it; an empty one is left out.
 struct TUebergabeDienste {
     // TForm_Schild shown modally; it reads the classification from the interface file.
-    std::function<void()> SchildZeigen;
+    // dn: the width text the take-over settled on, shown when Ofenix gave no diameter.
+    std::function<void(const std::string& dn)> SchildZeigen;
     // `TForm1.SchornErstellenClick` with system code, length and width; false when the
     // configurator was cancelled.
     std::function<bool(const std::string& code, const std::string& laenge, const std::string& dn)>

@@ -77,7 +77,10 @@ class Uebergabe : public ::testing::Test {
             gebaut.push_back(code + " " + laenge + " " + dn);
             return true;
         };
-        UebergabeDienste().SchildZeigen = [this] { ++schilder; };
+        UebergabeDienste().SchildZeigen = [this](const std::string& dn) {
+            ++schilder;
+            schildDn = dn;
+        };
     }
     void TearDown() override { Aufraeumen(); }
 
@@ -134,6 +137,7 @@ class Uebergabe : public ::testing::Test {
     std::vector<std::string> seite;
     std::vector<std::string> gebaut;
     int schilder = 0;
+    std::string schildDn;
 };
 
 const char* const kPositiv =
@@ -164,6 +168,7 @@ TEST_F(Uebergabe, OfenixFindsTheRequestAndItsAnswerBuildsTheChimney) {
     EXPECT_EQ(Lesen(projekte + "Meier.erg"), Lesen(schnittstelle));
     EXPECT_EQ(gebaut, std::vector<std::string>{"13 12,50 200"});
     EXPECT_EQ(schilder, 1);
+    EXPECT_EQ(schildDn, "200") << "the plate is given the width the section is built with";
     EXPECT_TRUE(f->BerechnungPositiv);
     EXPECT_EQ(f->ListBox1->Items().Strings(0), "Schornstein");
     EXPECT_EQ(f->Abschnitte[1].Name, "Schornstein");

@@ -15,6 +15,11 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/picture.h"
 #include "platform/rtl/paths.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <algorithm>
+#include <map>
 
 using namespace tarifo;
 using namespace tarifo_test;
@@ -397,4 +402,74 @@ TEST_F(Start, MessageRoutinesShowTheirKindsAndAnswers) {
     EXPECT_EQ(f->IniLesen("USER", "MWST"), "19");
     f->IniLoeschen("user", "Mwst");
     EXPECT_EQ(Ini("User", "mwst"), "");
+}
+
+namespace {
+
+// The letter Alt reaches an item or button by (upper case, cp1252), 0 without one.
+unsigned char Taste(const std::string& caption) {
+    for (std::size_t k = 0; k + 1 < caption.size(); ++k) {
+        if (caption[k] != '&') continue;
+        if (caption[k + 1] == '&') {
+            ++k;
+            continue;
+        }
+        auto c = static_cast<unsigned char>(caption[k + 1]);
+        if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c = static_cast<unsigned char>(c - 0x20);
+        return c;
+    }
+    return 0;
+}
+
+void KnoepfeSammeln(vcl::TWinControl* w, std::vector<vcl::TButton*>& knoepfe) {
+    for (int i = 0; i < w->ControlCount(); ++i) {
+        vcl::TControl* c = w->Controls(i);
+        if (auto* b = dynamic_cast<vcl::TButton*>(c)) knoepfe.push_back(b);
+        if (auto* u = dynamic_cast<vcl::TWinControl*>(c)) KnoepfeSammeln(u, knoepfe);
+    }
+}
+
+} // namespace
+
+TEST_F(Start, AltLettersOfTheMenuBarButtonsAndFileMenuAreUnique) {
+    TForm1* f = TarifoStarten();
+    std::map<unsigned char, std::string> leiste;
+    const vcl::TMenuItem& items = f->MainMenu1->Items();
+    for (int i = 0; i < items.Count(); ++i)
+        if (unsigned char t = Taste(items.Items(i)->Caption())) leiste[t] = items.Items(i)->Caption();
+    EXPECT_EQ(Taste(f->Datei1->Caption()), 'D');
+
+    // A button sharing a letter with the menu bar takes the first Alt press away from it.
+    std::vector<vcl::TButton*> knoepfe;
+    KnoepfeSammeln(f, knoepfe);
+    ASSERT_NE(std::find(knoepfe.begin(), knoepfe.end(), f->BitBtn4), knoepfe.end());
+    for (vcl::TButton* b : knoepfe) {
+        const unsigned char t = Taste(b->Caption());
+        if (t) EXPECT_EQ(leiste.count(t), 0u) << b->Name() << " " << b->Caption() << " / " << leiste[t];
+    }
+    EXPECT_NE(Taste(f->BitBtn4->Caption()), 0);
+    EXPECT_EQ(f->BitBtn4->Caption(), f->Kundendaten1->Caption());
+
+    // In the file menu every entry has a letter of its own.
+    std::map<unsigned char, std::string> datei;
+    for (int i = 0; i < f->Datei1->Count(); ++i) {
+        vcl::TMenuItem* e = f->Datei1->Items(i);
+        if (e->IsLine()) continue;
+        const unsigned char t = Taste(e->Caption());
+        EXPECT_NE(t, 0) << e->Caption();
+        if (!t) continue;
+        EXPECT_TRUE(datei.emplace(t, e->Caption()).second) << e->Caption() << " / " << datei[t];
+    }
+    EXPECT_EQ(datei['D'], "&Drucken");
+
+    // The print submenu as shown: the two offers are told apart by their letters.
+    std::map<unsigned char, std::string> drucken;
+    for (int i = 0; i < f->Drucken1->Count(); ++i) {
+        vcl::TMenuItem* e = f->Drucken1->Items(i);
+        if (e->IsLine() || !e->Visible()) continue;
+        const unsigned char t = Taste(e->Caption());
+        EXPECT_NE(t, 0) << e->Caption();
+        EXPECT_TRUE(drucken.emplace(t, e->Caption()).second) << e->Caption() << " / " << drucken[t];
+    }
+    EXPECT_EQ(drucken.size(), 10u);
 }

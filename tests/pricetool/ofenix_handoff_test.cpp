@@ -60,6 +60,35 @@ TEST(OfenixAnfrage, TheRequestIsWrittenKeyByKeyAsOfenixReadsIt) {
     EXPECT_EQ(ini.ReadString("Standort", "Name1", ""), "Neubau EFH");
 }
 
+TEST(OfenixAnfrage, TheSitesTextFourIsSplitOnlyWhenItStartsWithAPostcode) {
+    const std::string datei = Wurzel() + "/varomivo.ini";
+    const struct {
+        const char* text4;
+        const char* plz;
+        const char* ort;
+    } faelle[] = {
+        {"89073 Ulm", "89073", "Ulm"},
+        {"1010 Wien", "1010", "Wien"},
+        {"89073Ulm", "89073", "Ulm"},
+        {"12345 Musterstadt-Sued an der Oberen Donau", "12345", "Musterstadt-Sued an der Oberen"},
+        // The invoice writes its number into Text 4: no place, so neither is sent.
+        {"RENR-300586", "", ""},
+        {"300586", "", ""},
+        {"Baugebiet Nord", "", ""},
+        {"", "", ""},
+    };
+    for (const auto& f : faelle) {
+        TAbschnittSatz s = Projektdaten();
+        s.Zeilen[13] = f.text4;
+        AnfrageSchreiben(datei, s, "/daten/mivo/Meier.ofp", false, nullptr);
+        const win::TIniFile ini(datei);
+        EXPECT_EQ(ini.ReadString("Standort", "PLZ", "?"), f.plz) << f.text4;
+        EXPECT_EQ(ini.ReadString("Standort", "Ort", "?"), f.ort) << f.text4;
+        // The customer's "PLZ, Ort" line is split as before.
+        EXPECT_EQ(ini.ReadString("EMPF", "PLZ", ""), "12345") << f.text4;
+    }
+}
+
 TEST(OfenixAnfrage, ProjectFileOfOfenixAndResultsOfAnEarlierRun) {
     EXPECT_EQ(OfenixProjektdatei("/daten/mivo/", "/p/Meier.klx"), "/daten/mivo/Meier.ofp");
     EXPECT_EQ(OfenixProjektdatei("/daten/mivo", "/p/Meier.klx"), "/daten/mivo/Meier.ofp");
@@ -121,7 +150,7 @@ TEST(OfenixErgebnis, SystemCodeAndWidthFollowTheSystemGroup) {
         {"Sys=1510\r\nKlass=Ja\r\nWD=1.00\r\nDh=0.20000", "13", "200", {}},
         {"Sys=2010\r\nDh=0.1500000", "40", "150", {}},
         // No diameter: the width cannot be offered.
-        {"Sys=2010", "40", "99", {NichtVerfuegbar("")}},
+        {"Sys=2010", "40", "99", {NichtVerfuegbar("unbekannt")}},
     };
     const std::string datei = Wurzel() + "/antwort.ini";
     for (const Antwort& a : faelle) {
@@ -131,6 +160,36 @@ TEST(OfenixErgebnis, SystemCodeAndWidthFollowTheSystemGroup) {
         EXPECT_EQ(e.Dn, a.dn) << a.text;
         EXPECT_EQ(e.Meldungen, a.meldungen) << a.text;
         EXPECT_TRUE(e.Positiv);
+    }
+}
+
+TEST(OfenixErgebnis, WithoutADiameterTheSectionsWidthStandsIn) {
+    const std::string datei = Wurzel() + "/antwort.ini";
+    struct Fall {
+        const char* dh;         // "" : Ofenix wrote none
+        const char* abschnitt;  // the section's width text
+        const char* dn;
+        const char* vorschlag;
+        std::vector<std::string> meldungen;
+    };
+    const Fall faelle[] = {
+        // 200 is offered for "40": taken without a width message.
+        {"", "200", "200", "200", {kNegativ}},
+        {"", " 200", "200", "200", {kNegativ}},
+        // 80 is not offered for "40": the message names it and the query proposes it.
+        {"", "80", "99", "080", {kNegativ, NichtVerfuegbar("080")}},
+        // Ofenix's own diameter wins over the section's width.
+        {"Dh=0,1500000\r\n", "200", "150", "150", {kNegativ}},
+        // Neither: the message says so instead of leaving a gap.
+        {"", "", "99", "", {kNegativ, NichtVerfuegbar("unbekannt")}},
+    };
+    for (const Fall& f : faelle) {
+        ASSERT_TRUE(rtl::WriteFileBytes(datei, std::string("[Ergebnis]\r\nErgebnis=NEG\r\n[Schornstein_1]\r\nSys=2010\r\n") + f.dh));
+        const TOfenixErgebnis e = ErgebnisAuswerten(win::TIniFile(datei), f.abschnitt);
+        EXPECT_EQ(e.Code, "40") << f.dh << f.abschnitt;
+        EXPECT_EQ(e.Dn, f.dn) << f.dh << f.abschnitt;
+        EXPECT_EQ(e.DnVorschlag, f.vorschlag) << f.dh << f.abschnitt;
+        EXPECT_EQ(e.Meldungen, f.meldungen) << f.dh << f.abschnitt;
     }
 }
 

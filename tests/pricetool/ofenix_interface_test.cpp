@@ -119,8 +119,13 @@ TEST_F(BeideSeiten, RandomAddressLinesArriveInOfenixAsTyped) {
     for (int runde = 0; runde < 60; ++runde) {
         SCOPED_TRACE(runde);
         for (int z : {2, 3, 4, 5, 6, 10, 11, 12}) satz.Zeilen[z] = text(80);
-        // Post code and town share a line: five characters, a blank, the town.
+        // Post code and town share a line: five characters, a blank, the town. The site's
+        // line is free text and goes over only when it starts with a postcode.
         for (int z : {7, 13}) satz.Zeilen[z] = (text(5) + "00000").substr(0, 5) + " " + text(30);
+        if (zufall() % 2 == 0)
+            satz.Zeilen[13].replace(0, 5, std::to_string(10000 + zufall() % 90000));
+        else if (satz.Zeilen[13][0] >= '0' && satz.Zeilen[13][0] <= '9')
+            satz.Zeilen[13][0] = 'a';
         for (int b = 1; b <= 2; ++b)
             for (int i = 1; i <= 5; ++i) a.SubAdresse[b].Item[i].Text = "alt";
         a.Sachbearbeiter.Text = a.Tagesdatum.Text = "alt";
@@ -149,6 +154,11 @@ TEST_F(BeideSeiten, RandomAddressLinesArriveInOfenixAsTyped) {
             EXPECT_EQ(item[1].Text, erwartet(satz.Zeilen[zeile]));
             EXPECT_EQ(item[2].Text, erwartet(satz.Zeilen[zeile + 1]));
             EXPECT_EQ(item[4].Text, erwartet(satz.Zeilen[zeile + 2]));
+            const std::string& plzOrt = satz.Zeilen[zeile + 3];
+            if (block == 2 && (plzOrt[0] < '0' || plzOrt[0] > '9')) {
+                EXPECT_EQ(item[5].Text, "alt") << plzOrt;
+                continue;
+            }
             const std::string plz = gelesen(satz.Zeilen[zeile + 3].substr(0, 5));
             const std::string ort = gelesen(satz.Zeilen[zeile + 3].substr(6));
             const std::string zeile5 = plz.empty() ? "alt" : plz;

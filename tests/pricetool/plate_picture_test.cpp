@@ -68,6 +68,37 @@ TEST_F(Ergebnisfenster, PlateValuesFromTheResultSections) {
     EXPECT_EQ(SchildWerteLesen("").Typzeile, "");
 }
 
+TEST_F(Ergebnisfenster, WithoutADiameterThePlateShowsTheSectionsWidth) {
+    auto* f = new TForm_Schild(vcl::Application);
+    f->Ordner = ordner;
+    f->Show();
+    antworten.texte.clear(); // the activation without an interface file reports its empty width
+    const struct {
+        const char* dh; // nullptr: no key
+        const char* abschnitt;
+        const char* breite;
+    } faelle[] = {
+        {"00000", "200", "200"}, {nullptr, "080", "80"}, {"", " 150", "150"},
+        // Ofenix's diameter comes first.
+        {"0,15", "200", "150"},
+    };
+    for (const auto& c : faelle) {
+        std::string text = "[SCHORNSTEIN_1]\r\nSYSNAME=DW-FU\r\n";
+        if (c.dh) text += std::string("DH=") + c.dh + "\r\n";
+        f->Schnittstelle = Schnittstelle(text + "[ANLAGE-KLASSIFIZIERUNG]\r\nWDW=0,41\r\n");
+        f->Nennweite = c.abschnitt;
+        f->FormCreate();
+        EXPECT_EQ(f->Wert[2]->Caption(), c.breite) << (c.dh ? c.dh : "-");
+        EXPECT_EQ(f->Wert[3]->Caption(), "0,41") << "the rows after the width are filled";
+    }
+    EXPECT_TRUE(antworten.texte.empty()) << antworten.texte.front();
+    // The window ends below the plate's frame and its buttons, with no empty area under them.
+    EXPECT_GE(f->ClientHeight(), 200);
+    EXPECT_LE(f->ClientHeight(), 230);
+    EXPECT_LE(f->Button1->Top() + f->Button1->Height(), f->ClientHeight());
+    delete f;
+}
+
 TEST_F(Ergebnisfenster, PlateWindowRemembersTheBuilderAndPrintsWithoutItsControls) {
     auto* f = new TForm_Schild(vcl::Application);
     f->Ordner = ordner;
