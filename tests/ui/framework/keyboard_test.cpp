@@ -692,6 +692,22 @@ TEST_F(Funktionstasten, F2AndSpaceWorkEachKindOfField) {
     EXPECT_EQ(argument, 7);
 }
 
+// A value edited in its own window (the summary pages' rows) takes no digits itself: typing
+// one opens its window as F2 does, instead of nothing happening.
+TEST_F(Funktionstasten, TypingIntoAWindowRowOpensItsWindow) {
+    Seite(63, form, 0, [](TzqForm*) {});
+    Zeigen([&](TzqForm* f) {
+        TFeldVorgaben zeile;
+        zeile.Seite = 63;
+        zeile.FeldText = "Nennw\xE4rmeleistung";
+        Platzieren(f, 'F', 36, 240, nullptr, zeile);
+    });
+    P_FeldFokussieren(form, Feld(1));
+    ASSERT_EQ(f_AktuelleSeite(), Testseite);
+    vcl::testing::TypeText("5");
+    EXPECT_EQ(f_AktuelleSeite(), 63);
+}
+
 TEST_F(Funktionstasten, NumpadPlusOpensAPageLinkWhenTheUserWantsIt) {
     Seite(63, form, 0, [](TzqForm*) {});
     auto seite = [&] {
