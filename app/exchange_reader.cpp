@@ -55,6 +55,7 @@ bool EinfacheAnlage = false;
 rtl::Array<std::string, 0, 95> BetriebsweisenListe;
 std::string LetzteProjektDatei;
 std::string AustauschNichtGetragen;
+bool AustauschEingelesen = false;
 TAuftragFehler AustauschFehler;
 int AustauschBekannteZeilen = 0;
 
@@ -1108,7 +1109,8 @@ TAustauschEinlesen f_AustauschDateiImportieren(const std::string& datei, const s
 
 bool f_AustauschDateiEinlesen(const std::string& datei, const std::string& kopie,
                               const std::string& ergebnis) {
-    return f_AustauschDateiImportieren(datei, kopie, ergebnis) == TAustauschEinlesen::Weiter;
+    AustauschEingelesen = f_AustauschDateiImportieren(datei, kopie, ergebnis) == TAustauschEinlesen::Weiter;
+    return AustauschEingelesen;
 }
 
 } // namespace ofenix

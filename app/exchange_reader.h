@@ -31,6 +31,8 @@ extern std::string LetzteProjektDatei;
 // The values of the project the last import's file could not carry, one line each with
 // the value they kept; empty when the file carried all.
 extern std::string AustauschNichtGetragen;
+// Whether the last exchange file read came in (the file dispatcher answers false for it).
+extern bool AustauschEingelesen;
 
 // Why a job could not be done as it asked: its number (0 when it could) and a text naming
 // the reason, as the automat answers them.

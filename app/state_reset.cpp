@@ -78,6 +78,7 @@ void P_AppZustandZuruecksetzen() {
     rtl::Renew(BetriebsweisenListe);
     rtl::Renew(LetzteProjektDatei);
     rtl::Renew(AustauschNichtGetragen);
+    rtl::Renew(AustauschEingelesen);
     rtl::Renew(ProgrammBuildText);
     UpdateStand = UpdateNichtGeprueft;
     rtl::Renew(AktBenutzerName);

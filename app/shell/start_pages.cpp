@@ -499,13 +499,15 @@ void P_ProjektStartSeiteAufbauen(TzqForm* form) {
     BenutzerFeld(form, zeile, spalte, "N.12", BenutzerParam >= 0 && !f_IstKundenversion90());
     P_HalbeZeile(zeile);
     P_Trennlinie(form, zeile, 1, true);
-    std::string datei = rtl::ExtractFileName(
-        !ProjektDateiParam.empty() ? ProjektDateiParam : SchnittstellenProjektDatei);
+    const std::string& genannt = !ProjektDateiParam.empty()             ? ProjektDateiParam
+                                 : !SchnittstellenProjektDatei.empty() ? SchnittstellenProjektDatei
+                                                                       : AustauschDateiParam;
+    std::string datei = rtl::ExtractFileName(genannt);
     // The keyword of the interface the project came through.
     if (SchnittstellenArt != 0 && SchnittstellenNamen.InRange(SchnittstellenArt))
         datei += std::string(" (") + SchnittstellenNamen[SchnittstellenArt] + ")";
     P_LinkerUndRechterText(form, zeile, spalte, Einzahl(1619), datei, true, 0);
-    const bool geoeffnet = !ProjektDateiParam.empty() || !SchnittstellenProjektDatei.empty();
+    const bool geoeffnet = !genannt.empty();
     P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[geoeffnet ? 1617 : 1429], {2112}, MitProjektWeiter, 0,
                  "SB_Neu", "", true, 0);
     P_AssistentZeigen(form, 234, spalte);

@@ -4,6 +4,7 @@
 #include "app/shell/approvals.h"
 
 #include "app/app_services.h"
+#include "app/exchange_reader.h"
 #include "app/automat_modes.h"
 #include "app/command_line.h"
 #include "app/editions.h"
@@ -502,7 +503,13 @@ bool f_StartAblauf() {
 
     bool geoeffnet = false;
     if (!ProjektDateiParam.empty()) geoeffnet = f_DateiLaden(ProjektDateiParam, '&', SchnittstellenArt == 0);
-    if (!AustauschDateiParam.empty()) f_DateiLaden(AustauschDateiParam, '1', AustauschDateiJ);
+    if (!AustauschDateiParam.empty()) {
+        AustauschEingelesen = false;
+        f_DateiLaden(AustauschDateiParam, '1', AustauschDateiJ);
+        // An imported plant is the project handed over: the start page names it and goes on
+        // with it instead of offering a new one over it.
+        if (AustauschEingelesen) geoeffnet = true;
+    }
     P_ZeigeSeite(f_ErsteEingabeSeite(), false, false, f_ErstesEingabeFeld(), 0, -1, -1, -1);
     if (Interaktiv && GrafForm) GrafForm->Show();
 

@@ -144,6 +144,11 @@ void DeliverKey(TWinControl* c, QueueItem& item) {
             charConsumed = ch == 0;
         }
     }
+    // As in a dialog: a letter that no control wants presses the button it is the accelerator of.
+    if (original && !charConsumed && static_cast<unsigned char>(original) > ' ' && f && !shift.Contains(ssAlt) &&
+        !shift.Contains(ssCtrl) && !(c->GetDlgCode() & DLGC_WANTCHARS) && f->DialogChar(original))
+        return;
+    if (!Alive()) return;
     if (!link || !link->TakesInput()) return;
     const bool controlChar = original == '\r' || original == '\t' || original == '\x1b' || original == '\b';
     if (controlChar) {

@@ -534,6 +534,30 @@ bool TForm::DialogKey(uint16_t key, TShiftState shift) {
     return false;
 }
 
+bool TForm::DialogChar(char ch) {
+    const auto gross = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    std::vector<TWinControl*> list;
+    TabList(this, list);
+    for (TWinControl* c : list) {
+        auto* b = dynamic_cast<TButton*>(c);
+        if (!b || !b->CanFocus()) continue;
+        const std::string& t = b->Caption();
+        for (std::size_t k = 0; k + 1 < t.size(); ++k) {
+            if (t[k] != '&') continue;
+            if (t[k + 1] == '&') {
+                ++k;
+                continue;
+            }
+            if (gross(t[k + 1]) == gross(ch)) {
+                b->Click();
+                return true;
+            }
+            break;
+        }
+    }
+    return false;
+}
+
 TModalResult TForm::ShowModal() {
     if (Visible() || !Enabled() || modal_) throw EInvalidOperation("Cannot make a visible window modal");
     modal_ = true;

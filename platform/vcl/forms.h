@@ -141,6 +141,8 @@ public:
     void Paint() override;
     // Dialog keys (CM_DIALOGKEY); true when the form used the key.
     virtual bool DialogKey(uint16_t key, TShiftState shift);
+    // A plain character no control took: presses the button whose accelerator it is.
+    virtual bool DialogChar(char ch);
 
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;

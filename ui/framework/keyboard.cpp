@@ -443,6 +443,8 @@ bool P_FormTaste(TMV* feld, std::uint16_t taste, TShiftState shift, std::int32_t
     case TasteShiftTab:
     case TasteShiftEnter: {
         if (!bewacht()) return false;
+        // Enter presses the focused button, as Space does, instead of passing over it.
+        if (taste == VK_RETURN && feld->Feldart() == 'B') return nochmal(VK_F2, arg);
         P_FeldUebernehmen(true);
         TzqForm* w = AktDatenForm;
         const TAblaRec* e = Eintrag(w);

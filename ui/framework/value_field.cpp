@@ -142,6 +142,19 @@ void TMV::EingabeFehlerMelden() {
     P_EingabeFehlerMelden(Zustand);
 }
 
+void TMV::TasteGedrueckt(char& key) {
+    // A value edited in its own window: typing opens that window, as F2 does, instead of
+    // swallowing the digits without a word.
+    if (static_cast<unsigned char>(key) <= 32 || Feldart() != 'F') return;
+    key = 0;
+    if (f_FeldGesperrt(*this)) {
+        P_EingabeFehlerMelden(Zustand);
+        return;
+    }
+    P_FeldUebernehmen(true);
+    Ausloesen();
+}
+
 // ---- hooks ----------------------------------------------------------------------------
 
 void TMV::Betreten() {

@@ -122,6 +122,7 @@ class TMV : public TzqMultiEdit {
 
   protected:
     void EingabeFehlerMelden() override;
+    void TasteGedrueckt(char& key) override;
 
   private:
     TzqForm* Fenster() const;

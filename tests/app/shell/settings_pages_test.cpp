@@ -469,6 +469,66 @@ TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {
     EXPECT_EQ(EDaten->AdrE.SubAdresse[1].Item[1].Text, "") << "a new project";
 }
 
+// The buttons of the start page as the keyboard reaches them: Enter presses the focused one
+// as Space does (it used to pass over it to the next button).
+TEST_F(StartSeiten, EnterPressesTheFocusedButtonOfTheStartPage) {
+    ASSERT_TRUE(Starten());
+    TzqForm* form = f_SeitenForm(15);
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(f_Formular(FormtypDat1), form);
+    std::vector<TMV*> knoepfe;
+    for (int i = 1; i <= form->Felder.Benutzt; ++i)
+        if (form->Felder[i]->Feldart() == 'B') knoepfe.push_back(form->Felder[i]);
+    ASSERT_GE(knoepfe.size(), 3u);
+    ASSERT_EQ(knoepfe[0]->Bild, "SB_Neu");
+    ASSERT_FALSE(ProjektBegonnen);
+    P_FeldFokussieren(form, knoepfe[0]);
+    ASSERT_EQ(f_AktuellesFeld(), knoepfe[0]);
+    vcl::testing::SendKey(vcl::VK_RETURN);
+    EXPECT_TRUE(ProjektBegonnen) << "Enter started the new project";
+    EXPECT_EQ(f_AktuelleSeite(), f_ErsteEingabeSeite());
+}
+
+// "Letzte Sitzung" is greyed and inert while the user has no session file, also after the page
+// was built again for a chosen user, whichever way it is pressed; with a session file it opens.
+TEST_F(StartSeiten, TheLastSessionButtonIsInertWithoutASessionFile) {
+    ASSERT_TRUE(Starten());
+    int dialoge = 0;
+    vcl::testing::SetDialogResponder([&](vcl::TCommonDialog&) {
+        ++dialoge;
+        return false;
+    });
+    const auto knopf = [] {
+        TzqForm* form = f_SeitenForm(15);
+        TMV* k = nullptr;
+        for (int i = 1; form && i <= form->Felder.Benutzt; ++i)
+            if (form->Felder[i]->Feldart() == 'B' && form->Felder[i]->Bild == "SB_OpenLast") k = form->Felder[i];
+        return k;
+    };
+    for (int aufbau = 0; aufbau < 2; ++aufbau) {
+        SCOPED_TRACE(aufbau);
+        if (aufbau == 1) P_SeiteAktualisieren(false, nullptr);
+        TMV* letzte = knopf();
+        ASSERT_NE(letzte, nullptr);
+        EXPECT_TRUE(letzte->Gesperrt);
+        ASSERT_NE(letzte->Knopf(), nullptr);
+        EXPECT_FALSE(letzte->Knopf()->Enabled());
+        P_FeldFokussieren(f_SeitenForm(15), letzte);
+        vcl::testing::SendKey(vcl::VK_SPACE);
+        vcl::testing::SendKey(vcl::VK_RETURN);
+        vcl::testing::Click(letzte->Knopf());
+        EXPECT_EQ(dialoge, 0);
+        EXPECT_EQ(f_AktuelleSeite(), 15);
+    }
+    ASSERT_TRUE(f_DateiSpeichern(f_NummerierteProjektDatei(3), '*', false));
+    P_SeiteAktualisieren(false, nullptr);
+    TMV* letzte = knopf();
+    ASSERT_NE(letzte, nullptr);
+    EXPECT_FALSE(letzte->Gesperrt);
+    EXPECT_TRUE(letzte->Knopf()->Enabled());
+    vcl::testing::SetDialogResponder(nullptr);
+}
+
 } // namespace
 
 namespace {

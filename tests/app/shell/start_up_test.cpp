@@ -6,6 +6,8 @@
 #include "app/shell/approvals.h"
 #include "app/shell/start_up.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/stringlist.h"
+#include "ui/framework/value_field.h"
 #include "app/shell/chimney_info_form.h"
 #include "calc/calc_services.h"
 #include "common/data_file_format.h"
@@ -39,6 +41,7 @@
 #include "ui/framework/start_form.h"
 #include "ui/pages/heat_generator_pages.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -119,6 +122,32 @@ TEST_F(StartTest, FreshMachineCreatesTheUserConfigurationAndReachesTheMainWindow
     // What closing the start page asks for.
     FormDienste().BenutzerCfgAnlegen();
     EXPECT_TRUE(rtl::FileExists(cfg));
+}
+
+// A plant imported by /I is the project the start hands over: the start page names its file and
+// goes on with it instead of offering a new project over it.
+TEST_F(StartTest, AnExchangeFileFromTheCommandLineOpensOnTheProjectStartPage) {
+    const std::string datei = root + "/anlage.txt";
+    {
+        rtl::TStringList l;
+        l.Add("[Empf]");
+        l.Add("Name1=Muster");
+        l.SaveToFile(datei);
+    }
+    ASSERT_TRUE(Starten({"/I" + datei}));
+    EXPECT_EQ(EDaten->AdrE.SubAdresse[1].Item[1].Text, "Muster");
+    TzqForm* start = f_Formular(FormtypDat1);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->Seite, 16);
+    std::vector<std::string> texte;
+    for (int i = 1; i <= start->Texte.Benutzt; ++i)
+        if (start->Texte[i]->Visible()) texte.push_back(start->Texte[i]->Caption());
+    const auto steht = [&](const std::string& t) { return std::find(texte.begin(), texte.end(), t) != texte.end(); };
+    EXPECT_TRUE(steht("anlage.txt")) << "the page names the file";
+    std::string knopf;
+    for (int i = 1; i <= start->Felder.Benutzt; ++i)
+        if (start->Felder[i]->Feldart() == 'B' && start->Felder[i]->Bild == "SB_Neu") knopf = start->Felder[i]->Bezeichnung;
+    EXPECT_EQ(knopf, Tst[1617]) << "its button goes on with the project";
 }
 
 // The approval documents' folder is one of this machine: the data folder's "Zulassungen"

@@ -155,7 +155,7 @@ TEST_F(Nachbarn, EachKeyReachesTheFieldItsDirectionGives) {
         // nearest row.
         {'A', vcl::VK_TAB, {}, 'B'},
         {'C', vcl::VK_TAB, {}, 'D'},
-        {'E', vcl::VK_RETURN, {}, 'F'},
+        {'E', vcl::VK_TAB, {}, 'F'}, // Enter on the button E presses it instead
         {'F', vcl::VK_RETURN, {}, 'G'},
         {'C', vcl::VK_TAB, {ssShift}, 'B'},
         {'D', vcl::VK_TAB, {ssShift}, 'A'},
@@ -658,7 +658,9 @@ TEST_F(Funktionstasten, F2AndSpaceWorkEachKindOfField) {
     P_FeldFokussieren(form, knopf);
     Druecken(vcl::VK_F2);
     Druecken(vcl::VK_SPACE);
-    EXPECT_EQ(ausgeloest, 2);
+    Druecken(vcl::VK_RETURN);
+    EXPECT_EQ(ausgeloest, 3);
+    EXPECT_EQ(f_AktuellesFeld(), knopf) << "Enter pressed the button, it did not pass over it";
 
     P_FeldFokussieren(form, check);
     Druecken(vcl::VK_F2);
@@ -688,6 +690,22 @@ TEST_F(Funktionstasten, F2AndSpaceWorkEachKindOfField) {
     Druecken(vcl::VK_F2);
     EXPECT_EQ(f_AktuelleSeite(), 63);
     EXPECT_EQ(argument, 7);
+}
+
+// A value edited in its own window (the summary pages' rows) takes no digits itself: typing
+// one opens its window as F2 does, instead of nothing happening.
+TEST_F(Funktionstasten, TypingIntoAWindowRowOpensItsWindow) {
+    Seite(63, form, 0, [](TzqForm*) {});
+    Zeigen([&](TzqForm* f) {
+        TFeldVorgaben zeile;
+        zeile.Seite = 63;
+        zeile.FeldText = "Nennw\xE4rmeleistung";
+        Platzieren(f, 'F', 36, 240, nullptr, zeile);
+    });
+    P_FeldFokussieren(form, Feld(1));
+    ASSERT_EQ(f_AktuelleSeite(), Testseite);
+    vcl::testing::TypeText("5");
+    EXPECT_EQ(f_AktuelleSeite(), 63);
 }
 
 TEST_F(Funktionstasten, NumpadPlusOpensAPageLinkWhenTheUserWantsIt) {

@@ -25,6 +25,8 @@ class MeldFenster : public FrameworkTest {
         InteraktiverModus = true;
         Tst[1544] = "OK";
         Tst[99] = "Achtung";
+        Tst[1021] = "Ja";
+        Tst[1415] = "Nein";
         P_MeldungsFensterInstallieren();
         fenster = new TMeldForm(Application);
     }
@@ -66,8 +68,8 @@ TEST_F(MeldFenster, TheWindowIsBuiltOnceAsTheServicesWindow) {
     EXPECT_FALSE(fenster->SchliessenBei.Contains(FormtypHaupt));
 }
 
-TEST_F(MeldFenster, AModalQuestionIsAnsweredByItsButtonsEscOrTheCloseBox) {
-    enum Wie { Links, Rechts, Esc, Schliessfeld };
+TEST_F(MeldFenster, AModalQuestionIsAnsweredByItsButtonsTheirLettersEscOrTheCloseBox) {
+    enum Wie { Links, Rechts, Esc, Schliessfeld, TasteJ, TasteN, TasteX };
     struct Fall {
         const char* was;
         Wie wie;
@@ -78,6 +80,10 @@ TEST_F(MeldFenster, AModalQuestionIsAnsweredByItsButtonsEscOrTheCloseBox) {
         {"no", Rechts, false},
         {"Esc", Esc, false},
         {"close box", Schliessfeld, false},
+        // German users answer with the buttons' letters, without Alt.
+        {"j", TasteJ, true},
+        {"n", TasteN, false},
+        {"a letter of no button", TasteX, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -97,6 +103,26 @@ TEST_F(MeldFenster, AModalQuestionIsAnsweredByItsButtonsEscOrTheCloseBox) {
                 vt::SendKey(VK_ESCAPE, {}, m.LinkerKnopf);
                 break;
             case Schliessfeld:
+                m.Close();
+                break;
+            case TasteJ:
+                vt::TypeText("j", m.LinkerKnopf);
+                if (m.ModalResult() == mrNone) {
+                    imFenster = false; // the letter did not answer
+                    m.Close();
+                }
+                break;
+            case TasteN:
+                vt::TypeText("n", m.LinkerKnopf);
+                if (m.ModalResult() == mrNone) {
+                    imFenster = false; // the letter did not answer
+                    m.Close();
+                }
+                break;
+            case TasteX:
+                vt::TypeText("x", m.LinkerKnopf);
+                // Still open: the question waits for its answer.
+                imFenster = imFenster && m.ModalResult() == mrNone;
                 m.Close();
                 break;
             }
