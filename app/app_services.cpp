@@ -59,7 +59,8 @@ void P_AppDiensteInstallieren() {
     P_BerechnungsDiensteInstallieren();
     TDateiServices& d = DateiServices();
     d.AustauschDateiEinlesen = [](const std::string& name) {
-        const bool eingelesen = f_AustauschDateiEinlesen(name, "", "");
+        // A file the user names is kept; only the automat's jobs are taken away when read.
+        const bool eingelesen = f_AustauschDateiUebernehmen(name);
         // The user learns which values of the plant the file could not carry; a prepared
         // message takes the place of the plain "imported" note.
         if (eingelesen && InteraktiverModus && AutomatModus == 0 && !AustauschNichtGetragen.empty())

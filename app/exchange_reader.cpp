@@ -1107,6 +1107,12 @@ TAustauschEinlesen f_AustauschDateiImportieren(const std::string& datei, const s
     return f_AustauschTextEinlesen(text) ? TAustauschEinlesen::Weiter : TAustauschEinlesen::Ende;
 }
 
+bool f_AustauschDateiUebernehmen(const std::string& datei) {
+    std::string text;
+    AustauschEingelesen = f_AustauschDateiLesen(datei, text) && f_AustauschTextEinlesen(text);
+    return AustauschEingelesen;
+}
+
 bool f_AustauschDateiEinlesen(const std::string& datei, const std::string& kopie,
                               const std::string& ergebnis) {
     AustauschEingelesen = f_AustauschDateiImportieren(datei, kopie, ergebnis) == TAustauschEinlesen::Weiter;

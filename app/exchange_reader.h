@@ -63,6 +63,9 @@ std::string f_AustauschProjektDatei(std::string_view name);
 // automat's end signal. A failed copy keeps the file.
 bool f_AustauschDateiEinlesen(const std::string& datei, const std::string& kopie,
                               const std::string& ergebnis);
+// Imports a file the user named (command line or file dialog): it is read and imported like
+// a job, but stays where it is - it is the user's file, not a job to take away.
+bool f_AustauschDateiUebernehmen(const std::string& datei);
 // Reads the whole file, waiting a bounded time for a writer that still holds it; false
 // when it could not be read.
 bool f_AustauschDateiLesen(const std::string& datei, std::string& text);

@@ -136,6 +136,7 @@ TEST_F(StartTest, AnExchangeFileFromTheCommandLineOpensOnTheProjectStartPage) {
     }
     ASSERT_TRUE(Starten({"/I" + datei}));
     EXPECT_EQ(EDaten->AdrE.SubAdresse[1].Item[1].Text, "Muster");
+    EXPECT_TRUE(rtl::FileExists(datei)) << "the user's own file is not taken away";
     TzqForm* start = f_Formular(FormtypDat1);
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->Seite, 16);
