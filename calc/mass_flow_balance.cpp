@@ -408,6 +408,32 @@ bool SekantenRunden(int V, const std::function<void()>& Gehen) {
     return true;
 }
 
+// One false-position step (Illinois) on unknown k inside the bracket xa..xb: the end that
+// stays twice running has its value halved. False when the step or its walk gives no
+// finite value; the bracket is then as before.
+template <class TWalk>
+bool IllinoisSchritt(const TWalk& gehen, int k, TVektor& t, TVektor& Ft, double& xa, double& fa, double& xb,
+                     double& fb, TVektor& Fb, int& bleibt) {
+    const double x = xb - fb * (xb - xa) / (fb - fa);
+    if (!std::isfinite(x)) return false;
+    t[k] = x;
+    gehen(t, Ft);
+    if (!std::isfinite(Ft[k])) return false;
+    if ((Ft[k] > 0) == (fb > 0)) {
+        if (bleibt == -1) fa /= 2;
+        bleibt = -1;
+    } else {
+        xa = xb;
+        fa = fb;
+        if (bleibt == 1) fa /= 2;
+        bleibt = 1;
+    }
+    xb = x;
+    fb = Ft[k];
+    Fb = Ft;
+    return true;
+}
+
 bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
     if (A.Einzeln >= EinzelnMax + 1 || !std::isfinite(A.NormBasis)) return false;
     ++A.Einzeln;
@@ -450,28 +476,8 @@ bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
             int bleibt = 0;
             TVektor Fb = Ft;
             for (int w = 0; w < Eingrenzungen && std::fabs(fa) > Grenze / 4 && std::fabs(fb) > Grenze / 4;
-                 ++w) {
-                const double x = xb - fb * (xb - xa) / (fb - fa);
-                if (!std::isfinite(x)) break;
-                t[k] = x;
-                gehen(t, Ft);
-                if (!std::isfinite(Ft[k])) break;
-                if ((Ft[k] > 0) == (fb > 0)) {
-                    xb = x;
-                    fb = Ft[k];
-                    Fb = Ft;
-                    if (bleibt == -1) fa /= 2;
-                    bleibt = -1;
-                } else {
-                    xa = xb;
-                    fa = fb;
-                    xb = x;
-                    fb = Ft[k];
-                    Fb = Ft;
-                    if (bleibt == 1) fa /= 2;
-                    bleibt = 1;
-                }
-            }
+                 ++w)
+                if (!IllinoisSchritt(gehen, k, t, Ft, xa, fa, xb, fb, Fb, bleibt)) break;
             // The better end of the bracket.
             u[k] = xb;
             F = Fb;
@@ -605,24 +611,8 @@ TEinzeln EinzelnAbgleichen(const TGehen& gehen, int j, TVektor& u, TVektor& F) {
     TVektor Fb = Ft;
     int bleibt = 0;
     while (std::fabs(fb) > Ziel && walks < EinzelSchritte) {
-        const double x = xb - fb * (xb - xa) / (fb - fa);
-        if (!std::isfinite(x)) return TEinzeln::Offen;
-        t[j] = x;
-        gehen(t, Ft);
+        if (!IllinoisSchritt(gehen, j, t, Ft, xa, fa, xb, fb, Fb, bleibt)) return TEinzeln::Offen;
         ++walks;
-        if (!std::isfinite(Ft[j])) return TEinzeln::Offen;
-        if ((Ft[j] > 0) == (fb > 0)) {
-            if (bleibt == -1) fa /= 2;
-            bleibt = -1;
-        } else {
-            xa = xb;
-            fa = fb;
-            if (bleibt == 1) fa /= 2;
-            bleibt = 1;
-        }
-        xb = x;
-        fb = Ft[j];
-        Fb = Ft;
     }
     u = t;
     u[j] = xb;
