@@ -687,9 +687,36 @@ bool ReduziertAuswerten(const TGehen& gehen, int k, double x, const TVektor& u, 
 
 enum class TReduziertErgebnis { Offen, Gefunden, Keines };
 
-// The reduced problem for unknown k from the base: a balance found (left planned), none in
-// the allowed range (proven), or open (the others did not hold somewhere).
-TReduziertErgebnis ReduziertLoesen(const TGehen& gehen, int k, TVektor& uGefunden) {
+// Illinois on the reduced residual between the flows of a and b, whose signs differ.
+TReduziertErgebnis ReduziertKlammern(const TGehen& gehen, int k, TReduziert a, TReduziert b,
+                                       TVektor& uGefunden) {
+    double fa = a.g;
+    int bleibt = 0;
+    for (int w = 0; w < ReduziertEingrenzen; ++w) {
+        const double x2 = b.x - b.g * (b.x - a.x) / (b.g - fa);
+        TReduziert c;
+        if (!std::isfinite(x2) || !ReduziertAuswerten(gehen, k, x2, b.u, c)) return TReduziertErgebnis::Offen;
+        if (std::fabs(c.g) <= Grenze) {
+            uGefunden = c.u;
+            return TReduziertErgebnis::Gefunden;
+        }
+        if ((c.g > 0) == (b.g > 0)) {
+            if (bleibt == -1) fa /= 2;
+            bleibt = -1;
+        } else {
+            a = b;
+            fa = b.g;
+            if (bleibt == 1) fa /= 2;
+            bleibt = 1;
+        }
+        b = c;
+    }
+    return TReduziertErgebnis::Offen;
+}
+
+// The flows of k scanned first: an operated heat generator over its allowed range, one out of
+// operation either way near rest. The first flow scanned is kept in erster.
+TReduziertErgebnis ReduziertAbtasten(const TGehen& gehen, int k, TVektor& uGefunden, TReduziert& erster) {
     static const double raster[] = {0.01, 0.03, 0.06, 0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.65,
                                     0.8,  1.0,  1.25, 1.5, 2.0,  2.5, 3.0};
     std::vector<TReduziert> punkte;
@@ -698,12 +725,15 @@ TReduziertErgebnis ReduziertLoesen(const TGehen& gehen, int k, TVektor& uGefunde
         if (x > ReduziertBis) break;
         if (!A.Aktiv[k]) x = 0.4 * (x - 0.5); // out of operation: either way near rest, -0.2 .. 1
         TReduziert p;
-        if (!ReduziertAuswerten(gehen, k, x, u, p)) {
+        const bool gehalten = ReduziertAuswerten(gehen, k, x, u, p);
+        if (gehalten && punkte.empty()) erster = p;
+        if (!gehalten) {
             // Where the rest no longer balance past the flows where k's residual already
             // falls, short, every further flow of k adds friction to the sections it shares
-            // with them: the rest of the range is short as well.
+            // with them: the rest of the range is short as well. k's own residual tells
+            // whether it falls, also where another was short there (Mangel).
             const std::size_t z = punkte.size();
-            if (z >= 2 && punkte[z - 1].g < -Grenze && punkte[z - 1].g < punkte[z - 2].g) {
+            if (z >= 2 && punkte[z - 1].g < -Grenze && punkte[z - 1].F[k] < punkte[z - 2].F[k]) {
                 p.x = x;
                 p.g = Mangel;
                 punkte.push_back(p);
@@ -716,33 +746,8 @@ TReduziertErgebnis ReduziertLoesen(const TGehen& gehen, int k, TVektor& uGefunde
             uGefunden = p.u;
             return TReduziertErgebnis::Gefunden;
         }
-        if (!punkte.empty() && (p.g > 0) != (punkte.back().g > 0)) {
-            // Illinois on the reduced residual between the two flows.
-            TReduziert a = punkte.back(), b = p;
-            double fa = a.g;
-            int bleibt = 0;
-            for (int w = 0; w < ReduziertEingrenzen; ++w) {
-                const double x2 = b.x - b.g * (b.x - a.x) / (b.g - fa);
-                TReduziert c;
-                if (!std::isfinite(x2) || !ReduziertAuswerten(gehen, k, x2, b.u, c))
-                    return TReduziertErgebnis::Offen;
-                if (std::fabs(c.g) <= Grenze) {
-                    uGefunden = c.u;
-                    return TReduziertErgebnis::Gefunden;
-                }
-                if ((c.g > 0) == (b.g > 0)) {
-                    if (bleibt == -1) fa /= 2;
-                    bleibt = -1;
-                } else {
-                    a = b;
-                    fa = b.g;
-                    if (bleibt == 1) fa /= 2;
-                    bleibt = 1;
-                }
-                b = c;
-            }
-            return TReduziertErgebnis::Offen;
-        }
+        if (!punkte.empty() && (p.g > 0) != (punkte.back().g > 0))
+            return ReduziertKlammern(gehen, k, punkte.back(), p, uGefunden);
         punkte.push_back(p);
     }
     if (punkte.size() < 3) return TReduziertErgebnis::Offen;
@@ -793,6 +798,32 @@ TReduziertErgebnis ReduziertLoesen(const TGehen& gehen, int k, TVektor& uGefunde
     // shortfall is shown only where it is clearly larger.
     if (!(hoechstes < -Reserve)) return TReduziertErgebnis::Offen;
     return TReduziertErgebnis::Keines;
+}
+
+// The reduced problem for unknown k from the base: a balance found (left planned), none in
+// the allowed range (proven), or open (the others did not hold somewhere). A heat generator
+// out of operation, short of draught near rest, may still balance where the chimney pushes
+// much gas back through it: its own resistance then works for it and grows with the square
+// of the flow, while less of the operated ones' gas is left to warm the chimney. So its
+// residual can fall with the first backflow and rise again past it; those flows are scanned
+// back from the first one, as far as an operated one's range reaches forward.
+TReduziertErgebnis ReduziertLoesen(const TGehen& gehen, int k, TVektor& uGefunden) {
+    TReduziert vorige;
+    vorige.x = 1; // none scanned
+    const TReduziertErgebnis e = ReduziertAbtasten(gehen, k, uGefunden, vorige);
+    if (e == TReduziertErgebnis::Gefunden || A.Aktiv[k] || !(vorige.x < 0) || vorige.g == Mangel) return e;
+    for (const double x : {-0.3, -0.45, -0.65, -0.9, -1.2, -1.6, -2.0, -2.5, -ReduziertBis}) {
+        TReduziert p;
+        if (!ReduziertAuswerten(gehen, k, x, vorige.u, p)) return e;
+        if (std::fabs(p.g) <= Grenze) {
+            uGefunden = p.u;
+            return TReduziertErgebnis::Gefunden;
+        }
+        if (p.g == Mangel) return e;
+        if ((p.g > 0) != (vorige.g > 0)) return ReduziertKlammern(gehen, k, vorige, p, uGefunden);
+        vorige = p;
+    }
+    return e;
 }
 
 // After the steps and rounds stalled: the reduced problem for the operated heat generators

@@ -430,6 +430,55 @@ TEST_F(Netz, KleineGasthermenGleichgewichtOderNachweis) {
     }
 }
 
+// Two plants of short top sections where the reduced search decides. Four gas boilers of
+// 7 kW on two levels, one operated at its smallest output (system 9): the chimney's draught at
+// an idle boiler of its level stays below its room's air supply at every flow near rest, the
+// more so as gas first turns back through it, yet where much of the operated boiler's gas
+// is pushed back through it, its own resistance works for it: the balance lies there. Six
+// mixed appliances in cascades on two levels at nominal load (system 1): the wood-burning
+// boiler lacks draught at every flow, and past the flows where another operated appliance
+// becomes short as well, more flow only adds friction: no balance, shown as such.
+TEST_F(Netz, RueckstromBalanceOderNachweis) {
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    MeldungsListe.Clear();
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    TAnlage rueck{2, 2, false, 2, "4 gas boilers of 7 kW on 2 levels", TFeuerArt::Gas, 9, 3.9};
+    rueck.Leistung = 7;
+    TAnlage kurz{2, 3, true, 2, "6 mixed in cascades on 2 levels", TFeuerArt::Fest, 8, 3.4};
+    kurz.Kaskade = true;
+    const struct {
+        TAnlage Anlage;
+        int System;
+        bool Gleichgewicht;
+    } faelle[] = {{rueck, 9, true}, {kurz, 1, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(Beschreibung(f.Anlage));
+        Rechnen(f.Anlage);
+        GleichgewichtOderNachweis();
+        const std::string text = P_BemerkungenKomponenteText(1, false);
+        EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
+        ASSERT_TRUE(Berechnet(f.System));
+        const TBSystem& b = Block(f.System);
+        EXPECT_EQ(b.Konvergiert, f.Gleichgewicht ? 1 : 0);
+        if (!f.Gleichgewicht) {
+            EXPECT_GT(f_OhneGleichgewichtNachgewiesen(f.System), 0);
+            continue;
+        }
+        // Gas turns back through an idle boiler of the operated one's level.
+        int ebene = 0;
+        for (int n = 1; n <= 4; ++n)
+            if (f_WerzInVarianteBeteiligt(f.System, n)) ebene = f_EbeneDesFeuers(n);
+        double rueckstrom = 0;
+        for (int n = 1; n <= 4; ++n)
+            if (!f_WerzInVarianteBeteiligt(f.System, n) && f_EbeneDesFeuers(n) == ebene)
+                rueckstrom = std::min(rueckstrom, b.Iter[n].Massenstrom / b.Werz[n].Massenstrom[b.VarLaststufe]);
+        EXPECT_LT(rueckstrom, -0.3);
+    }
+}
+
 // Gas boilers, one on each of 5 levels: whether a system balances does not turn on a
 // centimetre of the top section or a few millimetres of the chimney. A state within the
 // tolerance is the balance: the iteration used to walk on from it, and at 4.98 m threw a
