@@ -188,6 +188,18 @@ TEST_F(SchoSeiten, EveryPageBuildsItsFieldsForANewProject) {
     EXPECT_EQ(AblaTab[106].Eltern, 0);
 }
 
+// The names of the two flues head their blocks on the construction page; a name the language
+// keeps in lower case for use inside sentences starts with a capital there.
+TEST_F(SchoSeiten, TheFlueNamesHeadingTheirBlocksStartWithACapital) {
+    ASSERT_EQ(f_AnzahlQuerschnitte(1), 2) << "the new project's shaft with its liner";
+    const std::string alt = Tst[1794];
+    Tst[1794] = "annular gap in the shaft";
+    Zeigen(97);
+    EXPECT_EQ(Texte(daten0, "Annular gap in the shaft"), 1);
+    EXPECT_EQ(Texte(daten0, "annular gap in the shaft"), 0);
+    Tst[1794] = alt;
+}
+
 // A fresh user has set no search criterion: the criteria show nothing, or the word their list
 // gives for "not set", never the "?" of a value the list does not know; a criterion set shows
 // its list text.
