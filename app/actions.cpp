@@ -532,8 +532,10 @@ void P_AktiviereAktion(int aktion, bool uebernehmen) {
         break;
     case 94:
     case 95:
+        // Caption and text in the user's language: "order form" and "masonry heater" of the
+        // text table, the text of the document launchers' missing-file message.
         if (!f_DokumentOeffnen(f_OemDateiPfad(aktion == 94 ? "mivo_order_modul_go_mv.pdf" : "mivo_order_modul_go_ov.pdf"),
-                               "Bestellformular Grundofen", "Die Datei wurde nicht gefunden."))
+                               f_TextEinzahl(Tst[367]) + " " + f_TextEinzahl(Tst[898]), f_MeldungsText(93340)))
             f_MeldungAnzeigen(true, 1);
         break;
     case 93:

@@ -119,9 +119,6 @@ void ErgebnisAusgeben() {
 void P_ProgrammEnde() {
     AppServices().ProzessAbbrechen(true);
     if (Interaktiv) {
-        // Saving the project below clears its changed flag; the session it changed is still
-        // kept as the newest last session.
-        const bool sitzungFaellig = f_SicherungNoetig();
         Nachrichten();
         Protokoll("02 - Ac_UserCfgSpeichernStumm");
         P_AktiviereAktion(Ac_UserCfgSpeichernStumm, false);
@@ -134,7 +131,8 @@ void P_ProgrammEnde() {
             Protokoll("12 - Vor Letzte Sitzung speichern");
             try {
                 AktionServices().FeldUebernehmen();
-                P_LetzteSitzungSpeichern(f_SicherungNoetig() || (sitzungFaellig && !SitzungAktuell));
+                // A project saved above is in its file: a session copy of it would only repeat it.
+                P_LetzteSitzungSpeichern(f_SicherungNoetig());
             } catch (...) {
                 // The program ends anyway; the release below must still run.
             }

@@ -142,8 +142,9 @@ void AbschnittKoerper(int a, int& y, bool mitTitel) {
         if (mitSpalt) {
             P_DruckHalbeZeile(y);
             std::string titel;
+            // A heading: a flue name kept in lower case for sentences starts with a capital.
             if (g == 1)
-                titel = f_ZweigText(a, 1, true);
+                titel = f_ErsterGross(f_ZweigText(a, 1, true));
             else if (verbindung)
                 titel = f_Verkette({f_Eintrag(1244), " ", "(" + f_Eintrag(2104) + ")"});
             else

@@ -109,6 +109,7 @@ class AktionTest : public AutomatTest {
         };
         c.MeldungZeigen = [this](const TMeldLayout& l) {
             fragen.push_back(l.Text);
+            fragenTitel.push_back(l.Titel);
             return ja;
         };
         MeldungenAktiv = true;
@@ -131,6 +132,7 @@ class AktionTest : public AutomatTest {
 
     std::vector<std::string> log;
     std::vector<std::string> meldungen;
+    std::vector<std::string> fragenTitel; // the caption line of each of `fragen`
     std::vector<std::string> fragen;
     std::vector<ofenix::TDateiDialog> dialoge;
     std::deque<std::string> antworten;

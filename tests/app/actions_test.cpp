@@ -133,10 +133,19 @@ TEST_F(AktionTest, EachActionReachesTheRoutineOfItsOwner) {
     EXPECT_TRUE(dialoge.empty());
     EXPECT_TRUE(fragen.empty());
 
-    // A missing order form of the tiled-stove module is reported, not opened.
-    P_AktiviereAktion(95, false);
-    ASSERT_EQ(fragen.size(), 1u);
-    EXPECT_NE(fragen[0].find("Die Datei wurde nicht gefunden."), std::string::npos) << fragen[0];
+    // A missing order form of the tiled-stove module is reported, not opened, in the user's
+    // language: here an English text table and message list.
+    Tst[367] = "Order form";
+    Tst[898] = "masonry heater";
+    MeldungsListe.Add("93340;;The document was not found.");
+    for (int aktion : {94, 95}) {
+        fragen.clear();
+        fragenTitel.clear();
+        P_AktiviereAktion(aktion, false);
+        ASSERT_EQ(fragen.size(), 1u) << aktion;
+        EXPECT_EQ(fragen[0], "The document was not found.");
+        EXPECT_EQ(fragenTitel[0], "Order form masonry heater");
+    }
     fragen.clear();
 
     // The address actions keep the address they found.

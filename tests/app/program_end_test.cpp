@@ -67,7 +67,7 @@ class ProgrammEnde : public apptest::AktionTest {
 
 } // namespace
 
-TEST_F(ProgrammEnde, ModifiedProjectIsSavedOnRequestAndKeptAsTheNewestSession) {
+TEST_F(ProgrammEnde, ModifiedProjectIsSavedOnRequestAndNoSessionRepeatsIt) {
     // Three sessions kept, files 0 to 2 there from earlier.
     UserCfg.AnzahlLetzteSitzungen.Nr = 3;
     for (int n = 0; n <= 2; ++n)
@@ -82,15 +82,16 @@ TEST_F(ProgrammEnde, ModifiedProjectIsSavedOnRequestAndKeptAsTheNewestSession) {
     P_ProgrammEnde();
 
     const std::string stumm = "U_Aktion.P_AktiviereAktion(Ac_LetzteSitzungSpeichern)";
+    // The saved project needs no session copy: the session action is not run.
     EXPECT_EQ(Schritte(),
               (Eintraege{"02 - Ac_UserCfgSpeichernStumm", "08 - ProjektSpeichern", "10 - Vor Export",
-                         "11 - Nach Export", "12 - Vor Letzte Sitzung speichern", "Vor der Ausf\xFChrung",
-                         "Nach der Ausf\xFChrung", "13 - Nach Letzte Sitzung speichern"}));
-    ASSERT_EQ(boxen.size(), 8u);
+                         "11 - Nach Export", "12 - Vor Letzte Sitzung speichern",
+                         "13 - Nach Letzte Sitzung speichern"}));
+    ASSERT_EQ(boxen.size(), 6u);
     EXPECT_EQ(boxen[0], "LOG - INFORMATION\r\n" + Regel +
                             "\r\n\r\nU_Start.P_ProgrammEnde\r\n\r\n"
                             "02 - Ac_UserCfgSpeichernStumm");
-    EXPECT_EQ(boxen[5], "ERROR * FEHLER\r\n" + Regel + "\r\n\r\n" + stumm + "\r\n\r\nVor der Ausf\xFChrung");
+    for (const std::string& b : boxen) EXPECT_EQ(b.find(stumm), std::string::npos) << b;
     EXPECT_EQ(fragen, Eintraege{"F10020"});
     // The save and the session commit the edited field first.
     EXPECT_EQ(log, (Eintraege{"abbrechen mit", "uebernehmen", "unten 39", "ton 2", "gruppe 1", "oben 39",
@@ -99,14 +100,9 @@ TEST_F(ProgrammEnde, ModifiedProjectIsSavedOnRequestAndKeptAsTheNewestSession) {
     EXPECT_TRUE(rtl::FileExists(f_NutzerDateiPfad(UserCfgDateiName)));
     EXPECT_TRUE(rtl::FileExists(root + "/ende.ofp"));
     EXPECT_FALSE(Geaendert);
-    // The project saved during the end is still the newest session: 0 becomes 1, 1 becomes
-    // 2, the old 2 goes.
-    EXPECT_EQ(Read(f_NummerierteProjektDatei(1)), "alt0");
-    EXPECT_EQ(Read(f_NummerierteProjektDatei(2)), "alt1");
+    // The sessions of earlier runs stay as they were: none rotated, none added.
+    for (int n = 0; n <= 2; ++n) EXPECT_EQ(Read(f_NummerierteProjektDatei(n)), "alt" + std::to_string(n));
     EXPECT_FALSE(rtl::FileExists(f_NummerierteProjektDatei(3)));
-    const std::string neueste = Read(f_NummerierteProjektDatei(0));
-    EXPECT_NE(neueste.find("Ende"), std::string::npos);
-    EXPECT_TRUE(SitzungAktuell);
     EXPECT_TRUE(ProgrammEndet);
 }
 

@@ -24,6 +24,7 @@
 #include "components/standard_options.h"
 #include "model/room_air_texts.h"
 #include "model/common_data.h"
+#include "model/designations.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "output/details/room_air_tables.h"
@@ -190,6 +191,27 @@ TEST_F(Teile, EveryScopeOfBothProjectsPrintsItsSectionsWithTheirValues) {
             EXPECT_EQ(Enthalten(t, f_Eintrag(377)), art == 3 && f_ErgebnisArt12VerfuegbarB());
         }
     }
+}
+
+// A chimney with an annular gap heads its flue's block with the flue's name; a name the
+// language keeps in lower case for use inside sentences starts with a capital there.
+TEST_F(Teile, TheFlueNameHeadingItsBlockStartsWithACapital) {
+    const int schornstein = f_AKIndexScho(1);
+    // Its elements carry an air space, as a shaft with a liner has.
+    for (const char c : P_SManSatzElemente(schornstein)) EDaten->xLRVorhB[f_ZeichenZahl(c)] = 1;
+    ASSERT_FALSE(P_SManElementeMitSpalt(schornstein).empty());
+    const std::string alt[3] = {Tst[48], Tst[50], Tst[634]};
+    Tst[48] = "flue pipe";
+    Tst[50] = "inner pipe";
+    Tst[634] = "chimney";
+    const std::string name = f_ZweigText(schornstein, 1, true);
+    ASSERT_FALSE(name.empty());
+    const std::vector<std::string> zeilen = Geschrieben([&](int& y) { P_DruckAbschnitt(schornstein, y, true); });
+    EXPECT_TRUE(Steht(zeilen, f_ErsterGross(name)));
+    EXPECT_FALSE(Steht(zeilen, name)) << name;
+    Tst[48] = alt[0];
+    Tst[50] = alt[1];
+    Tst[634] = alt[2];
 }
 
 TEST_F(Teile, TheFullPrintoutOfBothProjectsOnThePdfPrinter) {

@@ -11,6 +11,7 @@
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_cleaning.h"
+#include "common/text_preparation.h"
 #include "common/text_table.h"
 #include "model/value_texts.h"
 #include "components/combustion_air.h"
@@ -37,6 +38,7 @@
 #include "ui/pages/project_pages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -124,6 +126,39 @@ void Auswahlfeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int li
                   P_LvbErgebnisListeFuellen, info, Einzahl(996), "SB_Info", 0, "", true, {}, 0, false);
 }
 
+// The labels of a balance table ("Raumvolumen", "Feuerstätten", ...) stand in the first value
+// column, whose cells are only as wide as the gap to the next one: the value columns move right
+// until the widest label fits with a small margin, measured in the font the cells are drawn in.
+void LabelSpalteAnpassen(TzqForm* form, const rtl::TStringList& tabelle) {
+    if (!form || ErgebnisSpalten.size() < 9) return;
+    vcl::TCanvas& c = form->Canvas();
+    vcl::TFont alt;
+    alt.Assign(c.Font());
+    P_StandardSchrift(c.Font(), -1);
+    int breite = 0;
+    for (int i = 0; i < tabelle.Count(); ++i) {
+        std::vector<std::string> felder;
+        std::string rest = tabelle.Strings(i);
+        for (std::size_t p; (p = rest.find(';')) != std::string::npos; rest.erase(0, p + 1))
+            felder.push_back(rest.substr(0, p));
+        felder.push_back(rest);
+        const std::string& art = felder[0];
+        // Rows of free text ("T") and rows without a value after the label have no column to
+        // run into.
+        if (felder.size() < 5 || !(art == "G" || art == "N" || art == "K" || art == "KL0" || art == "KL1"))
+            continue;
+        std::string text = f_TextEinzahl(felder[3]);
+        P_TextAufbereiten(text, 1);
+        P_MarkupEntfernen(text);
+        breite = std::max(breite, c.TextWidth(text));
+    }
+    c.Font().Assign(alt);
+    const double noetig = std::ceil((breite + 8) / 12.0);
+    const double mehr = noetig - (ErgebnisSpalten[3] - ErgebnisSpalten[2]);
+    if (mehr <= 0) return;
+    for (std::size_t k = 3; k < 9; ++k) ErgebnisSpalten[k] += mehr;
+}
+
 // The field of the where-to-find line to focus, by the record's address.
 std::string Identitaet(const void* feld) {
     return std::to_string(reinterpret_cast<std::uintptr_t>(feld));
@@ -191,6 +226,7 @@ void P_SeiteLvbErgebnis(TzqForm* form) {
         // not at columns a former calculation left; the printout keeps its own.
         const std::vector<double> vorher = ErgebnisSpalten;
         P_ErgebnisSpaltenEinzel(spalte);
+        LabelSpalteAnpassen(form, tabelle);
         EingabeSeitenDienste().ErgebnisTabelle(form, tabelle, zeile, 1);
         ErgebnisSpalten = vorher;
     }

@@ -353,6 +353,16 @@ void SucheStarten() {
     P_SeiteAktualisieren(false, nullptr);
 }
 
+// A criterion not set shows nothing where its list has no line that names that state: the
+// list's "?" for an unknown number would read as a criterion the user set.
+void UngesetztOhneText(TzqForm* form, TAuswahl& wert) {
+    if (!form || wert.Nr != -1 || form->Felder.Benutzt < 1) return;
+    TMV* feld = form->Felder[form->Felder.Benutzt];
+    if (!feld || !(feld->Daten == TWertRef(&wert)) || wert.Text != "?") return;
+    wert.Text.clear();
+    feld->TextSetzen("");
+}
+
 void Abstand(std::int32_t& zeile, int pixel) {
     zeile += pixel;
 }
@@ -398,6 +408,7 @@ void P_WerzSucheSeite(TzqForm* form) {
                       Neu();
                   },
                   {}, {}, "", "", 0, "", true, {}, 0, false);
+    UngesetztOhneText(form, u.WerzSuchKategorie);
     Abstand(zeile, 4);
     LoeschKnopf(form, zeile, u.WerzSuchHersteller.Nr >= 0, [] { UserCfg.WerzSuchHersteller = {'A', 0, -1, ""}; Neuaufbau(); });
     P_AuswahlFeld(form, zeile, spalte, "N.16", Tst[929], &u.WerzSuchHersteller, -1, Groesste, {6901}, {299999}, Neu,
@@ -410,10 +421,12 @@ void P_WerzSucheSeite(TzqForm* form) {
     LoeschKnopf(form, zeile, u.WerzSuchBrennstoff.Nr >= 0, [] { UserCfg.WerzSuchBrennstoff = {'A', 0, -1, ""}; Neuaufbau(); });
     P_AuswahlFeld(form, zeile, spalte, "N.16", f_WaermeerzeugerWort(1), &u.WerzSuchBrennstoff, -1, Groesste, {6903},
                   {6050}, Neu, {}, {}, "", "", 0, "", true, {}, 0, false);
+    UngesetztOhneText(form, u.WerzSuchBrennstoff);
     Abstand(zeile, 4);
     LoeschKnopf(form, zeile, u.WerzSuchJahr.Nr >= 0, [] { UserCfg.WerzSuchJahr = {'A', 0, -1, ""}; Neuaufbau(); });
     P_AuswahlFeld(form, zeile, spalte, "N.16", Tst[1024], &u.WerzSuchJahr, -1, 9999, {6906}, {6906}, Neu, {}, {}, "",
                   "", 0, "", true, {}, 0, false);
+    UngesetztOhneText(form, u.WerzSuchJahr);
     P_Trennlinie(form, zeile, spalte, true);
 
     const std::int32_t paarZeile = zeile;
@@ -469,6 +482,7 @@ void P_SchoSucheSeite(TzqForm* form) {
         });
         P_AuswahlFeld(form, zeile, spalte, "N.16", titel, &wert, -1, Groesste, {hilfe}, {liste}, Neu, {}, {}, "", "",
                       0, "", true, {}, 0, false);
+        UngesetztOhneText(form, wert);
         Abstand(zeile, 4);
     };
     auswahl(u.SchoSuchKategorie, Tst[1040], 8014, 6920);

@@ -382,7 +382,10 @@ void P_SchornsteinBauartSeite(TzqForm* form) {
         if (!f_HatQuerschnitt(abs, k)) continue;
         P_Trennlinie(form, zeile, 1, true);
         if (!listenSeite) P_HalbeZeile(zeile);
-        if (f_AnzahlQuerschnitte(abs) == 2) P_FetterLinkerText(form, zeile, spalte, f_ZweigText(abs, k, false), true);
+        // The flue's name heads its block: a name kept in lower case for use inside a sentence
+        // ("annular gap in the shaft") starts with a capital here.
+        if (f_AnzahlQuerschnitte(abs) == 2)
+            P_FetterLinkerText(form, zeile, spalte, f_ErsterGross(f_ZweigText(abs, k, false)), true);
         P_SchornsteinQuerschnittBlock(form, zeile, spalte, k, abs);
     }
     if (f_BezeichnungMoeglich(abs)) {

@@ -297,13 +297,13 @@ void P_SeiteVerbAufbau(TzqForm* form) {
     if (f_HatQuerschnitt(abs, 1)) {
         blockAnfang();
         if (f_AnzahlQuerschnitte(abs) == 2)
-            P_FetterLinkerText(form, zeile, spalte, f_ZweigText(abs, 1, false), true);
+            P_FetterLinkerText(form, zeile, spalte, f_ErsterGross(f_ZweigText(abs, 1, false)), true);
         P_VerbQuerschnittBlock(form, zeile, spalte, 1, abs);
     }
     if (f_HatQuerschnitt(abs, 2)) {
         blockAnfang();
         if (f_AnzahlQuerschnitte(abs) == 2)
-            P_FetterLinkerText(form, zeile, spalte, f_ZweigText(abs, 2, false), true);
+            P_FetterLinkerText(form, zeile, spalte, f_ErsterGross(f_ZweigText(abs, 2, false)), true);
         P_VerbQuerschnittBlock(form, zeile, spalte, 2, abs);
     } else if (!mitSpalt.empty()) {
         // The outer pipe of pieces with an annular gap, though their category has none.

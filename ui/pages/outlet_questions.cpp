@@ -65,14 +65,15 @@ class TSkizze {
         c_.Ellipse(X(x) - r, Y(y) - r, X(x) + r + 1, Y(y) + r + 1);
     }
     // Text with its top left at (x, y) mm; `rechts`: the text ends there. A long label is
-    // moved back into the sketch: it never starts left of `links` mm nor ends past 100 mm.
-    void Schrift(double x, double y, const std::string& text, bool rechts = false, double links = 0) {
+    // moved back into its part of the sketch: it never starts left of `links` mm nor ends
+    // past `ende` mm (the panel is 100 mm wide).
+    void Schrift(double x, double y, const std::string& text, bool rechts = false, double links = 0,
+                 double ende = 100) {
         c_.Brush().SetStyle(bsClear);
         c_.Font().SetColor(Text());
         const int breite = c_.TextWidth(text);
         int px = rechts ? std::max(X(links) + 1, X(x) - breite) : X(x);
-        // Nor does it run past the sketch's right edge (the panel is 100 mm wide).
-        px = std::max(X(links) + 1, std::min(px, X(100) - breite - 1));
+        px = std::max(X(links) + 1, std::min(px, X(ende) - breite - 1));
         c_.TextOut(px, Y(y), text);
     }
     int ZeilenMm() const { return static_cast<int>(std::ceil(c_.TextHeight("X") / z_.PunkteJeMmY)); }
@@ -221,7 +222,9 @@ void P_MuendungSkizze2Zeichnen(const TSkizzenZiel& ziel, TCanvas& c, int y, bool
         s.Schrift(6 + 5, kopf - 5, "beta");
         if (masse) s.Schrift(mitteBau - 10, giebel - 2, "s0");
     }
-    s.Schrift(mitteBau - 10 - 9, basis - 3 - s.ZeilenMm(), Eintrag(1383), true);
+    // The label keeps clear of the chimney (3 to 6 mm): a word too long for the gap runs on
+    // over the structure's white wall instead, and stays left of the plan view.
+    s.Schrift(mitteBau - 10 - 9, basis - 3 - s.ZeilenMm(), Eintrag(1383), true, 6 + 1, 50);
 
     // Plan view, 50 to the right.
     const double mitteDraufsicht = mitteBau + 50;

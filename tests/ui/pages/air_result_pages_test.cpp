@@ -13,6 +13,8 @@
 #include "ui/pages/page_services.h"
 #include "tests/ui/pages/room_pages_fixture.h"
 #include "ui/pages/air_connection_pages.h"
+#include "ui/framework/design.h"
+#include "ui/framework/page_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,35 @@ TEST_F(LuftErgebnisSeiten, AJudgedGroupHasItsRowTableAndWhereToFind) {
     ASSERT_NE(fokus, nullptr);
     EXPECT_TRUE(fokus->Daten == TWertRef(&Raum(1).RVolE));
     EXPECT_EQ(LvbSatzVorgabe, -1) << "the preset holds only while the page opens";
+}
+
+// A balance table's labels stand in the grid's first cell: the cell is wide enough for the
+// widest label, whose text no longer runs under the value beside it; a short label keeps the
+// table's usual columns.
+TEST_F(LuftErgebnisSeiten, TheBalanceGridIsWideEnoughForItsLabels) {
+    const std::string lang = "Verbrennungsluft\xF6""ffnungen ins Freie";
+    for (const std::string& label : {std::string("Raum"), lang}) {
+        SCOPED_TRACE(label);
+        Gruppe(1);
+        rtl::TStringList& t = f_LvbErgebnisListe(1, 1, 1);
+        t.Clear();
+        t.Add("G;Verf\xFCgbar (kW);;" + label + ";12,5");
+        t.Add("G;Erforderlich (kW);;Feuerst\xE4tten;;8,25");
+        LvbErgebnisZeile.Nr = 101;
+        Zeigen(131);
+        const TDGrid* g = erg0->Gitter[1];
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(g->Visible());
+        ASSERT_GE(g->ColCount(), 2);
+        vcl::TCanvas& c = erg0->Canvas();
+        P_StandardSchrift(c.Font(), -1);
+        const int breite = std::max(c.TextWidth(label), c.TextWidth("Feuerst\xE4tten"));
+        EXPECT_GE(g->ColWidths(0), breite) << "label cell";
+        // The usual gap of six columns stays where the labels fit it.
+        if (breite + 8 <= 72) EXPECT_EQ(g->ColWidths(0), 72);
+        EXPECT_EQ(g->Zellen[0][0].Inhalt, label);
+        EXPECT_EQ(g->Zellen[1][0].Inhalt, "12,5");
+    }
 }
 
 TEST_F(LuftErgebnisSeiten, TheNetworkTableShowsTheRoomsOfTheChosenGroupInEitherDisplay) {

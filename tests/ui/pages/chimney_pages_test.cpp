@@ -4,6 +4,7 @@
 // product with its walls and sizes, the proposed diameter, the user's list of chimney
 // manufacturers; and a whole project of boiler, connecting piece and chimney entered on the
 // pages and calculated.
+#include "ui/pages/catalogue_search.h"
 #include "ui/pages/chimney_derivation.h"
 #include "ui/pages/chimney_list.h"
 #include "ui/pages/chimney_pages.h"
@@ -40,6 +41,7 @@
 #include "common/message_layout.h"
 #include "common/messages.h"
 #include "model/set_vars.h"
+#include "model/user_config.h"
 #include "model/value_texts.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
@@ -184,6 +186,54 @@ TEST_F(SchoSeiten, EveryPageBuildsItsFieldsForANewProject) {
     // One section without an extension piece: the section pages stand alone.
     EXPECT_EQ(AblaTab[97].Eltern, 0);
     EXPECT_EQ(AblaTab[106].Eltern, 0);
+}
+
+// The names of the two flues head their blocks on the construction page; a name the language
+// keeps in lower case for use inside sentences starts with a capital there.
+TEST_F(SchoSeiten, TheFlueNamesHeadingTheirBlocksStartWithACapital) {
+    ASSERT_EQ(f_AnzahlQuerschnitte(1), 2) << "the new project's shaft with its liner";
+    const std::string alt = Tst[1794];
+    Tst[1794] = "annular gap in the shaft";
+    Zeigen(97);
+    EXPECT_EQ(Texte(daten0, "Annular gap in the shaft"), 1);
+    EXPECT_EQ(Texte(daten0, "annular gap in the shaft"), 0);
+    Tst[1794] = alt;
+}
+
+// A fresh user has set no search criterion: the criteria show nothing, or the word their list
+// gives for "not set", never the "?" of a value the list does not know; a criterion set shows
+// its list text.
+TEST_F(SchoSeiten, SearchCriteriaNotSetShowNoQuestionMark) {
+    P_KatalogSucheSeitenRegistrieren();
+    Tabelle();
+    P_UserCfgVorgaben();
+    TUserCfg& u = UserCfg;
+    const struct {
+        int seite;
+        TAuswahl* wert;
+        const char* text;  // cp1252
+    } faelle[] = {
+        {77, &u.WerzSuchBrennstoff, ""},
+        {77, &u.WerzSuchJahr, ""},
+        {104, &u.SchoSuchKategorie, ""},
+        {104, &u.SchoSuchHersteller, ""},
+        {104, &u.SchoSuchNPH, "beliebig"},
+        {104, &u.SchoSuchSO, "beliebig"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.seite);
+        ASSERT_EQ(f.wert->Nr, -1);
+        Zeigen(f.seite);
+        const TMV* feld = FeldZu(daten4, f.wert);
+        ASSERT_NE(feld, nullptr);
+        EXPECT_EQ(feld->Text(), f.text);
+    }
+    // A category chosen shows its text again: single-walled flue pipe, list 8014.
+    u.SchoSuchKategorie.Nr = 30001;
+    Zeigen(104);
+    const TMV* kategorie = FeldZu(daten4, &u.SchoSuchKategorie);
+    ASSERT_NE(kategorie, nullptr);
+    EXPECT_NE(kategorie->Text().find("einwandig"), std::string::npos) << kategorie->Text();
 }
 
 // A PP liner is made for 120 °C: choosing it brings the section's temperature class down

@@ -249,6 +249,21 @@ TEST_F(VerbSeiten, ChoosingAConstructionSetsItsDefaultWallBuildUp) {
     EXPECT_EQ(ErgebnisseGueltig, 0);
 }
 
+// A double-wall pipe heads its two cross-section blocks with the names of its pipes; a name
+// the language keeps in lower case for use inside sentences starts with a capital there.
+TEST_F(VerbSeiten, ThePipeNamesHeadingTheirBlocksStartWithACapital) {
+    Zeigen(81);
+    ASSERT_TRUE(Waehlen(daten0, &M().Kategorie, 31001));
+    const std::string innen = Tst[50], aussen = Tst[293];
+    Tst[50] = "inner pipe";
+    Tst[293] = "outer pipe";
+    Zeigen(81);
+    EXPECT_EQ(Texte(daten0, "Inner pipe"), 1);
+    EXPECT_EQ(Texte(daten0, "Outer pipe"), 1);
+    Tst[50] = innen;
+    Tst[293] = aussen;
+}
+
 TEST_F(VerbSeiten, ChoosingACatalogueProductTakesOverItsClassificationCrossSectionsAndWalls) {
     Zeigen(81);
     ASSERT_TRUE(Waehlen(daten0, &M().Hersteller, 1));
