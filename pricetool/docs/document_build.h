@@ -87,6 +87,11 @@ class TDokumentBau {
     void LVTabelle();
 
     float Gesamtsumme() const { return gesamtsumme_; }
+    // The sections in use whose system or width this price list does not have: the
+    // document is made without them.
+    const std::vector<int>& BereicheOhneSystem() const { return ohneSystem_; }
+    // Section n is in use and goes into the document.
+    bool Dabei(int n) const;
     const TWarengruppen& Warengruppen() const { return gruppen_; }
 
     // The system text block of section n: the first "*.txb" file of the program folder
@@ -122,6 +127,7 @@ class TDokumentBau {
     bool zulassungenGelesen_ = false;
     float gesamtsumme_ = 0;
     TWarengruppen gruppen_;
+    std::vector<int> ohneSystem_;
 };
 
 } // namespace tarifo

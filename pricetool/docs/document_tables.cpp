@@ -250,9 +250,11 @@ void TDokumentBau::AbschnittsBloeckeKopieren() {
     Suchen("{_AB}");
     Runter(7, true);
     Kopieren();
+    // The template holds the block of the first section; one more for each further one.
     bool erster = true;
-    for (int n = 2; n <= kAbschnittAnzahl; ++n) {
-        if (!a_.Projekt.Benutzt(n)) continue;
+    int bloecke = 0;
+    for (int n = 1; n <= kAbschnittAnzahl; ++n) {
+        if (!Dabei(n) || ++bloecke == 1) continue;
         if (erster) Runter(1, false);
         erster = false;
         Absatz();
@@ -280,7 +282,7 @@ void TDokumentBau::PositionsTabelle() {
     const bool festpreis = Angebotsart() == "2";
     WarengruppenLeeren(gruppen_);
     for (int n = 1; n <= kAbschnittAnzahl; ++n) {
-        if (!a_.Projekt.Benutzt(n)) continue;
+        if (!Dabei(n)) continue;
         const TAbschnittSatz& satz = a_.Projekt.Abschnitte[n];
         const std::vector<TTabellenZeile> zeilen = ArbeitstabelleLesen(a_.Projekt.ProgrammOrdner, satz);
         AbschnittsKopf(n);
@@ -315,7 +317,7 @@ void TDokumentBau::KurzangebotTabelle() {
     WarengruppenLeeren(gruppen_);
     std::vector<TDruckPosition> positionen;
     for (int n = 1; n <= kAbschnittAnzahl; ++n) {
-        if (!a_.Projekt.Benutzt(n)) continue;
+        if (!Dabei(n)) continue;
         const TAbschnittSatz& satz = a_.Projekt.Abschnitte[n];
         const std::vector<TTabellenZeile> zeilen = ArbeitstabelleLesen(a_.Projekt.ProgrammOrdner, satz);
         ErstesErsetzen("{_AB}", "");
@@ -408,7 +410,7 @@ std::string Beschreibung(const TTabellenZeile& z) {
 
 void TDokumentBau::LieferscheinTabelle() {
     for (int n = 1; n <= kAbschnittAnzahl; ++n) {
-        if (!a_.Projekt.Benutzt(n)) continue;
+        if (!Dabei(n)) continue;
         const TAbschnittSatz& satz = a_.Projekt.Abschnitte[n];
         const std::vector<TTabellenZeile> zeilen = ArbeitstabelleLesen(a_.Projekt.ProgrammOrdner, satz);
         AbschnittsKopf(n);
@@ -440,7 +442,7 @@ void TDokumentBau::LieferscheinTabelle() {
 
 void TDokumentBau::LVTabelle() {
     for (int n = 1; n <= kAbschnittAnzahl; ++n) {
-        if (!a_.Projekt.Benutzt(n)) continue;
+        if (!Dabei(n)) continue;
         const TAbschnittSatz& satz = a_.Projekt.Abschnitte[n];
         const std::vector<TTabellenZeile> zeilen = ArbeitstabelleLesen(a_.Projekt.ProgrammOrdner, satz);
         std::string zulassung = Zulassung(n);

@@ -13,6 +13,8 @@
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 
+#include <algorithm>
+
 namespace tarifo {
 
 namespace {
@@ -103,14 +105,29 @@ std::string Spaltenkopf(TDruckVariante v) {
     return "Anzahl   Bezeichnung" + Blanks(51) + "EP EUR    GP EUR";
 }
 
+// The sections in use whose system or width this price list does not have; the printout
+// is made without them, or not at all when no section is left.
+std::vector<int> OhneSystem(const TProjektSicht& p) {
+    std::vector<int> ohne;
+    int benutzt = 0;
+    for (int n = 1; n <= kAbschnittAnzahl; ++n) {
+        if (!p.Benutzt(n)) continue;
+        ++benutzt;
+        if (!BekanntesSystem(p, n)) ohne.push_back(n);
+    }
+    if (benutzt > 0 && ohne.size() == static_cast<std::size_t>(benutzt))
+        BereichOhneSystemMelden(p, ohne.front(), "Der Ausdruck wurde nicht erstellt.");
+    return ohne;
+}
+
 // The section blocks; the grand total (single precision) of the sections.
 float Abschnitte(TDruck& d, const TProjektSicht& p, TDruckVariante v, bool angebot,
-                 const std::function<void(TTabellenZeile&)>& rabattSetzen) {
+                 const std::function<void(TTabellenZeile&)>& rabattSetzen, const std::vector<int>& ohneSystem) {
     const std::vector<std::string> zulassungen = TextdateiLesen(p.ProgrammOrdner + kZulassungen);
     const std::size_t bezBreite = v == TDruckVariante::B ? 40 : 60;
     float gesamt = 0;
     for (int n = 1; n <= kAbschnittAnzahl; ++n) {
-        if (!p.Benutzt(n)) continue;
+        if (!p.Benutzt(n) || std::find(ohneSystem.begin(), ohneSystem.end(), n) != ohneSystem.end()) continue;
         const TAbschnittSatz& satz = p.Abschnitte[n];
         const TSystemWeite sw = SystemUndWeite(satz);
         std::vector<TTabellenZeile> zeilen = ArbeitstabelleLesen(p.ProgrammOrdner, satz);
@@ -237,11 +254,13 @@ std::string Zulassungstext(const std::vector<std::string>& zulassungen, std::str
     return {};
 }
 
-std::string AngebotText(const TProjektSicht& projekt, const TDruckAngaben& angaben) {
+std::string AngebotText(const TProjektSicht& projekt, const TDruckAngaben& angaben, std::vector<int>* ohneSystem) {
+    const std::vector<int> ohne = OhneSystem(projekt);
+    if (ohneSystem) *ohneSystem = ohne;
     TDruck d;
     Briefkopf(d, projekt, angaben, true);
     const float gesamt =
-        Abschnitte(d, projekt, AngebotsVariante(angaben.KonditionenAn, angaben.NettoAngebot), true, nullptr);
+        Abschnitte(d, projekt, AngebotsVariante(angaben.KonditionenAn, angaben.NettoAngebot), true, nullptr, ohne);
     d.Zeile(std::string(kBreite, '_'));
     DruckSummen(d, gesamt, angaben, rtl::StrToFloat(angaben.ObjektRabatt));
     d.Zeile(rtl::FromUtf8("Mit freundlichen Grüßen"));
@@ -252,7 +271,8 @@ std::string AngebotText(const TProjektSicht& projekt, const TDruckAngaben& angab
 
 std::string EinkaufspreiseText(const TProjektSicht& projekt, const TDruckAngaben& angaben,
                                const rtl::Array<std::string, 1, 30>& einkaufsRabatte,
-                               const std::function<int(std::string_view artgrp)>& rabattGruppe) {
+                               const std::function<int(std::string_view artgrp)>& rabattGruppe,
+                               std::vector<int>* ohneSystem) {
     // As the discount table gives them to a row: two decimals, a text that is no number 0.
     const auto prozent = [](const std::string& text) {
         return rtl::Format("%8.2f", {rtl::StrToFloatDef(text, 0)});
@@ -261,9 +281,11 @@ std::string EinkaufspreiseText(const TProjektSicht& projekt, const TDruckAngaben
         const int g = rabattGruppe ? rabattGruppe(z.ArtGrp) : 0;
         z.ARabatt = prozent(g >= 1 && g <= 30 ? einkaufsRabatte[g] : z.ARabatt);
     };
+    const std::vector<int> ohne = OhneSystem(projekt);
+    if (ohneSystem) *ohneSystem = ohne;
     TDruck d;
     Briefkopf(d, projekt, angaben, false);
-    const float gesamt = Abschnitte(d, projekt, TDruckVariante::B, false, rabattSetzen);
+    const float gesamt = Abschnitte(d, projekt, TDruckVariante::B, false, rabattSetzen, ohne);
     d.Zeile(std::string(kBreite, '_'));
     // The purchase conditions' object discount, group 26, takes the customer's place.
     DruckSummen(d, gesamt, angaben, rtl::StrToFloat(prozent(einkaufsRabatte[26])));
@@ -273,7 +295,10 @@ std::string EinkaufspreiseText(const TProjektSicht& projekt, const TDruckAngaben
 void AsciiAngebotClick(TForm1& form) {
     if (!form.ProjektOffen) return;
     form.AbschnittSichern();
-    Ausgeben(form, AngebotText(ProjektSicht(form), Angaben(form)));
+    const TProjektSicht projekt = ProjektSicht(form);
+    std::vector<int> ohneSystem;
+    Ausgeben(form, AngebotText(projekt, Angaben(form), &ohneSystem));
+    if (!ohneSystem.empty()) form.MeldungWarnung(FehlendeBereicheText(projekt, ohneSystem));
 }
 
 void Druck_EKP_Click(TForm1& form) {
@@ -283,8 +308,10 @@ void Druck_EKP_Click(TForm1& form) {
     rtl::Array<std::string, 1, 30> einkauf;
     for (int g = 1; g <= 30; ++g)
         einkauf[g] = form.IniLesen("WG", "W" + rtl::IntToStr(g));
-    Ausgeben(form,
-             EinkaufspreiseText(ProjektSicht(form), Angaben(form), einkauf, ExportDienste().RabattGruppe));
+    const TProjektSicht projekt = ProjektSicht(form);
+    std::vector<int> ohneSystem;
+    Ausgeben(form, EinkaufspreiseText(projekt, Angaben(form), einkauf, ExportDienste().RabattGruppe, &ohneSystem));
+    if (!ohneSystem.empty()) form.MeldungWarnung(FehlendeBereicheText(projekt, ohneSystem));
 }
 
 } // namespace tarifo
