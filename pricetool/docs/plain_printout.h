@@ -2,7 +2,7 @@
 // project as fixed columns, with the letter head, one block per section in use (heading
 // with the approval line of "zulassung.txt", article lines and subtotal) and the sums
 // block. Amounts are written with the locale's decimal separator; running sums are
-// single precision. The file goes into the folder of the open project and is opened in
+// double precision. The file goes into the folder of the open project and is opened in
 // the text editor.
 #pragma once
 
