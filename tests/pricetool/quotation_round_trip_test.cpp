@@ -294,3 +294,74 @@ TEST_F(Rundreise, RandomQuotationsComeBackTheSameWithTheirSumsAndTenders) {
         EXPECT_EQ(g90, erwartet);
     }
 }
+
+// Damaged copies of a project at random: cut anywhere (at a record's end too), emptied, or
+// with bytes flipped. Opening one either opens what the file holds or refuses it with a
+// message, and the project open before stays as it was; nothing escapes the command.
+TEST(BeschaedigteProjekte, OpeningADamagedCopyGivesAMessageOrTheFileNeverACrash) {
+    const std::string ordner = ProgrammOrdner();
+    Antworten antworten;
+    antworten.Einsetzen();
+    TForm1* f = TarifoStarten();
+    f->Show();
+    const std::string projekte = Wurzel() + "/projekte/";
+    fs::create_directories(projekte);
+    const std::string gut = projekte + "Berger.klx";
+    ProjektdateiSchreiben(gut, KleinesProjekt());
+    f->OeffnenClick(gut);
+    ASSERT_TRUE(f->ProjektOffen);
+    ASSERT_TRUE(antworten.texte.empty());
+    const TAbschnitte offen = f->Abschnitte;
+    std::string bytes;
+    ASSERT_TRUE(rtl::ReadFileBytes(gut, bytes));
+    ASSERT_EQ(bytes.size(), 10 * kAbschnittSatzGroesse);
+
+    Zufall z(4711);
+    int abgelehnt = 0, geoeffnet = 0;
+    for (int runde = 0; runde < 60; ++runde) {
+        SCOPED_TRACE(runde);
+        std::string kaputt = bytes;
+        switch (runde % 4) {
+        case 0:
+            kaputt.resize(static_cast<std::size_t>(z.Zahl(0, static_cast<int>(bytes.size()) - 1)));
+            break;
+        case 1:
+            kaputt.resize(kAbschnittSatzGroesse * static_cast<std::size_t>(z.Zahl(0, 9)));
+            break;
+        default:
+            for (int i = z.Zahl(1, 30); i > 0; --i)
+                kaputt[static_cast<std::size_t>(z.Zahl(0, static_cast<int>(kaputt.size()) - 1))] ^=
+                    static_cast<char>(z.Zahl(1, 255));
+        }
+        const std::string datei = projekte + "Kaputt" + rtl::IntToStr(runde) + ".klx";
+        ASSERT_TRUE(rtl::WriteFileBytes(datei, kaputt));
+        antworten.texte.clear();
+        // The open project is this run's good one again.
+        f->OeffnenClick(gut);
+        ASSERT_TRUE(antworten.texte.empty());
+        EXPECT_NO_THROW(f->OeffnenClick(datei));
+        if (f->ProjektDatei == datei) {
+            // What was opened is what the file holds.
+            ++geoeffnet;
+            TAbschnitte gelesen;
+            ProjektdateiLesen(datei, gelesen);
+            for (int n = 1; n <= kAbschnittAnzahl; ++n)
+                EXPECT_TRUE(f->Abschnitte[n] == gelesen[n]) << n;
+            continue;
+        }
+        ++abgelehnt;
+        EXPECT_EQ(antworten.texte.size(), 1u);
+        EXPECT_EQ(f->ProjektDatei, gut);
+        EXPECT_TRUE(f->ProjektOffen);
+        for (int n = 1; n <= kAbschnittAnzahl; ++n)
+            EXPECT_TRUE(f->Abschnitte[n] == offen[n]) << n;
+        std::string nachher;
+        ASSERT_TRUE(rtl::ReadFileBytes(datei, nachher));
+        EXPECT_EQ(nachher, kaputt);
+    }
+    // Every cut file is refused; flipped bytes in a text or a quantity may leave a file
+    // that opens.
+    EXPECT_GE(abgelehnt, 30);
+    EXPECT_GT(geoeffnet, 0);
+    Aufraeumen();
+}
