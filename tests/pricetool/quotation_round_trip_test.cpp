@@ -2,10 +2,11 @@
 // of umlauts and full-length lines, texts with ";" and line breaks, positions from the
 // sample price list (the free lists of special parts, mounting and accessories among
 // them), quantities, section and object discounts. Saved and opened again, the project is
-// the same, its offer printout the same with the sums worked out by hand to the cent, and
-// both tender files are well formed and carry every position. Damaged project files are
+// the same, its offer printout the same, the sums of the printout and of the complete
+// offer worked out by hand to the cent, and both tender files are well formed and carry
+// every position. Damaged project files are
 // refused with the program's message.
-#include "exports_fixture.h"
+#include "document_fixture.h"
 
 #include "pricetool/docs/plain_printout.h"
 #include "pricetool/docs/tender.h"
@@ -228,7 +229,43 @@ std::vector<std::string> Gaeb2000Positionen(const std::string& text) {
     return positionen;
 }
 
-class Rundreise : public ExportProjekt {};
+// The complete offer's totals by its rule: each section's net amount rounded to the cent
+// before it is added (less the section discount), the object discount and the VAT each
+// rounded, the gross amount their sum.
+TSummen AngebotVonHand(const TProjektSicht& p, const std::vector<TArtikel>& liste, double mwst) {
+    const auto cent = [](double x) { return std::floor(x * 100 + 0.5 + 1e-7) / 100; };
+    double t = 0;
+    for (int n = 1; n <= kAbschnittAnzahl; ++n) {
+        if (!p.Benutzt(n)) continue;
+        const TAbschnittSatz& s = p.Abschnitte[n];
+        double summe = 0;
+        for (int k = 1; k <= s.PosAnzahl; ++k)
+            for (const TArtikel& a : liste)
+                if (rtl::IntToStr(a.System) == s.SystemNr && rtl::IntToStr(a.Weite) == s.DnIndex &&
+                    a.Zeile.ArtId == s.ArtId[k]) {
+                    summe += Zahl(a.Zeile.Preis) * Zahl(s.Anzahl[k]) * (100 - Zahl(a.Zeile.ARabatt)) / 100;
+                    break;
+                }
+        t += cent(summe * (100 - Zahl(s.ObjektRabatt)) / 100);
+    }
+    TSummen e;
+    e.Summe = Cent(t);
+    t = cent(t * (1 - Zahl(p.Abschnitte[1].Rabatt[26]) / 100));
+    e.NachObjektrabatt = Cent(t);
+    const double steuer = cent(t * mwst / 100);
+    e.Mwst = Cent(steuer);
+    e.Brutto = Cent(t + steuer);
+    return e;
+}
+
+// The amount of the row of the totals table whose first cell is kopf.
+std::string Zeilenbetrag(const TTabelleText& t, const std::string& kopf) {
+    for (const auto& zeile : t)
+        if (!zeile.empty() && zeile[0] == kopf) return zeile.back();
+    return "(none)";
+}
+
+class Rundreise : public DokumentProjekt {};
 
 } // namespace
 
@@ -267,6 +304,19 @@ TEST_F(Rundreise, RandomQuotationsComeBackTheSameWithTheirSumsAndTenders) {
         }
         EXPECT_EQ(Betrag(zeilen, "19,00 % Mwst"), hand.Mwst);
         EXPECT_EQ(Betrag(zeilen, "Endbetrag  ("), hand.Brutto);
+
+        // The complete offer of the project opened again.
+        TDokumentAngaben a = Angaben(kDruckKomplettAngebot);
+        a.Projekt = neu;
+        const TDokumentText dokument = Bauen(a);
+        const TTabelleText summen = dokument.Tabelle("Summe netto");
+        const TSummen angebot = AngebotVonHand(neu, liste, 19);
+        EXPECT_EQ(Zeilenbetrag(summen, "Summe netto"), angebot.Summe);
+        if (Zahl(angaben.ObjektRabatt) != 0) {
+            EXPECT_EQ(Zeilenbetrag(summen, "abzüglich Objektrabatt"), angebot.NachObjektrabatt);
+        }
+        EXPECT_EQ(Zeilenbetrag(summen, "19,00 % Mehrwertsteuer"), angebot.Mwst);
+        EXPECT_EQ(Zeilenbetrag(summen, "Gesamtbetrag"), angebot.Brutto);
 
         // Both tenders: every stored position, in its section, with its quantity.
         std::vector<std::string> erwartet;
