@@ -415,3 +415,62 @@ TEST(BeschaedigteProjekte, OpeningADamagedCopyGivesAMessageOrTheFileNeverACrash)
     EXPECT_GT(geoeffnet, 0);
     Aufraeumen();
 }
+
+// Random quotations opened in the program and walked through: every section is shown in
+// the grid and stored back from it when it is left. Each keeps its positions (in the
+// table's order, as the grid stores them) with their quantities (the row the grid stands
+// on comes back with two decimals) and position numbers.
+TEST(RundreiseImProgramm, ShowingAndStoringEverySectionKeepsItsPositions) {
+    const std::string ordner = ProgrammOrdner();
+    Antworten antworten;
+    antworten.Einsetzen();
+    TForm1* f = TarifoStarten();
+    f->Show();
+    const std::string projekte = Wurzel() + "/projekte/";
+    fs::create_directories(projekte);
+    // The articles of the systems this installation offers.
+    std::vector<TArtikel> liste;
+    for (const TArtikel& a : Preisliste(Sicht(ordner, TAbschnitte{})))
+        for (int slot = 1; slot <= kSystemAnzahl; ++slot)
+            if (f->SystemSlots[slot] == a.System) {
+                liste.push_back(a);
+                break;
+            }
+    ASSERT_GT(liste.size(), 20u);
+    const auto positionen = [](const TAbschnittSatz& s) {
+        std::vector<std::string> p;
+        for (int k = 1; k <= s.PosAnzahl; ++k)
+            p.push_back(s.ArtId[k] + "|" + rtl::Format("%1.2f", {Zahl(s.Anzahl[k])}) + "|" + s.Position[k]);
+        std::sort(p.begin(), p.end());
+        return p;
+    };
+    for (unsigned saat = 101; saat <= 110; ++saat) {
+        SCOPED_TRACE(saat);
+        Zufall z(saat);
+        const TAbschnitte vorher = Zufallsprojekt(z, liste);
+        const std::string datei = projekte + "Zufall" + rtl::IntToStr(static_cast<int>(saat)) + ".klx";
+        ProjektdateiSchreiben(datei, vorher);
+        f->OeffnenClick(datei);
+        ASSERT_EQ(f->ProjektDatei, datei);
+        for (int n = 1; n < kAbschnittAnzahl; ++n)
+            f->vor();
+        f->Erst_er();
+        TAbschnitte nachher;
+        ProjektdateiLesen(datei, nachher);
+        for (int n = 1; n <= kAbschnittAnzahl; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(nachher[n].Name, vorher[n].Name);
+            if (vorher[n].Name == kFreierAbschnitt) continue;
+            EXPECT_EQ(nachher[n].SystemNr, vorher[n].SystemNr);
+            EXPECT_EQ(nachher[n].DnIndex, vorher[n].DnIndex);
+            EXPECT_EQ(nachher[n].ObjektRabatt, vorher[n].ObjektRabatt);
+            EXPECT_EQ(positionen(nachher[n]), positionen(vorher[n]));
+        }
+        EXPECT_EQ(nachher[1].Zeilen, vorher[1].Zeilen);
+        EXPECT_EQ(nachher[1].Bemerkung, vorher[1].Bemerkung);
+        // Walking over free sections and full ones asks nothing and reports nothing.
+        EXPECT_TRUE(antworten.texte.empty()) << antworten.texte.front();
+        antworten.texte.clear();
+    }
+    Aufraeumen();
+}
