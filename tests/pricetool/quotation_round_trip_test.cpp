@@ -47,6 +47,8 @@ struct Zufall {
         std::string t;
         while (t.size() < n) {
             if (zeilen && Mal(12) && t.size() + 2 <= n) t += "\r\n";
+            // The masks other programs' list files use for ";" and line breaks, typed.
+            else if (Mal(40) && t.size() + 6 <= n) t += Mal(2) ? "[SEMI]" : "[CRLF]";
             else if (Mal(15)) t += ";";
             else t += zeichen[static_cast<std::size_t>(Zahl(0, static_cast<int>(zeichen.size()) - 1))];
         }
