@@ -176,8 +176,18 @@ bool TarifoSchnittstelleImportieren() {
     SchnittstellenDatei = Parameter[2];
     SchnittstellenProjektDatei = Parameter[3];
     ProjektOeffnen(SchnittstellenProjektDatei);
-    if (rtl::FileExists(rtl::ResolvePath(SchnittstellenDatei)))
-        f_AustauschDateiEinlesen(rtl::ResolvePath(SchnittstellenDatei), "", "");
+    const std::string ini = rtl::ResolvePath(SchnittstellenDatei);
+    if (rtl::FileExists(ini)) {
+        // The price tool sends the postal lines (1 to 5) of an address whole, each even when
+        // empty; the reader skips empty values, so the lines of the project opened above would
+        // stay: an earlier customer's second name under the new one, or the new town behind
+        // the old postcode. Telephone and mail lines are not sent and stay.
+        const win::TIniFile datei(ini);
+        for (const auto& [abschnitt, n] : {std::pair{"EMPF", 1}, std::pair{"Standort", 2}})
+            if (datei.SectionExists(abschnitt))
+                for (int i = 1; i <= 5; ++i) Adresse(n).Item[i].Text.clear();
+        f_AustauschDateiEinlesen(ini, "", "");
+    }
     ProjektDateiParam = SchnittstellenProjektDatei;
     AktComData0.BetreiberBez.Nr = 3;
     return true;

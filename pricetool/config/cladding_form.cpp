@@ -101,7 +101,7 @@ TForm21::TForm21(TComponent* AOwner) : TForm(AOwner) {
         b->SetCaption(Key(key));
         return b;
     };
-    AngebotButton = knopf("AngebotButton", "#form22.button:Speichern &Zubehör#", 300);
+    AngebotButton = knopf("AngebotButton", "#form22.button:Speichern Zube&hör#", 300);
     AngebotButton->OnClick = [this](TObject*) { AngebotClick(); };
     DruckenButton = knopf("DruckenButton", "#form1.menue:&Drucken#", 334);
     DruckenButton->OnClick = [this](TObject*) { FensterDrucken(*this); };

@@ -89,7 +89,7 @@ TForm22::TForm22(TComponent* AOwner) : TForm(AOwner) {
         b->SetCaption(Key(key));
         return b;
     };
-    AngebotButton = knopf("AngebotButton", "#form22.button:Speichern &Zubehör#", 250);
+    AngebotButton = knopf("AngebotButton", "#form22.button:Speichern Zube&hör#", 250);
     AngebotButton->OnClick = [this](TObject*) { AngebotClick(); };
     DruckenButton = knopf("DruckenButton", "#form1.menue:&Drucken#", 284);
     DruckenButton->OnClick = [this](TObject*) { FensterDrucken(*this); };

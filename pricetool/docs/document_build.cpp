@@ -11,6 +11,8 @@
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
 
+#include <algorithm>
+
 namespace tarifo {
 
 namespace {
@@ -33,6 +35,12 @@ TDokumentBau::TDokumentBau(rtf::Selection& selection, const TDokumentAngaben& an
                            const TDokumentRueckfragen& rueckfragen)
     : sel_(selection), a_(angaben), r_(rueckfragen) {
     WarengruppenLeeren(gruppen_);
+    for (int n = 1; n <= kAbschnittAnzahl; ++n)
+        if (a_.Projekt.Benutzt(n) && !BekanntesSystem(a_.Projekt, n)) ohneSystem_.push_back(n);
+}
+
+bool TDokumentBau::Dabei(int n) const {
+    return a_.Projekt.Benutzt(n) && std::find(ohneSystem_.begin(), ohneSystem_.end(), n) == ohneSystem_.end();
 }
 
 // ---- primitives ------------------------------------------------------------------------

@@ -30,17 +30,17 @@ struct TDruckPosition {
     std::string NavNr;
     std::string Gruppe;
     std::string Bezeich2;
-    float Preis = 0;
-    float Rabatt = 0;
-    float AbschnittsRabatt = 0;
-    float Zuschlag = 0;
-    float Summe = 0;
+    double Preis = 0;
+    double Rabatt = 0;
+    double AbschnittsRabatt = 0;
+    double Zuschlag = 0;
+    double Summe = 0;
 };
 
 // An article group with its sum (`TWarengruppe`).
 struct TWarengruppe {
     std::string Code;
-    float Summe = 0;
+    double Summe = 0;
 };
 using TWarengruppen = rtl::Array<TWarengruppe, 1, 31>;
 
@@ -86,7 +86,12 @@ class TDokumentBau {
     void LieferscheinTabelle();
     void LVTabelle();
 
-    float Gesamtsumme() const { return gesamtsumme_; }
+    double Gesamtsumme() const { return gesamtsumme_; }
+    // The sections in use whose system or width this price list does not have: the
+    // document is made without them.
+    const std::vector<int>& BereicheOhneSystem() const { return ohneSystem_; }
+    // Section n is in use and goes into the document.
+    bool Dabei(int n) const;
     const TWarengruppen& Warengruppen() const { return gruppen_; }
 
     // The system text block of section n: the first "*.txb" file of the program folder
@@ -120,8 +125,9 @@ class TDokumentBau {
     const TDokumentRueckfragen& r_;
     std::vector<std::string> zulassungen_;
     bool zulassungenGelesen_ = false;
-    float gesamtsumme_ = 0;
+    double gesamtsumme_ = 0;
     TWarengruppen gruppen_;
+    std::vector<int> ohneSystem_;
 };
 
 } // namespace tarifo

@@ -32,16 +32,18 @@ constexpr std::array<std::string_view, 29> kTextbloecke = {
     "Duralen", "Vennoxa", "TQDW",     "Duralen", "Rauchrohre", "DW25", "Air-Flumo", "",
     "",        "EWWPG",  "EWZELWPG", "DWWPG",   "DWZELWPG"};
 
-// Amounts with the locale's decimal separator and the leading blanks removed.
+// Amounts with the locale's decimal separator and the leading blanks removed, rounded to
+// the cent half up first: an amount of exactly half a cent is not printed a cent short for
+// its binary form.
 std::string Betrag(const char* format, double wert) {
-    return rtl::TrimLeft(rtl::Format(format, {wert}));
+    return rtl::TrimLeft(rtl::Format(format, {BetragGerundet(wert)}));
 }
 
 // The amount as the document prints it, in cents. Totals go on from the printed amounts,
 // so that the figures of the totals block add up on paper and agree with the price
 // summary, which works from the amounts the main window shows.
-float Gedruckt(double wert) {
-    return static_cast<float>(BetragGerundet(wert));
+double Gedruckt(double wert) {
+    return BetragGerundet(wert);
 }
 
 
@@ -170,39 +172,39 @@ TDruckPosition TDokumentBau::PositionFuellen(int n, int k, const std::vector<TTa
         p.NavNr = Kurz(z.NavNr, 12);
         p.Bezeich2 = Kurz(z.Bezeich2, 80);
         p.Systemtext = Kurz(ohneWeite ? system.Name : system.Name + " " + weite + " mm", 80);
-        p.Preis = static_cast<float>(Zahl(z.Preis, "Preis"));
+        p.Preis = Zahl(z.Preis, "Preis");
         // The discount table applied to the row while the conditions are shown.
         std::string rabatt = z.ARabatt;
         if (a_.KonditionenAn) {
             if (const int g = ZeilenRabattGruppe(z.ArtGrp)) rabatt = Kopfsatz().Rabatt[g];
             rabatt = rtl::Format("%8.2f", {rtl::StrToFloatDef(rtl::Trim(rabatt), 0)});
         }
-        p.Rabatt = static_cast<float>(Zahl(rabatt, "Rabatt"));
+        p.Rabatt = Zahl(rabatt, "Rabatt");
         for (int r = 1; r <= static_cast<int>(kArtikelgruppen.size()); ++r)
             if (kArtikelgruppen[static_cast<std::size_t>(r - 1)] == z.ArtGrp) {
                 p.Gruppe = Kurz(std::string(kRabattGruppenCodes[static_cast<std::size_t>(r - 1)]), 12);
-                p.Zuschlag = static_cast<float>(Zahl(Kopfsatz().TZ[r], "TZ %"));
+                p.Zuschlag = Zahl(Kopfsatz().TZ[r], "TZ %");
             }
         const double menge = Zahl(p.Anzahl, "Anzahl");
         const double preis = p.Preis, zuschlag = p.Zuschlag, nachlass = p.Rabatt;
         const double brutto = menge * preis * (zuschlag + 100) / 100;
         if (!p.Gruppe.empty())
             for (TWarengruppe& g : gruppen_)
-                if (g.Code == p.Gruppe) g.Summe = static_cast<float>(g.Summe + brutto);
+                if (g.Code == p.Gruppe) g.Summe += brutto;
         const double zeile = brutto * (100 - nachlass) / 100;
         const double einzeln = (zuschlag + 100) * preis / 100 * (100 - nachlass) / 100;
         if (!kurz) {
-            p.Summe = static_cast<float>(zeile);
-            if (netto) p.Preis = static_cast<float>(einzeln);
+            p.Summe = zeile;
+            if (netto) p.Preis = einzeln;
             continue;
         }
-        p.AbschnittsRabatt = static_cast<float>(Zahl(satz.ObjektRabatt, "Abschnittsrabatt"));
+        p.AbschnittsRabatt = Zahl(satz.ObjektRabatt, "Abschnittsrabatt");
         const double abschnitt = (100.0 - p.AbschnittsRabatt) / 100;
         if (netto) {
-            p.Preis = static_cast<float>(einzeln * abschnitt);
-            p.Summe = static_cast<float>(menge * p.Preis);
+            p.Preis = einzeln * abschnitt;
+            p.Summe = menge * p.Preis;
         } else {
-            p.Summe = static_cast<float>(zeile * abschnitt);
+            p.Summe = zeile * abschnitt;
         }
     }
     p.Teile = SortTeile(p.Position);
@@ -213,12 +215,12 @@ std::string TDokumentBau::PreisZelle(const TDruckPosition& p, bool kurz) const {
     std::string t = Betrag("%8.2f", p.Preis);
     if (Angebotsart() == "0") {
         if (p.Zuschlag != 0)
-            t += kZeile + std::string("+ ") + rtl::Format("%4.2f", {static_cast<double>(p.Zuschlag)}) + " % TZ" + kZeile +
-                 rtl::Format("%8.2f", {(p.Zuschlag + 100.0) * p.Preis / 100});
+            t += kZeile + std::string("+ ") + rtl::Format("%4.2f", {p.Zuschlag}) + " % TZ" + kZeile +
+                 rtl::Format("%8.2f", {BetragGerundet((p.Zuschlag + 100.0) * p.Preis / 100)});
         t += kZeile + p.Gruppe;
-        if (p.Rabatt != 0) t += " " + rtl::Format("%8.2f", {static_cast<double>(p.Rabatt)}) + " %";
+        if (p.Rabatt != 0) t += " " + rtl::Format("%8.2f", {p.Rabatt}) + " %";
         if (kurz && p.AbschnittsRabatt != 0)
-            t += kZeile + std::string("- ") + rtl::Format("%4.2f", {static_cast<double>(p.AbschnittsRabatt)}) +
+            t += kZeile + std::string("- ") + rtl::Format("%4.2f", {p.AbschnittsRabatt}) +
                  " % Rabatt" + kZeile;
     }
     return kurz ? t : rtl::Trim(t);
@@ -250,9 +252,11 @@ void TDokumentBau::AbschnittsBloeckeKopieren() {
     Suchen("{_AB}");
     Runter(7, true);
     Kopieren();
+    // The template holds the block of the first section; one more for each further one.
     bool erster = true;
-    for (int n = 2; n <= kAbschnittAnzahl; ++n) {
-        if (!a_.Projekt.Benutzt(n)) continue;
+    int bloecke = 0;
+    for (int n = 1; n <= kAbschnittAnzahl; ++n) {
+        if (!Dabei(n) || ++bloecke == 1) continue;
         if (erster) Runter(1, false);
         erster = false;
         Absatz();
@@ -280,7 +284,7 @@ void TDokumentBau::PositionsTabelle() {
     const bool festpreis = Angebotsart() == "2";
     WarengruppenLeeren(gruppen_);
     for (int n = 1; n <= kAbschnittAnzahl; ++n) {
-        if (!a_.Projekt.Benutzt(n)) continue;
+        if (!Dabei(n)) continue;
         const TAbschnittSatz& satz = a_.Projekt.Abschnitte[n];
         const std::vector<TTabellenZeile> zeilen = ArbeitstabelleLesen(a_.Projekt.ProgrammOrdner, satz);
         AbschnittsKopf(n);
@@ -291,9 +295,9 @@ void TDokumentBau::PositionsTabelle() {
             positionen.push_back(PositionFuellen(n, k, zeilen, false));
         if (positionen.size() > 1) PositionenSortieren(positionen);
         ZeilenTippen(positionen, false);
-        float summe = 0;
+        double summe = 0;
         for (const TDruckPosition& p : positionen)
-            summe = static_cast<float>(summe + static_cast<double>(p.Summe));
+            summe += p.Summe;
 
         ErstesErsetzen("{_ZSUM}", Betrag("%8.2f", summe));
         if (festpreis) ZeileLoeschen();
@@ -307,7 +311,7 @@ void TDokumentBau::PositionsTabelle() {
             Rechts();
             ZeileLoeschen();
         }
-        gesamtsumme_ = static_cast<float>(gesamtsumme_ + static_cast<double>(Gedruckt(summe)));
+        gesamtsumme_ += Gedruckt(summe);
     }
 }
 
@@ -315,14 +319,14 @@ void TDokumentBau::KurzangebotTabelle() {
     WarengruppenLeeren(gruppen_);
     std::vector<TDruckPosition> positionen;
     for (int n = 1; n <= kAbschnittAnzahl; ++n) {
-        if (!a_.Projekt.Benutzt(n)) continue;
+        if (!Dabei(n)) continue;
         const TAbschnittSatz& satz = a_.Projekt.Abschnitte[n];
         const std::vector<TTabellenZeile> zeilen = ArbeitstabelleLesen(a_.Projekt.ProgrammOrdner, satz);
         ErstesErsetzen("{_AB}", "");
         ErstesErsetzen("{_SY}", "");
         for (int k = 1; k <= std::min<int>(satz.PosAnzahl, kPositionenMax); ++k) {
             positionen.push_back(PositionFuellen(n, k, zeilen, true));
-            gesamtsumme_ = static_cast<float>(gesamtsumme_ + static_cast<double>(Gedruckt(positionen.back().Summe)));
+            gesamtsumme_ += Gedruckt(positionen.back().Summe);
         }
     }
     if (positionen.size() > 1) PositionenSortieren(positionen);
@@ -337,7 +341,7 @@ void TDokumentBau::KurzangebotTabelle() {
 
 void TDokumentBau::SummenEintragen() {
     const TAbschnittSatz& kopf = Kopfsatz();
-    float s = gesamtsumme_;
+    double s = gesamtsumme_;
     const double mwst = Zahl(a_.Mwst, "Mwst", false);
     ErstesErsetzen("{_SUM}", Betrag("%6.2f", s));
     Rechts();
@@ -352,7 +356,7 @@ void TDokumentBau::SummenEintragen() {
         ZeileLoeschen();
     }
     ErstesErsetzen("{_MWS}", "");
-    float steuer = 0;
+    double steuer = 0;
     if (a_.LZAktiv && a_.LZDruck) {
         const bool obendrauf = rtl::Trim(kopf.LzProzent) == "100,00";
         const std::string hinweis =
@@ -364,7 +368,7 @@ void TDokumentBau::SummenEintragen() {
         Tippen(obendrauf ? std::string(kEuro) + kZeile + kEuro : std::string(kZeile) + kEuro);
         Rechts();
         if (obendrauf) {
-            s = static_cast<float>(s + Zahl(a_.LzText, "LZ / TZ"));
+            s += Zahl(a_.LzText, "LZ / TZ");
             steuer = Gedruckt(mwst / 100 * s);
             Tippen(a_.LzText + kZeile + Betrag("%6.2f", steuer));
         } else {
@@ -378,7 +382,7 @@ void TDokumentBau::SummenEintragen() {
         Tippen(Betrag("%6.2f", steuer));
     }
     Rechts(3);
-    s = static_cast<float>(s + static_cast<double>(steuer));
+    s += steuer;
     Tippen(Betrag("%8.2f", s));
     ErstesErsetzen("{_WRG}", "");
     if (Zahl(kopf.ObjektRabatt, "Abschnittsrabatt") == 0 && Angebotsart() == "0") {
@@ -408,7 +412,7 @@ std::string Beschreibung(const TTabellenZeile& z) {
 
 void TDokumentBau::LieferscheinTabelle() {
     for (int n = 1; n <= kAbschnittAnzahl; ++n) {
-        if (!a_.Projekt.Benutzt(n)) continue;
+        if (!Dabei(n)) continue;
         const TAbschnittSatz& satz = a_.Projekt.Abschnitte[n];
         const std::vector<TTabellenZeile> zeilen = ArbeitstabelleLesen(a_.Projekt.ProgrammOrdner, satz);
         AbschnittsKopf(n);
@@ -440,7 +444,7 @@ void TDokumentBau::LieferscheinTabelle() {
 
 void TDokumentBau::LVTabelle() {
     for (int n = 1; n <= kAbschnittAnzahl; ++n) {
-        if (!a_.Projekt.Benutzt(n)) continue;
+        if (!Dabei(n)) continue;
         const TAbschnittSatz& satz = a_.Projekt.Abschnitte[n];
         const std::vector<TTabellenZeile> zeilen = ArbeitstabelleLesen(a_.Projekt.ProgrammOrdner, satz);
         std::string zulassung = Zulassung(n);

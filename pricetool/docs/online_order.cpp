@@ -93,6 +93,9 @@ std::vector<TBestellPosition> BestellPositionen(const TProjektSicht& projekt) {
     std::vector<TBestellPosition> positionen;
     for (int n = 1; n <= kAbschnittAnzahl; ++n) {
         if (!projekt.Benutzt(n)) continue;
+        // An order short of a section's articles must not go out.
+        if (!BekanntesSystem(projekt, n))
+            BereichOhneSystemMelden(projekt, n, "Die Bestelldaten wurden nicht erstellt.");
         const std::vector<TTabellenZeile> zeilen =
             ArbeitstabelleLesen(projekt.ProgrammOrdner, projekt.Abschnitte[n]);
         for (const TBestellteZeile& z : BestellteZeilen(projekt.Abschnitte[n], zeilen))
@@ -159,6 +162,7 @@ std::string BCListeText(const TProjektSicht& p) {
                        "\r\nProjekt: " + p.Projekt(1) + "\r\n\r\n";
     for (int n = 1; n <= kAbschnittAnzahl; ++n) {
         if (p.Benutzt(n)) {
+            if (!BekanntesSystem(p, n)) BereichOhneSystemMelden(p, n, "Die Artikelliste wurde nicht erstellt.");
             text += rtl::IntToStr(n) + "/" + rtl::IntToStr(kAbschnittAnzahl) + "  " + p.Liste[n] + "\r\n\r\n";
             const std::vector<TTabellenZeile> zeilen = ArbeitstabelleLesen(p.ProgrammOrdner, p.Abschnitte[n]);
             for (const TBestellteZeile& z : BestellteZeilen(p.Abschnitte[n], zeilen))

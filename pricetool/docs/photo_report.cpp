@@ -273,6 +273,16 @@ void FotoberichtAnmelden() {
         const TAbschnittSatz& satz = form->Abschnitte[form->AktAbschnitt + 1];
         int s = 0, w = 0;
         if (!rtl::TryStrToInt(satz.SystemNr, s) || !rtl::TryStrToInt(satz.DnIndex, w)) return;
+        // A section of a system or width this price list lacks has no table to list.
+        const std::string dn =
+            TSystemTabelle::InRange(s) && w >= 1 && w <= kDnIndexMax ? rtl::Trim(form->SystemTabelle[s].DN[w]) : "";
+        if (dn.empty() || dn == "X") {
+            form->MeldungWarnung("Der Bereich \"" + rtl::Trim(satz.Name) + "\" (Nr. " +
+                                 rtl::IntToStr(form->AktAbschnitt + 1) +
+                                 ") hat ein System oder eine Nennweite, die es in dieser Preisliste nicht gibt. "
+                                 "Die Bauteil-Liste kann nicht gezeigt werden.");
+            return;
+        }
         const std::string kopf = form->LabelSystem->Caption() + " " + form->LabelNennweite->Caption();
         vorschau->Zeigen(std::make_unique<TFotoBericht>(FotoPostenLesen(form->ProgrammPfad, ArbeitsTabelle(s, w)), kopf));
         vorschau->ShowModal();

@@ -3,6 +3,7 @@
 #include "pricetool/docs/export_services.h"
 #include "pricetool/main/file_copy.h"
 #include "pricetool/main/main_form.h"
+#include "pricetool/main/section_totals.h"
 #include "pricetool/main/multi_lang.h"
 #include "pricetool/main/settings_file.h"
 
@@ -12,6 +13,8 @@
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
+
+#include <algorithm>
 
 namespace tarifo {
 
@@ -23,8 +26,10 @@ std::string Blanks(std::size_t n) {
     return std::string(n, ' ');
 }
 
+// Every value printed has two decimals: rounded to the cent first, half a cent up, so that
+// an amount of exactly half a cent is not printed a cent short for its binary form.
 std::string F(const char* format, double wert) {
-    return rtl::Format(format, {wert});
+    return rtl::Format(format, {BetragGerundet(wert)});
 }
 
 // Filled with blanks and cut to the width.
@@ -103,14 +108,30 @@ std::string Spaltenkopf(TDruckVariante v) {
     return "Anzahl   Bezeichnung" + Blanks(51) + "EP EUR    GP EUR";
 }
 
-// The section blocks; the grand total (single precision) of the sections.
-float Abschnitte(TDruck& d, const TProjektSicht& p, TDruckVariante v, bool angebot,
-                 const std::function<void(TTabellenZeile&)>& rabattSetzen) {
-    const std::vector<std::string> zulassungen = TextdateiLesen(p.ProgrammOrdner + kZulassungen);
-    const std::size_t bezBreite = v == TDruckVariante::B ? 40 : 60;
-    float gesamt = 0;
+// The sections in use whose system or width this price list does not have; the printout
+// is made without them, or not at all when no section is left.
+std::vector<int> OhneSystem(const TProjektSicht& p) {
+    std::vector<int> ohne;
+    int benutzt = 0;
     for (int n = 1; n <= kAbschnittAnzahl; ++n) {
         if (!p.Benutzt(n)) continue;
+        ++benutzt;
+        if (!BekanntesSystem(p, n)) ohne.push_back(n);
+    }
+    if (benutzt > 0 && ohne.size() == static_cast<std::size_t>(benutzt))
+        BereichOhneSystemMelden(p, ohne.front(), "Der Ausdruck wurde nicht erstellt.");
+    return ohne;
+}
+
+// The section blocks; the grand total of the sections. Sums are kept in double: in single
+// precision a total of some 100 000 EUR is already a few cents off.
+double Abschnitte(TDruck& d, const TProjektSicht& p, TDruckVariante v, bool angebot,
+                 const std::function<void(TTabellenZeile&)>& rabattSetzen, const std::vector<int>& ohneSystem) {
+    const std::vector<std::string> zulassungen = TextdateiLesen(p.ProgrammOrdner + kZulassungen);
+    const std::size_t bezBreite = v == TDruckVariante::B ? 40 : 60;
+    double gesamt = 0;
+    for (int n = 1; n <= kAbschnittAnzahl; ++n) {
+        if (!p.Benutzt(n) || std::find(ohneSystem.begin(), ohneSystem.end(), n) != ohneSystem.end()) continue;
         const TAbschnittSatz& satz = p.Abschnitte[n];
         const TSystemWeite sw = SystemUndWeite(satz);
         std::vector<TTabellenZeile> zeilen = ArbeitstabelleLesen(p.ProgrammOrdner, satz);
@@ -126,8 +147,8 @@ float Abschnitte(TDruck& d, const TProjektSicht& p, TDruckVariante v, bool angeb
         d.Zeile(std::string(kBreite, '_'));
         d.Leer();
 
-        float summe = 0;
-        float liste = 0;
+        double summe = 0;
+        double liste = 0;
         for (const TGefundenePosition& pos : PositionenSuchen(satz, zeilen)) {
             const TTabellenZeile& z = *pos.Zeile;
             const std::string& anzahl = satz.Anzahl[pos.K];
@@ -143,14 +164,14 @@ float Abschnitte(TDruck& d, const TProjektSicht& p, TDruckVariante v, bool angeb
             case TDruckVariante::B:
                 zeile += " " + F("%8.2f", preis) + "  " + F("%8.2f", preis * menge) + "   " +
                          F("%5.2f", rabatt) + "   " + F("%8.2f", preis * menge * f);
-                liste = static_cast<float>(liste + preis * menge);
+                liste += preis * menge;
                 break;
             case TDruckVariante::C:
                 zeile += F("%8.2f", preis) + "  " + F("%8.2f", preis * menge);
                 break;
             }
             d.Zeile(zeile);
-            summe = static_cast<float>(summe + preis * menge * f);
+            summe += preis * menge * f;
         }
         d.Zeile(std::string(kBreite, '_'));
         if (v == TDruckVariante::B)
@@ -162,17 +183,17 @@ float Abschnitte(TDruck& d, const TProjektSicht& p, TDruckVariante v, bool angeb
             const double netto = summe * (100 - rabatt) / 100;
             d.Zeile("- " + F("%5.2f", rabatt) + " % Rabatt" + Blanks(47) + Blanks(14) + "*" +
                     F("%9.2f", netto));
-            gesamt = static_cast<float>(gesamt + netto);
+            gesamt += netto;
         } else {
-            gesamt = static_cast<float>(static_cast<double>(gesamt) + summe);
+            gesamt += summe;
         }
         d.Leer(2);
     }
     return gesamt;
 }
 
-void DruckSummen(TDruck& d, float t, const TDruckAngaben& a, double objektRabatt) {
-    const float lz = static_cast<float>(rtl::StrToFloat(a.LzTz));
+void DruckSummen(TDruck& d, double t, const TDruckAngaben& a, double objektRabatt) {
+    const double lz = rtl::StrToFloat(a.LzTz);
     const double mwst = rtl::StrToFloat(a.Mwst);
     d.Leer();
     d.Zeile("Summe      (" + F("%8.2f", t) + " EUR):" + Blanks(46) + "* EUR " + F("%9.2f", t));
@@ -181,12 +202,12 @@ void DruckSummen(TDruck& d, float t, const TDruckAngaben& a, double objektRabatt
         d.Zeile(std::string(kBreite, '_'));
         d.Zeile("Endbetrag - " + F("%5.2f", objektRabatt) + " %  Objektrabatt" + Blanks(41) + "EUR " +
                 F("%9.2f", netto));
-        t = static_cast<float>(netto);
+        t = netto;
     }
-    const double mitLz = static_cast<double>(lz) + t;
+    const double mitLz = lz + t;
     d.Zeile(rtl::FromUtf8("LZ / TZ    gültig bis ") + rtl::DateToStr(rtl::IncDay(a.Heute, 30)) + " EUR " +
             F("%9.2f", lz) + Blanks(28) + "EUR " + F("%9.2f", mitLz));
-    t = static_cast<float>(mitLz);
+    t = mitLz;
     d.Zeile(F("%5.2f", mwst) + " % Mwst             :" + Blanks(48) + "EUR " + F("%9.2f", t * mwst / 100));
     const double brutto = t * (1 + mwst / 100);
     d.Zeile("Endbetrag  (" + F("%8.2f", brutto) + " EUR):" + Blanks(48) + "EUR " + F("%9.2f", brutto));
@@ -237,11 +258,13 @@ std::string Zulassungstext(const std::vector<std::string>& zulassungen, std::str
     return {};
 }
 
-std::string AngebotText(const TProjektSicht& projekt, const TDruckAngaben& angaben) {
+std::string AngebotText(const TProjektSicht& projekt, const TDruckAngaben& angaben, std::vector<int>* ohneSystem) {
+    const std::vector<int> ohne = OhneSystem(projekt);
+    if (ohneSystem) *ohneSystem = ohne;
     TDruck d;
     Briefkopf(d, projekt, angaben, true);
-    const float gesamt =
-        Abschnitte(d, projekt, AngebotsVariante(angaben.KonditionenAn, angaben.NettoAngebot), true, nullptr);
+    const double gesamt =
+        Abschnitte(d, projekt, AngebotsVariante(angaben.KonditionenAn, angaben.NettoAngebot), true, nullptr, ohne);
     d.Zeile(std::string(kBreite, '_'));
     DruckSummen(d, gesamt, angaben, rtl::StrToFloat(angaben.ObjektRabatt));
     d.Zeile(rtl::FromUtf8("Mit freundlichen Grüßen"));
@@ -252,7 +275,8 @@ std::string AngebotText(const TProjektSicht& projekt, const TDruckAngaben& angab
 
 std::string EinkaufspreiseText(const TProjektSicht& projekt, const TDruckAngaben& angaben,
                                const rtl::Array<std::string, 1, 30>& einkaufsRabatte,
-                               const std::function<int(std::string_view artgrp)>& rabattGruppe) {
+                               const std::function<int(std::string_view artgrp)>& rabattGruppe,
+                               std::vector<int>* ohneSystem) {
     // As the discount table gives them to a row: two decimals, a text that is no number 0.
     const auto prozent = [](const std::string& text) {
         return rtl::Format("%8.2f", {rtl::StrToFloatDef(text, 0)});
@@ -261,9 +285,11 @@ std::string EinkaufspreiseText(const TProjektSicht& projekt, const TDruckAngaben
         const int g = rabattGruppe ? rabattGruppe(z.ArtGrp) : 0;
         z.ARabatt = prozent(g >= 1 && g <= 30 ? einkaufsRabatte[g] : z.ARabatt);
     };
+    const std::vector<int> ohne = OhneSystem(projekt);
+    if (ohneSystem) *ohneSystem = ohne;
     TDruck d;
     Briefkopf(d, projekt, angaben, false);
-    const float gesamt = Abschnitte(d, projekt, TDruckVariante::B, false, rabattSetzen);
+    const double gesamt = Abschnitte(d, projekt, TDruckVariante::B, false, rabattSetzen, ohne);
     d.Zeile(std::string(kBreite, '_'));
     // The purchase conditions' object discount, group 26, takes the customer's place.
     DruckSummen(d, gesamt, angaben, rtl::StrToFloat(prozent(einkaufsRabatte[26])));
@@ -273,7 +299,10 @@ std::string EinkaufspreiseText(const TProjektSicht& projekt, const TDruckAngaben
 void AsciiAngebotClick(TForm1& form) {
     if (!form.ProjektOffen) return;
     form.AbschnittSichern();
-    Ausgeben(form, AngebotText(ProjektSicht(form), Angaben(form)));
+    const TProjektSicht projekt = ProjektSicht(form);
+    std::vector<int> ohneSystem;
+    Ausgeben(form, AngebotText(projekt, Angaben(form), &ohneSystem));
+    if (!ohneSystem.empty()) form.MeldungWarnung(FehlendeBereicheText(projekt, ohneSystem));
 }
 
 void Druck_EKP_Click(TForm1& form) {
@@ -283,8 +312,10 @@ void Druck_EKP_Click(TForm1& form) {
     rtl::Array<std::string, 1, 30> einkauf;
     for (int g = 1; g <= 30; ++g)
         einkauf[g] = form.IniLesen("WG", "W" + rtl::IntToStr(g));
-    Ausgeben(form,
-             EinkaufspreiseText(ProjektSicht(form), Angaben(form), einkauf, ExportDienste().RabattGruppe));
+    const TProjektSicht projekt = ProjektSicht(form);
+    std::vector<int> ohneSystem;
+    Ausgeben(form, EinkaufspreiseText(projekt, Angaben(form), einkauf, ExportDienste().RabattGruppe, &ohneSystem));
+    if (!ohneSystem.empty()) form.MeldungWarnung(FehlendeBereicheText(projekt, ohneSystem));
 }
 
 } // namespace tarifo

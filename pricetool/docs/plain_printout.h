@@ -2,7 +2,7 @@
 // project as fixed columns, with the letter head, one block per section in use (heading
 // with the approval line of "zulassung.txt", article lines and subtotal) and the sums
 // block. Amounts are written with the locale's decimal separator; running sums are
-// single precision. The file goes into the folder of the open project and is opened in
+// double precision. The file goes into the folder of the open project and is opened in
 // the text editor.
 #pragma once
 
@@ -45,14 +45,17 @@ struct TDruckAngaben {
 };
 
 // The files' texts. Numbers that are no numbers (quantities, prices, discounts, the VAT
-// rate), a missing "zulassung.txt" or working table, or a section without valid system
-// raise an error.
-std::string AngebotText(const TProjektSicht& projekt, const TDruckAngaben& angaben);
+// rate) or a missing "zulassung.txt" or working table raise an error. A section whose
+// system or width this price list does not have is left out and its number put into
+// ohneSystem; when no section is left, EBereichOhneSystem names one.
+std::string AngebotText(const TProjektSicht& projekt, const TDruckAngaben& angaben,
+                        std::vector<int>* ohneSystem = nullptr);
 // With the purchase discounts of the groups 1 to 30 in place of each row's discount (a
 // text that is no number counts 0); rabattGruppe maps an article group to its group.
 std::string EinkaufspreiseText(const TProjektSicht& projekt, const TDruckAngaben& angaben,
                                const rtl::Array<std::string, 1, 30>& einkaufsRabatte,
-                               const std::function<int(std::string_view artgrp)>& rabattGruppe);
+                               const std::function<int(std::string_view artgrp)>& rabattGruppe,
+                               std::vector<int>* ohneSystem = nullptr);
 
 // The menu commands "Angebot" and "Einkaufspreise": with a project open, the current
 // section stored, the file written through the safe write into the project's folder and

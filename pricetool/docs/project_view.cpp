@@ -4,6 +4,7 @@
 #include "pricetool/main/working_tables.h"
 
 #include "platform/db/table.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/stringlist.h"
 #include "platform/rtl/strings.h"
@@ -26,12 +27,52 @@ TProjektSicht ProjektSicht(TForm1& form) {
     return p;
 }
 
-TSystemWeite SystemUndWeite(const TAbschnittSatz& satz) {
-    const TSystemWeite sw{rtl::StrToInt(rtl::Trim(satz.SystemNr)), rtl::StrToInt(rtl::Trim(satz.DnIndex))};
-    if (!TSystemTabelle::InRange(sw.System) || sw.Weite < 1 || sw.Weite > 19)
-        throw rtl::EConvertError("Section " + satz.Name + ": no system " + satz.SystemNr + " width " +
-                                 satz.DnIndex);
+namespace {
+
+std::optional<TSystemWeite> Zahlen(const TAbschnittSatz& satz) {
+    TSystemWeite sw;
+    if (!rtl::TryStrToInt(rtl::Trim(satz.SystemNr), sw.System) || !rtl::TryStrToInt(rtl::Trim(satz.DnIndex), sw.Weite) ||
+        !TSystemTabelle::InRange(sw.System) || sw.Weite < 1 || sw.Weite > kDnIndexMax)
+        return std::nullopt;
     return sw;
+}
+
+std::string BereichName(const std::string& name, int n) {
+    return "\"" + rtl::Trim(name) + "\" (Nr. " + rtl::IntToStr(n) + ")";
+}
+
+} // namespace
+
+TSystemWeite SystemUndWeite(const TAbschnittSatz& satz) {
+    if (const std::optional<TSystemWeite> sw = Zahlen(satz)) return *sw;
+    throw EBereichOhneSystem("Der Bereich \"" + rtl::Trim(satz.Name) + "\" hat System \"" + rtl::Trim(satz.SystemNr) +
+                             "\" und Nennweite Nr. \"" + rtl::Trim(satz.DnIndex) +
+                             "\" gespeichert, die es in der Systemtabelle nicht gibt.");
+}
+
+std::optional<TSystemWeite> BekanntesSystem(const TProjektSicht& projekt, int n) {
+    const std::optional<TSystemWeite> sw = Zahlen(projekt.Abschnitte[n]);
+    if (!sw) return std::nullopt;
+    const std::string dn = rtl::Trim(projekt.Systeme[sw->System].DN[sw->Weite]);
+    if (dn.empty() || dn == "X") return std::nullopt;
+    return sw;
+}
+
+void BereichOhneSystemMelden(const TProjektSicht& projekt, int n, const std::string& wasNicht) {
+    const TAbschnittSatz& satz = projekt.Abschnitte[n];
+    throw EBereichOhneSystem(
+        "Der Bereich " + BereichName(projekt.Liste[n], n) + " hat System \"" + rtl::Trim(satz.SystemNr) +
+        "\" und Nennweite Nr. \"" + rtl::Trim(satz.DnIndex) + "\" gespeichert, die es in dieser Preisliste nicht gibt." +
+        "\r\n\r\n" + wasNicht + rtl::FromUtf8(" Bitte wählen Sie für den Bereich System und Nennweite neu."));
+}
+
+std::string FehlendeBereicheText(const TProjektSicht& projekt, const std::vector<int>& bereiche) {
+    std::string text = rtl::FromUtf8("Diese Bereiche haben ein System oder eine Nennweite, die es in dieser Preisliste "
+                                     "nicht gibt; ihre Positionen fehlen im Dokument und in seinen Summen:");
+    for (const int n : bereiche)
+        text += "\r\n" + BereichName(projekt.Liste[n], n);
+    return text + rtl::FromUtf8("\r\n\r\nBitte wählen Sie für diese Bereiche System und Nennweite neu und erstellen "
+                                "Sie das Dokument dann erneut.");
 }
 
 std::vector<TTabellenZeile> ArbeitstabelleLesen(const std::string& programmOrdner,

@@ -5,6 +5,8 @@
 // window's grid and table stay as they are.
 #pragma once
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,13 +38,32 @@ struct TProjektSicht {
 // The main window's project; the current section is not stored by this.
 TProjektSicht ProjektSicht(TForm1& form);
 
-// The system number (1 to 30) and width index (1 to 19) of a section in use;
-// rtl::EConvertError when either is no number or outside the system table.
+// The system number (1 to 30) and width index (1 to 19) of a section in use.
 struct TSystemWeite {
     int System = 0;
     int Weite = 0;
 };
+
+// A section whose system or width the system table does not know (a project of another
+// price list, a damaged file); the text names the section for the user.
+class EBereichOhneSystem : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// EBereichOhneSystem when either is no number or outside the system table's ranges.
 TSystemWeite SystemUndWeite(const TAbschnittSatz& satz);
+
+// System and width of section n when this price list has them: both numbers in range and
+// the system table holding a nominal width there; nothing otherwise.
+std::optional<TSystemWeite> BekanntesSystem(const TProjektSicht& projekt, int n);
+
+// EBereichOhneSystem naming section n and saying that what it was for was not made.
+[[noreturn]] void BereichOhneSystemMelden(const TProjektSicht& projekt, int n, const std::string& wasNicht);
+
+// The note after a document made without the sections n named (by list entry and number):
+// their positions are missing from it.
+std::string FehlendeBereicheText(const TProjektSicht& projekt, const std::vector<int>& bereiche);
 
 // A row of a working table with the fields the documents use, texts as the table holds
 // them (trailing blanks removed).
@@ -57,7 +78,7 @@ struct TTabellenZeile {
 };
 
 // The rows of the working table of a section ("write_" + system + "_" + width), in table
-// order. A system or width out of order raises rtl::EConvertError (SystemUndWeite); a
+// order. A system or width out of order raises EBereichOhneSystem (SystemUndWeite); a
 // missing or damaged table raises db::EDatabaseError.
 std::vector<TTabellenZeile> ArbeitstabelleLesen(const std::string& programmOrdner,
                                                 const TAbschnittSatz& satz);

@@ -29,12 +29,11 @@ std::string Ueberschrift(const TSystemSatz& system, int nr, int weite) {
 // does not know cannot become a bill section; leaving it out would hand over a tender
 // short of a section, so the export stops with the section named.
 TSystemWeite BereichSystem(const TProjektSicht& projekt, int n) {
+    if (const std::optional<TSystemWeite> sw = BekanntesSystem(projekt, n)) return *sw;
     const TAbschnittSatz& satz = projekt.Abschnitte[n];
-    int system = 0, weite = 0;
+    int system = 0;
     const bool systemBekannt = rtl::TryStrToInt(rtl::Trim(satz.SystemNr), system) &&
                                TSystemTabelle::InRange(system);
-    const bool weiteBekannt = rtl::TryStrToInt(rtl::Trim(satz.DnIndex), weite) && weite >= 1 && weite <= 19;
-    if (systemBekannt && weiteBekannt) return {system, weite};
     const std::string grund =
         !systemBekannt ? "hat das System \"" + rtl::Trim(satz.SystemNr) +
                              "\" gespeichert, das es in der Systemtabelle nicht gibt."

@@ -223,6 +223,15 @@ office::TWordDocument& DokumentErzeugen(office::TWordApplication& word, const TD
                                         const TDokumentRueckfragen& rueckfragen) {
     const std::string vorlage = DokumentVorlage(a.DruckArt);
     if (vorlage.empty()) throw EInOutError("Unknown document kind " + rtl::IntToStr(a.DruckArt));
+    // The letter and the cross-section document carry no section.
+    const bool mitBereichen = a.DruckArt != kDruckBrief && a.DruckArt != kDruckQuerschnitt;
+    int bekannt = 0;
+    for (int n = 1; n <= kAbschnittAnzahl; ++n)
+        if (a.Projekt.Benutzt(n) && BekanntesSystem(a.Projekt, n)) ++bekannt;
+    if (mitBereichen && bekannt == 0)
+        for (int n = 1; n <= kAbschnittAnzahl; ++n)
+            if (a.Projekt.Benutzt(n))
+                BereichOhneSystemMelden(a.Projekt, n, "Das Dokument wurde nicht erstellt.");
     word.Connect();
     word.SetVisible(true);
     const std::string vorlagenDatei = a.Projekt.ProgrammOrdner + vorlage;
@@ -268,6 +277,9 @@ office::TWordDocument& DokumentErzeugen(office::TWordApplication& word, const TD
     }
     LeereAbsaetzeAmEndeEntfernen(dokument->Content());
     speichern();
+    // Made for the rest: the user learns which sections are missing and why.
+    if (mitBereichen && !bau.BereicheOhneSystem().empty() && rueckfragen.Warnung)
+        rueckfragen.Warnung(FehlendeBereicheText(a.Projekt, bau.BereicheOhneSystem()));
     return *dokument;
 }
 

@@ -235,7 +235,7 @@ void TForm1::MenueBauen() {
 
     Abschnitt1 = MenueEintrag(&root, "Abschnitt1", Key("#form1.menue:&Abschnitt#"));
     Erster1 = befehl(MenueEintrag(Abschnitt1, "Erster1", Key("#form1.menue:&Erster#")), &TForm1::Erst_er);
-    Zurueck1 = befehl(MenueEintrag(Abschnitt1, "Zurueck1", Key("#form1.menue:&Zurück#")), &TForm1::Zurueck);
+    Zurueck1 = befehl(MenueEintrag(Abschnitt1, "Zurueck1", Key("#form1.menue:Zu&rück#")), &TForm1::Zurueck);
     Vor1 = befehl(MenueEintrag(Abschnitt1, "Vor1", Key("#form1.menue:&Vor#")), &TForm1::vor);
     Letzter1 = befehl(MenueEintrag(Abschnitt1, "Letzter1", Key("#form1.menue:&Letzter#")), &TForm1::Letzter);
     MenueEintrag(Abschnitt1, "N31", "-");
@@ -256,7 +256,7 @@ void TForm1::MenueBauen() {
     MenueEintrag(Abschnitt1, "N33", "-");
     Assistent1 =
         befehl(MenueEintrag(Abschnitt1, "Assistent1", Key("#form1.menue:&Assistent#")), &TForm1::AssistentClick);
-    Zubehoer1 = befehl(MenueEintrag(Abschnitt1, "Zubehoer1", Key("#form1.menue:&Zubehör#")), &TForm1::ZubehoerClick);
+    Zubehoer1 = befehl(MenueEintrag(Abschnitt1, "Zubehoer1", Key("#form1.menue:Zu&behör#")), &TForm1::ZubehoerClick);
     Montage1 = befehl(MenueEintrag(Abschnitt1, "Montage1", Key("#form1.menue:&Montage#")), &TForm1::Montage1Click);
     Sonderteile1 = befehl(MenueEintrag(Abschnitt1, "Sonderteile1", Key("#form1.menue:Sonder&teile#")),
                           &TForm1::Sonderteile1Click);
@@ -285,7 +285,7 @@ void TForm1::MenueBauen() {
     VORODatenbank1 = befehl(MenueEintrag(Berechnung1, "VORODatenbank1", Key("#form1.menue:&VORO-Datenbank#")),
                             &TForm1::VORODatenbankclick);
     VOROBescheinigung1 =
-        MenueEintrag(Berechnung1, "VOROBescheinigung1", Key("#form1.menue:&VORO-Bescheinigung#"));
+        MenueEintrag(Berechnung1, "VOROBescheinigung1", Key("#form1.menue:VORO-&Bescheinigung#"));
     DokumentEintrag(VOROBescheinigung1, "TAFDrucken1", "#form1.menue:&Drucken#", B::Bescheinigung, true);
     DokumentEintrag(VOROBescheinigung1, "tafAnzeigen1", "#form1.menue:&Anzeigen#", B::Bescheinigung, false);
     Werkhelfer1 = befehl(MenueEintrag(Berechnung1, "Werkhelfer1", Key("#form1.menue:&Werk Helfer#")),
@@ -317,7 +317,7 @@ void TForm1::MenueBauen() {
     Fragezeichen1 = MenueEintrag(&root, "Fragezeichen1", "?");
     Handbuch1 = befehl(MenueEintrag(Fragezeichen1, "Handbuch1", Key("#form1.menue:&Handbuch#")),
                        &TForm1::Handbuch1Click);
-    Hinweise1 = befehl(MenueEintrag(Fragezeichen1, "Hinweise1", Key("#form1.menue:&Hinweise#")),
+    Hinweise1 = befehl(MenueEintrag(Fragezeichen1, "Hinweise1", Key("#form1.menue:Hin&weise#")),
                        &TForm1::HinweiseClick);
     Info1 = befehl(MenueEintrag(Fragezeichen1, "Info1", Key("#form1.menue:&Info#")), &TForm1::BeiFragenClick);
 }
@@ -429,8 +429,9 @@ void TForm1::SteuerelementeBauen() {
         b->SetCaption(Key(key));
         return b;
     };
-    NeuerKundeButton = startKnopf("NeuerKundeButton", "#form1.menue:&Neuen Kunden anlegen#", 110);
-    KundenSuchenButton = startKnopf("KundenSuchenButton", "#form1.menue:&Suchen Kunden / BVH#", 354);
+    // Alt+N and Alt+S belong to the section buttons beside them.
+    NeuerKundeButton = startKnopf("NeuerKundeButton", "#form1.button:Neuen Kunden an&legen#", 110);
+    KundenSuchenButton = startKnopf("KundenSuchenButton", "#form1.button:S&uchen Kunden / BVH#", 354);
     NeuerKundeButton->OnClick = [this](vcl::TObject*) { Befehl([this] { Neu1Click(); }); };
     KundenSuchenButton->OnClick = [this](vcl::TObject*) { Befehl([this] { SuchenClick(); }); };
 

@@ -159,7 +159,7 @@ TForm2::TForm2(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     };
     Button5 = knopf(kunde, "Button5", Key("#form2.button:&Konditionen#"), 8, 270);
     Button5->OnClick = [this](vcl::TObject*) { ArtgrpClick(); };
-    FButton = knopf(kunde, "FButton", Key("#form2.button:&Kedo#"), 116, 270);
+    FButton = knopf(kunde, "FButton", Key("#form2.button:K&edo#"), 116, 270);
     FButton->OnClick = [this](vcl::TObject*) { VaroKedoButtonClick(); };
     FButton->Hide();
     Button3 = knopf(this, "Button3", Key("#form10.button:&Ok#"), 200, 378);

@@ -7,6 +7,7 @@
 #include "pricetool/main/working_tables.h"
 
 #include "platform/rtl/files.h"
+#include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/dialogs.h"
 
@@ -126,10 +127,23 @@ void TForm1::AbschnittLaden() {
         LabelNennweite->SetCaption("");
         return;
     }
+    AktSystem = rtl::StrToIntDef(rtl::Trim(satz.SystemNr), 0);
+    AktNennweite = rtl::StrToIntDef(rtl::Trim(satz.DnIndex), 0);
+    const std::string dn = rtl::Trim(NennweiteText(AktSystem, AktNennweite));
+    if (dn.empty() || dn == "X") {
+        // A project of another price list or a damaged file: this price list has no table
+        // for the section. Nothing of it can be shown or typed; its stored positions stay,
+        // since the section is not loaded, and the system label says why the grid is empty.
+        // Walking the sections (the surcharge total does at every opening of the file
+        // menu) passes it without a word.
+        DBGrid1->Hide();
+        AnzeigeLeeren();
+        LabelSystem->SetCaption("nicht in der Preisliste");
+        LabelNennweite->SetCaption("");
+        return;
+    }
     DBGrid1->Show();
     Table1.Close();
-    AktSystem = rtl::StrToInt(satz.SystemNr);
-    AktNennweite = rtl::StrToInt(satz.DnIndex);
     ArbeitstabelleErneuern(AktSystem, AktNennweite);
     TabelleBinden(ArbeitsTabelle(AktSystem, AktNennweite));
     Table1.Open();

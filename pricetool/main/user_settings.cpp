@@ -132,7 +132,7 @@ TForm7::TForm7(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     EKPreise->OnClick = [this](vcl::TObject*) { EKPreiseClick(); };
     Liefernachweis = knopf("Liefernachweis", Key("#form1.menue:&Liefernachweis#"), 146, 330);
     Liefernachweis->OnClick = [this](vcl::TObject*) { LiefernachweisClick(); };
-    Ordneroptionen = knopf("Ordneroptionen", Key("#form7.button:&Ordneroptionen#"), 284, 330);
+    Ordneroptionen = knopf("Ordneroptionen", Key("#form7.button:O&rdneroptionen#"), 284, 330);
     Ordneroptionen->OnClick = [this](vcl::TObject*) { OrdnerEInstellungen(); };
     OkButton = knopf("OkButton", Key("#form10.button:&Ok#"), 146, 380);
     OkButton->SetDefault(true);

@@ -76,7 +76,7 @@ TEST_F(Start, BuildsTheMainWindowWithItsTranslatedTextsAndEmptyState) {
     EXPECT_EQ(f->Caption(), "Varo Kalkulation");
     EXPECT_EQ(f->Beenden1->Caption(), "&Beenden");
     EXPECT_EQ(f->KundenSchliessen1->Caption(), Key("Kundendatei schl&ießen"));
-    EXPECT_EQ(f->NeuerKundeButton->Caption(), "&Neuen Kunden anlegen");
+    EXPECT_EQ(f->NeuerKundeButton->Caption(), "Neuen Kunden an&legen");
     EXPECT_EQ(f->DBGrid1->Cells(0, 0), "Position");
     EXPECT_EQ(f->DBGrid1->Cells(3, 0), "Artikelnr.");
     EXPECT_EQ(f->DBGrid1->Cells(6, 0), ""); // emptied until the conditions are shown

@@ -3,7 +3,10 @@
 // into a chimney.
 #include "pricetool/main/ofenix_handoff.h"
 
+#include "app/command_line.h"
+#include "app/offer_interfaces.h"
 #include "components/section_lengths.h"
+#include "model/project_files.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/exchange_project.h"
 
@@ -64,6 +67,49 @@ TEST_F(BeideSeiten, OfenixImportsTheAddressesAndTheProjectKeysOfTheRequest) {
     EXPECT_EQ(a.SubAdresse[1].Item[1].Text, "VORO");
     EXPECT_EQ(a.SubAdresse[1].Item[2].Text, "Hans Feger");
     EXPECT_EQ(a.SubAdresse[1].Item[5].Text, "89075 Ulm");
+}
+
+// The project handed over before holds the addresses of then; the request of now names
+// each line, empty ones too, and Ofenix shows the addresses as Tarifo sends them: no
+// earlier second line under a new name, no new town behind the old postcode.
+TEST_F(BeideSeiten, AHandOverReplacesTheAddressesOfTheProjectOpenedWithIt) {
+    const std::string projekt = root + "/Meier.ofp";
+    ofenix::TAdrE& a = ofenix::EDaten->AdrE;
+    for (int b = 1; b <= 2; ++b)
+        for (int i = 1; i <= 5; ++i) a.SubAdresse[b].Item[i].Text = "alt " + std::to_string(i);
+    a.SubAdresse[1].Item[11].Text = "0731 1234";
+    ASSERT_TRUE(ofenix::f_DateiSpeichern(projekt, ofenix::DateiArtProjektSpeichern, false));
+    for (int b = 1; b <= 2; ++b)
+        for (int i = 1; i <= 5; ++i) a.SubAdresse[b].Item[i].Text.clear();
+
+    satz.Zeilen[5].clear();          // no second name line
+    satz.Zeilen[6].clear();          // no street
+    satz.Zeilen[7] = "      Ulm";    // a town without postcode
+    satz.Zeilen[11] = "Haus B";
+    satz.Zeilen[13] = rtl::FromUtf8("Flurstück 12"); // no postcode: neither goes over
+    tarifo::AnfrageSchreiben(datei, satz, projekt, false, nullptr);
+    for (std::string& x : ofenix::Parameter) x.clear();
+    ofenix::Parameter[1] = "VARO";
+    ofenix::Parameter[2] = datei;
+    ofenix::Parameter[3] = projekt;
+    ofenix::ParameterAnzahl = 3;
+    ASSERT_TRUE(ofenix::f_SchnittstelleImportieren());
+
+    const auto& empf = a.SubAdresse[1].Item;
+    EXPECT_EQ(empf[1].Text, "Familie Muster");
+    EXPECT_EQ(empf[2].Text, "");
+    EXPECT_EQ(empf[3].Text, "");
+    EXPECT_EQ(empf[4].Text, "");
+    EXPECT_EQ(empf[5].Text, "Ulm");
+    // The postal lines come whole; the telephone line, which the request does not carry,
+    // stays with the project.
+    EXPECT_EQ(empf[11].Text, "0731 1234");
+    const auto& ort = a.SubAdresse[2].Item;
+    EXPECT_EQ(ort[1].Text, "Neubau EFH");
+    EXPECT_EQ(ort[2].Text, "Haus B");
+    EXPECT_EQ(ort[4].Text, "Am Hang 3");
+    EXPECT_EQ(ort[5].Text, "");
+    EXPECT_EQ(a.Sachbearbeiter.Text, "Frau Meier");
 }
 
 TEST_F(BeideSeiten, TarifoTakesOfenixsResultIntoAChimney) {

@@ -14,7 +14,9 @@
 #include "pricetool/main/settings_file.h"
 
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/paths.h"
 
+#include <functional>
 #include <regex>
 
 using namespace tarifo;
@@ -104,8 +106,21 @@ TEST(Bestellung, TheArticleLineAndTheBCListOfASmallProject) {
                                     "",
                                     "",
                                     ""}));
+    // A width the price list lacks: no order short of the section, which is named.
     TProjektSicht kaputt = p;
     kaputt.Abschnitte[3].DnIndex = "7";
+    for (const auto& machen : std::vector<std::function<void()>>{[&] { BestellPositionen(kaputt); },
+                                                                 [&] { BCListeText(kaputt); }}) {
+        try {
+            machen();
+            ADD_FAILURE() << "made";
+        } catch (const EBereichOhneSystem& e) {
+            EXPECT_NE(std::string(e.what()).find(A("\"Außenwand\" (Nr. 3)")), std::string::npos) << e.what();
+        }
+    }
+    // A width it has whose working table is missing.
+    kaputt.Abschnitte[3].DnIndex = "1";
+    rtl::DeleteFile(rtl::ResolvePath(ordner + ArbeitsTabelle(6, 1)));
     EXPECT_THROW(BestellPositionen(kaputt), db::EDatabaseError);
     Aufraeumen();
 }

@@ -95,6 +95,22 @@ TEST_F(FotoberichtFenster, TheArticlesWithAQuantityAreShownWithTheirPictures) {
                 break;
             }
     }
+    // A section of a width this price list lacks: the section is named, no list is made.
+    {
+        TAbschnittSatz& satz = f->Abschnitte[f->AktAbschnitt + 1];
+        const std::string weite = satz.DnIndex;
+        satz.DnIndex = "7";
+        bool gezeigt = false;
+        vorschau = [&](TForm29&) { gezeigt = true; };
+        f->V25->Click();
+        EXPECT_FALSE(gezeigt);
+        ASSERT_EQ(texte.size(), 1u);
+        EXPECT_EQ(texte[0].rfind("Der Bereich \"" + rtl::Trim(satz.Name) + "\" (Nr. 1) hat ein System", 0), 0u)
+            << texte[0];
+        texte.clear();
+        vorschau = nullptr;
+        satz.DnIndex = weite;
+    }
     const std::vector<TFotoPosten> p = FotoPostenLesen(ordner, "write_1_1.DBF");
     ASSERT_EQ(p.size(), 4u);
     EXPECT_EQ(p[0].Text1, Ansi("2,00 Längenelement 1000 mm"));

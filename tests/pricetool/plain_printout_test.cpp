@@ -198,6 +198,53 @@ TEST(DruckZulassung, TheFirstLineOfTheKeyCounts) {
     EXPECT_EQ(AngebotsVariante(true, false), TDruckVariante::B);
 }
 
+// A project of another price list or a damaged file: a section whose system or width this
+// price list lacks is left out, the rest printed and the section reported; with no
+// section left there is no printout, and the message names the section.
+TEST_F(Druck, ASectionOfASystemThisPriceListLacksIsLeftOutAndNamed) {
+    // System 25 and width 7 of system 6 are slots the sample price list leaves empty.
+    ASSERT_EQ(projekt.Systeme[25].DN[1], "X");
+    ASSERT_EQ(rtl::Trim(projekt.Systeme[6].DN[7]), "X");
+    const struct {
+        const char* system;
+        const char* weite;
+    } faelle[] = {{"99", "2"}, {"", "2"}, {"sechs", "2"}, {"25", "1"}, {"6", "7"}, {"6", "0"}, {"6", "20"}, {"6", ""}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.system) + "/" + f.weite);
+        TProjektSicht p = projekt;
+        p.Abschnitte[3].SystemNr = f.system;
+        p.Abschnitte[3].DnIndex = f.weite;
+        std::vector<int> ohne;
+        const std::vector<std::string> z = Zeilen(AngebotText(p, Angaben(), &ohne));
+        EXPECT_EQ(ohne, std::vector<int>{3});
+        const std::string text = FehlendeBereicheText(p, ohne);
+        EXPECT_NE(text.find(A("\"Außenwand\" (Nr. 3)")), std::string::npos) << text;
+        EXPECT_EQ(std::count(z.begin(), z.end(), A("Außenwand")), 0);
+        EXPECT_EQ(std::count(z.begin(), z.end(), A("Schornstein Küche")), 1);
+        // Section 1 alone: 180, less 5 % = 171, plus LZ/TZ 4 = 175, VAT 19 % = 33,25.
+        for (const std::string& zeile :
+             {"Summe      (  180,00 EUR):" + B(46) + "* EUR    180,00",
+              "Endbetrag -  5,00 %  Objektrabatt" + B(41) + "EUR    171,00",
+              "19,00 % Mwst             :" + B(48) + "EUR     33,25",
+              "Endbetrag  (  208,25 EUR):" + B(48) + "EUR    208,25"})
+            EXPECT_EQ(std::count(z.begin(), z.end(), zeile), 1) << zeile;
+        // The purchase prices too.
+        std::vector<int> ohneEinkauf;
+        const std::string einkauf = EinkaufspreiseText(p, Angaben(), {}, nullptr, &ohneEinkauf);
+        EXPECT_EQ(ohneEinkauf, std::vector<int>{3});
+        EXPECT_EQ(einkauf.find(A("Außenwand")), std::string::npos);
+    }
+    TProjektSicht keiner = projekt;
+    keiner.Abschnitte[1].SystemNr = "25";
+    keiner.Abschnitte[3].DnIndex = "7";
+    try {
+        AngebotText(keiner, Angaben());
+        ADD_FAILURE() << "printed";
+    } catch (const EBereichOhneSystem& e) {
+        EXPECT_NE(std::string(e.what()).find(A("\"Schornstein Küche\" (Nr. 1)")), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(Druck, MalformedInputsStopThePrintout) {
     const struct {
         const char* was;
@@ -208,7 +255,6 @@ TEST_F(Druck, MalformedInputsStopThePrintout) {
         {"VAT", [](TProjektSicht&, TDruckAngaben& a) { a.Mwst = "19%"; }},
         {"object discount", [](TProjektSicht&, TDruckAngaben& a) { a.ObjektRabatt = "x"; }},
         {"LZ/TZ", [](TProjektSicht&, TDruckAngaben& a) { a.LzTz = ""; }},
-        {"system", [](TProjektSicht& p, TDruckAngaben&) { p.Abschnitte[3].SystemNr = "99"; }},
     };
     for (const auto& f : faelle) {
         TProjektSicht p = projekt;

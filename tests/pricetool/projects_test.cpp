@@ -547,6 +547,40 @@ TEST_F(Projekte, AnOldFileIsConvertedAndAnExistingNewOneIsNotReplacedUnasked) {
     EXPECT_EQ(AbschnittLesen(klx, 1).Name, "Altbau bearbeitet");
 }
 
+// A project of another price list: section 2 has a width this price list lacks (system 1
+// has three). Walking the sections (opening the file menu totals the surcharges) and
+// showing it give no error; the section shows nothing to type into, says why, and keeps
+// its stored positions.
+TEST_F(Projekte, ASectionOfAWidthThePriceListLacksShowsNothingAndKeepsItsPositions) {
+    TAbschnitte p = EinAbschnitt("Haus", "1", "1");
+    p[2] = p[1];
+    p[2].Name = "Anbau";
+    p[2].DnIndex = "7";
+    p[2].PosAnzahl = 1;
+    p[2].ArtId[1] = "110101";
+    p[2].Anzahl[1] = "3,00";
+    ProjektdateiSchreiben(projekte + "Fremd.klx", p);
+    f->OeffnenClick(projekte + "Fremd.klx");
+    ASSERT_EQ(f->ProjektDatei, projekte + "Fremd.klx");
+    texte.clear();
+    f->Datei1->Click();
+    EXPECT_TRUE(texte.empty()) << texte[0];
+    f->ListBox1->SetItemIndex(1);
+    f->ListBox1Click();
+    EXPECT_TRUE(texte.empty()) << texte[0];
+    EXPECT_EQ(f->LabelAbschnitt->Caption(), "2/10  Anbau");
+    EXPECT_FALSE(f->DBGrid1->Visible());
+    EXPECT_EQ(f->LabelSystem->Caption(), "nicht in der Preisliste");
+    f->Erst_er();
+    EXPECT_TRUE(f->DBGrid1->Visible());
+    EXPECT_EQ(f->LabelSystem->Caption(), "EW 0,6 mm");
+    const TAbschnittSatz anbau = Satz(2);
+    EXPECT_EQ(anbau.DnIndex, "7");
+    EXPECT_EQ(anbau.PosAnzahl, 1);
+    EXPECT_EQ(anbau.ArtId[1], "110101");
+    EXPECT_EQ(anbau.Anzahl[1], "3,00");
+}
+
 TEST_F(Projekte, FilesThatCannotBeOpenedLeaveTheOpenProjectAsItWas) {
     NeuesProjekt();
     const std::string offen = f->ProjektDatei;

@@ -160,7 +160,10 @@ TEST_F(Ausschreibung, MalformedInputsStopTheExportBeforeAnythingIsGathered) {
                      {"0", "2", "hat das System \"0\" gespeichert"},
                      {"", "2", "hat das System \"\" gespeichert"},
                      {"6", "20", "hat die Nennweite Nr. \"20\" des Systems \"DW\" gespeichert"},
-                     {"6", "x", "hat die Nennweite Nr. \"x\" des Systems \"DW\" gespeichert"}};
+                     {"6", "x", "hat die Nennweite Nr. \"x\" des Systems \"DW\" gespeichert"},
+                     // Numbers in range that this price list leaves without a width.
+                     {"6", "5", "hat die Nennweite Nr. \"5\" des Systems \"DW\" gespeichert"},
+                     {"25", "1", "hat die Nennweite Nr. \"1\" des Systems \"Tarvela Zubeh\xF6r\" gespeichert"}};
     for (const auto& u : unbekannt) {
         TProjektSicht p = projekt;
         p.Abschnitte[3].SystemNr = u.system;
@@ -175,8 +178,10 @@ TEST_F(Ausschreibung, MalformedInputsStopTheExportBeforeAnythingIsGathered) {
         }
     }
     {
+        // A width the system table has, without its table.
         TProjektSicht p = projekt;
-        p.Abschnitte[3].DnIndex = "5"; // a width without table
+        p.Abschnitte[3].DnIndex = "3";
+        rtl::DeleteFile(ordner + ArbeitsTabelle(6, 3));
         EXPECT_THROW(AusschreibungSammeln(p, kopf), db::EDatabaseError);
     }
     {

@@ -10,6 +10,7 @@
 
 #include "platform/rtf/text.h"
 #include "platform/rtl/stringlist.h"
+#include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 
 #include <cstdlib>
@@ -107,6 +108,55 @@ TEST_F(Dokumente, TheCompleteOfferListsEverySectionWithItsPricesAndTotals) {
     // A4, as the template sets it.
     EXPECT_EQ(d.dok.page.paperWidth, 11906);
     EXPECT_EQ(d.dok.page.paperHeight, 16838);
+}
+
+// A section whose system this price list lacks (system 25 has no width in the sample
+// table): every document with sections is made for the rest, the user told which section
+// is missing; the totals are those of the rest.
+TEST_F(Dokumente, ASectionOfASystemThisPriceListLacksIsLeftOutAndNamed) {
+    ASSERT_EQ(projekt.Systeme[25].DN[1], "X");
+    TAbschnittSatz fremd = Abschnitt(A("Fremdes System"), "25", "1", "0,00", {{"250101", "  4,00"}});
+    fremd.Zeilen = projekt.Abschnitte[2].Zeilen;
+    projekt.Abschnitte[2] = fremd;
+    projekt.Liste[2] = projekt.Abschnitte[2].Name;
+    for (const int art : {kDruckKomplettAngebot, kDruckKurzAngebot, kDruckAuftrag, kDruckLieferschein, kDruckLV}) {
+        SCOPED_TRACE(art);
+        warnungen.clear();
+        const TDokumentText d = Bauen(Angaben(art));
+        EXPECT_FALSE(d.Hat("{_")) << d.text;
+        EXPECT_FALSE(d.Hat("Fremdes System")) << d.text;
+        ASSERT_EQ(warnungen.size(), 1u);
+        EXPECT_NE(warnungen[0].find("\"Fremdes System\" (Nr. 2)"), std::string::npos) << warnungen[0];
+        if (art == kDruckKurzAngebot) continue;
+        // The blocks of the two other sections, each filled with its own heading.
+        EXPECT_EQ(d.Anzahl("Schornstein Küche"), 1);
+        EXPECT_EQ(d.Anzahl("Außenwand"), 1);
+    }
+    // 180 + 100, less 5 %, 19 % VAT, as without the section.
+    const TDokumentText d = Bauen(Angaben(kDruckKomplettAngebot));
+    EXPECT_EQ(d.Tabelle("Summe netto"), (TTabelleText{{"Summe netto", "", "€", "280,00"},
+                                                     {"abzüglich Objektrabatt", "5,00 %", "€", "266,00"},
+                                                     {"19,00 % Mehrwertsteuer", "€", "50,54"},
+                                                     {"Gesamtbetrag", "€", "316,54"},
+                                                     {"", "", ""}}));
+    // The letter carries no section and no note.
+    warnungen.clear();
+    Bauen(Angaben(kDruckBrief));
+    EXPECT_TRUE(warnungen.empty());
+
+    // Without a section left there is no document, and the message names a section.
+    for (int n : {1, 3})
+        projekt.Abschnitte[n].SystemNr = "25";
+    TDokumentAngaben a = Angaben(kDruckKomplettAngebot);
+    ASSERT_TRUE(rtl::DeleteFile(a.ProjektOrdner + a.DokumentDatei));
+    office::TWordApplication word;
+    try {
+        DokumentErzeugen(word, a, {});
+        ADD_FAILURE() << "built";
+    } catch (const EBereichOhneSystem& e) {
+        EXPECT_NE(rtf::FromAnsi(e.what()).find("\"Schornstein Küche\" (Nr. 1)"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(rtl::FileExists(a.ProjektOrdner + a.DokumentDatei));
 }
 
 TEST_F(Dokumente, TotalsDiscountsAndVatAsWorkedOutByHand) {

@@ -1,0 +1,179 @@
+// The Alt letters of every window of Tarifo, in German and in English: within one window
+// no two buttons, check boxes, radio buttons or menu-bar entries share a letter, and
+// within one menu no two entries do. Two controls on one letter make Alt give the focus
+// to one of them in turn instead of pressing it.
+#include "tarifo_fixture.h"
+
+#include "pricetool/config/config_windows.h"
+#include "pricetool/docs/docs_windows.h"
+#include "pricetool/main/main_form.h"
+#include "pricetool/main/program_start.h"
+
+#include "platform/vcl/menus.h"
+#include "platform/vcl/stdctrls.h"
+
+#include <map>
+#include <set>
+
+using namespace tarifo;
+using namespace tarifo_test;
+
+namespace {
+
+// The letter Alt reaches a caption by (upper case, cp1252); 0 without one. A menu-bar
+// entry without "&" is reached by its first letter.
+unsigned char Buchstabe(const std::string& caption, bool ersterBuchstabe = false) {
+    const auto gross = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) ? static_cast<unsigned char>(c - 0x20)
+                                                                               : c;
+    };
+    for (std::size_t k = 0; k + 1 < caption.size(); ++k) {
+        if (caption[k] != '&') continue;
+        if (caption[k + 1] == '&') {
+            ++k;
+            continue;
+        }
+        return gross(static_cast<unsigned char>(caption[k + 1]));
+    }
+    return ersterBuchstabe && !caption.empty() ? gross(static_cast<unsigned char>(caption[0])) : 0;
+}
+
+// Letter -> the captions that carry it, within one scope.
+using Belegung = std::map<unsigned char, std::vector<std::string>>;
+
+void Eintragen(Belegung& b, const std::string& caption, const std::string& wer, bool ersterBuchstabe = false) {
+    if (const unsigned char t = Buchstabe(caption, ersterBuchstabe)) b[t].push_back(wer + " \"" + caption + "\"");
+}
+
+void KnoepfeSammeln(vcl::TWinControl* w, Belegung& b) {
+    for (int i = 0; i < w->ControlCount(); ++i) {
+        vcl::TControl* c = w->Controls(i);
+        std::string caption;
+        if (auto* k = dynamic_cast<vcl::TButton*>(c)) caption = k->Caption();
+        else if (auto* k = dynamic_cast<vcl::TCheckBox*>(c)) caption = k->Caption();
+        else if (auto* k = dynamic_cast<vcl::TRadioButton*>(c)) caption = k->Caption();
+        Eintragen(b, caption, c->Name());
+        if (auto* u = dynamic_cast<vcl::TWinControl*>(c)) KnoepfeSammeln(u, b);
+    }
+}
+
+void Melden(const Belegung& b, const std::string& wo, std::vector<std::string>& doppelt) {
+    for (const auto& [t, wer] : b)
+        if (wer.size() > 1) {
+            std::string zeile = wo + " Alt+" + std::string(1, static_cast<char>(t)) + ":";
+            for (const std::string& w : wer)
+                zeile += " " + w;
+            doppelt.push_back(zeile);
+        }
+}
+
+void MenueSammeln(const vcl::TMenuItem& menue, const std::string& wo, std::vector<std::string>& doppelt) {
+    Belegung b;
+    for (int i = 0; i < menue.Count(); ++i) {
+        const vcl::TMenuItem* e = menue.Items(i);
+        if (e->IsLine() || !e->Visible()) continue;
+        Eintragen(b, e->Caption(), e->Name());
+        if (e->Count() > 0) MenueSammeln(*e, wo + " > " + e->Caption(), doppelt);
+    }
+    Melden(b, wo, doppelt);
+}
+
+// Every clash of one window as it is translated now.
+void FensterPruefen(vcl::TForm* f, const std::string& sprache, std::vector<std::string>& doppelt) {
+    const std::string wo = sprache + " " + f->Name();
+    Belegung b;
+    KnoepfeSammeln(f, b);
+    if (vcl::TMainMenu* m = f->Menu()) {
+        const vcl::TMenuItem& leiste = m->Items();
+        for (int i = 0; i < leiste.Count(); ++i)
+            if (leiste.Items(i)->Visible()) Eintragen(b, leiste.Items(i)->Caption(), leiste.Items(i)->Name(), true);
+        MenueSammeln(leiste, wo + " menu", doppelt);
+    }
+    for (int i = 0; i < f->ComponentCount(); ++i)
+        if (auto* p = dynamic_cast<vcl::TPopupMenu*>(f->Components(i)))
+            MenueSammeln(p->Items(), wo + " " + p->Name(), doppelt);
+    Melden(b, wo, doppelt);
+}
+
+// The program's language file with the English texts in the column Tarifo shows, so that
+// every window comes up in English through its own keys.
+void EnglischEinsetzen(const std::string& datei) {
+    const std::string alt = Lesen(datei);
+    std::size_t pos = 0;
+    const auto zahl = [&]() -> std::int32_t {
+        std::uint32_t n = 0;
+        for (int i = 0; i < 4; ++i)
+            n |= static_cast<std::uint32_t>(static_cast<unsigned char>(alt.at(pos + i))) << (8 * i);
+        pos += 4;
+        return static_cast<std::int32_t>(n);
+    };
+    const auto text = [&] {
+        const std::int32_t n = zahl();
+        std::string t = alt.substr(pos, static_cast<std::size_t>(n));
+        pos += static_cast<std::size_t>(n);
+        return t;
+    };
+    const std::int32_t anzahl = zahl();
+    std::vector<std::string> namen;
+    for (int i = 0; i < anzahl; ++i)
+        namen.push_back(text());
+    ASSERT_EQ(namen.size(), 3u);
+    ASSERT_EQ(namen[2], "English");
+    Sprachdatei neu(namen);
+    int zeilen = 0;
+    while (pos < alt.size()) {
+        std::vector<std::string> spalten;
+        for (int i = 0; i <= anzahl; ++i)
+            spalten.push_back(text());
+        spalten[2] = spalten[3];
+        neu.Zeile(spalten);
+        ++zeilen;
+    }
+    ASSERT_GT(zeilen, 300);
+    ASSERT_TRUE(rtl::WriteFileBytes(datei, neu.bytes));
+}
+
+class Tastenkuerzel : public ::testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        ordner = ProgrammOrdner();
+        antworten.Einsetzen();
+        // As the program's main wires them.
+        KonfiguratorFensterAnmelden();
+        DokumentFensterAnmelden();
+    }
+    void TearDown() override { Aufraeumen(); }
+    std::string ordner;
+    Antworten antworten;
+};
+
+} // namespace
+
+TEST_P(Tastenkuerzel, NoTwoControlsOfAWindowShareAnAltLetter) {
+    const std::string sprache = GetParam();
+    if (sprache == "en") EnglischEinsetzen(ordner + "custom.lng");
+    TForm1* haupt = TarifoStarten();
+    // The captions are those of the language (the main window's file menu).
+    EXPECT_EQ(haupt->Datei1->Caption(), sprache == "en" ? "&File" : "&Datei");
+
+    std::vector<std::string> doppelt;
+    std::size_t fenster = 0;
+    // Every window the program registers, not only the main window.
+    for (std::string_view klasse : kFensterReihenfolge) {
+        if (klasse != "TForm1" && !FensterArt(klasse)) continue;
+        vcl::TForm* f = Fenster(klasse);
+        ASSERT_NE(f, nullptr) << klasse;
+        ++fenster;
+        FensterPruefen(f, sprache, doppelt);
+    }
+    EXPECT_GT(fenster, 40u);
+    // The print menus show the offer of the text editor or the word-processor documents.
+    haupt->DruckMenueSchalten(true);
+    FensterPruefen(haupt, sprache + " (editor)", doppelt);
+    std::string liste;
+    for (const std::string& d : doppelt)
+        liste += d + "\n";
+    EXPECT_TRUE(doppelt.empty()) << liste;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, Tastenkuerzel, ::testing::Values("de", "en"));
