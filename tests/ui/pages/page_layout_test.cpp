@@ -66,5 +66,22 @@ TEST_F(SeitenText, TheConceptPageShowsTheWholeAirSupplyAndRouting) {
     }
 }
 
+// The number of levels reads whole: "10 Ebenen" is the longest entry of its list.
+TEST_F(SeitenText, TheConceptPageShowsTheWholeNumberOfLevels) {
+    P_KonzeptSeitenRegistrieren();
+    Tabelle();
+    TKonzepE& k = EDaten->KonzepE;
+    for (int ebenen : {1, 3, 10, 30}) {
+        SCOPED_TRACE(ebenen);
+        k.xAnzE.Nr = ebenen;
+        Zeigen(33);
+        TMV* feld = FeldZu(daten0, TWertRef(&k.xAnzE));
+        ASSERT_NE(feld, nullptr);
+        ASSERT_NE(feld->TextPanel(), nullptr);
+        EXPECT_EQ(feld->TextPanel()->Volltext, std::to_string(ebenen) + (ebenen == 1 ? " Ebene" : " Ebenen"));
+        EXPECT_EQ(feld->TextPanel()->Caption(), feld->TextPanel()->Volltext);
+    }
+}
+
 } // namespace
 } // namespace ofenix::testing
