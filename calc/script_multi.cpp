@@ -452,9 +452,13 @@ void TMehrfachSkript::Rueckstroemung(int art, int p) {
     const TWerzSumme& summe = BDaten->WerzSumme;
     for (int k = N; k >= 1; --k) {
         const double d = summe.D[k][p];
-        const std::array<std::string, 3> texte{
-            f_ZahlText(d), f_Kleiner(d, 0) ? f_ErgebnisText(2046) + "!" : f_ErgebnisText(2085),
-            "     " + (summe.F[k] != 0 ? f_TextJa() : f_TextNein())};
+        // A value the calculation did not reach ("?") is neither negative pressure nor
+        // back flow; the remark on the missing pressure balance says why.
+        const std::string druck = f_Undefiniert(d)   ? std::string()
+                                  : f_Kleiner(d, 0) ? f_ErgebnisText(2046) + "!"
+                                                    : f_ErgebnisText(2085);
+        const std::array<std::string, 3> texte{f_ZahlText(d), druck,
+                                               "     " + (summe.F[k] != 0 ? f_TextJa() : f_TextNein())};
         s.Add(P_ElementTexteZeile(f_SystemNummernText(k, f_WegElementNachWerz(k)), f_WerzAngeschlossen(k),
                                   texte, ErgebnisZustand[art], summe.DCode[k][p]));
     }
@@ -474,7 +478,7 @@ void TMehrfachSkript::Betriebsdruck(int art, int p) {
     const TWerzSumme& summe = BDaten->WerzSumme;
     for (int k = N; k >= 1; --k) {
         const double a = summe.A[k][p];
-        std::string bemerkung = f_ErgebnisText(2085);
+        std::string bemerkung = f_Undefiniert(a) ? std::string() : f_ErgebnisText(2085);
         if (f_Kleiner(a, 0))
             bemerkung = f_Kleiner(summe.B[k][p], 0) ? ueberschritten : f_ErgebnisText(2046) + "!";
         const std::array<std::string, 3> texte{f_ZahlText(a), bemerkung, std::string()};
@@ -542,19 +546,22 @@ void TMehrfachSkript::Bemerkungen() {
             P_ErgebnisBemerkung(92316, {0}, {f_ErgebnisSymbol(19060, false)}, false);
     }
     const TWerzSumme& summe = BDaten->WerzSumme;
-    const auto liste = [&](const rtl::Array<rtl::Array<std::int32_t, 1, 2>, 1, 30>& codes) {
+    // Only a value the calculation reached shows back flow or a pressure beyond the limit; an
+    // unreached one ("?") is named by the remark on the missing pressure balance instead.
+    const auto liste = [&](const rtl::Array<rtl::Array<std::int32_t, 1, 2>, 1, 30>& codes,
+                           const rtl::Array<TStufe, 1, 30>& werte) {
         std::string werz;
         for (int k = 1; k <= N; ++k)
-            if (codes[k][2] < 0) werz += f_ZahlZeichen(k);
+            if (codes[k][2] < 0 && !f_Undefiniert(werte[k][2])) werz += f_ZahlZeichen(k);
         return werz;
     };
     if (f_ErgebnisArt10Verfuegbar()) {
-        const std::string werz = liste(summe.DCode);
+        const std::string werz = liste(summe.DCode, summe.D);
         if (!werz.empty())
             P_ErgebnisBemerkung(werz.size() == 1 ? 92410 : 92412, {10, 11}, {f_NummernListeText(werz)}, true);
     }
     if (f_ErgebnisArt12Verfuegbar()) {
-        const std::string werz = liste(summe.BCode);
+        const std::string werz = liste(summe.BCode, summe.A);
         if (!werz.empty()) {
             std::string auswahl;
             P_Auswahl1265Text(auswahl);

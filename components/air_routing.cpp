@@ -61,8 +61,11 @@ void AllesVerwerfen() {
 
 } // namespace
 
-void P_AnlagenCodeBilden(TAuswahl& Luftfuehrung, std::string& AnlagenCode) {
-    TKonzepE& k = Konzept();
+namespace {
+
+// The system code and the routings it allows while the routing is r; changes nothing.
+std::string ErlaubteLuftfuehrungen(int r, std::string& AnlagenCode) {
+    const TKonzepE& k = Konzept();
     const int versorgung = k.Luftversorgung.Nr;
     std::string erlaubt;
     if (versorgung == 1) {
@@ -85,17 +88,28 @@ void P_AnlagenCodeBilden(TAuswahl& Luftfuehrung, std::string& AnlagenCode) {
 
     if (!f_MitVerbindungsstueck()) {
         AnlagenCode += 'V';
-        const int r = Luftfuehrung.Nr;
         if (versorgung == 2 && (r == 22 || r == 24)) erlaubt = "21";
         if (versorgung == 1 && r == 12) erlaubt = "11";
-        k.AnzWiE[1].Nr = 201;
     }
+    return erlaubt;
+}
+
+} // namespace
+
+void P_AnlagenCodeBilden(TAuswahl& Luftfuehrung, std::string& AnlagenCode) {
+    const std::string erlaubt = ErlaubteLuftfuehrungen(Luftfuehrung.Nr, AnlagenCode);
+    if (!f_MitVerbindungsstueck()) Konzept().AnzWiE[1].Nr = 201;
 
     if (!Enthalten(erlaubt, Luftfuehrung.Nr)) {
         Luftfuehrung.Nr = ErsteNummer(erlaubt);
         P_SchornsteinZonenAnteile();
         P_LuftfuehrungAnwenden();
     }
+}
+
+bool f_LuftfuehrungMoeglich(int Luftfuehrung) {
+    std::string code;
+    return Enthalten(ErlaubteLuftfuehrungen(Luftfuehrung, code), Luftfuehrung);
 }
 
 void P_LuftfuehrungAnwenden() {

@@ -11,6 +11,9 @@ namespace ofenix {
 
 // Builds the system code (the filter of the routing list) and restricts the routing.
 void P_AnlagenCodeBilden(TAuswahl& Luftfuehrung, std::string& AnlagenCode);
+// Whether the system as it stands keeps that routing: P_AnlagenCodeBilden would replace any
+// other, so the routing list offers only these.
+bool f_LuftfuehrungMoeglich(int Luftfuehrung);
 void P_LuftfuehrungAnwenden();
 int f_RingspaltMatStandard(int Abs); // 520 or 530
 void P_LuftfuehrungGeaendert();

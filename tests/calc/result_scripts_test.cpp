@@ -13,6 +13,7 @@
 #include "common/text_table.h"
 #include "common/undefined.h"
 #include "components/component_services.h"
+#include "components/calculation_variants.h"
 #include "model/calc_data.h"
 #include "model/common_data.h"
 #include "model/element_numbering.h"
@@ -627,6 +628,40 @@ TEST_F(MehrfachSkript, ZweiWaermeerzeuger) {
     const int t = Z(5).IndexOf("G;T91 2;;37;27;6;#1");
     ASSERT_GE(t, 0);
     EXPECT_EQ(Z(5).Strings(t + 1), "$AbschnittSing 2;G;T91 2;;37;27;6;#1");
+}
+
+// Two fan heat generators at positive pressure: the back-flow check is offered. Heat
+// generator 2 shows back flow (-3 Pa); for heat generator 1 the calculation reached no value
+// (no pressure balance in its variant). Its row must not call that negative pressure, and
+// the back-flow remark names only heat generator 2; the check stays not met for both.
+TEST_F(MehrfachSkript, AnUnreachedBackFlowValueIsNeitherNegativePressureNorBackFlow) {
+    for (int k = 1; k <= 2; ++k) {
+        EDaten->WerzE[k].PW[2].Wert = -50;
+        EDaten->WerzE[k].PW[1].Wert = -50;
+    }
+    ASSERT_TRUE(f_ErgebnisArt10Verfuegbar());
+    TWerzSumme& summe = BDaten->WerzSumme;
+    summe.D[1][2] = Undefiniert;
+    summe.DCode[1][2] = -1;
+    summe.D[2][2] = -3;
+    summe.DCode[2][2] = -1;
+    P_ErgebnisTexteMehrfach();
+
+    int unerreicht = 0, rueckstrom = 0;
+    for (const std::string& zeile : Zeilen(Z(10))) {
+        if (zeile.find(";?;") != std::string::npos) {
+            ++unerreicht;
+            EXPECT_EQ(zeile.find("T2085"), std::string::npos) << zeile;
+            EXPECT_EQ(zeile.find("T2046"), std::string::npos) << zeile;
+        }
+        if (zeile.find(";-3;T2046!;") != std::string::npos) ++rueckstrom;
+    }
+    EXPECT_EQ(unerreicht, 1);
+    EXPECT_EQ(rueckstrom, 1);
+    EXPECT_LT(ErgebnisZustand[10], 0);
+    EXPECT_TRUE(BemerkungDa(10, 92410));
+    EXPECT_EQ(BemerkungParameter(10, 92410), "2");
+    EXPECT_FALSE(BemerkungDa(10, 92412));
 }
 
 TEST_F(MehrfachSkript, NichtAngeschlossenerWaermeerzeuger) {

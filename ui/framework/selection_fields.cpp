@@ -100,6 +100,7 @@ void P_AuswahlListeFuellen(TMV& feld) {
         const bool trenner = (l && f_Gleich(x, -2)) || (art == 'R' && x == -999992);
         const bool marke = (l && f_Gleich(x, -3)) || (art == 'R' && x == -999993);
         bool gewollt = trenner || marke || f_WertImBereich(feld, x);
+        if (gewollt && !trenner && !marke && feld.NurAnbieten && !feld.NurAnbieten(x)) gewollt = false;
         if (herstellerFilter) gewollt = WertDienste().HerstellerListeEnthaelt(f_ZuGanzzahl(x));
         if (!gewollt && !rauteModus) continue;
         if ((loeschen && hatLoeschen) || (andere && hatAndere)) continue;

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace ofenix {
@@ -105,6 +106,9 @@ class TMV : public TzqMultiEdit {
     std::string FeldText;
     std::int32_t FeldNr = 0;
     std::string Filter;
+    // When set, the list offers only the codes it accepts; a page whose model allows a set of
+    // codes that no filter column expresses sets it after placing the field.
+    std::function<bool(double)> NurAnbieten;
     bool FeldSichtbar = false;
     // Records that receive the columns of a chosen catalogue line, in column order.
     rtl::Array<TWertRef, 0, 100> Verknuepfungen{};

@@ -35,6 +35,7 @@
 #include "ui/framework/page_state.h"
 #include "ui/framework/page_table.h"
 #include "ui/framework/value_commit.h"
+#include "ui/framework/value_field.h"
 #include "ui/framework/window_placement.h"
 #include "ui/pages/page_services.h"
 #include "ui/pages/picture_panels.h"
@@ -259,7 +260,8 @@ void P_KonzeptSeite(TzqForm* form) {
         if (!gruende.empty())
             P_SetzeButton(form, zeile - 4, RechterRand(form), "Warnung", Einzahl(996), {}, 82, 0, 0, true, 82,
                           false, 25, 25);
-        P_AuswahlFeld(form, zeile, spalte, "N.4", Tst[216], &k.xAnzE, 1, 30, {4010}, {4010},
+        // Six columns: four cut "10 Ebenen" to "10 Eben".
+        P_AuswahlFeld(form, zeile, spalte, "N.6", Tst[216], &k.xAnzE, 1, 30, {4010}, {4010},
                       P_EbenenAnzahlGeaendert, {}, {}, "", "", 0, "", true, {}, 0, false);
         for (int i = 1; i <= std::clamp<int>(k.xAnzE.Nr, 1, 30); ++i)
             if (f_AnzahlFeuerInEbene(i) == 1) k.AnzWiE[i].Nr = f_EbenenArtVorgabe() + 1;
@@ -298,6 +300,11 @@ void P_KonzeptSeite(TzqForm* form) {
     P_AuswahlFeld(form, zeile, spalte, "N.X2", Tst[1241], &k.Luftfuehrung, -1, Groesste,
                   {k.Luftversorgung.Nr == 2 ? 4141 : 4140}, {f_AuswahlListe4140()}, P_LuftfuehrungGeaendert,
                   {}, {}, "", "", 0, anlagenCode, true, {}, 0, false);
+    // The list's filter column alone would offer routings the system code then replaces
+    // silently; offer only those the system keeps.
+    for (int i = 1; i <= form->Felder.Benutzt; ++i)
+        if (TMV* feld = form->Felder[i]; feld && feld->Daten == TWertRef(&k.Luftfuehrung))
+            feld->NurAnbieten = [](double x) { return f_LuftfuehrungMoeglich(static_cast<int>(x)); };
     std::int32_t bildX = RechterRand(form) - 10;
     P_SeiteBildSetzen(form, bildX, luftZeile, FarbeFenster, true, Einzahl(1241),
                       f_LuftTextSchluessel(k.Luftfuehrung.Nr), 35, 35);

@@ -115,7 +115,9 @@ void P_SeiteWakListe(TzqForm* form) {
     for (int i = 1; i <= anzahl; ++i) {
         const std::int32_t anfang = zeile;
         std::int32_t feldZeile = anfang, textZeile = anfang;
-        P_ElementFeld(form, feldZeile, spalte, "3.8", Tst[1468], &z.WAKES[i], {2820}, P_WakZuordnungGeaendert, {}, 79,
+        // Column 3 as on the other element lists: the frame has moved spalte past its buttons,
+        // where the field and its button covered the description at column 14.
+        P_ElementFeld(form, feldZeile, 3, "3.8", Tst[1468], &z.WAKES[i], {2820}, P_WakZuordnungGeaendert, {}, 79,
                       true, i, "");
         P_TextMitNummer(form, textZeile, 14, f_WakText(i), i, true, 0);
         zeile = std::max({anfang + 72, feldZeile, textZeile});

@@ -638,8 +638,9 @@ void P_WerzRSSSeite(TzqForm* form) {
             } else if (r.AlterZetaDP.Nr == 3) {
                 P_LinkerUndRechterText(form, zeile, spalte, Tst[2298], Einzahl(599), true, 0);
                 P_Trennlinie(form, zeile, 1, true);
-                P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[1076], {6460}, {}, 69, "SB_Kennlinien",
-                             Tst[1076], true, 0);
+                // The row's caption names the button; its 26 pixels hold the glyph alone.
+                P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[1076], {6460}, {}, 69, "SB_Kennlinien", "",
+                             true, 0);
             }
         }
     }

@@ -320,8 +320,8 @@ void P_WerzAbgasWerteFelder(TzqForm* form, int n) {
     zeile = f_BlockOben(hoehe, zeile, 3.5);
     if (f_RechneNachTeil2()) {
         P_Trennlinie(form, zeile, 1, true);
-        P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[1076], {6500}, {}, 63, "SB_Kennlinien", Tst[1076],
-                     true, 0);
+        // The row's caption names the button; its 26 pixels hold the glyph alone.
+        P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[1076], {6500}, {}, 63, "SB_Kennlinien", "", true, 0);
     }
 }
 

@@ -177,7 +177,9 @@ void P_SeiteKnotenZuordnung(TzqForm* form) {
     for (int i = 1; i <= anzahl; ++i) {
         const std::int32_t anfang = zeile;
         std::int32_t feldZeile = anfang, textZeile = anfang;
-        P_ElementFeld(form, feldZeile, spalte, "3.8", Tst[1468], &z.KnoES[i], {2850}, P_KnotenSatzGeaendert, {}, 95,
+        // Column 3 as on the other element lists: the frame has moved spalte past its buttons,
+        // where the field and its button covered the description at column 14.
+        P_ElementFeld(form, feldZeile, 3, "3.8", Tst[1468], &z.KnoES[i], {2850}, P_KnotenSatzGeaendert, {}, 95,
                       true, i, "");
         P_TextMitNummer(form, textZeile, 14, f_KnotenSatzText(i), i, true, 0);
         zeile = std::max({anfang + 72, feldZeile, textZeile});

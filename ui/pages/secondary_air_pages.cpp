@@ -390,8 +390,8 @@ void P_SeiteNlv(TzqForm* form) {
     zeile = f_BlockOben(form ? form->InnenHoehe : 0, zeile, 5);
     P_Trennlinie(form, zeile, 1, true);
     zeile -= 4;
-    P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[1076], {4670}, {}, 45, "SB_Kennlinien", Tst[1076],
-                 true, 0);
+    // The row's caption names the button; its 26 pixels hold the glyph alone.
+    P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[1076], {4670}, {}, 45, "SB_Kennlinien", "", true, 0);
     if (f_Groesser(f_NlvAbsLaenge(), 0)) {
         zeile -= 6;
         const std::int32_t knopf = zeile;

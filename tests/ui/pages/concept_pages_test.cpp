@@ -10,11 +10,14 @@
 #include "components/outlet_and_fan.h"
 #include "components/system_concept.h"
 #include "model/element_numbering.h"
+#include "model/new_project.h"
 #include "model/shell_services.h"
 #include "platform/rtl/files.h"
 #include "tests/ui/pages/pages_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace ofenix::testing {
 namespace {
@@ -96,6 +99,48 @@ TEST_F(KonzeptSeiten, SeveralLevelsKeepOneChimneySubSection) {
     for (int i = 1; i <= EDaten->E2B.SManEN; ++i)
         elemente += EDaten->E2B.SManES[i].Text;
     EXPECT_EQ(static_cast<int>(elemente.size()), f_AnzahlSchoAbschnitte()) << elemente;
+}
+
+TEST_F(KonzeptSeiten, TheRoutingListOffersOnlyTheRoutingsTheSystemKeeps) {
+    // The routings a system keeps: room air 11 and 12; room-sealed with several levels only
+    // 21 and 22; one level with one appliance 21 to 26; one level of several appliances all
+    // but the outer-wall connection 25. A routing outside these would be replaced by the
+    // first allowed one without a word, so the list must not offer it. A chosen routing
+    // stays, except that a separate supply duct for a level of several appliances becomes
+    // the collecting piece's annular gap (23 -> 24), as the level's occupancy rules say.
+    struct Fall {
+        const char* name;
+        int versorgung, ebenen, belegung;
+        std::vector<double> angebot, danach;
+    };
+    const Fall faelle[] = {
+        {"room air", 1, 1, 0, {11, 12}, {11, 12}},
+        {"room-sealed, four levels", 2, 4, 0, {21, 22}, {21, 22}},
+        {"room-sealed, one appliance", 2, 1, 0, {21, 22, 23, 24, 25, 26}, {21, 22, 23, 24, 25, 26}},
+        {"room-sealed, cascade of three", 2, 1, 203, {21, 22, 23, 24, 26}, {21, 22, 24, 24, 26}},
+    };
+    for (const Fall& f : faelle) {
+        P_NeuesProjekt();
+        Zeigen(33);
+        if (f.ebenen != 1) ASSERT_TRUE(Waehlen(daten0, TWertRef(&K().xAnzE), f.ebenen)) << f.name;
+        if (f.belegung != 0) {
+            const std::int32_t alt = K().AnzWiE[1].Nr;
+            K().AnzWiE[1].Nr = f.belegung;
+            P_GeschossBelegungAendern(1, alt, f.belegung);
+        }
+        Zeigen(33);
+        if (K().Luftversorgung.Nr != f.versorgung)
+            ASSERT_TRUE(Waehlen(daten0, TWertRef(&K().Luftversorgung), f.versorgung)) << f.name;
+        Zeigen(33);
+        TMV* fuehrung = FeldZu(daten0, TWertRef(&K().Luftfuehrung));
+        ASSERT_NE(fuehrung, nullptr) << f.name;
+        EXPECT_EQ(Angebot(fuehrung), f.angebot) << f.name;
+        for (std::size_t i = 0; i < f.angebot.size() && i < f.danach.size(); ++i) {
+            ASSERT_TRUE(Waehlen(daten0, TWertRef(&K().Luftfuehrung), f.angebot[i])) << f.name;
+            Zeigen(33);
+            EXPECT_EQ(K().Luftfuehrung.Nr, static_cast<int>(f.danach[i])) << f.name << ", chosen " << f.angebot[i];
+        }
+    }
 }
 
 TEST_F(KonzeptSeiten, TheSecondMethodGivesEveryApplianceWithoutKindAGasBoiler) {

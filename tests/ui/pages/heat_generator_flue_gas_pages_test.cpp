@@ -13,6 +13,7 @@
 #include "components/load_stages.h"
 #include "model/category_texts.h"
 #include "model/designations.h"
+#include "model/element_numbering.h"
 #include "model/value_texts.h"
 #include "platform/rtl/files.h"
 #include "platform/vcl/testing.h"
@@ -487,6 +488,17 @@ TEST_F(WerzAbgasSeiten, TheNominalStageStandsInTheFieldColumnTheSmallestInTheSec
         EXPECT_EQ(posCode, f.posCode) << f.kategorie << " " << f.s;
         EXPECT_EQ(bezeichnung, f_TextEinzahl(Tst[f.s == 1 ? 1992 : f.posCode[4] == '0' ? 2148 : 1416]));
     }
+}
+
+// With the several-appliance method page 60 ends with the button row to the pressure curves:
+// its caption names it, and the 26-pixel button shows its whole text beside the glyph, or
+// only the glyph (it showed "K").
+TEST_F(WerzAbgasSeiten, TheCurvesButtonShowsNoCutText) {
+    Brennwertkessel();
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    ASSERT_TRUE(f_RechneNachTeil2());
+    Zeigen(60);
+    EXPECT_EQ(KnopfzeilenOhneAbgeschnittenenText(daten1, "SB_Kennlinien"), 1);
 }
 
 } // namespace

@@ -6,9 +6,13 @@
 #include "ui/framework/field_controls.h"
 #include "ui/framework/field_lists.h"
 #include "ui/pages/concept_pages.h"
+#include "ui/pages/downstream_component_pages.h"
 #include "ui/pages/heat_generator_pages.h"
+#include "ui/pages/junction_pages.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace ofenix::testing {
 namespace {
@@ -63,6 +67,56 @@ TEST_F(SeitenText, TheConceptPageShowsTheWholeAirSupplyAndRouting) {
             EXPECT_FALSE(feld->TextPanel()->Volltext.empty());
             EXPECT_EQ(feld->TextPanel()->Caption(), feld->TextPanel()->Volltext);
         }
+    }
+}
+
+// The number of levels reads whole: "10 Ebenen" is the longest entry of its list.
+TEST_F(SeitenText, TheConceptPageShowsTheWholeNumberOfLevels) {
+    P_KonzeptSeitenRegistrieren();
+    Tabelle();
+    TKonzepE& k = EDaten->KonzepE;
+    for (int ebenen : {1, 3, 10, 30}) {
+        SCOPED_TRACE(ebenen);
+        k.xAnzE.Nr = ebenen;
+        Zeigen(33);
+        TMV* feld = FeldZu(daten0, TWertRef(&k.xAnzE));
+        ASSERT_NE(feld, nullptr);
+        ASSERT_NE(feld->TextPanel(), nullptr);
+        EXPECT_EQ(feld->TextPanel()->Volltext, std::to_string(ebenen) + (ebenen == 1 ? " Ebene" : " Ebenen"));
+        EXPECT_EQ(feld->TextPanel()->Caption(), feld->TextPanel()->Volltext);
+    }
+}
+
+// The element lists of heat generators, flue dampers and entries: the record field with its
+// window button ends before the record's description, on every list at the same place.
+TEST_F(SeitenText, TheElementListsKeepTheRecordFieldClearOfItsDescription) {
+    P_WaermeerzeugerSeitenRegistrieren();
+    P_WakSeitenRegistrieren();
+    P_KnotenSeitenRegistrieren();
+    Tabelle();
+    int links = -1;
+    for (int seite : {57, 78, 94}) {
+        SCOPED_TRACE(seite);
+        Zeigen(seite);
+        int felder = 0;
+        for (TMV* feld : Felder(liste)) {
+            if (feld->Feldart() != 'E' || !feld->FeldSichtbar) continue;
+            ++felder;
+            // The window button stands right of the field: where it ends, the field ends.
+            const vcl::TControl* knopf = feld->WinKnopf();
+            ASSERT_NE(knopf, nullptr);
+            const int ende = knopf->Left() + knopf->Width();
+            if (links < 0) links = knopf->Left();
+            EXPECT_EQ(knopf->Left(), links);
+            for (int i = 1; i <= liste->Texte.Benutzt; ++i) {
+                const auto* t = liste->Texte[i];
+                if (!t->Visible() || t->Caption().empty()) continue;
+                if (t->Top() + t->Height() <= knopf->Top() || t->Top() >= knopf->Top() + knopf->Height()) continue;
+                if (t->Left() < knopf->Left()) continue; // the caption left of the field
+                EXPECT_GE(t->Left(), ende) << t->Caption();
+            }
+        }
+        EXPECT_GT(felder, 0);
     }
 }
 

@@ -254,4 +254,22 @@ inline int TexteImFenster(TzqForm* form) {
     return texte;
 }
 
+// The visible button rows with that glyph; each shows its whole text beside the glyph, or
+// the glyph alone.
+inline int KnopfzeilenOhneAbgeschnittenenText(TzqForm* form, const std::string& bild) {
+    int knoepfe = 0;
+    for (int i = 1; i <= form->Felder.Benutzt; ++i) {
+        TMV* feld = form->Felder[i];
+        if (feld->Feldart() != 'B' || feld->Bild != bild || !feld->FeldSichtbar) continue;
+        ++knoepfe;
+        vcl::TSpeedButton* knopf = feld->Knopf();
+        EXPECT_NE(knopf, nullptr);
+        if (!knopf || knopf->Caption().empty()) continue;
+        vcl::TCanvas& canvas = form->Canvas();
+        canvas.Font().Assign(knopf->Font());
+        EXPECT_LE(canvas.TextWidth(knopf->Caption()) + knopf->Glyph().Width(), knopf->Width()) << knopf->Caption();
+    }
+    return knoepfe;
+}
+
 } // namespace ofenix::testing

@@ -33,6 +33,16 @@ class NlvSeiten : public EingabeSeitenTest {
     static TKonzepE& K() { return EDaten->KonzepE; }
 };
 
+// The device's page ends with the button row to its curve: the 26-pixel button showed "K"
+// of its text; the row's caption names it.
+TEST_F(NlvSeiten, TheCurveButtonShowsNoCutText) {
+    K().NLVVorh.Wert = 2;
+    K().NLV.EinbauOrt.Nr = 1;
+    Zeigen(44);
+    ASSERT_NE(AktDatenForm, nullptr);
+    EXPECT_EQ(KnopfzeilenOhneAbgeschnittenenText(AktDatenForm, "SB_Kennlinien"), 1);
+}
+
 TEST_F(NlvSeiten, PagesBuildAndPlacingTheDeviceShowsPositionAndProduct) {
     ASSERT_TRUE(f_NlvSeiteMoeglich());
     Zeigen(44);
