@@ -3,10 +3,11 @@
 // same stage, the fewest heat generators whose operation differs), else as the iteration
 // starts (nominal flows, a tenth for those out of operation). From there all iterated mass
 // flows move together: Newton (Gauss-Newton) steps on the pressure balances of the heat
-// generators' chains, the slopes first taken from the pressure terms of the segments each
-// pair of chains shares and the heat generators' curves, corrected along every step
-// (Broyden), and taken by walking the network once per heat generator where a step does not
-// pay. Every step is cut back along its line until the sum of squares of the balances falls
+// generators' chains, the slopes taken from the pressure terms (the losses of the segments
+// each pair of chains shares, the draught their warmer or cooler gas adds downstream of a
+// junction, the heat generators' curves), corrected along every step (Broyden), and taken by
+// walking the network once per heat generator whose gas runs back or rests where a step does
+// not pay. Every step is cut back along its line until the sum of squares of the balances falls
 // (Armijo), so the steps never climb; where even the slopes by differences give no falling
 // step, damping turns it towards the steepest descent (Levenberg-Marquardt). A minimum of
 // the sum of squares that is no balance is left once more by rounds that balance each heat
@@ -25,10 +26,15 @@ namespace ofenix {
 // Further walks of the network the step control made (for the slopes), counted for the bench.
 extern long AbgleichGaenge;
 
-// Before the first step of system V; Warm: from the nearest system solved, where there is one.
-void P_AbgleichBeginnen(int V, bool Warm);
+// Before the first step of system V; Warm: from the nearest system solved, where there is one;
+// Vorsichtig: every slope taken again is taken by walking the network.
+void P_AbgleichBeginnen(int V, bool Warm, bool Vorsichtig = false);
 // The system started from another system's balance.
 bool f_AbgleichWarm();
+// The steps ended without a balance, and a start afresh may still find one: the system had
+// started from another's balance, or slopes from the pressure terms stood for slopes by
+// walking the network, and no shortfall was shown.
+bool f_AbgleichNochmal();
 // After the last step of system V: a balance reached is kept as a start for the systems of
 // the run still to come.
 void P_AbgleichBeenden(int V, bool Konvergiert);

@@ -255,11 +255,12 @@ void P_NetzLoesen(int V) {
             }
         } while (!fertig && Iterationsschritt <= SchritteMax && !blk.NLV.Abbruch);
         // Started from another system's balance and found none: once more from the iteration's
-        // own start, so that such a start never loses a balance the plain one finds.
-        if (!teil1 && !fertig && f_AbgleichWarm()) {
+        // own start, so that such a start never loses a balance the plain one finds. Found none
+        // where slopes from the pressure terms stood for walks: once more with walks alone.
+        if (!teil1 && !fertig && f_AbgleichNochmal()) {
             nochmal = true;
             Iterationsschritt = 0;
-            P_AbgleichBeginnen(V, false);
+            P_AbgleichBeginnen(V, false, !f_AbgleichWarm());
         }
     }
 
