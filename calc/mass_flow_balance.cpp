@@ -322,7 +322,8 @@ void SteigungenSchaetzen(int V, const TVektor& u) {
 // heat generator whose gas runs forward along its whole chain, by a walk from u for every
 // other (gas run back, or a heat generator out of operation near rest): there the balance
 // bends and jumps with the direction of flow, which no slope of a state shows.
-void SteigungenDifferenzen(int V, const std::function<void()>& Gehen, const TVektor& u, const TVektor& F) {
+void SteigungenDifferenzen(int V, const std::function<void()>& Gehen, const TVektor& u, const TVektor& F,
+                           bool Alle = false) {
     A.UPlan = u;
     A.Geplant = true;
     Gehen();
@@ -330,7 +331,7 @@ void SteigungenDifferenzen(int V, const std::function<void()>& Gehen, const TVek
     SteigungenSchaetzen(V, u);
     const TBSystem& blk = BDaten->Block[V];
     for (int k = 0; k < A.N; ++k) {
-        bool geschaetzt = !A.Vorsichtig && A.Einzeln == 0 && u[k] > VorwaertsAb;
+        bool geschaetzt = !Alle && !A.Vorsichtig && A.Einzeln == 0 && u[k] > VorwaertsAb;
         for (int i : A.Kette[k])
             geschaetzt = geschaetzt && blk.Seg[A.Stellen[i].Segment].Massenstrom > 0;
         A.Geschaetzt = A.Geschaetzt || geschaetzt;
@@ -1228,6 +1229,29 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
         return;
     }
     Planen();
+}
+
+TSteigungen f_SteigungenVergleichen(int V, const std::function<void()>& Gehen) {
+    P_AbgleichBeginnen(V, false);
+    const TBSystem& blk = BDaten->Block[V];
+    TVektor u{}, F{};
+    for (int i = 0; i < A.N; ++i)
+        u[i] = blk.Iter[A.Feuer[i]].Massenstrom / A.Nenn[i];
+    PlanGehen(V, Gehen, u, F);
+    SteigungenSchaetzen(V, u);
+    TSteigungen s;
+    s.N = A.N;
+    for (int i = 0; i < A.N; ++i) {
+        s.Feuer.push_back(A.Feuer[i]);
+        for (int j = 0; j < A.N; ++j)
+            s.Geschaetzt.push_back(A.J[i][j]);
+    }
+    SteigungenDifferenzen(V, Gehen, u, F, true);
+    for (int i = 0; i < A.N; ++i)
+        for (int j = 0; j < A.N; ++j)
+            s.Gegangen.push_back(A.J[i][j]);
+    PlanGehen(V, Gehen, u, F);
+    return s;
 }
 
 } // namespace ofenix

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace ofenix {
 
@@ -53,5 +54,16 @@ bool f_AbgleichOhneGleichgewicht();
 int f_AbgleichOhneGleichgewichtNachgewiesen();
 // The same, kept per system V of the run once it ended.
 int f_OhneGleichgewichtNachgewiesen(int V);
+
+// For the bench and tests: the slopes of the balances of system V against the load ratios of
+// its iterated heat generators at their present flows, from the pressure terms (Geschaetzt)
+// and by walking the network (Gehen, one walk) once per heat generator (Gegangen), row by
+// row; the walk at the present flows is repeated at the end.
+struct TSteigungen {
+    int N = 0;
+    std::vector<int> Feuer;
+    std::vector<double> Geschaetzt, Gegangen;
+};
+TSteigungen f_SteigungenVergleichen(int V, const std::function<void()>& Gehen);
 
 } // namespace ofenix
