@@ -522,11 +522,21 @@ bool SekantenRunden(int V, const std::function<void()>& Gehen) {
                 u = t;
                 F = Ft;
             }
+            // Every balance holds at the state just walked: the rest of the round would only
+            // move what holds.
+            if (groesstes(F) <= Grenze) break;
         }
     }
     BasisSetzen(u, F, Quadratsumme(F, N));
     A.Fortschritt = {A.NormBasis, Iterationsschritt};
     A.Fehlschlaege = 0;
+    // The rounds reached every balance: that state is walked next.
+    if (groesstes(F) <= Grenze) {
+        A.UPlan = u;
+        A.Geplant = true;
+        A.Vorhersage = A.NormBasis;
+        return true;
+    }
     A.Differenzen = DifferenzenMax - 1;
     SteigungenDifferenzen(V, Gehen, A.UBasis, A.FBasis);
     A.DifferenzenAnBasis = true;
@@ -976,8 +986,9 @@ rtl::Array<TGeloest, 0, SystemeMax> Geloest;
 rtl::Array<int, 0, SystemeMax> Nachweis{};
 
 // The start of system V from the nearest system solved in this run: the same stage, the
-// fewest heat generators whose operation differs, the latest of equals. Heat generators
-// whose operation differs start as the iteration starts them.
+// fewest heat generators whose operation differs, the latest of equals. A heat generator
+// whose operation differs there takes its flow from the nearest system where it runs as
+// here, else starts as the iteration starts it.
 bool WarmStart(int V) {
     const TBBloecke& bloecke = BDaten->Block;
     const int e = static_cast<const TBSystem&>(bloecke[V]).VarLaststufe;
@@ -997,8 +1008,27 @@ bool WarmStart(int V) {
     }
     if (beste < 0) return false;
     const TGeloest& g = Geloest[beste];
-    for (int i = 0; i < A.N; ++i)
+    for (int i = 0; i < A.N; ++i) {
         A.UPlan[i] = g.Aktiv[i] == A.Aktiv[i] ? g.U[i] : (A.Aktiv[i] ? 1 : 0.1);
+        if (g.Aktiv[i] == A.Aktiv[i]) continue;
+        // A heat generator whose operation differs there starts at its flow in the nearest
+        // system where it runs as here: an idle one often passes room air or flue gas back
+        // at a flow far from a tenth of its own.
+        int naechstes = -1, nah = std::numeric_limits<int>::max();
+        for (int W = 0; W <= SystemeMax; ++W) {
+            const TGeloest& h = Geloest[W];
+            if (W == V || !h.Gueltig || !bloecke.Belegt(W) || !bloecke[W].Berechnet) continue;
+            if (h.N != A.N || h.Feuer != A.Feuer || h.Aktiv[i] != A.Aktiv[i]) continue;
+            int d = h.Laststufe == e ? 0 : 1000;
+            for (int k = 0; k < A.N; ++k)
+                d += h.Aktiv[k] != A.Aktiv[k];
+            if (d <= nah) {
+                nah = d;
+                naechstes = W;
+            }
+        }
+        if (naechstes >= 0) A.UPlan[i] = Geloest[naechstes].U[i];
+    }
     A.Geplant = true;
     // Its slopes as well, where every heat generator runs as there: they hold for states
     // near its balance better than those of the pressure terms.
