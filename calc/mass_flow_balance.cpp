@@ -573,6 +573,10 @@ bool IllinoisSchritt(const TWalk& gehen, int k, TVektor& t, TVektor& Ft, double&
 
 bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
     if (A.Einzeln >= EinzelnMax + 1 || !std::isfinite(A.NormBasis)) return false;
+    // A system started from another's balance whose steps stall is started afresh at once:
+    // the rounds cost a walk or two per heat generator each, and from a start that far off
+    // they seldom reached the balance that the fresh start then found.
+    if (A.Warm) return false;
     ++A.Einzeln;
     if (A.Einzeln <= EinzelnMax) return SekantenRunden(V, Gehen);
     const int N = A.N;
