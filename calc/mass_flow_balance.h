@@ -1,7 +1,9 @@
 // The step control of the mass flows of several heat generators in the network iteration.
 // A system starts from the balance of the nearest system of the run already solved (the
-// same stage, the fewest heat generators whose operation differs), else as the iteration
-// starts (nominal flows, a tenth for those out of operation). From there all iterated mass
+// same stage, the fewest heat generators whose operation differs; one whose operation
+// differs takes its flow from the nearest system where it runs as here), else as the
+// iteration starts (nominal flows, a tenth for those out of operation); where the steps from
+// another system's balance stall, the system starts afresh. From there all iterated mass
 // flows move together: Newton (Gauss-Newton) steps on the pressure balances of the heat
 // generators' chains, the slopes taken from the pressure terms (the losses of the segments
 // each pair of chains shares, the draught their warmer or cooler gas adds downstream of a
