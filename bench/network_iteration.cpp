@@ -3,10 +3,13 @@
 // systems end: converged, not converged, with undefined values. Layouts as the tests build
 // them (tests/calc/network_layouts.h).
 //
-//     bench_network_iteration [program folder] [--dump file] [--only name] [--runs n]
+//     bench_network_iteration [program folder] [--dump file] [--only name] [--runs n] [--varied]
 //
 // --only measures the layout of that name, or else those whose name contains the text;
-// --runs sets the runs per layout (for a profiler).
+// --runs sets the runs per layout (for a profiler); --varied measures instead 48 plants of
+// about 30 gas boilers (3 x 10, 4 x 7 and 10 x 3 levels, top sections of 14 to 30 m, four
+// chimney widths), where one layout's figures turn much on which balance its harder systems
+// meet first.
 // With --dump the results of every calculated system (convergence, residual, mass flows,
 // draught, required pressure and outlet temperature per section) are written to the file, with
 // a fingerprint of every byte of each block, so that two builds can be compared to the last bit;
@@ -180,6 +183,7 @@ int main(int argc, char** argv) {
     const char* dumpPfad = nullptr;
     const char* nur = nullptr;
     int laeufe = 5;
+    bool variiert = false;
     int nargs = 1;
     char* args[3] = {argv[0], nullptr, nullptr};
     for (int i = 1; i < argc; ++i) {
@@ -189,6 +193,8 @@ int main(int argc, char** argv) {
             nur = argv[++i];
         else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
             laeufe = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--varied") == 0)
+            variiert = true;
         else if (nargs < 2)
             args[nargs++] = argv[i];
     }
@@ -218,6 +224,23 @@ int main(int argc, char** argv) {
         // After the plants of 30: the results of a run are cleared before it.
         {1, 1, false, 0, "1 on one level, after the larger plants"},
     };
+    if (variiert) {
+        std::vector<std::string> namen;
+        namen.reserve(48);
+        for (const int ebenen : {3, 4, 10})
+            for (const double hoehe : {14.0, 18.0, 22.0, 30.0})
+                for (const double weite : {5.0, 6.0, 7.0, 8.0}) {
+                    const int je = ebenen == 3 ? 10 : ebenen == 4 ? 7 : 3;
+                    namen.push_back(std::to_string(je) + " on each of " + std::to_string(ebenen) + " levels, top " +
+                                    std::to_string(static_cast<int>(hoehe)) + " m, width " +
+                                    std::to_string(static_cast<int>(weite)));
+                    const calctest::TAnlage a{ebenen, je, false, 0, namen.back().c_str(), calctest::TFeuerArt::Gas,
+                                              weite, hoehe};
+                    Messen(a, laeufe, dump);
+                }
+        if (dump) std::fclose(dump);
+        return 0;
+    }
     // A name given whole picks that layout alone, else every layout whose name holds it.
     bool ganz = false;
     for (const auto& a : anlagen)

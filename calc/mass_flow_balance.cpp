@@ -30,6 +30,8 @@ constexpr double Untergrenze = 0.01;    // of the stage flow, for an operated he
 constexpr double Regularisierung = 0.1; // of the stage flow, where a derivative vanishes at rest
 constexpr double Differenz = 1e-3;      // of the stage flow, for the slopes by differences
 constexpr double QuerAbRuhe = 0.01;     // of the stage flow, within which a slope is taken across rest
+constexpr double VorwaertsAb = 0.05;    // of the stage flow, from which a slope is taken from the
+                                        // pressure terms where the gas runs forward
 constexpr int OhneFortschritt = 12;     // steps
 constexpr int DifferenzenMax = 2;       // slopes by differences per system
 constexpr int Runden = 8;               // rounds of single balances where the steps stall
@@ -57,8 +59,18 @@ struct TAbgleich {
     std::array<bool, Max> Aktiv{};         // operated in the system
     TVektor Nenn{};                        // stage flow
     rtl::Array<double, 1, Max> Vorgabe{};  // per heat generator: the flow of the step walked
-    // Per flue segment the unknowns whose chains pass it.
-    std::vector<std::pair<int, std::vector<int>>> Durchgang;
+    // The segments of every connected heat generator's chain, upstream first: per segment its
+    // feeding segments (several at a junction) and the unknown whose chain starts there.
+    struct TStelle {
+        int Segment = 0;
+        int Beginn = -1;
+        int Nach = -1; // the segment it feeds, index into Stellen
+        bool Abgas = false;
+        std::vector<int> Vor; // indices into Stellen
+        std::vector<int> Durch; // unknowns passing
+    };
+    std::vector<TStelle> Stellen;
+    std::array<std::vector<int>, Max> Kette{}; // per unknown: indices into Stellen
 
     TMatrix J{};              // slopes of the balances against the load ratios
     bool JGeschaetzt = false; // from the pressure terms, not by differences
@@ -79,6 +91,8 @@ struct TAbgleich {
     bool Nachgewiesen = false;          // no balance in the allowed range, by the reduced problem
     int NachgewiesenFeuer = 0;          // the heat generator it was shown for
     bool Reduziert = false;             // the reduced problem was taken
+    bool Vorsichtig = false;            // every slope taken again is taken by differences
+    bool Geschaetzt = false;            // slopes from the pressure terms stood for differences
 };
 
 TAbgleich A;
@@ -171,32 +185,131 @@ double KurvenSteigung(int V, int i, double u) {
     return std::isfinite(d) && d > 0 ? d : 0;
 }
 
-// The slopes as the pressure terms of the current state give them: a balance falls with
-// the flows by the losses of every segment its chain passes (a loss grows with the square
-// of its flow) and by the slope of the heat generator's curve.
+// Slope of the heat generator's flue-gas temperature against its load ratio (K per unit).
+double TemperaturSteigung(int V, int i, double u) {
+    if (!(u > 0)) return 0;
+    const int e = BDaten->Block[V].VarLaststufe;
+    const double h = 5e-4;
+    const double l = std::max(u, 2 * h);
+    const double d = (f_WerzTemperaturKennlinie(A.Feuer[i], e, A.Aktiv[i], l + h) -
+                      f_WerzTemperaturKennlinie(A.Feuer[i], e, A.Aktiv[i], l - h)) /
+                     (2 * h);
+    return std::isfinite(d) ? d : 0;
+}
+
+// The slopes as the pressure terms of the current state give them. A balance falls with the
+// flows by the losses of every segment its chain passes (a loss grows with the square of its
+// flow) and by the slope of the heat generator's curve; it rises where more flow warms the
+// gas: in its own pipes it cools less, and downstream of a junction the warmer mixture
+// carries the draught of every shared section. The temperatures' changes are carried along
+// the network from the heat generators to the outlet, as the walk carries the gas.
 void SteigungenSchaetzen(int V, const TVektor& u) {
     const TBSystem& blk = BDaten->Block[V];
     const int N = A.N;
+    const int fall = blk.VarBit8 ? 1 : 0;
     double mref = 0;
     for (int i = 0; i < N; ++i)
         mref += A.Nenn[i];
     mref = Regularisierung * mref / std::max(N, 1);
 
-    TMatrix M{};
-    for (const auto& [seg, wer] : A.Durchgang) {
-        const TBSegment& sg = blk.Seg[seg];
+    // Per segment, against every unknown: outlet temperature and net pressure term.
+    const std::size_t z = A.Stellen.size();
+    static std::vector<TVektor> dTA, dNetto;
+    dTA.assign(z, TVektor{});
+    dNetto.assign(z, TVektor{});
+    TVektor dM{}, dTE{};
+    for (std::size_t k = 0; k < z; ++k) {
+        const TAbgleich::TStelle& st = A.Stellen[k];
+        const TBSegment& sg = blk.Seg[st.Segment];
         const double m = sg.Massenstrom;
-        if (!(std::fabs(m) > 1e-12)) continue;
-        double g = 2 * sg.PVerlust / m;
-        if (!std::isfinite(g) || g <= 0) continue;
-        if (std::fabs(m) < mref) g *= mref / std::fabs(m);
-        for (int a : wer)
-            for (int b : wer)
-                M[a][b] += g;
-    }
-    for (int i = 0; i < N; ++i)
+        dM = {};
+        for (int j : st.Durch)
+            dM[j] = A.Nenn[j];
+        dTE = {};
+        if (st.Beginn >= 0) {
+            dTE[st.Beginn] = TemperaturSteigung(V, st.Beginn, u[st.Beginn]);
+        } else if (st.Vor.size() == 1) {
+            dTE = dTA[st.Vor[0]];
+        } else if (!st.Vor.empty()) {
+            // The mixture at a junction: each inflow weighs with its heat flow.
+            double D = 0;
+            for (int p : st.Vor) {
+                const TBSegment& q = blk.Seg[A.Stellen[p].Segment];
+                if (q.Massenstrom > 0) D += q.Massenstrom * q.Cp[fall];
+            }
+            if (D > 0)
+                for (int p : st.Vor) {
+                    const TAbgleich::TStelle& sp = A.Stellen[p];
+                    const TBSegment& q = blk.Seg[sp.Segment];
+                    if (!(q.Massenstrom > 0)) continue;
+                    const double c = q.Cp[fall] / D;
+                    for (int j = 0; j < N; ++j)
+                        dTE[j] += c * q.Massenstrom * dTA[p][j];
+                    for (int j : sp.Durch)
+                        dTE[j] += c * A.Nenn[j] * (q.TA[fall] - sg.TE[fall]);
+                }
+        }
+        // Losses: each with the square of the flow it is formed with. The terms at the end of
+        // the segment (the junction or transition, the change to the next mean velocity) are
+        // formed with the next segment's flow: near rest of the own flow they are most of the
+        // loss and do not vanish with it.
+        if (st.Abgas && std::fabs(m) > 1e-12) {
+            double naechste = 0, mn = 0;
+            if (st.Nach >= 0) {
+                const TBSegment& n = blk.Seg[A.Stellen[st.Nach].Segment];
+                mn = n.Massenstrom;
+                naechste = sg.S70 * sg.PAustritt + sg.S59 * 0.5 * n.WM[fall] * n.WM[fall] * n.RhoM[fall];
+                if (!std::isfinite(naechste) || !(std::fabs(mn) > 1e-12)) naechste = 0;
+            }
+            double g = 2 * (sg.PVerlust - naechste) / m;
+            if (!std::isfinite(g)) g = 0;
+            if (g > 0 && std::fabs(m) < mref) g *= mref / std::fabs(m);
+            const double gn = naechste != 0 ? 2 * naechste / mn : 0;
+            for (int j = 0; j < N; ++j)
+                dNetto[k][j] = g * dM[j];
+            if (gn != 0)
+                for (int j : A.Stellen[st.Nach].Durch)
+                    dNetto[k][j] += gn * A.Nenn[j];
+        }
+        // A segment at rest or run back keeps the temperatures of its surroundings.
+        if (!(m > 0)) continue;
+        TVektor dTM{};
+        const double x = sg.NTU[fall];
+        if (std::isfinite(x) && x > 0 && x <= 99) {
+            const double t = fall == 0 ? blk.TuD : sg.Tu;
+            const double ex = std::exp(-x);
+            const double phi = (1 - ex) / x;
+            const double dphi = (ex * (1 + x) - 1) / (x * x);
+            // The inner heat transfer grows with Re^0.8 in turbulent flow.
+            double eps = 0;
+            if (sg.Re > 2300 && std::isfinite(sg.AlphaI) && sg.AlphaI > 0 && std::isfinite(sg.K[fall]))
+                eps = 0.8 * sg.K[fall] / sg.AlphaI;
+            const double te = sg.TE[fall] - t;
+            for (int j = 0; j < N; ++j) {
+                const double dx = x * (eps - 1) * dM[j] / m;
+                dTA[k][j] = ex * dTE[j] - ex * te * dx;
+                dTM[j] = phi * dTE[j] + dphi * te * dx;
+            }
+        } else if (!(x > 99)) {
+            dTA[k] = dTE;
+            dTM = dTE;
+        }
+        if (!st.Abgas) continue;
+        // Buoyancy, (rho_L - rho_M) H g with rho_M = p / (R T_M), and the losses, which grow
+        // with the gas's volume.
+        const double tm = sg.TM[fall];
+        const double auftrieb = tm > 0 ? 9.81 * blk.Lage[st.Segment].H * sg.RhoM[fall] / tm : 0;
+        const double warm = sg.PVerlust > 0 && tm > 0 ? sg.PVerlust / tm : 0;
         for (int j = 0; j < N; ++j)
-            A.J[i][j] = -M[i][j] * A.Nenn[j];
+            dNetto[k][j] += (warm - auftrieb) * dTM[j];
+    }
+    for (int i = 0; i < N; ++i) {
+        TVektor& zeile = A.J[i];
+        zeile = {};
+        for (int k : A.Kette[i])
+            for (int j = 0; j < N; ++j)
+                zeile[j] -= dNetto[k][j];
+    }
     for (int i = 0; i < N; ++i) {
         A.J[i][i] -= KurvenSteigung(V, i, u[i]);
         // A chain without any loss still gets a slope, so that the step stays finite.
@@ -205,10 +318,24 @@ void SteigungenSchaetzen(int V, const TVektor& u) {
     A.JGeschaetzt = true;
 }
 
-// The slopes by walking the network once per unknown from the state u, whose balances
-// are F.
-void SteigungenDifferenzen(int V, const std::function<void()>& Gehen, const TVektor& u, const TVektor& F) {
+// The slopes at the state u, whose balances are F: from the pressure terms of u for every
+// heat generator whose gas runs forward along its whole chain, by a walk from u for every
+// other (gas run back, or a heat generator out of operation near rest): there the balance
+// bends and jumps with the direction of flow, which no slope of a state shows.
+void SteigungenDifferenzen(int V, const std::function<void()>& Gehen, const TVektor& u, const TVektor& F,
+                           bool Alle = false) {
+    A.UPlan = u;
+    A.Geplant = true;
+    Gehen();
+    ++AbgleichGaenge;
+    SteigungenSchaetzen(V, u);
+    const TBSystem& blk = BDaten->Block[V];
     for (int k = 0; k < A.N; ++k) {
+        bool geschaetzt = !Alle && !A.Vorsichtig && A.Einzeln == 0 && u[k] > VorwaertsAb;
+        for (int i : A.Kette[k])
+            geschaetzt = geschaetzt && blk.Seg[A.Stellen[i].Segment].Massenstrom > 0;
+        A.Geschaetzt = A.Geschaetzt || geschaetzt;
+        if (geschaetzt) continue;
         // Away from the operated heat generator's lowest flow.
         double h = A.Aktiv[k] && u[k] - Differenz < Untergrenze ? Differenz : -Differenz;
         // Right at rest the balance of a heat generator out of operation lies flat, with
@@ -395,11 +522,21 @@ bool SekantenRunden(int V, const std::function<void()>& Gehen) {
                 u = t;
                 F = Ft;
             }
+            // Every balance holds at the state just walked: the rest of the round would only
+            // move what holds.
+            if (groesstes(F) <= Grenze) break;
         }
     }
     BasisSetzen(u, F, Quadratsumme(F, N));
     A.Fortschritt = {A.NormBasis, Iterationsschritt};
     A.Fehlschlaege = 0;
+    // The rounds reached every balance: that state is walked next.
+    if (groesstes(F) <= Grenze) {
+        A.UPlan = u;
+        A.Geplant = true;
+        A.Vorhersage = A.NormBasis;
+        return true;
+    }
     A.Differenzen = DifferenzenMax - 1;
     SteigungenDifferenzen(V, Gehen, A.UBasis, A.FBasis);
     A.DifferenzenAnBasis = true;
@@ -436,6 +573,10 @@ bool IllinoisSchritt(const TWalk& gehen, int k, TVektor& t, TVektor& Ft, double&
 
 bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
     if (A.Einzeln >= EinzelnMax + 1 || !std::isfinite(A.NormBasis)) return false;
+    // A system started from another's balance whose steps stall is started afresh at once:
+    // the rounds cost a walk or two per heat generator each, and from a start that far off
+    // they seldom reached the balance that the fresh start then found.
+    if (A.Warm) return false;
     ++A.Einzeln;
     if (A.Einzeln <= EinzelnMax) return SekantenRunden(V, Gehen);
     const int N = A.N;
@@ -880,8 +1021,9 @@ rtl::Array<TGeloest, 0, SystemeMax> Geloest;
 rtl::Array<int, 0, SystemeMax> Nachweis{};
 
 // The start of system V from the nearest system solved in this run: the same stage, the
-// fewest heat generators whose operation differs, the latest of equals. Heat generators
-// whose operation differs start as the iteration starts them.
+// fewest heat generators whose operation differs, the latest of equals. A heat generator
+// whose operation differs there takes its flow from the nearest system where it runs as
+// here, else starts as the iteration starts it.
 bool WarmStart(int V) {
     const TBBloecke& bloecke = BDaten->Block;
     const int e = static_cast<const TBSystem&>(bloecke[V]).VarLaststufe;
@@ -901,8 +1043,27 @@ bool WarmStart(int V) {
     }
     if (beste < 0) return false;
     const TGeloest& g = Geloest[beste];
-    for (int i = 0; i < A.N; ++i)
+    for (int i = 0; i < A.N; ++i) {
         A.UPlan[i] = g.Aktiv[i] == A.Aktiv[i] ? g.U[i] : (A.Aktiv[i] ? 1 : 0.1);
+        if (g.Aktiv[i] == A.Aktiv[i]) continue;
+        // A heat generator whose operation differs there starts at its flow in the nearest
+        // system where it runs as here: an idle one often passes room air or flue gas back
+        // at a flow far from a tenth of its own.
+        int naechstes = -1, nah = std::numeric_limits<int>::max();
+        for (int W = 0; W <= SystemeMax; ++W) {
+            const TGeloest& h = Geloest[W];
+            if (W == V || !h.Gueltig || !bloecke.Belegt(W) || !bloecke[W].Berechnet) continue;
+            if (h.N != A.N || h.Feuer != A.Feuer || h.Aktiv[i] != A.Aktiv[i]) continue;
+            int d = h.Laststufe == e ? 0 : 1000;
+            for (int k = 0; k < A.N; ++k)
+                d += h.Aktiv[k] != A.Aktiv[k];
+            if (d <= nah) {
+                nah = d;
+                naechstes = W;
+            }
+        }
+        if (naechstes >= 0) A.UPlan[i] = Geloest[naechstes].U[i];
+    }
     A.Geplant = true;
     // Its slopes as well, where every heat generator runs as there: they hold for states
     // near its balance better than those of the pressure terms.
@@ -925,14 +1086,68 @@ void Aufgeben(int V, const std::function<void()>& Gehen) {
     A.OhneGleichgewicht = true;
 }
 
+// The network as the walk takes it, for the slopes from the pressure terms: a segment's
+// distance to the outlet orders it after every segment that feeds it (the chains form a tree).
+void StellenSammeln(int V, int feuer) {
+    const TBSystem& blk = BDaten->Block[V];
+    std::vector<int> abstand(SegmenteMax + 1, -1), stelle(SegmenteMax + 1, -1);
+    std::vector<std::vector<int>> vor(SegmenteMax + 1);
+    std::vector<int> beginn(SegmenteMax + 1, -1);
+    std::vector<int> reihe;
+    for (int n = 1; n <= feuer; ++n) {
+        if (!f_WerzAngeschlossen(n) || !Rechennetz.InRange(n)) continue;
+        const TNetzFolge& kette = Rechennetz[n].Abgas;
+        int laenge = 0;
+        while (laenge < MaxNetzPositionen && kette.Segment[laenge + 1] >= 1)
+            ++laenge;
+        for (int k = 1; k <= laenge; ++k) {
+            const int s = kette.Segment[k];
+            if (s > SegmenteMax) break;
+            if (abstand[s] < 0) reihe.push_back(s);
+            abstand[s] = std::max(abstand[s], laenge - k);
+            if (k == 1 && A.Unbekannte[n] > 0) beginn[s] = A.Unbekannte[n] - 1;
+            const int e = k > 1 ? kette.Segment[k - 1] : 0;
+            if (e >= 1 && e <= SegmenteMax && std::find(vor[s].begin(), vor[s].end(), e) == vor[s].end())
+                vor[s].push_back(e);
+        }
+    }
+    std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) { return abstand[a] > abstand[b]; });
+    A.Stellen.clear();
+    A.Stellen.reserve(reihe.size());
+    for (int s : reihe) {
+        stelle[s] = static_cast<int>(A.Stellen.size());
+        TAbgleich::TStelle st;
+        st.Segment = s;
+        st.Beginn = beginn[s];
+        st.Abgas = IstAbgasAbschnitt(blk.Lage[s].Abschnitt);
+        for (int e : vor[s])
+            if (stelle[e] >= 0) st.Vor.push_back(stelle[e]);
+        A.Stellen.push_back(std::move(st));
+    }
+    for (TAbgleich::TStelle& st : A.Stellen) {
+        const int n = blk.Lage[st.Segment].Nachfolger;
+        if (n >= 1 && n <= SegmenteMax) st.Nach = stelle[n];
+    }
+    for (int i = 0; i < A.N; ++i) {
+        A.Kette[i].clear();
+        const TNetzFolge& kette = Rechennetz[A.Feuer[i]].Abgas;
+        for (int k = 1; k <= MaxNetzPositionen && kette.Segment[k] >= 1; ++k) {
+            const int s = kette.Segment[k];
+            if (s > SegmenteMax || stelle[s] < 0) break;
+            A.Kette[i].push_back(stelle[s]);
+            A.Stellen[stelle[s]].Durch.push_back(i);
+        }
+    }
+}
+
 } // namespace
 
-void P_AbgleichBeginnen(int V, bool Warm) {
+void P_AbgleichBeginnen(int V, bool Warm, bool Vorsichtig) {
     A = TAbgleich{};
+    A.Vorsichtig = Vorsichtig;
     const TBSystem& blk = BDaten->Block[V];
     const int e = blk.VarLaststufe;
     const int feuer = std::clamp(f_AnzahlFeuerstaetten(), 0, Max);
-    std::vector<std::vector<int>> proSegment(SegmenteMax + 1);
     for (int n = 1; n <= feuer; ++n) {
         if (!f_WerzAngeschlossen(n)) continue;
         const bool aktiv = f_WerzInVarianteBeteiligt(V, n);
@@ -944,15 +1159,9 @@ void P_AbgleichBeginnen(int V, bool Warm) {
         A.Unbekannte[n] = i + 1;
         A.Aktiv[i] = aktiv;
         A.Nenn[i] = nenn;
-        const TNetzFolge& kette = Rechennetz[n].Abgas;
-        A.Segment[i] = kette.Segment[1];
-        for (int k = 1; k <= MaxNetzPositionen && kette.Segment[k] >= 1; ++k) {
-            const int s = kette.Segment[k];
-            if (s <= SegmenteMax && IstAbgasAbschnitt(blk.Lage[s].Abschnitt)) proSegment[s].push_back(i);
-        }
+        A.Segment[i] = Rechennetz[n].Abgas.Segment[1];
     }
-    for (int s = 1; s <= SegmenteMax; ++s)
-        if (!proSegment[s].empty()) A.Durchgang.emplace_back(s, std::move(proSegment[s]));
+    StellenSammeln(V, feuer);
     A.Radius = 0.3 * std::sqrt(double(std::max(A.N, 1)));
     if (Geloest.InRange(V)) Geloest[V].Gueltig = false;
     if (Nachweis.InRange(V)) Nachweis[V] = 0;
@@ -988,6 +1197,10 @@ bool f_AbgleichMassenstrom(int n, double& Massenstrom) {
 
 bool f_AbgleichWarm() {
     return A.Warm;
+}
+
+bool f_AbgleichNochmal() {
+    return A.Warm || (A.Geschaetzt && !A.Vorsichtig && !A.Nachgewiesen);
 }
 
 bool f_AbgleichOhneGleichgewicht() {
@@ -1081,6 +1294,29 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
         return;
     }
     Planen();
+}
+
+TSteigungen f_SteigungenVergleichen(int V, const std::function<void()>& Gehen) {
+    P_AbgleichBeginnen(V, false);
+    const TBSystem& blk = BDaten->Block[V];
+    TVektor u{}, F{};
+    for (int i = 0; i < A.N; ++i)
+        u[i] = blk.Iter[A.Feuer[i]].Massenstrom / A.Nenn[i];
+    PlanGehen(V, Gehen, u, F);
+    SteigungenSchaetzen(V, u);
+    TSteigungen s;
+    s.N = A.N;
+    for (int i = 0; i < A.N; ++i) {
+        s.Feuer.push_back(A.Feuer[i]);
+        for (int j = 0; j < A.N; ++j)
+            s.Geschaetzt.push_back(A.J[i][j]);
+    }
+    SteigungenDifferenzen(V, Gehen, u, F, true);
+    for (int i = 0; i < A.N; ++i)
+        for (int j = 0; j < A.N; ++j)
+            s.Gegangen.push_back(A.J[i][j]);
+    PlanGehen(V, Gehen, u, F);
+    return s;
 }
 
 } // namespace ofenix

@@ -1,12 +1,15 @@
 // The step control of the mass flows of several heat generators in the network iteration.
 // A system starts from the balance of the nearest system of the run already solved (the
-// same stage, the fewest heat generators whose operation differs), else as the iteration
-// starts (nominal flows, a tenth for those out of operation). From there all iterated mass
+// same stage, the fewest heat generators whose operation differs; one whose operation
+// differs takes its flow from the nearest system where it runs as here), else as the
+// iteration starts (nominal flows, a tenth for those out of operation); where the steps from
+// another system's balance stall, the system starts afresh. From there all iterated mass
 // flows move together: Newton (Gauss-Newton) steps on the pressure balances of the heat
-// generators' chains, the slopes first taken from the pressure terms of the segments each
-// pair of chains shares and the heat generators' curves, corrected along every step
-// (Broyden), and taken by walking the network once per heat generator where a step does not
-// pay. Every step is cut back along its line until the sum of squares of the balances falls
+// generators' chains, the slopes taken from the pressure terms (the losses of the segments
+// each pair of chains shares, the draught their warmer or cooler gas adds downstream of a
+// junction, the heat generators' curves), corrected along every step (Broyden), and taken by
+// walking the network once per heat generator whose gas runs back or rests where a step does
+// not pay. Every step is cut back along its line until the sum of squares of the balances falls
 // (Armijo), so the steps never climb; where even the slopes by differences give no falling
 // step, damping turns it towards the steepest descent (Levenberg-Marquardt). A minimum of
 // the sum of squares that is no balance is left once more by rounds that balance each heat
@@ -19,16 +22,22 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace ofenix {
 
 // Further walks of the network the step control made (for the slopes), counted for the bench.
 extern long AbgleichGaenge;
 
-// Before the first step of system V; Warm: from the nearest system solved, where there is one.
-void P_AbgleichBeginnen(int V, bool Warm);
+// Before the first step of system V; Warm: from the nearest system solved, where there is one;
+// Vorsichtig: every slope taken again is taken by walking the network.
+void P_AbgleichBeginnen(int V, bool Warm, bool Vorsichtig = false);
 // The system started from another system's balance.
 bool f_AbgleichWarm();
+// The steps ended without a balance, and a start afresh may still find one: the system had
+// started from another's balance, or slopes from the pressure terms stood for slopes by
+// walking the network, and no shortfall was shown.
+bool f_AbgleichNochmal();
 // After the last step of system V: a balance reached is kept as a start for the systems of
 // the run still to come.
 void P_AbgleichBeenden(int V, bool Konvergiert);
@@ -47,5 +56,16 @@ bool f_AbgleichOhneGleichgewicht();
 int f_AbgleichOhneGleichgewichtNachgewiesen();
 // The same, kept per system V of the run once it ended.
 int f_OhneGleichgewichtNachgewiesen(int V);
+
+// For the bench and tests: the slopes of the balances of system V against the load ratios of
+// its iterated heat generators at their present flows, from the pressure terms (Geschaetzt)
+// and by walking the network (Gehen, one walk) once per heat generator (Gegangen), row by
+// row; the walk at the present flows is repeated at the end.
+struct TSteigungen {
+    int N = 0;
+    std::vector<int> Feuer;
+    std::vector<double> Geschaetzt, Gegangen;
+};
+TSteigungen f_SteigungenVergleichen(int V, const std::function<void()>& Gehen);
 
 } // namespace ofenix

@@ -195,6 +195,39 @@ int f_NetzLaenge(int n) {
     return laenge;
 }
 
+namespace {
+
+void NetzGehen(int V, int N1, bool teil1, int fuehrung) {
+    const int belegt = std::clamp(AnzahlSegmente, 0, SegmenteMax);
+    for (int s = 1; s <= belegt; ++s) {
+        Knotentabellen.Abgas[s] = {};
+        Knotentabellen.Luft[s] = {};
+    }
+    if (N1 >= 1) P_AbgasNetzGehen(V, 1, N1);
+    if (!teil1) P_RueckstromBerechnen(V);
+
+    if (teil1) {
+        P_LuftNetzGehen(V, 1, 1);
+    } else if (fuehrung == 22) {
+        const int ebenen = f_AnzahlEbenen();
+        for (int e = 1; e <= ebenen; ++e)
+            P_LuftNetzGehen(V, f_FeuerNrInEbene(e, 99), 1);
+    } else if (fuehrung == 23) {
+        P_LuftKanaeleGehen(V);
+    } else {
+        P_LuftNetzGehen(V, 1, 1);
+    }
+
+    P_LuftDruckTerme(V);
+    P_AbgasDruckTerme(V);
+}
+
+} // namespace
+
+void P_NetzGehen(int V) {
+    NetzGehen(V, f_NetzLaenge(1), f_RechneNachTeil1(), EDaten->KonzepE.Luftfuehrung.Nr);
+}
+
 void P_NetzLoesen(int V) {
     TBSystem& blk = BDaten->Block[V];
     Iterationsschritt = 0;
@@ -208,30 +241,7 @@ void P_NetzLoesen(int V) {
     WerzMerkerBeginnen();
     // A walk marks only the segments of the network: it clears those, the system start the rest.
     Knotentabellen = {};
-    const int belegt = std::clamp(AnzahlSegmente, 0, SegmenteMax);
-    const auto gehen = [&] {
-        for (int s = 1; s <= belegt; ++s) {
-            Knotentabellen.Abgas[s] = {};
-            Knotentabellen.Luft[s] = {};
-        }
-        if (N1 >= 1) P_AbgasNetzGehen(V, 1, N1);
-        if (!teil1) P_RueckstromBerechnen(V);
-
-        if (teil1) {
-            P_LuftNetzGehen(V, 1, 1);
-        } else if (fuehrung == 22) {
-            const int ebenen = f_AnzahlEbenen();
-            for (int e = 1; e <= ebenen; ++e)
-                P_LuftNetzGehen(V, f_FeuerNrInEbene(e, 99), 1);
-        } else if (fuehrung == 23) {
-            P_LuftKanaeleGehen(V);
-        } else {
-            P_LuftNetzGehen(V, 1, 1);
-        }
-
-        P_LuftDruckTerme(V);
-        P_AbgasDruckTerme(V);
-    };
+    const auto gehen = [&] { NetzGehen(V, N1, teil1, fuehrung); };
     for (bool nochmal = true; nochmal;) {
         nochmal = false;
         do {
@@ -255,11 +265,12 @@ void P_NetzLoesen(int V) {
             }
         } while (!fertig && Iterationsschritt <= SchritteMax && !blk.NLV.Abbruch);
         // Started from another system's balance and found none: once more from the iteration's
-        // own start, so that such a start never loses a balance the plain one finds.
-        if (!teil1 && !fertig && f_AbgleichWarm()) {
+        // own start, so that such a start never loses a balance the plain one finds. Found none
+        // where slopes from the pressure terms stood for walks: once more with walks alone.
+        if (!teil1 && !fertig && f_AbgleichNochmal()) {
             nochmal = true;
             Iterationsschritt = 0;
-            P_AbgleichBeginnen(V, false);
+            P_AbgleichBeginnen(V, false, !f_AbgleichWarm());
         }
     }
 

@@ -28,6 +28,8 @@ extern long NetzGaenge;
 extern long RueckstromRechnungen;
 
 void P_NetzLoesen(int V);
+// One walk of system V's network at the flows the step control plans, with its pressure terms.
+void P_NetzGehen(int V);
 int f_NetzLaenge(int n); // positions of heat generator n's flue-gas chain
 void P_AbgasNetzGehen(int V, int n, int i);
 void P_LuftNetzGehen(int V, int n, int i);

@@ -507,4 +507,53 @@ TEST_F(Netz, GleichgewichtHaeltBeiZentimetern) {
     }
 }
 
+// The slopes the step control takes from the pressure terms against those the network gives
+// when walked once per appliance, at the balance of the system with every appliance in
+// operation. More flow through a shared section adds its friction but also warms its gas:
+// the draught gained makes a neighbour's balance rise with that flow where the shared
+// chimney is tall (one on each of 10 levels), which slopes from the losses alone got with
+// the wrong sign; and the losses at a segment's end go with the flow after the junction, which
+// made an appliance's own slope several times too steep. The coefficients of a junction also
+// move with the shares of the flows meeting there, which the slopes leave out: hence the
+// tolerance, largest for a neighbour joining the same collecting pipe.
+TEST_F(Netz, SteigungenWieDasNetzSieGibt) {
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    const TAnlage anlagen[] = {
+        {1, 2, false, 0, "2 on one level"},
+        {1, 5, false, 0, "5 on one level"},
+        {5, 1, false, 0, "one on each of 5 levels"},
+        {10, 1, false, 0, "one on each of 10 levels"},
+        {3, 3, false, 0, "3 on each of 3 levels", TFeuerArt::Gas, 10},
+    };
+    for (const TAnlage& a : anlagen) {
+        SCOPED_TRACE(a.Name);
+        Rechnen(a);
+        int V = -1;
+        for (int W = 0; W <= SystemeMax && V < 0; ++W) {
+            if (!Berechnet(W) || !Block(W).Konvergiert) continue;
+            bool alle = true;
+            for (int n = 1; n <= f_AnzahlFeuerstaetten(); ++n)
+                alle = alle && f_WerzInVarianteBeteiligt(W, n);
+            if (alle) V = W;
+        }
+        ASSERT_GE(V, 0);
+        const TSteigungen s = f_SteigungenVergleichen(V, [V] { P_NetzGehen(V); });
+        ASSERT_EQ(s.N, f_AnzahlFeuerstaetten());
+        for (int i = 0; i < s.N; ++i) {
+            const double diag = s.Gegangen[i * s.N + i];
+            // A balance falls as the appliance's own flow grows.
+            EXPECT_LT(diag, 0) << i;
+            EXPECT_NEAR(s.Geschaetzt[i * s.N + i], diag, 0.25 * std::fabs(diag)) << "own slope of " << s.Feuer[i];
+            for (int j = 0; j < s.N; ++j) {
+                if (j == i) continue;
+                const double e = s.Geschaetzt[i * s.N + j], g = s.Gegangen[i * s.N + j];
+                // The same sign and within 40 % where the cross slope counts, within a tenth of
+                // the own slope where friction and draught nearly cancel.
+                EXPECT_NEAR(e, g, std::max(0.4 * std::fabs(g), 0.1 * std::fabs(diag)))
+                    << "balance of " << s.Feuer[i] << " against the flow of " << s.Feuer[j];
+            }
+        }
+    }
+}
+
 } // namespace
