@@ -139,6 +139,15 @@ TMeldung PruefMeldung(int code, int sprache, const TMeldungsDetails& d) {
             Wahl(sprache, "Daher ist es nicht möglich, Quillon auszuführen.",
                  "So Quillon cannot be executed.");
         break;
+    case 15:
+        m.Titel = Wahl(sprache, "Verbindung", "Login");
+        m.Text = sprache == 1 ? T("Die Adresse des Update-Servers\r\n") + d.Adresse +
+                                    T("\r\nist keine sichere https-Adresse.\r\n\r\nQuillon lädt Dateien nur "
+                                      "über https.\r\nBitte prüfen Sie die Einstellung QuillonServer.")
+                              : "The address of the update server\r\n" + d.Adresse +
+                                    "\r\nis no secure https address.\r\n\r\nQuillon loads files via https "
+                                    "only.\r\nPlease check the setting QuillonServer.";
+        break;
     case 21:
     case 22:
         m.Titel = "Administrator";

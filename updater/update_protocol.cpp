@@ -172,6 +172,9 @@ int TUpdate::UpdatePruefen(TFortschritt& anzeige) {
 
     Schritt(anzeige, 1);
     Leeren(anzeige);
+    // Nothing is fetched over an address that is not https; said as such, since the server
+    // itself may well be reachable.
+    if (!rtl::StartsText("https://", adresse_)) return Pruefung_AdresseUnsicher;
     const std::string serverDatei = DateiPfad(orte_.UpdaterOrdner, ServerListeName);
     if (!DateiHerunterladen(adresse_ + "/QLNFiles/" + ServerListeName, serverDatei)) {
         const std::string probe = DateiPfad(orte_.UpdaterOrdner, HandshakeName);

@@ -1,4 +1,5 @@
 // The list display's lines, the texts of the window and its reports, the command line.
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/locale.h"
 #include "platform/win/machine.h"
@@ -129,6 +130,14 @@ TEST_F(UpdaterTexts, ReportsNameHostFolderAndFile) {
     EXPECT_NE(m.Text.find("Zeile 4 kann nicht gelesen werden"), std::string::npos);
     d.Zeile = 0;
     EXPECT_NE(PruefMeldung(14, 2, d).Text.find("(QLNFileList0.txt) is faulty:\r\nthe file cannot be read."),
+              std::string::npos);
+    d.Adresse = "http://update.mivo.example";
+    m = PruefMeldung(15, 1, d);
+    EXPECT_EQ(m.Titel, "Verbindung");
+    EXPECT_EQ(m.Feld, rtl::FromUtf8("Quillon konnte nicht ausgeführt werden."));
+    EXPECT_NE(m.Text.find("Update-Servers\r\nhttp://update.mivo.example\r\nist keine sichere https-Adresse."),
+              std::string::npos);
+    EXPECT_NE(PruefMeldung(15, 2, d).Text.find("http://update.mivo.example\r\nis no secure https address."),
               std::string::npos);
     m = PruefMeldung(12, 1, d);
     EXPECT_TRUE(m.Titel.empty()) << "up to date: no message window";

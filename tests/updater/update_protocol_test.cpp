@@ -134,15 +134,15 @@ TEST_F(UpdateProtocol, UnreachableListAndTheHandshakeProbe) {
     EXPECT_EQ(display_.hourglass, 0);
 }
 
-// An update server named with http: nothing is fetched from it, the check finds no
-// connection rather than files to install.
+// An update server named with http: nothing is fetched from it, and the check says that
+// the address is the reason, not a connection that failed.
 TEST_F(UpdateProtocol, AServerOverHttpIsNotAsked) {
     nettest::HttpServer plain(nettest::HttpServer::PlainHttp);
     plain.Set("/QLNFiles/QLNFileList.txt", nettest::Reply(200, "ofenix.exe;9;1\r\n"));
     plain.Set("/QLNHandshake.txt", nettest::Reply(200, "OK"));
     TFortschritt f = display_.Display();
     TUpdate u(OrteErmitteln(updater_), plain.Url(""), 1);
-    EXPECT_EQ(u.UpdatePruefen(f), Pruefung_KeineVerbindung);
+    EXPECT_EQ(u.UpdatePruefen(f), Pruefung_AdresseUnsicher);
     EXPECT_TRUE(plain.Requests().empty());
     EXPECT_EQ(u.Anzahl, 0);
 }
