@@ -85,6 +85,9 @@ std::string InstalliertText(int sprache) {
 TMeldung PruefMeldung(int code, int sprache, const TMeldungsDetails& d) {
     TMeldung m;
     m.Feld = NichtAusgefuehrt(sprache);
+    // No program folder registered: mivo-ofenix is not installed here, and no administrator
+    // could make a folder that has no name.
+    if (code == 21 && d.Ordner.empty()) code = 1;
     switch (code) {
     case 0:
         m.Feld = FaelligText(d.Anzahl, d.Gesamt, sprache);

@@ -122,6 +122,19 @@ TEST_F(UpdaterTexts, ReportsNameHostFolderAndFile) {
     EXPECT_EQ(m.Titel, "Verbindung");
     EXPECT_NE(m.Text.find("Die Verbindung zu update.mivo.example\r\nkann nicht"), std::string::npos);
     EXPECT_EQ(PruefMeldung(11, 2, d).Text.substr(0, 35), "Server update.mivo.example is busy ");
+    m = PruefMeldung(21, 1, d);
+    EXPECT_EQ(m.Titel, "Administrator");
+    EXPECT_NE(m.Text.find("angelegt werden:\r\n/opt/mivo/\r\n"), std::string::npos);
+    // No program folder registered at all: mivo-ofenix is not installed, whoever logs in.
+    d.Ordner.clear();
+    for (int sprache : {1, 2}) {
+        const TMeldung ohne = PruefMeldung(21, sprache, d);
+        EXPECT_EQ(ohne.Titel, "mivo-ofenix");
+        EXPECT_EQ(ohne.Text, PruefMeldung(1, sprache, d).Text);
+        EXPECT_EQ(ohne.Feld, PruefMeldung(1, sprache, d).Feld);
+    }
+    EXPECT_NE(PruefMeldung(1, 1, d).Text.find("nicht gefunden"), std::string::npos);
+    d.Ordner = "/opt/mivo/";
     m = PruefMeldung(22, 2, d);
     EXPECT_EQ(m.Titel, "Administrator");
     EXPECT_EQ(m.Text.substr(0, 38), "Cannot create directory:\r\n/opt/mivo/\r\n");
