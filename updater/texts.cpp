@@ -85,6 +85,9 @@ std::string InstalliertText(int sprache) {
 TMeldung PruefMeldung(int code, int sprache, const TMeldungsDetails& d) {
     TMeldung m;
     m.Feld = NichtAusgefuehrt(sprache);
+    // No program folder registered: mivo-ofenix is not installed here, and no administrator
+    // could make a folder that has no name.
+    if (code == 21 && d.Ordner.empty()) code = 1;
     switch (code) {
     case 0:
         m.Feld = FaelligText(d.Anzahl, d.Gesamt, sprache);
@@ -138,6 +141,15 @@ TMeldung PruefMeldung(int code, int sprache, const TMeldungsDetails& d) {
                             : "line " + std::to_string(d.Zeile) + " cannot be read.\r\n\r\n") +
             Wahl(sprache, "Daher ist es nicht möglich, Quillon auszuführen.",
                  "So Quillon cannot be executed.");
+        break;
+    case 15:
+        m.Titel = Wahl(sprache, "Verbindung", "Login");
+        m.Text = sprache == 1 ? T("Die Adresse des Update-Servers\r\n") + d.Adresse +
+                                    T("\r\nist keine sichere https-Adresse.\r\n\r\nQuillon lädt Dateien nur "
+                                      "über https.\r\nBitte prüfen Sie die Einstellung QuillonServer.")
+                              : "The address of the update server\r\n" + d.Adresse +
+                                    "\r\nis no secure https address.\r\n\r\nQuillon loads files via https "
+                                    "only.\r\nPlease check the setting QuillonServer.";
         break;
     case 21:
     case 22:

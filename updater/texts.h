@@ -25,6 +25,7 @@ struct TMeldung {
 // Facts a report may name.
 struct TMeldungsDetails {
     std::string Host;       // the update server's host
+    std::string Adresse;    // the update server's address as set (code 15)
     std::string Ordner;     // the folder that could not be made (codes 21, 22)
     int Anzahl = 0;         // due files (code 0)
     double Gesamt = 0;      // their packed bytes (code 0)

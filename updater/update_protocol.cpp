@@ -172,6 +172,9 @@ int TUpdate::UpdatePruefen(TFortschritt& anzeige) {
 
     Schritt(anzeige, 1);
     Leeren(anzeige);
+    // Nothing is fetched over an address that is not https; said as such, since the server
+    // itself may well be reachable.
+    if (!rtl::StartsText("https://", adresse_)) return Pruefung_AdresseUnsicher;
     const std::string serverDatei = DateiPfad(orte_.UpdaterOrdner, ServerListeName);
     if (!DateiHerunterladen(adresse_ + "/QLNFiles/" + ServerListeName, serverDatei)) {
         const std::string probe = DateiPfad(orte_.UpdaterOrdner, HandshakeName);
@@ -296,13 +299,17 @@ int TUpdate::UpdateLadenInstallieren(TFortschritt& anzeige) {
         for (int i = 0; i < LokaleListe.Count(); ++i) {
             const TLokalEintrag lokal = LokaleZeileLesen(LokaleListe.Strings(i));
             if (!lokal.Geladen()) continue;
+            // A download of an earlier run that the server's list no longer offers has no
+            // checksum to be installed by: it stays as it is, and does not fail every later
+            // update that has nothing to do with it.
+            const std::string pruefsumme = PruefsummeVon(lokal.Name);
+            if (pruefsumme.empty()) continue;
             Zeile(anzeige, lokal.Name, 0);
             int version = 0;
             // A line the list was given by hand or an older run is checked as a server line is.
             if (!NameZulaessig(lokal.Name) || !VersionLesen(lokal.Version, version) ||
                 !DateiEntpacken(DateiPfad(orte_.DownloadOrdner, lokal.Name),
-                                ProgrammDateiPfad(orte_.ProgrammOrdner, lokal.Name),
-                                PruefsummeVon(lokal.Name))) {
+                                ProgrammDateiPfad(orte_.ProgrammOrdner, lokal.Name), pruefsumme)) {
                 fehler = true;
                 continue;
             }

@@ -16,7 +16,7 @@
 namespace fetchora {
 
 // The maker's server unless the setting "QuillonServer" of Ofenix's settings names
-// another (http or https).
+// another; only an https address is asked, since what comes from it is installed and run.
 inline constexpr const char* StandardServer = "https://update.mivo.example";
 // The updater's folder below Ofenix's program folder, where Ofenix starts it.
 inline constexpr const char* UpdaterOrdnerName = "Quillon/";
@@ -37,6 +37,7 @@ enum : int {
     Pruefung_NichtsFaellig = 12,
     Pruefung_ServerListeFehlerhaft = 13, // a server line cannot be read (FehlerZeile)
     Pruefung_LokaleListeFehlerhaft = 14, // a local line cannot be read (FehlerZeile; 0: the file)
+    Pruefung_AdresseUnsicher = 15,       // the server's address is no https address
     Pruefung_ProgrammOrdner = 21,
     Pruefung_DownloadOrdner = 22,
 };

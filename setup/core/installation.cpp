@@ -1,5 +1,6 @@
 #include "setup/core/installation.h"
 
+#include "common/settings.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
@@ -120,10 +121,12 @@ constexpr std::array kFachkatalog = {
 };
 
 // Files the user changes: the program copy never replaces them in the target, though a
-// medium that is a program folder of the suite holds them beside the programs.
+// medium that is a program folder of the suite holds them beside the programs. The leg
+// table of Knickplan and the price table of the one-piece extension are edited in their
+// windows and saved there.
 bool Benutzerdatei(std::string_view name) {
     for (const char* datei : {kEinstellungsDatei, "qlager.dat", "qlager.dbf", "mylogo.bmp", "_pl_klk.doc",
-                              "_word_klk.doc", "_lv_word_klk.doc", "_taf_klk.doc"})
+                              "_word_klk.doc", "_lv_word_klk.doc", "_taf_klk.doc", "dwschenkel.dat", "dwverl.dat"})
         if (rtl::AnsiSameText(name, datei)) return true;
     return std::any_of(kDatendateien.begin(), kDatendateien.end(),
                        [&](const char* d) { return rtl::AnsiSameText(name, d); });
@@ -483,6 +486,12 @@ TInstallationsAuftrag StandardAuftrag(const std::string& quelle) {
     const win::TOutsidePrograms programme = win::LoadOutsidePrograms();
     TInstallationsAuftrag a;
     a.Ziel = win::MachineRoot() + "/Varokalk_38/";
+    // An update goes where the price tool is installed, with the user's settings and files;
+    // a second installation beside it would leave them behind.
+    const std::string installiert =
+        ofenix::f_RegistryLesen(win::HKEY_LOCAL_MACHINE, kPreistoolSchluessel, "Ort");
+    if (!installiert.empty() && rtl::FileExists(Eintrag(installiert, kEinstellungsDatei)))
+        a.Ziel = MitTrenner(installiert);
     a.Desktop = win::DesktopFolder();
     a.Quelle = medium.Wurzel;
     a.Hauptprogramm = !medium.HauptprogrammSetup.empty();

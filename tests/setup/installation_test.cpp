@@ -88,11 +88,15 @@ TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
     win::TIniFile(ziel_ + "varokalk.ini").DeleteKey("USER", "bauteil");
     Schreiben(ziel_ + "zazez.mbf", "adressen des anwenders");
     Schreiben(ziel_ + "QLAGER.DAT", "lager des anwenders");
+    Schreiben(ziel_ + "DWSchenkel.Dat", "schenkel des anwenders");
+    Schreiben(ziel_ + "DWVerl.Dat", "verlaengerungspreise des anwenders");
     Schreiben(ziel_ + "Neu.klk", "altes projekt");
     Schreiben(ziel_ + "WordDir/Brief.doc", "brief");
     // The medium of the next version.
     Schreiben(medium_ + "VAROKALK/Tabellen.dat", "tabellen v3");
     Schreiben(medium_ + "VAROKALK/MBF/zazez.mbf", "adressen der neuen version");
+    Schreiben(medium_ + "VAROKALK/DWSchenkel.Dat", "schenkel v3");
+    Schreiben(medium_ + "VAROKALK/DWVerl.Dat", "preise v3");
 
     const TLaufErgebnis r = Installieren(Auftrag());
     ASSERT_EQ(r.Ende, TLaufEnde::Fertig);
@@ -108,6 +112,9 @@ TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
     EXPECT_EQ(Lesen(ziel_ + "Tabellen.dat"), "tabellen v3") << "program files are replaced";
     EXPECT_EQ(Lesen(ziel_ + "zazez.mbf"), "adressen des anwenders") << "data files are not";
     EXPECT_EQ(Lesen(ziel_ + "QLAGER.DAT"), "lager des anwenders");
+    // The tables the user edits and saves in Knickplan and in the price tool's window.
+    EXPECT_EQ(Lesen(ziel_ + "DWSchenkel.Dat"), "schenkel des anwenders");
+    EXPECT_EQ(Lesen(ziel_ + "DWVerl.Dat"), "verlaengerungspreise des anwenders");
     EXPECT_EQ(Lesen(ziel_ + "Sicherung/MBF/zazez.mbf"), "adressen des anwenders");
     EXPECT_EQ(rtl::FileSize(ziel_ + "Sicherung/MBF/Zubehoer.mbf"), 2 * 268);
     for (const char* ordner : {"Sicherung/4705", "Sicherung/Skizzen", "Sicherung/Word", "Sicherung/Worddir"})
@@ -330,6 +337,20 @@ TEST_F(Installation, EditionFoldersOfTheMedium) {
     EXPECT_EQ(ini.ReadString("GENERAL", "country", ""), "Sweden");
     EXPECT_EQ(ini.ReadString("GENERAL", "LZRechnen", ""), "0");
     EXPECT_EQ(ini.ReadString("USER", "logo", ""), "2") << "a new file keeps the plain logo";
+}
+
+TEST_F(Installation, TheWindowProposesTheFolderWhereThePriceToolIsInstalled) {
+    MediumAnlegen();
+    EXPECT_EQ(StandardAuftrag(medium_).Ziel, root_ + "/Varokalk_38/") << "nothing installed yet";
+    const std::string eigener = basis_ + "Programme/Varo K\xE4lte/";
+    TInstallationsAuftrag a = Auftrag();
+    a.Ziel = eigener;
+    ASSERT_EQ(Installieren(a).Ende, TLaufEnde::Fertig);
+    EXPECT_EQ(StandardAuftrag(medium_).Ziel, eigener) << "an update goes over the installation";
+
+    // A registered folder that was removed since is no installation.
+    std::filesystem::remove_all(rtl::OsName(eigener));
+    EXPECT_EQ(StandardAuftrag(medium_).Ziel, root_ + "/Varokalk_38/");
 }
 
 TEST_F(Installation, AProgramFolderOfTheSuiteServesAsMedium) {

@@ -1,4 +1,5 @@
 // The list display's lines, the texts of the window and its reports, the command line.
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/locale.h"
 #include "platform/win/machine.h"
@@ -121,6 +122,19 @@ TEST_F(UpdaterTexts, ReportsNameHostFolderAndFile) {
     EXPECT_EQ(m.Titel, "Verbindung");
     EXPECT_NE(m.Text.find("Die Verbindung zu update.mivo.example\r\nkann nicht"), std::string::npos);
     EXPECT_EQ(PruefMeldung(11, 2, d).Text.substr(0, 35), "Server update.mivo.example is busy ");
+    m = PruefMeldung(21, 1, d);
+    EXPECT_EQ(m.Titel, "Administrator");
+    EXPECT_NE(m.Text.find("angelegt werden:\r\n/opt/mivo/\r\n"), std::string::npos);
+    // No program folder registered at all: mivo-ofenix is not installed, whoever logs in.
+    d.Ordner.clear();
+    for (int sprache : {1, 2}) {
+        const TMeldung ohne = PruefMeldung(21, sprache, d);
+        EXPECT_EQ(ohne.Titel, "mivo-ofenix");
+        EXPECT_EQ(ohne.Text, PruefMeldung(1, sprache, d).Text);
+        EXPECT_EQ(ohne.Feld, PruefMeldung(1, sprache, d).Feld);
+    }
+    EXPECT_NE(PruefMeldung(1, 1, d).Text.find("nicht gefunden"), std::string::npos);
+    d.Ordner = "/opt/mivo/";
     m = PruefMeldung(22, 2, d);
     EXPECT_EQ(m.Titel, "Administrator");
     EXPECT_EQ(m.Text.substr(0, 38), "Cannot create directory:\r\n/opt/mivo/\r\n");
@@ -129,6 +143,14 @@ TEST_F(UpdaterTexts, ReportsNameHostFolderAndFile) {
     EXPECT_NE(m.Text.find("Zeile 4 kann nicht gelesen werden"), std::string::npos);
     d.Zeile = 0;
     EXPECT_NE(PruefMeldung(14, 2, d).Text.find("(QLNFileList0.txt) is faulty:\r\nthe file cannot be read."),
+              std::string::npos);
+    d.Adresse = "http://update.mivo.example";
+    m = PruefMeldung(15, 1, d);
+    EXPECT_EQ(m.Titel, "Verbindung");
+    EXPECT_EQ(m.Feld, rtl::FromUtf8("Quillon konnte nicht ausgeführt werden."));
+    EXPECT_NE(m.Text.find("Update-Servers\r\nhttp://update.mivo.example\r\nist keine sichere https-Adresse."),
+              std::string::npos);
+    EXPECT_NE(PruefMeldung(15, 2, d).Text.find("http://update.mivo.example\r\nis no secure https address."),
               std::string::npos);
     m = PruefMeldung(12, 1, d);
     EXPECT_TRUE(m.Titel.empty()) << "up to date: no message window";

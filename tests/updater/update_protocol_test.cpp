@@ -134,15 +134,15 @@ TEST_F(UpdateProtocol, UnreachableListAndTheHandshakeProbe) {
     EXPECT_EQ(display_.hourglass, 0);
 }
 
-// An update server named with http: nothing is fetched from it, the check finds no
-// connection rather than files to install.
+// An update server named with http: nothing is fetched from it, and the check says that
+// the address is the reason, not a connection that failed.
 TEST_F(UpdateProtocol, AServerOverHttpIsNotAsked) {
     nettest::HttpServer plain(nettest::HttpServer::PlainHttp);
     plain.Set("/QLNFiles/QLNFileList.txt", nettest::Reply(200, "ofenix.exe;9;1\r\n"));
     plain.Set("/QLNHandshake.txt", nettest::Reply(200, "OK"));
     TFortschritt f = display_.Display();
     TUpdate u(OrteErmitteln(updater_), plain.Url(""), 1);
-    EXPECT_EQ(u.UpdatePruefen(f), Pruefung_KeineVerbindung);
+    EXPECT_EQ(u.UpdatePruefen(f), Pruefung_AdresseUnsicher);
     EXPECT_TRUE(plain.Requests().empty());
     EXPECT_EQ(u.Anzahl, 0);
 }
@@ -380,13 +380,16 @@ TEST_F(UpdateProtocol, APackageInflatingPastTheLargestFileIsRefused) {
 }
 
 TEST_F(UpdateProtocol, AFailedInstallationKeepsItsLineAndFile) {
+    // x.dat cannot replace what the program folder holds under its name: a folder.
+    ASSERT_TRUE(rtl::ForceDirectories(prog_ + "x.dat/inhalt"));
+    // Left by earlier runs: a download the server no longer offers, and a line no server
+    // wrote, whose name would leave the program folder. Neither has a checksum of this
+    // run's list, so neither is installed; both stay as they are.
     ASSERT_TRUE(rtl::ForceDirectories(updater_ + "QLN"));
-    ASSERT_TRUE(rtl::SafeWriteFile(prog_ + "x.dat", "x version 2"));
-    ASSERT_TRUE(rtl::SafeWriteFile(updater_ + "QLN/x.dat", "not a zlib stream"));
-    // A line no server wrote: its name would leave the program folder.
+    ASSERT_TRUE(rtl::SafeWriteFile(updater_ + "QLN/w.dat", Pack("withdrawn")));
     ASSERT_TRUE(rtl::SafeWriteFile(updater_ + "evil.dat", Pack("evil")));
-    LocalList("x.dat;3;[DLOK]\r\n..\\evil.dat;1;[DLOK]\r\n");
-    ServerList(Offer("y.dat", 1, "y") + "\r\n");
+    LocalList("w.dat;3;[DLOK]\r\n..\\evil.dat;1;[DLOK]\r\n");
+    ServerList(Offer("x.dat", 1, "x") + "\r\n" + Offer("y.dat", 1, "y") + "\r\n");
 
     TUpdate u = MakeUpdate();
     TFortschritt f = display_.Display();
@@ -394,9 +397,30 @@ TEST_F(UpdateProtocol, AFailedInstallationKeepsItsLineAndFile) {
     EXPECT_EQ(u.UpdateLadenInstallieren(f), Laden_Fehler);
     EXPECT_EQ(u.FehlerName, "") << "no download failed";
     EXPECT_EQ(Read(prog_ + "y.dat"), "y") << "the other lines go on";
-    EXPECT_EQ(Read(prog_ + "x.dat"), "x version 2");
+    EXPECT_TRUE(rtl::DirectoryExists(prog_ + "x.dat/inhalt"));
+    EXPECT_EQ(Read(updater_ + "QLN/x.dat"), Pack("x")) << "the packed file stays for the next run";
+    EXPECT_FALSE(rtl::FileExists(prog_ + "w.dat"));
     EXPECT_FALSE(rtl::FileExists(root_ + "/evil.dat"));
-    EXPECT_EQ(LocalListText(), "..\\evil.dat;1;[DLOK]\r\nx.dat;3;[DLOK]\r\ny.dat;1\r\n");
+    EXPECT_EQ(LocalListText(), "..\\evil.dat;1;[DLOK]\r\nw.dat;3;[DLOK]\r\nx.dat;1;[DLOK]\r\ny.dat;1\r\n");
+}
+
+// The maker withdrew a file after an earlier run had downloaded it but not installed it:
+// later updates install what they bring and say so, instead of reporting a download error
+// that names no file, run after run.
+TEST_F(UpdateProtocol, ADownloadTheServerWithdrewDoesNotFailLaterUpdates) {
+    ASSERT_TRUE(rtl::ForceDirectories(updater_ + "QLN"));
+    ASSERT_TRUE(rtl::SafeWriteFile(updater_ + "QLN/weg.dat", Pack("withdrawn")));
+    LocalList("a.dat;1\r\nweg.dat;3;[DLOK]\r\n");
+    ASSERT_TRUE(rtl::SafeWriteFile(prog_ + "a.dat", "a version 1"));
+    ServerList(Offer("a.dat", 2, "a version 2") + "\r\n");
+
+    TUpdate u = MakeUpdate();
+    TFortschritt f = display_.Display();
+    ASSERT_EQ(u.UpdatePruefen(f), Pruefung_Faellig);
+    EXPECT_EQ(u.UpdateLadenInstallieren(f), Laden_Fertig);
+    EXPECT_EQ(Read(prog_ + "a.dat"), "a version 2");
+    EXPECT_FALSE(rtl::FileExists(prog_ + "weg.dat"));
+    EXPECT_EQ(LocalListText(), "a.dat;2\r\nweg.dat;3;[DLOK]\r\n");
 }
 
 TEST_F(UpdateProtocol, AnUnsavedLocalListIsAFailure) {

@@ -263,6 +263,7 @@ TFortschritt TFormFetchora::Fortschritt() {
 TMeldungsDetails TFormFetchora::Details() const {
     TMeldungsDetails d;
     d.Host = net::HostOf(update_->Adresse());
+    d.Adresse = update_->Adresse();
     d.Anzahl = update_->Anzahl;
     d.Gesamt = update_->Gesamt;
     d.Zeile = update_->FehlerZeile;

@@ -88,6 +88,41 @@ TEST_F(LagerFenster, TheStockNameIsKeptInNameDat) {
     EXPECT_TRUE(meldungen.empty());
 }
 
+// The name is shown whole on its button: a long one in a smaller size, a short one as large
+// as before.
+TEST_F(LagerFenster, ALongStockNameFitsItsButton) {
+    TForm1* form = Oeffnen();
+    const auto breite = [form](const std::string& text) {
+        vcl::TCanvas& c = form->Canvas();
+        c.Font().Assign(form->Button1->Font());
+        return c.TextWidth(text);
+    };
+    EXPECT_EQ(form->Button1->Font().Size(), 16);
+    const std::string lang = "Lager S\xFC" "d-Ost Gr\xF6\xDF" "e Halle 2";
+    EXPECT_GT(breite(lang), form->Button1->Width()) << "at 16 points it would be cut";
+    eingabe = [&lang](vcl::TForm& f) {
+        static_cast<vcl::TEdit*>(vt::FindControl(&f, "Edit"))->SetText(lang);
+        vt::Click(vt::FindControl(&f, "OK"));
+    };
+    vt::Click(form->Button1);
+    EXPECT_EQ(form->Button1->Caption(), lang);
+    EXPECT_LT(form->Button1->Font().Size(), 16);
+    EXPECT_GE(form->Button1->Font().Size(), 8);
+    EXPECT_LE(breite(lang), form->Button1->Width() - 16);
+
+    // Read again at the next start, and back to full size for a short name.
+    vt::DestroyAllForms();
+    vt::SetModalResponder([this](vcl::TForm& f) { Antworten(f); });
+    form = Oeffnen();
+    EXPECT_LE(breite(lang), form->Button1->Width() - 16);
+    eingabe = [](vcl::TForm& f) {
+        static_cast<vcl::TEdit*>(vt::FindControl(&f, "Edit"))->SetText("Lager 3");
+        vt::Click(vt::FindControl(&f, "OK"));
+    };
+    vt::Click(form->Button1);
+    EXPECT_EQ(form->Button1->Font().Size(), 16);
+}
+
 TEST_F(LagerFenster, SpreadsheetExchangeCorrectsTheStock) {
     const std::vector<TLagerSatz> vorher = LagerLesen(Path("QLAGER.DAT"));
     ASSERT_EQ(vorher.front().ArtID, "DW-130-1000");

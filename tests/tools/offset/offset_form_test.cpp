@@ -272,6 +272,31 @@ TEST_F(KnickplanForm, TableEditorChecksEveryCellBeforeItWrites) {
     EXPECT_EQ(form->Edit4->Text(), "140");
 }
 
+TEST_F(KnickplanForm, TheDrawingShowsTheLegTheTableHoldsAtStartAndAfterTheEditor) {
+    // The user's table: DWF 30° at DN 160 is 150, not the shipped 137.
+    CopySample("DWSchenkel.Dat");
+    TSchenkelTabelle t = SchenkelTabelleLesen(folder + "/DWSchenkel.Dat");
+    t[SchenkelIndex(2, 5)] = 150;
+    SchenkelTabelleSchreiben(folder + "/DWSchenkel.Dat", t);
+    TForm1* form = Open(false);
+    EXPECT_EQ(form->Edit4->Text(), "150");
+    vt::Click(form->berechne);
+    // The centre line's leg above the elbow: 150 mm at 1 pixel = 5 mm.
+    EXPECT_EQ(form->Strecken()[4].von.y - form->Strecken()[4].bis.y, 30);
+
+    // Saved in the editor for the chosen system, angle and width: drawn when it closes.
+    vt::SetModalResponder([&](vcl::TForm& f) {
+        form->Form2->StringGrid1->SetCells(5, 2, "160");
+        vt::Click(form->Form2->speichern);
+        f.Close();
+    });
+    vt::Click(form->Tabelle);
+    vt::SetModalResponder(nullptr);
+    EXPECT_EQ(form->Edit4->Text(), "160");
+    EXPECT_EQ(form->Strecken()[4].von.y - form->Strecken()[4].bis.y, 32);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(KnickplanForm, MissingTableIsReportedAndTheProgramStillStarts) {
     TForm1* form = Open(false);
     ASSERT_EQ(errors.size(), 1u);

@@ -378,12 +378,34 @@ TEST_F(SizingRun, RunStopsWhenOfenixGivesNoResult) {
               std::vector<std::string>{A("Ofenix hat für Kessel 1 kein Ergebnis geliefert - Berechnung "
                                          "abgebrochen")});
 
-    // Ofenix is not running: the job is taken back.
+    // Ofenix has ended and cannot be started again: the job is taken back.
     ofenix.Stop();
+    mot::ToolsServices().OfenixStarter = [](const std::string&, const std::string&, int) {
+        return mot::TOfenixProzess{false, nullptr};
+    };
     meldungen.clear();
     lauf.Lauf();
     EXPECT_EQ(meldungen, std::vector<std::string>{A("Ofenix läuft nicht - Berechnung abgebrochen")});
     EXPECT_FALSE(rtl::FileExists(user + "/ofe_autoimp.txt"));
+}
+
+TEST_F(SizingRun, AnOfenixThatHasEndedIsStartedAgainForTheNextRun) {
+    ASSERT_TRUE(mot::OfenixAutomatStarten());
+    ofenix.Stop(); // the user closed Ofenix's automatic mode
+    startParameter.clear();
+    TAuslegung lauf = Auslegung();
+    lauf.Lage = EW;
+    lauf.HoeheM = 7;
+    lauf.Lauf();
+    EXPECT_EQ(startParameter, "/A3");
+    EXPECT_EQ(ofenix.Auftraege().size(), 3u);
+    EXPECT_EQ(lauf.Ergebnisfeld, (std::array<std::string, 3>{"180", "113", "300"}));
+
+    // While it runs, a run does not start a second one.
+    startParameter.clear();
+    lauf.Lauf();
+    EXPECT_EQ(startParameter, "");
+    EXPECT_EQ(ofenix.Auftraege().size(), 6u);
 }
 
 TEST_F(SizingRun, WrongCountIsReported) {

@@ -111,7 +111,24 @@ void TForm1::BildZeichnen() {
 
 void TForm1::InitName() {
     lagerName_ = NameLesenOderAnlegen(Datei(NamensDateiName));
-    Button1->SetCaption(lagerName_);
+    NameZeigen(lagerName_);
+}
+
+// The largest size up to 16 points at which the name fits the button: a longer name was cut
+// at both ends. Below 8 points it would no longer be read at a glance.
+void TForm1::NameZeigen(const std::string& name) {
+    Button1->SetCaption(name);
+    TCanvas& c = Canvas();
+    const TFont vorher = c.Font();
+    c.Font().Assign(Button1->Font());
+    const int platz = Button1->Width() - 16;
+    int groesse = 16;
+    for (; groesse > 8; --groesse) {
+        c.Font().SetSize(groesse);
+        if (c.TextWidth(name) <= platz) break;
+    }
+    c.Font().Assign(vorher);
+    Button1->Font().SetSize(groesse);
 }
 
 void TForm1::Button1Click() {
@@ -119,7 +136,7 @@ void TForm1::Button1Click() {
     const std::string name = InputBox("Eingabe", "Benutzername ", NameLesen(pfad));
     NameSchreiben(pfad, name);
     lagerName_ = name;
-    Button1->SetCaption(name);
+    NameZeigen(name);
 }
 
 void TForm1::LesenExcelClick() {

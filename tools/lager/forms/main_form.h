@@ -41,6 +41,8 @@ class TForm1 : public vcl::TForm {
     db::TTable Table1;
 
     void InitName();
+    // The stock's name on the large button, as large as it fits.
+    void NameZeigen(const std::string& name);
     void Button1Click();
     void LesenExcelClick();
     void BestandClick();

@@ -147,6 +147,14 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), folder_(Arbeitsordner()) {
 
     // The editor comes second and reads the table as it is created.
     Form2 = new TForm2(AOwner, folder_);
+    // The first drawing shows the leg the table holds, not the shipped table's 137; a table
+    // that cannot be read has been reported by the editor already.
+    if (rtl::FileExists(folder_ + "/" + SchenkelDateiName)) {
+        try {
+            SchenkelLaden();
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 void TForm1::Ausfuehren(const std::function<void()>& handler) {
@@ -230,12 +238,16 @@ void TForm1::Paint() {
 }
 
 void TForm1::ComboBox1Change() {
+    SchenkelLaden();
+    Button1Click();
+}
+
+void TForm1::SchenkelLaden() {
     const TSchenkelTabelle tabelle = SchenkelTabelleLesen(folder_ + "/" + SchenkelDateiName);
     const int winkel = CheckBox4->Checked() ? 45 : CheckBox2->Checked() ? 30 : CheckBox1->Checked() ? 15 : 0;
     const int zeile = SchenkelZeile(RadioButton2->Checked() ? TSystem::Zelon : TSystem::FU, winkel);
     const int index = DNIndex();
     if (zeile > 0 && index >= 0) Edit4->SetText(std::to_string(tabelle[SchenkelIndex(zeile, index + 1)]));
-    Button1Click();
 }
 
 void TForm1::CheckBoxClick(TCheckBox* box) {
@@ -344,6 +356,8 @@ void TForm1::Ausdrucken() {
 
 void TForm1::TabelleClick() {
     Form2->ShowModal();
+    // A leg saved in the editor is drawn at once.
+    if (rtl::FileExists(folder_ + "/" + SchenkelDateiName)) ComboBox1Change();
 }
 
 void TForm1::EndeClick() {

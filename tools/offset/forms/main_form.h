@@ -48,6 +48,8 @@ class TForm1 : public vcl::TForm {
     void Button1Click();
     // Puts the leg of the chosen system, angle and DN from the table into Edit4, draws.
     void ComboBox1Change();
+    // The leg of the chosen system, angle and width from the table into "Schenkel 1".
+    void SchenkelLaden();
     void CheckBoxClick(vcl::TCheckBox* box);
     // Asks for the printer, then prints.
     void DruckenClick();

@@ -115,6 +115,10 @@ bool TAuslegung::BerechnungAlle() {
     }
     mot::AutomatAbbruch = false;
     FehlerZahl = 0;
+    // Ofenix has ended since it was started (the user closed it, or it failed): it is started
+    // again as the program's start did, or every later run would stop until the program is
+    // started anew.
+    if (mot::OfenixStatus() == mot::TOfenixStatus::Beendet) mot::OfenixAutomatStarten();
     for (int n = 1; n <= N; ++n) {
         const std::string abschnitt = "Kessel_" + std::to_string(n);
         TKessel kessel;
