@@ -351,6 +351,12 @@ std::string f_ExportText(int ergebnis, bool formatiert, bool erweitert, std::vec
     d.Spalte = f_AustauschSpalte();
     d.Text.reserve(64 * 1024);
     P_ExportProgrammAbschnitt(d);
+    // The person in charge and the date have keys a reader takes back; the project's name
+    // and description have none.
+    P_ExportZeile(d, f_AbschnittText(abProjekt));
+    P_ExportLeerzeile(d);
+    P_ExportZeileOhneKommentar(d, Wort(awBEARB), EDaten->AdrE.Sachbearbeiter.Text);
+    P_ExportZeileOhneKommentar(d, Wort(awDATUM), EDaten->AdrE.Tagesdatum.Text);
     for (int n = 1; n <= 4; ++n)
         P_ExportAdresse(d, n);
     P_ExportLeerzeile(d);

@@ -231,9 +231,11 @@ TEST_F(Rundreise, PlantsComeBackAsTheyWereWritten) {
         P_NeuesProjekt();
         ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
         EXPECT_EQ(Unterschiede(anlage, Anlage()), std::vector<std::string>{});
-        // The shares of the chimney in the open, in unheated and in heated rooms have no
-        // key: the user is told the values they kept, the new project's, and enters them.
-        EXPECT_EQ(AustauschNichtGetragen, f_TextEinzahl(f_TextAbgasanlage(3)) +
+        // The project's name and description and the shares of the chimney in the open, in
+        // unheated and in heated rooms have no key: the user is told the values they kept,
+        // the new project's, and enters them.
+        EXPECT_EQ(AustauschNichtGetragen, "Projektname: \"Neues Projekt\"\r\nBeschreibung: \"\"\r\n" +
+                                              f_TextEinzahl(f_TextAbgasanlage(3)) +
                                               ": Im Freien 0 %, Im unbeheizten Bereich 0 %, "
                                               "Im beheizten Bereich 100 %");
         for (int i = 1; i <= 3; ++i)
@@ -241,6 +243,35 @@ TEST_F(Rundreise, PlantsComeBackAsTheyWereWritten) {
         ASSERT_TRUE(f_BerechnungAusfuehren(false, "")) << Pruefliste();
         EXPECT_EQ(Unterschiede(ergebnisse, Ergebnisse()), std::vector<std::string>{});
     }
+}
+
+// The person in charge and the date have keys and come back; the project's name and its
+// description have none: they keep what the project had, and the note says which.
+TEST_F(Rundreise, NameAndDescriptionAreNamedPersonAndDateComeBack) {
+    RohrImSchacht();
+    ProjektBez.Text = "Heizung Gr\xFC\xDF"
+                      "er";
+    EDaten->KonzepE.Beschreibung.Text = "Brennwertkessel im Keller";
+    EDaten->AdrE.Sachbearbeiter.Text = "J. \xD6ztunc";
+    EDaten->AdrE.Tagesdatum.Text = "03.11.2026";
+    const std::string datei = root + "/ofe_export.txt";
+    ASSERT_TRUE(rtl::WriteFileBytes(datei, f_ExportText(1, false, false)));
+
+    // Into a fresh project, as `ofenix /I` does, and into one the user has open.
+    P_NeuesProjekt();
+    ASSERT_TRUE(f_AustauschDateiUebernehmen(datei));
+    EXPECT_EQ(EDaten->AdrE.Sachbearbeiter.Text, "J. \xD6ztunc");
+    EXPECT_EQ(EDaten->AdrE.Tagesdatum.Text, "03.11.2026");
+    EXPECT_TRUE(AustauschNichtGetragen.starts_with("Projektname: \"Neues Projekt\"\r\nBeschreibung: \"\"\r\n"))
+        << AustauschNichtGetragen;
+
+    ProjektBez.Text = "Altbau";
+    EDaten->KonzepE.Beschreibung.Text = "zweiter Entwurf";
+    ASSERT_TRUE(f_AustauschDateiUebernehmen(datei));
+    EXPECT_TRUE(AustauschNichtGetragen.starts_with("Projektname: \"Altbau\"\r\nBeschreibung: \"zweiter Entwurf\"\r\n"))
+        << AustauschNichtGetragen;
+    EXPECT_EQ(ProjektBez.Text, "Altbau");
+    EXPECT_EQ(EDaten->KonzepE.Beschreibung.Text, "zweiter Entwurf");
 }
 
 // Opened by the user (/I or /J): the note names what the file could not carry in place of
