@@ -910,7 +910,8 @@ bool Zeile(std::string_view roh) {
     switch (Z.abschnitt) {
     case Abschnitt::Programm:
         if (Ist(schluessel, AutomatModus == 9 ? awWEBAUTO : awAUTO)) return w != "0";
-        if (Ist(schluessel, awNAME)) Z.eigeneDatei = f_TextGleich(w, f_ProgrammTitel());
+        // Either edition's title: both write the same file.
+        if (Ist(schluessel, awNAME)) Z.eigeneDatei = f_TextGleich(w, "Ofenix") || f_TextGleich(w, "Mivo-Ofenix");
         if (Ist(schluessel, awWEBAUTOSPEICHERN)) WebAutomatSpeichern = w == "1";
         break;
     case Abschnitt::Projekt:

@@ -121,11 +121,20 @@ TEST_F(BeschaedigteDateien, ADamagedExchangeFileIsRefusedWithAMessage) {
         for (std::size_t teil : {1u, 2u, 4u, 6u, 8u, 9u})
             faelle.push_back({"cut at " + std::to_string(teil) + "/10", text.substr(0, ende * teil / 10)});
         faelle.push_back({"cut before the result", text.substr(0, ende)});
+        // Written by the other edition, whose title differs.
+        std::string andere = text.substr(0, ende / 2);
+        const std::size_t titel = andere.find("Ofenix"); // in the program section's NAME line
+        ASSERT_NE(titel, std::string::npos);
+        if (titel >= 5 && andere.compare(titel - 5, 5, "Mivo-") == 0)
+            andere.erase(titel - 5, 5);
+        else
+            andere.insert(titel, "Mivo-");
+        faelle.push_back({"the other edition's file, cut", andere});
         const std::vector<int> abgelehnt = {AbgelehntKeinInhalt, AbgelehntKeinInhalt, AbgelehntKeinInhalt,
                                             AbgelehntUnvollstaendig, AbgelehntUnvollstaendig,
                                             AbgelehntUnvollstaendig, AbgelehntUnvollstaendig,
                                             AbgelehntUnvollstaendig, AbgelehntUnvollstaendig,
-                                            AbgelehntUnvollstaendig};
+                                            AbgelehntUnvollstaendig, AbgelehntUnvollstaendig};
         ASSERT_EQ(faelle.size(), abgelehnt.size());
 
         apptest::TZufallsProjekt(saat + 500).Eingeben();
