@@ -8,6 +8,7 @@
 
 #include "common/numbers.h"
 #include "components/cross_sections.h"
+#include "components/fitting_resistance.h"
 #include "components/load_stages.h"
 #include "components/thermal_resistance.h"
 #include "model/value_list_numbers.h"
@@ -38,6 +39,10 @@ class TZufallsProjekt {
         for (int r = 1; r <= e.VManEN; ++r)
             Verbindungsstueck(f_AKIndexVerb(r));
         Schornstein(1);
+        for (int r = 1; r <= e.VGeoEN; ++r)
+            Verlauf(f_AKIndexVerb(r), Zahl(5, 40) / 10.0, 0, 20);
+        const double h = Zahl(40, 150) / 10.0;
+        Verlauf(1, h, h, 0);
         Eingeben(AktComData0.HGeo, Zahl(0, 900));
     }
 
@@ -157,6 +162,27 @@ class TZufallsProjekt {
         if (Zahl(0, 3) == 0) Eingeben(m.IWRauh[k], Zahl(1, 50) / 10000.0);
     }
 
+    // Geometry page: length, rise (all of it, or up to `steigung` % of the length) and up to
+    // three rows of fittings.
+    void Verlauf(int q, double laenge, double hoehe, int steigung) {
+        using namespace ofenix;
+        using namespace calctest;
+        TAKGeoE& g = EDaten->AKGeoE[q];
+        if (steigung > 0) hoehe = laenge * Zahl(0, steigung) / 100.0;
+        Eingeben(g.L, laenge);
+        Eingeben(g.H, hoehe);
+        Eingeben(g.HX, hoehe);
+        const int reihen = Zahl(0, 3);
+        for (int j = 1; j <= 4; ++j) {
+            TWidE& w = g.Wid[j];
+            const bool belegt = j <= reihen;
+            Waehlen(w.Art, {8630}, belegt ? Eines<std::int32_t>({1, 2, 3, 11, 21, 24, 70}) : -1);
+            w.Anz.Nr = belegt ? Zahl(1, 3) : 0;
+            Eingeben(w.Win, belegt ? Eines<double>({15, 30, 45, 87, 90}) : 0);
+            w.Zeta.Status = 3;
+        }
+    }
+
     void Verbindungsstueck(int q) {
         using namespace ofenix;
         using namespace calctest;
@@ -247,6 +273,11 @@ inline std::vector<std::string> P_AnlageFelder() {
         }
         const TAKGeoE& g = p.AKGeoE[q];
         add(n + "Geometrie", Z(g.H.Wert) + " " + Z(g.L.Wert));
+        for (int j = 1; j <= 9; ++j)
+            if (g.Wid[j].Anz.Nr > 0)
+                add(n + "Formstueck" + std::to_string(j), std::to_string(g.Wid[j].Anz.Nr) + " x " +
+                                                             std::to_string(g.Wid[j].Art.Nr) + " " +
+                                                             (f_FormstueckMitWinkel(g.Wid[j].Art.Nr) ? Z(g.Wid[j].Win.Wert) : ""));
     };
     for (int r = 1; r <= e.VManEN; ++r)
         abschnitt("Verbindungsstueck" + std::to_string(r) + ".", f_AKIndexVerb(r));
