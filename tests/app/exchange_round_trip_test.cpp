@@ -304,6 +304,64 @@ TEST_F(Rundreise, TheUserIsToldWhatTheFileCouldNotCarry) {
     MeldRec = {};
 }
 
+// A wall of several layers goes as one shell of the same thickness and thermal resistance:
+// the user exporting is told which layers the file cannot carry; the automat's end log
+// names them without a window.
+TEST_F(Rundreise, TheUserIsToldWhichWallsGoAsOneShell) {
+    ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/ofe_MLD.TX$", prog + "/ofe_MLD.TX$", false));
+    ASSERT_TRUE(f_SprachListeLaden(f_ProgrammPfad("ofe_MLD.TX$"), &MeldungsListe, true));
+    std::vector<std::string> gezeigt, protokoll;
+    CommonServices().MeldungZeigen = [&gezeigt](const TMeldLayout& l) {
+        gezeigt.push_back(l.Titel + "|" + l.Text);
+        return true;
+    };
+    AppServices().EndeProtokoll = [&protokoll](int, const std::string&, const std::string& text) {
+        protokoll.push_back(text);
+    };
+    UserCfg.DoExport.Wert = 2;
+    MeldungenAktiv = true;
+    InteraktiverModus = true;
+
+    // One layer of 2 mm steel: nothing to say.
+    RohrImSchacht();
+    std::vector<std::string> schichten;
+    f_ExportText(1, false, false, nullptr, &schichten);
+    EXPECT_EQ(schichten, std::vector<std::string>{});
+    ASSERT_TRUE(P_Export(1));
+    EXPECT_EQ(gezeigt, std::vector<std::string>{});
+
+    DoppelwandigGedaemmt();
+    // The pipe's term; the materials as the selection list names them in the fixture's
+    // language.
+    const std::string wand = "Abgasleitung 1, Querschnitt 1: Stainless steel 1.4404 0,6 mm, Mineral wool 30 mm, "
+                             "Stainless steel 1.4404 0,5 mm";
+    f_ExportText(1, true, false, nullptr, &schichten);
+    EXPECT_EQ(schichten, std::vector<std::string>{wand});
+    ASSERT_TRUE(P_Export(1));
+    ASSERT_EQ(gezeigt.size(), 1u);
+    // The window breaks lines where they fit; the wall stands last, whole.
+    const auto ohneUmbruch = [](std::string t) {
+        std::erase_if(t, [](char c) { return c == '\r' || c == '\n' || c == ' '; });
+        return t;
+    };
+    EXPECT_TRUE(ohneUmbruch(gezeigt[0]).starts_with("ofe_export.txt|DieAustauschdateiwurdegeschrieben.DieseW\xE4nde"
+                                                    "ausmehrerenSchichten"))
+        << gezeigt[0];
+    EXPECT_TRUE(ohneUmbruch(gezeigt[0]).ends_with(ohneUmbruch(":" + wand))) << gezeigt[0];
+    EXPECT_EQ(protokoll, std::vector<std::string>{});
+
+    AutomatModus = 1;
+    gezeigt.clear();
+    ASSERT_TRUE(P_Export(1));
+    EXPECT_EQ(gezeigt, std::vector<std::string>{});
+    EXPECT_EQ(protokoll,
+              std::vector<std::string>{"Waende aus mehreren Schichten als eine Schale exportiert:\r\n" + wand});
+    AutomatModus = 0;
+    InteraktiverModus = false;
+    MeldungenAktiv = false;
+    MeldRec = {};
+}
+
 // "Beim Beenden exportieren": a text the file carries only up to its comment mark is named to
 // the user before the program ends; the line is written as before, and a reading program
 // (this one included) cuts it there. The automat is not stopped: the end log names it.

@@ -113,8 +113,22 @@ TEST_F(ZufallsRundreise, ExchangeFilesBringBackAllTheyCarry) {
         const std::vector<std::string> anlage = apptest::P_AnlageFelder();
         const std::vector<std::string> ergebnisse = Berechnet();
         const double anteile[] = {EDaten->SAntFKW[1].Wert, EDaten->SAntFKW[2].Wert, EDaten->SAntFKW[3].Wert};
+        // Every wall of several layers is named as going as one shell, and no other.
+        std::vector<std::string> mehrschichtig, schichten;
+        for (int r = 1; r <= EDaten->E2B.VManEN + EDaten->E2B.SManEN; ++r) {
+            const bool verb = r <= EDaten->E2B.VManEN;
+            const int q = verb ? f_AKIndexVerb(r) : r - EDaten->E2B.VManEN;
+            for (int k = f_AbgasQuerschnittNr(q); k >= 1 && k <= f_AussenQuerschnittNr(q); ++k)
+                if (EDaten->AKManE[q].MArt[k].Nr == 1 && EDaten->AKManE[q].Schicht[k][2].Mat.Nr >= 0)
+                    mehrschichtig.push_back(f_TextEinzahl(verb ? f_TextVerbindungsstueck() : f_TextAbgasanlage(3)) +
+                                            " " + std::to_string(verb ? r : q) +
+                                            ", Querschnitt " + std::to_string(k) + ": ");
+        }
         const std::string datei = root + "/ofe_export.txt";
-        ASSERT_TRUE(rtl::WriteFileBytes(datei, f_ExportText(1, saat % 2 == 0, false)));
+        ASSERT_TRUE(rtl::WriteFileBytes(datei, f_ExportText(1, saat % 2 == 0, false, nullptr, &schichten)));
+        ASSERT_EQ(schichten.size(), mehrschichtig.size());
+        for (std::size_t i = 0; i < schichten.size(); ++i)
+            EXPECT_TRUE(schichten[i].starts_with(mehrschichtig[i])) << schichten[i];
 
         P_NeuesProjekt();
         ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
