@@ -34,8 +34,21 @@ class TZufallsProjekt {
         const int anzahl = Zahl(1, 3);
         P_Kesselanlage(anzahl);
         Adressen();
-        Feuerstaette(1);
-        const TE2B& e = EDaten->E2B;
+        // Several appliances share one record, or each has its own, as the user keeps them
+        // alike or enters each on its own page.
+        TE2B& e = EDaten->E2B;
+        if (anzahl > 1 && Ja()) {
+            const std::string alle = e.WerzES[1].Text;
+            e.WerzEN = static_cast<std::int32_t>(alle.size());
+            for (std::size_t i = 0; i < alle.size(); ++i) {
+                const int r = static_cast<int>(i) + 1;
+                e.WerzES[r].Text = std::string(1, alle[i]);
+                EDaten->WerzE[r] = EDaten->WerzE[1];
+                EDaten->WerzH[r] = EDaten->WerzH[1];
+            }
+        }
+        for (int r = 1; r <= e.WerzEN; ++r)
+            Feuerstaette(r);
         for (int r = 1; r <= e.VManEN; ++r)
             Verbindungsstueck(f_AKIndexVerb(r));
         Schornstein(1);
