@@ -283,7 +283,8 @@ void FeuerDetails(std::string_view wert) {
 
 bool KonzeptWert(const TSchluessel& k, std::string_view wert) {
     TKonzepE& kon = EDaten->KonzepE;
-    if (Ist(k, awBEL)) {
+    // The extended form (`ofenix /X`) names the levels by E, FEU_E, KAS_E.
+    if (Ist(k, awBEL) || Ist(k, awE)) {
         const std::int32_t n = Ganz(wert);
         if (n < 1 || n > EbenenMax) return true;
         const int alt = kon.xAnzE.Nr;
@@ -291,7 +292,20 @@ bool KonzeptWert(const TSchluessel& k, std::string_view wert) {
         P_GeschosseEinfuegen(alt, n);
         return true;
     }
-    if (k.Text.size() >= 4 && Ist(Schluessel(k.Text.substr(0, k.Text.size() - 1)), awFAB)) {
+    const TSchluessel vorne = Schluessel(k.Text.substr(0, k.Text.empty() ? 0 : k.Text.size() - 1));
+    if (k.Text.size() >= 2 && Ist(vorne, awKAS_E)) {
+        // The kind of a level's cascade, after its count (FEU_E) was read.
+        const int ebene = f_ZeichenZahl(k.Text.back());
+        const std::int32_t art = Ganz(wert);
+        if (ebene < 1 || ebene > EbenenMax || art < 1 || art > 9) return true;
+        const std::int32_t alt = kon.AnzWiE[ebene].Nr;
+        const std::int32_t neu = art * 100 + alt % 100;
+        if (alt % 100 < 1 || neu == alt) return true;
+        kon.AnzWiE[ebene].Nr = neu;
+        P_GeschossBelegungAendern(ebene, alt, neu);
+        return true;
+    }
+    if (k.Text.size() >= 4 && (Ist(vorne, awFAB) || Ist(vorne, awFEU_E))) {
         const int ebene = f_ZeichenZahl(k.Text.back());
         std::int32_t v = Ganz(wert);
         if (v == 1)

@@ -216,6 +216,16 @@ TEST_F(Import, LevelsAndTheirOccupancy) {
     ASSERT_TRUE(Lesen(Abgasanlage("KON=1\r\nAPPATENTRY2=3\r\nFeuAnBel3=2\r\n")));
     EXPECT_EQ(EDaten->KonzepE.AnzWiE[2].Nr, 103);
     EXPECT_EQ(EDaten->KonzepE.AnzWiE[3].Nr, 102);
+
+    // The extended form of `ofenix /X`: the count per level, then the kind per level; a kind
+    // beyond 1..9 or for a level without appliances changes nothing.
+    *EDaten = *std::make_unique<TEDaten>();
+    ASSERT_TRUE(Lesen(Abgasanlage("KON=1\r\nE=3\r\nFEU_E1=2\r\nFeuInEbene2=1\r\nFEU_E3=3\r\n"
+                                  "KAS_E1=2\r\nKaskadeInEbene2=1\r\nKAS_E3=1\r\nKAS_E3=0\r\nKAS_E3=12\r\n")));
+    EXPECT_EQ(EDaten->KonzepE.xAnzE.Nr, 3);
+    EXPECT_EQ(EDaten->KonzepE.AnzWiE[1].Nr, 202);
+    EXPECT_EQ(EDaten->KonzepE.AnzWiE[2].Nr, 101);
+    EXPECT_EQ(EDaten->KonzepE.AnzWiE[3].Nr, 103);
 }
 
 TEST_F(Import, CommentsBarsAndIgnoredLines) {

@@ -125,7 +125,8 @@ TEST_F(ZufallsRundreise, ExchangeFilesBringBackAllTheyCarry) {
                                             ", Querschnitt " + std::to_string(k) + ": ");
         }
         const std::string datei = root + "/ofe_export.txt";
-        ASSERT_TRUE(rtl::WriteFileBytes(datei, f_ExportText(1, saat % 2 == 0, false, nullptr, &schichten)));
+        // Plain and formatted, and every third in the extended form of `ofenix /X`.
+        ASSERT_TRUE(rtl::WriteFileBytes(datei, f_ExportText(1, saat % 2 == 0, saat % 3 == 0, nullptr, &schichten)));
         ASSERT_EQ(schichten.size(), mehrschichtig.size());
         for (std::size_t i = 0; i < schichten.size(); ++i)
             EXPECT_TRUE(schichten[i].starts_with(mehrschichtig[i])) << schichten[i];
