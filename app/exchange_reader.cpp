@@ -324,6 +324,15 @@ bool KonzeptWert(const TSchluessel& k, std::string_view wert) {
         P_GeschossBelegungAendern(ebene, alt, v);
         return true;
     }
+    if (Ist(k, awABSSCHO)) {
+        // The chimney's sub-sections, as the concept page offers them: 1 to 3, with one level.
+        const std::int32_t n = Ganz(wert);
+        const int alt = kon.SchoSubAbs.Nr;
+        if (n < 1 || n > 3 || kon.xAnzE.Nr != 1 || n == alt) return true;
+        kon.SchoSubAbs.Nr = n;
+        P_TeilabschnitteEinfuegen('S', alt, n);
+        return true;
+    }
     if (Ist(k, awHAUSINDU)) {
         kon.HausIndustrie.Nr = Ganz(wert);
         P_HausIndustrieGewaehlt();

@@ -226,6 +226,22 @@ TEST_F(Import, LevelsAndTheirOccupancy) {
     EXPECT_EQ(EDaten->KonzepE.AnzWiE[1].Nr, 202);
     EXPECT_EQ(EDaten->KonzepE.AnzWiE[2].Nr, 101);
     EXPECT_EQ(EDaten->KonzepE.AnzWiE[3].Nr, 103);
+
+    // The chimney's sub-sections, as the concept page offers them: 1 to 3, only with one level.
+    struct TTeile {
+        const char* datei;
+        int teile;
+    };
+    const TTeile teile[] = {{"BEL=1\r\nABSSCHO=2", 2}, {"BEL=1\r\nABSSCHO=3", 3}, {"BEL=1\r\nABSSCHO=4", 1},
+                            {"BEL=1\r\nABSSCHO=0", 1}, {"BEL=2\r\nABSSCHO=2", 1}};
+    for (const TTeile& t : teile) {
+        SCOPED_TRACE(t.datei);
+        *EDaten = *std::make_unique<TEDaten>();
+        EDaten->KonzepE.xAnzE.Nr = 1;
+        EDaten->KonzepE.SchoSubAbs.Nr = 1;
+        ASSERT_TRUE(Lesen(Abgasanlage("KON=1\r\n" + std::string(t.datei) + "\r\n")));
+        EXPECT_EQ(EDaten->KonzepE.SchoSubAbs.Nr, t.teile);
+    }
 }
 
 TEST_F(Import, CommentsBarsAndIgnoredLines) {

@@ -10,6 +10,7 @@
 #include "components/cross_sections.h"
 #include "components/fitting_resistance.h"
 #include "components/load_stages.h"
+#include "components/system_concept.h"
 #include "components/thermal_resistance.h"
 #include "model/value_list_numbers.h"
 #include "model/common_data.h"
@@ -52,6 +53,12 @@ class TZufallsProjekt {
         for (int r = 1; r <= e.VManEN; ++r)
             Verbindungsstueck(f_AKIndexVerb(r));
         Schornstein(1);
+        // The chimney in two sub-sections now and then, as chosen on the concept page.
+        if (anzahl == 1 && Zahl(0, 2) == 0) {
+            TKonzepE& k = EDaten->KonzepE;
+            Waehlen(k.SchoSubAbs, {4920}, 2);
+            P_TeilabschnitteEinfuegen('S', 1, 2);
+        }
         for (int r = 1; r <= e.VGeoEN; ++r)
             Verlauf(f_AKIndexVerb(r), Zahl(5, 40) / 10.0, 0, 20);
         const double h = Zahl(40, 150) / 10.0;
