@@ -293,6 +293,18 @@ bool KonzeptWert(const TSchluessel& k, std::string_view wert) {
         return true;
     }
     const TSchluessel vorne = Schluessel(k.Text.substr(0, k.Text.empty() ? 0 : k.Text.size() - 1));
+    if (k.Text.size() >= 2 && Ist(vorne, awABSVERB_E)) {
+        // A connecting piece's sub-sections, as the concept page offers them (1 to 3); taken
+        // with one level, where the page's renumbering holds.
+        const int ebene = f_ZeichenZahl(k.Text.back());
+        const std::int32_t n = Ganz(wert);
+        if (ebene != 1 || kon.xAnzE.Nr != 1 || n < 1 || n > 3) return true;
+        const int alt = kon.VerbSubAbs[1].Nr;
+        if (n == alt) return true;
+        kon.VerbSubAbs[1].Nr = n;
+        P_TeilabschnitteEinfuegen('V', alt, n);
+        return true;
+    }
     if (k.Text.size() >= 2 && Ist(vorne, awKAS_E)) {
         // The kind of a level's cascade, after its count (FEU_E) was read.
         const int ebene = f_ZeichenZahl(k.Text.back());

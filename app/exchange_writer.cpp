@@ -184,8 +184,11 @@ void P_ExportKonzeption(TExportDatei& d, bool erweitert) {
         P_ExportZeileGanzzahl(d, Wort(awBEL), k.xAnzE.Nr, "");
         for (int i = 1; i <= ebenen; ++i)
             P_ExportZeileGanzzahl(d, Schluessel(awFAB, i), k.AnzWiE[i].Nr % 100, "");
-        // Without it a chimney of several sub-sections would come back as one: the records
-        // name the elements of the others, which the reader's concept would not have.
+        // Without them a connecting piece or a chimney of several sub-sections would come
+        // back as one: the records name the elements of the others, which the reader's
+        // concept would not have.
+        for (int i = 1; i <= ebenen; ++i)
+            P_ExportZeileGanzzahl(d, Schluessel(awABSVERB_E, i), k.VerbSubAbs[i].Nr, "");
         P_ExportZeileGanzzahl(d, Wort(awABSSCHO), k.SchoSubAbs.Nr, "");
     } else {
         P_ExportZeileGanzzahl(d, Wort(awE), k.xAnzE.Nr, "");

@@ -228,19 +228,25 @@ TEST_F(Import, LevelsAndTheirOccupancy) {
     EXPECT_EQ(EDaten->KonzepE.AnzWiE[3].Nr, 103);
 
     // The chimney's sub-sections, as the concept page offers them: 1 to 3, only with one level.
+    // Likewise a connecting piece's.
     struct TTeile {
         const char* datei;
-        int teile;
+        int schornstein, verbindung;
     };
-    const TTeile teile[] = {{"BEL=1\r\nABSSCHO=2", 2}, {"BEL=1\r\nABSSCHO=3", 3}, {"BEL=1\r\nABSSCHO=4", 1},
-                            {"BEL=1\r\nABSSCHO=0", 1}, {"BEL=2\r\nABSSCHO=2", 1}};
+    const TTeile teile[] = {{"BEL=1\r\nABSSCHO=2", 2, 1},   {"BEL=1\r\nABSSCHO=3", 3, 1},
+                            {"BEL=1\r\nABSSCHO=4", 1, 1},   {"BEL=1\r\nABSSCHO=0", 1, 1},
+                            {"BEL=2\r\nABSSCHO=2", 1, 1},   {"BEL=1\r\nABSVERB_E1=3", 1, 3},
+                            {"BEL=1\r\nAbsVerbInEbene1=2", 1, 2}, {"BEL=1\r\nABSVERB_E1=4", 1, 1},
+                            {"BEL=1\r\nABSVERB_E2=2", 1, 1}, {"BEL=2\r\nABSVERB_E1=2", 1, 1}};
     for (const TTeile& t : teile) {
         SCOPED_TRACE(t.datei);
         *EDaten = *std::make_unique<TEDaten>();
         EDaten->KonzepE.xAnzE.Nr = 1;
         EDaten->KonzepE.SchoSubAbs.Nr = 1;
+        EDaten->KonzepE.VerbSubAbs[1].Nr = EDaten->KonzepE.VerbSubAbs[2].Nr = 1;
         ASSERT_TRUE(Lesen(Abgasanlage("KON=1\r\n" + std::string(t.datei) + "\r\n")));
-        EXPECT_EQ(EDaten->KonzepE.SchoSubAbs.Nr, t.teile);
+        EXPECT_EQ(EDaten->KonzepE.SchoSubAbs.Nr, t.schornstein);
+        EXPECT_EQ(EDaten->KonzepE.VerbSubAbs[1].Nr, t.verbindung);
     }
 }
 

@@ -50,6 +50,12 @@ class TZufallsProjekt {
         }
         for (int r = 1; r <= e.WerzEN; ++r)
             Feuerstaette(r);
+        // One appliance's connecting piece in two sub-sections now and then.
+        if (anzahl == 1 && Zahl(0, 2) == 0) {
+            TKonzepE& k = EDaten->KonzepE;
+            Waehlen(k.VerbSubAbs[1], {4910}, 2);
+            P_TeilabschnitteEinfuegen('V', 1, 2);
+        }
         for (int r = 1; r <= e.VManEN; ++r)
             Verbindungsstueck(f_AKIndexVerb(r));
         Schornstein(1);
