@@ -34,6 +34,12 @@ class TZufallsProjekt {
         using namespace calctest;
         const int anzahl = Zahl(1, 3);
         P_Kesselanlage(anzahl);
+        // A second level with one appliance above, now and then.
+        if (anzahl == 1 && Zahl(0, 2) == 0) {
+            TKonzepE& k = EDaten->KonzepE;
+            Waehlen(k.xAnzE, {4010}, 2);
+            P_GeschosseEinfuegen(1, 2);
+        }
         Adressen();
         // Several appliances share one record, or each has its own, as the user keeps them
         // alike or enters each on its own page.
@@ -50,8 +56,9 @@ class TZufallsProjekt {
         }
         for (int r = 1; r <= e.WerzEN; ++r)
             Feuerstaette(r);
-        // One appliance's connecting piece in two sub-sections now and then.
-        if (anzahl == 1 && Zahl(0, 2) == 0) {
+        // One appliance's connecting piece in two sub-sections now and then, on one level.
+        const bool eineEbene = EDaten->KonzepE.xAnzE.Nr == 1;
+        if (anzahl == 1 && eineEbene && Zahl(0, 2) == 0) {
             TKonzepE& k = EDaten->KonzepE;
             Waehlen(k.VerbSubAbs[1], {4910}, 2);
             P_TeilabschnitteEinfuegen('V', 1, 2);
@@ -59,16 +66,19 @@ class TZufallsProjekt {
         for (int r = 1; r <= e.VManEN; ++r)
             Verbindungsstueck(f_AKIndexVerb(r));
         Schornstein(1);
-        // The chimney in two sub-sections now and then, as chosen on the concept page.
-        if (anzahl == 1 && Zahl(0, 2) == 0) {
+        // The chimney in two sub-sections now and then, as the concept page offers it with one
+        // level.
+        if (anzahl == 1 && eineEbene && Zahl(0, 2) == 0) {
             TKonzepE& k = EDaten->KonzepE;
             Waehlen(k.SchoSubAbs, {4920}, 2);
             P_TeilabschnitteEinfuegen('S', 1, 2);
         }
         for (int r = 1; r <= e.VGeoEN; ++r)
             Verlauf(f_AKIndexVerb(r), Zahl(5, 40) / 10.0, 0, 20);
-        const double h = Zahl(40, 150) / 10.0;
-        Verlauf(1, h, h, 0);
+        for (int r = 1; r <= e.SGeoEN; ++r) {
+            const double h = Zahl(30, 100) / 10.0;
+            Verlauf(r, h, h, 0);
+        }
         Eingeben(AktComData0.HGeo, Zahl(0, 900));
     }
 
