@@ -65,6 +65,10 @@ void P_AppDiensteInstallieren() {
         // message takes the place of the plain "imported" note.
         if (eingelesen && InteraktiverModus && AutomatModus == 0 && !AustauschNichtGetragen.empty())
             CommonServices().MeldungNrVorbereiten(20084, MeldungAchtung, rtl::ExtractFileName(name), AustauschNichtGetragen);
+        // A refused file says why in place of the plain "not imported".
+        if (AustauschAbgelehnt != 0)
+            CommonServices().MeldungNrVorbereiten(AustauschAbgelehnt, MeldungWarnung, rtl::ExtractFileName(name),
+                                                  rtl::ExtractFileName(name));
         return eingelesen;
     };
     d.VersionVergleich = f_VersionVergleich;

@@ -30,6 +30,7 @@
 #include "model/shell_services.h"
 #include "model/user_config.h"
 #include "model/value_list_numbers.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
@@ -56,6 +57,7 @@ rtl::Array<std::string, 0, 95> BetriebsweisenListe;
 std::string LetzteProjektDatei;
 std::string AustauschNichtGetragen;
 bool AustauschEingelesen = false;
+std::int32_t AustauschAbgelehnt = 0;
 TAuftragFehler AustauschFehler;
 int AustauschBekannteZeilen = 0;
 
@@ -76,6 +78,8 @@ struct TImportZustand {
     int listenArt = 0;
     bool feuerVerworfen = false; // the last heat-generator record was beyond the limit
     bool eigeneDatei = false;    // written by this program's export
+    bool ergebnis = false;       // the result heading, the last one the export writes, was read
+    int inhalt = 0;              // known keys with a value outside the program section
     std::bitset<96> bauarten;    // construction records the file filled, by section index
 };
 TImportZustand Z;
@@ -279,7 +283,8 @@ void FeuerDetails(std::string_view wert) {
 
 bool KonzeptWert(const TSchluessel& k, std::string_view wert) {
     TKonzepE& kon = EDaten->KonzepE;
-    if (Ist(k, awBEL)) {
+    // The extended form (`ofenix /X`) names the levels by E, FEU_E, KAS_E.
+    if (Ist(k, awBEL) || Ist(k, awE)) {
         const std::int32_t n = Ganz(wert);
         if (n < 1 || n > EbenenMax) return true;
         const int alt = kon.xAnzE.Nr;
@@ -287,7 +292,32 @@ bool KonzeptWert(const TSchluessel& k, std::string_view wert) {
         P_GeschosseEinfuegen(alt, n);
         return true;
     }
-    if (k.Text.size() >= 4 && Ist(Schluessel(k.Text.substr(0, k.Text.size() - 1)), awFAB)) {
+    const TSchluessel vorne = Schluessel(k.Text.substr(0, k.Text.empty() ? 0 : k.Text.size() - 1));
+    if (k.Text.size() >= 2 && Ist(vorne, awABSVERB_E)) {
+        // A connecting piece's sub-sections, as the concept page offers them (1 to 3); taken
+        // with one level, where the page's renumbering holds.
+        const int ebene = f_ZeichenZahl(k.Text.back());
+        const std::int32_t n = Ganz(wert);
+        if (ebene != 1 || kon.xAnzE.Nr != 1 || n < 1 || n > 3) return true;
+        const int alt = kon.VerbSubAbs[1].Nr;
+        if (n == alt) return true;
+        kon.VerbSubAbs[1].Nr = n;
+        P_TeilabschnitteEinfuegen('V', alt, n);
+        return true;
+    }
+    if (k.Text.size() >= 2 && Ist(vorne, awKAS_E)) {
+        // The kind of a level's cascade, after its count (FEU_E) was read.
+        const int ebene = f_ZeichenZahl(k.Text.back());
+        const std::int32_t art = Ganz(wert);
+        if (ebene < 1 || ebene > EbenenMax || art < 1 || art > 9) return true;
+        const std::int32_t alt = kon.AnzWiE[ebene].Nr;
+        const std::int32_t neu = art * 100 + alt % 100;
+        if (alt % 100 < 1 || neu == alt) return true;
+        kon.AnzWiE[ebene].Nr = neu;
+        P_GeschossBelegungAendern(ebene, alt, neu);
+        return true;
+    }
+    if (k.Text.size() >= 4 && (Ist(vorne, awFAB) || Ist(vorne, awFEU_E))) {
         const int ebene = f_ZeichenZahl(k.Text.back());
         std::int32_t v = Ganz(wert);
         if (v == 1)
@@ -304,6 +334,15 @@ bool KonzeptWert(const TSchluessel& k, std::string_view wert) {
         const std::int32_t alt = kon.AnzWiE[ebene].Nr;
         kon.AnzWiE[ebene].Nr = v;
         P_GeschossBelegungAendern(ebene, alt, v);
+        return true;
+    }
+    if (Ist(k, awABSSCHO)) {
+        // The chimney's sub-sections, as the concept page offers them: 1 to 3, with one level.
+        const std::int32_t n = Ganz(wert);
+        const int alt = kon.SchoSubAbs.Nr;
+        if (n < 1 || n > 3 || kon.xAnzE.Nr != 1 || n == alt) return true;
+        kon.SchoSubAbs.Nr = n;
+        P_TeilabschnitteEinfuegen('S', alt, n);
         return true;
     }
     if (Ist(k, awHAUSINDU)) {
@@ -883,6 +922,7 @@ bool Zeile(std::string_view roh) {
         zeile = rtl::Trim(std::string_view(zeile).substr(0, p));
     if (zeile.starts_with('[')) {
         AbschnittWaehlen(zeile);
+        if (f_IstAbschnitt(zeile, abErgebnis)) Z.ergebnis = true;
         if (Z.abschnitt != Abschnitt::Ignoriert) ++AustauschBekannteZeilen;
         return true;
     }
@@ -897,12 +937,16 @@ bool Zeile(std::string_view roh) {
     wert = wert.substr(0, wert.find("   |"));
     const std::string w = rtl::Trim(wert);
     if (w.empty()) return true;
-    if (schluessel.Woerter.any() && Z.abschnitt != Abschnitt::Ignoriert) ++AustauschBekannteZeilen;
+    if (schluessel.Woerter.any() && Z.abschnitt != Abschnitt::Ignoriert) {
+        ++AustauschBekannteZeilen;
+        if (Z.abschnitt != Abschnitt::Programm) ++Z.inhalt;
+    }
 
     switch (Z.abschnitt) {
     case Abschnitt::Programm:
         if (Ist(schluessel, AutomatModus == 9 ? awWEBAUTO : awAUTO)) return w != "0";
-        if (Ist(schluessel, awNAME)) Z.eigeneDatei = f_TextGleich(w, f_ProgrammTitel());
+        // Either edition's title: both write the same file.
+        if (Ist(schluessel, awNAME)) Z.eigeneDatei = f_TextGleich(w, "Ofenix") || f_TextGleich(w, "Mivo-Ofenix");
         if (Ist(schluessel, awWEBAUTOSPEICHERN)) WebAutomatSpeichern = w == "1";
         break;
     case Abschnitt::Projekt:
@@ -924,10 +968,12 @@ std::string Prozent(const TRealWert& anteil) {
     return f_Undefiniert(anteil.Wert) ? std::string("?") : f_ZahlText(f_Gerundet(1, anteil.Wert * 100)) + " %";
 }
 
-// The shares of the run in the open, in unheated and in heated rooms have no key: they
-// stay as the project had them, and the user is told so.
+// The project's name and description and the shares of the run in the open, in unheated
+// and in heated rooms have no key: they stay as the project had them, and the user is told
+// so, with the values they kept.
 std::string NichtGetragen() {
-    std::string t;
+    std::string t = f_TextEinzahl(Tst[1618]) + ": \"" + ProjektBez.Text + "\"\r\n" + f_TextEinzahl(Tst[366]) +
+                    ": \"" + EDaten->KonzepE.Beschreibung.Text + "\"";
     auto anteile = [&t](const std::string& wo, const rtl::Array<TRealWert, 1, 3>& a) {
         if (!t.empty()) t += "\r\n";
         t += wo + ": " + f_TextEinzahl(Tst[206]) + " " + Prozent(a[1]) + ", " + f_TextEinzahl(Tst[207]) + " " +
@@ -1107,9 +1153,55 @@ TAustauschEinlesen f_AustauschDateiImportieren(const std::string& datei, const s
     return f_AustauschTextEinlesen(text) ? TAustauschEinlesen::Weiter : TAustauschEinlesen::Ende;
 }
 
+namespace {
+
+// Valid UTF-8 with at least one character of more than one byte: a file an editor saved
+// again in UTF-8. Text in the program's code page is practically never that.
+bool IstUtf8(std::string_view t) {
+    bool mehrbyte = false;
+    for (std::size_t i = 0; i < t.size();) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > t.size() || (n == 2 && c < 0xC2)) return false;
+        for (std::size_t j = 1; j < n; ++j)
+            if ((static_cast<unsigned char>(t[i + j]) & 0xC0) != 0x80) return false;
+        mehrbyte |= n > 1;
+        i += n;
+    }
+    return mehrbyte;
+}
+
+} // namespace
+
 bool f_AustauschDateiUebernehmen(const std::string& datei) {
+    AustauschEingelesen = false;
+    AustauschAbgelehnt = 0;
     std::string text;
-    AustauschEingelesen = f_AustauschDateiLesen(datei, text) && f_AustauschTextEinlesen(text);
+    if (!f_AustauschDateiLesen(datei, text)) return false;
+    if (text.starts_with("\xEF\xBB\xBF")) text = rtl::FromUtf8(std::string_view(text).substr(3));
+    else if (IstUtf8(text)) text = rtl::FromUtf8(text);
+    // Bytes that are no text (a UTF-16 file, a program, a picture) hold nothing to take.
+    if (text.find('\0') != std::string::npos) {
+        AustauschAbgelehnt = AbgelehntKeinInhalt;
+        return false;
+    }
+    // A file that ends before what it must hold leaves the project as it was, never half
+    // taken over.
+    const auto vorher = std::make_unique<TEDaten>(*EDaten);
+    const TCommonData0 comVorher = AktComData0;
+    const bool eingelesen = f_AustauschTextEinlesen(text);
+    if (Z.inhalt == 0)
+        AustauschAbgelehnt = AbgelehntKeinInhalt;
+    else if (Z.eigeneDatei && !Z.ergebnis)
+        AustauschAbgelehnt = AbgelehntUnvollstaendig;
+    if (AustauschAbgelehnt != 0) {
+        *EDaten = *vorher;
+        AktComData0 = comVorher;
+        AustauschNichtGetragen.clear();
+        AppServices().SeitenTabelleAufbauen();
+        return false;
+    }
+    AustauschEingelesen = eingelesen;
     return AustauschEingelesen;
 }
 

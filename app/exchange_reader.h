@@ -33,6 +33,11 @@ extern std::string LetzteProjektDatei;
 extern std::string AustauschNichtGetragen;
 // Whether the last exchange file read came in (the file dispatcher answers false for it).
 extern bool AustauschEingelesen;
+// Why the last file the user named was not taken, as the number of the message that says
+// so; 0 when it was taken or could not be read at all.
+extern std::int32_t AustauschAbgelehnt;
+inline constexpr std::int32_t AbgelehntKeinInhalt = 20088;     // nothing the reader knows
+inline constexpr std::int32_t AbgelehntUnvollstaendig = 20089; // our own file, cut before its end
 
 // Why a job could not be done as it asked: its number (0 when it could) and a text naming
 // the reason, as the automat answers them.
@@ -64,7 +69,10 @@ std::string f_AustauschProjektDatei(std::string_view name);
 bool f_AustauschDateiEinlesen(const std::string& datei, const std::string& kopie,
                               const std::string& ergebnis);
 // Imports a file the user named (command line or file dialog): it is read and imported like
-// a job, but stays where it is - it is the user's file, not a job to take away.
+// a job, but stays where it is - it is the user's file, not a job to take away. A file saved
+// again in UTF-8 is read in the program's code page. A file with nothing the reader knows,
+// or one this program wrote that ends before its result section, leaves the project as it
+// was and says why in `AustauschAbgelehnt`.
 bool f_AustauschDateiUebernehmen(const std::string& datei);
 // Reads the whole file, waiting a bounded time for a writer that still holds it; false
 // when it could not be read.

@@ -222,6 +222,8 @@ struct TExportDatei {
     // Values a reader takes only in part, as "heading key: value": the format ends a value
     // at "//" and at three blanks and a bar.
     std::vector<std::string> NichtGanz;
+    // Walls of several layers, which go as one shell: the section and its layers, one line each.
+    std::vector<std::string> Schichten;
 };
 
 // The formatted line: key, "=", value, bar (or nothing) and comment in the column's layout.

@@ -8,7 +8,10 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/program_state.h"
+#include "common/terminology.h"
+#include "common/text_assembly.h"
 #include "common/text_preparation.h"
+#include "common/text_table.h"
 #include "components/cross_sections.h"
 #include "components/designations.h"
 #include "components/fitting_resistance.h"
@@ -111,12 +114,24 @@ bool Automatisch(std::int32_t status) {
     return (status & 1) != 0;
 }
 
+// The layers of a wall of several, as "material thickness", joined by commas.
+std::string Schichtenliste(int q, int k) {
+    std::string s;
+    for (int i = 1; i <= 6; ++i) {
+        const TSchichtE& l = EDaten->AKManE[q].Schicht[k][i];
+        if (l.Mat.Nr < 0) continue;
+        if (!s.empty()) s += ", ";
+        s += f_AuswahlText(l.Mat, {8512}) + " " + f_ZahlText(f_Gerundet(1, l.Dicke.Wert * 1000)) + " mm";
+    }
+    return s;
+}
+
 // The wall of a cross-section: its kind, the first layer and the roughness. Values the
 // program sets itself are left to the reader's program, which sets them again from the
 // material; entered ones are written. A wall of several layers has no keys of its own: it
 // goes as one shell of the whole thickness and the layers' thermal resistance, which the
-// calculation takes alike.
-void Wand(TExportDatei& d, int q, int k) {
+// calculation takes alike; the user is told which layers went so.
+void Wand(TExportDatei& d, int q, int k, const std::string& abschnitt) {
     const TAKManE& m = EDaten->AKManE[q];
     const TSchichtE& erste = m.Schicht[k][1];
     const std::int32_t art = m.MArt[k].Nr;
@@ -124,6 +139,8 @@ void Wand(TExportDatei& d, int q, int k) {
     if (art == 1 || art == 2) P_ExportZeileGanzzahl(d, Wort(awMART), mehrere ? 2 : art, "");
     P_ExportZeileAuswahl(d, Wort(awMAT), erste.Mat);
     if (mehrere) {
+        d.Schichten.push_back(abschnitt + ", " + f_TextEinzahl(Tst[1664]) + " " + std::to_string(k) + ": " +
+                              Schichtenliste(q, k));
         P_ExportZeileZahl(d, Wort(awD), "mm", Mal(f_WandDicke(q, k), 1000));
         P_ExportZeileZahl(d, Wort(awWDW), "m\xB2K/W", f_WandWiderstandAbs(q, k, false));
     } else if (art == 2) {
@@ -167,6 +184,12 @@ void P_ExportKonzeption(TExportDatei& d, bool erweitert) {
         P_ExportZeileGanzzahl(d, Wort(awBEL), k.xAnzE.Nr, "");
         for (int i = 1; i <= ebenen; ++i)
             P_ExportZeileGanzzahl(d, Schluessel(awFAB, i), k.AnzWiE[i].Nr % 100, "");
+        // Without them a connecting piece or a chimney of several sub-sections would come
+        // back as one: the records name the elements of the others, which the reader's
+        // concept would not have.
+        for (int i = 1; i <= ebenen; ++i)
+            P_ExportZeileGanzzahl(d, Schluessel(awABSVERB_E, i), k.VerbSubAbs[i].Nr, "");
+        P_ExportZeileGanzzahl(d, Wort(awABSSCHO), k.SchoSubAbs.Nr, "");
     } else {
         P_ExportZeileGanzzahl(d, Wort(awE), k.xAnzE.Nr, "");
         for (int i = 1; i <= ebenen; ++i)
@@ -290,7 +313,9 @@ void P_ExportBauart(TExportDatei& d, TAustauschWortNr wort, int anzahl) {
                 P_ExportZeileGanzzahl(d, Wort(awSCHALE), k,
                                       SchalenKommentare[static_cast<std::size_t>(k - 1)]);
             Querschnitt(d, m.QS[k]);
-            Wand(d, q, k);
+            Wand(d, q, k,
+                 (verb ? f_TextEinzahl(f_TextVerbindungsstueck()) : f_TextEinzahl(f_TextAbgasanlage(3))) + " " +
+                     std::to_string(p));
         }
         if (!verb) {
             if (zwei) P_ExportZeileAuswahl(d, Wort(awRISPA), m.RiSpaMatE);
@@ -345,12 +370,19 @@ void P_ExportErgebnis(TExportDatei& d, int ergebnis) {
 
 } // namespace
 
-std::string f_ExportText(int ergebnis, bool formatiert, bool erweitert, std::vector<std::string>* nichtGanz) {
+std::string f_ExportText(int ergebnis, bool formatiert, bool erweitert, std::vector<std::string>* nichtGanz,
+                         std::vector<std::string>* schichten) {
     TExportDatei d;
     d.Formatiert = formatiert;
     d.Spalte = f_AustauschSpalte();
     d.Text.reserve(64 * 1024);
     P_ExportProgrammAbschnitt(d);
+    // The person in charge and the date have keys a reader takes back; the project's name
+    // and description have none.
+    P_ExportZeile(d, f_AbschnittText(abProjekt));
+    P_ExportLeerzeile(d);
+    P_ExportZeileOhneKommentar(d, Wort(awBEARB), EDaten->AdrE.Sachbearbeiter.Text);
+    P_ExportZeileOhneKommentar(d, Wort(awDATUM), EDaten->AdrE.Tagesdatum.Text);
     for (int n = 1; n <= 4; ++n)
         P_ExportAdresse(d, n);
     P_ExportLeerzeile(d);
@@ -371,6 +403,7 @@ std::string f_ExportText(int ergebnis, bool formatiert, bool erweitert, std::vec
     P_ExportErgebnis(d, ergebnis);
     P_ExportZeile(d, "");
     if (nichtGanz) *nichtGanz = std::move(d.NichtGanz);
+    if (schichten) *schichten = std::move(d.Schichten);
     return std::move(d.Text);
 }
 
@@ -382,11 +415,24 @@ bool P_Export(int ergebnis) {
     else if (UserCfg.DoExport.Wert == 2 || SchnittstellenArt > 0)
         datei = f_BenutzerDateiPfad(ExportDateiName);
     if (datei.empty()) return false;
-    std::vector<std::string> nichtGanz;
-    const std::string text = f_ExportText(ergebnis, f_ExportFormatiert(), ErweitertParam > 0, &nichtGanz);
+    std::vector<std::string> nichtGanz, schichten;
+    const std::string text = f_ExportText(ergebnis, f_ExportFormatiert(), ErweitertParam > 0, &nichtGanz, &schichten);
     if (!rtl::SafeWriteFile(datei, text)) {
         AppServices().EndeProtokoll(1, "Procedure U_Start.P_Export", "Fehler beim Schreiben der Exportdatei");
         return false;
+    }
+    const bool mitNutzer = InteraktiverModus && AutomatModus == 0;
+    if (!schichten.empty()) {
+        std::string liste;
+        for (const std::string& z : schichten)
+            liste += "\r\n" + z;
+        if (mitNutzer) {
+            CommonServices().MeldungNrVorbereiten(20085, MeldungAchtung, std::string(ExportDateiName), liste);
+            f_ZeigeMeldungOK();
+        } else {
+            AppServices().EndeProtokoll(0, "Procedure U_Start.P_Export",
+                                        "Waende aus mehreren Schichten als eine Schale exportiert:" + liste);
+        }
     }
     if (nichtGanz.empty()) return true;
     // The format is shared with other programs and stays as it is; the user learns which
@@ -394,7 +440,7 @@ bool P_Export(int ergebnis) {
     std::string liste;
     for (const std::string& z : nichtGanz)
         liste += "\r\n" + z;
-    if (InteraktiverModus && AutomatModus == 0) {
+    if (mitNutzer) {
         // The message window breaks the line at "//"; a soft hyphen between the slashes
         // shows them as typed.
         CommonServices().MeldungNrVorbereiten(20086, MeldungAchtung, std::string(ExportDateiName),

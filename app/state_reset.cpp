@@ -79,6 +79,7 @@ void P_AppZustandZuruecksetzen() {
     rtl::Renew(LetzteProjektDatei);
     rtl::Renew(AustauschNichtGetragen);
     rtl::Renew(AustauschEingelesen);
+    rtl::Renew(AustauschAbgelehnt);
     rtl::Renew(ProgrammBuildText);
     UpdateStand = UpdateNichtGeprueft;
     rtl::Renew(AktBenutzerName);

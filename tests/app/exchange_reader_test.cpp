@@ -216,6 +216,38 @@ TEST_F(Import, LevelsAndTheirOccupancy) {
     ASSERT_TRUE(Lesen(Abgasanlage("KON=1\r\nAPPATENTRY2=3\r\nFeuAnBel3=2\r\n")));
     EXPECT_EQ(EDaten->KonzepE.AnzWiE[2].Nr, 103);
     EXPECT_EQ(EDaten->KonzepE.AnzWiE[3].Nr, 102);
+
+    // The extended form of `ofenix /X`: the count per level, then the kind per level; a kind
+    // beyond 1..9 or for a level without appliances changes nothing.
+    *EDaten = *std::make_unique<TEDaten>();
+    ASSERT_TRUE(Lesen(Abgasanlage("KON=1\r\nE=3\r\nFEU_E1=2\r\nFeuInEbene2=1\r\nFEU_E3=3\r\n"
+                                  "KAS_E1=2\r\nKaskadeInEbene2=1\r\nKAS_E3=1\r\nKAS_E3=0\r\nKAS_E3=12\r\n")));
+    EXPECT_EQ(EDaten->KonzepE.xAnzE.Nr, 3);
+    EXPECT_EQ(EDaten->KonzepE.AnzWiE[1].Nr, 202);
+    EXPECT_EQ(EDaten->KonzepE.AnzWiE[2].Nr, 101);
+    EXPECT_EQ(EDaten->KonzepE.AnzWiE[3].Nr, 103);
+
+    // The chimney's sub-sections, as the concept page offers them: 1 to 3, only with one level.
+    // Likewise a connecting piece's.
+    struct TTeile {
+        const char* datei;
+        int schornstein, verbindung;
+    };
+    const TTeile teile[] = {{"BEL=1\r\nABSSCHO=2", 2, 1},   {"BEL=1\r\nABSSCHO=3", 3, 1},
+                            {"BEL=1\r\nABSSCHO=4", 1, 1},   {"BEL=1\r\nABSSCHO=0", 1, 1},
+                            {"BEL=2\r\nABSSCHO=2", 1, 1},   {"BEL=1\r\nABSVERB_E1=3", 1, 3},
+                            {"BEL=1\r\nAbsVerbInEbene1=2", 1, 2}, {"BEL=1\r\nABSVERB_E1=4", 1, 1},
+                            {"BEL=1\r\nABSVERB_E2=2", 1, 1}, {"BEL=2\r\nABSVERB_E1=2", 1, 1}};
+    for (const TTeile& t : teile) {
+        SCOPED_TRACE(t.datei);
+        *EDaten = *std::make_unique<TEDaten>();
+        EDaten->KonzepE.xAnzE.Nr = 1;
+        EDaten->KonzepE.SchoSubAbs.Nr = 1;
+        EDaten->KonzepE.VerbSubAbs[1].Nr = EDaten->KonzepE.VerbSubAbs[2].Nr = 1;
+        ASSERT_TRUE(Lesen(Abgasanlage("KON=1\r\n" + std::string(t.datei) + "\r\n")));
+        EXPECT_EQ(EDaten->KonzepE.SchoSubAbs.Nr, t.schornstein);
+        EXPECT_EQ(EDaten->KonzepE.VerbSubAbs[1].Nr, t.verbindung);
+    }
 }
 
 TEST_F(Import, CommentsBarsAndIgnoredLines) {

@@ -231,9 +231,11 @@ TEST_F(Rundreise, PlantsComeBackAsTheyWereWritten) {
         P_NeuesProjekt();
         ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
         EXPECT_EQ(Unterschiede(anlage, Anlage()), std::vector<std::string>{});
-        // The shares of the chimney in the open, in unheated and in heated rooms have no
-        // key: the user is told the values they kept, the new project's, and enters them.
-        EXPECT_EQ(AustauschNichtGetragen, f_TextEinzahl(f_TextAbgasanlage(3)) +
+        // The project's name and description and the shares of the chimney in the open, in
+        // unheated and in heated rooms have no key: the user is told the values they kept,
+        // the new project's, and enters them.
+        EXPECT_EQ(AustauschNichtGetragen, "Projektname: \"Neues Projekt\"\r\nBeschreibung: \"\"\r\n" +
+                                              f_TextEinzahl(f_TextAbgasanlage(3)) +
                                               ": Im Freien 0 %, Im unbeheizten Bereich 0 %, "
                                               "Im beheizten Bereich 100 %");
         for (int i = 1; i <= 3; ++i)
@@ -241,6 +243,35 @@ TEST_F(Rundreise, PlantsComeBackAsTheyWereWritten) {
         ASSERT_TRUE(f_BerechnungAusfuehren(false, "")) << Pruefliste();
         EXPECT_EQ(Unterschiede(ergebnisse, Ergebnisse()), std::vector<std::string>{});
     }
+}
+
+// The person in charge and the date have keys and come back; the project's name and its
+// description have none: they keep what the project had, and the note says which.
+TEST_F(Rundreise, NameAndDescriptionAreNamedPersonAndDateComeBack) {
+    RohrImSchacht();
+    ProjektBez.Text = "Heizung Gr\xFC\xDF"
+                      "er";
+    EDaten->KonzepE.Beschreibung.Text = "Brennwertkessel im Keller";
+    EDaten->AdrE.Sachbearbeiter.Text = "J. \xD6ztunc";
+    EDaten->AdrE.Tagesdatum.Text = "03.11.2026";
+    const std::string datei = root + "/ofe_export.txt";
+    ASSERT_TRUE(rtl::WriteFileBytes(datei, f_ExportText(1, false, false)));
+
+    // Into a fresh project, as `ofenix /I` does, and into one the user has open.
+    P_NeuesProjekt();
+    ASSERT_TRUE(f_AustauschDateiUebernehmen(datei));
+    EXPECT_EQ(EDaten->AdrE.Sachbearbeiter.Text, "J. \xD6ztunc");
+    EXPECT_EQ(EDaten->AdrE.Tagesdatum.Text, "03.11.2026");
+    EXPECT_TRUE(AustauschNichtGetragen.starts_with("Projektname: \"Neues Projekt\"\r\nBeschreibung: \"\"\r\n"))
+        << AustauschNichtGetragen;
+
+    ProjektBez.Text = "Altbau";
+    EDaten->KonzepE.Beschreibung.Text = "zweiter Entwurf";
+    ASSERT_TRUE(f_AustauschDateiUebernehmen(datei));
+    EXPECT_TRUE(AustauschNichtGetragen.starts_with("Projektname: \"Altbau\"\r\nBeschreibung: \"zweiter Entwurf\"\r\n"))
+        << AustauschNichtGetragen;
+    EXPECT_EQ(ProjektBez.Text, "Altbau");
+    EXPECT_EQ(EDaten->KonzepE.Beschreibung.Text, "zweiter Entwurf");
 }
 
 // Opened by the user (/I or /J): the note names what the file could not carry in place of
@@ -268,6 +299,64 @@ TEST_F(Rundreise, TheUserIsToldWhatTheFileCouldNotCarry) {
             EXPECT_EQ(MeldRec.Text.find("Im Freien"), std::string::npos) << MeldRec.Text;
         }
     }
+    InteraktiverModus = false;
+    MeldungenAktiv = false;
+    MeldRec = {};
+}
+
+// A wall of several layers goes as one shell of the same thickness and thermal resistance:
+// the user exporting is told which layers the file cannot carry; the automat's end log
+// names them without a window.
+TEST_F(Rundreise, TheUserIsToldWhichWallsGoAsOneShell) {
+    ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/ofe_MLD.TX$", prog + "/ofe_MLD.TX$", false));
+    ASSERT_TRUE(f_SprachListeLaden(f_ProgrammPfad("ofe_MLD.TX$"), &MeldungsListe, true));
+    std::vector<std::string> gezeigt, protokoll;
+    CommonServices().MeldungZeigen = [&gezeigt](const TMeldLayout& l) {
+        gezeigt.push_back(l.Titel + "|" + l.Text);
+        return true;
+    };
+    AppServices().EndeProtokoll = [&protokoll](int, const std::string&, const std::string& text) {
+        protokoll.push_back(text);
+    };
+    UserCfg.DoExport.Wert = 2;
+    MeldungenAktiv = true;
+    InteraktiverModus = true;
+
+    // One layer of 2 mm steel: nothing to say.
+    RohrImSchacht();
+    std::vector<std::string> schichten;
+    f_ExportText(1, false, false, nullptr, &schichten);
+    EXPECT_EQ(schichten, std::vector<std::string>{});
+    ASSERT_TRUE(P_Export(1));
+    EXPECT_EQ(gezeigt, std::vector<std::string>{});
+
+    DoppelwandigGedaemmt();
+    // The pipe's term; the materials as the selection list names them in the fixture's
+    // language.
+    const std::string wand = "Abgasleitung 1, Querschnitt 1: Stainless steel 1.4404 0,6 mm, Mineral wool 30 mm, "
+                             "Stainless steel 1.4404 0,5 mm";
+    f_ExportText(1, true, false, nullptr, &schichten);
+    EXPECT_EQ(schichten, std::vector<std::string>{wand});
+    ASSERT_TRUE(P_Export(1));
+    ASSERT_EQ(gezeigt.size(), 1u);
+    // The window breaks lines where they fit; the wall stands last, whole.
+    const auto ohneUmbruch = [](std::string t) {
+        std::erase_if(t, [](char c) { return c == '\r' || c == '\n' || c == ' '; });
+        return t;
+    };
+    EXPECT_TRUE(ohneUmbruch(gezeigt[0]).starts_with("ofe_export.txt|DieAustauschdateiwurdegeschrieben.DieseW\xE4nde"
+                                                    "ausmehrerenSchichten"))
+        << gezeigt[0];
+    EXPECT_TRUE(ohneUmbruch(gezeigt[0]).ends_with(ohneUmbruch(":" + wand))) << gezeigt[0];
+    EXPECT_EQ(protokoll, std::vector<std::string>{});
+
+    AutomatModus = 1;
+    gezeigt.clear();
+    ASSERT_TRUE(P_Export(1));
+    EXPECT_EQ(gezeigt, std::vector<std::string>{});
+    EXPECT_EQ(protokoll,
+              std::vector<std::string>{"Waende aus mehreren Schichten als eine Schale exportiert:\r\n" + wand});
+    AutomatModus = 0;
     InteraktiverModus = false;
     MeldungenAktiv = false;
     MeldRec = {};

@@ -74,7 +74,8 @@ TEST_F(Export, LevelsInTheShortAndTheExtendedForm) {
     k.VerbSubAbs[2].Nr = 2;
     k.VerbSubAbs[3].Nr = 1;
     EXPECT_EQ(Block(f_ExportText(1, false, false), "BEL=", "HAUSINDU"),
-              (std::vector<std::string>{"BEL=3", "FAB1=2", "FAB2=1", "FAB3=3"}));
+              (std::vector<std::string>{"BEL=3", "FAB1=2", "FAB2=1", "FAB3=3", "ABSVERB_E1=1", "ABSVERB_E2=2",
+                                        "ABSVERB_E3=1", "ABSSCHO=1"}));
     EXPECT_EQ(
         Block(f_ExportText(1, false, true), "E=", "HAUSINDU"),
         (std::vector<std::string>{"E=3", "FEU_E1=2", "FEU_E2=1", "FEU_E3=3", "KAS_E1=2", "KAS_E2=1",

@@ -1,0 +1,152 @@
+// Seeded random plants through the two ways a project leaves the program and comes back:
+// the project file (saved and opened: the same record, the same results) and the exchange
+// file (written and imported into a new project: all the file carries comes back, the rest
+// is named to the user, and the results are the same once the user enters what was named).
+#include "app/app_services.h"
+#include "app/exchange_reader.h"
+#include "app/exchange_writer.h"
+#include "calc/calc_state.h"
+#include "calc/calculation_run.h"
+#include "common/folders.h"
+#include "common/terminology.h"
+#include "common/text_assembly.h"
+#include "model/calc_data.h"
+#include "model/file_access.h"
+#include "model/new_project.h"
+#include "model/project_files.h"
+#include "platform/rtl/files.h"
+#include "tests/app/app_fixture.h"
+#include "tests/app/random_project.h"
+#include "tests/components/component_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ofenix;
+using namespace calctest;
+
+constexpr unsigned Projekte = 30;
+
+// The flue-gas temperatures at the outlets and inner walls and the draught figures of every
+// section, for every calculated system.
+std::vector<std::string> Ergebnisse() {
+    std::vector<std::string> f;
+    const TEDaten& p = *EDaten;
+    std::vector<int> abschnitte;
+    for (int r = 1; r <= p.E2B.VManEN; ++r)
+        abschnitte.push_back(f_AKIndexVerb(r));
+    for (int r = 1; r <= p.E2B.SManEN; ++r)
+        abschnitte.push_back(r);
+    for (int V = 0; V <= SystemeMax; ++V) {
+        if (!BDaten->Block.Belegt(V)) continue;
+        const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
+        if (b.Berechnet == 0) continue;
+        for (int q : abschnitte)
+            f.push_back("System" + std::to_string(V) + ".Abschnitt" + std::to_string(q) + "=" +
+                        apptest::ZahlText(b.TOb[q]) + " " + apptest::ZahlText(b.TIob[q]) + " " +
+                        apptest::ZahlText(b.PZ[q]) + " " + apptest::ZahlText(b.PZe[q]));
+    }
+    return f;
+}
+
+std::vector<std::string> Unterschiede(const std::vector<std::string>& vorher, const std::vector<std::string>& nachher) {
+    std::vector<std::string> u;
+    for (std::size_t i = 0; i < std::max(vorher.size(), nachher.size()); ++i) {
+        const std::string a = i < vorher.size() ? vorher[i] : "", b = i < nachher.size() ? nachher[i] : "";
+        if (a != b) u.push_back(a + " -> " + b);
+    }
+    return u;
+}
+
+// Calculated as the calculate button does; empty when the input check refused it.
+std::vector<std::string> Berechnet() {
+    P_AlleErgebnisseVerwerfen();
+    if (!f_BerechnungAusfuehren(false, "")) return {};
+    return Ergebnisse();
+}
+
+class ZufallsRundreise : public apptest::ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(P_ProgrammDatenKopieren(MIVO_SUITE_DIR, prog));
+        ASSERT_TRUE(P_ProgrammStarten());
+        P_AppDiensteInstallieren();
+    }
+    void TearDown() override {
+        P_ProgrammDatenLeeren();
+        komponententest::P_ZustandLeeren();
+        ShellTest::TearDown();
+    }
+};
+
+TEST_F(ZufallsRundreise, ProjectFilesOpenAsTheyWereSaved) {
+    int berechnet = 0;
+    for (unsigned saat = 1; saat <= Projekte; ++saat) {
+        SCOPED_TRACE("seed " + std::to_string(saat));
+        apptest::TZufallsProjekt(saat).Eingeben();
+        const std::string datei = root + "/Zufall " + std::to_string(saat) + ".ofp";
+        ASSERT_TRUE(f_DateiSpeichern(datei, DateiArtProjektSpeichern, false));
+        const std::string gespeichert = f_ProjektDaten(*EDaten);
+        const std::vector<std::string> ergebnisse = Berechnet();
+
+        // Another plant open before: nothing of it may stay.
+        apptest::TZufallsProjekt(saat + 1000).Eingeben();
+        ASSERT_TRUE(f_DateiLaden(datei, '&', false));
+        EXPECT_TRUE(f_ProjektDaten(*EDaten) == gespeichert);
+        EXPECT_EQ(Unterschiede(ergebnisse, Berechnet()), std::vector<std::string>{});
+        berechnet += !ergebnisse.empty();
+    }
+    // The plants are made to calculate, or the results would compare nothing; a plant the
+    // input check refuses must be refused again after the trip.
+    EXPECT_GE(berechnet, static_cast<int>(Projekte) * 2 / 3);
+}
+
+TEST_F(ZufallsRundreise, ExchangeFilesBringBackAllTheyCarry) {
+    int berechnet = 0;
+    for (unsigned saat = 1; saat <= Projekte; ++saat) {
+        SCOPED_TRACE("seed " + std::to_string(saat));
+        apptest::TZufallsProjekt(saat).Eingeben();
+        const std::vector<std::string> anlage = apptest::P_AnlageFelder();
+        const std::vector<std::string> ergebnisse = Berechnet();
+        const double anteile[] = {EDaten->SAntFKW[1].Wert, EDaten->SAntFKW[2].Wert, EDaten->SAntFKW[3].Wert};
+        // Every wall of several layers is named as going as one shell, and no other.
+        std::vector<std::string> mehrschichtig, schichten;
+        for (int r = 1; r <= EDaten->E2B.VManEN + EDaten->E2B.SManEN; ++r) {
+            const bool verb = r <= EDaten->E2B.VManEN;
+            const int q = verb ? f_AKIndexVerb(r) : r - EDaten->E2B.VManEN;
+            for (int k = f_AbgasQuerschnittNr(q); k >= 1 && k <= f_AussenQuerschnittNr(q); ++k)
+                if (EDaten->AKManE[q].MArt[k].Nr == 1 && EDaten->AKManE[q].Schicht[k][2].Mat.Nr >= 0)
+                    mehrschichtig.push_back(f_TextEinzahl(verb ? f_TextVerbindungsstueck() : f_TextAbgasanlage(3)) +
+                                            " " + std::to_string(verb ? r : q) +
+                                            ", Querschnitt " + std::to_string(k) + ": ");
+        }
+        const std::string datei = root + "/ofe_export.txt";
+        // Plain and formatted, and every third in the extended form of `ofenix /X`.
+        ASSERT_TRUE(rtl::WriteFileBytes(datei, f_ExportText(1, saat % 2 == 0, saat % 3 == 0, nullptr, &schichten)));
+        ASSERT_EQ(schichten.size(), mehrschichtig.size());
+        for (std::size_t i = 0; i < schichten.size(); ++i)
+            EXPECT_TRUE(schichten[i].starts_with(mehrschichtig[i])) << schichten[i];
+
+        P_NeuesProjekt();
+        ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
+        EXPECT_EQ(Unterschiede(anlage, apptest::P_AnlageFelder()), std::vector<std::string>{});
+        // The chimney's shares have no key: named with the values the new project gave them.
+        EXPECT_NE(AustauschNichtGetragen.find(f_TextEinzahl(f_TextAbgasanlage(3)) +
+                                              ": Im Freien 0 %, Im unbeheizten Bereich 0 %, "
+                                              "Im beheizten Bereich 100 %"),
+                  std::string::npos)
+            << AustauschNichtGetragen;
+        for (int i = 1; i <= 3; ++i)
+            Eingeben(EDaten->SAntFKW[i], anteile[i - 1]);
+        EXPECT_EQ(Unterschiede(ergebnisse, Berechnet()), std::vector<std::string>{});
+        berechnet += !ergebnisse.empty();
+    }
+    EXPECT_GE(berechnet, static_cast<int>(Projekte) * 2 / 3);
+}
+
+} // namespace
