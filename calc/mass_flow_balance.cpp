@@ -918,8 +918,9 @@ bool WarmStart(int V) {
 // there turns from room air to flue gas within a narrow band of flow, which shifts the draught
 // at every idle heat generator below at once: each balance holds only where the flows of
 // the idle ones keep the chimney inside that band, and the rounds creep along it. After a
-// round, its move is tried once more, longer (kept where no balance gets worse), which
-// follows such a creep in fewer rounds.
+// round, the move of the last two rounds is tried once more, longer (kept where no balance
+// gets worse), which follows such a creep in fewer rounds; over two rounds, since the rounds
+// often swing to and fro between one and the next.
 constexpr long AuswegGaenge = 8000; // walks at most, besides the last round begun
 
 bool AuswegRunden(int V, const std::function<void()>& Gehen) {
@@ -928,8 +929,10 @@ bool AuswegRunden(int V, const std::function<void()>& Gehen) {
     const long start = AbgleichGaenge;
     TVektor u = A.UBasis, F = A.FBasis;
     double weite = 4;
+    TVektor vorher = u, jetzt = u; // the states two rounds and one round before
     while (!(Groesstes(F, N) <= Grenze) && AbgleichGaenge - start < AuswegGaenge) {
-        const TVektor vorher = u;
+        vorher = jetzt;
+        jetzt = u;
         for (int j = 0; j < N; ++j)
             if (std::fabs(F[j]) > Ziel && EinzelnAbgleichen(gehen, j, u, F) == TEinzeln::Kurz) return false;
         if (Groesstes(F, N) <= Grenze) break;

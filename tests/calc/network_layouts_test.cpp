@@ -483,34 +483,44 @@ TEST_F(Netz, RueckstromBalanceOderNachweis) {
     }
 }
 
-// Eight mixed appliances, two on each of four levels, under a top section of 1 m at the
-// smallest output: with a top appliance alone in operation (systems 28 and 29) the chimney
-// below it stands nearly still, and the gas it holds turns from room air to flue gas within a
-// few milligrams per second of its flow, shifting the draught at every idle appliance below
-// at once. A balance exists there and is found: each system converges within the tolerance,
-// its idle appliances near rest.
+// Eight mixed appliances, two on each of four levels, under a top section of 1 m (or 1.4 m)
+// at the smallest output: with a top appliance alone in operation the chimney below it stands
+// nearly still, and the gas it holds turns from room air to flue gas within a few milligrams
+// per second of its flow, shifting the draught at every idle appliance below at once. A
+// balance exists there and is found: each system converges within the tolerance, its idle
+// appliances near rest.
 TEST_F(Netz, StillerSchornsteinUnterEinzigerFeuerstaette) {
     AktComData3.BerEfbAlsEfb.Nr = 1;
-    TAnlage a{4, 2, true, 1, "8 mixed on 4 levels, top section 1 m", TFeuerArt::Fest, 10, 1.0};
-    Rechnen(a);
-    for (const int V : {28, 29}) {
-        SCOPED_TRACE(V);
-        ASSERT_TRUE(Berechnet(V));
-        const TBSystem& b = Block(V);
-        int betrieben = 0;
-        for (int n = 1; n <= 8; ++n) {
-            if (f_WerzInVarianteBeteiligt(V, n)) {
-                ++betrieben;
-                EXPECT_EQ(f_EbeneDesFeuers(n), 4) << n;
-            } else {
-                EXPECT_LT(std::fabs(b.Iter[n].Massenstrom / b.Werz[n].Massenstrom[b.VarLaststufe]), 0.1) << n;
+    const struct {
+        TAnlage Anlage;
+        std::vector<int> Systeme;
+    } faelle[] = {
+        {{4, 2, true, 1, "8 mixed on 4 levels, top section 1 m", TFeuerArt::Fest, 10, 1.0}, {28, 29}},
+        {{4, 2, true, 1, "8 mixed on 4 levels, top section 1.4 m", TFeuerArt::Gas, 12, 1.4}, {29}},
+    };
+    for (const auto& [a, systeme] : faelle) {
+        SCOPED_TRACE(Beschreibung(a));
+        Rechnen(a);
+        for (const int V : systeme) {
+            SCOPED_TRACE(V);
+            ASSERT_TRUE(Berechnet(V));
+            const TBSystem& b = Block(V);
+            int betrieben = 0;
+            for (int n = 1; n <= 8; ++n) {
+                if (f_WerzInVarianteBeteiligt(V, n)) {
+                    ++betrieben;
+                    EXPECT_EQ(f_EbeneDesFeuers(n), 4) << n;
+                } else {
+                    EXPECT_LT(std::fabs(b.Iter[n].Massenstrom / b.Werz[n].Massenstrom[b.VarLaststufe]), 0.1)
+                        << n;
+                }
             }
+            EXPECT_EQ(betrieben, 1);
+            EXPECT_EQ(b.Konvergiert, 1);
+            EXPECT_LE(f_DruckResiduum(V), 0.05);
+            EXPECT_EQ(f_OhneGleichgewichtNachgewiesen(V), 0);
+            MasseErhalten(b);
         }
-        EXPECT_EQ(betrieben, 1);
-        EXPECT_EQ(b.Konvergiert, 1);
-        EXPECT_LE(f_DruckResiduum(V), 0.05);
-        EXPECT_EQ(f_OhneGleichgewichtNachgewiesen(V), 0);
-        MasseErhalten(b);
     }
 }
 
