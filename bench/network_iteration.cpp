@@ -221,6 +221,9 @@ int main(int argc, char** argv) {
         // Most of its systems have no balance: what showing that costs.
         {6, 1, false, 0, "6 gas boilers of 2 kW on 6 floors", calctest::TFeuerArt::Gas, 8, 14, true, false, 0, 2},
         {3, 10, false, 0, "30 gas boilers of 2 kW under a top section of 1 m", calctest::TFeuerArt::Gas, 6, 1, true, false, 0, 2},
+        // Two systems with the top appliance alone balance only by the last resort of the
+        // rounds of single balances: what it costs.
+        {4, 2, true, 1, "8 mixed on 4 levels under a top section of 1 m", calctest::TFeuerArt::Fest, 10, 1.0},
         // After the plants of 30: the results of a run are cleared before it.
         {1, 1, false, 0, "1 on one level, after the larger plants"},
     };

@@ -93,6 +93,7 @@ struct TAbgleich {
     bool Reduziert = false;             // the reduced problem was taken
     bool Vorsichtig = false;            // every slope taken again is taken by differences
     bool Geschaetzt = false;            // slopes from the pressure terms stood for differences
+    bool Ausweg = false;                // the last resort was taken
 };
 
 TAbgleich A;
@@ -1072,6 +1073,62 @@ bool WarmStart(int V) {
     return true;
 }
 
+// The last resort of a system that would otherwise end without a balance found: rounds of
+// single balances from the best state reached, until every balance holds or the walks run
+// out. Where one heat generator runs and the chimney below it stands nearly still, the gas
+// there turns from room air to flue gas within a narrow band of flow, which shifts the draught
+// at every idle heat generator below at once: each balance holds only where the flows of
+// the idle ones keep the chimney inside that band, and the rounds creep along it. After a
+// round, the move of the last two rounds is tried once more, longer (kept where no balance
+// gets worse), which follows such a creep in fewer rounds; over two rounds, since the rounds
+// often swing to and fro between one and the next.
+constexpr long AuswegGaenge = 8000; // walks at most, besides the last round begun
+
+bool AuswegRunden(int V, const std::function<void()>& Gehen) {
+    const TGehen gehen = [&](const TVektor& x, TVektor& Fx) { PlanGehen(V, Gehen, x, Fx); };
+    const int N = A.N;
+    const long start = AbgleichGaenge;
+    TVektor u = A.UBasis, F = A.FBasis;
+    double weite = 4;
+    TVektor vorher = u, jetzt = u; // the states two rounds and one round before
+    while (!(Groesstes(F, N) <= Grenze) && AbgleichGaenge - start < AuswegGaenge) {
+        vorher = jetzt;
+        jetzt = u;
+        for (int j = 0; j < N; ++j)
+            if (std::fabs(F[j]) > Ziel && EinzelnAbgleichen(gehen, j, u, F) == TEinzeln::Kurz) return false;
+        if (Groesstes(F, N) <= Grenze) break;
+        TVektor t{}, Ft{};
+        for (int j = 0; j < N; ++j) {
+            t[j] = u[j] + weite * (u[j] - vorher[j]);
+            if (A.Aktiv[j]) t[j] = std::max(t[j], Untergrenze);
+        }
+        gehen(t, Ft);
+        if (std::isfinite(Quadratsumme(Ft, N)) && Groesstes(Ft, N) <= Groesstes(F, N)) {
+            u = t;
+            F = Ft;
+            weite = std::min(2 * weite, 64.0);
+        } else {
+            weite = std::max(weite / 2, 1.0);
+        }
+    }
+    // Groesstes passes over undefined values.
+    if (!(Groesstes(F, N) <= Grenze) || !std::isfinite(Quadratsumme(F, N))) return false;
+    A.UPlan = u;
+    A.Geplant = true;
+    return true;
+}
+
+// Without a balance the best state the steps reached stays the one reported.
+bool LetzterAusweg(int V, const std::function<void()>& Gehen) {
+    if (!std::isfinite(A.NormBasis)) return false;
+    if (AuswegRunden(V, Gehen)) return true;
+    A.UPlan = A.UBasis;
+    A.Geplant = true;
+    Gehen();
+    ++AbgleichGaenge;
+    return false;
+}
+
 // The steps and rounds stalled: the reduced problem once per system decides between a
 // balance they missed and none in the allowed range. A system started from another's
 // balance is first started again as the iteration starts, which is cheaper.
@@ -1079,6 +1136,16 @@ void Aufgeben(int V, const std::function<void()>& Gehen) {
     if (!A.Reduziert && !A.Warm) {
         A.Reduziert = true;
         if (ReduziertAusgleichen(V, Gehen)) {
+            A.Vorhersage = 0;
+            return;
+        }
+    }
+    // A warm start that gives up is started again cold, and one whose slopes came from the
+    // pressure terms again by walks alone: the last resort waits for that last try. A system
+    // shown to have no balance has none to find.
+    if (!A.Warm && !A.Nachgewiesen && !A.Ausweg && !(A.Geschaetzt && !A.Vorsichtig)) {
+        A.Ausweg = true;
+        if (LetzterAusweg(V, Gehen)) {
             A.Vorhersage = 0;
             return;
         }

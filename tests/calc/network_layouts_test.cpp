@@ -385,17 +385,12 @@ TEST_F(Netz, ZufallsanlagenImGleichgewicht) {
     Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
     Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
     int ohne = 0;
-    // Down to top sections of 1 m. Seed 2 stays at 2 m: drawn down to 1 m it holds a plant of
-    // eight appliances, one in operation, two of whose systems still end without a balance
-    // found: the chimney below the operated one stands nearly still, and the gas it holds
-    // turns from room air to flue gas within a few milligrams per second of its flow, at
-    // every level at once, which the rounds of single balances follow only by creeping.
-    const struct {
-        std::uint64_t Saat;
-        int HoeheVon;
-    } reihen[] = {{1, 10}, {2, 20}, {3, 10}, {4, 10}, {5, 10}, {6, 10}};
-    for (const auto& [saat, hoeheVon] : reihen) {
-        for (const TAnlage& a : Zufallsanlagen(saat, 30, hoeheVon)) {
+    // Down to top sections of 1 m. Seed 2 holds a plant of eight appliances on four levels
+    // whose systems with the top appliance alone used to end without a balance found: the
+    // chimney below it stands nearly still and the gas it holds turns from room air to flue
+    // gas within a few milligrams per second of its flow.
+    for (const std::uint64_t saat : {1, 2, 3, 4, 5, 6}) {
+        for (const TAnlage& a : Zufallsanlagen(saat, 30, 10)) {
             SCOPED_TRACE(std::to_string(saat) + ": " + Beschreibung(a));
             Rechnen(a);
             const int hier = GleichgewichtOderNachweis();
@@ -485,6 +480,47 @@ TEST_F(Netz, RueckstromBalanceOderNachweis) {
             if (!f_WerzInVarianteBeteiligt(f.System, n) && f_EbeneDesFeuers(n) == ebene)
                 rueckstrom = std::min(rueckstrom, b.Iter[n].Massenstrom / b.Werz[n].Massenstrom[b.VarLaststufe]);
         EXPECT_LT(rueckstrom, -0.3);
+    }
+}
+
+// Eight mixed appliances, two on each of four levels, under a top section of 1 m (or 1.4 m)
+// at the smallest output: with a top appliance alone in operation the chimney below it stands
+// nearly still, and the gas it holds turns from room air to flue gas within a few milligrams
+// per second of its flow, shifting the draught at every idle appliance below at once. A
+// balance exists there and is found: each system converges within the tolerance, its idle
+// appliances near rest.
+TEST_F(Netz, StillerSchornsteinUnterEinzigerFeuerstaette) {
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    const struct {
+        TAnlage Anlage;
+        std::vector<int> Systeme;
+    } faelle[] = {
+        {{4, 2, true, 1, "8 mixed on 4 levels, top section 1 m", TFeuerArt::Fest, 10, 1.0}, {28, 29}},
+        {{4, 2, true, 1, "8 mixed on 4 levels, top section 1.4 m", TFeuerArt::Gas, 12, 1.4}, {29}},
+    };
+    for (const auto& [a, systeme] : faelle) {
+        SCOPED_TRACE(Beschreibung(a));
+        Rechnen(a);
+        for (const int V : systeme) {
+            SCOPED_TRACE(V);
+            ASSERT_TRUE(Berechnet(V));
+            const TBSystem& b = Block(V);
+            int betrieben = 0;
+            for (int n = 1; n <= 8; ++n) {
+                if (f_WerzInVarianteBeteiligt(V, n)) {
+                    ++betrieben;
+                    EXPECT_EQ(f_EbeneDesFeuers(n), 4) << n;
+                } else {
+                    EXPECT_LT(std::fabs(b.Iter[n].Massenstrom / b.Werz[n].Massenstrom[b.VarLaststufe]), 0.1)
+                        << n;
+                }
+            }
+            EXPECT_EQ(betrieben, 1);
+            EXPECT_EQ(b.Konvergiert, 1);
+            EXPECT_LE(f_DruckResiduum(V), 0.05);
+            EXPECT_EQ(f_OhneGleichgewichtNachgewiesen(V), 0);
+            MasseErhalten(b);
+        }
     }
 }
 
