@@ -259,7 +259,8 @@ void P_KonzeptSeite(TzqForm* form) {
         if (!gruende.empty())
             P_SetzeButton(form, zeile - 4, RechterRand(form), "Warnung", Einzahl(996), {}, 82, 0, 0, true, 82,
                           false, 25, 25);
-        P_AuswahlFeld(form, zeile, spalte, "N.4", Tst[216], &k.xAnzE, 1, 30, {4010}, {4010},
+        // Eight columns: four cut "2 Ebenen" to "2 Ebene".
+        P_AuswahlFeld(form, zeile, spalte, "N.8", Tst[216], &k.xAnzE, 1, 30, {4010}, {4010},
                       P_EbenenAnzahlGeaendert, {}, {}, "", "", 0, "", true, {}, 0, false);
         for (int i = 1; i <= std::clamp<int>(k.xAnzE.Nr, 1, 30); ++i)
             if (f_AnzahlFeuerInEbene(i) == 1) k.AnzWiE[i].Nr = f_EbenenArtVorgabe() + 1;
