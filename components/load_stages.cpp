@@ -503,6 +503,9 @@ void P_WerzAbgasWerteAbleiten(int Werz) {
         w.VW[2].Wert = f_VolumenstromAusMassenstrom(bst, w.mW[2].Wert, w.Co2W[2].Wert, w.RelFeu[2].Wert);
         P_WerzTemperaturSetzen(Werz, 2, katalog);
         P_WerzDruckwerteSetzen(Werz, 2, katalog);
+        // The stove's page has no pressure row to set the shown magnitude: the result and
+        // the printout would show the kind before's.
+        P_WerzDruckBetragSetzen(Werz);
     } else if (kat == 100) {
         for (int s = 2; s >= 1; --s) {
             for (auto* feld : {&w.QN, &w.Eta, &w.Co2W, &w.O2W, &w.mW, &w.VW, &w.PW, &w.PWX, &w.PWG, &w.HGV,

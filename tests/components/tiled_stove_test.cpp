@@ -157,6 +157,7 @@ TEST_F(Grundofen, AutomatischeAbgaswerteFolgenDemKachelofen) {
         Automatisch(*f);
     w.Co2W[2].Wert = Undefiniert;
     w.TW[2].Wert = 388;
+    w.PWX[2].Wert = 0; // the shown magnitude of the kind before
     P_WerzAbgasWerteAbleiten(1);
     EXPECT_DOUBLE_EQ(w.Co2W[2].Wert, 0.08);
     EXPECT_FALSE(f_Undefiniert(w.O2W[2].Wert));
@@ -164,6 +165,8 @@ TEST_F(Grundofen, AutomatischeAbgaswerteFolgenDemKachelofen) {
     EXPECT_DOUBLE_EQ(w.HGV[2].Wert, 1);
     EXPECT_DOUBLE_EQ(w.PWG[2].Wert, 0);
     EXPECT_DOUBLE_EQ(w.PW[2].Wert, 1);
+    // The page, the result and the printout show the magnitude: the 1 Pa the calculation takes.
+    EXPECT_DOUBLE_EQ(w.PWX[2].Wert, 1);
     EXPECT_GT(w.VW[2].Wert, 0);
     EXPECT_DOUBLE_EQ(w.mW[2].Wert, 0.0861); // the firebox's, not a default of the kind
 }

@@ -12,6 +12,7 @@
 #include "ui/framework/base_form.h"
 #include "ui/framework/bitmap_list.h"
 #include "ui/framework/design.h"
+#include "ui/framework/field_controls.h"
 #include "ui/framework/form_services.h"
 #include "ui/framework/page_display.h"
 #include "ui/framework/progress.h"
@@ -146,6 +147,7 @@ void TMV::TasteGedrueckt(char& key) {
     // A value edited in its own window: typing opens that window, as F2 does, instead of
     // swallowing the digits without a word.
     if (static_cast<unsigned char>(key) <= 32 || Feldart() != 'F') return;
+    const char getippt = key;
     key = 0;
     if (f_FeldGesperrt(*this)) {
         P_EingabeFehlerMelden(Zustand);
@@ -153,6 +155,11 @@ void TMV::TasteGedrueckt(char& key) {
     }
     P_FeldUebernehmen(true);
     Ausloesen();
+    // The typed digit belongs to the number the window opened on, as if typed there.
+    TMV* ziel = f_AktuellesFeld();
+    const bool zahlZeichen = (getippt >= '0' && getippt <= '9') || getippt == ',' || getippt == '.' || getippt == '-';
+    if (zahlZeichen && ziel && ziel->Feldart() == 'R' && ziel->Edit() && !f_FeldGesperrt(*ziel))
+        ziel->Edit()->SetSelText(std::string(1, getippt));
 }
 
 // ---- hooks ----------------------------------------------------------------------------

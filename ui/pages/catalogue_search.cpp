@@ -344,7 +344,8 @@ std::string Einzahl(int n) {
 
 // The clear button of a criterion on its row, visible while it is set.
 void LoeschKnopf(TzqForm* form, std::int32_t zeile, bool gesetzt, const TRueckruf& loeschen) {
-    P_SetzeButton(form, zeile, 432, "Aw_Loe", Einzahl(1227), loeschen, 0, 0, 0, gesetzt, 0, false, 19, 19);
+    // Right of the criteria fields, which are 20 columns wide so that a long kind reads whole.
+    P_SetzeButton(form, zeile, 480, "Aw_Loe", Einzahl(1227), loeschen, 0, 0, 0, gesetzt, 0, false, 19, 19);
 }
 
 void SucheStarten() {
@@ -398,7 +399,7 @@ void P_WerzSucheSeite(TzqForm* form) {
     for (TAuswahl* a : {&u.WerzSuchKategorie, &u.WerzSuchHersteller, &u.WerzSuchBrennstoff, &u.WerzSuchJahr}) leer(*a);
 
     LoeschKnopf(form, zeile, u.WerzSuchKategorie.Nr >= 0, [] { UserCfg.WerzSuchKategorie = {'A', 0, -1, ""}; Neuaufbau(); });
-    P_AuswahlFeld(form, zeile, spalte, "N.16", Tst[1040], &u.WerzSuchKategorie, -1, Groesste, {6900}, {6010},
+    P_AuswahlFeld(form, zeile, spalte, "N.20", Tst[1040], &u.WerzSuchKategorie, -1, Groesste, {6900}, {6010},
                   [] {
                       TUserCfg& c = UserCfg;
                       // A fuel the new category does not burn is dropped.
@@ -411,20 +412,20 @@ void P_WerzSucheSeite(TzqForm* form) {
     UngesetztOhneText(form, u.WerzSuchKategorie);
     Abstand(zeile, 4);
     LoeschKnopf(form, zeile, u.WerzSuchHersteller.Nr >= 0, [] { UserCfg.WerzSuchHersteller = {'A', 0, -1, ""}; Neuaufbau(); });
-    P_AuswahlFeld(form, zeile, spalte, "N.16", Tst[929], &u.WerzSuchHersteller, -1, Groesste, {6901}, {299999}, Neu,
+    P_AuswahlFeld(form, zeile, spalte, "N.20", Tst[929], &u.WerzSuchHersteller, -1, Groesste, {6901}, {299999}, Neu,
                   {}, {}, "", "", 0, "", true, {}, 0, false);
     Abstand(zeile, 4);
     u.WerzSuchFabrikat.Text = rtl::Trim(u.WerzSuchFabrikat.Text);
     LoeschKnopf(form, zeile, !u.WerzSuchFabrikat.Text.empty(), [] { UserCfg.WerzSuchFabrikat.Text.clear(); Neuaufbau(); });
-    P_TextFeld(form, zeile, spalte, "N.16", Tst[2042], &u.WerzSuchFabrikat, {6902}, Neu, {}, {}, "", "", 0, true, 0);
+    P_TextFeld(form, zeile, spalte, "N.20", Tst[2042], &u.WerzSuchFabrikat, {6902}, Neu, {}, {}, "", "", 0, true, 0);
     Abstand(zeile, 4);
     LoeschKnopf(form, zeile, u.WerzSuchBrennstoff.Nr >= 0, [] { UserCfg.WerzSuchBrennstoff = {'A', 0, -1, ""}; Neuaufbau(); });
-    P_AuswahlFeld(form, zeile, spalte, "N.16", f_WaermeerzeugerWort(1), &u.WerzSuchBrennstoff, -1, Groesste, {6903},
+    P_AuswahlFeld(form, zeile, spalte, "N.20", f_WaermeerzeugerWort(1), &u.WerzSuchBrennstoff, -1, Groesste, {6903},
                   {6050}, Neu, {}, {}, "", "", 0, "", true, {}, 0, false);
     UngesetztOhneText(form, u.WerzSuchBrennstoff);
     Abstand(zeile, 4);
     LoeschKnopf(form, zeile, u.WerzSuchJahr.Nr >= 0, [] { UserCfg.WerzSuchJahr = {'A', 0, -1, ""}; Neuaufbau(); });
-    P_AuswahlFeld(form, zeile, spalte, "N.16", Tst[1024], &u.WerzSuchJahr, -1, 9999, {6906}, {6906}, Neu, {}, {}, "",
+    P_AuswahlFeld(form, zeile, spalte, "N.20", Tst[1024], &u.WerzSuchJahr, -1, 9999, {6906}, {6906}, Neu, {}, {}, "",
                   "", 0, "", true, {}, 0, false);
     UngesetztOhneText(form, u.WerzSuchJahr);
     P_Trennlinie(form, zeile, spalte, true);
@@ -480,7 +481,7 @@ void P_SchoSucheSeite(TzqForm* form) {
             wert = {'A', 0, -1, ""};
             Neuaufbau();
         });
-        P_AuswahlFeld(form, zeile, spalte, "N.16", titel, &wert, -1, Groesste, {hilfe}, {liste}, Neu, {}, {}, "", "",
+        P_AuswahlFeld(form, zeile, spalte, "N.20", titel, &wert, -1, Groesste, {hilfe}, {liste}, Neu, {}, {}, "", "",
                       0, "", true, {}, 0, false);
         UngesetztOhneText(form, wert);
         Abstand(zeile, 4);
@@ -489,7 +490,7 @@ void P_SchoSucheSeite(TzqForm* form) {
     auswahl(u.SchoSuchHersteller, Tst[929], 199999, 6921);
     u.SchoSuchFabrikat.Text = rtl::Trim(u.SchoSuchFabrikat.Text);
     LoeschKnopf(form, zeile, !u.SchoSuchFabrikat.Text.empty(), [] { UserCfg.SchoSuchFabrikat.Text.clear(); Neuaufbau(); });
-    P_TextFeld(form, zeile, spalte, "N.16", Tst[2042], &u.SchoSuchFabrikat, {6922}, Neu, {}, {}, "", "", 0, true, 0);
+    P_TextFeld(form, zeile, spalte, "N.20", Tst[2042], &u.SchoSuchFabrikat, {6922}, Neu, {}, {}, "", "", 0, true, 0);
     Abstand(zeile, 4);
     LoeschKnopf(form, zeile, u.SchoSuchT.Wert > 273, [] { UserCfg.SchoSuchT.Wert = 273; Neuaufbau(); });
     P_ZahlFeld(form, zeile, spalte, "N.R.E", klasse(1997, 1311), &u.SchoSuchT, 0, 1000, 0, 1000, {6923}, {8150},
@@ -504,7 +505,7 @@ void P_SchoSucheSeite(TzqForm* form) {
     auswahl(u.SchoSuchSO, klasse(1773, 1311), 6926, 6926);
     u.SchoSuchZulassung.Nr = 0;
     LoeschKnopf(form, zeile, !u.SchoSuchZulassung.Text.empty(), [] { UserCfg.SchoSuchZulassung = {'A', 0, 0, ""}; Neuaufbau(); });
-    P_AuswahlFeld(form, zeile, spalte, "N.16", Tst[2339], &u.SchoSuchZulassung, -1, Groesste, {6928}, {8992}, Neu, {},
+    P_AuswahlFeld(form, zeile, spalte, "N.20", Tst[2339], &u.SchoSuchZulassung, -1, Groesste, {6928}, {8992}, Neu, {},
                   {}, "", "", 0, "", true, {}, 0, false);
     Abstand(zeile, 4);
     P_Trennlinie(form, zeile, spalte, true);

@@ -708,6 +708,25 @@ TEST_F(Funktionstasten, TypingIntoAWindowRowOpensItsWindow) {
     EXPECT_EQ(f_AktuelleSeite(), 63);
 }
 
+// The digits typed on such a row land in the window's number field: typing 24 on the output
+// row gave a window showing the old 0, both digits lost.
+TEST_F(Funktionstasten, DigitsTypedOnAWindowRowGoIntoItsWindow) {
+    TRealWert leistung{'R', 0, 0, 0, 1};
+    Seite(63, form, 0, [&](TzqForm* f) { Platzieren(f, 'R', 36, 240, &leistung); });
+    Zeigen([&](TzqForm* f) {
+        TFeldVorgaben zeile;
+        zeile.Seite = 63;
+        zeile.FeldText = "Nennw\xE4rmeleistung";
+        Platzieren(f, 'F', 36, 240, nullptr, zeile);
+    });
+    P_FeldFokussieren(form, Feld(1));
+    vcl::testing::TypeText("24");
+    ASSERT_EQ(f_AktuelleSeite(), 63);
+    ASSERT_EQ(f_AktuellesFeld(), Feld(1));
+    Druecken(vcl::VK_RETURN);
+    EXPECT_DOUBLE_EQ(leistung.Wert, 24);
+}
+
 TEST_F(Funktionstasten, NumpadPlusOpensAPageLinkWhenTheUserWantsIt) {
     Seite(63, form, 0, [](TzqForm*) {});
     auto seite = [&] {

@@ -82,6 +82,24 @@ TEST_F(KonzeptSeiten, ElevenLevelsFixTheSubSectionsAndDropTheCountsRow) {
     EXPECT_EQ(FeldZu(daten1, TWertRef(&K().SchoSubAbs)), nullptr);
 }
 
+TEST_F(KonzeptSeiten, TheNumberOfLevelsShowsWhole) {
+    // The field was four columns wide: "2 Ebenen" read "2 Ebene", "10 Ebenen" "10 Eben".
+    for (int ebenen : {2, 10, 30}) {
+        SCOPED_TRACE(ebenen);
+        Zeigen(33);
+        ASSERT_TRUE(Waehlen(daten0, TWertRef(&K().xAnzE), ebenen));
+        Zeigen(33);
+        TMV* feld = FeldZu(daten0, TWertRef(&K().xAnzE));
+        ASSERT_NE(feld, nullptr);
+        ASSERT_NE(feld->TextPanel(), nullptr);
+        const std::string text = feld->TextPanel()->Volltext;
+        EXPECT_EQ(text, std::to_string(ebenen) + " Ebenen");
+        vcl::TCanvas& c = daten0->Canvas();
+        c.Font().Assign(feld->TextPanel()->Font());
+        EXPECT_LE(c.TextWidth(text), feld->TextPanel()->ClientWidth()) << text;
+    }
+}
+
 TEST_F(KonzeptSeiten, SeveralLevelsKeepOneChimneySubSection) {
     // A project of two levels whose chimney above the top entry still has two sub-sections,
     // as an older file may hold it: the concept page makes it one and the chimney element
