@@ -41,9 +41,6 @@ TCheckWert PruefZeigeFehler;
 TCheckWert PruefZeigeWarnungen;
 TAuswahl PruefAuswahl;
 
-
-
-TOptimierungKandidaten OptimierungKandidaten;
 rtl::TStringList OptimierungListe;
 TAuswahl OptimierungAuswahl;
 bool OptimierungLaeuft = false;
@@ -140,9 +137,10 @@ void P_RechenZustandZuruecksetzen() {
 
     LvbErgebnisStatus = {};
 
-    for (auto& kandidat : OptimierungKandidaten)
-        for (auto& abschnitt : kandidat)
-            abschnitt = {};
+    if (OptimierungKandidaten.Made())
+        for (auto& kandidat : *OptimierungKandidaten)
+            for (auto& abschnitt : kandidat)
+                abschnitt = {};
     OptimierungListe.Clear();
     OptimierungAuswahl = {};
     OptimierungLaeuft = false;

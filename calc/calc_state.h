@@ -11,6 +11,7 @@
 #include "model/remarks.h"
 #include "model/value_records.h"
 #include "platform/rtl/array.h"
+#include "platform/rtl/first_use.h"
 #include "platform/rtl/stringlist.h"
 
 #include <cstdint>
@@ -77,7 +78,8 @@ extern TAuswahl PruefAuswahl;
 // Cross-section optimisation: candidate 0 the project's own cross-sections, 1..20 the
 // tried ones, per chimney section index and cross-section.
 using TOptimierungKandidaten = rtl::Array<rtl::Array<rtl::Array<TQuerschnittE, 1, 2>, 0, 33>, 0, 20>;
-extern TOptimierungKandidaten OptimierungKandidaten;
+// Made at the first search: close to a megabyte that a program start need not write.
+inline constexpr rtl::FirstUse<TOptimierungKandidaten> OptimierungKandidaten{};
 extern rtl::TStringList OptimierungListe;
 extern TAuswahl OptimierungAuswahl;
 extern bool OptimierungLaeuft;

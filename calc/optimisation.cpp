@@ -99,7 +99,7 @@ void KandidatSchreiben(int n) {
 } // namespace
 
 int f_NaechsterQuerschnittSetzen(int n, int s, double& Mass, double Ab) {
-    if (!OptimierungKandidaten.InRange(n) || !OptimierungKandidaten[n].InRange(s)) return -1;
+    if (!OptimierungKandidaten->InRange(n) || !OptimierungKandidaten[n].InRange(s)) return -1;
     const int c = f_AbgasQuerschnittNr(s);
     if (c < 1) return -1; // no flue cross-section, nothing to size
     const double minimum = f_QuerschnittMinMass(s, c);

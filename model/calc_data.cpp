@@ -41,8 +41,6 @@ void* Abbilden(std::size_t bytes) {
     return p;
 }
 
-TBDaten Daten;
-
 std::size_t SeitenGroesse() {
     static const std::size_t seite = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     return seite;
@@ -111,7 +109,6 @@ const TBSystem& LeererBlock() {
 
 } // namespace
 
-TBDaten* const BDaten = &Daten;
 std::int32_t ErgebnisseGueltig = 0;
 bool BerechnungLaeuft = false;
 rtl::Array<TAbschnittEintrag, 0, LuftGeoMax> Abschnitttabelle;
@@ -209,6 +206,7 @@ void P_BDatenInitialisieren() {
 }
 
 void P_BDatenFreigeben() {
+    if (!BDaten.Made()) return;
     TBDaten& d = *BDaten;
     d.Block.Freigeben();
     ErgebnisseLeeren(d);

@@ -11,6 +11,7 @@
 
 #include "model/calc_records.h"
 #include "platform/rtl/array.h"
+#include "platform/rtl/first_use.h"
 
 #include <array>
 #include <cstddef>
@@ -449,8 +450,10 @@ struct TBDaten {
     rtl::Array<TGOBerechnung, 1, 30> GO; // tiled-stove fireboxes
 };
 
-// The one calculation data of the process; the pointer never changes.
-extern TBDaten* const BDaten;
+// The one calculation data of the process; the pointer never changes. Made at the first
+// calculation, not at program start: its combustion-air networks and fireboxes are
+// hundreds of kilobytes that a start need not write.
+inline constexpr rtl::FirstUse<TBDaten> BDaten{};
 
 // The state of the run that the component models read as well: 1 after a successful run
 // (any input change clears it), a run in progress, the segment table of the network, and the

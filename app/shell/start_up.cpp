@@ -109,6 +109,7 @@
 #include <chrono>
 #include <random>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <array>
@@ -235,12 +236,16 @@ bool f_StartVorbereiten() {
 
 void P_DatenDateienNeuErstellen() {
     if (!Interaktiv || !ProgrammOrdnerBeschreibbar) return;
+    // Some forty names are looked for, nearly always in vain: the folder is read once, not
+    // once for each name.
+    std::optional<rtl::FolderListing> ordner;
     for (int zeile = 1; zeile <= DatenDateiZeilen; ++zeile) {
         const TDatenDateiArt& art = DatenDateiTabelle[zeile];
         const std::string name(art.Name);
         const std::string endung(art.Quelle);
-        auto vorhanden = [](const std::string& datei) {
-            return rtl::FileExists(rtl::ResolvePath(f_ProgrammPfad(datei)));
+        if (!ordner) ordner.emplace(f_ProgrammPfad(""));
+        auto vorhanden = [&ordner](const std::string& datei) {
+            return rtl::FileExists(ordner->Resolve(f_ProgrammPfad(datei)));
         };
         std::string quelle;
         if (vorhanden(name + endung)) {
@@ -260,6 +265,8 @@ void P_DatenDateienNeuErstellen() {
         const std::string basis = quelle.substr(0, quelle.rfind('.'));
         std::string meldung;
         P_BaueDatenDatei(zeile, basis, ProgrammOrdner, ProgrammOrdner, meldung);
+        // The build wrote into the folder.
+        ordner.reset();
     }
 }
 

@@ -169,4 +169,31 @@ std::string ResolvePath(std::string_view name) {
     return current;
 }
 
+FolderListing::FolderListing(std::string_view folder) {
+    const std::string native = ExcludeTrailingPathDelimiter(NativePath(folder));
+    if (native.empty() || !Exists(OsName(native))) return;
+    DIR* dir = ::opendir(OsName(native).c_str());
+    if (!dir) return;
+    while (const dirent* e = ::readdir(dir)) {
+        std::string entry = NameFromOs(e->d_name);
+        if (entry != "." && entry != "..") names_.push_back(std::move(entry));
+    }
+    ::closedir(dir);
+    folder_ = native;
+}
+
+std::string FolderListing::Resolve(std::string_view name) const {
+    const std::string native = NativePath(name);
+    const std::size_t delim = LastDelim(native);
+    const std::string_view file = delim == std::string::npos ? std::string_view() : std::string_view(native).substr(delim + 1);
+    if (folder_.empty() || delim == std::string::npos || std::string_view(native).substr(0, delim) != folder_ ||
+        file.empty() || file == "." || file == "..")
+        return ResolvePath(name);
+    if (Exists(OsName(native))) return native;
+    const std::string* found = nullptr;
+    for (const std::string& entry : names_)
+        if (AnsiSameText(entry, file) && (!found || entry < *found)) found = &entry;
+    return found ? Join(folder_, *found) : native;
+}
+
 } // namespace rtl

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rtl {
 
@@ -40,5 +41,19 @@ std::string NativePath(std::string_view name);
 // behind the resolved prefix, so a new file lands beside the right folder. Relative names
 // stay relative.
 std::string ResolvePath(std::string_view name);
+
+// One folder's names, read once: many names of that folder are resolved as ResolvePath
+// resolves them, without reading the folder again for each. A name in another folder, or
+// a folder that is not there as written, goes to ResolvePath. Files made or removed after
+// the listing are not seen.
+class FolderListing {
+  public:
+    explicit FolderListing(std::string_view folder);
+    std::string Resolve(std::string_view name) const;
+
+  private:
+    std::string folder_; // native, without a trailing delimiter; empty when not listed
+    std::vector<std::string> names_;
+};
 
 } // namespace rtl

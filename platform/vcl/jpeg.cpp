@@ -66,8 +66,10 @@ void SkipInput(j_decompress_ptr cinfo, long count) {
 
 void TermSource(j_decompress_ptr) {}
 
-// Decodes into RGB rows; false with a message on a broken image.
-bool Decode(TStream& stream, std::vector<unsigned char>& rgb, int& width, int& height, std::string& error) {
+// Decodes straight into the picture's pixels (a picture of a start window is a megabyte,
+// and a second buffer of its size costs as many page faults again); false with a message
+// on a broken image.
+bool Decode(TStream& stream, QImage& img, std::string& error) {
     jpeg_decompress_struct cinfo;
     ErrorMgr err;
     std::vector<unsigned char> line; // lives outside the jump
@@ -104,32 +106,36 @@ bool Decode(TStream& stream, std::vector<unsigned char>& rgb, int& width, int& h
     const bool cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&cinfo);
-    width = static_cast<int>(cinfo.output_width);
-    height = static_cast<int>(cinfo.output_height);
+    const int width = static_cast<int>(cinfo.output_width);
+    const int height = static_cast<int>(cinfo.output_height);
     if (width <= 0 || height <= 0 || width > 65535 || height > 65535 ||
         static_cast<int64_t>(width) * height > (int64_t{1} << 28)) {
         std::snprintf(err.message, sizeof err.message, "JPEG image too large");
         std::longjmp(err.jump, 1);
     }
+    img = QImage(width, height, QImage::Format_RGB32);
+    if (img.isNull()) {
+        std::snprintf(err.message, sizeof err.message, "JPEG image too large");
+        std::longjmp(err.jump, 1);
+    }
     const int comps = static_cast<int>(cinfo.output_components);
-    rgb.assign(static_cast<size_t>(width) * height * 3, 0);
     line.resize(static_cast<size_t>(width) * comps);
     while (cinfo.output_scanline < cinfo.output_height) {
         JSAMPROW row = line.data();
-        const size_t y = cinfo.output_scanline;
+        const int y = static_cast<int>(cinfo.output_scanline);
         jpeg_read_scanlines(&cinfo, &row, 1);
-        unsigned char* out = rgb.data() + y * width * 3;
+        auto* out = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < width; ++x) {
             if (cmyk) {
                 // Adobe writes CMYK inverted.
                 const unsigned k = line[x * 4 + 3];
-                out[x * 3] = static_cast<unsigned char>(line[x * 4] * k / 255);
-                out[x * 3 + 1] = static_cast<unsigned char>(line[x * 4 + 1] * k / 255);
-                out[x * 3 + 2] = static_cast<unsigned char>(line[x * 4 + 2] * k / 255);
+                out[x] = qRgb(static_cast<unsigned char>(line[x * 4] * k / 255),
+                              static_cast<unsigned char>(line[x * 4 + 1] * k / 255),
+                              static_cast<unsigned char>(line[x * 4 + 2] * k / 255));
             } else if (comps == 1) {
-                out[x * 3] = out[x * 3 + 1] = out[x * 3 + 2] = line[x];
+                out[x] = qRgb(line[x], line[x], line[x]);
             } else {
-                std::memcpy(out + x * 3, line.data() + x * 3, 3);
+                out[x] = qRgb(line[x * 3], line[x * 3 + 1], line[x * 3 + 2]);
             }
         }
     }
@@ -196,20 +202,13 @@ const TBitmap& TJPEGImage::Bitmap() const { return *bitmap_; }
 
 void TJPEGImage::LoadFromStream(TStream& stream) {
     const int64_t start = stream.Position();
-    std::vector<unsigned char> rgb;
-    int w = 0, h = 0;
+    QImage img;
     std::string error;
-    if (!Decode(stream, rgb, w, h, error)) {
+    if (!Decode(stream, img, error)) {
         stream.SetPosition(start);
         throw EInvalidGraphic("JPEG error: " + error);
     }
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const unsigned char* s = rgb.data() + static_cast<size_t>(y) * w * 3;
-        for (int x = 0; x < w; ++x) line[x] = qRgb(s[x * 3], s[x * 3 + 1], s[x * 3 + 2]);
-    }
-    priv::ImageOf(*bitmap_) = img;
+    priv::ImageOf(*bitmap_) = std::move(img);
     bitmap_->SetPixelFormat(pf24bit);
     // Keep the bytes as read, so saving an unchanged picture writes them unchanged.
     const int64_t end = stream.Position();

@@ -261,8 +261,13 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 }
 
 bool TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    IniDocument doc = Load();
+    std::string bytes;
+    IniDocument doc;
+    if (rtl::ReadFileBytes(fileName_, bytes)) doc.Parse(bytes);
     if (!doc.Write(section, key, value)) return false;
+    // A value written as it stands leaves the file alone: programs write their settings at
+    // every start and every job, and each rewrite is a new file on the disk.
+    if (!bytes.empty() && doc.Text() == bytes) return true;
     Save(doc);
     return true;
 }

@@ -203,8 +203,8 @@ TForm17::TForm17(TComponent* AOwner) : TForm(AOwner) {
     ImGeb->SetCaption(Key("#form17.imgeb:im Gebäude#"));
     AmGeb = CreateControl<TRadioButton>(GroupGeb, "AmGeb", 14, 50, 270, 20);
     AmGeb->SetCaption(Key("#form17.amgeb:am Gebäude#"));
+    // Drawn when the window is first shown, not at Tarifo's start.
     Image1 = CreateControl<TImage>(this, "Image1", 330, 12, 176, 230);
-    SystemBildZeichnen(Image1, baDoppelwandig);
     AbbruchButton = CreateControl<TButton>(this, "AbbruchButton", 12, 256, 120, 30);
     AbbruchButton->SetCaption(Key("#form10.button:A&bbruch#"));
     AbbruchButton->SetCancel(true);
@@ -229,6 +229,7 @@ void TForm17::FormCreate() {
 }
 
 void TForm17::FormShow() {
+    if (!Image1->Picture().Graphic()) SystemBildZeichnen(Image1, baDoppelwandig);
     // Closing the window counts as cancel.
     Abgebrochen = true;
     RBSanieren->SetChecked(true);
@@ -252,12 +253,11 @@ TForm18::TForm18(TComponent* AOwner) : TForm(AOwner) {
     SetPosition(poScreenCenter);
     SetClientWidth(720);
     SetClientHeight(500);
-    constexpr int bauarten[kAssiSysteme] = {baEinwandig, baEinwandigDaemm, baDoppelwandig, baDoppelwandigDaemm,
-                                            baBlock,     baSchacht,        baLas,          baKeramik};
+    // The pictures are drawn when first shown: Tarifo makes this window at its start, and
+    // eight drawings are megabytes of pixels that a start without the assistant never shows.
     for (int i = 0; i < kAssiSysteme; ++i) {
         Bild[static_cast<std::size_t>(i)] =
             CreateControl<TImage>(this, "Image" + std::to_string(i + 1), 30, 20, 150, 450);
-        SystemBildZeichnen(Bild[static_cast<std::size_t>(i)], bauarten[i]);
         Bild[static_cast<std::size_t>(i)]->Hide();
     }
     GroupSystem = CreateControl<TGroupBox>(this, "GroupSystem", 200, 12, 250, 236);
@@ -303,9 +303,20 @@ void TForm18::Zuruecksetzen() {
     MitAngebot = false;
     MitLV = false;
     // The picture of the system step 1 selected; the first before any selection.
+    BildZeigen(Gewaehlt);
+}
+
+void TForm18::BildZeigen(int index) {
+    constexpr int bauarten[kAssiSysteme] = {baEinwandig, baEinwandigDaemm, baDoppelwandig, baDoppelwandigDaemm,
+                                            baBlock,     baSchacht,        baLas,          baKeramik};
     for (TImage* b : Bild)
         b->Hide();
-    Bild[static_cast<std::size_t>(Gewaehlt)]->Show();
+    const auto i = static_cast<std::size_t>(index);
+    if (!Gezeichnet[i]) {
+        SystemBildZeichnen(Bild[i], bauarten[i]);
+        Gezeichnet[i] = true;
+    }
+    Bild[i]->Show();
 }
 
 void TForm18::Freigeben(const TAssiFreigabe& f) {
@@ -318,9 +329,7 @@ void TForm18::Freigeben(const TAssiFreigabe& f) {
 
 void TForm18::SystemClick(int index) {
     Gewaehlt = index;
-    for (TImage* b : Bild)
-        b->Hide();
-    Bild[static_cast<std::size_t>(index)]->Show();
+    BildZeigen(index);
     const TAssiSystem& s = AssiSysteme()[static_cast<std::size_t>(index)];
     Memo1->Lines().Clear();
     std::string text;

@@ -76,6 +76,7 @@ class TForm18 : public vcl::TForm {
     vcl::TGroupBox* GroupSystem = nullptr;
     std::array<vcl::TRadioButton*, kAssiSysteme> SystemButton{};
     std::array<vcl::TImage*, kAssiSysteme> Bild{};
+    std::array<bool, kAssiSysteme> Gezeichnet{};
     vcl::TLabel* LabelDN = nullptr;
     vcl::TComboBox* ComboDN = nullptr;
     vcl::TLabel* LabelMm = nullptr;
@@ -97,6 +98,8 @@ class TForm18 : public vcl::TForm {
     void Freigeben(const TAssiFreigabe& f);
     void SystemClick(int index);
     void NennweiteGeaendert();
+    // Shows the system's picture alone, drawn at its first showing.
+    void BildZeigen(int index);
     void Fertig(bool angebot, bool lv);
     // The flags cleared and the first picture shown, before each showing.
     void Zuruecksetzen();

@@ -574,6 +574,9 @@ TEST_F(Konfigurator, ThePyronalLineIsBuiltFromTheAssistantAndFromTheCalculations
     std::string pyronalTitel;
     anders = [&](vcl::TForm& form) {
         if (auto* s1 = dynamic_cast<TForm17*>(&form)) {
+            // The house with its chimney, drawn 150 x 450, is there when the step is shown.
+            EXPECT_EQ(s1->Image1->Picture().Width(), 150);
+            EXPECT_EQ(s1->Image1->Picture().Height(), 450);
             s1->RBSanieren->SetChecked(true);
             s1->AuswahlButton->Click();
             return true;
@@ -582,6 +585,11 @@ TEST_F(Konfigurator, ThePyronalLineIsBuiltFromTheAssistantAndFromTheCalculations
             EXPECT_TRUE(s2->SystemButton[7]->Enabled()) << "a renovation offers Pyronal";
             s2->SystemButton[7]->SetChecked(true);
             s2->SystemClick(7);
+            // Only the chosen system's picture shows, and it is drawn.
+            for (int i = 0; i < kAssiSysteme; ++i)
+                EXPECT_EQ(s2->Bild[static_cast<std::size_t>(i)]->Visible(), i == 7) << "picture " << i;
+            EXPECT_EQ(s2->Bild[7]->Picture().Width(), 150);
+            EXPECT_EQ(s2->Bild[7]->Picture().Height(), 450);
             for (int i = 0; i < s2->ComboDN->Items().Count(); ++i)
                 weiten.push_back(s2->ComboDN->Items().Strings(i));
             EXPECT_EQ(s2->ComboDN->Text(), "160") << "the second width is preselected";

@@ -106,6 +106,33 @@ TEST_F(RtlResolve, MatchesComponentsWithoutRegardToCase) {
     for (const auto& c : cases) EXPECT_EQ(ResolvePath(root_ + c.in), root_ + c.out) << c.in;
 }
 
+// A folder read once resolves its names as ResolvePath does; other names go to ResolvePath.
+TEST_F(RtlResolve, AFolderListedOnceResolvesAsResolvePath) {
+    ASSERT_TRUE(SafeWriteFile(root_ + "/MassTab/DWZE/ofe_INF_ENG.rtf", "rtf"));
+    const FolderListing dwze(root_ + "/MassTab\\DWZE\\");
+    const struct {
+        const char* in; // below root_
+        const char* out;
+    } cases[] = {
+        {"/MassTab/DWZE/ofe_INF_ENG.rtf", "/MassTab/DWZE/ofe_INF_ENG.rtf"},
+        {"/MassTab/DWZE/OFE_inf_eng.RTF", "/MassTab/DWZE/ofe_INF_ENG.rtf"},
+        {"/MassTab/DWZE/ofe_INF_DEU.RTF", "/MassTab/DWZE/ofe_INF_DEU.RTF"}, // not there: as given
+        {"/MassTab/DWZE/a.txt", "/MassTab/DWZE/a.txt"},                     // exact spelling wins
+        {"/MassTab/DWZE/a.TXT", "/MassTab/DWZE/A.TXT"},                     // else the lowest in byte order
+        {"\\MassTab\\DWZE\\A.txt", "/MassTab/DWZE/A.TXT"},
+        {"/daten/firma/LOGO.bmp", "/Daten/Firma/Logo.BMP"}, // another folder
+        {"/masstab/dwze/a.TXT", "/MassTab/DWZE/A.TXT"},     // the folder in other letters
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dwze.Resolve(root_ + c.in), root_ + c.out) << c.in;
+        EXPECT_EQ(dwze.Resolve(root_ + c.in), ResolvePath(root_ + c.in)) << c.in;
+    }
+    // A folder that is not there lists nothing and resolves nothing of its own.
+    const FolderListing fehlt(root_ + "/Fehlt");
+    EXPECT_EQ(fehlt.Resolve(root_ + "/Fehlt/x.txt"), root_ + "/Fehlt/x.txt");
+    EXPECT_EQ(fehlt.Resolve(root_ + "/daten/FIRMA"), root_ + "/Daten/Firma");
+}
+
 TEST_F(RtlResolve, RelativeNamesStayRelative) {
     const std::string before = GetCurrentDir();
     ASSERT_TRUE(SetCurrentDir(root_ + "/MassTab"));

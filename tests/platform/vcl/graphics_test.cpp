@@ -343,6 +343,29 @@ TEST(Jpeg, EncodesDecodesAndReadsAtAnOffset) {
     EXPECT_THROW(back.LoadFromStream(junk), EInvalidGraphic);
 }
 
+// A grey picture (one component per pixel) reads back with equal red, green and blue: the
+// red half as its luminance 0.299 * 255 = 76, the white half as 255.
+TEST(Jpeg, AGreyPictureReadsBackGrey) {
+    std::unique_ptr<TBitmap> b(WhiteBitmap(32, 16));
+    b->Canvas().Brush().SetColor(clRed);
+    b->Canvas().FillRect(Rect(0, 0, 16, 16));
+    TJPEGImage j;
+    j.Assign(*b);
+    j.SetGrayscale(true);
+    j.SetCompressionQuality(95);
+    TMemoryStream m;
+    j.SaveToStream(m);
+    m.SetPosition(0);
+    TJPEGImage back;
+    back.LoadFromStream(m);
+    for (const auto& [x, grau] : {std::pair{4, 76}, std::pair{28, 255}}) {
+        const TColor c = back.Bitmap().Pixel(x, 8);
+        EXPECT_EQ(GetRValue(c), GetGValue(c)) << x;
+        EXPECT_EQ(GetGValue(c), GetBValue(c)) << x;
+        EXPECT_NEAR(GetRValue(c), grau, 4) << x;
+    }
+}
+
 // A few hundred bytes may declare a picture of billions of bytes: refused by its header,
 // before the decoder holds anything of that size.
 TEST(Jpeg, APictureLargerThanAnyShownIsRefusedByItsHeader) {

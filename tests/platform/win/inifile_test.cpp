@@ -244,6 +244,34 @@ TEST_F(WinIni, AFailedWriteKeepsTheOldFileAndRaises) {
     EXPECT_EQ(Text(), "[s]\r\nk=old\r\n");
 }
 
+TEST_F(WinIni, AValueWrittenAsItStandsLeavesTheFileAlone) {
+    Put("[Ofenix]\r\nProgDir=C:\\Mivo\r\nWebAutomatTransit=..\\Transit\r\n");
+    // Any write to the file fails now: only a write that changes nothing succeeds.
+    rtl::SetWriteFaultHook([&](const std::string& p) { return p == path_; });
+    TIniFile ini(path_);
+    struct Fall {
+        const char* section;
+        const char* key;
+        const char* value;
+        bool schreibt;
+    };
+    const Fall faelle[] = {
+        {"Ofenix", "ProgDir", "C:\\Mivo", false},
+        {"Ofenix", "WebAutomatTransit", "..\\Transit", false},
+        {"Ofenix", "webautomattransit", "..\\Transit", true}, // the line takes the key as written
+        {"Ofenix", "ProgDir", "C:\\Mivo2", true},
+        {"Ofenix", "ProgExe", "C:\\Mivo\\ofenix.exe", true}, // a new key
+        {"Tarifo", "ProgDir", "C:\\Mivo", true},              // the same key in another section
+    };
+    for (const Fall& f : faelle) {
+        if (f.schreibt)
+            EXPECT_THROW(ini.WriteString(f.section, f.key, f.value), EIniFileException) << f.key << "=" << f.value;
+        else
+            EXPECT_TRUE(ini.WriteString(f.section, f.key, f.value)) << f.key << "=" << f.value;
+    }
+    EXPECT_EQ(Text(), "[Ofenix]\r\nProgDir=C:\\Mivo\r\nWebAutomatTransit=..\\Transit\r\n");
+}
+
 TEST_F(WinIni, MemIniFileWritesOnlyOnUpdate) {
     Put("[Interface]\r\nSchnittstelle=VARO\r\nAktiv=Ja\r\n[Konzeption]\r\nFA=9\r\nalt=1\r\n");
     TMemIniFile mem(path_);
