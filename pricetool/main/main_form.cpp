@@ -167,15 +167,16 @@ void TForm1::MenueBauen() {
     SpeichernUnter1 =
         befehl(MenueEintrag(Datei1, "SpeichernUnter1", Key("#form1.menue:Kundendatei speichern un&ter ..#")),
                &TForm1::SpeichernUnterClick);
-    ProjektWeitergabe1 = befehl(MenueEintrag(Datei1, "ProjektWeitergabe1", "&Projekt weitergeben"),
+    ProjektWeitergabe1 = befehl(MenueEintrag(Datei1, "ProjektWeitergabe1", Key("#form1.menue:&Projekt weitergeben#")),
                                 &TForm1::ProjektWeitergabeClick);
     Kundendaten1 = befehl(MenueEintrag(Datei1, "Kundendaten1", Key("#form1.menue:Kundendat&en#")),
                           &TForm1::ProjektBearbClick);
     Bemerkung1 =
         befehl(MenueEintrag(Datei1, "Bemerkung1", Key("#form1.menue:Bemerk&ung#")), &TForm1::BemerkungClick);
     AufWiedervorlage1 =
-        befehl(MenueEintrag(Datei1, "AufWiedervorlage1", "Auf &Wiedervorlage"), &TForm1::AufWiedervorlage1Click);
-    Wiedervorlagemappe1 = befehl(MenueEintrag(Datei1, "Wiedervorlagemappeansehen1", "Wiedervorlage&mappe ansehen"),
+        befehl(MenueEintrag(Datei1, "AufWiedervorlage1", Key("#form1.menue:Auf &Wiedervorlage#")), &TForm1::AufWiedervorlage1Click);
+    Wiedervorlagemappe1 = befehl(MenueEintrag(Datei1, "Wiedervorlagemappeansehen1",
+                                              Key("#form1.menue:Wiedervorlage&mappe ansehen#")),
                                  &TForm1::Wiedervorlagemappeansehen1Click);
     MenueEintrag(Datei1, "N0", "-");
 
@@ -219,7 +220,7 @@ void TForm1::MenueBauen() {
                     false);
     DokumentEintrag(Anzeigen1, "HolSkizze1", "#form1.menue.drucken:Ski&zze#", B::Skizze, false);
 
-    ExportGaeb1 = MenueEintrag(Datei1, "ExportGaeb1", "E&xport Gaeb");
+    ExportGaeb1 = MenueEintrag(Datei1, "ExportGaeb1", Key("#form1.menue:E&xport Gaeb#"));
     ExportGaeb1->OnClick = [](vcl::TObject*) {
         if (DokumentDienste().Befehl) DokumentDienste().Befehl(TDokumentBefehl::ExportGaeb, true);
     };

@@ -593,3 +593,57 @@ TEST_F(Netz, SteigungenWieDasNetzSieGibt) {
 }
 
 } // namespace
+
+namespace {
+
+// Appliances that push their flue gas with positive pressure into a shared chimney: each is
+// checked out of operation while the others run, and where the pressure at its connection
+// is above its room's, gas would come out of it; the result kind of that check names it and
+// a remark lists it. A chimney sized for the pair keeps a draught at the idle one; a short
+// narrow one against 150 Pa of fan pressure does not.
+TEST_F(Netz, UeberdruckRueckstromGemeldet) {
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    TAnlage weit{1, 2, false, 0, "2 fan boilers, wide chimney", TFeuerArt::GasGeblaese};
+    TAnlage eng = weit;
+    eng.Name = "2 fan boilers, 70 mm chimney 3 m high";
+    eng.Schornstein = 0.07;
+    eng.Hoehe = 3;
+    const struct {
+        TAnlage Anlage;
+        double Ueberdruck; // Pa the fans deliver at both stages
+        int Code;          // back-flow code of each appliance at both stages
+    } faelle[] = {{weit, 40, 1}, {eng, 150, -1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(Beschreibung(f.Anlage));
+        P_Anlage(f.Anlage);
+        for (int r = 1; r <= 2; ++r) {
+            for (int s = 1; s <= 2; ++s)
+                Eingeben(EDaten->WerzE[r].PW[s], -f.Ueberdruck);
+            P_WerzAbgasWerteAbleiten(r);
+            P_WerzDruckBetragSetzen(r);
+        }
+        // The rooms' air comes through an opening, as positive pressure asks.
+        for (int r = 1; r <= 30; ++r)
+            EDaten->LvbE[r].RaumE[1].RZulArtE.Nr = 2;
+        EDaten->KonzepE.Betriebsweise.Nr = 2;
+        EDaten->KonzepE.Betriebsweise.Status = 0;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, f.Anlage.Name)) << Pruefliste();
+        ASSERT_TRUE(f_ErgebnisArtVerfuegbar(10));
+        const TWerzSumme& summe = BDaten->WerzSumme;
+        for (int k = 1; k <= 2; ++k)
+            for (int p = 1; p <= 2; ++p) {
+                EXPECT_EQ(summe.DCode[k][p], f.Code) << k << " " << p;
+                EXPECT_EQ(summe.D[k][p] < 0, f.Code < 0) << summe.D[k][p];
+            }
+        for (int art : {10, 11}) {
+            const THinweis& h = Bemerkungen[art];
+            std::string liste = "-";
+            for (int i = 1; i <= h.Anzahl; ++i)
+                if (h.MeldungNr[i] == 92410 || h.MeldungNr[i] == 92412)
+                    liste = std::to_string(h.MeldungNr[i]) + " " + h.Parameter[i];
+            EXPECT_EQ(liste, f.Code < 0 ? "92412 1 und 2" : "-") << art;
+        }
+    }
+}
+
+} // namespace

@@ -177,3 +177,47 @@ TEST_P(Tastenkuerzel, NoTwoControlsOfAWindowShareAnAltLetter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, Tastenkuerzel, ::testing::Values("de", "en"));
+
+namespace {
+
+// Name -> caption of every entry of a menu and its submenus.
+void MenueTexte(const vcl::TMenuItem& menue, std::map<std::string, std::string>& texte) {
+    for (int i = 0; i < menue.Count(); ++i) {
+        const vcl::TMenuItem* e = menue.Items(i);
+        if (e->IsLine()) continue;
+        texte[e->Name()] = e->Caption();
+        MenueTexte(*e, texte);
+    }
+}
+
+} // namespace
+
+// In English no entry of the main window's menu stays German: an entry written as a plain
+// literal, or a key without an English row, would show the same caption in both languages.
+TEST_F(Tastenkuerzel, InEnglishNoMenuEntryOfTheMainWindowStaysGerman) {
+    std::map<std::string, std::string> deutsch, englisch;
+    MenueTexte(TarifoStarten()->Menu()->Items(), deutsch);
+    Aufraeumen();
+    SetUp();
+    EnglischEinsetzen(ordner + "custom.lng");
+    MenueTexte(TarifoStarten()->Menu()->Items(), englisch);
+    ASSERT_EQ(englisch.size(), deutsch.size());
+    ASSERT_GT(deutsch.size(), 60u);
+    // The same in both languages by design.
+    const std::set<std::string> gleich{"Fragezeichen1", "Info1"};
+    for (const auto& [name, text] : deutsch) {
+        if (gleich.count(name)) continue;
+        EXPECT_NE(englisch[name], text) << name;
+    }
+    // The entries users met in German, with the texts the table gives them.
+    const std::vector<std::pair<std::string, std::string>> faelle{
+        {"ProjektWeitergabe1", "Pass on &project"},
+        {"AufWiedervorlage1", "Add to resubmission &list"},
+        {"Wiedervorlagemappeansehen1", "&View resubmission list"},
+        {"ExportGaeb1", "E&xport GAEB"},
+    };
+    for (const auto& [name, text] : faelle)
+        EXPECT_EQ(englisch[name], text) << name;
+    EXPECT_EQ(deutsch["ExportGaeb1"], "E&xport Gaeb");
+    EXPECT_EQ(deutsch["AufWiedervorlage1"], "Auf &Wiedervorlage");
+}

@@ -26,6 +26,7 @@
 #include "common/common_services.h"
 #include "components/classification_input.h"
 #include "components/heat_generator_predicates.h"
+#include "components/load_stages.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/info_form.h"
 #include "ui/framework/value_field.h"
@@ -565,6 +566,10 @@ void P_SchoSuchKriterienAusWerz() {
     double temperatur = 273;
     int druck = 10, russ = 1;
     for (int w = 1; w <= EDaten->E2B.WerzEN && w <= 30; ++w) {
+        // The automatic flue-gas values are stored only once worked out (the appliance's
+        // pages and the calculation do so); a project whose appliance pages were never
+        // opened still holds the placeholder 273 K.
+        P_WerzAbgasWerteAbleiten(w);
         const double tw = EDaten->WerzE[w].TW[2].Wert;
         if (!f_Undefiniert(tw)) temperatur = std::max(temperatur, std::trunc(tw));
         druck = std::max(druck, f_DruckklasseAusWerz(w));

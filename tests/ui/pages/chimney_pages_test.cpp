@@ -236,6 +236,46 @@ TEST_F(SchoSeiten, SearchCriteriaNotSetShowNoQuestionMark) {
     EXPECT_NE(kategorie->Text().find("einwandig"), std::string::npos) << kategorie->Text();
 }
 
+// The criteria taken from the appliances work out the appliances' automatic flue-gas
+// values first: a project whose appliance pages were never opened still stores 273 K as
+// the flue-gas temperature, which must not become a 0 °C criterion. A temperature entered
+// by hand stays as entered.
+TEST_F(SchoSeiten, CriteriaFromTheAppliancesUseTheirWorkedOutTemperature) {
+    P_KatalogSucheSeitenRegistrieren();
+    Tabelle();
+    const struct {
+        const char* was;
+        int kategorie, brennstoff;
+        bool vonHand;
+        double tw;     // K, stored before
+        double t;      // K, the criterion
+        int russ;      // soot-fire criterion
+    } faelle[] = {
+        // Solid-fuel stove (50s): the default flue-gas temperature is 523 K; wood asks for
+        // soot-fire resistance.
+        {"stove, wood, automatic", 51, 70, false, 273, 523, 3},
+        // Atmospheric gas appliance (31): 523 K as well; gas needs none.
+        {"atmospheric gas, automatic", 31, 20, false, 273, 523, 1},
+        {"condensing gas, entered 355.8 K", 70, 20, true, 355.8, 355, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        P_UserCfgVorgaben();
+        TWerzE& w = EDaten->WerzE[1];
+        ASSERT_GE(EDaten->E2B.WerzEN, 1);
+        w.Kategorie.Nr = w.KategorieVorwahl.Nr = f.kategorie;
+        w.Brennstoff.Nr = f.brennstoff;
+        for (int s = 1; s <= 2; ++s) {
+            w.TW[s].Wert = f.tw;
+            w.TW[s].Status = f.vonHand ? 0 : 3;
+        }
+        Zeigen(104);
+        P_SchoSuchKriterienAusWerz();
+        EXPECT_DOUBLE_EQ(UserCfg.SchoSuchT.Wert, f.t);
+        EXPECT_EQ(UserCfg.SchoSuchSO.Nr, f.russ);
+    }
+}
+
 // A PP liner is made for 120 °C: choosing it brings the section's temperature class down
 // from the new project's T400 to T120 and says so; a material made for more keeps the class.
 TEST_F(SchoSeiten, TheLinersMaterialBringsTheTemperatureClassItIsMadeFor) {
