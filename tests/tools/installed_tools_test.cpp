@@ -24,26 +24,26 @@ class InstalledTools : public tooltest::ToolFixture {
         ToolFixture::SetUp();
         installed = std::string(std::getenv("MIVO_ROOT")) + "/Varokalk_38";
         std::filesystem::create_directories(installed);
+        // The samples lie in the program folder too, as the build leaves them there.
         for (const char* name : {"zazez.mbf", "DWSchenkel.Dat"}) {
             CopySample(name);
+            std::filesystem::copy_file(folder + "/" + name, programm + "/" + name);
             std::filesystem::copy_file(folder + "/" + name, installed + "/" + name);
         }
-        win::TRegistry reg(win::HKEY_LOCAL_MACHINE);
-        ASSERT_TRUE(reg.OpenKey(mivo_ofenix_tools::PreistoolSchluessel, true));
-        reg.WriteString("Ort", installed + "/");
+        Register(installed);
     }
     void TearDown() override {
         knickplan::StartenProg("");
-        win::TRegistry(win::HKEY_LOCAL_MACHINE).DeleteKey(mivo_ofenix_tools::PreistoolSchluessel);
         ToolFixture::TearDown();
         std::filesystem::remove_all(installed);
         std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(programm);
     }
     std::string installed;
 };
 
 TEST_F(InstalledTools, AddressesAndLegTablesAreSavedInThePriceToolsFolder) {
-    mivotest::ReadOnlyFolder programm(folder);
+    mivotest::ReadOnlyFolder programmOrdner(programm);
 
     auto* zazez = new zazez::TForm1(vcl::Application);
     zazez->Show();
@@ -64,7 +64,7 @@ TEST_F(InstalledTools, AddressesAndLegTablesAreSavedInThePriceToolsFolder) {
     EXPECT_EQ(knickplan::SchenkelTabelleLesen(installed + "/DWSchenkel.Dat")[knickplan::SchenkelIndex(2, 5)], 140);
 
     EXPECT_TRUE(errors.empty()) << errors.front();
-    EXPECT_EQ(programm.Changes(), std::vector<std::string>{});
+    EXPECT_EQ(programmOrdner.Changes(), std::vector<std::string>{});
 }
 
 } // namespace

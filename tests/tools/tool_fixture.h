@@ -1,5 +1,6 @@
 // What the companion tools' window tests share: a program folder of their own inside the
-// test's machine root, the suite's sample data copied there, and a modal responder that
+// test's machine root, the price tool's folder the setup registered (where the tools keep
+// their files) with the suite's sample data copied there, and a modal responder that
 // answers error boxes and records their texts.
 #pragma once
 
@@ -15,6 +16,8 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/testing.h"
 #include "platform/win/machine.h"
+#include "platform/win/registry.h"
+#include "tools/shared/price_tool_folder.h"
 
 namespace tooltest {
 
@@ -23,18 +26,31 @@ class ToolFixture : public ::testing::Test {
     void SetUp() override {
         // Each test starts with an empty program folder: the tests of one program share
         // the machine root, and a file one test copied must not be found by the next.
-        folder = std::string(std::getenv("MIVO_ROOT")) + "/programm";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        win::SetProgramFolder(folder);
+        const std::string root = std::getenv("MIVO_ROOT");
+        programm = root + "/programm";
+        folder = root + "/Varokalk";
+        for (const std::string& f : {programm, folder}) {
+            std::filesystem::remove_all(f);
+            std::filesystem::create_directories(f);
+        }
+        win::SetProgramFolder(programm);
+        Register(folder);
         vcl::testing::SetModalResponder([this](vcl::TForm& f) { Answer(f); });
     }
     void TearDown() override {
         vcl::testing::DestroyAllForms();
+        win::TRegistry(win::HKEY_LOCAL_MACHINE).DeleteKey(mivo_ofenix_tools::PreistoolSchluessel);
         win::SetProgramFolder("");
     }
 
-    // Copies a sample data file of the suite into the program folder.
+    // The price tool's folder as the setup registers it.
+    static void Register(const std::string& ort) {
+        win::TRegistry reg(win::HKEY_LOCAL_MACHINE);
+        ASSERT_TRUE(reg.OpenKey(mivo_ofenix_tools::PreistoolSchluessel, true));
+        reg.WriteString("Ort", ort + "/");
+    }
+
+    // Copies a sample data file of the suite into the price tool's folder.
     void CopySample(const std::string& name) {
         std::filesystem::copy_file(std::string(MIVO_SUITE_DIR) + "/" + name, folder + "/" + name,
                                    std::filesystem::copy_options::overwrite_existing);
@@ -58,7 +74,8 @@ class ToolFixture : public ::testing::Test {
             f.SetModalResult(vcl::mrCancel);
     }
 
-    std::string folder;
+    std::string programm; // the program folder
+    std::string folder;   // the price tool's folder
     std::vector<std::string> errors;
     std::function<void(vcl::TForm&)> onModal;
 };

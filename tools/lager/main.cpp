@@ -1,4 +1,4 @@
-// Roriz: keeps the stock list of a store of chimney parts in the current folder.
+// Roriz: keeps the stock list of a store of chimney parts in the price tool's folder.
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/win/locale_settings.h"
@@ -13,6 +13,8 @@ int main() {
     win::LoadLocaleSettings();
     roriz::TForm1* Form1 = nullptr;
     vcl::Application->CreateForm(Form1);
+    // Not set up: the window has said so and nothing was created.
+    if (Form1->StartFehler()) return 1;
     vcl::Application->CreateForm(roriz::ToolNeu);
     vcl::Application->Run();
     return 0;

@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     knickplan::StartenProg(argc > 1 ? rtl::NameFromOs(argv[1]) : std::string());
     knickplan::TForm1* Form1 = nullptr;
     vcl::Application->CreateForm(Form1);
+    // Not set up: the window has said so and nothing was created.
+    if (Form1->StartFehler()) return 1;
     vcl::Application->Run();
     return 0;
 }

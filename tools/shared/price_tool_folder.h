@@ -13,4 +13,12 @@ inline constexpr const char* PreistoolSchluessel = "SOFTWARE\\VaroKalk";
 // Without trailing "/"; the program's own folder when no installed folder exists.
 std::string PreistoolOrdner();
 
+// Without trailing "/"; empty when the setup registered no folder or it is gone. The
+// companion tools keep their files only there, never in the program folder.
+std::string InstallierterPreistoolOrdner();
+
+// What a companion tool says when it finds no installed folder: the setup comes first.
+// The text is cp1252, lines split by "\n".
+std::string NichtEingerichtetText(const std::string& programm, const std::string& voraussetzung);
+
 } // namespace mivo_ofenix_tools

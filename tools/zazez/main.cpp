@@ -10,6 +10,8 @@ int main() {
     win::LoadLocaleSettings();
     zazez::TForm1* Form1 = nullptr;
     vcl::Application->CreateForm(Form1);
+    // Not set up: the window has said so and nothing was created.
+    if (Form1->StartFehler()) return 1;
     vcl::Application->Run();
     return 0;
 }

@@ -24,8 +24,14 @@ class LagerFenster : public lagertest::LagerTest {
   protected:
     void SetUp() override {
         LagerTest::SetUp();
-        // The stock lies in the program's folder, whatever the current folder.
-        win::SetProgramFolder(dir_);
+        // The stock lies in the price tool's folder the setup registered, whatever the
+        // current folder; the program folder is another.
+        win::SetProgramFolder(win::MachineRoot() + "/programm");
+        {
+            win::TRegistry reg(win::HKEY_LOCAL_MACHINE);
+            ASSERT_TRUE(reg.OpenKey(mivo_ofenix_tools::PreistoolSchluessel, true));
+            reg.WriteString("Ort", dir_ + "/");
+        }
         Probe("QLAGER.DAT");
         Probe("QLAGER.DBF");
         programme.Spreadsheet = Recorder("calc");
@@ -36,6 +42,7 @@ class LagerFenster : public lagertest::LagerTest {
     }
     void TearDown() override {
         vt::DestroyAllForms();
+        win::TRegistry(win::HKEY_LOCAL_MACHINE).DeleteKey(mivo_ofenix_tools::PreistoolSchluessel);
         win::SetProgramFolder("");
         LagerTest::TearDown();
     }
@@ -236,6 +243,36 @@ TEST_F(LagerFenster, InstalledWithThePriceToolItKeepsItsStockThereAndLeavesThePr
     EXPECT_TRUE(rtl::FileExists(Path(DokumentName(TListenArt::Bestellung, rtl::Date()) + ".doc")));
     EXPECT_EQ(schreibgeschuetzt.Changes(), std::vector<std::string>{});
     win::TRegistry(win::HKEY_LOCAL_MACHINE).DeleteKey(mivo_ofenix_tools::PreistoolSchluessel);
+}
+
+} // namespace
+
+namespace {
+
+// Where the setup never ran there is no folder of the user's for the stock: Roriz says the
+// setup comes first and creates nothing, neither in the program folder it was started
+// from nor anywhere else.
+TEST_F(LagerFenster, NotSetUpItNamesTheSetupAndLeavesTheProgramFolderAlone) {
+    win::TRegistry(win::HKEY_LOCAL_MACHINE).DeleteKey(mivo_ofenix_tools::PreistoolSchluessel);
+    const std::string programm = win::ProgramFolder();
+    ASSERT_TRUE(rtl::ForceDirectories(programm));
+    for (const char* name : {"QLAGER.DAT", "QLAGER.DBF"})
+        ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, programm + "/" + name, false));
+    const std::filesystem::path vorher = std::filesystem::current_path();
+    std::filesystem::current_path(programm);
+    mivotest::ReadOnlyFolder schreibgeschuetzt(programm);
+
+    TForm1* form = Oeffnen();
+    for (vcl::TButton* knopf : {form->Button1, form->Button4, form->Bestand, form->TextExport})
+        vt::Click(knopf);
+    std::filesystem::current_path(vorher);
+
+    EXPECT_TRUE(form->StartFehler());
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].rfind("Roriz ist auf diesem Rechner noch nicht eingerichtet", 0), 0u) << meldungen[0];
+    EXPECT_NE(meldungen[0].find("montano /S"), std::string::npos) << meldungen[0];
+    EXPECT_EQ(schreibgeschuetzt.Changes(), std::vector<std::string>{});
+    EXPECT_FALSE(rtl::FileExists(Path("Name.Dat")));
 }
 
 } // namespace

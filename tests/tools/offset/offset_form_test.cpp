@@ -40,12 +40,21 @@ class KnickplanForm : public tooltest::ToolFixture {
 TEST_F(KnickplanForm, ParameterNamesTheTableFolder) {
     const std::string table = folder + "/tabelle";
     std::filesystem::create_directories(table);
-    StartenProg(table + "/");
-    EXPECT_EQ(Arbeitsordner(), table);
-    StartenProg("");
-    EXPECT_EQ(Arbeitsordner(), win::ProgramFolder());
-    StartenProg(folder + "/fehlt");
-    EXPECT_EQ(Arbeitsordner(), win::ProgramFolder());
+    // The price tool's folder stands in for no parameter, a missing folder and the program
+    // folder; where the setup never ran there is none.
+    const struct {
+        bool registered;
+        std::string parameter, folder;
+    } cases[] = {
+        {true, table + "/", table},  {true, "", folder},       {true, folder + "/fehlt", folder},
+        {true, programm, folder},    {true, programm + "/", folder},
+        {false, table, table},       {false, "", ""},        {false, programm, ""},
+    };
+    for (const auto& c : cases) {
+        if (!c.registered) win::TRegistry(win::HKEY_LOCAL_MACHINE).DeleteKey(mivo_ofenix_tools::PreistoolSchluessel);
+        StartenProg(c.parameter);
+        EXPECT_EQ(Arbeitsordner(), c.folder) << c.parameter << (c.registered ? "" : ", not set up");
+    }
 }
 
 TEST_F(KnickplanForm, AngleSystemAndWidthLoadTheLegAndDrawAgain) {

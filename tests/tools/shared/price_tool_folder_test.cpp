@@ -1,4 +1,5 @@
-// The price tool's folder: the installed place the setup registered, else the program's own.
+// The price tool's folder: the installed place the setup registered, else the program's own
+// for the price tool and none for the companion tools.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,10 +23,13 @@ TEST(PriceToolFolder, TheRegisteredPlaceWhenItExistsElseTheProgramFolder) {
         reg.WriteString("Ort", wert);
     };
     EXPECT_EQ(PreistoolOrdner(), root + "/programme") << "not installed";
+    EXPECT_EQ(InstallierterPreistoolOrdner(), "") << "not installed";
     ort(root + "/Varokalk_38/");
     EXPECT_EQ(PreistoolOrdner(), root + "/programme") << "the registered folder is gone";
+    EXPECT_EQ(InstallierterPreistoolOrdner(), "") << "the registered folder is gone";
     ASSERT_TRUE(rtl::ForceDirectories(root + "/Varokalk_38"));
     EXPECT_EQ(PreistoolOrdner(), root + "/Varokalk_38");
+    EXPECT_EQ(InstallierterPreistoolOrdner(), root + "/Varokalk_38");
     win::TRegistry(win::HKEY_LOCAL_MACHINE).DeleteKey(PreistoolSchluessel);
     win::SetProgramFolder("");
 }

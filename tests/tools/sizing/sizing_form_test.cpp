@@ -49,6 +49,20 @@ class SizingForm : public SizingFixture {
 
 } // namespace
 
+// Without the setup Ofenix has no folders: the job would go to the current folder, where no
+// Ofenix answers. The start says the setup comes first, starts nothing and writes no job.
+TEST_F(SizingForm, OfenixNotSetUpStopsTheStartWithTheSetupNamed) {
+    win::TRegistry(win::HKEY_LOCAL_MACHINE).DeleteKey("SOFTWARE\\Mivo");
+    mot::EinheitStarten();
+    auto* form = new TForm1(vcl::Application);
+    EXPECT_TRUE(form->StartFehler());
+    ASSERT_EQ(boxen.size(), 1u);
+    EXPECT_EQ(boxen[0].rfind("varoauslegung ist auf diesem Rechner noch nicht eingerichtet", 0), 0u) << boxen[0];
+    EXPECT_NE(boxen[0].find("montano /S"), std::string::npos) << boxen[0];
+    EXPECT_EQ(startParameter, "");
+    EXPECT_FALSE(std::filesystem::exists(root + "/ofe_autoimp.txt")) << "the job in the current folder";
+}
+
 TEST_F(SizingForm, MissingTableStopsTheStart) {
     std::filesystem::remove(arbeit + "/Daten/0artikel.csv");
     auto* form = new TForm1(vcl::Application);

@@ -31,7 +31,8 @@ TButton* Knopf(TWinControl* parent, const std::string& name, const std::string& 
 
 } // namespace
 
-TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), ordner_(mivo_ofenix_tools::PreistoolOrdner()) {
+TForm1::TForm1(TComponent* AOwner)
+    : TForm(AOwner), ordner_(mivo_ofenix_tools::InstallierterPreistoolOrdner()) {
     SetName("Form1");
     SetCaption("Roriz");
     SetPosition(poScreenCenter);
@@ -72,6 +73,16 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), ordner_(mivo_ofenix_tools::P
     for (const auto& h : handler)
         h.knopf->OnClick = [this, f = h.handler](TObject*) { Ausfuehren([this, f] { (this->*f)(); }); };
 
+    if (ordner_.empty()) {
+        // Without the setup there is no folder of the user's for the stock: the program
+        // folder is no place for it, so nothing is created and the program ends.
+        startFehler_ = true;
+        MessageDlg(mivo_ofenix_tools::NichtEingerichtetText(
+                       "Roriz", "Der Ordner der Varo Kalkulation, in dem es den Bestand und den "
+                                "Lagernamen ablegt, ist nicht registriert."),
+                   mtError, {mbOK});
+        return;
+    }
     Ausfuehren([this] { InitName(); });
 }
 
@@ -80,6 +91,7 @@ std::string TForm1::Datei(std::string_view name) const {
 }
 
 void TForm1::Ausfuehren(const std::function<void()>& handler) {
+    if (startFehler_) return;
     try {
         handler();
     } catch (const std::exception& e) {

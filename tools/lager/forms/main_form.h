@@ -23,8 +23,10 @@ inline constexpr std::string_view WarteText = "                  < Weiter >     
 
 class TForm1 : public vcl::TForm {
   public:
-    // The stock files lie in the current folder at creation.
+    // The stock files lie in the price tool's installed folder. Without one the window
+    // says the setup must run first and StartFehler() is true: the program ends.
     explicit TForm1(vcl::TComponent* AOwner);
+    bool StartFehler() const { return startFehler_; }
 
     vcl::TGroupBox* GroupBox1; // "Auswahl"
     vcl::TButton* Lesen;       // "In Excel bearbeiten"
@@ -63,6 +65,7 @@ class TForm1 : public vcl::TForm {
 
     std::string ordner_;
     std::string lagerName_;
+    bool startFehler_ = false;
 };
 
 } // namespace roriz

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 using namespace vcl;
 
@@ -50,11 +52,15 @@ void StartenProg(const std::string& parameter) {
     g_arbeitsordner.clear();
     if (parameter.empty()) return;
     const std::string ordner = rtl::ExcludeTrailingPathDelimiter(rtl::ResolvePath(parameter));
+    // The program folder is no place for the user's table: a caller that names it (the
+    // price tool where the setup never ran) counts as naming none.
+    std::error_code fehler;
+    if (std::filesystem::equivalent(ordner, win::ProgramFolder(), fehler)) return;
     if (rtl::DirectoryExists(ordner)) g_arbeitsordner = ordner;
 }
 
 std::string Arbeitsordner() {
-    return g_arbeitsordner.empty() ? mivo_ofenix_tools::PreistoolOrdner() : g_arbeitsordner;
+    return g_arbeitsordner.empty() ? mivo_ofenix_tools::InstallierterPreistoolOrdner() : g_arbeitsordner;
 }
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), folder_(Arbeitsordner()) {
@@ -145,6 +151,17 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), folder_(Arbeitsordner()) {
     for (TCheckBox* box : {CheckBox1, CheckBox2, CheckBox4})
         box->OnClick = [this, box](TObject*) { Ausfuehren([this, box] { CheckBoxClick(box); }); };
 
+    if (folder_.empty()) {
+        // Without the setup the leg table has no folder of the user's: nothing is read or
+        // created and the program ends.
+        startFehler_ = true;
+        MessageDlg(mivo_ofenix_tools::NichtEingerichtetText(
+                       "Knickplan", "Der Ordner der Varo Kalkulation, in dem es die Schenkeltabelle "
+                                    "ablegt, ist nicht registriert und wurde nicht \xFC"
+                                    "bergeben."),
+                   mtError, {mbOK});
+        return;
+    }
     // The editor comes second and reads the table as it is created.
     Form2 = new TForm2(AOwner, folder_);
     // The first drawing shows the leg the table holds, not the shipped table's 137; a table
@@ -158,6 +175,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), folder_(Arbeitsordner()) {
 }
 
 void TForm1::Ausfuehren(const std::function<void()>& handler) {
+    if (startFehler_) return;
     try {
         handler();
     } catch (...) {

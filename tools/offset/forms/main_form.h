@@ -14,14 +14,18 @@
 
 namespace knickplan {
 
-// The folder of the first command-line parameter when it is given, else the program
-// folder; "DWSchenkel.Dat" is read from there.
+// The folder of the first command-line parameter when it is given (and is not the program
+// folder), else the price tool's installed folder, else empty; "DWSchenkel.Dat" is read
+// from there and saved there.
 void StartenProg(const std::string& parameter);
 std::string Arbeitsordner();
 
 class TForm1 : public vcl::TForm {
   public:
+    // Without a folder the window says the setup must run first and StartFehler() is
+    // true: the program ends.
     explicit TForm1(vcl::TComponent* AOwner);
+    bool StartFehler() const { return startFehler_; }
 
     vcl::TGroupBox* GroupBox1;
     vcl::TRadioButton* RadioButton1; // "DW / FU"
@@ -42,7 +46,7 @@ class TForm1 : public vcl::TForm {
     vcl::TButton* berechne;
     vcl::TButton* Drucken;
     vcl::TButton* Ende;
-    TForm2* Form2;
+    TForm2* Form2 = nullptr;
 
     // "Neu Zeichnen": takes the inputs and draws again.
     void Button1Click();
@@ -74,6 +78,7 @@ class TForm1 : public vcl::TForm {
     int DNIndex() const;
 
     std::string folder_;
+    bool startFehler_ = false;
     std::vector<TStrecke> strecken_;
     TVersatzEingaben eingaben_;
     TVersatzBild bild_;

@@ -7,6 +7,8 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/win/inifile.h"
 #include "platform/win/machine.h"
+#include "tools/shared/ofenix_settings.h"
+#include "tools/shared/price_tool_folder.h"
 #include "tools/sizing/core/sizing_rules.h"
 
 namespace varoauslegung {
@@ -55,6 +57,11 @@ void KesselIniSchreiben(const std::string& abschnitt, const std::string& schlues
 }
 
 std::string StartPruefung() {
+    // Without the setup Ofenix has no folders: a job would land in whatever folder is
+    // current, the program folder too, and no Ofenix would ever answer it.
+    if (mivo_ofenix_tools::OfenixProgDir().empty())
+        return mivo_ofenix_tools::NichtEingerichtetText(
+            "varoauslegung", "Ofenix ist nicht registriert, und ohne Ofenix kann es nicht rechnen.");
     for (const char* name : {TeileEW, TeileDW, ArtikelDatei})
         if (!rtl::FileExists(Pfad(std::string(DatenOrdner) + name)))
             return std::string("Datei fehlt : ") + DatenOrdner + name + " --- Exit";

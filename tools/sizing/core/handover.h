@@ -31,7 +31,8 @@ std::string SchreibPfad(const std::string& name);
 std::string KesselIniLesen(const std::string& abschnitt, const std::string& schluessel);
 void KesselIniSchreiben(const std::string& abschnitt, const std::string& schluessel, const std::string& wert);
 
-// The first failed start-up check as its message; empty when all pass.
+// The first failed start-up check as its message; empty when all pass. Ofenix not set up
+// on this machine fails first.
 std::string StartPruefung();
 
 // The hidden maintenance fill: section "Kessel_3" from the first line of "vdi.csv" (after

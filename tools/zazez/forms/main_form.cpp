@@ -26,7 +26,8 @@ TLabel* Beschriftung(TWinControl* parent, const std::string& caption, int left, 
 
 } // namespace
 
-TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), folder_(mivo_ofenix_tools::PreistoolOrdner()) {
+TForm1::TForm1(TComponent* AOwner)
+    : TForm(AOwner), folder_(mivo_ofenix_tools::InstallierterPreistoolOrdner()) {
     SetName("Form1");
     SetCaption("Schornsteinfegerdatenbank");
     SetPosition(poDesktopCenter);
@@ -92,6 +93,16 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner), folder_(mivo_ofenix_tools::P
     Button8->SetVisible(false);
 
     OnShow = [this](TObject*) { Ausfuehren([this] { showlist(); }); };
+
+    if (folder_.empty()) {
+        // Without the setup the addresses have no folder of the user's: the program folder
+        // is no place for them, so nothing is created and the program ends.
+        startFehler_ = true;
+        MessageDlg(mivo_ofenix_tools::NichtEingerichtetText(
+                       "zazez", "Der Ordner der Varo Kalkulation, in dem es die Adressen der "
+                                "Schornsteinfeger ablegt, ist nicht registriert."),
+                   mtError, {mbOK});
+    }
 }
 
 std::string TForm1::AdressDatei() const {
@@ -102,6 +113,7 @@ std::string TForm1::UebergabeDatei() const {
 }
 
 void TForm1::Ausfuehren(const std::function<void()>& handler) {
+    if (startFehler_) return;
     try {
         handler();
     } catch (...) {

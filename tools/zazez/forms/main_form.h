@@ -14,8 +14,10 @@ namespace zazez {
 
 class TForm1 : public vcl::TForm {
   public:
-    // "zazez.mbf" and "Dat4705.dat" lie in the program folder.
+    // "zazez.mbf" and "Dat4705.dat" lie in the price tool's installed folder. Without one
+    // the window says the setup must run first and StartFehler() is true: the program ends.
     explicit TForm1(vcl::TComponent* AOwner);
+    bool StartFehler() const { return startFehler_; }
 
     vcl::TLabel* Label1; // "Bezirksschornsteinfegermeister"
     vcl::TEdit* Edit1;   // first name
@@ -59,6 +61,7 @@ class TForm1 : public vcl::TForm {
     void Ausfuehren(const std::function<void()>& handler);
 
     std::string folder_;
+    bool startFehler_ = false;
 };
 
 } // namespace zazez
