@@ -507,19 +507,6 @@ std::string FallText(int V) {
     }
 }
 
-// "4 (Lastfall (c): ...); 5 (...) und 7 (...)".
-std::string SystemListe(const std::vector<int>& systeme) {
-    const std::string und = f_ErsterKlein(f_TextEinzahl(Tst[2080]));
-    std::string text;
-    for (std::size_t i = 0; i < systeme.size(); ++i) {
-        if (i > 0) text += i + 1 < systeme.size() ? "; " : " " + und + " ";
-        text += std::to_string(systeme[i]);
-        const std::string fall = FallText(systeme[i]);
-        if (!fall.empty()) text += " (" + fall + ")";
-    }
-    return text;
-}
-
 // Every system without a pressure balance, by number and load case, in one remark: its
 // values are not assured and its conditions count as not met. Systems shown to have none
 // within the permitted flows are named apart from those for which none was found.
@@ -532,10 +519,10 @@ void OhneGleichgewichtMelden() {
     }
     if (!gezeigt.empty())
         P_ErgebnisBemerkung(gezeigt.size() == 1 ? OhneGleichgewichtMeldung : OhneGleichgewichtMeldungMehrere, {Alle},
-                            {SystemListe(gezeigt)}, true);
+                            {f_SystemListeText(gezeigt)}, true);
     if (!offen.empty())
         P_ErgebnisBemerkung(offen.size() == 1 ? NichtKonvergiertMeldung : NichtKonvergiertMeldungMehrere, {Alle},
-                            {SystemListe(offen)}, true);
+                            {f_SystemListeText(offen)}, true);
 }
 
 void TMehrfachSkript::Bemerkungen() {
@@ -612,6 +599,20 @@ void P_ErgebnisTexteMehrfach() {
 
 std::string f_SystemFallText(int V) {
     return FallText(V);
+}
+
+// "4 (Lastfall (c): ...), 5 (...) und 7 (...)". A remark keeps its parameters joined by ";",
+// so the list holds none.
+std::string f_SystemListeText(const std::vector<int>& systeme) {
+    const std::string und = f_ErsterKlein(f_TextEinzahl(Tst[2080]));
+    std::string text;
+    for (std::size_t i = 0; i < systeme.size(); ++i) {
+        if (i > 0) text += i + 1 < systeme.size() ? ", " : " " + und + " ";
+        text += std::to_string(systeme[i]);
+        const std::string fall = FallText(systeme[i]);
+        if (!fall.empty()) text += " (" + fall + ")";
+    }
+    return text;
 }
 
 } // namespace ofenix

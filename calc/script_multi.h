@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ofenix {
 
@@ -19,5 +20,7 @@ void P_ErgebnisTexteMehrfach();
 // The load case of system V of a several-appliance run as the result page names it (result
 // kind, which heat generators run, at which load); empty for a system no run calculates.
 std::string f_SystemFallText(int V);
+// Systems by number, each with its load case, as the remark on a missing balance lists them.
+std::string f_SystemListeText(const std::vector<int>& systeme);
 
 } // namespace ofenix

@@ -76,6 +76,17 @@ TEST_F(Gleichgewichtsbemerkung, JedesSystemMitSeinemLastfall) {
     };
     for (const auto& [V, text] : faelle)
         EXPECT_EQ(f_SystemFallText(V), text) << V;
+
+    // Three systems in the remark: every one reaches the text the result page shows.
+    const int alle[] = {0};
+    const std::string liste[] = {f_SystemListeText({4, 5, 14})};
+    P_BemerkungMelden(92399, alle, liste, true, 0);
+    EXPECT_EQ(P_BemerkungenKomponenteText(0, false),
+              "F\xFCr die Systeme 4 (Lastfall (c): Feuerst\xE4tte 1 allein mit Nennw\xE4rmeleistung), "
+              "5 (Lastfall (d): Feuerst\xE4tte 1 allein mit kleinster W\xE4rmeleistung) und "
+              "14 (R\xFC""ckstr\xF6mung bei Nennlast: alle au\xDF""er der Feuerst\xE4tte 3 mit Nennw\xE4rmeleistung) "
+              "wurde kein Druckgleichgewicht gefunden \x96 ihre Werte sind nicht gesichert, ihre Bedingungen "
+              "gelten als nicht erf\xFCllt.");
 }
 
 } // namespace
