@@ -259,6 +259,19 @@ void P_ExportFeuerstaetten(TExportDatei& d) {
     }
 }
 
+namespace {
+
+// The air kinds' numbers are also set without their text (the classification gives a room
+// of a positive-pressure appliance its opening to the outside): the comment follows the
+// number through its list, as the pages and the printout show it.
+TAuswahl MitListenText(TAuswahl wert, std::int32_t liste) {
+    const std::string text = f_AuswahlText(wert, {liste});
+    if (!text.empty() && text != "?") wert.Text = text;
+    return wert;
+}
+
+} // namespace
+
 void P_ExportAufstellraeume(TExportDatei& d) {
     const TE2B& e2b = EDaten->E2B;
     const int anzahl = std::clamp(e2b.WARaumEN, 0, 30);
@@ -271,8 +284,8 @@ void P_ExportAufstellraeume(TExportDatei& d) {
         // would leave the reader's room with the appliances it had.
         const std::string imRaum = ElementListe(e2b.WARaumES[p].Text);
         P_ExportZeileText(d, Wort(awFEUIMAR), imRaum.empty() ? "0" : imRaum, "");
-        P_ExportZeileAuswahl(d, Wort(awZUL), teil.RZulArtE);
-        P_ExportZeileAuswahl(d, Wort(awABL), teil.RAblArtE);
+        P_ExportZeileAuswahl(d, Wort(awZUL), MitListenText(teil.RZulArtE, 11110));
+        P_ExportZeileAuswahl(d, Wort(awABL), MitListenText(teil.RAblArtE, 11140));
         P_ExportZeileSchalter(d, Wort(awPBBER), raum.MitPLBer.Wert);
         if (raum.MitPLBer.Wert == 2)
             P_ExportZeileZahl(d, Wort(awZULOEFF), "cm\xB2", Mal(teil.RLOeffE[1].QS.QA.Wert, 10000));

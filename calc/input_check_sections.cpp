@@ -74,9 +74,20 @@ void Hoechstens(const TRealWert& feld, double grenze, const TPruefStelle& stelle
                 f_AnzeigeWertMitEinheit(feld.Gruppe, feld.Einheit, grenze));
 }
 
-void QuerschnitteMass(int s, const TQuerschnittBereich& q, const TPruefStelle& stelle) {
+// A section with two cross-sections says which one a message is about, as its page heads
+// the two blocks: the same sentence twice under one label could not be told apart.
+TPruefStelle ZweigStelle(TPruefStelle stelle, std::string_view zweig) {
+    if (!zweig.empty()) stelle.Caption = f_Verkette({stelle.Caption, " - ", std::string(zweig)});
+    return stelle;
+}
+TPruefStelle ZweigStelle(const TPruefStelle& stelle, int s, const TQuerschnittBereich& q, int k) {
+    return q.Anzahl == 2 ? ZweigStelle(stelle, f_ZweigText(s, k, false)) : stelle;
+}
+
+void QuerschnitteMass(int s, const TQuerschnittBereich& q, const TPruefStelle& alle) {
     const TAKManE& m = EDaten->AKManE[s];
     for (int k = q.Abgas; k <= q.Aussen; ++k) {
+        const TPruefStelle stelle = ZweigStelle(alle, s, q, k);
         stelle.Real(Fehler, f_Groesser(m.QS[k].QX.Wert, 0.01), 50800, &m.QS[k].QX, Tst[1664]);
         Hoechstens(m.QS[k].QX, f_QuerschnittMaxMass10(), stelle);
         if (!IstRundeForm(m.QS[k].QForm.Nr)) Hoechstens(m.QS[k].QY, f_QuerschnittMaxMass10(), stelle);
@@ -173,8 +184,10 @@ void VerbindungsstueckeBauart() {
             ComponentServices().ZeigeSeite(81, stelle.Nr1);
         QuerschnitteMass(s, q, stelle);
         Spalt(s, q, stelle, false);
+        // The outer pipe of pieces with an annular gap, under the heading of its block.
         if (!P_VManElementeMitSpalt(s).empty())
-            stelle.Real(Fehler, f_Groesser(m.QS[2].QX.Wert, 0.01), 50800, &m.QS[2].QX, Tst[1664]);
+            ZweigStelle(stelle, q.Anzahl == 2 ? f_ZweigText(s, 2, false) : f_TextEinzahl(Tst[1244]))
+                .Real(Fehler, f_Groesser(m.QS[2].QX.Wert, 0.01), 50800, &m.QS[2].QX, Tst[1664]);
         if (!AutomatikLaeuft) {
             TPruefStelle druck = stelle;
             druck.Seite = 84;

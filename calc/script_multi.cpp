@@ -487,20 +487,29 @@ void TMehrfachSkript::Betriebsdruck(int art, int p) {
     }
 }
 
-// "1, 4 und 7".
-std::string ZahlenListe(const std::vector<int>& zahlen) {
-    const std::string und = f_ErsterKlein(f_TextEinzahl(Tst[2080]));
-    std::string text;
-    for (std::size_t i = 0; i < zahlen.size(); ++i) {
-        if (i > 0) text += i + 1 < zahlen.size() ? ", " : " " + und + " ";
-        text += std::to_string(zahlen[i]);
+// What system V calculates, in the words of the result kinds the result page offers: the
+// load case or check, which heat generators run and at which load. A system's number alone
+// means nothing to the user.
+std::string FallText(int V) {
+    const auto fall = [](const std::string& kopf, const std::string& wer) {
+        return f_Verkette({kopf, ": ", f_TextEinzahl(wer)});
+    };
+    const auto alle = [](int v) { return f_VarianteLaststufe(v) == 1 ? P_TextFallB(1) : P_TextFallA(1); };
+    if (V == 0) return fall(f_ErgebnisText(2000), alle(0));
+    if (V == 1 || V == 2) return fall(f_TextMitBuchstabe(V), alle(V));
+    if (V < 4) return {};
+    const std::string werz(1, f_ZahlZeichen(V / 4));
+    switch (V % 4) {
+    case 0: return fall(f_TextMitBuchstabe(3), f_MeldungMitParametern(AlleinNennlastText, {werz}));
+    case 1: return fall(f_TextMitBuchstabe(4), f_MeldungMitParametern(AlleinKleinstText, {werz}));
+    case 2: return fall(f_ErgebnisText(1763), f_MeldungMitParametern(AusserNennlastText, {werz}));
+    default: return fall(f_ErgebnisText(1762), f_MeldungMitParametern(AusserKleinstText, {werz}));
     }
-    return text;
 }
 
-// Every system without a pressure balance, by number, in one remark: its values are not
-// assured and its conditions count as not met. Systems shown to have none within the
-// permitted flows are named apart from those for which none was found.
+// Every system without a pressure balance, by number and load case, in one remark: its
+// values are not assured and its conditions count as not met. Systems shown to have none
+// within the permitted flows are named apart from those for which none was found.
 void OhneGleichgewichtMelden() {
     std::vector<int> gezeigt, offen;
     for (int V = 0; V <= SystemeMax; ++V) {
@@ -510,10 +519,10 @@ void OhneGleichgewichtMelden() {
     }
     if (!gezeigt.empty())
         P_ErgebnisBemerkung(gezeigt.size() == 1 ? OhneGleichgewichtMeldung : OhneGleichgewichtMeldungMehrere, {Alle},
-                            {ZahlenListe(gezeigt)}, true);
+                            {f_SystemListeText(gezeigt)}, true);
     if (!offen.empty())
         P_ErgebnisBemerkung(offen.size() == 1 ? NichtKonvergiertMeldung : NichtKonvergiertMeldungMehrere, {Alle},
-                            {ZahlenListe(offen)}, true);
+                            {f_SystemListeText(offen)}, true);
 }
 
 void TMehrfachSkript::Bemerkungen() {
@@ -586,6 +595,24 @@ void TMehrfachSkript::Bemerkungen() {
 
 void P_ErgebnisTexteMehrfach() {
     TMehrfachSkript().Schreiben();
+}
+
+std::string f_SystemFallText(int V) {
+    return FallText(V);
+}
+
+// "4 (Lastfall (c): ...), 5 (...) und 7 (...)". A remark keeps its parameters joined by ";",
+// so the list holds none.
+std::string f_SystemListeText(const std::vector<int>& systeme) {
+    const std::string und = f_ErsterKlein(f_TextEinzahl(Tst[2080]));
+    std::string text;
+    for (std::size_t i = 0; i < systeme.size(); ++i) {
+        if (i > 0) text += i + 1 < systeme.size() ? ", " : " " + und + " ";
+        text += std::to_string(systeme[i]);
+        const std::string fall = FallText(systeme[i]);
+        if (!fall.empty()) text += " (" + fall + ")";
+    }
+    return text;
 }
 
 } // namespace ofenix

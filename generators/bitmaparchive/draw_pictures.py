@@ -1723,8 +1723,9 @@ def wall_opening(count):
 def passage():
     """An open passage: the wall ends and the air goes through."""
     p = Picture(15, 15)
-    p.rect(0, 0, 3, 15, BRICK)
-    p.rect(12, 0, 15, 15, BRICK)
+    # The walls stop a row short: the bottom-left pixel is the see-through key.
+    p.rect(0, 0, 3, 14, BRICK)
+    p.rect(12, 0, 15, 14, BRICK)
     p.polygon([(4, 5), (9, 5), (9, 3), (12, 7.5), (9, 12), (9, 10), (4, 10)], BLUE)
     return p
 

@@ -21,7 +21,8 @@ def register_air_pictures(g):
     def duct_opening(grille):
         # The openings at a duct's ends: a wall with an opening, barred when it has a grille.
         p = Picture(16, 16)
-        p.rect(0, 0, 5, 16, DARK_STEEL)
+        # The wall stops a row short: the bottom-left pixel is the see-through key.
+        p.rect(0, 0, 5, 15, DARK_STEEL)
         p.rect(0, 4, 5, 12, WHITE)
         p.polygon([(7, 6), (12, 6), (12, 3), (16, 8), (12, 13), (12, 10), (7, 10)], BLUE)
         if grille:

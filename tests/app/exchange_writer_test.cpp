@@ -4,8 +4,10 @@
 #include "components/designations.h"
 #include "model/user_config.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/files.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/exchange_project.h"
+#include "ui/data/selection_lists.h"
 
 #include <fstream>
 #include <sstream>
@@ -132,6 +134,53 @@ TEST_F(Export, ResultLine) {
               std::string::npos);
     const std::string t = f_ExportText(2, false, false);
     EXPECT_EQ(t.substr(t.size() - 9), "ERG=1\r\n\r\n");
+}
+
+// The comment of a room's air kinds follows the number, also where the stored text was left
+// behind (the classification sets an opening to the outside by number only).
+TEST_F(Export, TheAirKindsCommentFollowsItsNumberNotAStaleText) {
+    struct Fall {
+        std::int32_t zul, abl;
+        const char* zulText; // from the supply and exhaust lists as the pages show them
+        const char* ablText;
+    };
+    const Fall faelle[] = {
+        {2, 2, "Zuluft\xF6""ffnung ins Freie", "Abluft\xF6""ffnung ins Freie"},
+        {3, 13, "Zuluftleitung", "Abluftleitung"},
+        {-1, -1, "keine Zuluft", "keine Abluft"},
+    };
+    // The selection lists of the program folder, as the program loads them at start.
+    ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/ofe_AWL.TX$", prog + "/ofe_AWL.TX$", false));
+    struct Listen {
+        ~Listen() {
+            Katalog.Clear();
+            AuswahlListe.Clear();
+        }
+    } listen;
+    ASSERT_TRUE(f_KatalogLaden());
+    TRaumE& raum = EDaten->LvbE[1].RaumE[1];
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zul);
+        raum.RZulArtE.Nr = f.zul;
+        raum.RZulArtE.Text = "veraltet";
+        raum.RAblArtE.Nr = f.abl;
+        raum.RAblArtE.Text = "veraltet";
+        const std::vector<std::string> zeilen = Zeilen(f_ExportText(1, true, false));
+        const auto zeile = [&](const std::string& schluessel) {
+            for (const std::string& z : zeilen)
+                if (z.starts_with(schluessel + " ")) return z;
+            return std::string();
+        };
+        const std::string zul = zeile("ZUL"), abl = zeile("ABL");
+        ASSERT_FALSE(zul.empty());
+        ASSERT_FALSE(abl.empty());
+        EXPECT_TRUE(zul.ends_with(std::string("| ") + f.zulText)) << zul;
+        EXPECT_TRUE(abl.ends_with(std::string("| ") + f.ablText)) << abl;
+        // The plain form carries no comment: the number alone.
+        const std::string plain = f_ExportText(1, false, false);
+        EXPECT_NE(plain.find("\r\nZUL=" + (f.zul == -1 ? std::string() : std::to_string(f.zul)) + "\r\n"),
+                  std::string::npos);
+    }
 }
 
 TEST_F(Export, NoConnectingPiecesWhenTheApplianceHasNone) {

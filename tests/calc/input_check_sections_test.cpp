@@ -5,9 +5,11 @@
 #include "calc/calc_state.h"
 #include "common/numbers.h"
 #include "common/program_state.h"
+#include "common/text_table.h"
 #include "common/undefined.h"
 #include "components/component_services.h"
 #include "components/cross_sections.h"
+#include "model/designations.h"
 #include "model/project_record.h"
 #include "model/remarks.h"
 #include "tests/calc/check_project.h"
@@ -81,6 +83,53 @@ TEST_F(Abschnittpruefung, Ringspalt) {
             EXPECT_EQ(Anzahl(f.Meldung, &marke), 1) << Liste();
         }
     }
+}
+
+// A missing cross-section of a connecting piece with inner pipe and annular gap names which
+// one it is, with the names its page heads the two blocks with; a piece of one cross-section
+// keeps its label alone.
+TEST_F(Abschnittpruefung, FehlenderQuerschnittNenntSeinenZweig) {
+    // The flue names as the text table gives them: 50 the inner pipe of a connecting piece,
+    // 293 the annular gap of a two-pipe section.
+    const std::string vorher50 = Tst[50], vorher293 = Tst[293], vorher2119 = Tst[2119];
+    Tst[50] = "Innenrohr";
+    Tst[293] = "Ringspalt";
+    Tst[2119] = "Verbindungsst\xFC""ck";
+    struct Fall {
+        int Kategorie;
+        int Querschnitte;
+        std::vector<std::string> Zweige; // what follows the label, per cross-section
+    } const faelle[] = {
+        {33001, 2, {" - Innenrohr:", " - Ringspalt:"}},
+        {0, 1, {":"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Kategorie);
+        P_Vollstaendig();
+        TAKManE& verb = EDaten->AKManE[Verb];
+        if (f.Kategorie != 0) verb.Kategorie.Nr = f.Kategorie;
+        ASSERT_EQ(f_AnzahlQuerschnitte(Verb), f.Querschnitte);
+        verb.QS[1].QX.Wert = 0;
+        verb.QS[2].QX.Wert = 0;
+        Pruefen();
+        std::vector<std::string> captions;
+        for (int i = 0; i < PruefMeldungen.Count(); ++i) {
+            const std::string& zeile = PruefMeldungen.Strings(i);
+            std::vector<std::string> feld;
+            std::size_t a = 0;
+            for (std::size_t p; (p = zeile.find(';', a)) != std::string::npos; a = p + 1)
+                feld.push_back(zeile.substr(a, p - a));
+            if (feld.size() > 17 && feld[17] == "50801") captions.push_back(feld[6]);
+        }
+        ASSERT_EQ(captions.size(), f.Zweige.size()) << Liste();
+        const std::string label = f_VerbindungsstueckBezeichnung(EDaten->E2B.VManES[1].Text, 1, "");
+        ASSERT_FALSE(label.empty());
+        for (std::size_t k = 0; k < captions.size(); ++k)
+            EXPECT_EQ(captions[k], label + f.Zweige[k]);
+    }
+    Tst[50] = vorher50;
+    Tst[293] = vorher293;
+    Tst[2119] = vorher2119;
 }
 
 // A chimney section is vertical unless it has fittings, and leans at most 30 degrees.

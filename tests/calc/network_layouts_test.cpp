@@ -220,8 +220,10 @@ TEST_F(Netz, OhneGleichgewichtGemeldetUndNichtBewertet) {
         EXPECT_EQ(b.ErgTemperaturCode[S], -3);
         EXPECT_EQ(b.WerzKennwertCode[1], -3);
     }
-    // Both systems by number, in one remark.
-    EXPECT_EQ(P_BemerkungenKomponenteText(1, false), "Systeme 0 und 1 nachweislich ohne Gleichgewicht");
+    // Both systems by number and load case, in one remark.
+    EXPECT_EQ(P_BemerkungenKomponenteText(1, false),
+              "Systeme 0 (Temperaturbedingung: Alle Feuerst\xE4tten mit Nennw\xE4rmeleistung) und "
+              "1 (Lastfall (a): Alle Feuerst\xE4tten mit Nennw\xE4rmeleistung) nachweislich ohne Gleichgewicht");
     for (int V : {0, 1})
         EXPECT_GT(f_OhneGleichgewichtNachgewiesen(V), 0) << V;
     EXPECT_LT(ErgebnisZustand[1], 0);

@@ -169,6 +169,11 @@ TEST_F(Detailwerte, ElementNumbersAndCaseTitles) {
     EXPECT_NE(f_FallTitel(9).find(A("2: Temperaturbedingung, kleinste Leistung")), std::string::npos)
         << f_FallTitel(9);
     EXPECT_NE(f_FallTitel(12).find(A("3: Druckbedingung")), std::string::npos) << f_FallTitel(12);
+    // Cases 4k + 2 and 4k + 3 run every heat generator but k.
+    EXPECT_NE(f_FallTitel(14).find(A("3: außer Betrieb, die übrigen mit Nennleistung")), std::string::npos)
+        << f_FallTitel(14);
+    EXPECT_NE(f_FallTitel(7).find(A("1: außer Betrieb, die übrigen mit kleinster Leistung")), std::string::npos)
+        << f_FallTitel(7);
 }
 
 TEST_F(Detailwerte, ACalculatedCaseLeavesSiteHeatGeneratorAndSectionRows) {

@@ -240,6 +240,26 @@ TEST_F(BitmapArchiv, TheFieldGlyphsOfEveryStateHaveTheSizeOfTheirPlainPicture) {
     }
 }
 
+// Buttons, marks and list rows let the colour of a picture's bottom-left pixel through. A
+// picture that uses the archive's magenta key colour elsewhere but draws on that corner
+// would show magenta squares on its page (the openings button of a supply duct did).
+TEST_F(BitmapArchiv, EveryPictureWithTheKeyColourHasItInTheBottomLeftCorner) {
+    ASSERT_TRUE(P_BitmapArchivLaden(MIVO_SUITE_DIR));
+    const vcl::TColor schluessel = RGB(255, 0, 255);
+    ASSERT_GT(BitmapListe->Count(), 50);
+    for (int i = 0; i < BitmapListe->Count(); ++i) {
+        const std::string name = BitmapListe->Name(i);
+        TzqBitmap* b = BitmapListe->Bitmap(name);
+        ASSERT_NE(b, nullptr) << name;
+        bool mitSchluessel = false;
+        for (int y = 0; y < b->Height() && !mitSchluessel; ++y)
+            for (int x = 0; x < b->Width() && !mitSchluessel; ++x)
+                mitSchluessel = b->Pixel(x, y) == schluessel;
+        if (mitSchluessel) EXPECT_EQ(b->Pixel(0, b->Height() - 1), schluessel) << name;
+        P_BitmapFreigeben(b);
+    }
+}
+
 // A button whose picture is missing shows nothing at all, so every button picture a page,
 // window or printout names must be in the shipped archive.
 TEST_F(BitmapArchiv, EveryButtonPictureTheProgramNamesIsInTheBuiltArchive) {
