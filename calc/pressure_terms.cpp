@@ -503,6 +503,10 @@ void LuftSegmentTerme(int V, int i, int j, double rhoAussen) {
             s.ZetaEintrittText.Setzen(TextUebergang);
         } else {
             zeta = f_ZetaKnotenWrapper(w.Win, A, Ap, m, mp);
+            // The branch coefficient is that of air leaving the gap; where none leaves (flue
+            // gas pushed back through an idle boiler into the gap) it keeps its value at rest,
+            // 1, the limit of the coefficient as the branch's share of the flow vanishes.
+            if (!std::isfinite(zeta) && !(m > Toleranz)) zeta = 1;
             s.ZetaEintrittText.Setzen("T32");
             vomVorgaenger = true;
         }

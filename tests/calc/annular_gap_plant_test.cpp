@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
 #include <string>
 
 using namespace ofenix;
@@ -30,9 +29,6 @@ TEST_F(Ringspalt, VierEbenenJedesSystemImGleichgewicht) {
     ASSERT_TRUE(f_DateiLaden(datei, '&', false));
     ASSERT_EQ(EDaten->KonzepE.Luftfuehrung.Nr, 21);
     EXPECT_TRUE(f_BerechnungAusfuehren(false, "mfh4"));
-    // Still open: all but one boiler at nominal output, where flue gas would have to flow
-    // back through the idle boiler into the gap.
-    const std::set<int> offen = {6, 14, 18};
     int systeme = 0;
     for (int V = 0; V <= SystemeMax; ++V) {
         if (!Berechnet(V)) continue;
@@ -48,7 +44,6 @@ TEST_F(Ringspalt, VierEbenenJedesSystemImGleichgewicht) {
             if (b.Lage[s].Abschnitt != 0 && b.Lage[s].Nachfolger == 0 && b.Lage[s].FolgeKnotenArt == 'F') oben = s;
         ASSERT_GT(oben, 0);
         EXPECT_NEAR(b.Seg[oben].Massenstrom, summe, 1e-12);
-        if (offen.count(V)) continue;
         EXPECT_EQ(b.Konvergiert, 1);
         EXPECT_LE(f_DruckResiduum(V), 0.05);
         EXPECT_LE(f_ZuluftResiduum(V), 0.05);
