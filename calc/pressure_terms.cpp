@@ -481,9 +481,12 @@ void LuftSegmentTerme(int V, int i, int j, double rhoAussen) {
     bool vomVorgaenger = false;
     switch (l.KnotenArt) {
     case 'D':
+        // Referred to the passing flow's own velocity the loss is 0.35 of the head of the
+        // velocity that branched off; referred to the arriving flow's it grew without bound
+        // as the passing flow vanished (0.6 Pa from 0.2 g/s of air past an idle boiler),
+        // and balances that exist were not found.
         zeta = 0.35 * ((mp - m) / m) * ((mp - m) / m);
         s.ZetaEintrittText.Setzen("31");
-        vomVorgaenger = true;
         break;
     case 'F':
         if (art == 'L')
@@ -504,9 +507,10 @@ void LuftSegmentTerme(int V, int i, int j, double rhoAussen) {
         } else {
             zeta = f_ZetaKnotenWrapper(w.Win, A, Ap, m, mp);
             // The branch coefficient is that of air leaving the gap; where none leaves (flue
-            // gas pushed back through an idle boiler into the gap) it keeps its value at rest,
-            // 1, the limit of the coefficient as the branch's share of the flow vanishes.
-            if (!std::isfinite(zeta) && !(m > Toleranz)) zeta = 1;
+            // gas pushed back through an idle boiler into the gap) or none arrives it keeps
+            // its value at rest, 1, the limit of the coefficient as the branch's share of the
+            // flow vanishes.
+            if (!std::isfinite(zeta)) zeta = 1;
             s.ZetaEintrittText.Setzen("T32");
             vomVorgaenger = true;
         }
