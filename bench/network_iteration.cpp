@@ -215,6 +215,12 @@ int main(int argc, char** argv) {
         // Most of its systems have no balance: what showing that costs.
         {6, 1, false, 0, "6 gas boilers of 2 kW on 6 floors", calctest::TFeuerArt::Gas, 8, 14, true, false, 0, 2},
         {3, 10, false, 0, "30 gas boilers of 2 kW under a top section of 1 m", calctest::TFeuerArt::Gas, 6, 1, true, false, 0, 2},
+        // Room-sealed condensing boilers with fans, their air down the chimney's annular gap
+        // through concentric connecting pieces; with boilers off air passes the idle ones.
+        {4, 1, false, 0, "4 room-sealed on 4 levels, air down the annular gap", calctest::TFeuerArt::Brennwert, 8, 5,
+         true, false, 0.25, 0, 21},
+        {4, 2, false, 0, "8 room-sealed on 4 levels, air down the annular gap", calctest::TFeuerArt::Brennwert, 8, 5,
+         true, false, 0.25, 0, 21},
         // After the plants of 30: the results of a run are cleared before it.
         {1, 1, false, 0, "1 on one level, after the larger plants"},
     };
