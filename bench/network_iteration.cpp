@@ -224,6 +224,12 @@ int main(int argc, char** argv) {
         // Two systems with the top appliance alone balance only by the last resort of the
         // rounds of single balances: what it costs.
         {4, 2, true, 1, "8 mixed on 4 levels under a top section of 1 m", calctest::TFeuerArt::Fest, 10, 1.0},
+        // Room-sealed condensing boilers with fans, their air down the chimney's annular gap
+        // through concentric connecting pieces; with boilers off air passes the idle ones.
+        {4, 1, false, 0, "4 room-sealed on 4 levels, air down the annular gap", calctest::TFeuerArt::Brennwert, 8, 5,
+         true, false, 0.25, 0, 21},
+        {4, 2, false, 0, "8 room-sealed on 4 levels, air down the annular gap", calctest::TFeuerArt::Brennwert, 8, 5,
+         true, false, 0.25, 0, 21},
         // After the plants of 30: the results of a run are cleared before it.
         {1, 1, false, 0, "1 on one level, after the larger plants"},
     };

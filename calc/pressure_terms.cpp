@@ -445,7 +445,7 @@ std::string ZahlText(int stellen, double x) {
     return rtl::FloatToStr(f_Gerundet(stellen, x));
 }
 
-void LuftSegmentTerme(int V, int i, int j, double rho273) {
+void LuftSegmentTerme(int V, int i, int j, double rhoAussen) {
     TBSystem& blk = BDaten->Block[V];
     TBSegment& s = blk.LuftSeg[i];
     const TBLage& l = blk.LuftLage[i];
@@ -463,7 +463,7 @@ void LuftSegmentTerme(int V, int i, int j, double rho273) {
     if (f_Kleiner(s.Re, 2300)) s.Re = 2300;
     s.Psi = f_Reibungsbeiwert(Dh, geo.Rauhigkeit, s.Re);
     s.R = 288;
-    s.PAuftrieb = (rho273 - s.RhoM[j]) * G * l.H;
+    s.PAuftrieb = (rhoAussen - s.RhoM[j]) * G * l.H;
     s.PGInnen = 0;
     s.PGZwischen = 0;
     // The air's velocity head is lost once, where it enters the appliance (the end
@@ -481,9 +481,12 @@ void LuftSegmentTerme(int V, int i, int j, double rho273) {
     bool vomVorgaenger = false;
     switch (l.KnotenArt) {
     case 'D':
+        // Referred to the passing flow's own velocity the loss is 0.35 of the head of the
+        // velocity that branched off; referred to the arriving flow's it grew without bound
+        // as the passing flow vanished (0.6 Pa from 0.2 g/s of air past an idle boiler),
+        // and balances that exist were not found.
         zeta = 0.35 * ((mp - m) / m) * ((mp - m) / m);
         s.ZetaEintrittText.Setzen("31");
-        vomVorgaenger = true;
         break;
     case 'F':
         if (art == 'L')
@@ -503,6 +506,11 @@ void LuftSegmentTerme(int V, int i, int j, double rho273) {
             s.ZetaEintrittText.Setzen(TextUebergang);
         } else {
             zeta = f_ZetaKnotenWrapper(w.Win, A, Ap, m, mp);
+            // The branch coefficient is that of air leaving the gap; where none leaves (flue
+            // gas pushed back through an idle boiler into the gap) or none arrives it keeps
+            // its value at rest, 1, the limit of the coefficient as the branch's share of the
+            // flow vanishes.
+            if (!std::isfinite(zeta)) zeta = 1;
             s.ZetaEintrittText.Setzen("T32");
             vomVorgaenger = true;
         }
@@ -672,9 +680,13 @@ void P_LuftDruckTerme(int V) {
     }
     if (!mitStrom) return;
 
-    const double rho273 = f_LuftDichte288(f_LuftdruckHoehe288(273), 273);
+    // The air in a gap or duct is buoyant against the same outside air as the flue gas: a
+    // fixed 0 degC reference made still air at outside temperature in an annular gap press
+    // about 0.6 Pa per metre against the flue, so the loop through an idle room-sealed
+    // boiler (gap, boiler, flue, outlet) had a pressure from nothing and no balance.
+    const double rhoAussen = blk.RhoL[j];
     for (int i : luft)
-        if (blk.LuftSeg[i].Massenstrom != 0) LuftSegmentTerme(V, i, j, rho273);
+        if (blk.LuftSeg[i].Massenstrom != 0) LuftSegmentTerme(V, i, j, rhoAussen);
 
     const int feuer = Feuerstaetten();
     for (int n = feuer; n >= 1; --n) {

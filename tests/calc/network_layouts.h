@@ -7,6 +7,7 @@
 #include "tests/calc/boiler_project.h"
 
 #include "common/code_maps.h"
+#include "components/air_routing.h"
 #include "components/load_stages.h"
 #include "components/system_concept.h"
 #include "model/element_numbering.h"
@@ -25,6 +26,7 @@ enum class TFeuerArt {
     Gasmotor,    // gas engine, 24 kW; its flow does not depend on the draught
     Oel,   // oil boiler with fan, 30 kW
     Fest,  // wood-burning boiler, 20 kW
+    Brennwert, // room-sealed gas condensing boiler with fan, 20 kW (5 kW smallest output)
 };
 
 struct TAnlage {
@@ -40,6 +42,10 @@ struct TAnlage {
     bool Kaskade = false;  // the last appliance's connecting piece ends each level's collecting pipe
     double Schornstein = 0; // chimney diameter in m; 0: from Weite
     double Leistung = 0;    // nominal output in kW of each appliance (smallest: half); 0: its kind's
+    // Combustion air: 0 from the room; 21 down the chimney's annular gap, 22 through the gaps
+    // of the connecting pieces only, both through concentric connecting pieces.
+    int Luftfuehrung = 0;
+    double Geblaese = 50; // Pa, a condensing boiler's fan pressure at nominal output (a fifth smallest)
 };
 
 inline TFeuerArt f_FeuerArt(const TAnlage& a, int feuer) {
@@ -53,7 +59,7 @@ inline TFeuerArt f_FeuerArt(const TAnlage& a, int feuer) {
 
 // Heat-generator page of data record r: category, fuel, outputs and outlet; the page
 // derives the flue-gas values and the pressure values after each entry.
-inline void P_FeuerEingeben(int r, TFeuerArt art, bool kleinlast = true, double leistung = 0) {
+inline void P_FeuerEingeben(int r, TFeuerArt art, bool kleinlast = true, double leistung = 0, double geblaese = 50) {
     using namespace ofenix;
     TWerzE& k = EDaten->WerzE[r];
     int kat = 40, bst = 20;
@@ -79,6 +85,12 @@ inline void P_FeuerEingeben(int r, TFeuerArt art, bool kleinlast = true, double 
         qmin = 0;
         d = 0.15;
         break;
+    case TFeuerArt::Brennwert:
+        kat = 70;
+        qn = 20;
+        qmin = 5;
+        d = 0.125;
+        break;
     }
     k.KategorieVorwahl.Nr = kat;
     k.Kategorie.Nr = kat;
@@ -86,7 +98,7 @@ inline void P_FeuerEingeben(int r, TFeuerArt art, bool kleinlast = true, double 
     k.MitGeblaese.Wert = ofenix::f_WKatGruppeA(kat) ? 2 : 1;
     if (leistung > 0) {
         qn = leistung;
-        if (qmin > 0) qmin = leistung / 2;
+        if (qmin > 0) qmin = art == TFeuerArt::Brennwert ? leistung / 4 : leistung / 2;
     }
     Eingeben(k.QN[2], qn);
     if (!kleinlast) qmin = 0;
@@ -100,7 +112,21 @@ inline void P_FeuerEingeben(int r, TFeuerArt art, bool kleinlast = true, double 
         Eingeben(k.TW[2], 393);
         Eingeben(k.TW[1], 353);
     }
+    if (art == TFeuerArt::Brennwert) {
+        Eingeben(k.TW[2], 333);
+        Eingeben(k.TW[1], 313);
+        // Room-sealed: its air comes through the concentric connecting piece.
+        k.WLAVorh.Wert = 2;
+        Durchmesser(k.QS[2], d);
+    }
     P_WerzAbgasWerteAbleiten(r);
+    if (art == TFeuerArt::Brennwert) {
+        // The fan's pressure as entered from the data plate (a negative draught need).
+        for (int e = qmin > 0 ? 1 : 2; e <= 2; ++e) {
+            Eingeben(k.PW[e], e == 2 ? -geblaese : -geblaese / 5);
+            P_WerzDruckwerteAbgleichen(r, e, 'E', "PW");
+        }
+    }
     P_WerzDruckBetragSetzen(r);
 }
 
@@ -136,7 +162,7 @@ inline void P_Anlage(const TAnlage& a) {
     e2b.WerzEN = feuer;
     for (int n = 1; n <= feuer; ++n) {
         e2b.WerzES[n].Text = std::string(1, f_ZahlZeichen(n));
-        P_FeuerEingeben(n, f_FeuerArt(a, n), a.Kleinlast, a.Leistung);
+        P_FeuerEingeben(n, f_FeuerArt(a, n), a.Kleinlast, a.Leistung, a.Geblaese);
     }
 
     // Diameters for a velocity of about 2 m/s at full load.
@@ -163,6 +189,30 @@ inline void P_Anlage(const TAnlage& a) {
         Eingeben(g.L, h);
         Eingeben(g.H, h);
         Eingeben(g.HX, h);
+    }
+
+    // Concept page: separate air supply through the gaps; connecting pieces 130/200 mm.
+    if (a.Luftfuehrung != 0) {
+        k.Luftversorgung.Nr = 2;
+        P_LuftversorgungGeaendert();
+        k.Luftfuehrung.Nr = a.Luftfuehrung;
+        P_LuftfuehrungGeaendert();
+        for (int e = 1; e <= a.Ebenen; ++e) {
+            std::string stuecke = P_AnschlussVerbDerEbene(e);
+            stuecke += P_SammelVerbDerEbene(e);
+            for (char v : stuecke) {
+                const int m = f_VManSatz(f_ZeichenZahl(v));
+                TAKManE& man = EDaten->AKManE[m];
+                Durchmesser(man.QS[2], man.QS[1].QX.Wert + 0.07);
+                // The outer pipe: a steel shell of 1 mm.
+                man.MArt[2].Nr = 2;
+                man.Mantel[2].Bez.Nr = 100;
+                Eingeben(man.Mantel[2].Dicke, 0.001);
+                man.Schicht[2][1].Mat.Nr = 210;
+                P_AbschnittSeiteAufbauen(m);
+                Eingeben(man.IWRauh[2], 0.001);
+            }
+        }
     }
 }
 
