@@ -715,3 +715,73 @@ TEST_F(Netz, UeberdruckRueckstromGemeldet) {
 }
 
 } // namespace
+
+namespace {
+
+// Room-sealed condensing boilers of constant flow taking their air down the chimney's
+// annular gap (21) or through the gap of their concentric connecting piece only (22): the
+// air side is part of both methods' network, so calculated as several the boiler gets the
+// same air-supply pressure, the same draught and the same outlet temperature as calculated
+// as one (the tolerances of the plain boiler above).
+//
+// With air from the connecting piece's gap the air-supply pressure is worked out by hand:
+// outer pipe 200 mm inside, inner pipe 130 mm with its 0.6 mm steel wall, so the gap has
+// Dh = 0.200 - 0.1312 = 0.0688 m and A = pi/4 (0.200^2 - 0.1312^2) = 0.017897 m^2; 2 m long,
+// the air falling 1 m to the boiler. Air at 288 K gives Re = w Dh rho / eta < 2300, taken as
+// 2300; Colebrook with r = 1 mm: r / (3.71 Dh) = 0.0039178, psi = 0.05815 solves
+// 1/sqrt(psi) = -2 lg(2.51 / (2300 sqrt(psi)) + 0.0039178). Inlet 2.3, into the boiler 1,
+// flow safety 1.2 on the losses; buoyancy of the gap air against the outside air.
+TEST_F(Netz, RaumluftunabhaengigAlsMehrfachanlageWieEinzelanlage) {
+    for (const int fuehrung : {21, 22}) {
+        SCOPED_TRACE(fuehrung);
+        TAnlage a{1, 1, false, 2, "room-sealed", TFeuerArt::Brennwert, 8, 5};
+        a.Schornstein = 0.13;
+        a.Luftfuehrung = fuehrung;
+        struct TErgebnis {
+            double m = 0, PL = 0, PZ = 0, TOb = 0;
+        };
+        const auto rechnen = [&](bool alsMehrere) {
+            AktComData3.BerEfbAlsEfb.Nr = alsMehrere ? 1 : 2;
+            P_Anlage(a);
+            AktComData1.GutachterWerzKonstMass.Wert = 2;
+            ErgebnisseGueltig = 0;
+            EXPECT_TRUE(f_BerechnungAusfuehren(false, a.Name)) << Pruefliste();
+            EXPECT_EQ(f_RechneNachTeil1(), !alsMehrere);
+            const TBSystem& b = Block(alsMehrere ? 1 : 0);
+            EXPECT_EQ(b.Konvergiert, 1);
+            const TErgebnis r{b.Iter[1].Massenstrom, b.Iter[1].PL, b.PZ[f_AKIndexVerb(1)], b.TOb[f_AKIndexScho(1)]};
+            if (fuehrung == 22) {
+                // The one segment of air: the gap of the connecting piece.
+                int luft = 0, segmente = 0;
+                for (int i = 1; i <= std::min(AnzahlSegmente, SegmenteMax); ++i)
+                    if (b.LuftSeg[i].Massenstrom != 0) {
+                        luft = i;
+                        ++segmente;
+                    }
+                EXPECT_EQ(segmente, 1);
+                const TBSegment& s = b.LuftSeg[luft];
+                const TBGeometrie& g = b.LuftGeo[b.LuftLage[luft].Abschnitt];
+                EXPECT_NEAR(g.Dh, 0.0688, 1e-4);
+                EXPECT_NEAR(g.A, 0.017897, 1e-6);
+                const double rho = s.RhoM[0], rhoL = b.RhoL[0];
+                const double w = s.Massenstrom / (rho * 0.017897);
+                EXPECT_LT(w * 0.0688 * rho / 2.0e-5, 2300);
+                const double dyn = rho * w * w / 2;
+                const double PL = 1.2 * (0.05815 * 2 / 0.0688 + 2.3 + 1) * dyn + (rhoL - rho) * 9.81 * 1;
+                EXPECT_NEAR(r.PL, PL, 0.005);
+                // At 288 K air and outside air hardly differ: the buoyancy is a hundredth of a
+                // pascal, where air of 0 degC would stand for 1 Pa.
+                EXPECT_NEAR(rhoL, rho, 0.005);
+            }
+            return r;
+        };
+        const TErgebnis eins = rechnen(false), zwei = rechnen(true);
+        EXPECT_GT(eins.PL, 0);
+        EXPECT_DOUBLE_EQ(zwei.m, eins.m);
+        EXPECT_NEAR(zwei.PL, eins.PL, 0.3);
+        EXPECT_NEAR(zwei.PZ, eins.PZ, 0.3);
+        EXPECT_NEAR(zwei.TOb, eins.TOb, 0.5);
+    }
+}
+
+} // namespace
