@@ -724,19 +724,37 @@ namespace {
 // same air-supply pressure, the same draught and the same outlet temperature as calculated
 // as one (the tolerances of the plain boiler above).
 //
-// With air from the connecting piece's gap the air-supply pressure is worked out by hand:
-// outer pipe 200 mm inside, inner pipe 130 mm with its 0.6 mm steel wall, so the gap has
-// Dh = 0.200 - 0.1312 = 0.0688 m and A = pi/4 (0.200^2 - 0.1312^2) = 0.017897 m^2; 2 m long,
-// the air falling 1 m to the boiler. Air at 288 K gives Re = w Dh rho / eta < 2300, taken as
-// 2300; Colebrook with r = 1 mm: r / (3.71 Dh) = 0.0039178, psi = 0.05815 solves
-// 1/sqrt(psi) = -2 lg(2.51 / (2300 sqrt(psi)) + 0.0039178). Inlet 2.3, into the boiler 1,
-// flow safety 1.2 on the losses; buoyancy of the gap air against the outside air.
+// The air-supply pressure worked out by hand, piece by piece along the air's way. Connecting
+// piece: outer pipe 200 mm inside, inner pipe 130 mm with its 0.6 mm steel wall, so
+// Dh = 0.200 - 0.1312 = 0.0688 m, A = pi/4 (0.200^2 - 0.1312^2) = 0.017897 m^2, 2 m long,
+// falling 1 m to the boiler. Chimney: square shaft of 210 mm around the same pipe,
+// A = 0.21^2 - 0.013519 = 0.030581 m^2, U = 0.84 + pi 0.1312 = 1.25218 m, Dh = 4A/U =
+// 0.09769 m, 9 m. Air at 288 K flows at Re = w Dh rho / eta < 2300, taken as 2300; Colebrook
+// 1/sqrt(psi) = -2 lg(2.51 / (2300 sqrt(psi)) + r / (3.71 Dh)) gives psi = 0.05815 for the
+// pipe (r = 1 mm) and 0.08127 for the shaft (r = 5 mm). Coefficients: 2.3 where the air
+// enters the gap, 1 into the boiler; the branch from the shaft's gap into the connecting
+// piece's, at 90 degrees with a = 0.030581 / 0.017897 = 1.70871 and equal flows,
+// (1 - 0.3 a^0.27) (a^2 + 1) = 0.653305 x 3.91969 = 2.5608 of the shaft gap's head. Flow
+// safety 1.2 on the losses; the gap air is buoyant against the outside air over the height
+// it falls.
 TEST_F(Netz, RaumluftunabhaengigAlsMehrfachanlageWieEinzelanlage) {
-    for (const int fuehrung : {21, 22}) {
-        SCOPED_TRACE(fuehrung);
+    struct TStueck {
+        char Art; // S chimney, V connecting piece
+        double A, Dh, L, Fall, Psi, Zeta;
+        double ZetaVorher; // referred to the previous piece's head
+    };
+    const struct {
+        int Fuehrung;
+        std::vector<TStueck> Weg;
+    } faelle[] = {
+        {21, {{'S', 0.030581, 0.09769, 9, 9, 0.08127, 2.3, 0}, {'V', 0.017897, 0.0688, 2, 1, 0.05815, 1, 2.5608}}},
+        {22, {{'V', 0.017897, 0.0688, 2, 1, 0.05815, 2.3 + 1, 0}}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Fuehrung);
         TAnlage a{1, 1, false, 2, "room-sealed", TFeuerArt::Brennwert, 8, 5};
         a.Schornstein = 0.13;
-        a.Luftfuehrung = fuehrung;
+        a.Luftfuehrung = fall.Fuehrung;
         struct TErgebnis {
             double m = 0, PL = 0, PZ = 0, TOb = 0;
         };
@@ -750,29 +768,36 @@ TEST_F(Netz, RaumluftunabhaengigAlsMehrfachanlageWieEinzelanlage) {
             const TBSystem& b = Block(alsMehrere ? 1 : 0);
             EXPECT_EQ(b.Konvergiert, 1);
             const TErgebnis r{b.Iter[1].Massenstrom, b.Iter[1].PL, b.PZ[f_AKIndexVerb(1)], b.TOb[f_AKIndexScho(1)]};
-            if (fuehrung == 22) {
-                // The one segment of air: the gap of the connecting piece.
-                int luft = 0, segmente = 0;
-                for (int i = 1; i <= std::min(AnzahlSegmente, SegmenteMax); ++i)
-                    if (b.LuftSeg[i].Massenstrom != 0) {
-                        luft = i;
-                        ++segmente;
-                    }
-                EXPECT_EQ(segmente, 1);
-                const TBSegment& s = b.LuftSeg[luft];
-                const TBGeometrie& g = b.LuftGeo[b.LuftLage[luft].Abschnitt];
-                EXPECT_NEAR(g.Dh, 0.0688, 1e-4);
-                EXPECT_NEAR(g.A, 0.017897, 1e-6);
-                const double rho = s.RhoM[0], rhoL = b.RhoL[0];
-                const double w = s.Massenstrom / (rho * 0.017897);
-                EXPECT_LT(w * 0.0688 * rho / 2.0e-5, 2300);
+
+            // Along the boiler's air chain.
+            const TNetzFolge& kette = Rechennetz[1].Luft;
+            std::size_t k = 0;
+            double PL = 0, dynVorher = 0;
+            for (int pos = 1; pos <= MaxNetzPositionen && kette.Segment[pos] != 0; ++pos) {
+                const TBSegment& s = b.LuftSeg[kette.Segment[pos]];
+                if (s.Massenstrom == 0) continue;
+                if (k >= fall.Weg.size()) {
+                    ADD_FAILURE() << "more pieces of air than by hand";
+                    break;
+                }
+                const TStueck& st = fall.Weg[k++];
+                const TBLage& l = b.LuftLage[kette.Segment[pos]];
+                EXPECT_EQ(Abschnitttabelle[l.Abschnitt].Art, st.Art) << k;
+                EXPECT_NEAR(b.LuftGeo[l.Abschnitt].A, st.A, 1e-6) << k;
+                EXPECT_NEAR(b.LuftGeo[l.Abschnitt].Dh, st.Dh, 1e-5) << k;
+                const double rho = s.RhoM[0];
+                const double w = s.Massenstrom / (rho * st.A);
+                EXPECT_LT(w * st.Dh * rho / 1.8e-5, 2300) << k;
                 const double dyn = rho * w * w / 2;
-                const double PL = 1.2 * (0.05815 * 2 / 0.0688 + 2.3 + 1) * dyn + (rhoL - rho) * 9.81 * 1;
-                EXPECT_NEAR(r.PL, PL, 0.005);
-                // At 288 K air and outside air hardly differ: the buoyancy is a hundredth of a
-                // pascal, where air of 0 degC would stand for 1 Pa.
-                EXPECT_NEAR(rhoL, rho, 0.005);
+                PL += 1.2 * ((st.Psi * st.L / st.Dh + st.Zeta) * dyn + st.ZetaVorher * dynVorher);
+                dynVorher = dyn;
+                // At 288 K gap air and outside air differ by a thousandth: a hundredth of a
+                // pascal per metre, where air of 0 degC stood for 0.6 Pa.
+                EXPECT_NEAR(b.RhoL[0], rho, 0.005);
+                PL += (b.RhoL[0] - rho) * 9.81 * st.Fall;
             }
+            EXPECT_EQ(k, fall.Weg.size());
+            EXPECT_NEAR(r.PL, PL, 0.005);
             return r;
         };
         const TErgebnis eins = rechnen(false), zwei = rechnen(true);
