@@ -798,6 +798,8 @@ TEST_F(Netz, RaumluftunabhaengigAlsMehrfachanlageWieEinzelanlage) {
             }
             EXPECT_EQ(k, fall.Weg.size());
             EXPECT_NEAR(r.PL, PL, 0.005);
+            // The single script shows it as the air-supply pressure.
+            if (!alsMehrere) EXPECT_NEAR(b.PLZuluft, PL, 0.005);
             return r;
         };
         const TErgebnis eins = rechnen(false), zwei = rechnen(true);
