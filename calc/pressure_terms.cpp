@@ -479,6 +479,10 @@ void LuftSegmentTerme(int V, int i, int j, double rhoAussen) {
     const double Ap = prev != 0 ? blk.LuftGeo[blk.LuftLage[prev].Abschnitt].A : A;
     double zeta = 0;
     bool vomVorgaenger = false;
+    // The passing side of a dividing junction loses the head of the air that branched off,
+    // whichever way a trickle past an idle boiler runs: with the sign of that trickle the
+    // loss jumped by twice its size across rest, where no balance could lie.
+    bool ohneVorzeichen = false;
     switch (l.KnotenArt) {
     case 'D':
         // Referred to the passing flow's own velocity the loss is 0.35 of the head of the
@@ -487,6 +491,7 @@ void LuftSegmentTerme(int V, int i, int j, double rhoAussen) {
         // and balances that exist were not found.
         zeta = 0.35 * ((mp - m) / m) * ((mp - m) / m);
         s.ZetaEintrittText.Setzen("31");
+        ohneVorzeichen = true;
         break;
     case 'F':
         if (art == 'L')
@@ -531,7 +536,7 @@ void LuftSegmentTerme(int V, int i, int j, double rhoAussen) {
     }
     const TBSegment& bezug = vomVorgaenger && prev != 0 ? blk.LuftSeg[prev] : s;
     s.ZetaEintritt = zeta;
-    s.PEintritt = Verlust(bezug.WM[j], bezug.RhoM[j]) * zeta;
+    s.PEintritt = (ohneVorzeichen ? Dyn(bezug.WM[j], bezug.RhoM[j]) : Verlust(bezug.WM[j], bezug.RhoM[j])) * zeta;
 
     s.ZetaAustritt = l.FolgeKnotenArt == 'W' ? 1.0 : 0;
     if (l.FolgeKnotenArt == 'W') s.ZetaAustrittText.Setzen("WLA");

@@ -443,15 +443,15 @@ TEST_F(Netz, ZufallsanlagenImGleichgewicht) {
     // Seed 2 holds a plant of eight appliances on four levels whose systems with the top
     // appliance alone used to end without a balance found: the chimney below it stands nearly
     // still and the gas it holds turns from room air to flue gas within a few milligrams per
-    // second of its flow. Seed 6 draws no room-sealed plants: among them is one of 33 kW boilers
-    // with 83 Pa fans, three on each of four levels taking their air from the connecting
-    // pieces' gaps, one of whose systems (an idle boiler held at rest) still ends 0.07 Pa
-    // short, with no balance found and none shown to be missing.
+    // second of its flow. Seed 6 holds one of 33 kW boilers with 83 Pa fans, three on each of
+    // four levels taking their air from the connecting pieces' gaps, one of whose systems had
+    // an idle boiler whose residual jumped over zero at rest: the loss past a dividing gap
+    // junction took the sign of the trickle through it.
     const struct {
         std::uint64_t Saat;
         int HoeheVon;
         bool Ringspalt;
-    } reihen[] = {{1, 10, true}, {2, 10, true}, {3, 10, true}, {4, 10, true}, {5, 10, true}, {6, 10, false}};
+    } reihen[] = {{1, 10, true}, {2, 10, true}, {3, 10, true}, {4, 10, true}, {5, 10, true}, {6, 10, true}};
     std::map<int, int> ringspalt;
     for (const auto& [saat, hoeheVon, mitRingspalt] : reihen) {
         for (const TAnlage& a : Zufallsanlagen(saat, 30, hoeheVon, mitRingspalt)) {
