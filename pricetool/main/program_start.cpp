@@ -10,10 +10,13 @@
 #include "pricetool/main/resubmission.h"
 #include "pricetool/main/windows.h"
 
+#include "tools/shared/price_tool_folder.h"
+
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace tarifo {
 
@@ -34,6 +37,12 @@ void ProgrammParameterSetzen(std::vector<std::string> parameter) {
 }
 
 TForm1* TarifoStarten() {
+    // Without the setup there is no folder of the user's: the program folder is no place
+    // for the settings and projects, so the start ends before a window or file is made.
+    if (mivo_ofenix_tools::InstallierterPreistoolOrdner().empty())
+        throw std::runtime_error(mivo_ofenix_tools::NichtEingerichtetText(
+            "Tarifo", "Der Ordner der Varo Kalkulation, in dem es seine Einstellungen und "
+                      "Projekte ablegt, ist nicht registriert."));
     // The main window's own dialogs join the start as every other window does.
     if (!FensterArt("TForm14"))
         FensterAnmelden("TForm14", {[](vcl::TComponent* owner) -> vcl::TForm* { return new TForm14(owner); },

@@ -14,8 +14,8 @@ void ProgrammParameterSetzen(std::vector<std::string> parameter);
 
 // Creates the windows in their order (the main window first, then every registered one),
 // runs the creation handlers in their order, shows the start picture and runs the first
-// resubmission check. Returns the main window; a start error (a missing system or weight
-// table, an unreadable empty table) raises.
+// resubmission check. Returns the main window; a start error (no installed folder because
+// the setup never ran, a missing system or weight table, an unreadable empty table) raises.
 TForm1* TarifoStarten();
 
 // The whole program: the start, then the message loop until the main window closes.

@@ -17,6 +17,9 @@
 #include "platform/rtl/paths.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/win/registry.h"
+#include "tests/support/read_only_folder.h"
+#include "tools/shared/price_tool_folder.h"
 
 #include <algorithm>
 #include <map>
@@ -303,6 +306,45 @@ TEST_F(Start, AMissingOrShortTableIsReportedAndTheProgramRunsOn) {
     ProgrammOrdner();
     fs::remove(ordner + "Leer.dbf");
     EXPECT_THROW(TarifoStarten(), db::EDatabaseError);
+}
+
+// A machine root where the setup never ran (or its folder was removed): the program folder
+// holds the data the build left, but no settings file or project may be made there. Tarifo
+// names the setup and ends before any window or file exists.
+TEST_F(Start, WithoutTheSetupItNamesTheSetupAndWritesNothingIntoTheProgramFolder) {
+    const struct {
+        const char* fall;
+        const char* ort; // registered folder; none when null
+    } faelle[] = {
+        {"never set up", nullptr},
+        {"registered folder gone", "/entfernt/"},
+    };
+    for (const auto& f : faelle) {
+        antworten.texte.clear();
+        win::TRegistry reg(win::HKEY_LOCAL_MACHINE);
+        reg.DeleteKey(mivo_ofenix_tools::PreistoolSchluessel);
+        if (f.ort) {
+            ASSERT_TRUE(reg.OpenKey(mivo_ofenix_tools::PreistoolSchluessel, true));
+            reg.WriteString("Ort", Wurzel() + f.ort);
+        }
+        int ergebnis = -1;
+        {
+            mivotest::ReadOnlyFolder programm(ordner);
+            // Should the start go on, its message loop ends at once instead of waiting.
+            vcl::Application->Terminate();
+            ergebnis = TarifoAusfuehren({});
+            EXPECT_EQ(programm.Changes(), std::vector<std::string>{}) << f.fall;
+        }
+        EXPECT_EQ(ergebnis, 1) << f.fall;
+        EXPECT_EQ(vcl::Screen->FormCount(), 0) << f.fall;
+        ASSERT_EQ(antworten.texte.size(), 1u) << f.fall;
+        EXPECT_EQ(antworten.texte[0].rfind("Tarifo ist auf diesem Rechner noch nicht eingerichtet", 0), 0u)
+            << antworten.texte[0];
+        EXPECT_NE(antworten.texte[0].find("montano /S"), std::string::npos) << antworten.texte[0];
+        EXPECT_FALSE(fs::exists(ordner + kEinstellungsDatei)) << f.fall;
+        Aufraeumen();
+        antworten.Einsetzen();
+    }
 }
 
 TEST_F(Start, ADamagedOrMissingStartPictureLeavesItEmpty) {

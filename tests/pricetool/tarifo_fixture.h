@@ -1,5 +1,5 @@
-// Shared helpers of Tarifo's tests: a program folder with the data the build wrote, a
-// language file written byte by byte, and a responder that answers Tarifo's message box.
+// Shared helpers of Tarifo's tests: a program folder with the data the build wrote and
+// registered as the price tool's installed folder, a language file written byte by byte, and a responder that answers Tarifo's message box.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,6 +28,8 @@
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/testing.h"
 #include "platform/win/machine.h"
+#include "platform/win/registry.h"
+#include "tools/shared/price_tool_folder.h"
 
 namespace tarifo_test {
 
@@ -38,7 +40,8 @@ inline std::string Wurzel() {
 }
 
 // A fresh program folder in the machine root holding the data files of the build's
-// program folder; it becomes the program folder of the process.
+// program folder; it becomes the program folder of the process and, as the setup would
+// register it, the price tool's installed folder (Tarifo does not start without one).
 inline std::string ProgrammOrdner() {
     const std::string ordner = Wurzel() + "/programm/";
     fs::create_directories(ordner);
@@ -52,6 +55,9 @@ inline std::string ProgrammOrdner() {
             fs::copy_file(e.path(), ordner + name, fs::copy_options::overwrite_existing);
     }
     win::SetProgramFolder(ordner.substr(0, ordner.size() - 1));
+    win::TRegistry reg(win::HKEY_LOCAL_MACHINE);
+    EXPECT_TRUE(reg.OpenKey(mivo_ofenix_tools::PreistoolSchluessel, true));
+    reg.WriteString("Ort", ordner);
     return ordner;
 }
 
