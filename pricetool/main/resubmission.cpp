@@ -25,8 +25,10 @@ namespace {
 constexpr std::size_t kText = 254;
 constexpr int kSpalten = 10;
 constexpr std::array<int, kSpalten> kBreiten = {30, 60, 60, 100, 30, 130, 130, 130, 100, 0};
-constexpr std::array<const char*, kSpalten> kTitel = {"Nr.", "Vorlage am", "Bearbeitet", "System", "DN",
-                                                      "Kunde", "BV",         "Bemerkung",  "Projektdatei", ""};
+constexpr std::array<const char*, kSpalten> kTitel = {
+    "#form33.grid:Nr.#",   "#form33.grid:Vorlage am#", "#form33.grid:Bearbeitet#", "#form33.grid:System#",
+    "#form33.grid:DN#",    "#form33.grid:Kunde#",      "#form33.grid:BV#",         "#form33.grid:Bemerkung#",
+    "#form33.grid:Projektdatei#", ""};
 
 bool Vorhanden(const std::string& datei) {
     return rtl::FileExists(rtl::ResolvePath(datei));
@@ -143,8 +145,11 @@ void TForm33::FormCreate() {
 
 void TForm33::FormActivate() {
     if (!Vorhanden(Datei())) return;
-    for (int c = 0; c < kSpalten; ++c)
-        StringGrid1->SetCells(c, 0, rtl::FromUtf8(kTitel[static_cast<std::size_t>(c)]));
+    const TMultiLang* sprache = SprachKomponente();
+    for (int c = 0; c < kSpalten; ++c) {
+        const std::string titel = Key(kTitel[static_cast<std::size_t>(c)]);
+        StringGrid1->SetCells(c, 0, sprache ? sprache->Translate(titel) : DeutscherText(titel));
+    }
     Zeigeclick();
 }
 
