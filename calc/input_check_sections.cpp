@@ -129,10 +129,12 @@ void OhneMaterial(TSchichtE& l) {
     l.Wlz.Wert = 0;
 }
 
-void Waende(int s, const TQuerschnittBereich& q, TPruefStelle stelle, std::uint8_t seite1,
+// The walls of a two-pipe section are two blocks too: each message names its pipe.
+void Waende(int s, const TQuerschnittBereich& q, const TPruefStelle& alle, std::uint8_t seite1,
             std::uint8_t seite2) {
     TAKManE& m = EDaten->AKManE[s];
     for (int k = q.Abgas; k <= q.Aussen; ++k) {
+        TPruefStelle stelle = ZweigStelle(alle, s, q, k);
         stelle.Seite = k == 1 ? seite1 : seite2;
         const std::int32_t art = m.MArt[k].Nr;
         auto& schichten = m.Schicht[k];

@@ -41,7 +41,7 @@ constexpr int kGridSpalten = 7;
 
 // Titles of the article grid's columns; column 3 is not translated.
 const char* const kSpaltenTitel[kGridSpalten] = {
-    "#form1.dbgrid:Position#",     "#form1.dbgrid:Anzahl#", "#form1.dbgrid:Bezeichnung#", nullptr,
+    "#form1.dbgrid:Position#",     "#form1.dbgrid:Anzahl#", "#form1.dbgrid:Bezeichnung#", "#form1.dbgrid:Artikelnr.#",
     "#form1.dbgrid:Bezeichnung2#", "#form1.dbgrid:Preis#",  "#form1.dbgrid:Konditionen#"};
 constexpr int kKonditionenSpalte = 6;
 constexpr int kVaroInternBreiten[kGridSpalten] = {75, 55, 350, 70, 115, 70, 65};
@@ -184,9 +184,9 @@ void TForm1::MenueBauen() {
     DokumentEintrag(Drucken1, "AsciiAngebot1", "#form1.menue.drucken:&Angebot#", B::AsciiAngebot, true);
     MenueEintrag(Drucken1, "N11", "-");
     DokumentEintrag(Drucken1, "LVAngebot1", "#form1.menue.drucken:&Komplett-Angebot#", B::KomplettAngebot,
-                    true, "Angebot mit Einzelabschnitten");
+                    true, "#form1.menue.hint:Angebot mit Einzelabschnitten#");
     DokumentEintrag(Drucken1, "Kurzangebot1", "#form1.menue.drucken:K&urz-Angebot#", B::KurzAngebot, true,
-                    "Alle Abschnitte zusammengefaßt");
+                    "#form1.menue.hint:Alle Abschnitte zusammengefaßt#");
     DokumentEintrag(Drucken1, "Leistungsverzeichnis1", "#form1.menue.drucken:Leistungs&verzeichnis#",
                     B::Leistungsverzeichnis, true);
     MenueEintrag(Drucken1, "N12", "-");
@@ -601,8 +601,7 @@ void TForm1::SpracheEinstellen(int sprache) {
                                 : rtl::MessageLanguage::German);
     MultiLang1->TranslateComponent(this, true, quelle);
     for (int c = 0; c < kGridSpalten; ++c)
-        DBGrid1->SetCells(
-            c, 0, kSpaltenTitel[c] ? MultiLang1->Translate(Key(kSpaltenTitel[c]), quelle) : "Artikelnr.");
+        DBGrid1->SetCells(c, 0, MultiLang1->Translate(Key(kSpaltenTitel[c]), quelle));
 }
 
 void TForm1::AbschnittsKnoepfeBauen() {
@@ -641,7 +640,7 @@ void TForm1::AbschnittsKnoepfeBauen() {
     // Alt+D belongs to the Datei menu.
     BitBtn4 = knopf("BitBtn4", Key("#form1.menue:Kundendat&en#"), "#form1.button.hint:Projektdaten bearbeiten#", 8,
                     412, 182, &TForm1::ProjektBearbClick);
-    PosButton = knopf("PosButton", "Pos", "#form1.button.hint:Positionsnummer automatisch vergeben#", 8, 448, 182,
+    PosButton = knopf("PosButton", Key("#form1.button:Pos#"), "#form1.button.hint:Positionsnummer automatisch vergeben#", 8, 448, 182,
                       &TForm1::PosButtonClick);
     such = new vcl::TEdit(this);
     such->SetName("such");

@@ -52,7 +52,8 @@ TForm1* TarifoStarten() {
     ProjektsucheAnmelden();
     BildfensterAnmelden();
     if (!FensterArt("TForm33"))
-        FensterAnmelden("TForm33", {[](vcl::TComponent* owner) -> vcl::TForm* { return new TForm33(owner); }, {}});
+        FensterAnmelden("TForm33", {[](vcl::TComponent* owner) -> vcl::TForm* { return new TForm33(owner); },
+                                    [](vcl::TForm& f) { static_cast<TForm33&>(f).FormCreate(); }});
     if (!HauptfensterDienste().WVErstLauf)
         HauptfensterDienste().WVErstLauf = [] {
             if (Form1) Form1->WVErstLaufClick();

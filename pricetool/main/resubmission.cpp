@@ -1,6 +1,8 @@
 #include "pricetool/main/resubmission.h"
 
 #include "pricetool/main/dialog_windows.h"
+#include "pricetool/main/language_keys.h"
+#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/typed_file.h"
 
 #include "platform/rtl/binrec.h"
@@ -23,8 +25,10 @@ namespace {
 constexpr std::size_t kText = 254;
 constexpr int kSpalten = 10;
 constexpr std::array<int, kSpalten> kBreiten = {30, 60, 60, 100, 30, 130, 130, 130, 100, 0};
-constexpr std::array<const char*, kSpalten> kTitel = {"Nr.", "Vorlage am", "Bearbeitet", "System", "DN",
-                                                      "Kunde", "BV",         "Bemerkung",  "Projektdatei", ""};
+constexpr std::array<const char*, kSpalten> kTitel = {
+    "#form33.grid:Nr.#",   "#form33.grid:Vorlage am#", "#form33.grid:Bearbeitet#", "#form33.grid:System#",
+    "#form33.grid:DN#",    "#form33.grid:Kunde#",      "#form33.grid:BV#",         "#form33.grid:Bemerkung#",
+    "#form33.grid:Projektdatei#", ""};
 
 bool Vorhanden(const std::string& datei) {
     return rtl::FileExists(rtl::ResolvePath(datei));
@@ -92,7 +96,7 @@ std::string WiedervorlageDruckText(const std::vector<TWiedervorlageSatz>& saetze
 
 TForm33::TForm33(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     SetName("Form33");
-    SetCaption("Wiedervorlage");
+    SetCaption(Key("#form33:Wiedervorlage#"));
     SetPosition(vcl::poScreenCenter);
     int gridBreite = 4;
     for (const int b : kBreiten)
@@ -114,15 +118,15 @@ TForm33::TForm33(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
         b->SetName(name);
         b->SetParent(this);
         b->SetBounds(left, 378, breite, 28);
-        b->SetCaption(rtl::FromUtf8(text));
+        b->SetCaption(Key(text));
         return b;
     };
-    AlleButton = knopf("AlleButton", "Alle WV anzeigen", 5, 130);
-    AktuelleButton = knopf("AktuelleButton", "Aktuelle WV anzeigen", 140, 140);
-    LoeschenButton = knopf("LoeschenButton", "Projekt aus WV löschen", 285, 150);
-    OeffnenButton = knopf("OeffnenButton", "Projekt öffnen", 440, 110);
-    DruckButton = knopf("DruckButton", "Druck", 555, 80);
-    SchliessenButton = knopf("SchliessenButton", "&Schließen", 640, 100);
+    AlleButton = knopf("AlleButton", "#form33.button:Alle WV anzeigen#", 5, 130);
+    AktuelleButton = knopf("AktuelleButton", "#form33.button:Aktuelle WV anzeigen#", 140, 140);
+    LoeschenButton = knopf("LoeschenButton", "#form33.button:Projekt aus WV löschen#", 285, 150);
+    OeffnenButton = knopf("OeffnenButton", "#form33.button:Projekt öffnen#", 440, 110);
+    DruckButton = knopf("DruckButton", "#form33.button:Druck#", 555, 80);
+    SchliessenButton = knopf("SchliessenButton", "#form33.button:&Schließen#", 640, 100);
     SchliessenButton->SetCancel(true);
     AlleButton->OnClick = [this](vcl::TObject*) { OhneFilterClick(); };
     AktuelleButton->OnClick = [this](vcl::TObject*) { Zeigeclick(); };
@@ -135,10 +139,17 @@ TForm33::TForm33(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     OnShow = [this](vcl::TObject*) { FormActivate(); };
 }
 
+void TForm33::FormCreate() {
+    if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(this, true, 0);
+}
+
 void TForm33::FormActivate() {
     if (!Vorhanden(Datei())) return;
-    for (int c = 0; c < kSpalten; ++c)
-        StringGrid1->SetCells(c, 0, rtl::FromUtf8(kTitel[static_cast<std::size_t>(c)]));
+    const TMultiLang* sprache = SprachKomponente();
+    for (int c = 0; c < kSpalten; ++c) {
+        const std::string titel = Key(kTitel[static_cast<std::size_t>(c)]);
+        StringGrid1->SetCells(c, 0, sprache ? sprache->Translate(titel) : DeutscherText(titel));
+    }
     Zeigeclick();
 }
 
@@ -238,6 +249,7 @@ void TForm33::EndeClick() {
 TForm33* Form33() {
     if (vcl::TForm* f = Fenster("TForm33")) return dynamic_cast<TForm33*>(f);
     auto* neu = new TForm33(vcl::Application);
+    neu->FormCreate();
     FensterMerken("TForm33", neu);
     return neu;
 }

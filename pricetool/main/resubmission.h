@@ -58,6 +58,8 @@ class TForm33 : public vcl::TForm {
     // Set when the window was closed with "Projekt öffnen".
     bool Oeffnen = false;
 
+    // Gives the window the texts of the program's language.
+    void FormCreate();
     // The grid laid out and the due entries shown, when the list exists.
     void FormActivate();
     void Zeigeclick();

@@ -56,12 +56,12 @@ const std::array<std::string_view, 51> kFensterReihenfolge = {"TForm1",
                                                               "TForm28",
                                                               "TForm29"};
 
-const std::array<std::string_view, 32> kErzeugungsReihenfolge = {
+const std::array<std::string_view, 33> kErzeugungsReihenfolge = {
     "TForm1",    "TForm2",          "TForm3",       "TProgrammierer", "TBildview", "TForm6",    "TForm7",
     "TForm8",    "TForm9",          "TForm10",      "TForm10_1",      "TForm10_2", "TForm10_3", "TForm10_4",
     "TForm10_5", "TForm10_Vennoxa", "TForm10_TQDW", "TForm11",        "TForm12",   "TForm13",   "TForm14",
     "TForm15",   "TForm16",         "TForm17",      "TForm18",        "TForm19",   "TForm21",   "TForm22",
-    "TForm23",   "TForm24",         "TForm25",      "TStartInfoForm"};
+    "TForm23",   "TForm24",         "TForm25",      "TStartInfoForm", "TForm33"};
 
 namespace {
 

@@ -16,8 +16,8 @@ namespace tarifo {
 
 // All 51 windows in creation order; the main window first.
 extern const std::array<std::string_view, 51> kFensterReihenfolge;
-// The 32 windows whose creation handler the start calls, in this order, once all exist.
-extern const std::array<std::string_view, 32> kErzeugungsReihenfolge;
+// The 33 windows whose creation handler the start calls, in this order, once all exist.
+extern const std::array<std::string_view, 33> kErzeugungsReihenfolge;
 // The photo report: its creation may fail, and the program then runs without it.
 inline constexpr std::string_view kFotobericht = "TForm29";
 

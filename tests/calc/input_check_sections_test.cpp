@@ -132,6 +132,57 @@ TEST_F(Abschnittpruefung, FehlenderQuerschnittNenntSeinenZweig) {
     Tst[2119] = vorher2119;
 }
 
+// A wall without material of a two-pipe connecting piece names its pipe as the missing
+// cross-section does: inner pipe and annular gap, each under its own name; a piece of one
+// cross-section keeps its label alone.
+TEST_F(Abschnittpruefung, WandOhneMaterialNenntSeinenZweig) {
+    const std::string vorher50 = Tst[50], vorher293 = Tst[293], vorher2119 = Tst[2119];
+    Tst[50] = "Innenrohr";
+    Tst[293] = "Ringspalt";
+    Tst[2119] = "Verbindungsst\xFC""ck";
+    struct Fall {
+        int Kategorie;
+        int Querschnitte;
+        std::vector<std::string> Zweige; // what follows the label, per wall
+    } const faelle[] = {
+        {33001, 2, {" - Innenrohr:", " - Ringspalt:"}},
+        {0, 1, {":"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Kategorie);
+        P_Vollstaendig();
+        TAKManE& verb = EDaten->AKManE[Verb];
+        if (f.Kategorie != 0) verb.Kategorie.Nr = f.Kategorie;
+        ASSERT_EQ(f_AnzahlQuerschnitte(Verb), f.Querschnitte);
+        // Both walls layered, no layer with a material.
+        for (int k = 1; k <= 2; ++k) {
+            verb.MArt[k].Nr = 1;
+            for (TSchichtE& l : verb.Schicht[k]) {
+                l.Mat.Nr = 0;
+                l.Mat.Text.clear();
+            }
+        }
+        Pruefen();
+        std::vector<std::string> captions;
+        for (int i = 0; i < PruefMeldungen.Count(); ++i) {
+            const std::string& zeile = PruefMeldungen.Strings(i);
+            std::vector<std::string> feld;
+            std::size_t a = 0;
+            for (std::size_t p; (p = zeile.find(';', a)) != std::string::npos; a = p + 1)
+                feld.push_back(zeile.substr(a, p - a));
+            if (feld.size() > 17 && feld[17] == "50841") captions.push_back(feld[6]);
+        }
+        ASSERT_EQ(captions.size(), f.Zweige.size()) << Liste();
+        const std::string label = f_VerbindungsstueckBezeichnung(EDaten->E2B.VManES[1].Text, 1, "");
+        ASSERT_FALSE(label.empty());
+        for (std::size_t k = 0; k < captions.size(); ++k)
+            EXPECT_EQ(captions[k], label + f.Zweige[k]);
+    }
+    Tst[50] = vorher50;
+    Tst[293] = vorher293;
+    Tst[2119] = vorher2119;
+}
+
 // A chimney section is vertical unless it has fittings, and leans at most 30 degrees.
 TEST_F(Abschnittpruefung, SchornsteinNeigung) {
     TAKGeoE& g = EDaten->AKGeoE[Scho];

@@ -8,6 +8,7 @@
 #include "pricetool/docs/docs_windows.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/program_start.h"
+#include "pricetool/main/resubmission.h"
 
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
@@ -220,4 +221,52 @@ TEST_F(Tastenkuerzel, InEnglishNoMenuEntryOfTheMainWindowStaysGerman) {
         EXPECT_EQ(englisch[name], text) << name;
     EXPECT_EQ(deutsch["ExportGaeb1"], "E&xport Gaeb");
     EXPECT_EQ(deutsch["AufWiedervorlage1"], "Auf &Wiedervorlage");
+}
+
+// The resubmission window (caption, buttons, column titles), the "Pos" button, the article
+// number column and the print menu's hints were written as plain German text and stayed
+// German in English.
+TEST_P(Tastenkuerzel, TheResubmissionWindowAndTheLastPlainTextsFollowTheLanguage) {
+    const bool englisch = std::string(GetParam()) == "en";
+    if (englisch) EnglischEinsetzen(ordner + "custom.lng");
+    TForm1* haupt = TarifoStarten();
+    auto* wv = dynamic_cast<TForm33*>(Fenster("TForm33"));
+    ASSERT_NE(wv, nullptr);
+    // One entry in the list, so that the window lays out its grid as it does when shown.
+    TWiedervorlageSatz satz;
+    satz.Kunde = "Meier";
+    WiedervorlageSchreiben(ordner + kWVDatei, {satz});
+    wv->Ordner = ordner;
+    wv->FormActivate();
+    const auto knopf = [&](const char* name) {
+        auto* b = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(wv, name));
+        return b ? b->Caption() : std::string("(none)");
+    };
+    const auto hinweis = [&](const char* name) {
+        auto* m = dynamic_cast<vcl::TMenuItem*>(haupt->FindComponent(name));
+        return m ? m->Hint() : std::string("(none)");
+    };
+    struct Fall {
+        std::string wo, ist, deutsch, english;
+    };
+    const std::vector<Fall> faelle{
+        {"TForm33 caption", wv->Caption(), "Wiedervorlage", "Resubmission list"},
+        {"AlleButton", knopf("AlleButton"), "Alle WV anzeigen", "Show all entries"},
+        {"AktuelleButton", knopf("AktuelleButton"), "Aktuelle WV anzeigen", "Show due entries"},
+        {"LoeschenButton", knopf("LoeschenButton"), Ansi("Projekt aus WV löschen"), "Remove project from list"},
+        {"OeffnenButton", knopf("OeffnenButton"), Ansi("Projekt öffnen"), "Open project"},
+        {"DruckButton", knopf("DruckButton"), "Druck", "Print"},
+        {"SchliessenButton", knopf("SchliessenButton"), Ansi("&Schließen"), "&Close"},
+        {"grid column 1", wv->StringGrid1->Cells(1, 0), "Vorlage am", "Due on"},
+        {"grid column 5", wv->StringGrid1->Cells(5, 0), "Kunde", "Customer"},
+        {"grid column 8", wv->StringGrid1->Cells(8, 0), "Projektdatei", "Project file"},
+        {"PosButton", haupt->PosButton->Caption(), "Pos", "Item no."},
+        {"grid column 3", haupt->DBGrid1->Cells(3, 0), "Artikelnr.", "Article no."},
+        {"LVAngebot1 hint", hinweis("LVAngebot1"), "Angebot mit Einzelabschnitten",
+         "Offer with the sections one by one"},
+        {"Kurzangebot1 hint", hinweis("Kurzangebot1"), Ansi("Alle Abschnitte zusammengefaßt"),
+         "All sections summed up"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(f.ist, englisch ? f.english : f.deutsch) << f.wo;
 }

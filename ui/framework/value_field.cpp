@@ -158,8 +158,15 @@ void TMV::TasteGedrueckt(char& key) {
     // The typed digit belongs to the number the window opened on, as if typed there.
     TMV* ziel = f_AktuellesFeld();
     const bool zahlZeichen = (getippt >= '0' && getippt <= '9') || getippt == ',' || getippt == '.' || getippt == '-';
-    if (zahlZeichen && ziel && ziel->Feldart() == 'R' && ziel->Edit() && !f_FeldGesperrt(*ziel))
-        ziel->Edit()->SetSelText(std::string(1, getippt));
+    // The field is looked at anew: a page shown on the same window reuses its fields.
+    if (!zahlZeichen || !ziel || ziel->Feldart() == 'F') return;
+    if (ziel->Feldart() == 'R') {
+        if (ziel->Edit() && !f_FeldGesperrt(*ziel)) ziel->Edit()->SetSelText(std::string(1, getippt));
+        return;
+    }
+    // A window that opens on a choice: which of its numbers the digits meant depends on that
+    // choice (a shape has a diameter or a width), so they are put nowhere, but not silently.
+    P_MeldungNrVorbereiten(MeldungWarnung, f_TextMitBegriffen(Tst[621]), 21004);
 }
 
 // ---- hooks ----------------------------------------------------------------------------

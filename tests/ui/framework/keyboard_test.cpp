@@ -727,6 +727,35 @@ TEST_F(Funktionstasten, DigitsTypedOnAWindowRowGoIntoItsWindow) {
     EXPECT_DOUBLE_EQ(leistung.Wert, 24);
 }
 
+// A window that opens on a choice (the flue outlet opens on its shape) cannot tell which of
+// its numbers typed digits meant: they go nowhere, neither into the choice nor into a number,
+// and the user is told so instead of losing them without a word.
+TEST_F(Funktionstasten, DigitsTypedOnARowWhoseWindowOpensOnAChoiceAreReported) {
+    TAuswahl gestalt{'A', 0, 1, "rund"};
+    TRealWert mass{'R', 0, 0.15, 0, 1};
+    Seite(63, form, 0, [&](TzqForm* f) {
+        Platzieren(f, 'A', 36, 240, &gestalt);
+        Platzieren(f, 'R', 72, 240, &mass);
+    });
+    Zeigen([&](TzqForm* f) {
+        TFeldVorgaben zeile;
+        zeile.Seite = 63;
+        zeile.FeldText = "Abgasstutzen";
+        Platzieren(f, 'F', 36, 240, nullptr, zeile);
+    });
+    P_FeldFokussieren(form, Feld(1));
+    P_MeldungZuruecksetzen();
+    MeldungenAktiv = true;
+    vcl::testing::TypeText("2");
+    ASSERT_EQ(f_AktuelleSeite(), 63);
+    EXPECT_EQ(f_AktuellesFeld(), Feld(1));
+    EXPECT_TRUE(MeldRec.Vorbereitet);
+    EXPECT_EQ(MeldRec.Art, MeldungWarnung);
+    EXPECT_EQ(gestalt.Nr, 1);
+    EXPECT_DOUBLE_EQ(mass.Wert, 0.15);
+    P_MeldungZuruecksetzen();
+}
+
 TEST_F(Funktionstasten, NumpadPlusOpensAPageLinkWhenTheUserWantsIt) {
     Seite(63, form, 0, [](TzqForm*) {});
     auto seite = [&] {
