@@ -1122,10 +1122,8 @@ bool AuswegRunden(int V, const std::function<void()>& Gehen) {
 bool LetzterAusweg(int V, const std::function<void()>& Gehen) {
     if (!std::isfinite(A.NormBasis)) return false;
     if (AuswegRunden(V, Gehen)) return true;
-    A.UPlan = A.UBasis;
-    A.Geplant = true;
-    Gehen();
-    ++AbgleichGaenge;
+    TVektor F{};
+    PlanGehen(V, Gehen, A.UBasis, F);
     return false;
 }
 
