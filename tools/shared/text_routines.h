@@ -21,6 +21,11 @@ std::string MitEndBackslash(std::string_view text);
 int TextZuInt(std::string_view text);
 // 0 for an empty text, "?" and anything that is no number (locale decimal separator).
 double TextZuFloat(std::string_view text);
+// A number a user typed: the locale's decimal separator, and the other of "," and "." as
+// thousands separators in groups of three ("1.000,5"), or as the decimal separator where
+// it cannot be a thousands separator ("2.5", "1020.5" on a German system). "1.000" alone
+// could be either and is refused, as are empty and non-numeric texts.
+bool EingabeZuFloat(std::string_view text, double& wert);
 // The trimmed folder, one backslash, the name; an empty folder gives the bare name.
 std::string PfadVerbinden(std::string_view ordner, std::string_view name);
 

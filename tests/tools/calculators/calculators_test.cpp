@@ -55,6 +55,10 @@ TEST(Calculators, ImpossibleResultsAreErrorsNotNumbers) {
     EXPECT_THROW(ZahlLesen("acht"), rtl::EConvertError);
     EXPECT_THROW(ZahlLesen(""), rtl::EConvertError);
     EXPECT_EQ(ZahlLesen(" 8,5 "), 8.5);
+    // A fitter typing a point means the decimal point where it cannot group thousands.
+    EXPECT_EQ(ZahlLesen("8.5"), 8.5);
+    EXPECT_EQ(ZahlLesen("1.020,5"), 1020.5);
+    EXPECT_THROW(ZahlLesen("1.020"), rtl::EConvertError);
 }
 
 namespace {
@@ -110,7 +114,7 @@ TEST_F(WerkhelferForm, OffsetCalculatorFollowsTheAngle) {
 TEST_F(WerkhelferForm, HeightAndExpansionShowTheirResultTexts) {
     auto* menu = new TForm1(vcl::Application);
     menu->Show();
-    std::string vorher, nachher, dehnung;
+    std::string vorher, nachher, dehnung, dehnungPunkt;
     onModal = [&](vcl::TForm& f) {
         if (&f == menu->Form3) {
             vorher = menu->Form3->Label3->Caption(); // not computed on opening
@@ -118,6 +122,9 @@ TEST_F(WerkhelferForm, HeightAndExpansionShowTheirResultTexts) {
             nachher = menu->Form3->Label3->Caption();
         } else {
             dehnung = menu->Form4->Button3->Caption();
+            menu->Form4->Edit1->SetText("1020.5");
+            vt::Click(menu->Form4->Button2);
+            dehnungPunkt = menu->Form4->Button3->Caption();
         }
         f.Close();
     };
@@ -126,6 +133,9 @@ TEST_F(WerkhelferForm, HeightAndExpansionShowTheirResultTexts) {
     EXPECT_EQ(vorher, rtl::FromUtf8("Höhenunterschied h:"));
     EXPECT_EQ(nachher, rtl::FromUtf8("Höhenunterschied h:   52,34"));
     EXPECT_EQ(dehnung, "Ausdehnung in mm :      2,12160");
+    // 0.000016 x 1020.5 x 130 = 2.122640, the length typed with a decimal point.
+    EXPECT_EQ(dehnungPunkt, "Ausdehnung in mm :      2,12264");
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(WerkhelferForm, OffsetAndHeightCalculatorsExplainTheirValuesInAPicture) {

@@ -70,6 +70,15 @@ TEST_F(LagerTabelle, StockTravelsThroughTheTableAndBack) {
     EXPECT_EQ(LagerLesen(Path("QLAGER.DAT")), erwartet);
 }
 
+TEST_F(LagerTabelle, ACorrectionOfAStockTypedWithAPointIsAdded) {
+    // "5.5" typed in the spreadsheet's text column, corrected by -2: 3,5 remain.
+    TabelleFuellen(tabelle, {Satz("A", "1", "5.5", "S", "80", "x")});
+    Bearbeiten("A", "PLUS_MINUS", "-2");
+    const std::vector<TLagerSatz> zurueck = TabelleLesen(tabelle);
+    ASSERT_EQ(zurueck.size(), 1u);
+    EXPECT_EQ(zurueck[0].Ist, "3,5");
+}
+
 TEST_F(LagerTabelle, ACorrectionOfNoNumberIsAnError) {
     TabelleFuellen(tabelle, {Satz("A", "1", "viele", "S", "80", "x")});
     EXPECT_NO_THROW(TabelleLesen(tabelle)) << "without a correction the text is not converted";

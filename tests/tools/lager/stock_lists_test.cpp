@@ -163,6 +163,18 @@ TEST_F(LagerListen, NothingIsSavedForAnEmptyStockOrAStockOfNoNumber) {
     EXPECT_TRUE(rtl::FindFiles(dir_, "*.doc").empty());
 }
 
+TEST_F(LagerListen, StockTypedWithADecimalPointCounts) {
+    // Typed in the spreadsheet as "7.5" of "10": 2,50 are missing, as with "7,5".
+    std::vector<TLagerSatz> bestand = kBestand;
+    bestand[1].Ist = "7.5";
+    bestand[1].Soll = "10.0";
+    Liste(TListenArt::Bestellung, bestand);
+    const std::string mitPunkt = Dump(Gespeichert("05.03.2027.doc"));
+    EXPECT_NE(mitPunkt.find(rtf::FromAnsi("\t  2,50\t\tBogen 45\xB0\n")), std::string::npos) << mitPunkt;
+    Liste(TListenArt::Bestellung, kBestand);
+    EXPECT_EQ(mitPunkt, Dump(Gespeichert("05.03.2027.doc")));
+}
+
 TEST_F(LagerListen, TextExportLines) {
     const std::vector<TLagerSatz> saetze = {
         Satz("DW-150-B45", "10", "7,5", "DW-FU", "150", "DW-FU Bogen 45\xB0", "88,3"),

@@ -81,7 +81,7 @@ TEST(LegTable, CellsShowTwoDecimalsAndReadRoundedToWholeMillimetres) {
         const char* text;
         int wert;
     } faelle[] = {{"", 0},        {"   ", 0},     {"  0,00", 0}, {"137,00", 137},
-                  {"137,5", 138}, {"136,5", 136}, {"-3", -3}};
+                  {"137,5", 138}, {"136,5", 136}, {"-3", -3},  {"137.6", 138}, {" 87.4", 87}};
     for (const auto& f : faelle)
         EXPECT_EQ(ZellenWert(f.text), f.wert) << f.text;
     for (const char* falsch : {"abc", "13.7.0", "1e12"})
@@ -200,7 +200,11 @@ TEST(OffsetDrawing, LengthInputsAreWholeMillimetres) {
     EXPECT_EQ(MassLesen("3000"), 3000);
     EXPECT_EQ(MassLesen(" 760,4 "), 760);
     EXPECT_EQ(MassLesen("080"), 80);
-    for (const char* falsch : {"", "x", "3.000,0", "2e6"})
+    // Typed with a point: a decimal point where it groups no thousands, else thousands.
+    EXPECT_EQ(MassLesen("760.4"), 760);
+    EXPECT_EQ(MassLesen("1499.6"), 1500);
+    EXPECT_EQ(MassLesen("3.000,0"), 3000);
+    for (const char* falsch : {"", "x", "3.000", "2e6"})
         EXPECT_THROW(MassLesen(falsch), rtl::EConvertError) << falsch;
 }
 

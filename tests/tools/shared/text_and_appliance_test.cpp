@@ -43,6 +43,43 @@ TEST(ToolsText, SplittingWidthPathsAndComparisons) {
     EXPECT_FALSE(GroesserGleich(1.0 - 2e-9, 1.0));
 }
 
+// What a fitter types: the comma, or a point wherever it cannot group thousands.
+TEST(ToolsText, TypedNumbersTakeTheCommaAndAPointThatGroupsNoThousands) {
+    const struct {
+        const char* text;
+        double wert;
+    } gut[] = {
+        {"2,5", 2.5},       {"2.5", 2.5},           {" 1020.5 ", 1020.5}, {"-0.25", -0.25},
+        {"0.125", 0.125},   {".5", 0.5},            {"1.000,5", 1000.5},  {"12.345.678", 12345678},
+        {"-1.250,75", -1250.75}, {"2.5e3", 2500},   {"130", 130},
+    };
+    for (const auto& f : gut) {
+        double wert = -99;
+        EXPECT_TRUE(EingabeZuFloat(f.text, wert)) << f.text;
+        EXPECT_DOUBLE_EQ(wert, f.wert) << f.text;
+    }
+    // "1.000" and "2.500" may mean a thousand or one: refused, as are texts of no number,
+    // thousands groups that are not three digits and a point behind the comma.
+    for (const char* falsch : {"", "abc", "1.000", "2.500", "1.2.3", "2.5,3", "1,000.5", "12.34,5", "0.500,1",
+                               "1..5", "5,5,5"}) {
+        double wert = -99;
+        EXPECT_FALSE(EingabeZuFloat(falsch, wert)) << falsch;
+        EXPECT_EQ(wert, -99) << falsch;
+    }
+
+    // The other way round on a system with the decimal point.
+    rtl::FormatSettings().DecimalSeparator = '.';
+    rtl::FormatSettings().ThousandSeparator = ',';
+    double wert = 0;
+    EXPECT_TRUE(EingabeZuFloat("2,5", wert));
+    EXPECT_DOUBLE_EQ(wert, 2.5);
+    EXPECT_TRUE(EingabeZuFloat("1,000.5", wert));
+    EXPECT_DOUBLE_EQ(wert, 1000.5);
+    EXPECT_FALSE(EingabeZuFloat("1,000", wert));
+    EXPECT_FALSE(EingabeZuFloat("1.000,5", wert));
+    rtl::ResetFormatSettings();
+}
+
 TEST(ToolsText, ApplianceKey) {
     rtl::ResetFormatSettings();
     EXPECT_EQ(TGASchluessel("4711", "Gebl\xE4se", "BW", "2", "1", "24,9"), "004711|1|3|2|1|000024");

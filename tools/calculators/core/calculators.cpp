@@ -2,6 +2,7 @@
 
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/sysutils.h"
+#include "tools/shared/text_routines.h"
 
 #include <cmath>
 #include <numbers>
@@ -26,7 +27,7 @@ float Einfach(double wert) {
 
 double ZahlLesen(const std::string& text) {
     double wert = 0;
-    if (!rtl::TryStrToFloat(text, wert))
+    if (!mivo_ofenix_tools::EingabeZuFloat(text, wert))
         throw rtl::EConvertError("'" + text + rtl::FromUtf8("' ist kein gültiger Gleitkommawert"));
     return wert;
 }

@@ -61,9 +61,11 @@ std::vector<TLagerSatz> TabelleLesen(db::TTable& tabelle) {
         TLagerSatz s;
         for (std::size_t i = 0; i < LagerFelder.size(); ++i)
             s.*LagerFelder[i].member = rtl::Copy(spalten[i]->AsString(), 1, LagerFeldLaenge);
-        const double plusMinus = korrektur.AsFloat();
+        // A text column holds what was typed, "2.5" as well as "2,5".
+        const double plusMinus =
+            korrektur.DataType() == db::ftString ? LagerZahl(korrektur.AsString()) : korrektur.AsFloat();
         if (plusMinus != 0)
-            s.Ist = rtl::Copy(rtl::FloatToStr(rtl::StrToFloat(s.Ist) + plusMinus), 1, LagerFeldLaenge);
+            s.Ist = rtl::Copy(rtl::FloatToStr(LagerZahl(s.Ist) + plusMinus), 1, LagerFeldLaenge);
         saetze.push_back(std::move(s));
     }
     return saetze;

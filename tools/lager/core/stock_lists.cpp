@@ -94,14 +94,14 @@ std::string ListeErstellen(office::TWordApplication& word, TListenArt art,
         }
         if (art == TListenArt::Bestellung) {
             const float fehlmenge =
-                static_cast<float>(rtl::StrToFloat(s.Soll)) - static_cast<float>(rtl::StrToFloat(s.Ist));
+                static_cast<float>(LagerZahl(s.Soll)) - static_cast<float>(LagerZahl(s.Ist));
             if (fehlmenge > 0)
                 Tippen(sel, rtl::Format("%6.2f", {fehlmenge}) + "\t\t" + s.Bezeichnung + "\r\n\t");
         } else {
             const std::string bezeichnung =
                 rtl::Copy(s.Bezeichnung + rtl::StringOfChar('_', BezeichnungsBreite), 1, BezeichnungsBreite);
             Tippen(sel,
-                   rtl::Format("%6.2f", {rtl::StrToFloat(s.Soll)}) + "\t" + bezeichnung + "\t\t____\r\n\t");
+                   rtl::Format("%6.2f", {LagerZahl(s.Soll)}) + "\t" + bezeichnung + "\t\t____\r\n\t");
         }
     }
 
@@ -122,8 +122,8 @@ std::string ListeErstellen(office::TWordApplication& word, TListenArt art,
 
 std::string TextZeile(const TLagerSatz& s) {
     return rtl::Format("%6.2f %6.2f %s %s %s %s %6.2f",
-                       {rtl::StrToFloat(s.Soll), rtl::StrToFloat(s.Ist), s.System, s.DN, s.Bezeichnung,
-                        s.ArtID, rtl::StrToFloat(s.Preis)});
+                       {LagerZahl(s.Soll), LagerZahl(s.Ist), s.System, s.DN, s.Bezeichnung,
+                        s.ArtID, LagerZahl(s.Preis)});
 }
 
 void TextExportSchreiben(const std::string& path, const std::vector<TLagerSatz>& saetze) {

@@ -3,6 +3,9 @@
 #include "platform/rtl/binrec.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/sysutils.h"
+#include "tools/shared/text_routines.h"
 
 namespace roriz {
 
@@ -47,6 +50,13 @@ void LagerSchreiben(const std::string& path, const std::vector<TLagerSatz>& saet
 
 std::string DateiImOrdner(const std::string& ordner, std::string_view name) {
     return rtl::ResolvePath(rtl::IncludeTrailingPathDelimiter(ordner) + std::string(name));
+}
+
+double LagerZahl(std::string_view text) {
+    double wert = 0;
+    if (!mivo_ofenix_tools::EingabeZuFloat(text, wert))
+        throw rtl::EConvertError(rtl::ErrorText(rtl::RtlError::NotAFloat, text));
+    return wert;
 }
 
 } // namespace roriz

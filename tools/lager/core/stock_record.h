@@ -61,6 +61,9 @@ std::vector<TLagerSatz> LagerLesen(const std::string& path);
 // Through the safe write: on failure (ELagerFehler) the old file stays as it was.
 void LagerSchreiben(const std::string& path, const std::vector<TLagerSatz>& saetze);
 
+// A stock value (target, actual, price, correction) as typed in the spreadsheet: "7,5",
+// and "7.5" too; rtl::EConvertError when it is no number.
+double LagerZahl(std::string_view text);
 // A name of the stock folder as it lies on disk, whatever its letter case.
 std::string DateiImOrdner(const std::string& ordner, std::string_view name);
 

@@ -5,6 +5,7 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
+#include "tools/shared/text_routines.h"
 
 #include <cmath>
 #include <limits>
@@ -61,7 +62,7 @@ std::string ZellenText(std::int32_t wert) {
 std::int32_t ZellenWert(const std::string& text) {
     if (rtl::Trim(text).empty()) return 0;
     double wert = 0;
-    if (!rtl::TryStrToFloat(text, wert))
+    if (!mivo_ofenix_tools::EingabeZuFloat(text, wert))
         throw rtl::EConvertError("'" + text + rtl::FromUtf8("' ist kein gültiger Gleitkommawert"));
     if (!(std::fabs(wert) <= std::numeric_limits<std::int32_t>::max()))
         throw rtl::EConvertError("'" + text + rtl::FromUtf8("' liegt außerhalb des gültigen Bereichs"));

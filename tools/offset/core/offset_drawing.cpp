@@ -2,6 +2,7 @@
 
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/sysutils.h"
+#include "tools/shared/text_routines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,7 +169,7 @@ std::string VersatzLegende(const TVersatzEingaben& e, int s) {
 
 int MassLesen(const std::string& text) {
     double wert = 0;
-    if (!rtl::TryStrToFloat(text, wert))
+    if (!mivo_ofenix_tools::EingabeZuFloat(text, wert))
         throw rtl::EConvertError("'" + text + rtl::FromUtf8("' ist kein gültiger Gleitkommawert"));
     if (!(std::fabs(wert) <= 1e6))
         throw rtl::EConvertError("'" + text + rtl::FromUtf8("' liegt außerhalb des gültigen Bereichs"));
