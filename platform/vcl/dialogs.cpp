@@ -281,10 +281,19 @@ bool TFolderDialog::Execute() {
         return false;
     }
     return Run([&] {
-        const QString chosen = QFileDialog::getExistingDirectory(
-            nullptr, priv::ToQ(Title().empty() ? prompt_ : Title()), Path(directory_.empty() ? root_ : directory_));
-        if (chosen.isEmpty() || !inside(Path(chosen))) return false;
-        directory_ = Path(chosen);
+        QFileDialog d(nullptr, priv::ToQ(Title().empty() ? prompt_ : Title()),
+                      Path(directory_.empty() ? root_ : directory_));
+        priv::RaiseAboveStayOnTop(&d);
+        d.setFileMode(QFileDialog::Directory);
+        d.setOption(QFileDialog::ShowDirsOnly);
+        d.setLocale(ProgrammLocale());
+        // The folders' dates as in the file dialog, not "17 Dec 2026" of the process's locale.
+        d.setProxyModel(new TProgrammDatumModell(&d));
+        if (priv::ProbeNativeDialog(&d)) return false;
+        if (d.exec() != QDialog::Accepted) return false;
+        const QStringList chosen = d.selectedFiles();
+        if (chosen.isEmpty() || !inside(Path(chosen.front()))) return false;
+        directory_ = Path(chosen.front());
         return true;
     });
 }

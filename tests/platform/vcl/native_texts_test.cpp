@@ -128,6 +128,36 @@ TEST_F(NativeTexts, TheFileDialogShowsDatesAsTheProgramWritesThem) {
     EXPECT_TRUE(Has(seen.texts, "2026-12-17 09:30"));
 }
 
+// The folder chooser (the setup's "Installation in Ordner") lists its folders' dates the same
+// way, not as "17 Dec 2026".
+TEST_F(NativeTexts, TheFolderDialogShowsDatesAsTheProgramWritesThem) {
+    const std::string ordner = std::string(std::getenv("MIVO_ROOT")) + "/ziel";
+    const std::string unterordner = ordner + "/Projekte";
+    std::filesystem::create_directories(unterordner);
+    std::tm zeit{};
+    zeit.tm_year = 2026 - 1900;
+    zeit.tm_mon = 11;
+    zeit.tm_mday = 17;
+    zeit.tm_hour = 15;
+    zeit.tm_min = 30;
+    zeit.tm_isdst = -1;
+    const utimbuf stempel{std::mktime(&zeit), std::mktime(&zeit)};
+    ASSERT_EQ(utime(unterordner.c_str(), &stempel), 0);
+
+    TFolderDialog dialog(nullptr);
+    dialog.SetTitle("Installation in Ordner ");
+    dialog.SetDirectory(ordner);
+    vt::NativeDialog seen;
+    vt::SetNativeDialogProbe([&seen](const vt::NativeDialog& d) { seen = d; });
+    EXPECT_FALSE(dialog.Execute()) << "the probe cancels";
+    vt::SetNativeDialogProbe(nullptr);
+    EXPECT_EQ(seen.title, "Installation in Ordner ");
+    ASSERT_TRUE(Has(seen.texts, "Projekte"));
+    EXPECT_TRUE(Has(seen.texts, "17.12.2026 15:30"));
+    for (const std::string& t : seen.texts)
+        EXPECT_EQ(t.find("Dec"), std::string::npos) << t;
+}
+
 TEST_F(NativeTexts, PrintFontAndColourDialogsWithoutATitleOfTheirOwnKeepQtsGermanOne) {
     vt::NativeDialog seen;
     vt::SetNativeDialogProbe([&seen](const vt::NativeDialog& d) { seen = d; });
