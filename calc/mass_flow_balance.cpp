@@ -94,6 +94,8 @@ struct TAbgleich {
     bool Vorsichtig = false;            // every slope taken again is taken by differences
     bool Geschaetzt = false;            // slopes from the pressure terms stood for differences
     bool Ausweg = false;                // the last resort was taken
+    TVektor Gegangen{};                 // the flows of the last walk
+    bool GegangenBekannt = false;
 };
 
 TAbgleich A;
@@ -325,10 +327,13 @@ void SteigungenSchaetzen(int V, const TVektor& u) {
 // bends and jumps with the direction of flow, which no slope of a state shows.
 void SteigungenDifferenzen(int V, const std::function<void()>& Gehen, const TVektor& u, const TVektor& F,
                            bool Alle = false) {
-    A.UPlan = u;
-    A.Geplant = true;
-    Gehen();
-    ++AbgleichGaenge;
+    // The network holds the state at u already when u was the last walk.
+    if (!A.GegangenBekannt || A.Gegangen != u) {
+        A.UPlan = u;
+        A.Geplant = true;
+        Gehen();
+        ++AbgleichGaenge;
+    }
     SteigungenSchaetzen(V, u);
     const TBSystem& blk = BDaten->Block[V];
     for (int k = 0; k < A.N; ++k) {
@@ -351,6 +356,8 @@ void SteigungenDifferenzen(int V, const std::function<void()>& Gehen, const TVek
         A.Geplant = true;
         Gehen();
         ++AbgleichGaenge;
+        A.Gegangen = A.UPlan;
+        A.GegangenBekannt = true;
         TVektor Fk{};
         Residuen(V, Fk);
         for (int i = 0; i < A.N; ++i)
@@ -479,6 +486,8 @@ void PlanGehen(int V, const std::function<void()>& Gehen, const TVektor& x, TVek
     A.Geplant = true;
     Gehen();
     ++AbgleichGaenge;
+    A.Gegangen = x;
+    A.GegangenBekannt = true;
     Residuen(V, Fx);
 }
 
@@ -1003,6 +1012,8 @@ bool ReduziertAusgleichen(int V, const std::function<void()>& Gehen) {
     A.Geplant = true;
     Gehen();
     ++AbgleichGaenge;
+    A.Gegangen = A.UBasis;
+    A.GegangenBekannt = true;
     return false;
 }
 
@@ -1286,6 +1297,8 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     for (int i = 0; i < A.N; ++i)
         u[i] = A.Vorgabe[A.Feuer[i]] / A.Nenn[i];
     Residuen(V, F);
+    A.Gegangen = u;
+    A.GegangenBekannt = true;
     const double norm = Quadratsumme(F, A.N);
     if (Iterationsschritt <= 1) {
         BasisSetzen(u, F, norm);
