@@ -82,6 +82,7 @@ struct TAbgleich {
     bool Geplant = false;
     int Fehlschlaege = 0;            // steps in a row that did not pay
     bool DifferenzenAnBasis = false; // slopes taken by differences at the base
+    bool SchaetzungAnBasis = false;  // slopes from the pressure terms taken again at the base
     int Differenzen = 0;             // times the slopes were taken by differences
     bool OhneGleichgewicht = false;
     int Einzeln = 0;                    // times rounds of single balances were taken
@@ -468,6 +469,7 @@ void BasisSetzen(const TVektor& u, const TVektor& F, double norm) {
     A.FBasis = F;
     A.NormBasis = norm;
     A.DifferenzenAnBasis = false;
+    A.SchaetzungAnBasis = false;
 }
 
 // Where the coupled steps stall, the heat generators out of operation often pass rest
@@ -1338,8 +1340,10 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
         A.Radius = 0.5 * schritt;
     else if (rho > 0.75)
         A.Radius = std::max(A.Radius, 2 * schritt);
+    bool amBasis = false; // the network holds the state of the base
     if (rho > 1e-4 && norm < A.NormBasis) {
         BasisSetzen(u, F, norm);
+        amBasis = true;
         A.Fehlschlaege = rho < 0.25 ? A.Fehlschlaege + 1 : 0;
     } else {
         ++A.Fehlschlaege;
@@ -1351,6 +1355,23 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     // Each costs a walk per heat generator; a system that has not settled after two such
     // rounds has, in every layout measured, no balance near, and would spend most of the
     // run's time on further rounds.
+    // Before that, once per base, the slopes from the pressure terms are taken again at the
+    // base itself (walked again unless just walked): one walk instead of one per heat
+    // generator, and the state there is often close enough to the balance for them to hold.
+    // Not where every slope is to be taken by differences.
+    if (!A.Vorsichtig && A.Fehlschlaege >= 2 && !A.DifferenzenAnBasis && !A.SchaetzungAnBasis &&
+        A.Differenzen < DifferenzenMax) {
+        A.Fehlschlaege = 0;
+        A.SchaetzungAnBasis = true;
+        if (!amBasis) {
+            A.UPlan = A.UBasis;
+            A.Geplant = true;
+            Gehen();
+            ++AbgleichGaenge;
+        }
+        SteigungenSchaetzen(V, A.UBasis);
+        A.Radius = std::max(A.Radius, 0.1);
+    }
     if (A.Fehlschlaege >= 2 && !A.DifferenzenAnBasis && A.Differenzen < DifferenzenMax) {
         A.Fehlschlaege = 0;
         SteigungenDifferenzen(V, Gehen, A.UBasis, A.FBasis);
