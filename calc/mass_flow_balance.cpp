@@ -33,6 +33,7 @@ constexpr double QuerAbRuhe = 0.01;     // of the stage flow, within which a slo
 constexpr double VorwaertsAb = 0.05;    // of the stage flow, from which a slope is taken from the
                                         // pressure terms where the gas runs forward
 constexpr int OhneFortschritt = 12;     // steps
+constexpr int WarmSchritte = 30;        // steps at most of a start from another system's balance
 constexpr int DifferenzenMax = 2;       // slopes by differences per system
 constexpr int Runden = 8;               // rounds of single balances where the steps stall
 constexpr double Schrittweite = 0.005;  // of the stage flow, the first move of a single balance
@@ -1315,7 +1316,10 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     }
     // A sum of squares that no longer falls has a minimum that is no balance.
     if (norm < 0.98 * A.Fortschritt.first) A.Fortschritt = {norm, Iterationsschritt};
-    if (Iterationsschritt - A.Fortschritt.second >= OhneFortschritt) {
+    // A start from another system's balance that has not found one within its first steps
+    // has gone astray: the steps that still creep on from there cost more than the fresh
+    // start that follows.
+    if (Iterationsschritt - A.Fortschritt.second >= OhneFortschritt || (A.Warm && Iterationsschritt >= WarmSchritte)) {
         if (EinzelnAusgleichen(V, Gehen)) return;
         Aufgeben(V, Gehen);
         return;
