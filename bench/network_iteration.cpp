@@ -4,7 +4,10 @@
 // them (tests/calc/network_layouts.h).
 //
 //     bench_network_iteration [program folder] [--dump file] [--only name] [--runs n] [--varied]
+//                             [--systems]
 //
+// --systems lists the walks of every system of the last run (a "!" marks one not converged)
+// and how many systems took how many walks (200+: that many or more).
 // --only measures the layout of that name, or else those whose name contains the text;
 // --runs sets the runs per layout (for a profiler); --varied measures instead 48 plants of
 // about 30 gas boilers (3 x 10, 4 x 7 and 10 x 3 levels, top sections of 14 to 30 m, four
@@ -100,10 +103,18 @@ void Ausgeben(std::FILE* f, const char* name) {
 
 // Iteration steps of every system of the last run, from the hook called after each system.
 std::vector<int> Schritte;
+// Walks of every system of the last run, and whether to list them (--systems).
+std::vector<std::pair<int, long>> SystemGaenge;
+bool SystemeZeigen = false;
 
 void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
     calctest::P_Anlage(a);
-    CalcServices().DetailwerteAusgeben = [](int) { Schritte.push_back(Iterationsschritt); };
+    static long gaengeVorher = 0;
+    CalcServices().DetailwerteAusgeben = [](int V) {
+        Schritte.push_back(Iterationsschritt);
+        SystemGaenge.emplace_back(V, NetzGaenge - gaengeVorher);
+        gaengeVorher = NetzGaenge;
+    };
     int gueltig = 0;
     // Time on this thread's core: the machine may be shared.
     const auto cpu = [] {
@@ -120,6 +131,8 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
     for (int i = 0; i < laeufe; ++i) {
         ErgebnisseGueltig = 0;
         Schritte.clear();
+        SystemGaenge.clear();
+        gaengeVorher = NetzGaenge;
         const double t0 = cpu();
         if (f_BerechnungAusfuehren(false, "bench") && ErgebnisseGueltig) ++gueltig;
         const double t = cpu() - t0;
@@ -171,6 +184,21 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
     bench::Report("  heat-transfer computations per walk", NetzGaenge ? double(InnenWaermeRechnungen) / NetzGaenge : 0, "");
     bench::Report("  of them for flow running back", NetzGaenge ? double(RueckstromRechnungen) / NetzGaenge : 0, "");
     bench::Report("  runs with valid results", gueltig, "");
+    if (SystemeZeigen) {
+        // Walks per system of the last run, and how many systems took how many walks.
+        std::printf("  walks per system:");
+        std::vector<int> haeufigkeit;
+        for (const auto& [V, g] : SystemGaenge) {
+            std::printf(" %d:%ld%s", V, g, Block(V).Konvergiert ? "" : "!");
+            const std::size_t k = static_cast<std::size_t>(std::min<long>(g, 200));
+            if (haeufigkeit.size() <= k) haeufigkeit.resize(k + 1);
+            ++haeufigkeit[k];
+        }
+        std::printf("\n  systems by walks:");
+        for (std::size_t k = 0; k < haeufigkeit.size(); ++k)
+            if (haeufigkeit[k]) std::printf(" %zu%s:%d", k, k == 200 ? "+" : "", haeufigkeit[k]);
+        std::printf("\n");
+    }
     if (dump) Ausgeben(dump, a.Name);
     if (gueltig == 0)
         for (int i = 0; i < PruefMeldungen.Count() && i < 8; ++i)
@@ -195,6 +223,8 @@ int main(int argc, char** argv) {
             laeufe = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--varied") == 0)
             variiert = true;
+        else if (std::strcmp(argv[i], "--systems") == 0)
+            SystemeZeigen = true;
         else if (nargs < 2)
             args[nargs++] = argv[i];
     }

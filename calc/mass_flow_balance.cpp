@@ -33,6 +33,7 @@ constexpr double QuerAbRuhe = 0.01;     // of the stage flow, within which a slo
 constexpr double VorwaertsAb = 0.05;    // of the stage flow, from which a slope is taken from the
                                         // pressure terms where the gas runs forward
 constexpr int OhneFortschritt = 12;     // steps
+constexpr int WarmSchritte = 30;        // steps at most of a start from another system's balance
 constexpr int DifferenzenMax = 2;       // slopes by differences per system
 constexpr int Runden = 8;               // rounds of single balances where the steps stall
 constexpr double Schrittweite = 0.005;  // of the stage flow, the first move of a single balance
@@ -82,6 +83,7 @@ struct TAbgleich {
     bool Geplant = false;
     int Fehlschlaege = 0;            // steps in a row that did not pay
     bool DifferenzenAnBasis = false; // slopes taken by differences at the base
+    bool SchaetzungAnBasis = false;  // slopes from the pressure terms taken again at the base
     int Differenzen = 0;             // times the slopes were taken by differences
     bool OhneGleichgewicht = false;
     int Einzeln = 0;                    // times rounds of single balances were taken
@@ -94,6 +96,8 @@ struct TAbgleich {
     bool Vorsichtig = false;            // every slope taken again is taken by differences
     bool Geschaetzt = false;            // slopes from the pressure terms stood for differences
     bool Ausweg = false;                // the last resort was taken
+    TVektor Gegangen{};                 // the flows of the last walk
+    bool GegangenBekannt = false;
 };
 
 TAbgleich A;
@@ -325,10 +329,13 @@ void SteigungenSchaetzen(int V, const TVektor& u) {
 // bends and jumps with the direction of flow, which no slope of a state shows.
 void SteigungenDifferenzen(int V, const std::function<void()>& Gehen, const TVektor& u, const TVektor& F,
                            bool Alle = false) {
-    A.UPlan = u;
-    A.Geplant = true;
-    Gehen();
-    ++AbgleichGaenge;
+    // The network holds the state at u already when u was the last walk.
+    if (!A.GegangenBekannt || A.Gegangen != u) {
+        A.UPlan = u;
+        A.Geplant = true;
+        Gehen();
+        ++AbgleichGaenge;
+    }
     SteigungenSchaetzen(V, u);
     const TBSystem& blk = BDaten->Block[V];
     for (int k = 0; k < A.N; ++k) {
@@ -351,6 +358,8 @@ void SteigungenDifferenzen(int V, const std::function<void()>& Gehen, const TVek
         A.Geplant = true;
         Gehen();
         ++AbgleichGaenge;
+        A.Gegangen = A.UPlan;
+        A.GegangenBekannt = true;
         TVektor Fk{};
         Residuen(V, Fk);
         for (int i = 0; i < A.N; ++i)
@@ -461,6 +470,7 @@ void BasisSetzen(const TVektor& u, const TVektor& F, double norm) {
     A.FBasis = F;
     A.NormBasis = norm;
     A.DifferenzenAnBasis = false;
+    A.SchaetzungAnBasis = false;
 }
 
 // Where the coupled steps stall, the heat generators out of operation often pass rest
@@ -479,6 +489,8 @@ void PlanGehen(int V, const std::function<void()>& Gehen, const TVektor& x, TVek
     A.Geplant = true;
     Gehen();
     ++AbgleichGaenge;
+    A.Gegangen = x;
+    A.GegangenBekannt = true;
     Residuen(V, Fx);
 }
 
@@ -1003,6 +1015,8 @@ bool ReduziertAusgleichen(int V, const std::function<void()>& Gehen) {
     A.Geplant = true;
     Gehen();
     ++AbgleichGaenge;
+    A.Gegangen = A.UBasis;
+    A.GegangenBekannt = true;
     return false;
 }
 
@@ -1286,6 +1300,8 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     for (int i = 0; i < A.N; ++i)
         u[i] = A.Vorgabe[A.Feuer[i]] / A.Nenn[i];
     Residuen(V, F);
+    A.Gegangen = u;
+    A.GegangenBekannt = true;
     const double norm = Quadratsumme(F, A.N);
     if (Iterationsschritt <= 1) {
         BasisSetzen(u, F, norm);
@@ -1300,7 +1316,10 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     }
     // A sum of squares that no longer falls has a minimum that is no balance.
     if (norm < 0.98 * A.Fortschritt.first) A.Fortschritt = {norm, Iterationsschritt};
-    if (Iterationsschritt - A.Fortschritt.second >= OhneFortschritt) {
+    // A start from another system's balance that has not found one within its first steps
+    // has gone astray: the steps that still creep on from there cost more than the fresh
+    // start that follows.
+    if (Iterationsschritt - A.Fortschritt.second >= OhneFortschritt || (A.Warm && Iterationsschritt >= WarmSchritte)) {
         if (EinzelnAusgleichen(V, Gehen)) return;
         Aufgeben(V, Gehen);
         return;
@@ -1325,8 +1344,10 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
         A.Radius = 0.5 * schritt;
     else if (rho > 0.75)
         A.Radius = std::max(A.Radius, 2 * schritt);
+    bool amBasis = false; // the network holds the state of the base
     if (rho > 1e-4 && norm < A.NormBasis) {
         BasisSetzen(u, F, norm);
+        amBasis = true;
         A.Fehlschlaege = rho < 0.25 ? A.Fehlschlaege + 1 : 0;
     } else {
         ++A.Fehlschlaege;
@@ -1338,6 +1359,23 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     // Each costs a walk per heat generator; a system that has not settled after two such
     // rounds has, in every layout measured, no balance near, and would spend most of the
     // run's time on further rounds.
+    // Before that, once per base, the slopes from the pressure terms are taken again at the
+    // base itself (walked again unless just walked): one walk instead of one per heat
+    // generator, and the state there is often close enough to the balance for them to hold.
+    // Not where every slope is to be taken by differences.
+    if (!A.Vorsichtig && A.Fehlschlaege >= 2 && !A.DifferenzenAnBasis && !A.SchaetzungAnBasis &&
+        A.Differenzen < DifferenzenMax) {
+        A.Fehlschlaege = 0;
+        A.SchaetzungAnBasis = true;
+        if (!amBasis) {
+            A.UPlan = A.UBasis;
+            A.Geplant = true;
+            Gehen();
+            ++AbgleichGaenge;
+        }
+        SteigungenSchaetzen(V, A.UBasis);
+        A.Radius = std::max(A.Radius, 0.1);
+    }
     if (A.Fehlschlaege >= 2 && !A.DifferenzenAnBasis && A.Differenzen < DifferenzenMax) {
         A.Fehlschlaege = 0;
         SteigungenDifferenzen(V, Gehen, A.UBasis, A.FBasis);
