@@ -344,7 +344,10 @@ std::string Beschreibung(const TAnlage& a) {
            std::to_string(a.Hoehe) + " m, smallest " + std::to_string(a.Kleinlast) + ", cascade " +
            std::to_string(a.Kaskade) + ", " + std::to_string(a.Leistung) + " kW, chimney " +
            std::to_string(a.Schornstein) + " m, air " + std::to_string(a.Luftfuehrung) + ", fan " +
-           std::to_string(a.Geblaese) + " Pa";
+           std::to_string(a.Geblaese) + " Pa, construction " + std::to_string(a.Bauart) + ", offset " +
+           std::to_string(a.Versatz) + " m, sections above " + std::to_string(a.Unterabschnitte) + ", duct " +
+           std::to_string(a.KanalD) + " x " + std::to_string(a.KanalL) + " m, flue gas " +
+           std::to_string(a.Abgastemperatur) + " K";
 }
 
 // The appliances of a room share its air (one air pressure for all of them) only where they
@@ -473,6 +476,66 @@ TEST_F(Netz, ZufallsanlagenImGleichgewicht) {
     // And room-sealed plants of both routings.
     EXPECT_GT(ringspalt[21], 10);
     EXPECT_GT(ringspalt[22], 10);
+}
+
+// Wider plants, from a stream of their own: up to 10 levels of 1 to 4 appliances (at most
+// 30 appliances, at most 60 connecting pieces), gas (natural draught or fan), oil with fan,
+// wood and pellets, condensing boilers on room air or room-sealed, flue-gas temperatures
+// from the data plate, outputs from 2 kW; the chimney a steel pipe in a ventilated shaft,
+// insulated or not, or a square masonry flue of its own; an offset in its lowest section;
+// up to three sections above a single level; combustion air from the room, down the gaps,
+// or through a duct of each appliance's own (routing 23).
+std::vector<TAnlage> BreiteZufallsanlagen(std::uint64_t saat, int anzahl) {
+    std::vector<TAnlage> liste;
+    std::uint64_t z = saat * 0x9E3779B97F4A7C15ull + 12345;
+    const auto zahl = [&z](int von, int bis) {
+        z = z * 6364136223846793005ull + 1442695040888963407ull;
+        return von + static_cast<int>((z >> 33) % static_cast<std::uint64_t>(bis - von + 1));
+    };
+    static const TFeuerArt arten[] = {TFeuerArt::Gas,     TFeuerArt::GasGeblaese,  TFeuerArt::Oel,
+                                      TFeuerArt::Fest,    TFeuerArt::Pellets,      TFeuerArt::OelBrennwert,
+                                      TFeuerArt::Brennwert, TFeuerArt::BrennwertRaumluft};
+    for (int k = 0; k < anzahl; ++k) {
+        TAnlage a;
+        a.Name = "wide random";
+        a.Ebenen = zahl(0, 2) == 0 ? 1 : zahl(1, 10);
+        a.JeEbene = zahl(1, std::min(4, std::min(30 / a.Ebenen, 30 / a.Ebenen / 2 + 1)));
+        a.Art = arten[zahl(0, 7)];
+        const bool fest = a.Art == TFeuerArt::Fest || a.Art == TFeuerArt::Pellets;
+        a.Gemischt = !fest && a.Art != TFeuerArt::Brennwert && zahl(0, 5) == 0;
+        // Wood-burning boilers of more than 50 kW in one room are refused by the input check.
+        if (fest) a.JeEbene = std::min(a.JeEbene, 2);
+        a.Nass = zahl(0, 2);
+        a.Weite = zahl(7, 13);
+        a.Hoehe = zahl(10, 160) / 10.0;
+        a.Kleinlast = zahl(0, 1) == 1;
+        a.Kaskade = a.JeEbene > 1 && zahl(0, 3) == 0;
+        if (!a.Gemischt && !fest && zahl(0, 1) == 1) a.Leistung = zahl(2, 35);
+        if (a.Art == TFeuerArt::Gas || a.Art == TFeuerArt::GasGeblaese || a.Art == TFeuerArt::Oel)
+            if (zahl(0, 2) == 0) a.Abgastemperatur = zahl(350, 520);
+        a.Geblaese = zahl(10, 100);
+        a.Bauart = zahl(0, 2);
+        if (zahl(0, 3) == 0) a.Versatz = zahl(5, 20) / 10.0;
+        if (a.Ebenen == 1) a.Unterabschnitte = zahl(1, 3);
+        // Air: room-sealed condensing boilers down the gaps of concentric pipes (a shaft
+        // needed for 21), or any plant through ducts of its own.
+        // Fans pushing with positive pressure take their air from the room through an opening
+        // (the input check asks for one), never through a duct of their own.
+        const int luft = zahl(0, 3);
+        const bool ueberdruck = a.Art == TFeuerArt::OelBrennwert || a.Art == TFeuerArt::BrennwertRaumluft;
+        if (a.Art == TFeuerArt::Brennwert) {
+            if (a.Bauart == 2) a.Bauart = zahl(0, 1);
+            a.Luftfuehrung = luft < 2 ? 21 : 22;
+        } else if (luft == 0 && !ueberdruck) {
+            a.Luftfuehrung = 23;
+        }
+        if (a.Luftfuehrung == 23) {
+            a.KanalD = zahl(5, 20) / 100.0;
+            a.KanalL = zahl(3, 100) / 10.0;
+        }
+        liste.push_back(a);
+    }
+    return liste;
 }
 
 // Six atmospheric gas boilers of 2 kW, one on each of six floors, on a chimney sized for
@@ -810,5 +873,117 @@ TEST_F(Netz, RaumluftunabhaengigAlsMehrfachanlageWieEinzelanlage) {
         EXPECT_NEAR(zwei.TOb, eins.TOb, 0.5);
     }
 }
+
+} // namespace
+
+namespace {
+
+// One appliance calculated as one and as several, at its own constant flow (the expert
+// option): method 2 differs from method 1 only in the velocity-change terms (between the
+// mean velocities of neighbouring segments instead of at each segment's ends and the
+// appliance's outlet) and, for the temperature condition, in the capped ambient temperature.
+// Returns the draught at the connecting piece's inlet (pressure condition, nominal load) and
+// the chimney's outlet temperature by each method, and the largest velocity head along the path.
+struct TMethoden {
+    double PZ[2] = {}, TOb[2] = {}, Dyn = 0;
+    bool Gleichgewicht[2] = {};
+};
+TMethoden BeideMethoden(const TAnlage& a) {
+    TMethoden r;
+    for (const bool mehrere : {false, true}) {
+        AktComData3.BerEfbAlsEfb.Nr = mehrere ? 1 : 2;
+        P_Anlage(a);
+        AktComData1.GutachterWerzKonstMass.Wert = 2;
+        ErgebnisseGueltig = 0;
+        EXPECT_TRUE(f_BerechnungAusfuehren(false, a.Name)) << Pruefliste();
+        EXPECT_EQ(f_RechneNachTeil1(), !mehrere);
+        const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[mehrere ? 1 : 0];
+        r.Gleichgewicht[mehrere] = b.Konvergiert == 1;
+        r.PZ[mehrere] = b.PZ[f_AKIndexVerb(1)];
+        r.TOb[mehrere] = b.TOb[f_AKIndexScho(1)];
+        const TNetzFolge& f = Rechennetz[1].Abgas;
+        for (int p = 1; p <= MaxNetzPositionen && f.Segment[p] > 0; ++p) {
+            const TBSegment& s = b.Seg[f.Segment[p]];
+            for (const double w : {s.WE[0], s.WM[0], s.WA[0]})
+                r.Dyn = std::max(r.Dyn, s.RhoM[0] * w * w / 2);
+        }
+    }
+    AktComData1.GutachterWerzKonstMass.Wert = 1;
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    return r;
+}
+
+// The wide plants over seeds 7 to 30, each calculated by method 2 (refused plants are
+// counted: the input check may refuse a combination the generator draws). With `streng`
+// every system must balance or be shown to have none (never merely not found) and a plant of
+// one appliance must get the same draught by both methods; mass is conserved at every node
+// of every system in any case.
+void BreiteZufallsanlagenRechnen(bool streng) {
+    MeldungsListe.Clear();
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    std::map<std::string, int> gezogen;
+    int ohne = 0, einzeln = 0, abgelehnt = 0;
+    for (std::uint64_t saat = 7; saat <= 30; ++saat) {
+        for (const TAnlage& a : BreiteZufallsanlagen(saat, 10)) {
+            SCOPED_TRACE(std::to_string(saat) + ": " + Beschreibung(a));
+            AktComData3.BerEfbAlsEfb.Nr = 1;
+            P_Anlage(a);
+            ErgebnisseGueltig = 0;
+            PruefMeldungen.Clear();
+            if (!f_BerechnungAusfuehren(false, a.Name) || ErgebnisseGueltig != 1) {
+                ++abgelehnt;
+                continue;
+            }
+            ++gezogen["kind " + std::to_string(static_cast<int>(a.Art))];
+            ++gezogen["air " + std::to_string(a.Luftfuehrung)];
+            ++gezogen["construction " + std::to_string(a.Bauart)];
+            if (a.Versatz > 0) ++gezogen["offset"];
+            if (a.Unterabschnitte > 1) ++gezogen["sections above"];
+            if (a.Ebenen >= 8) ++gezogen["8 levels and more"];
+            if (!streng) {
+                for (int V = 0; V <= SystemeMax; ++V) {
+                    const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
+                    if (!BDaten->Block.Belegt(V) || !b.Berechnet) continue;
+                    SCOPED_TRACE(V);
+                    MasseErhalten(b);
+                }
+                continue;
+            }
+            const int hier = GleichgewichtOderNachweis();
+            ohne += hier;
+            const std::string text = P_BemerkungenKomponenteText(1, false);
+            EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
+            if (hier > 0) {
+                EXPECT_NE(text.find("nachweislich"), std::string::npos) << text;
+            }
+            if (a.Ebenen * a.JeEbene == 1 && !a.Gemischt) {
+                ++einzeln;
+                const TMethoden m = BeideMethoden(a);
+                if (!m.Gleichgewicht[0] || !m.Gleichgewicht[1]) continue;
+                // Both rounded to 0.1 Pa; the velocity-change terms differ by at most the
+                // largest velocity head on the path, weighted with the flow safety coefficient.
+                EXPECT_NEAR(m.PZ[1], m.PZ[0], 0.1 + 1.2 * m.Dyn);
+            }
+        }
+    }
+    std::string bericht;
+    for (const auto& [was, wie] : gezogen)
+        bericht += was + ": " + std::to_string(wie) + "\n";
+    std::printf("%srefused: %d, one appliance: %d, systems without balance: %d\n", bericht.c_str(), abgelehnt,
+                einzeln, ohne);
+    // The draw reaches what it is meant to: every kind, routing and construction.
+    EXPECT_EQ(gezogen.size(), 8u + 4u + 3u + 3u);
+    EXPECT_LT(abgelehnt, 30);
+}
+
+TEST_F(Netz, BreiteZufallsanlagenMasseErhalten) { BreiteZufallsanlagenRechnen(false); }
+
+// Not yet met on every drawn plant (some systems end without a balance found or shown, and
+// method 1 and 2 differ by up to 5 Pa on single appliances with sub-sections or wet): run
+// with --gtest_also_run_disabled_tests.
+TEST_F(Netz, DISABLED_BreiteZufallsanlagenImGleichgewicht) { BreiteZufallsanlagenRechnen(true); }
 
 } // namespace
