@@ -215,6 +215,14 @@ inline void P_Anlage(const TAnlage& a) {
         Waehlen(k.SchoSubAbs, {104}, a.Unterabschnitte);
         P_TeilabschnitteEinfuegen('S', alt, a.Unterabschnitte);
     }
+    // Concept page, before the pages of the elements: separate air supply, each appliance
+    // with a duct of its own. This routing has no cascades: their levels become plain ones.
+    if (a.Luftfuehrung == 23) {
+        k.Luftversorgung.Nr = 2;
+        P_LuftversorgungGeaendert();
+        k.Luftfuehrung.Nr = 23;
+        P_LuftfuehrungGeaendert();
+    }
     if (a.Nass != 0) {
         k.BetriebsweiseW.Nr = a.Nass;
         k.BetriebsweiseW.Status = 0;
@@ -255,7 +263,9 @@ inline void P_Anlage(const TAnlage& a) {
             aussen += 0.06;
         }
         if (a.Bauart == 2) {
-            // One square flue: fireclay liner, mineral wool, lightweight concrete block.
+            // One square flue: fireclay liner, mineral wool, lightweight concrete block; no
+            // air space around it.
+            EDaten->xLRVorhB[s] = 0;
             man.Kategorie.Nr = 1;
             man.QS[1].QForm.Nr = 3;
             man.MArt[1].Nr = 1;
@@ -285,13 +295,9 @@ inline void P_Anlage(const TAnlage& a) {
         for (int n = 1; n <= feuer; ++n)
             if (f_WerzMitUeberdruck(f_WerzSatz(n)))
                 EDaten->LvbE[f_RaumDesFeuers(n)].RaumE[1].RZulArtE.Nr = 2;
-    // Concept page: separate air supply, each appliance's own duct from outside; the appliance
-    // pages: each in an installation room of its own, with its combustion-air connection.
+    // The appliance pages: each in an installation room of its own, with its combustion-air
+    // connection and its own duct from outside.
     if (a.Luftfuehrung == 23) {
-        k.Luftversorgung.Nr = 2;
-        P_LuftversorgungGeaendert();
-        k.Luftfuehrung.Nr = 23;
-        P_LuftfuehrungGeaendert();
         e2b.WARaumEN = feuer;
         for (int n = 1; n <= feuer; ++n) {
             e2b.WARaumES[n].Text = std::string(1, f_ZahlZeichen(n));

@@ -520,14 +520,19 @@ std::vector<TAnlage> BreiteZufallsanlagen(std::uint64_t saat, int anzahl) {
         // Air: room-sealed condensing boilers down the gaps of concentric pipes (a shaft
         // needed for 21), or any plant through ducts of its own.
         // Fans pushing with positive pressure take their air from the room through an opening
-        // (the input check asks for one), never through a duct of their own.
+        // (the input check asks for one), never through a duct of their own. The concept page
+        // offers a duct of each appliance's own on one level only, and turns a cascade with
+        // it into another routing.
         const int luft = zahl(0, 3);
         const bool ueberdruck = a.Art == TFeuerArt::OelBrennwert || a.Art == TFeuerArt::BrennwertRaumluft;
         if (a.Art == TFeuerArt::Brennwert) {
             if (a.Bauart == 2) a.Bauart = zahl(0, 1);
             a.Luftfuehrung = luft < 2 ? 21 : 22;
-        } else if (luft == 0 && !ueberdruck) {
+        } else if (luft == 0 && !ueberdruck && (a.Ebenen == 1 || zahl(0, 1) == 0)) {
             a.Luftfuehrung = 23;
+            a.Ebenen = 1;
+            a.JeEbene = std::min(a.JeEbene, 4);
+            a.Kaskade = false;
         }
         if (a.Luftfuehrung == 23) {
             a.KanalD = zahl(5, 20) / 100.0;
@@ -879,14 +884,18 @@ TEST_F(Netz, RaumluftunabhaengigAlsMehrfachanlageWieEinzelanlage) {
 namespace {
 
 // One appliance calculated as one and as several, at its own constant flow (the expert
-// option): method 2 differs from method 1 only in the velocity-change terms (between the
-// mean velocities of neighbouring segments instead of at each segment's ends and the
-// appliance's outlet) and, for the temperature condition, in the capped ambient temperature.
-// Returns the draught at the connecting piece's inlet (pressure condition, nominal load) and
-// the chimney's outlet temperature by each method, and the largest velocity head along the path.
+// option): method 2 differs from method 1 in the velocity-change terms (between the mean
+// velocities of neighbouring segments instead of at each segment's ends and the appliance's
+// outlet), for the temperature condition in the capped ambient temperature, and in what
+// counts as condensing operation, which picks the flue gas's gas constant: method 2 takes the
+// chimney's wet operation, method 1 a condensing appliance. A gas boiler in a wet chimney
+// thus gets a denser gas and about 3 Pa less draught by method 2. Returns the draught at the
+// connecting piece's inlet (pressure condition, nominal load), the chimney's outlet
+// temperature and the condensing flag by each method, and the largest velocity head along
+// the path.
 struct TMethoden {
     double PZ[2] = {}, TOb[2] = {}, Dyn = 0;
-    bool Gleichgewicht[2] = {};
+    bool Gleichgewicht[2] = {}, Kondens[2] = {};
 };
 TMethoden BeideMethoden(const TAnlage& a) {
     TMethoden r;
@@ -899,6 +908,7 @@ TMethoden BeideMethoden(const TAnlage& a) {
         EXPECT_EQ(f_RechneNachTeil1(), !mehrere);
         const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[mehrere ? 1 : 0];
         r.Gleichgewicht[mehrere] = b.Konvergiert == 1;
+        r.Kondens[mehrere] = f_KondensierenderBetrieb();
         r.PZ[mehrere] = b.PZ[f_AKIndexVerb(1)];
         r.TOb[mehrere] = b.TOb[f_AKIndexScho(1)];
         const TNetzFolge& f = Rechennetz[1].Abgas;
@@ -913,8 +923,8 @@ TMethoden BeideMethoden(const TAnlage& a) {
     return r;
 }
 
-// The wide plants over seeds 7 to 30, each calculated by method 2 (refused plants are
-// counted: the input check may refuse a combination the generator draws). With `streng`
+// The wide plants over seeds 7 to 30, each calculated by method 2: every plant drawn is one a
+// user can enter, and the input check lets it through. With `streng`
 // every system must balance or be shown to have none (never merely not found) and a plant of
 // one appliance must get the same draught by both methods; mass is conserved at every node
 // of every system in any case.
@@ -925,7 +935,7 @@ void BreiteZufallsanlagenRechnen(bool streng) {
     Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
     Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
     std::map<std::string, int> gezogen;
-    int ohne = 0, einzeln = 0, abgelehnt = 0;
+    int ohne = 0, einzeln = 0, verglichen = 0, abgelehnt = 0;
     for (std::uint64_t saat = 7; saat <= 30; ++saat) {
         for (const TAnlage& a : BreiteZufallsanlagen(saat, 10)) {
             SCOPED_TRACE(std::to_string(saat) + ": " + Beschreibung(a));
@@ -934,6 +944,7 @@ void BreiteZufallsanlagenRechnen(bool streng) {
             ErgebnisseGueltig = 0;
             PruefMeldungen.Clear();
             if (!f_BerechnungAusfuehren(false, a.Name) || ErgebnisseGueltig != 1) {
+                ADD_FAILURE() << "refused" << Pruefliste();
                 ++abgelehnt;
                 continue;
             }
@@ -961,8 +972,15 @@ void BreiteZufallsanlagenRechnen(bool streng) {
             }
             if (a.Ebenen * a.JeEbene == 1 && !a.Gemischt) {
                 ++einzeln;
-                const TMethoden m = BeideMethoden(a);
-                if (!m.Gleichgewicht[0] || !m.Gleichgewicht[1]) continue;
+                // Dry for the others, wet for a condensing boiler: both methods then agree on
+                // condensing operation.
+                TAnlage b = a;
+                const bool brennwert = a.Art == TFeuerArt::Brennwert || a.Art == TFeuerArt::BrennwertRaumluft ||
+                                       a.Art == TFeuerArt::OelBrennwert;
+                b.Nass = brennwert ? 2 : 1;
+                const TMethoden m = BeideMethoden(b);
+                if (!m.Gleichgewicht[0] || !m.Gleichgewicht[1] || m.Kondens[0] != m.Kondens[1]) continue;
+                ++verglichen;
                 // Both rounded to 0.1 Pa; the velocity-change terms differ by at most the
                 // largest velocity head on the path, weighted with the flow safety coefficient.
                 EXPECT_NEAR(m.PZ[1], m.PZ[0], 0.1 + 1.2 * m.Dyn);
@@ -972,11 +990,10 @@ void BreiteZufallsanlagenRechnen(bool streng) {
     std::string bericht;
     for (const auto& [was, wie] : gezogen)
         bericht += was + ": " + std::to_string(wie) + "\n";
-    std::printf("%srefused: %d, one appliance: %d, systems without balance: %d\n", bericht.c_str(), abgelehnt,
-                einzeln, ohne);
+    std::printf("%srefused: %d, one appliance: %d (compared: %d), systems without balance: %d\n", bericht.c_str(),
+                abgelehnt, einzeln, verglichen, ohne);
     // The draw reaches what it is meant to: every kind, routing and construction.
     EXPECT_EQ(gezogen.size(), 8u + 4u + 3u + 3u);
-    EXPECT_LT(abgelehnt, 30);
 }
 
 TEST_F(Netz, BreiteZufallsanlagenMasseErhalten) { BreiteZufallsanlagenRechnen(false); }
