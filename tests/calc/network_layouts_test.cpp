@@ -1004,3 +1004,92 @@ TEST_F(Netz, BreiteZufallsanlagenMasseErhalten) { BreiteZufallsanlagenRechnen(fa
 TEST_F(Netz, DISABLED_BreiteZufallsanlagenImGleichgewicht) { BreiteZufallsanlagenRechnen(true); }
 
 } // namespace
+namespace {
+
+// The chimney shared by two 24 kW gas boilers at their own constant flow (the expert option),
+// dry, method 2, nominal load (system 1), worked by hand from the norm's equations at the mean
+// temperature the cooling gives each segment. Two on one level share the whole 18 m chimney;
+// one on each of two levels share its upper section of 14 m, the lower one of 3 m carries the
+// lower boiler alone. By hand:
+//   outside air (several appliances, dry, domestic: 288 K) at the site's 200 m, second standard
+//   option: p = 97000 exp(-9.81 x 200 / (288 x 288)) = 94732 -> 94700 Pa (whole hPa),
+//   rho_L = 94700 / (288 x 288) = 1.141734 kg/m3;
+//   each boiler 19.78 g/s, CO2 0.0569 (its page's value); natural gas, second option:
+//   R = 288 (1 + 0.32 x 0.0569) = 293.2439 J/(kg K);
+//   chimney 130 mm: A = pi/4 x 0.13^2 = 0.0132732 m2, Dh = 0.13 m, roughness 1 mm.
+// Two on one level, 39.56 g/s at Tm = 326.75 K (t = 53.75 degC):
+//   rho = 94700 / (293.2439 x 326.75) = 0.988323 kg/m3, w = 0.03956 / (0.988323 x 0.0132732)
+//   = 3.01565 m/s, eta = 1.5e-5 + 4.7e-8 t - 2e-11 t^2 = 1.74687e-5 Pa s,
+//   Re = 3.01565 x 0.13 x 0.988323 / 1.74687e-5 = 22180, Colebrook with r/Dh = 0.0076923
+//   (c from 1.14 - 0.86859 ln 0.0076923, four passes): psi = 0.037683,
+//   friction w^2 psi L / Dh rho / 2 = 4.4940 x 0.037683 x 18 / 0.13 = 23.448 Pa,
+//   buoyancy (1.141734 - 0.988323) x 18 x 9.81 = 27.089 Pa.
+// One on each of two levels, upper section at 331.25 K: rho 0.974910, w 3.05714, Re 21928,
+// psi 0.037714, friction 18.503 Pa, buoyancy 22.912 Pa; lower section, 19.78 g/s at
+// 357.10 K: rho 0.904337, w 1.64786, Re 10299, psi 0.040530, friction 1.1484 Pa, buoyancy
+// 6.9866 Pa.
+// (The temperatures are those the cooling gives today; the test works the same chain at the
+// segment's own mean temperature, whatever it is.)
+double ColebrookVonHand(double Re, double k, double Dh) {
+    Re = std::max(Re, 2300.0);
+    const double r = k / Dh;
+    double c = 1.14 - 0.86859 * std::log(r);
+    if (Re < 200 * c / r)
+        for (int i = 0; i < 4; ++i)
+            c = -0.86859 * std::log(2.51 / Re * c + 0.26954 * r);
+    return 1 / (c * c);
+}
+
+TEST_F(Netz, GemeinsamerSchornsteinVonHand) {
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    const double p = 94700, rhoL = 94700 / (288.0 * 288.0), A = 3.14159265358979 / 4 * 0.13 * 0.13;
+    const struct {
+        TAnlage Anlage;
+        int Abschnitt; // chimney section
+        double m, L; // kg/s it carries, m of its height
+    } faelle[] = {
+        {{1, 2, false, 1, "two gas boilers on one level"}, 1, 2 * 0.01978, 18},
+        {{2, 1, false, 1, "one gas boiler on each of two levels"}, 2, 2 * 0.01978, 14},
+        {{2, 1, false, 1, "one gas boiler on each of two levels"}, 1, 0.01978, 3},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.Anlage.Name) + ", section " + std::to_string(f.Abschnitt));
+        P_Anlage(f.Anlage);
+        AktComData1.GutachterWerzKonstMass.Wert = 2;
+        ErgebnisseGueltig = 0;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, f.Anlage.Name)) << Pruefliste();
+        const TBSystem& b = Block(1);
+        ASSERT_EQ(b.Konvergiert, 1);
+        EXPECT_NEAR(b.RhoL[0], rhoL, 1e-9);
+        const double co2 = EDaten->WerzE[1].Co2W[2].Wert; // from the boiler's page
+        const TAbschnittEintrag& e = Abschnitttabelle[f_AKIndexScho(f.Abschnitt)];
+        ASSERT_EQ(e.AnzahlSeg, 1);
+        const TBSegment& s = b.Seg[e.Segment[1]];
+        const TBLage& l = b.Lage[e.Segment[1]];
+        // The section as entered: one segment over its whole height, no fittings.
+        EXPECT_NEAR(l.L, f.L, 1e-9);
+        EXPECT_NEAR(l.H, f.L, 1e-9);
+        EXPECT_EQ(l.Zeta, 0);
+        EXPECT_NEAR(b.Geo[l.Abschnitt].A, A, 1e-9);
+        // Both boilers' gas passes the shared section.
+        for (int n = 1; n <= 2; ++n)
+            EXPECT_NEAR(b.Werz[n].Massenstrom[2], 0.01978, 1e-9) << n;
+        EXPECT_NEAR(s.Massenstrom, f.m, 1e-12);
+        EXPECT_NEAR(s.R, 288 * (1 + 0.32 * co2), 1e-9);
+        // The chain by hand at the segment's mean temperature.
+        const double Tm = s.TM[0], t = Tm - 273;
+        const double rho = p / (288 * (1 + 0.32 * co2) * Tm);
+        const double w = f.m / (rho * A);
+        const double eta = 1.5e-5 + 4.7e-8 * t - 2e-11 * t * t;
+        const double psi = ColebrookVonHand(w * 0.13 * rho / eta, 0.001, 0.13);
+        EXPECT_NEAR(s.RhoM[0], rho, 1e-9);
+        EXPECT_NEAR(s.WM[0], w, 1e-9);
+        // (its viscosity taken at the temperature the last cooling pass began from)
+        EXPECT_NEAR(s.Psi, psi, 1e-5);
+        EXPECT_NEAR(s.PReibung, w * w * psi * f.L / 0.13 * rho / 2, 1e-3);
+        EXPECT_NEAR(s.PAuftrieb, (rhoL - rho) * f.L * 9.81, 1e-9);
+    }
+    AktComData1.GutachterWerzKonstMass.Wert = 1;
+}
+
+} // namespace
