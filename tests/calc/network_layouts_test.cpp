@@ -894,7 +894,7 @@ namespace {
 // temperature and the condensing flag by each method, and the largest velocity head along
 // the path.
 struct TMethoden {
-    double PZ[2] = {}, TOb[2] = {}, Dyn = 0;
+    double PZ[2] = {}, TOb[2] = {}, Dyn = 0, SE = 0;
     bool Gleichgewicht[2] = {}, Kondens[2] = {};
 };
 TMethoden BeideMethoden(const TAnlage& a) {
@@ -909,6 +909,7 @@ TMethoden BeideMethoden(const TAnlage& a) {
         const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[mehrere ? 1 : 0];
         r.Gleichgewicht[mehrere] = b.Konvergiert == 1;
         r.Kondens[mehrere] = f_KondensierenderBetrieb();
+        r.SE = std::max(r.SE, b.SE);
         r.PZ[mehrere] = b.PZ[f_AKIndexVerb(1)];
         r.TOb[mehrere] = b.TOb[f_AKIndexScho(1)];
         const TNetzFolge& f = Rechennetz[1].Abgas;
@@ -981,9 +982,12 @@ void BreiteZufallsanlagenRechnen(bool streng) {
                 const TMethoden m = BeideMethoden(b);
                 if (!m.Gleichgewicht[0] || !m.Gleichgewicht[1] || m.Kondens[0] != m.Kondens[1]) continue;
                 ++verglichen;
-                // Both rounded to 0.1 Pa; the velocity-change terms differ by at most the
-                // largest velocity head on the path, weighted with the flow safety coefficient.
-                EXPECT_NEAR(m.PZ[1], m.PZ[0], 0.1 + 1.2 * m.Dyn);
+                // Both rounded to 0.1 Pa. Each method's velocity-change terms add up along the
+                // path to the change from the appliance's outlet to the chimney's outlet, the one
+                // between segment ends, the other between segment means: they differ by the
+                // heads at the two ends of the path, each at most the largest velocity head on
+                // it, weighted with at most the flow safety coefficient.
+                EXPECT_NEAR(m.PZ[1], m.PZ[0], 0.1 + m.SE * m.Dyn);
             }
         }
     }
