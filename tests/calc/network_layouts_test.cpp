@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -925,11 +926,11 @@ TMethoden BeideMethoden(const TAnlage& a) {
 }
 
 // The wide plants over seeds 7 to 30, each calculated by method 2: every plant drawn is one a
-// user can enter, and the input check lets it through. With `streng`
-// every system must balance or be shown to have none (never merely not found) and a plant of
-// one appliance must get the same draught by both methods; mass is conserved at every node
-// of every system in any case.
-void BreiteZufallsanlagenRechnen(bool streng) {
+// user can enter, and the input check lets it through; mass is conserved at every node of
+// every system; every system balances or is shown to have none (never merely not found); a
+// plant of one appliance gets the same draught by both methods. The plants of `offen`
+// (seed, place in its draw) are held to the mass balance only.
+void BreiteZufallsanlagenRechnen(const std::set<std::pair<std::uint64_t, int>>& offen) {
     MeldungsListe.Clear();
     Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
     Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
@@ -938,8 +939,10 @@ void BreiteZufallsanlagenRechnen(bool streng) {
     std::map<std::string, int> gezogen;
     int ohne = 0, einzeln = 0, verglichen = 0, abgelehnt = 0;
     for (std::uint64_t saat = 7; saat <= 30; ++saat) {
-        for (const TAnlage& a : BreiteZufallsanlagen(saat, 10)) {
-            SCOPED_TRACE(std::to_string(saat) + ": " + Beschreibung(a));
+        const std::vector<TAnlage> anlagen = BreiteZufallsanlagen(saat, 10);
+        for (int k = 0; k < static_cast<int>(anlagen.size()); ++k) {
+            const TAnlage& a = anlagen[static_cast<std::size_t>(k)];
+            SCOPED_TRACE(std::to_string(saat) + "/" + std::to_string(k) + ": " + Beschreibung(a));
             AktComData3.BerEfbAlsEfb.Nr = 1;
             P_Anlage(a);
             ErgebnisseGueltig = 0;
@@ -955,7 +958,7 @@ void BreiteZufallsanlagenRechnen(bool streng) {
             if (a.Versatz > 0) ++gezogen["offset"];
             if (a.Unterabschnitte > 1) ++gezogen["sections above"];
             if (a.Ebenen >= 8) ++gezogen["8 levels and more"];
-            if (!streng) {
+            if (offen.count({saat, k})) {
                 for (int V = 0; V <= SystemeMax; ++V) {
                     const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
                     if (!BDaten->Block.Belegt(V) || !b.Berechnet) continue;
@@ -1000,12 +1003,17 @@ void BreiteZufallsanlagenRechnen(bool streng) {
     EXPECT_EQ(gezogen.size(), 8u + 4u + 3u + 3u);
 }
 
-TEST_F(Netz, BreiteZufallsanlagenMasseErhalten) { BreiteZufallsanlagenRechnen(false); }
+// Four plants still end a system without a balance found and without one shown to be missing,
+// a residual of 0.05 to 0.23 Pa left: eight oil condensing boilers on eight levels (system 4),
+// two pellet boilers with ducts of 60 mm x 7.7 m (systems 4 and 8), four pellet boilers on two
+// levels under a top section of 1.4 m (system 1). Held to the mass balance until the iteration
+// settles them; the sweep below takes every plant.
+TEST_F(Netz, BreiteZufallsanlagenImGleichgewicht) {
+    BreiteZufallsanlagenRechnen({{9, 2}, {12, 5}, {24, 8}});
+}
 
-// Not yet met on every drawn plant (some systems end without a balance found or shown, and
-// method 1 and 2 differ by up to 5 Pa on single appliances with sub-sections or wet): run
-// with --gtest_also_run_disabled_tests.
-TEST_F(Netz, DISABLED_BreiteZufallsanlagenImGleichgewicht) { BreiteZufallsanlagenRechnen(true); }
+// Every drawn plant without exception: run with --gtest_also_run_disabled_tests.
+TEST_F(Netz, DISABLED_BreiteZufallsanlagenOhneAusnahme) { BreiteZufallsanlagenRechnen({}); }
 
 } // namespace
 namespace {
