@@ -1003,11 +1003,13 @@ void BreiteZufallsanlagenRechnen(const std::set<std::pair<std::uint64_t, int>>& 
     EXPECT_EQ(gezogen.size(), 8u + 4u + 3u + 3u);
 }
 
-// Four plants still end a system without a balance found and without one shown to be missing,
-// a residual of 0.05 to 0.23 Pa left: eight oil condensing boilers on eight levels (system 4),
-// two pellet boilers with ducts of 60 mm x 7.7 m (systems 4 and 8), four pellet boilers on two
-// levels under a top section of 1.4 m (system 1). Held to the mass balance until the iteration
-// settles them; the sweep below takes every plant.
+// Three plants still end systems without a balance found and without one shown to be
+// missing: eight oil condensing boilers on eight levels (system 4, 0.065 Pa left), four pellet
+// boilers on two levels under a top section of 1.4 m (system 1, 0.052 Pa left), and two pellet
+// boilers with ducts of 60 mm x 7.7 m, each alone at nominal load (systems 4 and 8: the
+// operated one near rest and 3.4 Pa short, air coming down the chimney and out through the
+// idle one's duct). Held to the mass balance until the iteration settles them; the sweep
+// below takes every plant.
 TEST_F(Netz, BreiteZufallsanlagenImGleichgewicht) {
     BreiteZufallsanlagenRechnen({{9, 2}, {12, 5}, {24, 8}});
 }
