@@ -480,7 +480,7 @@ TEST_F(Netz, ZufallsanlagenImGleichgewicht) {
 }
 
 // Wider plants, from a stream of their own: up to 10 levels of 1 to 4 appliances (at most
-// 30 appliances, at most 60 connecting pieces), gas (natural draught or fan), oil with fan,
+// 30 appliances, the records there are), gas (natural draught or fan), oil with fan,
 // wood and pellets, condensing boilers on room air or room-sealed, flue-gas temperatures
 // from the data plate, outputs from 2 kW; the chimney a steel pipe in a ventilated shaft,
 // insulated or not, or a square masonry flue of its own; an offset in its lowest section;
@@ -500,7 +500,7 @@ std::vector<TAnlage> BreiteZufallsanlagen(std::uint64_t saat, int anzahl) {
         TAnlage a;
         a.Name = "wide random";
         a.Ebenen = zahl(0, 2) == 0 ? 1 : zahl(1, 10);
-        a.JeEbene = zahl(1, std::min(4, std::min(30 / a.Ebenen, 30 / a.Ebenen / 2 + 1)));
+        a.JeEbene = zahl(1, std::min(4, 30 / a.Ebenen));
         a.Art = arten[zahl(0, 7)];
         const bool fest = a.Art == TFeuerArt::Fest || a.Art == TFeuerArt::Pellets;
         a.Gemischt = !fest && a.Art != TFeuerArt::Brennwert && zahl(0, 5) == 0;
@@ -958,6 +958,7 @@ void BreiteZufallsanlagenRechnen(const std::set<std::pair<std::uint64_t, int>>& 
             if (a.Versatz > 0) ++gezogen["offset"];
             if (a.Unterabschnitte > 1) ++gezogen["sections above"];
             if (a.Ebenen >= 8) ++gezogen["8 levels and more"];
+            if (a.Ebenen * a.JeEbene >= 20) ++gezogen["20 appliances and more"];
             if (offen.count({saat, k})) {
                 for (int V = 0; V <= SystemeMax; ++V) {
                     const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
@@ -1000,18 +1001,16 @@ void BreiteZufallsanlagenRechnen(const std::set<std::pair<std::uint64_t, int>>& 
     std::printf("%srefused: %d, one appliance: %d (compared: %d), systems without balance: %d\n", bericht.c_str(),
                 abgelehnt, einzeln, verglichen, ohne);
     // The draw reaches what it is meant to: every kind, routing and construction.
-    EXPECT_EQ(gezogen.size(), 8u + 4u + 3u + 3u);
+    EXPECT_EQ(gezogen.size(), 8u + 4u + 3u + 4u);
 }
 
-// Three plants still end systems without a balance found and without one shown to be
-// missing: eight oil condensing boilers on eight levels (system 4, 0.065 Pa left), four pellet
-// boilers on two levels under a top section of 1.4 m (system 1, 0.052 Pa left), and two pellet
-// boilers with ducts of 60 mm x 7.7 m, each alone at nominal load (systems 4 and 8: the
-// operated one near rest and 3.4 Pa short, air coming down the chimney and out through the
-// idle one's duct). Held to the mass balance until the iteration settles them; the sweep
-// below takes every plant.
+// Two plants still end systems without a balance found and without one shown to be missing:
+// four pellet boilers on two levels under a top section of 1.4 m (system 1, 0.052 Pa left),
+// and two wood-burning boilers with ducts of 70 mm x 2.5 m on a masonry flue, one alone at
+// nominal load (system 4). Held to the mass balance until the iteration settles them; the
+// sweep below takes every plant.
 TEST_F(Netz, BreiteZufallsanlagenImGleichgewicht) {
-    BreiteZufallsanlagenRechnen({{9, 2}, {12, 5}, {24, 8}});
+    BreiteZufallsanlagenRechnen({{20, 8}, {24, 8}});
 }
 
 // Every drawn plant without exception: run with --gtest_also_run_disabled_tests.
