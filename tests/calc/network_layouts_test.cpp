@@ -930,7 +930,7 @@ TMethoden BeideMethoden(const TAnlage& a) {
 // every system; every system balances or is shown to have none (never merely not found); a
 // plant of one appliance gets the same draught by both methods. The plants of `offen`
 // (seed, place in its draw) are held to the mass balance only.
-void BreiteZufallsanlagenRechnen(const std::set<std::pair<std::uint64_t, int>>& offen) {
+void BreiteZufallsanlagenRechnen(const std::set<std::pair<std::uint64_t, int>>& offen, std::uint64_t bis = 30) {
     MeldungsListe.Clear();
     Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
     Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
@@ -938,7 +938,7 @@ void BreiteZufallsanlagenRechnen(const std::set<std::pair<std::uint64_t, int>>& 
     Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
     std::map<std::string, int> gezogen;
     int ohne = 0, einzeln = 0, verglichen = 0, abgelehnt = 0;
-    for (std::uint64_t saat = 7; saat <= 30; ++saat) {
+    for (std::uint64_t saat = 7; saat <= bis; ++saat) {
         const std::vector<TAnlage> anlagen = BreiteZufallsanlagen(saat, 10);
         for (int k = 0; k < static_cast<int>(anlagen.size()); ++k) {
             const TAnlage& a = anlagen[static_cast<std::size_t>(k)];
@@ -1013,8 +1013,9 @@ TEST_F(Netz, BreiteZufallsanlagenImGleichgewicht) {
     BreiteZufallsanlagenRechnen({{20, 8}, {24, 8}});
 }
 
-// Every drawn plant without exception: run with --gtest_also_run_disabled_tests.
-TEST_F(Netz, DISABLED_BreiteZufallsanlagenOhneAusnahme) { BreiteZufallsanlagenRechnen({}); }
+// Every drawn plant without exception, over seeds 7 to 100: run with
+// --gtest_also_run_disabled_tests.
+TEST_F(Netz, DISABLED_BreiteZufallsanlagenOhneAusnahme) { BreiteZufallsanlagenRechnen({}, 100); }
 
 } // namespace
 namespace {
@@ -1103,6 +1104,38 @@ TEST_F(Netz, GemeinsamerSchornsteinVonHand) {
         EXPECT_NEAR(s.PAuftrieb, (rhoL - rho) * f.L * 9.81, 1e-9);
     }
     AktComData1.GutachterWerzKonstMass.Wert = 1;
+}
+
+} // namespace
+namespace {
+
+// A wood-burning boiler alone, its air through a duct of its own of 60 mm and 8.9 m: at
+// nominal load (system 1) the duct starves it, and at the least flow the iteration takes for
+// an operated appliance (a hundredth of its own) it is still 0.05 Pa short of draught, more
+// so at every larger flow. With no other appliance whose balance could blur its own, that
+// shortfall shows that no balance exists in the allowed range; it used to be left as merely
+// not found.
+TEST_F(Netz, EinzelnerKesselAmLangenKanalNachweislichOhneGleichgewicht) {
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    MeldungsListe.Clear();
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    TAnlage a{1, 1, false, 1, "wood-burning boiler with its own duct", TFeuerArt::Fest, 12, 5.5, false};
+    a.Unterabschnitte = 3;
+    a.Luftfuehrung = 23;
+    a.KanalD = 0.06;
+    a.KanalL = 8.9;
+    Rechnen(a);
+    ASSERT_TRUE(Berechnet(1));
+    const TBSystem& b = Block(1);
+    EXPECT_EQ(b.Konvergiert, 0);
+    EXPECT_EQ(f_OhneGleichgewichtNachgewiesen(1), 1);
+    EXPECT_EQ(GleichgewichtOderNachweis(), 1);
+    const std::string text = P_BemerkungenKomponenteText(1, false);
+    EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
+    EXPECT_NE(text.find("nachweislich"), std::string::npos) << text;
 }
 
 } // namespace
