@@ -51,9 +51,9 @@ struct TAnlage {
     // of the connecting pieces only, both through concentric connecting pieces.
     int Luftfuehrung = 0;
     double Geblaese = 50; // Pa, a condensing boiler's fan pressure at nominal output (a fifth smallest)
-    // Chimney construction: 0 the new project's steel pipe in a ventilated masonry shaft, 1 the
-    // same pipe under 30 mm of mineral wool, 2 a square flue of fireclay, mineral wool and
-    // lightweight concrete without a shaft.
+    // Chimney construction: 0 the new project's steel pipe in a ventilated masonry shaft; a
+    // square flue without a shaft of fireclay and lightweight concrete, 1 without and 2 with
+    // mineral wool between them.
     int Bauart = 0;
     double Versatz = 0;      // m the lowest chimney section runs aside over its height (an offset)
     int Unterabschnitte = 1; // chimney sections above the top level, 1 to 3 (one level only)
@@ -255,31 +255,27 @@ inline void P_Anlage(const TAnlage& a) {
     for (int s = 1; s <= abschnitte; ++s) {
         const int m = f_SManSatz(s);
         TAKManE& man = EDaten->AKManE[m];
-        double aussen = dScho + 0.08;
-        if (a.Bauart == 1) {
-            // Mineral wool around the steel pipe, in a shaft wider by its thickness.
-            man.Schicht[1][2].Mat.Nr = 440;
-            Eingeben(man.Schicht[1][2].Dicke, 0.03);
-            aussen += 0.06;
-        }
-        if (a.Bauart == 2) {
-            // One square flue: fireclay liner, mineral wool, lightweight concrete block; no
-            // air space around it.
+        if (a.Bauart != 0) {
+            // One square flue: a fireclay liner, mineral wool unless left out, a lightweight
+            // concrete block; no air space around it.
             EDaten->xLRVorhB[s] = 0;
             man.Kategorie.Nr = 1;
             man.QS[1].QForm.Nr = 3;
             man.MArt[1].Nr = 1;
             const struct {
                 int Mat;
-                double Dicke;
-            } schichten[] = {{700, 0.03}, {440, 0.04}, {630, 0.05}};
+                double Dicke, Wlz;
+            } mit[] = {{700, 0.03, 0.81}, {440, 0.04, 0.045}, {630, 0.05, 0.7}},
+              ohne[] = {{700, 0.03, 0.81}, {630, 0.05, 0.7}, {-1, 0, 0}};
             for (int i = 1; i <= 3; ++i) {
-                man.Schicht[1][i].Mat.Nr = schichten[i - 1].Mat;
-                Eingeben(man.Schicht[1][i].Dicke, schichten[i - 1].Dicke);
+                const auto& schicht = a.Bauart == 2 ? mit[i - 1] : ohne[i - 1];
+                man.Schicht[1][i].Mat.Nr = schicht.Mat;
+                Eingeben(man.Schicht[1][i].Dicke, schicht.Dicke);
+                Eingeben(man.Schicht[1][i].Wlz, schicht.Wlz);
             }
         }
         Durchmesser(man.QS[1], dScho);
-        if (a.Bauart != 2) Durchmesser(man.QS[2], aussen);
+        if (a.Bauart == 0) Durchmesser(man.QS[2], dScho + 0.08);
         P_AbschnittSeiteAufbauen(m);
         TAKGeoE& g = EDaten->AKGeoE[f_SGeoSatz(s)];
         const double h = s < a.Ebenen ? 3 : (hoehe - 3 * (a.Ebenen - 1)) / oben;

@@ -527,7 +527,9 @@ std::vector<TAnlage> BreiteZufallsanlagen(std::uint64_t saat, int anzahl) {
         const int luft = zahl(0, 3);
         const bool ueberdruck = a.Art == TFeuerArt::OelBrennwert || a.Art == TFeuerArt::BrennwertRaumluft;
         if (a.Art == TFeuerArt::Brennwert) {
-            if (a.Bauart == 2) a.Bauart = zahl(0, 1);
+            // Their air comes down the shaft or through the gaps of concentric pipes.
+            if (a.Bauart == 2) zahl(0, 1);
+            a.Bauart = 0;
             a.Luftfuehrung = luft < 2 ? 21 : 22;
         } else if (luft == 0 && !ueberdruck && (a.Ebenen == 1 || zahl(0, 1) == 0)) {
             a.Luftfuehrung = 23;
@@ -1136,6 +1138,69 @@ TEST_F(Netz, EinzelnerKesselAmLangenKanalNachweislichOhneGleichgewicht) {
     const std::string text = P_BemerkungenKomponenteText(1, false);
     EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
     EXPECT_NE(text.find("nachweislich"), std::string::npos) << text;
+}
+
+} // namespace
+
+namespace {
+
+// The wide generator's plants are built as drawn. A square masonry flue of 130 mm: A =
+// 0.13^2 = 0.0169 m2, U = 4 x 0.13 = 0.52 m; three sections above one level share 14 + 4 m,
+// 6 m each, the lowest running 1.5 m aside: L = sqrt(6^2 + 1.5^2) = 6.18466 m over H = 6 m.
+// Its wall, layer by layer outwards, each layer growing the sides by twice and the corner
+// radius by once its thickness (hydraulic diameter 4A/U of a square of side a with corners of
+// radius r: A = a^2 - (4 - pi) r^2, U = 4a - (8 - 2 pi) r), with the square's shape factor
+// 1.1: with 40 mm of mineral wool the diameters run 0.13, 0.19945, 0.28628, 0.39102 m and
+// R = 1.1 x 0.065 x (ln(0.19945/0.13)/0.81 + ln(0.28628/0.19945)/0.045
+// + ln(0.39102/0.28628)/0.7) = 0.64385 m2 K/W; without it 0.13, 0.19945, 0.30746 m and
+// R = 1.1 x 0.065 x (ln(0.19945/0.13)/0.81 + ln(0.30746/0.19945)/0.7) = 0.08199 m2 K/W; as
+// class values (R - 0.005 to two decimals) 0.64 and 0.08. Ducts of
+// their own: each carries its boiler's combustion air, 0.9 of its flue gas, through
+// pi/4 0.1^2 = 0.0078540 m2.
+TEST_F(Netz, BreiteAnlagenWieGezogen) {
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    for (const int bauart : {1, 2}) {
+        TAnlage flue{1, 1, false, 1, "gas boiler, masonry flue"};
+        flue.Bauart = bauart;
+        flue.Unterabschnitte = 3;
+        flue.Versatz = 1.5;
+        flue.Schornstein = 0.13;
+        SCOPED_TRACE(bauart);
+        Rechnen(flue);
+        ASSERT_EQ(f_AnzahlSchoAbschnitte(), 3);
+        const TBSystem& b = Block(1);
+        for (int s = 1; s <= 3; ++s) {
+            const TAbschnittEintrag& e = Abschnitttabelle[f_AKIndexScho(s)];
+            SCOPED_TRACE(s);
+            EXPECT_NEAR(b.Geo[f_AKIndexScho(s)].A, 0.0169, 1e-9);
+            EXPECT_NEAR(b.Geo[f_AKIndexScho(s)].U, 0.52, 1e-9);
+            double L = 0, H = 0;
+            for (int k = 1; k <= e.AnzahlSeg; ++k) {
+                L += b.Lage[e.Segment[k]].L;
+                H += b.Lage[e.Segment[k]].H;
+                EXPECT_NEAR(b.Seg[e.Segment[k]].RWand, bauart == 2 ? 0.64 : 0.08, 1e-9);
+            }
+            EXPECT_NEAR(H, 6, 1e-9);
+            EXPECT_NEAR(L, s == 1 ? 6.18466 : 6, 1e-5);
+        }
+    }
+
+    TAnlage kanal{1, 2, false, 1, "two gas boilers, ducts of their own"};
+    kanal.Luftfuehrung = 23;
+    kanal.KanalD = 0.1;
+    kanal.KanalL = 3;
+    kanal.Weite = 15;
+    Rechnen(kanal);
+    const TBSystem& k = Block(1);
+    ASSERT_EQ(k.Konvergiert, 1);
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        const int s = Rechennetz[n].Luft.Segment[1];
+        ASSERT_GT(s, 0);
+        EXPECT_NEAR(k.LuftGeo[k.LuftLage[s].Abschnitt].A, 0.0078540, 1e-7);
+        EXPECT_NEAR(k.LuftSeg[s].Massenstrom, 0.9 * k.Iter[n].Massenstrom, 1e-12);
+    }
+    EXPECT_NE(Rechennetz[1].Luft.Segment[1], Rechennetz[2].Luft.Segment[1]);
 }
 
 } // namespace
