@@ -949,8 +949,8 @@ TReduziertErgebnis ReduziertAbtasten(const TGehen& gehen, int k, TVektor& uGefun
     const TReduziert& v = punkte[punkte.size() - 2];
     if (!(l.g <= v.g)) return TReduziertErgebnis::Offen;
     // The others hold within the tolerance only, which blurs the reduced residual: a
-    // shortfall is shown only where it is clearly larger.
-    if (!(hoechstes < -Reserve)) return TReduziertErgebnis::Offen;
+    // shortfall is shown only where it is clearly larger. Without others it is not blurred.
+    if (!(hoechstes < (A.N > 1 ? -Reserve : -Grenze))) return TReduziertErgebnis::Offen;
     return TReduziertErgebnis::Keines;
 }
 
