@@ -140,6 +140,12 @@ int TarifoAusfuehren(const std::vector<std::string>& parameter) {
     try {
         TForm1* haupt = HauptfensterStarten();
         if (vcl::Application->ShowMainForm()) {
+            // Its first activation puts the main window in the middle of the screen; there
+            // it appears at once rather than jumping there from the corner once the other
+            // windows exist.
+            haupt->SetPosition(vcl::poDesigned);
+            haupt->SetLeft(vcl::Screen->Width() / 2 - haupt->Width() / 2);
+            haupt->SetTop(vcl::Screen->Height() / 2 - haupt->Height() / 2);
             haupt->Show();
             ErstesBildAbwarten(*haupt);
         }

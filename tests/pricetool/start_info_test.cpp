@@ -32,6 +32,7 @@ class StartInfo : public ::testing::Test {
                     zeilen.push_back(info->Memo1->Lines().Strings(i));
                 gezeigt.push_back(zeilen);
                 hauptfensterDa.push_back(Form1 && Form1->Visible());
+                if (Form1) hauptfensterOrt.push_back({Form1->Left(), Form1->Top()});
                 info->CheckBox1->SetChecked(ankreuzen);
                 info->Button1->Click();
                 return;
@@ -57,6 +58,7 @@ class StartInfo : public ::testing::Test {
     std::vector<std::vector<std::string>> gezeigt;
     // Whether the main window was on the screen when the start information came.
     std::vector<bool> hauptfensterDa;
+    std::vector<std::pair<int, int>> hauptfensterOrt;
 };
 
 TEST_F(StartInfo, ShownAtEachActivationUntilTheBoxIsTicked) {
@@ -114,6 +116,10 @@ TEST_F(StartInfo, TheProgramShowsItsMainWindowBeforeTheRestOfTheStart) {
     ASSERT_EQ(gezeigt.size(), 1u);
     EXPECT_EQ(gezeigt[0], (std::vector<std::string>{"Preise 2024", ""}));
     EXPECT_EQ(hauptfensterDa, std::vector<bool>{true});
+    // It came up where its activation puts it: in the middle, 1024 x 700.
+    const std::pair<int, int> mitte{vcl::Screen->Width() / 2 - 512, vcl::Screen->Height() / 2 - 350};
+    ASSERT_EQ(hauptfensterOrt.size(), 1u);
+    EXPECT_EQ(hauptfensterOrt[0], mitte);
     for (std::string_view klasse : kFensterReihenfolge)
         if (FensterArt(klasse) && klasse != kFotobericht) EXPECT_NE(Fenster(klasse), nullptr) << klasse;
 }
