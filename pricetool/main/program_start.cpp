@@ -100,9 +100,10 @@ void StartVollenden(TForm1& haupt) {
     }
     haupt.BefehleFreischalten();
     haupt.StartFensterEinstellen();
-    haupt.StartVollendet = true;
+    // The resubmission window's closing brings the shown main window to the front again:
+    // that activation and any before it show the start information once, after it.
     if (HauptfensterDienste().WVErstLauf) HauptfensterDienste().WVErstLauf();
-    // The main window came to the front before the start information's window existed.
+    haupt.StartVollendet = true;
     if (haupt.AktivierungAusstehend) {
         haupt.AktivierungAusstehend = false;
         if (HauptfensterDienste().ZeigeStartInfo) HauptfensterDienste().ZeigeStartInfo();

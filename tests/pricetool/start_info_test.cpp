@@ -5,10 +5,12 @@
 
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/program_start.h"
+#include "pricetool/main/resubmission.h"
 #include "pricetool/main/settings_file.h"
 #include "pricetool/main/start_info.h"
 #include "pricetool/main/windows.h"
 
+#include "platform/rtl/datetime.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/bitmap.h"
 #include "platform/vcl/dialogs.h"
@@ -37,6 +39,7 @@ class StartInfo : public ::testing::Test {
                 info->Button1->Click();
                 return;
             }
+            modal.push_back(form.Name());
             form.Close();
         });
     }
@@ -59,6 +62,8 @@ class StartInfo : public ::testing::Test {
     // Whether the main window was on the screen when the start information came.
     std::vector<bool> hauptfensterDa;
     std::vector<std::pair<int, int>> hauptfensterOrt;
+    // The other windows shown modally, by name.
+    std::vector<std::string> modal;
 };
 
 TEST_F(StartInfo, ShownAtEachActivationUntilTheBoxIsTicked) {
@@ -122,6 +127,22 @@ TEST_F(StartInfo, TheProgramShowsItsMainWindowBeforeTheRestOfTheStart) {
     EXPECT_EQ(hauptfensterOrt[0], mitte);
     for (std::string_view klasse : kFensterReihenfolge)
         if (FensterArt(klasse) && klasse != kFotobericht) EXPECT_NE(Fenster(klasse), nullptr) << klasse;
+}
+
+// A resubmission due at start comes first; closing it activates the main window once more,
+// and the start information is still shown once.
+TEST_F(StartInfo, ADueResubmissionAtStartLeavesTheStartInformationShownOnce) {
+    Einstellungen("[GENERAL]\r\nStartInfoForm=1\r\nwindows_ver=10\r\n[USER]\r\nWiedervorlage=1\r\n");
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + "StartInfo.txt", "Preise 2024\r\n\r\n"));
+    TWiedervorlageSatz satz;
+    satz.Kunde = "Meier";
+    satz.Vorlage = rtl::Date();
+    WiedervorlageSchreiben(ordner + kWVDatei, {satz});
+    vcl::Application->Terminate();
+    EXPECT_EQ(TarifoAusfuehren({}), 0);
+    EXPECT_EQ(modal, std::vector<std::string>{"Form33"});
+    EXPECT_EQ(gezeigt.size(), 1u);
+    fs::remove(ordner + kWVDatei);
 }
 
 TEST_F(StartInfo, TheResultWindowShowsThePageWithThePictureItNames) {
