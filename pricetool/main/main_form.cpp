@@ -115,7 +115,11 @@ TForm1::TForm1(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     SaveDialog1->SetName("SaveDialog1");
     OnCloseQuery = [this](vcl::TObject*, bool& CanClose) { FormCloseQuery(CanClose); };
     OnClose = [this](vcl::TObject*, vcl::TCloseAction& Action) { FormClose(Action); };
-    OnActivate = [](vcl::TObject*) {
+    OnActivate = [this](vcl::TObject*) {
+        if (!StartVollendet) {
+            AktivierungAusstehend = true;
+            return;
+        }
         if (HauptfensterDienste().ZeigeStartInfo) HauptfensterDienste().ZeigeStartInfo();
     };
     Form1 = this;
@@ -538,7 +542,6 @@ void TForm1::FormCreate() {
     EinzelInstanzPruefen();
     SpracheEinstellen(2);
     GrunddatenLaden();
-    BefehleFreischalten();
 }
 
 void TForm1::BefehleFreischalten() {
@@ -799,7 +802,6 @@ void TForm1::DruckMenueSchalten(bool mitEditor) {
 }
 
 void TForm1::SplashZeigen() {
-    TKonfiguratorDienste& konfig = KonfiguratorDienste();
     InitMsg();
     // Online ordering starts switched off on every start.
     OB->Hide();
@@ -817,17 +819,9 @@ void TForm1::SplashZeigen() {
     LZWpgKG = ZuschlagLesen("LZWpgKG", 6000);
     TvTz = ZuschlagLesen("TvTz", 0);
     TqTz = ZuschlagLesen("TqTz", 0);
-    if (konfig.ListeNichtAnstehend) konfig.ListeNichtAnstehend();
     Anwenderdaten = AnwenderdatenLesen(EinstellungsDatei());
-    TForm7* anwender = Form7();
-    if (anwender) {
-        anwender->DatenZeigen(Anwenderdaten);
-        anwender->Online->SetChecked(false);
-        anwender->Online->SetEnabled(false);
-    }
     DruckMenueSchalten(Anwenderdaten.Editor);
     if (Anwenderdaten.VaroIntern) {
-        if (TForm2* projekt = Form2()) projekt->FButton->Show();
         InBC->Show();
         for (int c = 0; c < kGridSpalten; ++c)
             DBGrid1->SetColWidths(c, kVaroInternBreiten[c]);
@@ -841,8 +835,6 @@ void TForm1::SplashZeigen() {
     Image1->SetBounds(35, 12, 100, Image1->Height());
     Image4->SetBounds(5, Image4->Top(), 150, Image4->Height());
     SystemSlotsFuellen(SystemSlots, Tessy);
-    if (TForm6* konditionen = Form6())
-        konditionen->ZeilenSetzen((Tessy ? kGruppenSichtbarTessy : kGruppenSichtbar) + 1);
     const std::string din4705Ini = IniLesen("PATH", "WinPath") + "vo4705w.ini";
     if (Tessy)
         IniDateiSchreiben(din4705Ini, "Global", "Tessara", "1");
@@ -850,11 +842,25 @@ void TForm1::SplashZeigen() {
         IniDateiLoeschen(din4705Ini, "Global", "Tessara");
     EN13384Sichtbar = IniLesen("GENERAL", "Country") != "Sweden";
     if (!EN13384Sichtbar) LZHinweisErlaubt = false;
+}
+
+void TForm1::StartFensterEinstellen() {
+    TKonfiguratorDienste& konfig = KonfiguratorDienste();
+    if (konfig.ListeNichtAnstehend) konfig.ListeNichtAnstehend();
+    if (TForm7* anwender = Form7()) {
+        anwender->DatenZeigen(Anwenderdaten);
+        anwender->Online->SetChecked(false);
+        anwender->Online->SetEnabled(false);
+    }
+    if (Anwenderdaten.VaroIntern)
+        if (TForm2* projekt = Form2()) projekt->FButton->Show();
+    if (TForm6* konditionen = Form6())
+        konditionen->ZeilenSetzen((Tessy ? kGruppenSichtbarTessy : kGruppenSichtbar) + 1);
     if (konfig.EN13384KnopfZeigen) konfig.EN13384KnopfZeigen(EN13384Sichtbar);
+    if (HauptfensterDienste().SuchtextLeeren) HauptfensterDienste().SuchtextLeeren();
 }
 
 void TForm1::InitStartBild() {
-    if (HauptfensterDienste().SuchtextLeeren) HauptfensterDienste().SuchtextLeeren();
     SetColor(vcl::clWhite);
     PanelRechts->SetColor(vcl::clWhite);
     const std::string bild = rtl::ResolvePath(ProgrammPfad + "starten.jpg");

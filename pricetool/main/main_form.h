@@ -232,6 +232,9 @@ class TForm1 : public vcl::TForm {
     // Title and colour of the discount column by the conditions-shown flag.
     void KonditionenSpalteZeigen();
     void SplashZeigen();
+    // The part of the start settings that reaches the other windows (user settings,
+    // project data, conditions, section and list dialogs, search); runs once they exist.
+    void StartFensterEinstellen();
     void InitMsg();
     void InitStartBild();
     void LoescheStartBild();
@@ -242,6 +245,10 @@ class TForm1 : public vcl::TForm {
     void DruckMenueSchalten(bool mitEditor);
     // Enables the commands whose window or part belongs to the program.
     void BefehleFreischalten();
+    // Cleared while the main window is up before the other windows exist; an activation in
+    // that time shows the start information once they do.
+    bool StartVollendet = true;
+    bool AktivierungAusstehend = false;
 
     // ---- projects ------------------------------------------------------------------
     void Neu1Click();

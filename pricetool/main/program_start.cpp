@@ -14,6 +14,7 @@
 
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/extctrls.h"
 
 #include <exception>
 #include <stdexcept>
@@ -36,7 +37,7 @@ void ProgrammParameterSetzen(std::vector<std::string> parameter) {
     Parameter() = std::move(parameter);
 }
 
-TForm1* TarifoStarten() {
+TForm1* HauptfensterStarten() {
     // Without the setup there is no folder of the user's: the program folder is no place
     // for the settings and projects, so the start ends before a window or file is made.
     if (mivo_ofenix_tools::InstallierterPreistoolOrdner().empty())
@@ -68,6 +69,16 @@ TForm1* TarifoStarten() {
     TForm1* haupt = nullptr;
     vcl::Application->CreateForm(haupt);
     FensterMerken("TForm1", haupt);
+    haupt->StartVollendet = false;
+    haupt->AktivierungAusstehend = false;
+    haupt->FormCreate();
+    vcl::Application->SetTitle(haupt->Caption());
+    haupt->SplashZeigen();
+    haupt->InitStartBild();
+    return haupt;
+}
+
+void StartVollenden(TForm1& haupt) {
     for (std::string_view klasse : kFensterReihenfolge) {
         const TFensterArt* art = FensterArt(klasse);
         if (klasse == "TForm1" || !art || !art->Erzeugen) continue;
@@ -81,24 +92,65 @@ TForm1* TarifoStarten() {
         }
         FensterMerken(klasse, art->Erzeugen(vcl::Application));
     }
-    haupt->FormCreate();
     for (std::string_view klasse : kErzeugungsReihenfolge) {
         if (klasse == "TForm1") continue;
         const TFensterArt* art = FensterArt(klasse);
         vcl::TForm* fenster = Fenster(klasse);
         if (art && art->BeimErzeugen && fenster) art->BeimErzeugen(*fenster);
     }
-    vcl::Application->SetTitle(haupt->Caption());
-    haupt->SplashZeigen();
-    haupt->InitStartBild();
+    haupt.BefehleFreischalten();
+    haupt.StartFensterEinstellen();
+    // The resubmission window's closing brings the shown main window to the front again:
+    // that activation and any before it show the start information once, after it.
     if (HauptfensterDienste().WVErstLauf) HauptfensterDienste().WVErstLauf();
+    haupt.StartVollendet = true;
+    if (haupt.AktivierungAusstehend) {
+        haupt.AktivierungAusstehend = false;
+        if (HauptfensterDienste().ZeigeStartInfo) HauptfensterDienste().ZeigeStartInfo();
+    }
+}
+
+TForm1* TarifoStarten() {
+    TForm1* haupt = HauptfensterStarten();
+    StartVollenden(*haupt);
     return haupt;
 }
+
+namespace {
+
+// Runs the message loop until the main window has been drawn once, so that the user sees
+// it before the other windows are made; a window that is never drawn (covered, on another
+// desktop) holds the start up no longer than a moment.
+void ErstesBildAbwarten(TForm1& haupt) {
+    bool gemalt = false;
+    const vcl::TNotifyEvent vorher = haupt.OnPaint;
+    haupt.OnPaint = [&gemalt](vcl::TObject*) { gemalt = true; };
+    vcl::TTimer wecker(nullptr);
+    wecker.SetInterval(kErstesBildHoechstens);
+    bool abgelaufen = false;
+    wecker.SetOnTimer([&abgelaufen](vcl::TObject*) { abgelaufen = true; });
+    while (!gemalt && !abgelaufen && !vcl::Application->Terminated())
+        vcl::Application->HandleMessage();
+    haupt.OnPaint = vorher;
+}
+
+} // namespace
 
 int TarifoAusfuehren(const std::vector<std::string>& parameter) {
     ProgrammParameterSetzen(parameter);
     try {
-        TarifoStarten();
+        TForm1* haupt = HauptfensterStarten();
+        if (vcl::Application->ShowMainForm()) {
+            // Its first activation puts the main window in the middle of the screen; there
+            // it appears at once rather than jumping there from the corner once the other
+            // windows exist.
+            haupt->SetPosition(vcl::poDesigned);
+            haupt->SetLeft(vcl::Screen->Width() / 2 - haupt->Width() / 2);
+            haupt->SetTop(vcl::Screen->Height() / 2 - haupt->Height() / 2);
+            haupt->Show();
+            ErstesBildAbwarten(*haupt);
+        }
+        StartVollenden(*haupt);
     } catch (const std::exception& e) {
         vcl::MessageDlg(e.what(), vcl::mtError, {vcl::mbOK});
         return 1;

@@ -12,14 +12,24 @@ class TForm1;
 const std::vector<std::string>& ProgrammParameter();
 void ProgrammParameterSetzen(std::vector<std::string> parameter);
 
-// Creates the windows in their order (the main window first, then every registered one),
-// runs the creation handlers in their order, shows the start picture and runs the first
-// resubmission check. Returns the main window; a start error (no installed folder because
-// the setup never ran, a missing system or weight table, an unreadable empty table) raises.
+// The start in two steps, so that the user sees the main window before the other
+// windows are made. HauptfensterStarten creates the main window and runs its creation
+// handler and the start settings and picture that shape it; a start error (no installed
+// folder because the setup never ran, an unreadable empty table) raises. StartVollenden
+// then creates every other registered window in its order, runs their creation handlers in
+// theirs, applies the start settings that reach them, enables the commands whose windows
+// exist and runs the first resubmission check.
+TForm1* HauptfensterStarten();
+void StartVollenden(TForm1& haupt);
+// Both steps at once; returns the main window.
 TForm1* TarifoStarten();
 
-// The whole program: the start, then the message loop until the main window closes.
-// A start error is shown and ends the program with exit code 1.
+// How long the start waits at most for the main window to be drawn, in ms.
+inline constexpr unsigned kErstesBildHoechstens = 500;
+
+// The whole program: the main window, shown and drawn, then the rest of the start, then the
+// message loop until the main window closes. A start error is shown and ends the program
+// with exit code 1.
 int TarifoAusfuehren(const std::vector<std::string>& parameter);
 
 } // namespace tarifo

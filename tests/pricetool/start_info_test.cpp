@@ -5,10 +5,13 @@
 
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/program_start.h"
+#include "pricetool/main/resubmission.h"
 #include "pricetool/main/settings_file.h"
 #include "pricetool/main/start_info.h"
 #include "pricetool/main/windows.h"
 
+#include "platform/rtl/datetime.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/bitmap.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/instance.h"
@@ -30,10 +33,13 @@ class StartInfo : public ::testing::Test {
                 for (int i = 0; i < info->Memo1->Lines().Count(); ++i)
                     zeilen.push_back(info->Memo1->Lines().Strings(i));
                 gezeigt.push_back(zeilen);
+                hauptfensterDa.push_back(Form1 && Form1->Visible());
+                if (Form1) hauptfensterOrt.push_back({Form1->Left(), Form1->Top()});
                 info->CheckBox1->SetChecked(ankreuzen);
                 info->Button1->Click();
                 return;
             }
+            modal.push_back(form.Name());
             form.Close();
         });
     }
@@ -53,6 +59,11 @@ class StartInfo : public ::testing::Test {
     std::string ordner;
     bool ankreuzen = false;
     std::vector<std::vector<std::string>> gezeigt;
+    // Whether the main window was on the screen when the start information came.
+    std::vector<bool> hauptfensterDa;
+    std::vector<std::pair<int, int>> hauptfensterOrt;
+    // The other windows shown modally, by name.
+    std::vector<std::string> modal;
 };
 
 TEST_F(StartInfo, ShownAtEachActivationUntilTheBoxIsTicked) {
@@ -73,6 +84,65 @@ TEST_F(StartInfo, ShownAtEachActivationUntilTheBoxIsTicked) {
     EXPECT_EQ(Schalter(), "0");
     WiederAktivieren();
     EXPECT_EQ(gezeigt.size(), 3u);
+}
+
+// The main window is shown before the other windows are made: its activation then finds no
+// start information window yet, and the information follows once the windows exist.
+TEST_F(StartInfo, TheMainWindowComesFirstAndTheStartInformationFollowsOnceTheWindowsExist) {
+    Einstellungen("[GENERAL]\r\nStartInfoForm=1\r\nwindows_ver=10\r\n");
+    ASSERT_TRUE(
+        rtl::WriteFileBytes(ordner + "StartInfo.txt", "Neu in dieser Version:\r\n- Preise 2024\r\n\r\n"));
+    TForm1* f = HauptfensterStarten();
+    EXPECT_EQ(vcl::Screen->FormCount(), 1);
+    EXPECT_EQ(Fenster("TStartInfoForm"), nullptr);
+    // The window already looks as the user first sees it.
+    EXPECT_EQ(f->Caption(), "Varo Kalkulation");
+    EXPECT_TRUE(f->ImageStart->Visible());
+    EXPECT_TRUE(f->NeuerKundeButton->Visible());
+    f->Show();
+    EXPECT_TRUE(gezeigt.empty());
+    StartVollenden(*f);
+    for (std::string_view klasse : kFensterReihenfolge)
+        if (FensterArt(klasse) && klasse != kFotobericht) EXPECT_NE(Fenster(klasse), nullptr) << klasse;
+    ASSERT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(gezeigt[0], (std::vector<std::string>{"Neu in dieser Version:", "- Preise 2024", ""}));
+    // From then on each activation shows it, as at any time.
+    WiederAktivieren();
+    EXPECT_EQ(gezeigt.size(), 2u);
+}
+
+// The program as started: the main window is on the screen, then the rest of the start runs
+// before the message loop (which ends at once here).
+TEST_F(StartInfo, TheProgramShowsItsMainWindowBeforeTheRestOfTheStart) {
+    Einstellungen("[GENERAL]\r\nStartInfoForm=1\r\nwindows_ver=10\r\n");
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + "StartInfo.txt", "Preise 2024\r\n\r\n"));
+    vcl::Application->Terminate();
+    EXPECT_EQ(TarifoAusfuehren({}), 0);
+    ASSERT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(gezeigt[0], (std::vector<std::string>{"Preise 2024", ""}));
+    EXPECT_EQ(hauptfensterDa, std::vector<bool>{true});
+    // It came up where its activation puts it: in the middle, 1024 x 700.
+    const std::pair<int, int> mitte{vcl::Screen->Width() / 2 - 512, vcl::Screen->Height() / 2 - 350};
+    ASSERT_EQ(hauptfensterOrt.size(), 1u);
+    EXPECT_EQ(hauptfensterOrt[0], mitte);
+    for (std::string_view klasse : kFensterReihenfolge)
+        if (FensterArt(klasse) && klasse != kFotobericht) EXPECT_NE(Fenster(klasse), nullptr) << klasse;
+}
+
+// A resubmission due at start comes first; closing it activates the main window once more,
+// and the start information is still shown once.
+TEST_F(StartInfo, ADueResubmissionAtStartLeavesTheStartInformationShownOnce) {
+    Einstellungen("[GENERAL]\r\nStartInfoForm=1\r\nwindows_ver=10\r\n[USER]\r\nWiedervorlage=1\r\n");
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + "StartInfo.txt", "Preise 2024\r\n\r\n"));
+    TWiedervorlageSatz satz;
+    satz.Kunde = "Meier";
+    satz.Vorlage = rtl::Date();
+    WiedervorlageSchreiben(ordner + kWVDatei, {satz});
+    vcl::Application->Terminate();
+    EXPECT_EQ(TarifoAusfuehren({}), 0);
+    EXPECT_EQ(modal, std::vector<std::string>{"Form33"});
+    EXPECT_EQ(gezeigt.size(), 1u);
+    fs::remove(ordner + kWVDatei);
 }
 
 TEST_F(StartInfo, TheResultWindowShowsThePageWithThePictureItNames) {
