@@ -15,6 +15,7 @@
 #include "components/calculation_variants.h"
 #include "components/flue_gas_properties.h"
 #include "components/heat_generator_predicates.h"
+#include "components/input_page_rules.h"
 #include "model/common_data.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
@@ -812,3 +813,22 @@ TEST_F(Netz, RaumluftunabhaengigAlsMehrfachanlageWieEinzelanlage) {
 }
 
 } // namespace
+
+// The air-supply pressure the user gives a room counts in the next calculation of the same
+// plant in the same session: what the walks keep of the project while a system is solved is
+// asked afresh for every system.
+TEST_F(Netz, ZuluftDruckDesRaumsJeRechnung) {
+    const TAnlage a{3, 2, false, 0, "3 x 2, air pressure of the room"};
+    for (const double zul : {4.0, 8.0, 2.5}) {
+        SCOPED_TRACE(zul);
+        P_Anlage(a);
+        const int r = f_RaumDesFeuers(1);
+        ASSERT_TRUE(EDaten->LvbE.InRange(r));
+        ASSERT_FALSE(f_RaumObereOeffnungAktiv(r));
+        EDaten->LvbE[r].dPLBasis.Wert = zul;
+        EDaten->LvbE[r].dPLBasis.Status &= ~1;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name)) << Pruefliste();
+        // Without an upper opening the room's pressure difference is the one given.
+        EXPECT_EQ(BDaten->LvbB[r].PL, zul);
+    }
+}
