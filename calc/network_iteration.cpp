@@ -116,6 +116,7 @@ void ZufluesseSammeln() {
     // and positions, in which the walk takes them.
     struct TStelle {
         int Knoten, m, j;
+        int Segment; // before the node
     };
     static std::vector<TStelle> stellen;
     stellen.clear();
@@ -123,7 +124,7 @@ void ZufluesseSammeln() {
         const TNetzFolge& andere = Rechennetz[m].Abgas;
         for (int j = 2; j <= MaxNetzPositionen && andere.Art[j] != 0; ++j)
             if (andere.KnotenArt[j] == 'D' || andere.KnotenArt[j] == 'T')
-                stellen.push_back({andere.Knoten[j], m, j});
+                stellen.push_back({andere.Knoten[j], m, j, andere.Segment[j - 1]});
     }
     std::stable_sort(stellen.begin(), stellen.end(),
                      [](const TStelle& a, const TStelle& b) { return a.Knoten < b.Knoten; });
@@ -145,7 +146,7 @@ void ZufluesseSammeln() {
             const int e = kette.Segment[i - 1];
             for (; p != stellen.end() && p->Knoten == d; ++p) {
                 if (p->m == n) continue;
-                const int e2 = Rechennetz[p->m].Abgas.Segment[p->j - 1];
+                const int e2 = p->Segment;
                 if (e2 == e) continue;
                 const bool wiederholt = std::any_of(an[i].begin(), an[i].end(),
                                                     [e2](const TZufluss& z) { return z.Segment == e2; });
