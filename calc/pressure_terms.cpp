@@ -641,12 +641,12 @@ void P_AbgasDruckTerme(int V) {
         for (int k = 1; k <= laenge; ++k) {
             const int u = kette.Segment[k];
             TBSegment& s = blk.Seg[u];
-            if (!Knotentabellen.Abgas[u].DruckFertig) {
-                s.PZVorh = abzug - netto;
-                s.PAuftriebSumme = auftrieb;
-                s.PZErf = davor + it.PW + it.PL;
-                Knotentabellen.Abgas[u].DruckFertig = 1;
-            }
+            // From a segment that has its values on, the chain runs where an earlier one ran.
+            if (Knotentabellen.Abgas[u].DruckFertig) break;
+            s.PZVorh = abzug - netto;
+            s.PAuftriebSumme = auftrieb;
+            s.PZErf = davor + it.PW + it.PL;
+            Knotentabellen.Abgas[u].DruckFertig = 1;
             davor += s.PNetto;
             netto -= s.PNetto;
             auftrieb -= s.PAuftrieb;

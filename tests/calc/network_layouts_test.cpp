@@ -832,3 +832,28 @@ TEST_F(Netz, ZuluftDruckDesRaumsJeRechnung) {
         EXPECT_EQ(BDaten->LvbB[r].PL, zul);
     }
 }
+
+// The available draught at a segment's inlet is that at the next segment's inlet less the
+// segment's net pressure loss, on every path of every system, shared chimney segments and
+// the segments of idle appliances included: each walk leaves no segment with the values of
+// an earlier state.
+TEST_F(Netz, ZugVerfuegbarLaengsJederKette) {
+    for (const TAnlage& a : {TAnlage{3, 3, false, 0, "3 x 3"}, TAnlage{1, 4, false, 0, "1 x 4"},
+                             TAnlage{2, 2, true, 0, "2 x 2 mixed"}}) {
+        SCOPED_TRACE(a.Name);
+        Rechnen(a);
+        int geprueft = 0;
+        for (int V = 0; V <= SystemeMax; ++V) {
+            const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
+            if (!BDaten->Block.Belegt(V) || !b.Berechnet) continue;
+            SCOPED_TRACE(V);
+            for (int s = 1; s <= std::min(AnzahlSegmente, SegmenteMax); ++s) {
+                const int v = b.Lage[s].Nachfolger;
+                if (!IstAbgas(b.Lage[s].Abschnitt) || v < 1 || !IstAbgas(b.Lage[v].Abschnitt)) continue;
+                EXPECT_NEAR(b.Seg[s].PZVorh, b.Seg[v].PZVorh - b.Seg[s].PNetto, 1e-9) << "segment " << s;
+                ++geprueft;
+            }
+        }
+        EXPECT_GT(geprueft, 0);
+    }
+}
