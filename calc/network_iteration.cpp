@@ -95,10 +95,18 @@ void ZustandUebernehmen(const TBSegment& b, TBSegment& c) {
 
 // The other chains that meet chain n at its position i (a junction), as (chain, position)
 // pairs in the order of the walk, gathered once per system: searching every chain at every
-// junction in every step cost more than the junctions' physics.
+// junction in every step cost more than the junctions' physics. Every chain that passes the
+// node is listed, though most come through one of the two segments that meet there: those
+// through chain n's own segment do nothing, and a segment already computed through an
+// earlier pair has been offered to the mixing once, which takes each inflow once.
+struct TZufluss {
+    int m, j;
+    int Segment;     // the segment of chain m before the node
+    bool Wiederholt; // an earlier pair comes through the same segment
+};
 struct TZufluesse {
     bool Aktiv = false;
-    std::vector<std::vector<std::vector<std::pair<int, int>>>> An; // [n][i]
+    std::vector<std::vector<std::vector<TZufluss>>> An; // [n][i]
 };
 TZufluesse Zufluesse;
 
@@ -108,6 +116,7 @@ void ZufluesseSammeln() {
     // and positions, in which the walk takes them.
     struct TStelle {
         int Knoten, m, j;
+        int Segment; // before the node
     };
     static std::vector<TStelle> stellen;
     stellen.clear();
@@ -115,7 +124,7 @@ void ZufluesseSammeln() {
         const TNetzFolge& andere = Rechennetz[m].Abgas;
         for (int j = 2; j <= MaxNetzPositionen && andere.Art[j] != 0; ++j)
             if (andere.KnotenArt[j] == 'D' || andere.KnotenArt[j] == 'T')
-                stellen.push_back({andere.Knoten[j], m, j});
+                stellen.push_back({andere.Knoten[j], m, j, andere.Segment[j - 1]});
     }
     std::stable_sort(stellen.begin(), stellen.end(),
                      [](const TStelle& a, const TStelle& b) { return a.Knoten < b.Knoten; });
@@ -134,8 +143,15 @@ void ZufluesseSammeln() {
             const int d = kette.Knoten[i];
             auto p = std::lower_bound(stellen.begin(), stellen.end(), d,
                                       [](const TStelle& a, int k) { return a.Knoten < k; });
-            for (; p != stellen.end() && p->Knoten == d; ++p)
-                if (p->m != n) an[i].emplace_back(p->m, p->j);
+            const int e = kette.Segment[i - 1];
+            for (; p != stellen.end() && p->Knoten == d; ++p) {
+                if (p->m == n) continue;
+                const int e2 = p->Segment;
+                if (e2 == e) continue;
+                const bool wiederholt = std::any_of(an[i].begin(), an[i].end(),
+                                                    [e2](const TZufluss& z) { return z.Segment == e2; });
+                an[i].push_back({p->m, p->j, e2, wiederholt});
+            }
         }
     }
     Zufluesse.Aktiv = true;
@@ -327,8 +343,8 @@ void P_AbgasNetzGehen(int V, int n, int i) {
             if (Zufluesse.Aktiv && n < static_cast<int>(Zufluesse.An.size())) {
                 const auto& an = Zufluesse.An[n];
                 if (i < static_cast<int>(an.size()))
-                    for (const auto& [m, j] : an[i])
-                        zufluss(m, j);
+                    for (const TZufluss& z : an[i])
+                        if (!z.Wiederholt || !Berechnet(z.Segment)) zufluss(z.m, z.j);
                 break;
             }
             const int feuer = Feuerstaetten();

@@ -24,6 +24,7 @@
 #include "platform/rtl/sysutils.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -640,12 +641,12 @@ void P_AbgasDruckTerme(int V) {
         for (int k = 1; k <= laenge; ++k) {
             const int u = kette.Segment[k];
             TBSegment& s = blk.Seg[u];
-            if (!Knotentabellen.Abgas[u].DruckFertig) {
-                s.PZVorh = abzug - netto;
-                s.PAuftriebSumme = auftrieb;
-                s.PZErf = davor + it.PW + it.PL;
-                Knotentabellen.Abgas[u].DruckFertig = 1;
-            }
+            // From a segment that has its values on, the chain runs where an earlier one ran.
+            if (Knotentabellen.Abgas[u].DruckFertig) break;
+            s.PZVorh = abzug - netto;
+            s.PAuftriebSumme = auftrieb;
+            s.PZErf = davor + it.PW + it.PL;
+            Knotentabellen.Abgas[u].DruckFertig = 1;
             davor += s.PNetto;
             netto -= s.PNetto;
             auftrieb -= s.PAuftrieb;
@@ -720,25 +721,77 @@ void P_ZuluftDruckSetzen(int V, int n) {
 
 namespace {
 
+// What the air-supply pressure of heat generator n takes from the project alone: asked in
+// every walk, the same while a system is solved.
+struct TZuluftFest {
+    bool Angeschlossen = false;
+    int Raum = 0, Satz = 0, RaumSatz = -1;
+    bool OhneVerbindungsstueck = false, ObereOeffnung = false, Kat100Luft = false;
+    double Zul = 0, Faktor = 0, Beta = 0;
+    int ZulArt = 0;
+    int Anzahl = 0;             // heat generators of the room that are connected
+    std::array<int, 100> Im{};  // and which, in the order of the room's list
+};
+
+TZuluftFest ZuluftFest(int n) {
+    TZuluftFest f;
+    const TEDaten& d = *EDaten;
+    f.Angeschlossen = f_WerzAngeschlossen(n);
+    f.Raum = f_RaumDesFeuers(n);
+    f.Satz = f_WerzSatz(n);
+    if (!f.Angeschlossen || !BDaten->LvbB.InRange(f.Raum)) return f;
+    f.OhneVerbindungsstueck = f_AnschlussOhneVerbindungsstueck(f.Satz);
+    // Asked only where the walk asks it: it may fill in the room's default value.
+    if (f.OhneVerbindungsstueck) return f;
+    f.Zul = f_ZulDruckdifferenzRaum(f.Raum);
+    f.Faktor = f_LvbFaktorZuAbluft(f.Raum);
+    f.RaumSatz = f_RaumSatzDesFeuers(n);
+    if (d.E2B.WARaumES.InRange(f.RaumSatz))
+        for (char c : d.E2B.WARaumES[f.RaumSatz].Text) {
+            const int h = f_ZeichenZahl(c);
+            if (f_WerzAngeschlossen(h) && f.Anzahl < static_cast<int>(f.Im.size())) f.Im[f.Anzahl++] = h;
+        }
+    f.ObereOeffnung = f_RaumObereOeffnungAktiv(f.Raum);
+    if (f.ObereOeffnung) {
+        f.Beta = d.WerzE.InRange(f.Satz) ? d.WerzE[f.Satz].Beta.Wert : 0;
+        f.ZulArt = d.LvbE[f.Raum].RaumE[1].RZulArtE.Nr % 10;
+    }
+    f.Kat100Luft = f_WerzKat100Luft(f.Satz);
+    return f;
+}
+
+const TZuluftFest& ZuluftFestWerte(int n) {
+    static std::array<TFestwert<TZuluftFest>, 31> fest;
+    static TZuluftFest frei;
+    if (n < 0 || n > 30 || !TFestwertStand::Aktiv) {
+        frei = ZuluftFest(n);
+        return frei;
+    }
+    TFestwert<TZuluftFest>& f = fest[static_cast<std::size_t>(n)];
+    f([&] { return ZuluftFest(n); });
+    return f.Wert;
+}
+
 void ZuluftDruckSetzen(int V, int n, TRaumStroemeListe& raeume) {
-    if (!f_WerzAngeschlossen(n)) return;
+    const TZuluftFest& fest = ZuluftFestWerte(n);
+    if (!fest.Angeschlossen) return;
     TBSystem& blk = BDaten->Block[V];
     TEDaten& d = *EDaten;
-    const int r = f_RaumDesFeuers(n);
+    const int r = fest.Raum;
     if (!BDaten->LvbB.InRange(r)) return;
     TLvbB& raum = BDaten->LvbB[r];
-    const int w = f_WerzSatz(n);
+    const int w = fest.Satz;
     TBIteration& it = blk.Iter[n];
 
-    if (f_AnschlussOhneVerbindungsstueck(w)) {
+    if (fest.OhneVerbindungsstueck) {
         raum.PL = 0;
         raum.PLFaktor = 1;
         raum.PLSystem[V] = 0;
         return;
     }
     if (d.KonzepE.Luftversorgung.Nr == 2) {
-        raum.PL = f_ZulDruckdifferenzRaum(r);
-        raum.PLFaktor = f_LvbFaktorZuAbluft(r);
+        raum.PL = fest.Zul;
+        raum.PLFaktor = fest.Faktor;
         raum.PLSystem[V] = raum.PL;
         return;
     }
@@ -748,13 +801,12 @@ void ZuluftDruckSetzen(int V, int n, TRaumStroemeListe& raeume) {
         mN = blk.Werz[n].Massenstrom[2];
         mI = it.Massenstrom;
     } else {
-        const int satz = f_RaumSatzDesFeuers(n);
+        const int satz = fest.RaumSatz;
         if (d.E2B.WARaumES.InRange(satz)) {
             TRaumStroeme& summe = raeume[satz];
             if (!summe.Gesammelt) {
-                for (char c : d.E2B.WARaumES[satz].Text) {
-                    const int h = f_ZeichenZahl(c);
-                    if (!f_WerzAngeschlossen(h)) continue;
+                for (int k = 0; k < fest.Anzahl; ++k) {
+                    const int h = fest.Im[static_cast<std::size_t>(k)];
                     summe.mN += blk.Werz[h].Massenstrom[2];
                     summe.mI += blk.Iter[h].Massenstrom;
                 }
@@ -765,14 +817,13 @@ void ZuluftDruckSetzen(int V, int n, TRaumStroemeListe& raeume) {
         }
     }
     it.Luftverhaeltnis = f_KleinerGleich(mN, 0) ? 1 : mI / mN;
-    const double pzul = f_ZulDruckdifferenzRaum(r);
-    const double F = f_LvbFaktorZuAbluft(r);
-    if (f_RaumObereOeffnungAktiv(r)) {
-        const double beta = d.WerzE.InRange(w) ? d.WerzE[w].Beta.Wert : 0;
-        const double q = mI * beta / 1.2;
+    const double pzul = fest.Zul;
+    const double F = fest.Faktor;
+    if (fest.ObereOeffnung) {
+        const double q = mI * fest.Beta / 1.2;
         double h = 0;
         int fehlerKlein = 0, fehlerGross = 0;
-        switch (d.LvbE[r].RaumE[1].RZulArtE.Nr % 10) {
+        switch (fest.ZulArt) {
         case 2:
             h = f_DruckverlustAusVolumenstrom(f_OeffnungFreieFlaeche(1, r), q);
             fehlerKlein = 11;
@@ -814,7 +865,7 @@ void ZuluftDruckSetzen(int V, int n, TRaumStroemeListe& raeume) {
 
     if (d.KonzepE.Luftfuehrung.Nr == 12)
         it.PL += raum.PLSystem[V];
-    else if (f_WerzKat100Luft(w))
+    else if (fest.Kat100Luft)
         it.PL = 0;
     else
         it.PL = raum.PLSystem[V];

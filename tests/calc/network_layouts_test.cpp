@@ -15,6 +15,7 @@
 #include "components/calculation_variants.h"
 #include "components/flue_gas_properties.h"
 #include "components/heat_generator_predicates.h"
+#include "components/input_page_rules.h"
 #include "model/common_data.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
@@ -1204,3 +1205,46 @@ TEST_F(Netz, BreiteAnlagenWieGezogen) {
 }
 
 } // namespace
+// The air-supply pressure the user gives a room counts in the next calculation of the same
+// plant in the same session: what the walks keep of the project while a system is solved is
+// asked afresh for every system.
+TEST_F(Netz, ZuluftDruckDesRaumsJeRechnung) {
+    const TAnlage a{3, 2, false, 0, "3 x 2, air pressure of the room"};
+    for (const double zul : {4.0, 8.0, 2.5}) {
+        SCOPED_TRACE(zul);
+        P_Anlage(a);
+        const int r = f_RaumDesFeuers(1);
+        ASSERT_TRUE(EDaten->LvbE.InRange(r));
+        ASSERT_FALSE(f_RaumObereOeffnungAktiv(r));
+        EDaten->LvbE[r].dPLBasis.Wert = zul;
+        EDaten->LvbE[r].dPLBasis.Status &= ~1;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name)) << Pruefliste();
+        // Without an upper opening the room's pressure difference is the one given.
+        EXPECT_EQ(BDaten->LvbB[r].PL, zul);
+    }
+}
+
+// The available draught at a segment's inlet is that at the next segment's inlet less the
+// segment's net pressure loss, on every path of every system, shared chimney segments and
+// the segments of idle appliances included: each walk leaves no segment with the values of
+// an earlier state.
+TEST_F(Netz, ZugVerfuegbarLaengsJederKette) {
+    for (const TAnlage& a : {TAnlage{3, 3, false, 0, "3 x 3"}, TAnlage{1, 4, false, 0, "1 x 4"},
+                             TAnlage{2, 2, true, 0, "2 x 2 mixed"}}) {
+        SCOPED_TRACE(a.Name);
+        Rechnen(a);
+        int geprueft = 0;
+        for (int V = 0; V <= SystemeMax; ++V) {
+            const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
+            if (!BDaten->Block.Belegt(V) || !b.Berechnet) continue;
+            SCOPED_TRACE(V);
+            for (int s = 1; s <= std::min(AnzahlSegmente, SegmenteMax); ++s) {
+                const int v = b.Lage[s].Nachfolger;
+                if (!IstAbgas(b.Lage[s].Abschnitt) || v < 1 || !IstAbgas(b.Lage[v].Abschnitt)) continue;
+                EXPECT_NEAR(b.Seg[s].PZVorh, b.Seg[v].PZVorh - b.Seg[s].PNetto, 1e-9) << "segment " << s;
+                ++geprueft;
+            }
+        }
+        EXPECT_GT(geprueft, 0);
+    }
+}
