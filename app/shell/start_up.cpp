@@ -192,6 +192,8 @@ void StartFensterZeigen() {
     f->Zeile3->SetCaption(
         ProgrammBuildText.empty() || ProgrammBuildText == "?" ? "" : "Build " + ProgrammBuildText);
     f->Balken->SetVisible(true);
+    // On the screen and painted before the start's work, which handles no events for a while.
+    f->WaitUntilOnScreen(300);
     f->Repaint();
     Fortschritt();
 }
