@@ -43,6 +43,13 @@ function(mivo_test name)
   target_compile_options(${name} PRIVATE -O0)
   target_compile_definitions(${name} PRIVATE
     MIVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" MIVO_SUITE_DIR="${MIVO_SUITE_DIR}")
+  # The print system's part is found beside the executable, as beside the programs.
+  if(TARGET mivo_print)
+    add_dependencies(${name} mivo_print)
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:mivo_print>
+              $<TARGET_FILE_DIR:${name}>/$<TARGET_FILE_NAME:mivo_print>)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

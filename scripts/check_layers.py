@@ -26,6 +26,8 @@ FOLDERS = {
     'platform/win': ('platform', ['platform/rtl']),
     'platform/rtf': ('platform', ['platform/rtl']),
     'platform/vcl': ('platform', ['platform/win', 'platform/rtf']),
+    # The print system's part, loaded by vcl on first use: it shares only vcl's interface header.
+    'platform/print': ('platform', ['platform/vcl']),
     'platform/db': ('platform', ['platform/rtl']),
     'platform/net': ('platform', ['platform/rtl']),
     'platform/office': ('platform', ['platform/win', 'platform/rtf']),

@@ -192,6 +192,8 @@ void StartFensterZeigen() {
     f->Zeile3->SetCaption(
         ProgrammBuildText.empty() || ProgrammBuildText == "?" ? "" : "Build " + ProgrammBuildText);
     f->Balken->SetVisible(true);
+    // On the screen and painted before the start's work, which handles no events for a while.
+    f->WaitUntilOnScreen(300);
     f->Repaint();
     Fortschritt();
 }
@@ -449,6 +451,9 @@ bool f_StartAblauf() {
     ProgrammOrdnerBeschreibbar = f_OrdnerBeschreibbar(ProgrammOrdner);
 
     if (!f_StartVorbereiten()) return false;
+    // The start window needs only the edition and the version: it shows before the texts,
+    // the lists and the registry entries are read and written, which it then covers.
+    if (Interaktiv) StartFensterZeigen();
     TexteNummerieren = true;
     P_DatenDateienNeuErstellen();
     if (!f_TextTabelleLaden()) {
@@ -467,10 +472,7 @@ bool f_StartAblauf() {
     }
 
     UpdateStand = UpdateNichtGeprueft;
-    if (Interaktiv) {
-        StartFensterZeigen();
-        P_UpdatePruefungStart();
-    }
+    if (Interaktiv) P_UpdatePruefungStart();
     P_StartProjektAnlegen();
     Fortschritt();
     P_BitmapArchivLaden(ProgrammOrdner);
@@ -548,7 +550,11 @@ int P_ProgrammStart(int argc, const char* const* argv) {
     P_OfenixDiensteInstallieren();
     static TExcDummyObject ausnahmen;
     try {
-        if (!f_StartAblauf()) return 1;
+        if (!f_StartAblauf()) {
+            // A start that ends on a message leaves no start window behind.
+            StartFensterSchliessen();
+            return 1;
+        }
         // An exception leaving an event handler ends the program in order; the window
         // layer hands it here instead of letting it unwind through the event dispatch.
         Application->OnException = [](vcl::TObject*, const std::exception&) { ausnahmen.AppException(nullptr); };

@@ -4,6 +4,8 @@
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtGui/QAction>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
@@ -443,6 +445,21 @@ void TForm::ShowPeer(bool activate) {
 void TForm::Show() {
     SetVisible(true);
     BringToFront();
+}
+
+bool TForm::WaitUntilOnScreen(int waitMs) {
+    if (!Visible() || !PeerHandle()) return false;
+    QWindow* fenster = priv::PeerOf(this)->windowHandle();
+    if (!fenster) return false;
+    QElapsedTimer uhr;
+    uhr.start();
+    // Waiting costs no processor time: the window manager needs it to map the window.
+    while (!fenster->isExposed() && uhr.elapsed() < waitMs) {
+        Application->ProcessMessages();
+        if (!fenster->isExposed()) QThread::msleep(1);
+    }
+    Application->ProcessMessages(); // paints it
+    return fenster->isExposed();
 }
 
 void TForm::SetTakesFocus(bool v) {

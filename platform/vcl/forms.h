@@ -78,6 +78,10 @@ public:
     // the active form and its focused control stay (a small window beside a list that keeps
     // the keyboard).
     void ShowNoActivate();
+    // For a shown form: handles events until the window system shows it on the screen and
+    // it is painted, at most waitMs; true when it is on the screen. A window shown before
+    // long work would otherwise stay empty, or not appear at all, until the work is done.
+    bool WaitUntilOnScreen(int waitMs);
     TModalResult ShowModal();
     void Close();
     void Release();

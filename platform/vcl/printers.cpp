@@ -5,11 +5,6 @@
 #include <QtGui/QPageSize>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QPdfWriter>
-#include <QtPrintSupport/QPageSetupDialog>
-#include <QtPrintSupport/QPrintDialog>
-#include <QtPrintSupport/QPrinter>
-#include <QtPrintSupport/QPrinterInfo>
-#include <QtWidgets/QLineEdit>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -22,6 +17,7 @@
 #include "platform/vcl/bitmap.h"
 #include "platform/vcl/controls.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/print_system.h"
 #include "platform/vcl/qt_private.h"
 #include "platform/vcl/testing.h"
 #include "platform/win/machine.h"
@@ -85,52 +81,48 @@ class SystemPrinter : public Device {
 public:
     explicit SystemPrinter(std::string name) : name_(std::move(name)) {}
     Metrics Geometry(bool landscape) override {
-        QPrinter p(QPrinterInfo::printerInfo(QString::fromStdString(name_)), QPrinter::HighResolution);
-        p.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        return FromPrinter(p);
+        print::PrintSystem* system = priv::ThePrintSystem();
+        if (!system) return A4(600, 0, 0, landscape);
+        const print::PrinterGeometry g = system->Geometry(QString::fromStdString(name_), landscape);
+        Metrics m;
+        m.dpiX = m.dpiY = g.dpi;
+        m.paperW = g.paper.width();
+        m.paperH = g.paper.height();
+        m.offX = g.printable.x();
+        m.offY = g.printable.y();
+        m.pageW = g.printable.width();
+        m.pageH = g.printable.height();
+        return m;
     }
     bool Ready(const Job&, std::string& why) override {
-        if (QPrinterInfo::printerInfo(QString::fromStdString(name_)).isNull()) {
+        print::PrintSystem* system = priv::ThePrintSystem(&why);
+        if (!system) return false;
+        if (!system->HasPrinter(QString::fromStdString(name_))) {
             why = "The printer \"" + name_ + "\" is not available";
             return false;
         }
         return true;
     }
     QPaintDevice* Begin(const Job& job) override {
-        printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(QString::fromStdString(name_)),
-                                              QPrinter::HighResolution);
-        printer_->setPageOrientation(job.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-        printer_->setDocName(priv::ToQ(job.title));
-        printer_->setCopyCount(job.copies);
-        return printer_->isValid() ? printer_.get() : nullptr;
+        print::PrintSystem* system = priv::ThePrintSystem();
+        if (!system) return nullptr;
+        job_ = system->Open(QString::fromStdString(name_), job.landscape, priv::ToQ(job.title), job.copies);
+        return job_->Surface();
     }
-    bool NewPage() override { return printer_ && printer_->newPage(); }
+    bool NewPage() override { return job_ && job_->NewPage(); }
     bool End() override {
-        const bool ok = printer_ && printer_->printerState() != QPrinter::Error;
-        printer_.reset();
+        const bool ok = job_ && !job_->Failed();
+        job_.reset();
         return ok;
     }
     void Abort() override {
-        if (printer_) printer_->abort();
-        printer_.reset();
-    }
-    static Metrics FromPrinter(QPrinter& p) {
-        Metrics m;
-        m.dpiX = m.dpiY = p.resolution();
-        const QRect full = p.pageLayout().fullRectPixels(p.resolution());
-        const QRect paint = p.pageLayout().paintRectPixels(p.resolution());
-        m.paperW = full.width();
-        m.paperH = full.height();
-        m.offX = paint.x();
-        m.offY = paint.y();
-        m.pageW = paint.width();
-        m.pageH = paint.height();
-        return m;
+        if (job_) job_->Abort();
+        job_.reset();
     }
 
 private:
     std::string name_;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<print::PrinterJob> job_;
 };
 
 // ---- PDF files --------------------------------------------------------------------
@@ -333,11 +325,14 @@ struct TPrinter::Impl {
                 if (!eigenerName(r.name)) entries.push_back({r.name, std::make_unique<RecordingDevice>(r)});
             def = g_recordingDefault;
         } else {
-            // Without a print server this is an empty list, quickly.
-            for (const QString& n : QPrinterInfo::availablePrinterNames())
-                if (!eigenerName(n.toStdString()))
-                    entries.push_back({n.toStdString(), std::make_unique<SystemPrinter>(n.toStdString())});
-            def = QPrinterInfo::defaultPrinterName().toStdString();
+            // Without a print server this is an empty list, quickly; without the print
+            // system's part too, leaving the PDF printer.
+            if (print::PrintSystem* system = priv::ThePrintSystem()) {
+                for (const QString& n : system->PrinterNames())
+                    if (!eigenerName(n.toStdString()))
+                        entries.push_back({n.toStdString(), std::make_unique<SystemPrinter>(n.toStdString())});
+                def = system->DefaultPrinterName().toStdString();
+            }
         }
         entries.push_back({PdfPrinterName, std::make_unique<PdfDevice>()});
         for (const Entry& e : entries) names.push_back(e.name);
@@ -593,6 +588,13 @@ std::string g_eigenerVorschlag;
 // A PDF file for a job whose program names none: after the job's title (else the
 // program's) in the user's documents folder of the machine root. Qt would propose one in
 // the home or current folder, outside the machine root.
+print::DialogServices Dienste() {
+    print::DialogServices d;
+    d.raise = &priv::RaiseAboveStayOnTop;
+    d.probe = &priv::ProbeNativeDialog;
+    return d;
+}
+
 std::string PdfVorschlag(const std::string& titel) {
     std::string name;
     for (const char c : titel.empty() ? Application->Title() : titel) {
@@ -622,52 +624,39 @@ bool TPrintDialog::Execute() {
     };
     const auto before = fields();
     const bool ok = Run([this, pr] {
-        QPrinter qp(QPrinter::HighResolution);
-        if (printerName_ == PdfPrinterName || pr->PrinterName() == PdfPrinterName) {
-            qp.setOutputFormat(QPrinter::PdfFormat);
-            qp.setOutputFileName(QString::fromStdString(fileName_));
-        } else {
-            qp.setPrinterName(QString::fromStdString(printerName_));
-        }
-        qp.setCopyCount(copies_);
-        qp.setCollateCopies(collate_);
-        qp.setDocName(priv::ToQ(pr->Title()));
-        QPrintDialog d(&qp);
-        // With a printer of the print system chosen, Qt fills the file field (kept when the
-        // user switches to a file) with a name in the home folder; ours goes there instead.
-        if (auto* datei = d.findChild<QLineEdit*>(QStringLiteral("filename")); datei && !fileName_.empty())
-            datei->setText(QString::fromStdString(fileName_));
-        priv::RaiseAboveStayOnTop(&d);
-        // Without a title of the program's own the dialog keeps Qt's ("Drucken").
-        if (!Title().empty()) d.setWindowTitle(priv::ToQ(Title()));
-        QAbstractPrintDialog::PrintDialogOptions o = QAbstractPrintDialog::PrintShowPageSize;
-        if (Options().Contains(poPageNums)) o |= QAbstractPrintDialog::PrintPageRange;
-        if (Options().Contains(poSelection)) o |= QAbstractPrintDialog::PrintSelection;
-        if (!Options().Contains(poDisablePrintToFile)) o |= QAbstractPrintDialog::PrintToFile;
-        o |= QAbstractPrintDialog::PrintCollateCopies;
-        d.setOptions(o);
-        if (maxPage_ >= minPage_ && maxPage_ > 0) d.setMinMax(minPage_, maxPage_);
-        if (fromPage_ > 0 && toPage_ >= fromPage_) qp.setFromTo(fromPage_, toPage_);
-        d.setPrintRange(printRange_ == prPageNums   ? QAbstractPrintDialog::PageRange
-                        : printRange_ == prSelection ? QAbstractPrintDialog::Selection
-                                                     : QAbstractPrintDialog::AllPages);
-        if (priv::ProbeNativeDialog(&d)) return false;
-        if (d.exec() != QDialog::Accepted) return false;
-        if (qp.outputFormat() == QPrinter::PdfFormat) {
+        std::string why;
+        print::PrintSystem* system = priv::ThePrintSystem(&why);
+        if (!system) throw EPrinter(why);
+        print::PrintDialogFields f;
+        f.toPdf = printerName_ == PdfPrinterName || pr->PrinterName() == PdfPrinterName;
+        f.printerName = QString::fromStdString(printerName_);
+        f.fileName = QString::fromStdString(fileName_);
+        f.docName = priv::ToQ(pr->Title());
+        f.title = priv::ToQ(Title());
+        f.copies = copies_;
+        f.collate = collate_;
+        f.pageRange = Options().Contains(poPageNums);
+        f.selection = Options().Contains(poSelection);
+        f.printToFile = !Options().Contains(poDisablePrintToFile);
+        f.minPage = minPage_;
+        f.maxPage = maxPage_;
+        f.fromPage = fromPage_;
+        f.toPage = toPage_;
+        f.range = printRange_ == prPageNums ? 1 : printRange_ == prSelection ? 2 : 0;
+        if (!system->PrintDialog(f, Dienste())) return false;
+        if (f.toPdf) {
             printerName_ = PdfPrinterName;
-            fileName_ = qp.outputFileName().toStdString();
+            fileName_ = f.fileName.toStdString();
             printToFile_ = true;
         } else {
-            printerName_ = qp.printerName().toStdString();
+            printerName_ = f.printerName.toStdString();
             printToFile_ = false;
         }
-        copies_ = qp.copyCount();
-        collate_ = qp.collateCopies();
-        fromPage_ = qp.fromPage();
-        toPage_ = qp.toPage();
-        printRange_ = d.printRange() == QAbstractPrintDialog::PageRange   ? prPageNums
-                      : d.printRange() == QAbstractPrintDialog::Selection ? prSelection
-                                                                          : prAllPages;
+        copies_ = f.copies;
+        collate_ = f.collate;
+        fromPage_ = f.fromPage;
+        toPage_ = f.toPage;
+        printRange_ = f.range == 1 ? prPageNums : f.range == 2 ? prSelection : prAllPages;
         return true;
     });
     if (!ok) {
@@ -691,15 +680,11 @@ bool TPrinterSetupDialog::Execute() {
     const std::string name = printerName_;
     const bool landscape = landscape_;
     const bool ok = Run([this] {
-        QPrinter qp(QPrinter::HighResolution);
-        if (printerName_ == PdfPrinterName) qp.setOutputFormat(QPrinter::PdfFormat);
-        else qp.setPrinterName(QString::fromStdString(printerName_));
-        qp.setPageOrientation(landscape_ ? QPageLayout::Landscape : QPageLayout::Portrait);
-        QPageSetupDialog d(&qp);
-        priv::RaiseAboveStayOnTop(&d);
-        if (d.exec() != QDialog::Accepted) return false;
-        landscape_ = qp.pageLayout().orientation() == QPageLayout::Landscape;
-        return true;
+        std::string why;
+        print::PrintSystem* system = priv::ThePrintSystem(&why);
+        if (!system) throw EPrinter(why);
+        return system->PageSetupDialog(printerName_ == PdfPrinterName, QString::fromStdString(printerName_),
+                                       landscape_, Dienste());
     });
     if (!ok) {
         printerName_ = name;

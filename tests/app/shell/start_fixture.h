@@ -25,6 +25,7 @@
 #include "ui/framework/page_display.h"
 #include "ui/framework/page_history.h"
 #include "ui/framework/page_table.h"
+#include "ui/framework/start_form.h"
 #include "ui/framework/value_services.h"
 
 #include <filesystem>
@@ -77,6 +78,7 @@ class StartTest : public ShellTest {
     // Records the window's text and answers it: the left button (OK, yes) unless `Nein`.
     void Antworten(vcl::TForm& form) {
         Fenster.push_back(FensterText(form));
+        StartFensterBeiMeldung.push_back(ofenix::StartFenster && ofenix::StartFenster->Visible());
         if (auto* meld = dynamic_cast<ofenix::TMeldForm*>(&form)) {
             if (Nein)
                 meld->RechterKnopf->Click();
@@ -88,6 +90,8 @@ class StartTest : public ShellTest {
     }
 
     std::vector<std::string> Fenster;
+    // Whether the start window was shown when each of them came.
+    std::vector<bool> StartFensterBeiMeldung;
     bool Nein = false;
 };
 

@@ -295,6 +295,9 @@ TEST_F(StartTest, TextTableWithoutZZZEndsTheStartWithMessage100) {
     EXPECT_EQ(ProgrammStart({prog + "/ofenix"}), 1);
     ASSERT_EQ(Fenster.size(), 1u);
     EXPECT_NE(Fenster[0].find(f_FehlerMeldungText(100, "")), std::string::npos) << Fenster[0];
+    // The start window shows before the texts are read, and goes with the failed start.
+    EXPECT_EQ(StartFensterBeiMeldung, std::vector<bool>{true});
+    EXPECT_EQ(StartFenster, nullptr);
     EXPECT_EQ(HauptForm, nullptr);
     EXPECT_FALSE(vcl::Application->Terminated());
 }
@@ -303,6 +306,8 @@ TEST_F(StartTest, UnknownUserEndsTheStartWithMessage34) {
     EXPECT_EQ(ProgrammStart({prog + "/ofenix", "/U7"}), 1);
     ASSERT_EQ(Fenster.size(), 1u);
     EXPECT_NE(Fenster[0].find(f_FehlerMeldungText(34, "7")), std::string::npos) << Fenster[0];
+    // Not before the user is known.
+    EXPECT_EQ(StartFensterBeiMeldung, std::vector<bool>{false});
     EXPECT_EQ(HauptForm, nullptr);
 }
 
@@ -315,6 +320,8 @@ TEST_F(StartTest, UnwritableUserFolderEndsTheStartWithMessage33) {
     rtl::SetWriteFaultHook(nullptr);
     ASSERT_EQ(Fenster.size(), 1u);
     EXPECT_NE(Fenster[0].find(f_FehlerMeldungText(33, benutzer)), std::string::npos) << Fenster[0];
+    EXPECT_EQ(StartFensterBeiMeldung, std::vector<bool>{true});
+    EXPECT_EQ(StartFenster, nullptr);
     EXPECT_EQ(HauptForm, nullptr);
 }
 

@@ -518,3 +518,16 @@ TEST_F(Forms, ReadyNotifierCallsItsHandlerFromTheLoop) {
     ::close(ende[0]);
     ::close(ende[1]);
 }
+
+// A form shown before long work is on the screen once the wait returns; a hidden one is
+// not waited for.
+TEST(FormsOnScreen, WaitUntilOnScreenWaitsOnlyForAShownForm) {
+    auto* form = new TForm(Application);
+    form->SetBounds(10, 10, 200, 100);
+    EXPECT_FALSE(form->WaitUntilOnScreen(2000)) << "hidden";
+    form->Show();
+    EXPECT_TRUE(form->WaitUntilOnScreen(2000));
+    form->Hide();
+    EXPECT_FALSE(form->WaitUntilOnScreen(2000));
+    delete form;
+}

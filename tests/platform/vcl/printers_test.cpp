@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "platform/vcl/printers.h"
 #include "platform/vcl/richedit.h"
 #include "platform/vcl/testing.h"
+#include "tests/platform/vcl/helper_process.h"
 
 using namespace vcl;
 namespace vt = vcl::testing;
@@ -312,4 +315,62 @@ TEST_F(Printers, WindowImageIsTheClientAreaAndPrintsFittedToThePage) {
     ASSERT_EQ(log.size(), 3u);
     // 1577 wide, (2126 - 1577) / 2 = 274 from the left margin.
     EXPECT_EQ(log[1], "StretchDraw 426,147 2003,3301 100x200");
+}
+
+// Qt's print support comes in with the print system's part, when printing first needs it,
+// and only from beside the executable: neither the current folder nor the library path
+// brings it in. Without the part the PDF printer is still there and the print dialog says
+// what is missing.
+TEST_F(Printers, ThePrintSystemIsLoadedOnFirstUseFromBesideTheProgramOnly) {
+    const std::string eigenerOrdner = Root() + "/ohne-teil";
+    fs::create_directories(eigenerOrdner);
+    const std::string kopie = eigenerOrdner + "/vcl_test_helper";
+    fs::copy_file(VCL_TEST_HELPER, kopie);
+    const struct {
+        const char* fall;
+        std::string programm;
+        std::vector<std::string> erwartet; // the lines of print.log; "*" ends the line's check
+    } faelle[] = {
+        {"beside the part", VCL_TEST_HELPER, {"not loaded", "PDF;", "loaded", "Probe"}},
+        {"part in the current folder and on the library path", kopie,
+         {"not loaded", "PDF;", "not loaded", "EPrinter: The printing support cannot be loaded: *"}},
+    };
+    for (const auto& f : faelle) {
+        fs::remove(Root() + "/print.log");
+        // Started from the program folder of the build, which holds the part, with that
+        // folder on the library path.
+        std::vector<std::string> umgebung;
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("LD_LIBRARY_PATH=", 0) != 0) umgebung.emplace_back(*e);
+        umgebung.push_back(std::string("LD_LIBRARY_PATH=") + MIVO_SUITE_DIR);
+        std::vector<char*> env;
+        for (auto& e : umgebung) env.push_back(e.data());
+        env.push_back(nullptr);
+        std::string programm = f.programm, modus = "print-first-use";
+        char* argv[] = {programm.data(), modus.data(), nullptr};
+        posix_spawn_file_actions_t aktionen;
+        posix_spawn_file_actions_init(&aktionen);
+        posix_spawn_file_actions_addchdir_np(&aktionen, MIVO_SUITE_DIR);
+        pid_t pid = -1;
+        ASSERT_EQ(posix_spawn(&pid, programm.c_str(), &aktionen, nullptr, argv, env.data()), 0) << f.fall;
+        posix_spawn_file_actions_destroy(&aktionen);
+        ASSERT_EQ(helper::Wait(pid), 0) << f.fall;
+        std::ifstream log(Root() + "/print.log");
+        std::vector<std::string> zeilen;
+        for (std::string z; std::getline(log, z);) zeilen.push_back(z);
+        ASSERT_EQ(zeilen.size(), f.erwartet.size()) << f.fall;
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            const std::string& e = f.erwartet[i];
+            if (i == 1) {
+                // The print system's own queues, if it has any, come before the PDF printer.
+                EXPECT_TRUE(zeilen[i].size() >= e.size() && zeilen[i].compare(zeilen[i].size() - e.size(), e.size(), e) == 0)
+                    << f.fall << ": " << zeilen[i];
+            } else if (!e.empty() && e.back() == '*') {
+                EXPECT_EQ(zeilen[i].substr(0, e.size() - 1), e.substr(0, e.size() - 1)) << f.fall;
+                EXPECT_GT(zeilen[i].size(), e.size()) << f.fall << ": the reason is named";
+            } else {
+                EXPECT_EQ(zeilen[i], e) << f.fall;
+            }
+        }
+    }
 }

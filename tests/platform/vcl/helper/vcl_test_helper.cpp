@@ -1,6 +1,7 @@
 // A second process for the window layer's tests: a later copy of a single-instance
 // program, a first copy that holds the guard for a while (or until a text is handed
-// over), or a sound player that notes what it was given to play.
+// over), or a sound player that notes what it was given to play, or a program that prints
+// and tells which libraries its printing brought in.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/forms.h"
 #include "platform/vcl/instance.h"
+#include "platform/vcl/printers.h"
 #include "platform/vcl/media.h"
 #include "platform/vcl/testing.h"
 
@@ -60,6 +64,34 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         std::ofstream(std::string(root) + "/played.log", std::ios::app)
             << vcl::WavLength(ss.str()) << " " << ss.str().size() << "\n";
+        return 0;
+    }
+    if (mode == "print-first-use" && argc == 2) {
+        // Notes in print.log, line by line: whether Qt's print support is loaded once a window
+        // is shown, the printer list, whether it is loaded then, and what the print dialog did.
+        std::ofstream log(std::string(root) + "/print.log");
+        const auto geladen = [] {
+            std::ifstream maps("/proc/self/maps");
+            std::stringstream ss;
+            ss << maps.rdbuf();
+            return ss.str().find("libQt6PrintSupport") != std::string::npos ? "loaded" : "not loaded";
+        };
+        auto* form = new vcl::TForm(nullptr);
+        form->Show();
+        vcl::testing::Pump(20);
+        log << geladen() << "\n";
+        std::string liste;
+        for (const std::string& name : vcl::Printer()->Printers()) liste += name + ";";
+        log << liste << "\n" << geladen() << "\n";
+        vcl::testing::SetNativeDialogProbe([&log](const vcl::testing::NativeDialog& d) { log << d.title << "\n"; });
+        try {
+            vcl::TPrintDialog dialog(nullptr);
+            dialog.SetTitle("Probe");
+            dialog.Execute();
+        } catch (const vcl::EPrinter& e) {
+            log << "EPrinter: " << e.Message() << "\n";
+        }
+        delete form;
         return 0;
     }
     return 2;
