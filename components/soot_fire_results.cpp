@@ -214,7 +214,8 @@ void P_RussbrandTabellen() {
 
     rtl::TStringList& stoffwerte = RubErgebnisTabellen[1];
     stoffwerte.Clear();
-    stoffwerte.Add(kopf + ";" + Einzahl(508) + ";" + Einzahl(2179) + ";" + Einzahl(2183) + ";");
+    // The captions in the order of the units and values: heat capacity, then conductivity.
+    stoffwerte.Add(kopf + ";" + Einzahl(508) + ";" + Einzahl(2183) + ";" + Einzahl(2179) + ";");
     stoffwerte.Add("KL0;;;;kg/m\xB3;J/kgK;W/mK;");
     for (int c : codes) {
         const TRubLayer& x = Knoten(c / 10);
@@ -237,9 +238,11 @@ void P_RubTabellenSpalten(int LinkeSpalte, int Tabelle, std::vector<double>& Spa
     Spalten[2] = a;
     Spalten[3] = a + 10;
     if (Tabelle == 1) {
-        Spalten[4] = a + 15;
-        Spalten[5] = a + 20;
-        Spalten[6] = a + 25;
+        // Wide enough for the bold captions of density, heat capacity and conductivity.
+        Spalten[3] = a + 8;
+        Spalten[4] = a + 14;
+        Spalten[5] = a + 22;
+        Spalten[6] = a + 30;
     } else {
         Spalten[4] = a + 18;
         Spalten[5] = a + 26;

@@ -278,7 +278,7 @@ std::string f_PdfDateiVorschlag() {
     // Without a folder to write to there is no file, and the printer says it is not ready.
     const std::string ordner = rtl::OsName(dialog.InitialDir);
     if (ordner.empty() || !rtl::ForceDirectories(ordner)) return {};
-    return f_PfadVerbinden(ordner, name + ".pdf");
+    return f_PfadVerbinden(ordner, rtl::OsName(name + ".pdf"));
 }
 
 void P_PdfDateiFestlegen() {

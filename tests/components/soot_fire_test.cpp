@@ -508,7 +508,7 @@ TEST_F(Russbrand, TabellenSpalten) {
     P_RubTabellenSpalten(5, 1, spalten);
     ASSERT_EQ(spalten.size(), 31u);
     EXPECT_EQ((std::vector<double>(spalten.begin(), spalten.begin() + 8)),
-              (std::vector<double>{5, 5, 5, 15, 20, 25, 30, 0}));
+              (std::vector<double>{5, 5, 5, 13, 19, 27, 35, 0}));
     P_RubTabellenSpalten(5, 0, spalten);
     EXPECT_EQ((std::vector<double>(spalten.begin(), spalten.begin() + 7)),
               (std::vector<double>{5, 5, 5, 15, 23, 31, 0}));

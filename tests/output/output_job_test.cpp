@@ -152,6 +152,10 @@ TEST_F(OutputJob, ThePdfPrinterWritesWhereTheProjectIsOrWouldBeSaved) {
     EXPECT_TRUE(rtl::FileExists(projekte + "/Anlage Meier.pdf"));
     ProjektBez.Text.clear();
     EXPECT_EQ(f_PdfDateiVorschlag(), projekte + "/Neues Projekt.pdf");
+    // An umlaut of the designation (cp1252 inside) reaches the file system as the umlaut.
+    ProjektBez.Text = "B\xE4" "ckerei M\xFC" "ller";
+    EXPECT_TRUE(drucken());
+    EXPECT_TRUE(rtl::FileExists(projekte + "/B\xE4" "ckerei M\xFC" "ller.pdf"));
 
     // A saved project prints beside its file.
     ASSERT_TRUE(rtl::ForceDirectories(root + "/Kunden"));

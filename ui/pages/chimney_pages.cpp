@@ -70,6 +70,22 @@ TAKManE& M() {
     return EDaten->AKManE[EDaten->AKManE.InRange(AktAbs) && f_AKArt2(AktAbs) == 2 ? AktAbs : 1];
 }
 
+// The text without the clearance an earlier build put behind it, so that a stored text
+// carries one clearance, the one of today. Other brackets of the text stay.
+std::string OhneSpaltZusatz(std::string text) {
+    const std::string muster = f_AnzeigeWertMitEinheit(1, 3, 0);
+    const std::string einheit = muster.substr(muster.find_last_of(' ') + 1);
+    const std::string ende = " " + einheit + ")";
+    while (text.size() > ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0) {
+        const std::size_t auf = text.rfind(" (");
+        if (auf == std::string::npos) break;
+        const std::string zahl = text.substr(auf + 2, text.size() - ende.size() - auf - 2);
+        if (zahl.empty() || zahl.find_first_not_of("0123456789,.-") != std::string::npos) break;
+        text.erase(auf);
+    }
+    return text;
+}
+
 void SeiteZeigen(int seite) {
     P_ZeigeSeite(seite, false, true, nullptr, 0, -1, -1, -1);
 }
@@ -326,9 +342,9 @@ void P_SchornsteinQuerschnittBlock(TzqForm* form, std::int32_t& zeile, std::int3
     const double minimum = f_RingspaltMinimum(Abs);
     if (ohneHerstellerEdition) {
         TextZusatz = " (" + f_AnzeigeWertMitEinheit(1, 3, spalt) + ")";
-        // A value the catalogue set shows its stored text: it carries the gap of today.
-        if (m.RiSpaMatE.Nr == 0 || (m.RiSpaMatE.Status & 9) == 9)
-            m.RiSpaMatE.Text = f_AuswahlText(m.RiSpaMatE, {8540}) + TextZusatz;
+        // The stored text carries the gap of today: a value the catalogue set shows it, and
+        // a field whose record text is unchanged is not laid out again after an edit.
+        m.RiSpaMatE.Text = OhneSpaltZusatz(f_AuswahlText(m.RiSpaMatE, {8540})) + TextZusatz;
     }
     const std::int32_t spaltZeile = zeile;
     P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[1758], &m.RiSpaMatE, 1, Groesste, {8540}, {8540},

@@ -231,7 +231,21 @@ void P_ObTSkizze(int ziel, vcl::TCanvas* canvas, std::int32_t& y, bool zeichnen,
     c.Brush().SetStyle(vcl::bsClear);
     c.Font().SetSize(druck ? 9 : 8);
     c.Font().SetColor(schrift);
-    auto text = [&](int zy, const std::string& t) { c.TextOut(x6, zy, t); };
+    // A text too long for the room right of the leader lines (the long caption while the
+    // result is missing) is broken at a blank and begins one line higher, so that its last
+    // line stays on the row its leader line points to; the screen panel ends at its width.
+    const int rand = druck ? rechts : std::min(rechts, x0 + ObTSkizzeBreite);
+    auto text = [&](int zy, const std::string& t) {
+        std::size_t bruch = t.size();
+        while (bruch != std::string::npos && bruch > 0 && c.TextWidth(t.substr(0, bruch)) > rand - x6)
+            bruch = t.rfind(' ', bruch - 1);
+        if (bruch == std::string::npos || bruch == 0 || bruch == t.size()) {
+            c.TextOut(x6, zy, t);
+            return;
+        }
+        c.TextOut(x6, zy - c.TextHeight(t), t.substr(0, bruch));
+        c.TextOut(x6, zy, t.substr(bruch + 1));
+    };
     text(y1 + px(6), Einzahl(32) + " " + f_MesswertMitEinheit(o.Te));
     if (mitDaemmung) text(y2 - px(1), Einzahl(463));
     text(y3 + px(1), Einzahl(o.WandE.InnenAussen.Nr == 2 ? 297 : 1009));
@@ -346,7 +360,7 @@ void P_SeiteObT(TzqForm* form) {
             std::int32_t y = 0, x0 = 0;
             P_ObTSkizze(1, &c, y, true, x0);
         },
-        140, 260);
+        140, ObTSkizzeBreite);
     zeile += 144;
 
     const std::int32_t teZeile = zeile;

@@ -35,6 +35,9 @@ double f_ObTWandDicke(std::int32_t mart, const TMantelE& mantel, const rtl::Arra
 // Derived conductivities of the layers and the shell resistance where the program sets them.
 void P_ObTWandDaten(std::int32_t mart, TMantelE& mantel, rtl::Array<TSchichtE, 1, 6>& schicht);
 
+// Width in pixels of the sketch's panel on page 140.
+constexpr int ObTSkizzeBreite = 260;
+
 // Size and, with zeichnen, drawing of the sketch; ziel 1 screen panel, 2 printout with the
 // printer's resolution in dots per inch. x and y in device units; y advances by the height.
 void P_ObTSkizze(int ziel, vcl::TCanvas* canvas, std::int32_t& y, bool zeichnen, std::int32_t& x,

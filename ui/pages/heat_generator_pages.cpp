@@ -147,6 +147,8 @@ void P_WerzKategorieGeaendert() {
         w.Kategorie = w.KategorieVorwahl;
         const std::int32_t art = w.Kategorie.Nr;
         if (art == 80) w.Brennstoff.Nr = 80;
+        // A pellet boiler or stove burns pellets, not the group's first solid fuel, log wood.
+        if (art == 57 || art == 58) w.Brennstoff.Nr = 85;
         if (!f_BrennstoffZulaessig(art, w.Brennstoff.Nr)) {
             TZulBrennstoffe zulaessig;
             P_ZulBrennstoffe(art, zulaessig);

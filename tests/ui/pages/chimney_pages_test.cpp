@@ -635,6 +635,37 @@ TEST_F(SchoSeiten, TheDiameterIsProposedFromTheBoilersOutlet) {
     EXPECT_DOUBLE_EQ(EDaten->AKManE[v].QS[1].QX.Wert, 0.13);
 }
 
+// The air routing of the gap shows the clearance behind its text. A diameter typed on the
+// page must show the new clearance at once, not the one of the page's last build.
+TEST_F(SchoSeiten, TheGapTextShowsTheClearanceOfADiameterJustTyped) {
+    // A 100 mm pipe with its 0.6 mm wall in the 135 mm square shaft: (135 - 100 - 1.2) / 2.
+    M().QS[1].QForm.Nr = 1;
+    M().QS[1].QX.Wert = M().QS[1].QY.Wert = 0.1;
+    M().QS[1].QX.Status = M().QS[1].QY.Status = 0;
+    M().RiSpaMatE.Nr = 520;
+    M().RiSpaMatE.Status = 0;
+    Zeigen(97);
+    Zeigen(97);
+    TMV* spalt = FeldZu(daten0, &M().RiSpaMatE);
+    ASSERT_NE(spalt, nullptr);
+    EXPECT_NE(spalt->Text().find("(16,9 mm)"), std::string::npos) << spalt->Text();
+
+    // 110 mm typed: (135 - 110 - 1.2) / 2 = 11.9 mm.
+    ASSERT_TRUE(Eingeben(daten0, &M().QS[1].QX, "110"));
+    spalt = FeldZu(daten0, &M().RiSpaMatE);
+    ASSERT_NE(spalt, nullptr);
+    EXPECT_NE(spalt->Text().find("(11,9 mm)"), std::string::npos) << spalt->Text();
+
+    // An own text (say from a catalogue) keeps its own brackets and gets one clearance,
+    // however often the page is built.
+    M().RiSpaMatE.Status = 9;
+    M().RiSpaMatE.Text = "Hinterl\xFC" "ftung (Gleichstrom)";
+    Zeigen(97);
+    Zeigen(97);
+    Zeigen(97);
+    EXPECT_EQ(M().RiSpaMatE.Text, "Hinterl\xFC" "ftung (Gleichstrom) (11,9 mm)");
+}
+
 TEST_F(SchoSeiten, ASizeTypedAsZeroIsReplacedByTheProposalWithAWord) {
     TWerzE& w = EDaten->WerzE[f_WerzSatz(1)];
     w.QS[1].QForm.Nr = 1;

@@ -6,10 +6,14 @@
 #include "calc/calc_state.h"
 #include "common/numbers.h"
 #include "model/remarks.h"
+#include "platform/vcl/printers.h"
+#include "platform/vcl/testing.h"
 #include "tests/ui/pages/pages_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <string>
 #include <vector>
 
 namespace ofenix::testing {
@@ -56,6 +60,40 @@ TEST_F(ObTSeiten, PagesBuildForANewProject) {
     EXPECT_NE(FeldZu(AktDatenForm, TWertRef(&O().DaemmE.Vorhanden)), nullptr);
     Zeigen(143);
     EXPECT_NE(FeldZu(AktDatenForm, TWertRef(&O().WandE.InnenAussen)), nullptr);
+}
+
+// While the result is missing the sketch names the temperature at combustible parts in
+// full, within the screen panel (drawn at the screen's 96 dpi) and within the printout's
+// frame (at 300 dpi): the long caption goes on a second line instead of being cut.
+TEST_F(ObTSeiten, TheSketchsTextsStayInsideItsPanelAndFrame) {
+    vcl::testing::UseRecordingPrinters({{"Rec 96", 96, 0, 0}, {"Rec 300", 300, 0, 0}}, "Rec 96");
+    O().DaemmE.Vorhanden.Wert = 2;
+    O().TObf.Wert = Undefiniert;
+    struct Fall {
+        const char* drucker;
+        int ziel;
+        int dpi;
+        int rand; // right edge of the room: the panel's width, or the frame's 44 + 50 mm
+    };
+    for (const Fall f : {Fall{"Rec 96", 1, 96, 260}, Fall{"Rec 300", 2, 300, 1110}}) {
+        SCOPED_TRACE(f.drucker);
+        ASSERT_TRUE(vcl::Printer()->SetPrinterByName(f.drucker));
+        vcl::Printer()->BeginDoc();
+        vcl::testing::ClearPrinterLog();
+        vcl::TCanvas& c = vcl::Printer()->Canvas();
+        std::int32_t y = 0, x = 0;
+        P_ObTSkizze(f.ziel, &c, y, true, x, f.dpi);
+        std::string alles;
+        static const std::regex zeile(R"re(^TextOut (-?\d+),(-?\d+) "([^"]*)".*)re");
+        for (const std::string& s : vcl::testing::PrinterLog()) {
+            std::smatch m;
+            if (!std::regex_match(s, m, zeile)) continue;
+            EXPECT_LE(std::stoi(m[1]) + c.TextWidth(m[3]), f.rand) << m[3];
+            alles += std::string(m[3]) + " ";
+        }
+        vcl::Printer()->Abort();
+        EXPECT_NE(alles.find("Temperatur an brennbaren Bauteilen"), std::string::npos) << alles;
+    }
 }
 
 TEST_F(ObTSeiten, TheBuildUpTablesShowTheValuesOfChosenLayersAndTheShapesDimensions) {

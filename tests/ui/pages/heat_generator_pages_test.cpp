@@ -142,6 +142,25 @@ TEST_F(WerzSeiten, ACommittedFieldWritesTheRecordAndDiscardsTheResults) {
     EXPECT_EQ(W().MitGeblaese.Wert, 2);
 }
 
+// A pellet boiler or stove burns wood pellets, not the first solid fuel of its group (log
+// wood): its flue-gas mass flow then follows the pellets' coefficients.
+TEST_F(WerzSeiten, APelletKindBurnsPellets) {
+    for (const int art : {57, 58}) {
+        SCOPED_TRACE(art);
+        Zeigen(58);
+        ASSERT_TRUE(Waehlen(daten0, &W().KategorieVorwahl, 70));
+        ASSERT_TRUE(Waehlen(daten0, &W().KategorieVorwahl, art));
+        EXPECT_EQ(W().Brennstoff.Nr, 85);
+    }
+    // 25 kW: eta = 0.516 + 0.084 lg 25 = 0.63343, QF = 39.47 kW; CO2 = 0.06 + 0.02 lg 25 =
+    // 0.0880 (4 decimals); m = (0.0666 / 0.088 + 0.06) * 0.001 * 39.47 = 0.03224 kg/s (log
+    // wood would give 0.03392).
+    W().QN[2].Wert = 25;
+    P_WerzAbgasWerteAbleiten(n);
+    EXPECT_NEAR(W().QF[2].Wert, 39.47, 1e-9);
+    EXPECT_NEAR(W().mW[2].Wert, 0.03224, 1e-9);
+}
+
 TEST_F(WerzSeiten, AProductOfTheCatalogueFillsTheCatalogueCopyAndIsTakenOver) {
     GasBrennwertkessel();
     EXPECT_EQ(W().Hersteller.Text, "Musterwerk Heiztechnik");

@@ -8,6 +8,7 @@
 #include "common/undefined.h"
 #include "components/component_state.h"
 #include "components/soot_fire_results.h"
+#include "output/engine/result_tables.h"
 #include "tests/ui/pages/pages_fixture.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,40 @@ class StahlschornsteinSeiten : public EingabeSeitenTest {
         return alle;
     }
 };
+
+// The material table of the soot-fire results: each caption stands over its unit (the heat
+// capacity over J/kgK, the conductivity over W/mK, as the values follow), no caption runs
+// into the next, and all end inside the window.
+TEST_F(StahlschornsteinSeiten, TheMaterialTablesCaptionsStandOverTheirUnitsAndDoNotOverlap) {
+    EingabeSeitenDienste().ErgebnisTabelle = P_SeiteErgebnisTabelle; // as the start-up wires it
+    P_RussbrandTabellen();
+    RubTabellenAuswahl.Nr = 11;
+    Zeigen(138);
+    TzqForm* form = AblaTab[138].Form;
+    ASSERT_NE(form, nullptr);
+    const auto text = [&](const std::string& caption) -> const TTextLabel* {
+        for (int i = 1; i <= form->Texte.Benutzt; ++i)
+            if (form->Texte[i]->Visible() && form->Texte[i]->Caption() == caption) return form->Texte[i];
+        ADD_FAILURE() << "no text " << caption;
+        return nullptr;
+    };
+    const auto links = [&](const TTextLabel* l) { return TextEnde(l, "", l->Font(), form); };
+    const TTextLabel* seite = text(f_TextEinzahl(Tst[1002]) + " / " + f_TextEinzahl(Tst[283]));
+    const TTextLabel* dichte = text(f_TextEinzahl(Tst[508]));
+    const TTextLabel* kapazitaet = text(f_TextEinzahl(Tst[2183]));
+    const TTextLabel* leitfaehigkeit = text(f_TextEinzahl(Tst[2179]));
+    const TTextLabel* joule = text("J/kgK");
+    const TTextLabel* watt = text("W/mK");
+    ASSERT_TRUE(seite && dichte && kapazitaet && leitfaehigkeit && joule && watt);
+    EXPECT_EQ(links(kapazitaet), links(joule));
+    EXPECT_EQ(links(leitfaehigkeit), links(watt));
+    const TTextLabel* reihe[] = {seite, dichte, kapazitaet, leitfaehigkeit};
+    for (int i = 0; i + 1 < 4; ++i) {
+        const TTextLabel* l = reihe[i];
+        EXPECT_LT(TextEnde(l, l->Caption(), l->Font(), form), links(reihe[i + 1])) << l->Caption();
+    }
+    TexteImFenster(form);
+}
 
 TEST_F(StahlschornsteinSeiten, TheMainPageShowsFourLayersAndFixesTheCriticalTemperature) {
     R().AnzLayerE.Nr = 6;
