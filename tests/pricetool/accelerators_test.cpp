@@ -10,6 +10,7 @@
 #include "pricetool/main/program_start.h"
 #include "pricetool/main/resubmission.h"
 
+#include "platform/rtl/datetime.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 
@@ -269,4 +270,138 @@ TEST_P(Tastenkuerzel, TheResubmissionWindowAndTheLastPlainTextsFollowTheLanguage
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(f.ist, englisch ? f.english : f.deutsch) << f.wo;
+}
+
+namespace {
+
+// A resubmission entry due on the given day (days after today; 0 is today).
+TWiedervorlageSatz Eintrag(const char* kunde, int tage) {
+    TWiedervorlageSatz s;
+    s.Kunde = kunde;
+    s.Projektdatei = std::string(kunde) + ".klx";
+    s.Bearbeitet = rtl::Date();
+    s.Vorlage = rtl::IncDay(rtl::Date(), tage);
+    return s;
+}
+
+} // namespace
+
+// Putting a project on the list: the date and remark queries, and the message for a date
+// not written as DD.MM.YYYY, speak the program's language.
+TEST_P(Tastenkuerzel, TheResubmissionQueriesAndTheirMessageFollowTheLanguage) {
+    const bool englisch = std::string(GetParam()) == "en";
+    if (englisch) EnglischEinsetzen(ordner + "custom.lng");
+    TForm1* haupt = TarifoStarten();
+    haupt->ProjektOffen = true;
+    std::vector<std::string> gesehen;
+    int fragen = 0;
+    vcl::testing::SetModalResponder([&](vcl::TForm& f) {
+        auto* prompt = dynamic_cast<vcl::TLabel*>(vcl::testing::FindControl(&f, "Prompt"));
+        auto* edit = dynamic_cast<vcl::TEdit*>(vcl::testing::FindControl(&f, "Edit"));
+        auto* text = dynamic_cast<vcl::TLabel*>(vcl::testing::FindControl(&f, "Message"));
+        if (prompt && edit) {
+            gesehen.push_back(f.Caption() + " / " + prompt->Caption());
+            // The first date typed in has 8 characters only; the query comes back with it.
+            ++fragen;
+            if (fragen == 1) edit->SetText("5.3.2024");
+            if (fragen == 2) edit->SetText("01.03.2030");
+        } else if (text && text->Caption() != haupt->msgKeinAbschnitt) {
+            // (the warning that no section is open, from storing the section first, aside)
+            gesehen.push_back(text->Caption());
+        }
+        if (auto* b = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&f, "OK")))
+            b->Click();
+        else
+            f.Close();
+    });
+    haupt->WVClick();
+    const std::vector<std::string> erwartet =
+        englisch ? std::vector<std::string>{"Resubmission date / Entry", "Please enter the date as DD.MM.YYYY",
+                                            "Resubmission date / Entry", "Remark / Entry"}
+                 : std::vector<std::string>{"Wieder-Vorlage-Termin / Eingabe", "Bitte Datum eingeben TT.MM.JJJJ",
+                                            "Wieder-Vorlage-Termin / Eingabe", "Bemerkung / Eingabe"};
+    EXPECT_EQ(gesehen, erwartet);
+    // The second answer was taken.
+    const std::vector<TWiedervorlageSatz> liste = WiedervorlageLesen(ordner + kWVDatei);
+    ASSERT_EQ(liste.size(), 1u);
+    rtl::TDateTime erster = 0;
+    ASSERT_TRUE(rtl::TryEncodeDate(2030, 3, 1, erster));
+    EXPECT_EQ(liste[0].Vorlage, erster);
+}
+
+// "View resubmission list" without a list said nothing at all: the user is told that no
+// project is on it, and no window opens.
+TEST_P(Tastenkuerzel, ViewingTheResubmissionListWithoutEntriesSaysThereAreNone) {
+    const bool englisch = std::string(GetParam()) == "en";
+    if (englisch) EnglischEinsetzen(ordner + "custom.lng");
+    TForm1* haupt = TarifoStarten();
+    ASSERT_FALSE(rtl::FileExists(ordner + kWVDatei));
+    haupt->Wiedervorlagemappeansehen1Click();
+    ASSERT_EQ(antworten.texte.size(), 1u);
+    EXPECT_EQ(antworten.texte[0], englisch ? "There are no projects on the resubmission list."
+                                           : "Es sind keine Projekte auf Wiedervorlage.");
+    EXPECT_EQ(antworten.titel.size(), 1u) << "only the message, not the list window";
+}
+
+// Row 1 of the resubmission grid holds the number of entries in the file; alone under
+// "Nr." it read as a stray "1". It carries its word beside it, in every view and after the
+// last entry is deleted. The printed list's title speaks the language too.
+TEST_P(Tastenkuerzel, TheEntryCountOfTheResubmissionGridIsLabelledAndThePrintoutTitled) {
+    const bool englisch = std::string(GetParam()) == "en";
+    if (englisch) EnglischEinsetzen(ordner + "custom.lng");
+    TarifoStarten();
+    auto* wv = dynamic_cast<TForm33*>(Fenster("TForm33"));
+    ASSERT_NE(wv, nullptr);
+    // One entry due today, one in a month: the due view shows one row, the file holds two.
+    WiedervorlageSchreiben(ordner + kWVDatei, {Eintrag("Meier", 0), Eintrag("Huber", 30)});
+    wv->Ordner = ordner;
+    const std::string wort = englisch ? "entries" : Ansi("Einträge");
+    wv->FormActivate();
+    EXPECT_EQ(wv->StringGrid1->Cells(0, 1), "2");
+    EXPECT_EQ(wv->StringGrid1->Cells(1, 1), wort);
+    EXPECT_EQ(wv->StringGrid1->Cells(5, 2), "Meier");
+    EXPECT_EQ(wv->StringGrid1->Cells(5, 3), "");
+    wv->OhneFilterClick();
+    EXPECT_EQ(wv->StringGrid1->Cells(1, 1), wort);
+    EXPECT_EQ(wv->StringGrid1->Cells(5, 3), "Huber");
+    // The title's words stand over their columns: the customer column ends at 49.
+    const std::string titel = englisch ? "No.  Due on      Edited                  Customer     Remark/File"
+                                       : "Anz  Vorlage     Bearbeitet                 Kunde     Bemerkung/Datei";
+    const std::string druck = WiedervorlageDruckText({Eintrag("Meier", 0)});
+    EXPECT_EQ(druck.substr(0, druck.find("\r\n")), titel);
+    const std::string wortKunde = englisch ? "Customer" : "Kunde";
+    EXPECT_EQ(titel.find(wortKunde) + wortKunde.size(), 49u);
+    const std::size_t zeile = druck.find("\r\n\r\n") + 4;
+    EXPECT_EQ(druck.find("Meier") + 5 - zeile, 49u);
+    // Deleting the entries one by one leaves the count 0 with its word.
+    wv->StringGrid1->SetRow(2);
+    wv->Pos_loeschenClick();
+    wv->OhneFilterClick();
+    wv->StringGrid1->SetRow(2);
+    wv->Pos_loeschenClick();
+    EXPECT_FALSE(rtl::FileExists(ordner + kWVDatei));
+    EXPECT_EQ(wv->StringGrid1->Cells(0, 1), "0");
+    EXPECT_EQ(wv->StringGrid1->Cells(1, 1), wort);
+}
+
+// With due entries and the setting on, the list shown at start came up alone, before the
+// main window: the main window is on the screen first, the list in front of it.
+TEST_F(Tastenkuerzel, AtStartTheDueResubmissionListComesOverTheMainWindow) {
+    TarifoStarten()->IniSchreiben("USER", "Wiedervorlage", "1");
+    Aufraeumen();
+    SetUp();
+    WiedervorlageSchreiben(ordner + kWVDatei, {Eintrag("Meier", -1)});
+    int gezeigt = 0;
+    bool hauptDa = false;
+    vcl::testing::SetModalResponder([&](vcl::TForm& f) {
+        if (dynamic_cast<TForm33*>(&f)) {
+            ++gezeigt;
+            hauptDa = Form1 && Form1->Visible();
+        }
+        f.Close();
+    });
+    TForm1* haupt = TarifoStarten();
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_TRUE(hauptDa);
+    EXPECT_TRUE(haupt->Visible());
 }
