@@ -1,6 +1,8 @@
 #include "pricetool/docs/photo_report.h"
 
 #include "pricetool/docs/docs_services.h"
+#include "pricetool/main/multi_lang.h"
+#include "pricetool/main/language_keys.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/windows.h"
 #include "pricetool/main/working_tables.h"
@@ -179,7 +181,7 @@ void TFotoBericht::SeiteZeichnen(TCanvas& c, int seite, double mass, int links, 
 
 TForm29::TForm29(TComponent* AOwner) : TForm(AOwner) {
     SetName("Form29");
-    SetCaption("Bauteile - Liste");
+    SetCaption(SpaeterUebersetzt("#form29:Bauteile - Liste#"));
     SetPosition(poScreenCenter);
     SetClientWidth(860);
     SetClientHeight(760);
@@ -195,7 +197,7 @@ TForm29::TForm29(TComponent* AOwner) : TForm(AOwner) {
     SeitenText = CreateControl<TLabel>(Panel1, "SeitenText", 104, 12, 140, 16);
     // Beside the page count, so that a narrow window still shows them.
     DruckenKnopf = CreateControl<TButton>(Panel1, "Drucken", 256, 8, 110, 24);
-    DruckenKnopf->SetCaption("&Drucken");
+    DruckenKnopf->SetCaption(SpaeterUebersetzt("#form29.button:&Drucken#"));
     DruckenKnopf->OnClick = [this](TObject*) {
         try {
             DruckenClick();
@@ -204,7 +206,7 @@ TForm29::TForm29(TComponent* AOwner) : TForm(AOwner) {
         }
     };
     Schliessen = CreateControl<TButton>(Panel1, "Schliessen", 376, 8, 110, 24);
-    Schliessen->SetCaption(rtl::FromUtf8("&Schließen"));
+    Schliessen->SetCaption(SpaeterUebersetzt("#form29.button:&Schließen#"));
     Schliessen->SetCancel(true);
     Schliessen->SetModalResult(mrCancel);
     Seite = CreateControl<TImage>(this, "Seite", 0, 40, 860, 720);
@@ -217,6 +219,8 @@ TForm29::~TForm29() = default;
 
 void TForm29::Zeigen(std::unique_ptr<TFotoBericht> bericht) {
     Bericht = std::move(bericht);
+    // Made before the language table is read: translated when shown.
+    if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(this, true, 0);
     SeiteZeigen(1);
 }
 
@@ -230,7 +234,8 @@ void TForm29::SeiteZeigen(int seite) {
     bild.Canvas().FillRect(Rect(0, 0, kFotoSeiteBreite, kFotoSeiteHoehe));
     Bericht->SeiteZeichnen(bild.Canvas(), AktSeite, 1.0);
     Seite->Picture().Assign(&bild);
-    SeitenText->SetCaption("Seite " + std::to_string(AktSeite) + " von " + std::to_string(Bericht->Seiten()));
+    SeitenText->SetCaption(Uebersetzt("#form29.label:Seite#") + " " + std::to_string(AktSeite) + " " +
+                           Uebersetzt("#form29.label:von#") + " " + std::to_string(Bericht->Seiten()));
     Zurueck->SetEnabled(AktSeite > 1);
     Vor->SetEnabled(AktSeite < Bericht->Seiten());
 }

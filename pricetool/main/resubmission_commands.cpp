@@ -2,6 +2,7 @@
 // showing it, and its first run at the start.
 #include "pricetool/main/main_form.h"
 
+#include "pricetool/main/msg_dlg.h"
 #include "pricetool/main/multi_lang.h"
 #include "pricetool/main/resubmission.h"
 
@@ -39,14 +40,15 @@ void TForm1::WVClick() {
     std::string antwort = rtl::DateToStr(rtl::IncDay(rtl::Date(), 10));
     rtl::TDateTime vorlage = 0;
     for (;;) {
-        if (!vcl::InputQuery(Uebersetzt("#form1.wv:Wieder-Vorlage-Termin#"), Uebersetzt("#form1.wv:Eingabe#"),
-                             antwort))
+        // The program's own query: its buttons speak the language too.
+        if (!EingabeDialog(Uebersetzt("#form1.wv:Wieder-Vorlage-Termin#"), Uebersetzt("#form1.wv:Eingabe#"),
+                           antwort))
             return;
         if (DatumTTMMJJJJ(antwort, vorlage)) break;
         vcl::ShowMessage(Uebersetzt("#form1.wv:Bitte Datum eingeben TT.MM.JJJJ#"));
     }
     std::string bemerkung;
-    vcl::InputQuery(Uebersetzt("#form1.wv:Bemerkung#"), Uebersetzt("#form1.wv:Eingabe#"), bemerkung);
+    EingabeDialog(Uebersetzt("#form1.wv:Bemerkung#"), Uebersetzt("#form1.wv:Eingabe#"), bemerkung);
 
     const TAbschnittSatz& kopf = Abschnitte[1];
     TWiedervorlageSatz satz;

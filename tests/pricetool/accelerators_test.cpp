@@ -6,6 +6,7 @@
 
 #include "pricetool/config/config_windows.h"
 #include "pricetool/docs/docs_windows.h"
+#include "pricetool/docs/photo_report.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/program_start.h"
 #include "pricetool/main/resubmission.h"
@@ -14,6 +15,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -286,8 +288,8 @@ TWiedervorlageSatz Eintrag(const char* kunde, int tage) {
 
 } // namespace
 
-// Putting a project on the list: the date and remark queries, and the message for a date
-// not written as DD.MM.YYYY, speak the program's language.
+// Putting a project on the list: the date and remark queries (their buttons too), and the
+// message for a date not written as DD.MM.YYYY, speak the program's language.
 TEST_P(Tastenkuerzel, TheResubmissionQueriesAndTheirMessageFollowTheLanguage) {
     const bool englisch = std::string(GetParam()) == "en";
     if (englisch) EnglischEinsetzen(ordner + "custom.lng");
@@ -300,7 +302,8 @@ TEST_P(Tastenkuerzel, TheResubmissionQueriesAndTheirMessageFollowTheLanguage) {
         auto* edit = dynamic_cast<vcl::TEdit*>(vcl::testing::FindControl(&f, "Edit"));
         auto* text = dynamic_cast<vcl::TLabel*>(vcl::testing::FindControl(&f, "Message"));
         if (prompt && edit) {
-            gesehen.push_back(f.Caption() + " / " + prompt->Caption());
+            auto* abbrechen = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&f, "Cancel"));
+            gesehen.push_back(f.Caption() + " / " + prompt->Caption() + " / " + (abbrechen ? abbrechen->Caption() : ""));
             // The first date typed in has 8 characters only; the query comes back with it.
             ++fragen;
             if (fragen == 1) edit->SetText("5.3.2024");
@@ -316,10 +319,13 @@ TEST_P(Tastenkuerzel, TheResubmissionQueriesAndTheirMessageFollowTheLanguage) {
     });
     haupt->WVClick();
     const std::vector<std::string> erwartet =
-        englisch ? std::vector<std::string>{"Resubmission date / Entry", "Please enter the date as DD.MM.YYYY",
-                                            "Resubmission date / Entry", "Remark / Entry"}
-                 : std::vector<std::string>{"Wieder-Vorlage-Termin / Eingabe", "Bitte Datum eingeben TT.MM.JJJJ",
-                                            "Wieder-Vorlage-Termin / Eingabe", "Bemerkung / Eingabe"};
+        englisch ? std::vector<std::string>{"Resubmission date / Entry / &Cancel",
+                                            "Please enter the date as DD.MM.YYYY",
+                                            "Resubmission date / Entry / &Cancel", "Remark / Entry / &Cancel"}
+                 : std::vector<std::string>{"Wieder-Vorlage-Termin / Eingabe / &Abbrechen",
+                                            "Bitte Datum eingeben TT.MM.JJJJ",
+                                            "Wieder-Vorlage-Termin / Eingabe / &Abbrechen",
+                                            "Bemerkung / Eingabe / &Abbrechen"};
     EXPECT_EQ(gesehen, erwartet);
     // The second answer was taken.
     const std::vector<TWiedervorlageSatz> liste = WiedervorlageLesen(ordner + kWVDatei);
@@ -404,4 +410,101 @@ TEST_F(Tastenkuerzel, AtStartTheDueResubmissionListComesOverTheMainWindow) {
     EXPECT_EQ(gezeigt, 1);
     EXPECT_TRUE(hauptDa);
     EXPECT_TRUE(haupt->Visible());
+}
+
+namespace {
+
+// Window class -> the texts of the window and its named components, as the language
+// component lists them for a translator.
+std::map<std::string, std::vector<std::string>> FensterTexte(const std::string& ordner) {
+    std::map<std::string, std::vector<std::string>> texte;
+    for (std::string_view klasse : kFensterReihenfolge) {
+        vcl::TForm* f = Fenster(klasse);
+        if (!f) continue;
+        const std::string datei = ordner + "texte.txt";
+        SprachKomponente()->WriteStringsToFile(datei, f, true);
+        std::vector<std::string>& zeilen = texte[std::string(klasse)];
+        const std::string alles = Lesen(datei);
+        for (std::size_t at = 0; at < alles.size();) {
+            const std::size_t ende = alles.find("\r\n", at);
+            zeilen.push_back(alles.substr(at, ende - at));
+            at = ende + 2;
+        }
+    }
+    return texte;
+}
+
+// Windows made before the language table is read and translated when they are shown.
+void ZeigenUndVerbergen() {
+    for (const char* klasse : {"TExportGaeb", "TForm28", "TForm31", "TRVTuer_Form"})
+        if (vcl::TForm* f = Fenster(klasse)) {
+            f->Show();
+            f->Hide();
+        }
+    if (auto* foto = dynamic_cast<TForm29*>(Fenster(kFotobericht))) foto->Zeigen(nullptr);
+}
+
+// Texts that read the same in English: names, codes, units, numbers and signs.
+bool InBeidenSprachen(const std::string& text) {
+    static const std::set<std::string> woerter{
+        "System", "System:", "Start", "&Start", "&Info", "Information", "Varo QB", "Varo intern", "E&xport",
+        "Excel EW", "Name", "Name 2",
+        // window names and the systems' product names
+        "Form10_1", "Form10_2", "Form10_TQDW", "Form10_Vennoxa", "EW/Zelon", "DW/Zelon", "Universalschornstein",
+        "System L 90", "Pyronal"};
+    static const std::set<std::string> einheiten{"mm", "cm", "m", "m\xB2", "x", "Dh"};
+    if (woerter.count(text)) return true;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t ende = text.find(' ', at);
+        if (ende == std::string::npos) ende = text.size();
+        const std::string wort = text.substr(at, ende - at);
+        at = ende + 1;
+        if (einheiten.count(wort)) continue;
+        for (std::size_t i = 0; i + 1 < wort.size(); ++i)
+            if (std::islower(static_cast<unsigned char>(wort[i])) &&
+                std::islower(static_cast<unsigned char>(wort[i + 1])))
+                return false;
+        if (wort.find_first_of("\xC4\xD6\xDC\xE4\xF6\xFC\xDF") != std::string::npos) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Tarifo in English: no text of any window stays German. A caption or hint written as a
+// plain literal, or a key without an English row, comes up the same in both languages.
+TEST_F(Tastenkuerzel, InEnglishNoWindowTextStaysGerman) {
+    TarifoStarten();
+    ZeigenUndVerbergen();
+    const auto deutsch = FensterTexte(ordner);
+    Aufraeumen();
+    SetUp();
+    EnglischEinsetzen(ordner + "custom.lng");
+    TarifoStarten();
+    ZeigenUndVerbergen();
+    const auto englisch = FensterTexte(ordner);
+    ASSERT_GT(englisch.size(), 40u);
+    // Not yet in the language table: the system picture maker, the classification's data
+    // sheets and type plates, and the stock list.
+    const std::set<std::string> nochDeutsch{"TForm34",    "TForm37",    "TForm_Schild", "Tdoppelwandig",
+                                            "Tdoppelwandig_zelon", "Teinwandig", "Tew_zel", "Twaehlesys",
+                                            "TFormLager"};
+    std::string liste;
+    for (const auto& [klasse, zeilen] : englisch) {
+        if (nochDeutsch.count(klasse)) continue;
+        const auto& vorher = deutsch.at(klasse);
+        const std::set<std::string> alt(vorher.begin(), vorher.end());
+        for (const std::string& z : zeilen)
+            if (alt.count(z) && !InBeidenSprachen(z)) liste += klasse + ": " + z + "\n";
+    }
+    EXPECT_EQ(liste, "");
+    // The texts users met in German.
+    auto* haupt = dynamic_cast<TForm1*>(Fenster("TForm1"));
+    ASSERT_NE(haupt, nullptr);
+    EXPECT_EQ(haupt->Label21->Caption(), "LZ weight kg");
+    EXPECT_EQ(haupt->V25->Hint(), "Show the parts list with pictures");
+    EXPECT_EQ(haupt->OB->Hint(), "Send the online orders");
+    EXPECT_EQ(haupt->BS->Hint(), "Order data");
+    EXPECT_EQ(haupt->InBC->Hint(), "Make the article list for BC");
 }
