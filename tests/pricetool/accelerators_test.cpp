@@ -436,7 +436,7 @@ std::map<std::string, std::vector<std::string>> FensterTexte(const std::string& 
 
 // Windows made before the language table is read and translated when they are shown.
 void ZeigenUndVerbergen() {
-    for (const char* klasse : {"TExportGaeb", "TForm28", "TForm31", "TRVTuer_Form"})
+    for (const char* klasse : {"TExportGaeb", "TForm28", "TForm31", "TRVTuer_Form", "TFormLager"})
         if (vcl::TForm* f = Fenster(klasse)) {
             f->Show();
             f->Hide();
@@ -448,7 +448,7 @@ void ZeigenUndVerbergen() {
 bool InBeidenSprachen(const std::string& text) {
     static const std::set<std::string> woerter{
         "System", "System:", "Start", "&Start", "&Info", "Information", "Varo QB", "Varo intern", "E&xport",
-        "Excel EW", "Name", "Name 2",
+        "Excel EW", "Name", "Name 2", "Courier New",
         // window names and the systems' product names
         "Form10_1", "Form10_2", "Form10_TQDW", "Form10_Vennoxa", "EW/Zelon", "DW/Zelon", "Universalschornstein",
         "System L 90", "Pyronal"};
@@ -485,11 +485,10 @@ TEST_F(Tastenkuerzel, InEnglishNoWindowTextStaysGerman) {
     ZeigenUndVerbergen();
     const auto englisch = FensterTexte(ordner);
     ASSERT_GT(englisch.size(), 40u);
-    // Not yet in the language table: the system picture maker, the classification's data
-    // sheets and type plates, and the stock list.
+    // Not yet in the language table: the system picture maker and the classification's data
+    // sheets and type plates.
     const std::set<std::string> nochDeutsch{"TForm34",    "TForm37",    "TForm_Schild", "Tdoppelwandig",
-                                            "Tdoppelwandig_zelon", "Teinwandig", "Tew_zel", "Twaehlesys",
-                                            "TFormLager"};
+                                            "Tdoppelwandig_zelon", "Teinwandig", "Tew_zel", "Twaehlesys"};
     std::string liste;
     for (const auto& [klasse, zeilen] : englisch) {
         if (nochDeutsch.count(klasse)) continue;
