@@ -245,7 +245,8 @@ void TForm33::DruckClick() {
     if (!Vorhanden(Datei())) return;
     WVSortieren(Datei());
     const std::vector<TWiedervorlageSatz> saetze = WiedervorlageLesen(Datei());
-    StringGrid1->SetRowCount(static_cast<int>(saetze.size()) + 3);
+    // One row per entry below the two title rows; one more stood there empty.
+    StringGrid1->SetRowCount(std::max(static_cast<int>(saetze.size()) + 2, 3));
     StringGrid1->SetFixedRows(2);
     AnzahlZeigen(static_cast<int>(saetze.size()));
     const std::string druck = rtl::ResolvePath(Ordner + kWVDruckDatei);

@@ -14,6 +14,7 @@
 #include "platform/rtl/datetime.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/win/outside_programs.h"
 
 #include <cctype>
 #include <map>
@@ -370,6 +371,13 @@ TEST_P(Tastenkuerzel, TheEntryCountOfTheResubmissionGridIsLabelledAndThePrintout
     wv->OhneFilterClick();
     EXPECT_EQ(wv->StringGrid1->Cells(1, 1), wort);
     EXPECT_EQ(wv->StringGrid1->Cells(5, 3), "Huber");
+    // Printing keeps one grid row per entry below the two title rows, none empty.
+    win::TOutsidePrograms programme;
+    programme.TextEditor = "true";
+    ASSERT_TRUE(win::SaveOutsidePrograms(programme));
+    wv->DruckClick();
+    EXPECT_EQ(wv->StringGrid1->RowCount(), 4);
+    EXPECT_EQ(wv->StringGrid1->Cells(1, 1), wort);
     // The title's words stand over their columns: the customer column ends at 49.
     const std::string titel = englisch ? "No.  Due on      Edited                  Customer     Remark/File"
                                        : "Anz  Vorlage     Bearbeitet                 Kunde     Bemerkung/Datei";
