@@ -3,6 +3,8 @@
 #include "pricetool/docs/invoice_numbers.h"
 #include "pricetool/docs/word_documents.h"
 #include "pricetool/main/main_form.h"
+#include "pricetool/main/msg_dlg.h"
+#include "pricetool/main/multi_lang.h"
 
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/strings.h"
@@ -120,9 +122,10 @@ void DokumentAnzeigenClick(TForm1& form, int druckArt) {
 bool MontageTerminAbfragen(TForm1& form) {
     std::string antwort = rtl::DateToStr(rtl::IncDay(rtl::Date(), 10));
     for (;;) {
-        if (!vcl::InputQuery("MontageTermin", "Eingabe", antwort)) return false;
+        if (!EingabeDialog(Uebersetzt("#docs.montage:MontageTermin#"), Uebersetzt("#form1.wv:Eingabe#"), antwort))
+            return false;
         if (DatumGueltig(antwort)) break;
-        vcl::ShowMessage("Bitte Datum eingeben TT.MM.JJJJ");
+        vcl::ShowMessage(Uebersetzt("#form1.wv:Bitte Datum eingeben TT.MM.JJJJ#"));
     }
     TAbschnittSatz& kopf = form.Abschnitte[1];
     kopf.Montagetermin = antwort.substr(0, 2) + antwort.substr(3, 2) + antwort.substr(6, 4) + "#";

@@ -132,7 +132,7 @@ void TAFDrucken(TForm1& form) {
     if (!Beginnen(form)) return;
     const std::string& termin = form.Abschnitte[1].Montagetermin;
     if (termin.size() < 9 || termin[8] != '#') {
-        form.MeldungInfo("Bitte erst Auftrag anlegen mit MontageTermin");
+        form.MeldungInfo(Uebersetzt("#docs.montage:Bitte erst Auftrag anlegen mit MontageTermin#"));
         return;
     }
     const std::string px1 = MitTrenner(form.IniLesen("PATH", "dinpath")) +

@@ -6,6 +6,7 @@
 
 #include "pricetool/config/config_windows.h"
 #include "pricetool/docs/docs_windows.h"
+#include "pricetool/docs/document_commands.h"
 #include "pricetool/docs/photo_report.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/program_start.h"
@@ -334,6 +335,27 @@ TEST_P(Tastenkuerzel, TheResubmissionQueriesAndTheirMessageFollowTheLanguage) {
     rtl::TDateTime erster = 0;
     ASSERT_TRUE(rtl::TryEncodeDate(2030, 3, 1, erster));
     EXPECT_EQ(liste[0].Vorlage, erster);
+}
+
+// The order's mounting-date query and its date message speak the language, buttons too.
+TEST_P(Tastenkuerzel, TheMountingDateQueryFollowsTheLanguage) {
+    const bool englisch = std::string(GetParam()) == "en";
+    if (englisch) EnglischEinsetzen(ordner + "custom.lng");
+    TForm1* haupt = TarifoStarten();
+    std::vector<std::string> gesehen;
+    vcl::testing::SetModalResponder([&](vcl::TForm& f) {
+        auto* prompt = dynamic_cast<vcl::TLabel*>(vcl::testing::FindControl(&f, "Prompt"));
+        auto* abbrechen = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&f, "Cancel"));
+        if (prompt && abbrechen) {
+            gesehen.push_back(f.Caption() + " / " + prompt->Caption() + " / " + abbrechen->Caption());
+            abbrechen->Click();
+        } else {
+            f.Close();
+        }
+    });
+    EXPECT_FALSE(MontageTerminAbfragen(*haupt));
+    EXPECT_EQ(gesehen, std::vector<std::string>{englisch ? "Assembly date / Entry / &Cancel"
+                                                         : "MontageTermin / Eingabe / &Abbrechen"});
 }
 
 // "View resubmission list" without a list said nothing at all: the user is told that no
