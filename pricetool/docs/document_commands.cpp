@@ -92,7 +92,7 @@ void VaroBestellClick(TForm1& form) {
 void RechnungClick(TForm1& form) {
     if (!Beginnen(form)) return;
     if (form.Abschnitte[1].Zeilen[15].empty()) {
-        form.MeldungInfo("Bitte Kunden Nr in Projektdaten eingeben");
+        form.MeldungInfo(Uebersetzt("#docs.msg:Bitte Kunden Nr in Projektdaten eingeben#"));
         return;
     }
     // A project invoiced before keeps its number.

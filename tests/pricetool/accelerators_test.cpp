@@ -358,6 +358,17 @@ TEST_P(Tastenkuerzel, TheMountingDateQueryFollowsTheLanguage) {
                                                          : "MontageTermin / Eingabe / &Abbrechen"});
 }
 
+// A message built in code at the moment of use: the address program that is not there.
+TEST_P(Tastenkuerzel, TheMessageOfTheMissingAddressProgramFollowsTheLanguage) {
+    const bool englisch = std::string(GetParam()) == "en";
+    if (englisch) EnglischEinsetzen(ordner + "custom.lng");
+    TForm1* haupt = TarifoStarten();
+    ASSERT_FALSE(rtl::FileExists(ordner + "zazez.exe"));
+    haupt->VORODatenbankclick();
+    ASSERT_EQ(antworten.texte.size(), 1u);
+    EXPECT_EQ(antworten.texte[0], englisch ? "The file Zazez.exe is missing..." : "Datei Zazez.exe nicht vorhanden...");
+}
+
 // "View resubmission list" without a list said nothing at all: the user is told that no
 // project is on it, and no window opens.
 TEST_P(Tastenkuerzel, ViewingTheResubmissionListWithoutEntriesSaysThereAreNone) {
