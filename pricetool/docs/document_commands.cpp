@@ -70,11 +70,13 @@ void GutschriftClick(TForm1& form) {
     if (!Beginnen(form)) return;
     // A credit note stands against an invoice of its own project; once one exists the credit
     // note goes into a copy of the project saved under a new name.
-    const int antwort = form.FrageJaNeinAbbrechen("Ist f\xFCr das Projekt " + form.ProjektDatei +
-                                                  "\r\n\r\nschon eine Rechnung erstellt?");
+    const int antwort =
+        form.FrageJaNeinAbbrechen(Uebersetzt("#docs.gutschrift:Ist für das Projekt#") + " " + form.ProjektDatei +
+                                  "\r\n\r\n" + Uebersetzt("#docs.gutschrift:schon eine Rechnung erstellt?#"));
     if (antwort == vcl::mrYes) {
-        form.MeldungInfo("Gutschrift wird abgebrochen!\r\n\r\nBitte Projekt unter neuem Namen speichern\r\n"
-                         "und neue Gutschrift erstellen");
+        form.MeldungInfo(Uebersetzt("#docs.gutschrift:Gutschrift wird abgebrochen!#") + "\r\n\r\n" +
+                         Uebersetzt("#docs.gutschrift:Bitte Projekt unter neuem Namen speichern#") + "\r\n" +
+                         Uebersetzt("#docs.gutschrift:und neue Gutschrift erstellen#"));
         return;
     }
     if (antwort != vcl::mrNo) return;

@@ -177,6 +177,10 @@ void TFotoBericht::SeiteZeichnen(TCanvas& c, int seite, double mass, int links, 
     }
 }
 
+// One literal, so that the language table's build finds the key.
+constexpr const char* kKeinePreislistenTabelle =
+    "#form29.msg:hat ein System oder eine Nennweite, die es in dieser Preisliste nicht gibt. Die Bauteil-Liste kann nicht gezeigt werden.#";
+
 // ---- preview ---------------------------------------------------------------------------
 
 TForm29::TForm29(TComponent* AOwner) : TForm(AOwner) {
@@ -282,10 +286,10 @@ void FotoberichtAnmelden() {
         const std::string dn =
             TSystemTabelle::InRange(s) && w >= 1 && w <= kDnIndexMax ? rtl::Trim(form->SystemTabelle[s].DN[w]) : "";
         if (dn.empty() || dn == "X") {
-            form->MeldungWarnung("Der Bereich \"" + rtl::Trim(satz.Name) + "\" (Nr. " +
-                                 rtl::IntToStr(form->AktAbschnitt + 1) +
-                                 ") hat ein System oder eine Nennweite, die es in dieser Preisliste nicht gibt. "
-                                 "Die Bauteil-Liste kann nicht gezeigt werden.");
+            form->MeldungWarnung(
+                Uebersetzt("#form29.msg:Der Bereich#") + " \"" + rtl::Trim(satz.Name) + "\" (" +
+                Uebersetzt("#form29.msg:Nr.#") + " " + rtl::IntToStr(form->AktAbschnitt + 1) + ") " +
+                Uebersetzt(kKeinePreislistenTabelle));
             return;
         }
         const std::string kopf = form->LabelSystem->Caption() + " " + form->LabelNennweite->Caption();
