@@ -4,6 +4,7 @@
 // to one of them in turn instead of pressing it.
 #include "tarifo_fixture.h"
 
+#include "pricetool/config/classification_form.h"
 #include "pricetool/config/config_windows.h"
 #include "pricetool/docs/docs_windows.h"
 #include "pricetool/docs/document_commands.h"
@@ -477,7 +478,7 @@ std::map<std::string, std::vector<std::string>> FensterTexte(const std::string& 
 
 // Windows made before the language table is read and translated when they are shown.
 void ZeigenUndVerbergen() {
-    for (const char* klasse : {"TExportGaeb", "TForm28", "TForm31", "TRVTuer_Form", "TFormLager"})
+    for (const char* klasse : {"TExportGaeb", "TForm28", "TForm31", "TRVTuer_Form", "TFormLager", "Twaehlesys"})
         if (vcl::TForm* f = Fenster(klasse)) {
             f->Show();
             f->Hide();
@@ -526,10 +527,12 @@ TEST_F(Tastenkuerzel, InEnglishNoWindowTextStaysGerman) {
     ZeigenUndVerbergen();
     const auto englisch = FensterTexte(ordner);
     ASSERT_GT(englisch.size(), 40u);
-    // Not yet in the language table: the system picture maker and the classification's data
-    // sheets and type plates.
+    // Not yet in the language table: the system picture maker, the classification's data
+    // sheets and the type plates printed from them.
     const std::set<std::string> nochDeutsch{"TForm34",    "TForm37",    "TForm_Schild", "Tdoppelwandig",
-                                            "Tdoppelwandig_zelon", "Teinwandig", "Tew_zel", "Twaehlesys"};
+                                            "Tdoppelwandig_zelon", "Teinwandig", "Tew_zel",
+                                            // its type plate preview shows the plate as printed
+                                            "Twaehlesys"};
     std::string liste;
     for (const auto& [klasse, zeilen] : englisch) {
         if (nochDeutsch.count(klasse)) continue;
@@ -547,4 +550,11 @@ TEST_F(Tastenkuerzel, InEnglishNoWindowTextStaysGerman) {
     EXPECT_EQ(haupt->OB->Hint(), "Send the online orders");
     EXPECT_EQ(haupt->BS->Hint(), "Order data");
     EXPECT_EQ(haupt->InBC->Hint(), "Make the article list for BC");
+    // The classification window around its plate preview.
+    auto* klasse = dynamic_cast<Twaehlesys*>(Fenster("Twaehlesys"));
+    ASSERT_NE(klasse, nullptr);
+    EXPECT_EQ(klasse->Caption(), "Classification DIN V 18160");
+    EXPECT_EQ(klasse->Label5->Caption(), "Type plate");
+    EXPECT_EQ(klasse->Button3->Caption(), "&Print");
+    EXPECT_EQ(klasse->Button2->Caption(), "&Cancel");
 }
