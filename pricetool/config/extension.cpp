@@ -1,10 +1,10 @@
 #include "pricetool/config/extension.h"
 
 #include "pricetool/config/list_dialog.h"
-#include "pricetool/main/multi_lang.h"
-#include "pricetool/main/language_keys.h"
 #include "pricetool/main/file_copy.h"
+#include "pricetool/main/language_keys.h"
 #include "pricetool/main/main_form.h"
+#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/windows.h"
 
 #include "platform/rtl/errors.h"
@@ -16,6 +16,8 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
+
+#include <iterator>
 
 using namespace vcl;
 
@@ -176,11 +178,18 @@ void TForm31::inistringgrid() {
     StringGrid1->SetColWidths(0, 130);
     StringGrid1->SetBounds(StringGrid1->Left(), StringGrid1->Top(), 13 * 60 + 95,
                            StringGrid1->DefaultRowHeight() * (kVerlZeilen + 1) + 20);
-    StringGrid1->SetCells(0, 0, A("Länge / DN"));
+    StringGrid1->SetCells(0, 0, Uebersetzt("#form31.grid:Länge / DN#"));
     for (int s = 0; s < kVerlSpalten; ++s)
         StringGrid1->SetCells(s + 1, 0, "   " + rtl::IntToStr(kVerlDurchmesser[static_cast<std::size_t>(s)]));
+    // The lengths as they are, the parts by the language table.
+    static const char* const teile[] = {"#form31.check:Regenhaube#",  "#form31.check:Regenhaube FFS#",
+                                        "#form31.check:Reinigung#",   "#form31.check:Abspannring#",
+                                        "#form31.check:Einschub eckig#", "#form31.grid:Abspannseil#",
+                                        "#form31.grid:Abspannrohr#"};
+    constexpr int kLaengen = kVerlZeilen - static_cast<int>(std::size(teile));
     for (int z = 0; z < kVerlZeilen; ++z)
-        StringGrid1->SetCells(0, z + 1, VerlZeilen()[static_cast<std::size_t>(z)]);
+        StringGrid1->SetCells(0, z + 1, z < kLaengen ? VerlZeilen()[static_cast<std::size_t>(z)]
+                                                     : Uebersetzt(teile[z - kLaengen]));
     const TVerlTabelle t = VerlaengerungLesen(Ordner + kVerlDatei);
     for (int s = 0; s < kVerlSpalten; ++s)
         for (int z = 0; z < kVerlZeilen; ++z)

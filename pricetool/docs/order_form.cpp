@@ -2,10 +2,10 @@
 
 #include "pricetool/docs/export_services.h"
 #include "pricetool/docs/online_order.h"
-#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/language_keys.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/msg_dlg.h"
+#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/windows.h"
 
 #include "platform/rtl/codepage.h"

@@ -1,9 +1,9 @@
 #include "pricetool/docs/photo_report.h"
 
 #include "pricetool/docs/docs_services.h"
-#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/language_keys.h"
 #include "pricetool/main/main_form.h"
+#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/windows.h"
 #include "pricetool/main/working_tables.h"
 

@@ -6,6 +6,7 @@
 
 #include "pricetool/config/classification_form.h"
 #include "pricetool/config/config_windows.h"
+#include "pricetool/config/extension.h"
 #include "pricetool/docs/docs_windows.h"
 #include "pricetool/docs/document_commands.h"
 #include "pricetool/docs/photo_report.h"
@@ -557,4 +558,11 @@ TEST_F(Tastenkuerzel, InEnglishNoWindowTextStaysGerman) {
     EXPECT_EQ(klasse->Label5->Caption(), "Type plate");
     EXPECT_EQ(klasse->Button3->Caption(), "&Print");
     EXPECT_EQ(klasse->Button2->Caption(), "&Cancel");
+    // The extension's price grid: its corner and the parts' rows (the lengths are numbers).
+    auto* verlaengerung = dynamic_cast<TForm31*>(Fenster("TForm31"));
+    ASSERT_NE(verlaengerung, nullptr);
+    EXPECT_EQ(verlaengerung->StringGrid1->Cells(0, 0), "Length / DN");
+    EXPECT_EQ(verlaengerung->StringGrid1->Cells(0, 9), "3,00");
+    EXPECT_EQ(verlaengerung->StringGrid1->Cells(0, 10), "Rain cap");
+    EXPECT_EQ(verlaengerung->StringGrid1->Cells(0, 16), "Guy tube");
 }
