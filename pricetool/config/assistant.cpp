@@ -248,7 +248,7 @@ void TForm17::AuswahlClick() {
 
 TForm18::TForm18(TComponent* AOwner) : TForm(AOwner) {
     SetName("Form18");
-    SetCaption("Assistent");
+    SetCaption(Key("#form18:Assistent#"));
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetClientWidth(720);
@@ -261,7 +261,7 @@ TForm18::TForm18(TComponent* AOwner) : TForm(AOwner) {
         Bild[static_cast<std::size_t>(i)]->Hide();
     }
     GroupSystem = CreateControl<TGroupBox>(this, "GroupSystem", 200, 12, 250, 236);
-    GroupSystem->SetCaption(rtl::FromUtf8("Wählen Sie Ihr System"));
+    GroupSystem->SetCaption(Key("#form18.group:Wählen Sie Ihr System#"));
     for (int i = 0; i < kAssiSysteme; ++i) {
         TRadioButton* r =
             CreateControl<TRadioButton>(GroupSystem, "RadioSystem" + std::to_string(i + 1), 14, 22 + i * 26, 220, 20);
@@ -270,7 +270,7 @@ TForm18::TForm18(TComponent* AOwner) : TForm(AOwner) {
         SystemButton[static_cast<std::size_t>(i)] = r;
     }
     LabelDN = CreateControl<TLabel>(this, "LabelDN", 200, 260, 250, 16);
-    LabelDN->SetCaption(rtl::FromUtf8(" Wählen Sie den Durchmesser"));
+    LabelDN->SetCaption(Key("#form18.label: Wählen Sie den Durchmesser#"));
     ComboDN = CreateControl<TComboBox>(this, "ComboDN", 200, 280, 100, 22);
     ComboDN->SetStyle(csDropDownList);
     ComboDN->OnChange = [this](TObject*) { NennweiteGeaendert(); };
@@ -279,18 +279,18 @@ TForm18::TForm18(TComponent* AOwner) : TForm(AOwner) {
     Memo1 = CreateControl<TMemo>(this, "Memo1", 464, 18, 244, 290);
     Memo1->SetReadOnly(true);
     GroupErstellen = CreateControl<TGroupBox>(this, "GroupErstellen", 200, 320, 508, 70);
-    GroupErstellen->SetCaption(rtl::FromUtf8("Was möchten Sie erstellen?"));
+    GroupErstellen->SetCaption(Key("#form18.group:Was möchten Sie erstellen?#"));
     AngebotButton = CreateControl<TButton>(GroupErstellen, "AngebotButton", 14, 26, 150, 30);
-    AngebotButton->SetCaption("&Angebot");
+    AngebotButton->SetCaption(Key("#form18.button:&Angebot#"));
     AngebotButton->OnClick = [this](TObject*) { Fertig(true, false); };
     LVButton = CreateControl<TButton>(GroupErstellen, "LVButton", 178, 26, 150, 30);
-    LVButton->SetCaption("&LV");
+    LVButton->SetCaption(Key("#form18.button:&LV#"));
     LVButton->OnClick = [this](TObject*) { Fertig(false, true); };
     ListeButton = CreateControl<TButton>(GroupErstellen, "ListeButton", 342, 26, 150, 30);
-    ListeButton->SetCaption("&Materialliste");
+    ListeButton->SetCaption(Key("#form18.button:&Materialliste#"));
     ListeButton->OnClick = [this](TObject*) { Fertig(false, false); };
     AbbruchButton = CreateControl<TButton>(this, "AbbruchButton", 588, 450, 120, 30);
-    AbbruchButton->SetCaption("A&bbruch");
+    AbbruchButton->SetCaption(Key("#form10.button:A&bbruch#"));
     AbbruchButton->SetCancel(true);
     AbbruchButton->OnClick = [this](TObject*) {
         Abgebrochen = true;
@@ -373,7 +373,11 @@ void TForm18::Fertig(bool angebot, bool lv) {
 void AssistentAnmelden() {
     FensterAnmelden("TForm17", TFensterArt{[](TComponent* o) -> TForm* { return new TForm17(o); },
                                            [](TForm& f) { static_cast<TForm17&>(f).FormCreate(); }});
-    FensterAnmelden("TForm18", TFensterArt{[](TComponent* o) -> TForm* { return new TForm18(o); }, nullptr});
+    FensterAnmelden("TForm18", TFensterArt{[](TComponent* o) -> TForm* { return new TForm18(o); },
+                                           [](TForm& f) {
+                                               if (TMultiLang* sprache = SprachKomponente())
+                                                   sprache->TranslateComponent(&f, true, 0);
+                                           }});
 }
 
 } // namespace tarifo

@@ -85,7 +85,7 @@ TForm21::TForm21(TComponent* AOwner) : TForm(AOwner) {
     GradButton = CreateControl<TRadioButton>(GroupBox2, "GradButton", 316, 176, 150, 20);
     GradButton->SetCaption(Key("#unit21.label:° Schrägschnitt#"));
 
-    LabelRabatt = Beschriftung(this, "LabelRabatt", "Rabatt %", 508, 16, 80);
+    LabelRabatt = Beschriftung(this, "LabelRabatt", Key("#unit21.label:Rabatt %#"), 508, 16, 80);
     EditRabatt = CreateControl<TEdit>(this, "EditRabatt", 600, 12, 100, 22);
     EditRabatt->SetText("0,00");
     LabelEndpreisTitel = Beschriftung(this, "LabelEndpreisTitel", Key("#unit21.label:Endpreis EUR#"), 508, 52, 190);
@@ -232,7 +232,7 @@ void TForm21::Rechnen() {
     if (r.SchraegBetrag > 0) BetragSchraeg->Show();
     if (r.MitLZ) {
         LabelLZBetrag->SetCaption(rtl::Format("%10.2f", {r.Zuschlag}) + " \x80");
-        LabelLZPreis->SetCaption("Preis + LZ " + rtl::Format("%10.2f", {r.Endpreis + r.Zuschlag}) + " \x80");
+        LabelLZPreis->SetCaption(Uebersetzt("#unit21.label:Preis + LZ#") + " " + rtl::Format("%10.2f", {r.Endpreis + r.Zuschlag}) + " \x80");
         PreisMitLZ = rtl::Format("%10.2f", {r.Endpreis + r.Zuschlag});
         for (TLabel* l : {LabelLZ, LabelLZBetrag, LabelLZPreis})
             l->Show();

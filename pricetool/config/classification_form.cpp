@@ -27,7 +27,7 @@ std::string PlattenOrdner() {
 
 Twaehlesys::Twaehlesys(TComponent* AOwner) : TForm(AOwner) {
     SetName("waehlesys");
-    SetCaption("Klassifizierung DIN V 18160");
+    SetCaption(SpaeterUebersetzt("#waehlesys:Klassifizierung DIN V 18160#"));
     SetPosition(poScreenCenter);
     SetClientWidth(780);
     SetClientHeight(470);
@@ -41,12 +41,12 @@ Twaehlesys::Twaehlesys(TComponent* AOwner) : TForm(AOwner) {
     ComboBox2->OnChange = [this](TObject*) { SystemChange(); };
 
     Label2 = CreateControl<TLabel>(this, "Label2", 16, 62, 300, 16);
-    Label2->SetCaption("Produktkennzeichnung EN 1856-1");
+    Label2->SetCaption(SpaeterUebersetzt("#waehlesys.label:Produktkennzeichnung EN 1856-1#"));
     ListBox1 = CreateControl<TListBox>(this, "ListBox1", 16, 80, 360, 130);
     ListBox1->OnClick = [this](TObject*) { Rechne18160(); };
 
     Label3 = CreateControl<TLabel>(this, "Label3", 396, 62, 200, 16);
-    Label3->SetCaption("Einbau");
+    Label3->SetCaption(SpaeterUebersetzt("#waehlesys.label:Einbau#"));
     ComboBox3 = CreateControl<TComboBox>(this, "ComboBox3", 396, 80, 240, 22);
     ComboBox3->SetStyle(csDropDownList);
     ComboBox3->OnChange = [this](TObject*) { Rechne18160(); };
@@ -59,7 +59,7 @@ Twaehlesys::Twaehlesys(TComponent* AOwner) : TForm(AOwner) {
     ComboBox1->OnChange = [this](TObject*) { Rechne18160(); };
 
     Label5 = CreateControl<TLabel>(this, "Label5", 16, 222, 200, 16);
-    Label5->SetCaption("Typenschild");
+    Label5->SetCaption(SpaeterUebersetzt("#waehlesys.label:Typenschild#"));
     Panel1 = CreateControl<TPanel>(this, "Panel1", 16, 240, 620, 190);
     Panel1->SetColor(clWhite);
     Panel1->SetBevelOuter(bvNone);
@@ -75,26 +75,31 @@ Twaehlesys::Twaehlesys(TComponent* AOwner) : TForm(AOwner) {
     }
 
     Button3 = CreateControl<TButton>(this, "Button3", 656, 360, 110, 28);
-    Button3->SetCaption("&Drucken");
+    Button3->SetCaption(SpaeterUebersetzt("#waehlesys.button:&Drucken#"));
     Button3->OnClick = [this](TObject*) { Button3Click(); };
     Button2 = CreateControl<TButton>(this, "Button2", 656, 400, 110, 28);
-    Button2->SetCaption("A&bbruch");
+    Button2->SetCaption(SpaeterUebersetzt("#form10.button:A&bbruch#"));
     Button2->SetModalResult(mrCancel);
 
     // The data sheets are reached from here only, so the list and its button are shown.
     Label6 = CreateControl<TLabel>(this, "Label6", 656, 222, 110, 16);
-    Label6->SetCaption("Datenblatt");
+    Label6->SetCaption(SpaeterUebersetzt("#waehlesys.label:Datenblatt#"));
     ComboBox4 = CreateControl<TComboBox>(this, "ComboBox4", 656, 240, 110, 22);
     ComboBox4->SetStyle(csDropDownList);
     for (const char* linie : {"EW", "EW-Zelon", "DW", "DW-Zelon", "LAS"})
         ComboBox4->Items().Add(linie);
     ComboBox4->SetItemIndex(0);
     Button1 = CreateControl<TButton>(this, "Button1", 656, 270, 110, 28);
-    Button1->SetCaption("Berechne");
+    Button1->SetCaption(SpaeterUebersetzt("#waehlesys.button:Berechne#"));
     Button1->OnClick = [this](TObject*) { Button1Click(); };
 
-    // Each opening starts again with the first system and nominal width 80.
-    OnShow = [this](TObject*) { ini(); };
+    // Each opening starts again with the first system and nominal width 80. Made before
+    // the language table is read: translated when shown. The plate's own texts stay as
+    // printed.
+    OnShow = [this](TObject*) {
+        if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(this, true, 0);
+        ini();
+    };
 }
 
 void Twaehlesys::ini() {

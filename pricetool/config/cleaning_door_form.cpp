@@ -1,6 +1,8 @@
 #include "pricetool/config/cleaning_door_form.h"
 
 #include "pricetool/config/cleaning_door.h"
+#include "pricetool/main/language_keys.h"
+#include "pricetool/main/multi_lang.h"
 
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/sysutils.h"
@@ -13,10 +15,6 @@ namespace tarifo {
 
 namespace {
 
-std::string A(const char* utf8) {
-    return rtl::FromUtf8(utf8);
-}
-
 std::string DhText(double dh) {
     return "Dh " + rtl::Format("%8.2f", {dh}) + " mm";
 }
@@ -25,31 +23,31 @@ std::string DhText(double dh) {
 
 TRVTuer_Form::TRVTuer_Form(TComponent* AOwner) : TForm(AOwner) {
     SetName("RVTuer_Form");
-    SetCaption(A("Obere Reinigungsöffnung prüfen"));
+    SetCaption(SpaeterUebersetzt("#rvtuer:Obere Reinigungsöffnung prüfen#"));
     SetPosition(poScreenCenter);
     SetClientWidth(560);
     SetClientHeight(330);
 
     Label1 = CreateControl<TLabel>(this, "Label1", 16, 16, 200, 16);
-    Label1->SetCaption("Wangendicke D1 mm");
+    Label1->SetCaption(SpaeterUebersetzt("#rvtuer.label:Wangendicke D1 mm#"));
     Edit1 = CreateControl<TEdit>(this, "Edit1", 16, 34, 120, 22);
     Edit1->SetText("115");
     Label2 = CreateControl<TLabel>(this, "Label2", 16, 64, 200, 16);
-    Label2->SetCaption(A("Stutzenlänge D2 mm"));
+    Label2->SetCaption(SpaeterUebersetzt("#rvtuer.label:Stutzenlänge D2 mm#"));
     Edit2 = CreateControl<TEdit>(this, "Edit2", 16, 82, 120, 22);
     Edit2->SetText("20");
     Label3 = CreateControl<TLabel>(this, "Label3", 16, 112, 200, 16);
-    Label3->SetCaption("Abstand L mm");
+    Label3->SetCaption(SpaeterUebersetzt("#rvtuer.label:Abstand L mm#"));
     Edit3 = CreateControl<TEdit>(this, "Edit3", 16, 130, 120, 22);
     Edit3->SetText("0");
 
     Label4 = CreateControl<TLabel>(this, "Label4", 16, 164, 220, 16);
-    Label4->SetCaption(A("Äußere Reinigungstür DRa"));
+    Label4->SetCaption(SpaeterUebersetzt("#rvtuer.label:Äußere Reinigungstür DRa#"));
     ComboBox1 = CreateControl<TComboBox>(this, "ComboBox1", 16, 182, 150, 22);
     ComboBox1->SetStyle(csDropDownList);
     Label6 = CreateControl<TLabel>(this, "Label6", 16, 208, 150, 16);
     Label5 = CreateControl<TLabel>(this, "Label5", 16, 232, 220, 16);
-    Label5->SetCaption(A("Innere Reinigungsöffnung DRi"));
+    Label5->SetCaption(SpaeterUebersetzt("#rvtuer.label:Innere Reinigungsöffnung DRi#"));
     ComboBox2 = CreateControl<TComboBox>(this, "ComboBox2", 16, 250, 150, 22);
     ComboBox2->SetStyle(csDropDownList);
     ComboBox2->SetDropDownCount(kOeffnungsGroessen);
@@ -61,10 +59,14 @@ TRVTuer_Form::TRVTuer_Form(TComponent* AOwner) : TForm(AOwner) {
 
     Image1 = CreateControl<TImage>(this, "Image1", 250, 16, 290, 250);
     Button1 = CreateControl<TButton>(this, "Button1", 250, 286, 100, 28);
-    Button1->SetCaption("&Testen");
+    Button1->SetCaption(SpaeterUebersetzt("#rvtuer.button:&Testen#"));
     Button1->OnClick = [this](TObject*) { WerteTesten(); };
     Button2 = CreateControl<TButton>(this, "Button2", 440, 286, 100, 28);
-    Button2->SetCaption("&Ende");
+    Button2->SetCaption(SpaeterUebersetzt("#rvtuer.button:&Ende#"));
+    // Made before the language table is read: translated when shown.
+    OnShow = [this](TObject*) {
+        if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(this, true, 0);
+    };
     Button2->SetModalResult(mrOk);
 
     for (TEdit* e : {Edit1, Edit2, Edit3})
@@ -108,9 +110,9 @@ TRVTuer_Form::TFeld TRVTuer_Form::FeldLesen(const TEdit* edit, double& wert) {
 
 bool TRVTuer_Form::FeldMelden(TEdit* edit, TFeld feld) {
     if (feld == TFeld::KeineZahl)
-        ShowMessage(A("Nur Zahlen möglich"));
+        ShowMessage(Uebersetzt("#rvtuer.msg:Nur Zahlen möglich#"));
     else if (feld == TFeld::Negativ)
-        ShowMessage("Wert ist kleiner 0");
+        ShowMessage(Uebersetzt("#rvtuer.msg:Wert ist kleiner 0#"));
     else
         return true;
     if (edit->CanFocus()) edit->SetFocus();

@@ -73,7 +73,7 @@ TForm22::TForm22(TComponent* AOwner) : TForm(AOwner) {
     ComboBox3->SetStyle(csDropDownList);
     LabelStuetzen = Beschriftung(GroupBox2, "LabelStuetzen", Key("#unit22.label:Stützen#"), 300, 62, 140);
 
-    LabelRabatt = Beschriftung(this, "LabelRabatt", "Rabatt %", 508, 48, 80);
+    LabelRabatt = Beschriftung(this, "LabelRabatt", Key("#unit21.label:Rabatt %#"), 508, 48, 80);
     EditRabatt = CreateControl<TEdit>(this, "EditRabatt", 600, 44, 100, 22);
     EditRabatt->SetText("0,00");
     LabelEndpreisTitel = Beschriftung(this, "LabelEndpreisTitel", Key("#unit21.label:Endpreis EUR#"), 508, 84, 190);
@@ -188,7 +188,7 @@ void TForm22::Rechnen() {
 void TForm22::AngebotClick() {
     if (LabelEndpreis->Caption() == kKeinPreis) return;
     if (!Form1 || !Form1->ProjektOffen) {
-        ShowMessage("Sie haben noch kein Projekt erstellt oder ausgew\xE4hlt -- bitte nochmal von vorne");
+        ShowMessage(Uebersetzt("#unit22.msg:Sie haben noch kein Projekt erstellt oder ausgewählt -- bitte nochmal von vorne#"));
         Close();
         return;
     }

@@ -2,7 +2,9 @@
 
 #include "pricetool/config/list_dialog.h"
 #include "pricetool/main/file_copy.h"
+#include "pricetool/main/language_keys.h"
 #include "pricetool/main/main_form.h"
+#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/windows.h"
 
 #include "platform/rtl/errors.h"
@@ -14,6 +16,8 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
+
+#include <iterator>
 
 using namespace vcl;
 
@@ -93,39 +97,39 @@ TVerlErgebnis VerlaengerungRechnen(const TVerlTabelle& t, const TVerlEingabe& e)
 
 TForm31::TForm31(TComponent* AOwner) : TForm(AOwner) {
     SetName("Form31");
-    SetCaption(A("Doppelwandige Verlängerung einteilig"));
+    SetCaption(SpaeterUebersetzt("#form31:Doppelwandige Verlängerung einteilig#"));
     SetPosition(poScreenCenter);
     SetClientWidth(13 * 60 + 95 + 24);
     SetClientHeight(640);
 
     Label1 = CreateControl<TLabel>(this, "Label1", 12, 12, 140, 16);
-    Label1->SetCaption("Durchmesser in mm");
+    Label1->SetCaption(SpaeterUebersetzt("#form31.label:Durchmesser in mm#"));
     ComboBox1 = CreateControl<TComboBox>(this, "ComboBox1", 12, 30, 110, 22);
     ComboBox1->SetStyle(csDropDownList);
     for (const int d : kVerlDurchmesser)
         ComboBox1->Items().Add(rtl::IntToStr(d));
     Label2 = CreateControl<TLabel>(this, "Label2", 160, 12, 140, 16);
-    Label2->SetCaption(A("Länge in m"));
+    Label2->SetCaption(SpaeterUebersetzt("#form31.label:Länge in m#"));
     ComboBox2 = CreateControl<TComboBox>(this, "ComboBox2", 160, 30, 110, 22);
     ComboBox2->SetStyle(csDropDownList);
     for (int i = 0; i < kVerlLaengen; ++i)
         ComboBox2->Items().Add(VerlZeilen()[static_cast<std::size_t>(i)]);
     const auto box = [this](const char* name, const char* text, int left, int top) {
         TCheckBox* c = CreateControl<TCheckBox>(this, name, left, top, 150, 20);
-        c->SetCaption(text);
+        c->SetCaption(SpaeterUebersetzt(text));
         return c;
     };
-    Regenhaube = box("Regenhaube", "Regenhaube", 310, 14);
-    Regenhaube_FFS = box("Regenhaube_FFS", "Regenhaube FFS", 310, 38);
-    Reinigung = box("Reinigung", "Reinigung", 470, 14);
-    Abspannring = box("Abspannring", "Abspannring", 470, 38);
-    Einschub_eckig = box("Einschub_eckig", "Einschub eckig", 630, 14);
+    Regenhaube = box("Regenhaube", "#form31.check:Regenhaube#", 310, 14);
+    Regenhaube_FFS = box("Regenhaube_FFS", "#form31.check:Regenhaube FFS#", 310, 38);
+    Reinigung = box("Reinigung", "#form31.check:Reinigung#", 470, 14);
+    Abspannring = box("Abspannring", "#form31.check:Abspannring#", 470, 38);
+    Einschub_eckig = box("Einschub_eckig", "#form31.check:Einschub eckig#", 630, 14);
     Edit1 = CreateControl<TEdit>(this, "Edit1", 12, 70, 70, 22);
     Label3 = CreateControl<TLabel>(this, "Label3", 88, 74, 140, 16);
-    Label3->SetCaption("Abspannseil   lfm");
+    Label3->SetCaption(SpaeterUebersetzt("#form31.label:Abspannseil   lfm#"));
     Edit2 = CreateControl<TEdit>(this, "Edit2", 230, 70, 70, 22);
     Label4 = CreateControl<TLabel>(this, "Label4", 306, 74, 140, 16);
-    Label4->SetCaption("Abspannrohr  lfm");
+    Label4->SetCaption(SpaeterUebersetzt("#form31.label:Abspannrohr  lfm#"));
     Label6 = CreateControl<TLabel>(this, "Label6", 470, 70, 300, 24);
     Label6->Font().SetSize(12);
     Label6->Font().SetStyle({fsBold});
@@ -135,19 +139,21 @@ TForm31::TForm31(TComponent* AOwner) : TForm(AOwner) {
 
     const auto knopf = [this](const char* name, const char* text, int left) {
         TButton* b = CreateControl<TButton>(this, name, left, 600, 110, 28);
-        b->SetCaption(text);
+        b->SetCaption(SpaeterUebersetzt(text));
         return b;
     };
-    BerechneButton = knopf("BerechneButton", "Berechne", 12);
+    BerechneButton = knopf("BerechneButton", "#form31.button:Berechne#", 12);
     BerechneButton->OnClick = [this](TObject*) { BerechneClick(); };
-    AngebotButton = knopf("AngebotButton", "Angebot", 132);
+    AngebotButton = knopf("AngebotButton", "#form31.button:Angebot#", 132);
     AngebotButton->OnClick = [this](TObject*) { AngebotClick(); };
-    SpeichernButton = knopf("SpeichernButton", "Speichern", 252);
+    SpeichernButton = knopf("SpeichernButton", "#form31.button:Speichern#", 252);
     SpeichernButton->OnClick = [this](TObject*) { SpeichernClick(); };
-    AbbruchButton = knopf("AbbruchButton", "Abbruch", 13 * 60 + 95 + 12 - 110);
+    AbbruchButton = knopf("AbbruchButton", "#form31.button:Abbruch#", 13 * 60 + 95 + 12 - 110);
     AbbruchButton->SetCancel(true);
     AbbruchButton->SetModalResult(mrCancel);
     OnShow = [this](TObject*) {
+        // Made before the language table is read: translated when shown.
+        if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(this, true, 0);
         try {
             inistringgrid();
         } catch (const std::exception& e) {
@@ -172,11 +178,18 @@ void TForm31::inistringgrid() {
     StringGrid1->SetColWidths(0, 130);
     StringGrid1->SetBounds(StringGrid1->Left(), StringGrid1->Top(), 13 * 60 + 95,
                            StringGrid1->DefaultRowHeight() * (kVerlZeilen + 1) + 20);
-    StringGrid1->SetCells(0, 0, A("Länge / DN"));
+    StringGrid1->SetCells(0, 0, Uebersetzt("#form31.grid:Länge / DN#"));
     for (int s = 0; s < kVerlSpalten; ++s)
         StringGrid1->SetCells(s + 1, 0, "   " + rtl::IntToStr(kVerlDurchmesser[static_cast<std::size_t>(s)]));
+    // The lengths as they are, the parts by the language table.
+    static const char* const teile[] = {"#form31.check:Regenhaube#",  "#form31.check:Regenhaube FFS#",
+                                        "#form31.check:Reinigung#",   "#form31.check:Abspannring#",
+                                        "#form31.check:Einschub eckig#", "#form31.grid:Abspannseil#",
+                                        "#form31.grid:Abspannrohr#"};
+    constexpr int kLaengen = kVerlZeilen - static_cast<int>(std::size(teile));
     for (int z = 0; z < kVerlZeilen; ++z)
-        StringGrid1->SetCells(0, z + 1, VerlZeilen()[static_cast<std::size_t>(z)]);
+        StringGrid1->SetCells(0, z + 1, z < kLaengen ? VerlZeilen()[static_cast<std::size_t>(z)]
+                                                     : Uebersetzt(teile[z - kLaengen]));
     const TVerlTabelle t = VerlaengerungLesen(Ordner + kVerlDatei);
     for (int s = 0; s < kVerlSpalten; ++s)
         for (int z = 0; z < kVerlZeilen; ++z)
@@ -213,7 +226,7 @@ void TForm31::BerechneClick() {
         e.Rohr = Edit2->Text();
         const TVerlErgebnis r = VerlaengerungRechnen(GridTabelle(), e);
         const std::string preis = rtl::Format("%7.2f", {static_cast<double>(r.Preis)});
-        Label6->SetCaption("Preis  " + preis);
+        Label6->SetCaption(Uebersetzt("#form31.label:Preis#") + "  " + preis);
         if (Uebergabe) ZubehoerVorbelegtZeigen(r.Text, preis);
     } catch (const std::exception& e) {
         Application->ShowException(e);
@@ -224,7 +237,7 @@ void TForm31::AngebotClick() {
     Uebergabe = true;
     BerechneClick();
     Uebergabe = false;
-    if (!Form1 || !Form1->ProjektOffen) ShowMessage("Bitte Projekt \xF6" "ffnen  oder  erstellen !");
+    if (!Form1 || !Form1->ProjektOffen) ShowMessage(Uebersetzt("#form31.msg:Bitte Projekt öffnen  oder  erstellen !#"));
 }
 
 void TForm31::SpeichernClick() {

@@ -131,7 +131,7 @@ void TForm8::LoeschenClick() {
     std::vector<TListenSatz> saetze = ListeLesen(ListenDatei());
     if (saetze.size() <= 1) {
         if (Form1)
-            Form1->MeldungInfo("Eine Position bleibt vorhanden!");
+            Form1->MeldungInfo(Uebersetzt("#form30.msg:Eine Position bleibt vorhanden!#"));
         return;
     }
     const int zeile = std::clamp(StringGrid1->Row(), 1, static_cast<int>(saetze.size()));

@@ -3,6 +3,8 @@
 #include "pricetool/docs/invoice_numbers.h"
 #include "pricetool/docs/word_documents.h"
 #include "pricetool/main/main_form.h"
+#include "pricetool/main/msg_dlg.h"
+#include "pricetool/main/multi_lang.h"
 
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/strings.h"
@@ -68,11 +70,13 @@ void GutschriftClick(TForm1& form) {
     if (!Beginnen(form)) return;
     // A credit note stands against an invoice of its own project; once one exists the credit
     // note goes into a copy of the project saved under a new name.
-    const int antwort = form.FrageJaNeinAbbrechen("Ist f\xFCr das Projekt " + form.ProjektDatei +
-                                                  "\r\n\r\nschon eine Rechnung erstellt?");
+    const int antwort =
+        form.FrageJaNeinAbbrechen(Uebersetzt("#docs.gutschrift:Ist für das Projekt#") + " " + form.ProjektDatei +
+                                  "\r\n\r\n" + Uebersetzt("#docs.gutschrift:schon eine Rechnung erstellt?#"));
     if (antwort == vcl::mrYes) {
-        form.MeldungInfo("Gutschrift wird abgebrochen!\r\n\r\nBitte Projekt unter neuem Namen speichern\r\n"
-                         "und neue Gutschrift erstellen");
+        form.MeldungInfo(Uebersetzt("#docs.gutschrift:Gutschrift wird abgebrochen!#") + "\r\n\r\n" +
+                         Uebersetzt("#docs.gutschrift:Bitte Projekt unter neuem Namen speichern#") + "\r\n" +
+                         Uebersetzt("#docs.gutschrift:und neue Gutschrift erstellen#"));
         return;
     }
     if (antwort != vcl::mrNo) return;
@@ -90,7 +94,7 @@ void VaroBestellClick(TForm1& form) {
 void RechnungClick(TForm1& form) {
     if (!Beginnen(form)) return;
     if (form.Abschnitte[1].Zeilen[15].empty()) {
-        form.MeldungInfo("Bitte Kunden Nr in Projektdaten eingeben");
+        form.MeldungInfo(Uebersetzt("#docs.msg:Bitte Kunden Nr in Projektdaten eingeben#"));
         return;
     }
     // A project invoiced before keeps its number.
@@ -120,9 +124,10 @@ void DokumentAnzeigenClick(TForm1& form, int druckArt) {
 bool MontageTerminAbfragen(TForm1& form) {
     std::string antwort = rtl::DateToStr(rtl::IncDay(rtl::Date(), 10));
     for (;;) {
-        if (!vcl::InputQuery("MontageTermin", "Eingabe", antwort)) return false;
+        if (!EingabeDialog(Uebersetzt("#docs.montage:MontageTermin#"), Uebersetzt("#form1.wv:Eingabe#"), antwort))
+            return false;
         if (DatumGueltig(antwort)) break;
-        vcl::ShowMessage("Bitte Datum eingeben TT.MM.JJJJ");
+        vcl::ShowMessage(Uebersetzt("#form1.wv:Bitte Datum eingeben TT.MM.JJJJ#"));
     }
     TAbschnittSatz& kopf = form.Abschnitte[1];
     kopf.Montagetermin = antwort.substr(0, 2) + antwort.substr(3, 2) + antwort.substr(6, 4) + "#";

@@ -2,6 +2,7 @@
 
 #include "pricetool/docs/tender_export.h"
 #include "pricetool/main/file_copy.h"
+#include "pricetool/main/language_keys.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/multi_lang.h"
 #include "pricetool/main/windows.h"
@@ -18,7 +19,7 @@ namespace tarifo {
 
 TExportGaeb::TExportGaeb(TComponent* AOwner) : TForm(AOwner) {
     SetName("ExportGaeb");
-    SetCaption("Export Gaeb");
+    SetCaption(SpaeterUebersetzt("#exportgaeb:Export Gaeb#"));
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetClientWidth(470);
@@ -28,23 +29,23 @@ TExportGaeb::TExportGaeb(TComponent* AOwner) : TForm(AOwner) {
     Button1->SetDefault(true);
     Button1->OnClick = [this](TObject*) { GaebExportClick(); };
     Button2 = CreateControl<TButton>(this, "Button2", 360, 290, 100, 28);
-    Button2->SetCaption("A&bbruch");
+    Button2->SetCaption(SpaeterUebersetzt("#exportgaeb:A&bbruch#"));
     Button2->SetCancel(true);
     Button2->OnClick = [this](TObject*) { Button2Click(); };
     Label1 = CreateControl<TLabel>(this, "Label1", 12, 14, 110, 16);
-    Label1->SetCaption("LV Name");
+    Label1->SetCaption(SpaeterUebersetzt("#exportgaeb:LV Name#"));
     Label2 = CreateControl<TLabel>(this, "Label2", 12, 42, 110, 16);
-    Label2->SetCaption("LV Bezeichnung");
+    Label2->SetCaption(SpaeterUebersetzt("#exportgaeb:LV Bezeichnung#"));
     Label3 = CreateControl<TLabel>(this, "Label3", 12, 70, 110, 16);
-    Label3->SetCaption("LV Datum");
+    Label3->SetCaption(SpaeterUebersetzt("#exportgaeb:LV Datum#"));
     Edit1 = CreateControl<TEdit>(this, "Edit1", 130, 10, 330, 22);
     Edit2 = CreateControl<TEdit>(this, "Edit2", 130, 38, 330, 22);
     Edit3 = CreateControl<TEdit>(this, "Edit3", 130, 66, 120, 22);
     Label4 = CreateControl<TLabel>(this, "Label4", 12, 98, 110, 16);
-    Label4->SetCaption("LV Beschreibung");
+    Label4->SetCaption(SpaeterUebersetzt("#exportgaeb:LV Beschreibung#"));
     Memo1 = CreateControl<TMemo>(this, "Memo1", 130, 96, 330, 110);
     CheckBox1 = CreateControl<TCheckBox>(this, "CheckBox1", 130, 214, 330, 20);
-    CheckBox1->SetCaption(rtl::FromUtf8("Systembeschreibung für jeden LV Bereich"));
+    CheckBox1->SetCaption(SpaeterUebersetzt("#exportgaeb:Systembeschreibung für jeden LV Bereich#"));
     RadioButton1 = CreateControl<TRadioButton>(this, "RadioButton1", 130, 244, 110, 20);
     RadioButton1->SetCaption("GAEB 90");
     RadioButton2 = CreateControl<TRadioButton>(this, "RadioButton2", 250, 244, 110, 20);
@@ -52,7 +53,11 @@ TExportGaeb::TExportGaeb(TComponent* AOwner) : TForm(AOwner) {
     RadioButton1->OnClick = [this](TObject*) { GaebFormatWechsel(); };
     RadioButton2->OnClick = [this](TObject*) { GaebFormatWechsel(); };
     // Filled when shown, not on every activation: what the user typed survives a message.
-    OnShow = [this](TObject*) { LVBeschreiben(); };
+    // Made before the language table is read: translated when shown (twice does no harm).
+    OnShow = [this](TObject*) {
+        if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(this, true, 0);
+        LVBeschreiben();
+    };
 }
 
 void TExportGaeb::LVBeschreiben() {

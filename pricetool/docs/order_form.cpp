@@ -2,8 +2,10 @@
 
 #include "pricetool/docs/export_services.h"
 #include "pricetool/docs/online_order.h"
+#include "pricetool/main/language_keys.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/msg_dlg.h"
+#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/windows.h"
 
 #include "platform/rtl/codepage.h"
@@ -17,7 +19,7 @@ namespace tarifo {
 
 TForm28::TForm28(TComponent* AOwner) : TForm(AOwner) {
     SetName("Form28");
-    SetCaption("Bestelldaten");
+    SetCaption(SpaeterUebersetzt("#form28:Bestelldaten#"));
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetClientWidth(560);
@@ -27,38 +29,42 @@ TForm28::TForm28(TComponent* AOwner) : TForm(AOwner) {
         const int links = spalte == 0 ? 12 : 290;
         const int oben = 12 + (zeile++ % 8) * 38;
         auto* l = CreateControl<TLabel>(this, std::string("Label_") + name, links, oben, 250, 14);
-        l->SetCaption(rtl::FromUtf8(titel));
+        l->SetCaption(SpaeterUebersetzt(titel));
         return CreateControl<TEdit>(this, name, links, oben + 15, 250, 21);
     };
-    Edit1 = feld("Edit1", "Kundennr.", 0);
-    Edit12 = feld("Edit12", "Projektdatum", 0);
-    Edit9 = feld("Edit9", "Belegtyp", 0);
-    Edit14 = feld("Edit14", "Status", 0);
-    Edit15 = feld("Edit15", "Datum", 0);
-    Edit11 = feld("Edit11", "Projekt/Kom.", 0);
-    Edit13 = feld("Edit13", "Bemerkung", 0);
-    Edit10 = feld("Edit10", "Gewünschter Liefertermin", 0);
+    Edit1 = feld("Edit1", "#form28.label:Kundennr.#", 0);
+    Edit12 = feld("Edit12", "#form28.label:Projektdatum#", 0);
+    Edit9 = feld("Edit9", "#form28.label:Belegtyp#", 0);
+    Edit14 = feld("Edit14", "#form28.label:Status#", 0);
+    Edit15 = feld("Edit15", "#form28.label:Datum#", 0);
+    Edit11 = feld("Edit11", "#form28.label:Projekt/Kom.#", 0);
+    Edit13 = feld("Edit13", "#form28.label:Bemerkung#", 0);
+    Edit10 = feld("Edit10", "#form28.label:Gewünschter Liefertermin#", 0);
     for (TEdit* e : {Edit1, Edit12, Edit9, Edit14, Edit15})
         e->SetReadOnly(true);
     CheckBox1 = CreateControl<TCheckBox>(this, "CheckBox1", 290, 12, 250, 20);
-    CheckBox1->SetCaption("Lieferanschrift");
+    CheckBox1->SetCaption(SpaeterUebersetzt("#form28.label:Lieferanschrift#"));
     zeile = 1;
-    Edit2 = feld("Edit2", "Anrede", 1);
-    Edit3 = feld("Edit3", "Name", 1);
-    Edit4 = feld("Edit4", "Name 2", 1);
-    Edit5 = feld("Edit5", "Strasse", 1);
-    Edit6 = feld("Edit6", "Land", 1);
-    Edit7 = feld("Edit7", "PLZ", 1);
-    Edit8 = feld("Edit8", "Ort", 1);
+    Edit2 = feld("Edit2", "#form28.label:Anrede#", 1);
+    Edit3 = feld("Edit3", "#form28.label:Name#", 1);
+    Edit4 = feld("Edit4", "#form28.label:Name 2#", 1);
+    Edit5 = feld("Edit5", "#form28.label:Strasse#", 1);
+    Edit6 = feld("Edit6", "#form28.label:Land#", 1);
+    Edit7 = feld("Edit7", "#form28.label:PLZ#", 1);
+    Edit8 = feld("Edit8", "#form28.label:Ort#", 1);
     Button1 = CreateControl<TButton>(this, "Button1", 290, 360, 120, 28);
-    Button1->SetCaption("Weiter");
+    Button1->SetCaption(SpaeterUebersetzt("#form28.button:Weiter#"));
     Button1->OnClick = [this](TObject*) { Button1Click(); };
     Button2 = CreateControl<TButton>(this, "Button2", 420, 360, 120, 28);
-    Button2->SetCaption("Abbruch");
+    Button2->SetCaption(SpaeterUebersetzt("#form28.button:Abbruch#"));
     Button2->SetCancel(true);
     Button2->OnClick = [this](TObject*) { Button2Click(); };
     Button3 = CreateControl<TButton>(this, "Button3", 12, 360, 160, 28);
-    Button3->SetCaption("BC Datei erzeugen");
+    Button3->SetCaption(SpaeterUebersetzt("#form28.button:BC Datei erzeugen#"));
+    // Made before the language table is read: translated when shown.
+    OnShow = [this](TObject*) {
+        if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(this, true, 0);
+    };
     Button3->OnClick = [this](TObject*) { BCButtonClick(); };
 }
 

@@ -1,7 +1,9 @@
 #include "pricetool/docs/photo_report.h"
 
 #include "pricetool/docs/docs_services.h"
+#include "pricetool/main/language_keys.h"
 #include "pricetool/main/main_form.h"
+#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/windows.h"
 #include "pricetool/main/working_tables.h"
 
@@ -175,11 +177,15 @@ void TFotoBericht::SeiteZeichnen(TCanvas& c, int seite, double mass, int links, 
     }
 }
 
+// One literal, so that the language table's build finds the key.
+constexpr const char* kKeinePreislistenTabelle =
+    "#form29.msg:hat ein System oder eine Nennweite, die es in dieser Preisliste nicht gibt. Die Bauteil-Liste kann nicht gezeigt werden.#";
+
 // ---- preview ---------------------------------------------------------------------------
 
 TForm29::TForm29(TComponent* AOwner) : TForm(AOwner) {
     SetName("Form29");
-    SetCaption("Bauteile - Liste");
+    SetCaption(SpaeterUebersetzt("#form29:Bauteile - Liste#"));
     SetPosition(poScreenCenter);
     SetClientWidth(860);
     SetClientHeight(760);
@@ -195,7 +201,7 @@ TForm29::TForm29(TComponent* AOwner) : TForm(AOwner) {
     SeitenText = CreateControl<TLabel>(Panel1, "SeitenText", 104, 12, 140, 16);
     // Beside the page count, so that a narrow window still shows them.
     DruckenKnopf = CreateControl<TButton>(Panel1, "Drucken", 256, 8, 110, 24);
-    DruckenKnopf->SetCaption("&Drucken");
+    DruckenKnopf->SetCaption(SpaeterUebersetzt("#form29.button:&Drucken#"));
     DruckenKnopf->OnClick = [this](TObject*) {
         try {
             DruckenClick();
@@ -204,7 +210,7 @@ TForm29::TForm29(TComponent* AOwner) : TForm(AOwner) {
         }
     };
     Schliessen = CreateControl<TButton>(Panel1, "Schliessen", 376, 8, 110, 24);
-    Schliessen->SetCaption(rtl::FromUtf8("&Schließen"));
+    Schliessen->SetCaption(SpaeterUebersetzt("#form29.button:&Schließen#"));
     Schliessen->SetCancel(true);
     Schliessen->SetModalResult(mrCancel);
     Seite = CreateControl<TImage>(this, "Seite", 0, 40, 860, 720);
@@ -217,6 +223,8 @@ TForm29::~TForm29() = default;
 
 void TForm29::Zeigen(std::unique_ptr<TFotoBericht> bericht) {
     Bericht = std::move(bericht);
+    // Made before the language table is read: translated when shown.
+    if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(this, true, 0);
     SeiteZeigen(1);
 }
 
@@ -230,7 +238,8 @@ void TForm29::SeiteZeigen(int seite) {
     bild.Canvas().FillRect(Rect(0, 0, kFotoSeiteBreite, kFotoSeiteHoehe));
     Bericht->SeiteZeichnen(bild.Canvas(), AktSeite, 1.0);
     Seite->Picture().Assign(&bild);
-    SeitenText->SetCaption("Seite " + std::to_string(AktSeite) + " von " + std::to_string(Bericht->Seiten()));
+    SeitenText->SetCaption(Uebersetzt("#form29.label:Seite#") + " " + std::to_string(AktSeite) + " " +
+                           Uebersetzt("#form29.label:von#") + " " + std::to_string(Bericht->Seiten()));
     Zurueck->SetEnabled(AktSeite > 1);
     Vor->SetEnabled(AktSeite < Bericht->Seiten());
 }
@@ -277,10 +286,10 @@ void FotoberichtAnmelden() {
         const std::string dn =
             TSystemTabelle::InRange(s) && w >= 1 && w <= kDnIndexMax ? rtl::Trim(form->SystemTabelle[s].DN[w]) : "";
         if (dn.empty() || dn == "X") {
-            form->MeldungWarnung("Der Bereich \"" + rtl::Trim(satz.Name) + "\" (Nr. " +
-                                 rtl::IntToStr(form->AktAbschnitt + 1) +
-                                 ") hat ein System oder eine Nennweite, die es in dieser Preisliste nicht gibt. "
-                                 "Die Bauteil-Liste kann nicht gezeigt werden.");
+            form->MeldungWarnung(
+                Uebersetzt("#form29.msg:Der Bereich#") + " \"" + rtl::Trim(satz.Name) + "\" (" +
+                Uebersetzt("#form29.msg:Nr.#") + " " + rtl::IntToStr(form->AktAbschnitt + 1) + ") " +
+                Uebersetzt(kKeinePreislistenTabelle));
             return;
         }
         const std::string kopf = form->LabelSystem->Caption() + " " + form->LabelNennweite->Caption();

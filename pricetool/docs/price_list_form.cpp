@@ -45,7 +45,7 @@ TForm12::TForm12(TComponent* AOwner) : TForm(AOwner) {
     ComboBox1->SetStyle(csDropDownList);
     ComboBox1->Font().SetStyle({fsBold});
     CheckBox1 = CreateControl<TCheckBox>(this, "CheckBox1", 16, 52, 200, 20);
-    CheckBox1->SetCaption("Lagerdefinition");
+    CheckBox1->SetCaption(Key("#form12.check:Lagerdefinition#"));
     Label1 = CreateControl<TLabel>(this, "Label1", 16, 84, 388, 16);
     OKButton1 = CreateControl<TButton>(this, "OKButton1", 16, 146, 90, 28);
     OKButton1->SetCaption(Key("#form12.button1:&Erstellen#"));

@@ -31,13 +31,15 @@ namespace {
 
 constexpr int kSpalten = 10;
 constexpr std::array<int, kSpalten> kBreiten = {60, 60, 60, 150, 40, 360, 70, 60, 60, 90};
-constexpr std::array<const char*, kSpalten> kTitel = {"Anzahl", "Ist",   "Soll",  "System", "DN",
-                                                      "Bezeichnung", "ArtID", "Preis", "Rabatt", "G-Preis"};
+constexpr std::array<const char*, kSpalten> kTitel = {
+    "#formlager.grid:Anzahl#",      "#formlager.grid:Ist#",   "#formlager.grid:Soll#",  "#formlager.grid:System#",
+    "#formlager.grid:DN#",          "#formlager.grid:Bezeichnung#", "#formlager.grid:ArtID#", "#formlager.grid:Preis#",
+    "#formlager.grid:Rabatt#",      "#formlager.grid:G-Preis#"};
 
 std::string Uebersetzt(const char* key) {
     const std::string k = Key(key);
     const TMultiLang* sprache = SprachKomponente();
-    return sprache ? sprache->Translate(k, 0) : k;
+    return sprache ? sprache->Translate(k, 0) : DeutscherText(k);
 }
 
 std::string F(const char* format, double wert) {
@@ -48,14 +50,14 @@ std::string F(const char* format, double wert) {
 
 TFormLager::TFormLager(TComponent* AOwner) : TForm(AOwner) {
     SetName("FormLager");
-    SetCaption("Lagerverwaltung");
+    SetCaption(SpaeterUebersetzt("#formlager:Lagerverwaltung#"));
     SetPosition(poScreenCenter);
     SetClientWidth(1040);
     SetClientHeight(640);
     SetWindowState(wsMaximized);
     Image1 = CreateControl<TImage>(this, "Image1", 8, 8, 40, 40);
     Label1 = CreateControl<TLabel>(this, "Label1", 60, 20, 300, 18);
-    Label1->SetCaption("Summe :");
+    Label1->SetCaption(SpaeterUebersetzt("#formlager.label:Summe :#"));
     Label1->Font().SetStyle({fsBold});
     ComboBox1 = CreateControl<TComboBox>(this, "ComboBox1", 380, 16, 150, 22);
     ComboBox1->SetStyle(csDropDownList);
@@ -85,13 +87,13 @@ TFormLager::TFormLager(TComponent* AOwner) : TForm(AOwner) {
         links += breite + 4;
         return b;
     };
-    Rechne_ist = knopf("Rechne_ist", "Warenwerwert mit Rabatt_IST", 170, &TFormLager::Rechne_istClick);
+    Rechne_ist = knopf("Rechne_ist", SpaeterUebersetzt("#formlager.button:Warenwerwert mit Rabatt_IST#"), 170, &TFormLager::Rechne_istClick);
     Rechne_ohne_Rabatt_ist =
-        knopf("Rechne_ohne_Rabatt_ist", "Warenwert ohne Rabatt_IST", 170, &TFormLager::Rechne_ohne_Rabatt_istClick);
-    Rechne_soll = knopf("Rechne_soll", "Warenwert mit Rabatt _SOLL", 170, &TFormLager::Rechne_sollClick);
-    Rechne_ohne_soll = knopf("Rechne_ohne_soll", "Warenwert ohne Rabatt _SOLL", 170, &TFormLager::Rechne_ohne_sollClick);
-    Pos_loeschen = knopf("Pos_loeschen", rtl::FromUtf8("Pos löschen"), 80, &TFormLager::Pos_loeschenClick);
-    Ist_Null = knopf("Ist_Null", "IST =  NULL", 80, &TFormLager::Ist_NullClick);
+        knopf("Rechne_ohne_Rabatt_ist", SpaeterUebersetzt("#formlager.button:Warenwert ohne Rabatt_IST#"), 170, &TFormLager::Rechne_ohne_Rabatt_istClick);
+    Rechne_soll = knopf("Rechne_soll", SpaeterUebersetzt("#formlager.button:Warenwert mit Rabatt _SOLL#"), 170, &TFormLager::Rechne_sollClick);
+    Rechne_ohne_soll = knopf("Rechne_ohne_soll", SpaeterUebersetzt("#formlager.button:Warenwert ohne Rabatt _SOLL#"), 170, &TFormLager::Rechne_ohne_sollClick);
+    Pos_loeschen = knopf("Pos_loeschen", SpaeterUebersetzt("#formlager.button:Pos löschen#"), 80, &TFormLager::Pos_loeschenClick);
+    Ist_Null = knopf("Ist_Null", SpaeterUebersetzt("#formlager.button:IST =  NULL#"), 80, &TFormLager::Ist_NullClick);
     const auto druckKnopf = [&](const char* name, const std::string& caption, int left,
                                 void (TFormLager::*handler)()) {
         links = left;
@@ -99,9 +101,9 @@ TFormLager::TFormLager(TComponent* AOwner) : TForm(AOwner) {
         b->SetTop(86);
         return b;
     };
-    Drucken_zaehl = druckKnopf("Drucken_zaehl", rtl::FromUtf8("Drucken Zähl-Liste"), 8, &TFormLager::Drucken_zaehlClick);
-    Drucken_Bestell = druckKnopf("Drucken_Bestell", "Drucken Bestell-Liste", 142, &TFormLager::Drucken_BestellClick);
-    druck = druckKnopf("druck", "Druck", 276, &TFormLager::druckClick);
+    Drucken_zaehl = druckKnopf("Drucken_zaehl", SpaeterUebersetzt("#formlager.button:Drucken Zähl-Liste#"), 8, &TFormLager::Drucken_zaehlClick);
+    Drucken_Bestell = druckKnopf("Drucken_Bestell", SpaeterUebersetzt("#formlager.button:Drucken Bestell-Liste#"), 142, &TFormLager::Drucken_BestellClick);
+    druck = druckKnopf("druck", SpaeterUebersetzt("#formlager.button:Druck#"), 276, &TFormLager::druckClick);
     Ende = druckKnopf("Ende", "ESC", 410, &TFormLager::EndeClick);
     Ende->SetCancel(true);
 
@@ -116,6 +118,10 @@ TFormLager::TFormLager(TComponent* AOwner) : TForm(AOwner) {
     StringGrid1->Font().SetSize(10);
     StringGrid1->OnClick = [this](TObject*) { testeWert(); };
     OnActivate = [this](TObject*) { Zeigeclick(); };
+    // Made before the language table is read: translated when shown.
+    OnShow = [this](TObject*) {
+        if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(this, true, 0);
+    };
 }
 
 std::string TFormLager::Datei() const {
@@ -161,7 +167,7 @@ void TFormLager::Ansicht(bool ist, bool netto) {
     for (int c = 0; c < kSpalten; ++c) {
         g.SetColWidths(c, kBreiten[static_cast<std::size_t>(c)]);
         breite += kBreiten[static_cast<std::size_t>(c)] + 1;
-        g.SetCells(c, 0, kTitel[static_cast<std::size_t>(c)]);
+        g.SetCells(c, 0, Uebersetzt(kTitel[static_cast<std::size_t>(c)]));
         g.SetCells(c, 1, "");
     }
     g.SetWidth(breite);
@@ -180,9 +186,9 @@ void TFormLager::Ansicht(bool ist, bool netto) {
         g.SetCells(8, r, F("%7.2f", s.Rabatt));
         g.SetCells(9, r, F("%8.2f", Zeilenwert(s, ist)));
     }
-    const char* prefix = ist ? (netto ? "Summe Netto IST : " : "Summe Liste IST : ")
-                             : (netto ? "Summe Netto SOLL : " : "Summe Liste SOLL : ");
-    Label1->SetCaption(prefix + rtl::Trim(F("%10.2f", LagerSumme(saetze, ist, netto))));
+    const char* prefix = ist ? (netto ? "#formlager.label:Summe Netto IST :#" : "#formlager.label:Summe Liste IST :#")
+                             : (netto ? "#formlager.label:Summe Netto SOLL :#" : "#formlager.label:Summe Liste SOLL :#");
+    Label1->SetCaption(Uebersetzt(prefix) + " " + rtl::Trim(F("%10.2f", LagerSumme(saetze, ist, netto))));
 }
 
 void TFormLager::Zeigeclick() {

@@ -132,13 +132,13 @@ void TAFDrucken(TForm1& form) {
     if (!Beginnen(form)) return;
     const std::string& termin = form.Abschnitte[1].Montagetermin;
     if (termin.size() < 9 || termin[8] != '#') {
-        form.MeldungInfo("Bitte erst Auftrag anlegen mit MontageTermin");
+        form.MeldungInfo(Uebersetzt("#docs.montage:Bitte erst Auftrag anlegen mit MontageTermin#"));
         return;
     }
     const std::string px1 = MitTrenner(form.IniLesen("PATH", "dinpath")) +
                             rtl::ChangeFileExt(rtl::ExtractFileName(form.ProjektDatei), ".px1");
     if (!rtl::FileExists(rtl::ResolvePath(px1))) {
-        form.MeldungWarnung("Bitte erst Querschnittsberechnung durchf\xFChren !!");
+        form.MeldungWarnung(Uebersetzt("#docs.msg:Bitte erst Querschnittsberechnung durchführen !!#"));
         return;
     }
     const std::string ziel = Zieldatei(form);
@@ -175,7 +175,7 @@ void tafAnzeigen(TForm1& form) {
     if (!Beginnen(form)) return;
     const std::string datei = rtl::ResolvePath(Zieldatei(form));
     if (!rtl::FileExists(datei)) {
-        form.MeldungInfo("Dokument nicht vorhanden, bitte erstellen");
+        form.MeldungInfo(Uebersetzt("#docs.msg:Dokument nicht vorhanden, bitte erstellen#"));
         return;
     }
     // A document that cannot be shown is reported where it is handed on.

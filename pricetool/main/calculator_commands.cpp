@@ -2,6 +2,7 @@
 // accessories list (cladding hoods, chimney covers, the one-piece double-wall extension) and
 // of the planning assistant.
 #include "pricetool/main/main_form.h"
+#include "pricetool/main/multi_lang.h"
 
 #include "pricetool/config/assistant.h"
 #include "pricetool/config/cladding_form.h"
@@ -65,7 +66,7 @@ void TForm1::AssistentClick() {
     for (int w = 1; system != 0 && w <= 19 && weite == 0; ++w)
         if (SystemTabelle[system].DN[w] == assi.Nennweite) weite = w;
     if (system == 0 || weite == 0) {
-        MeldungInfo("Kein g\xFCltiges System gefunden");
+        MeldungInfo(Uebersetzt("#unit1.msg:Kein gültiges System gefunden#"));
         return;
     }
     // The section shown is stored before a free one takes the assistant's system; a free

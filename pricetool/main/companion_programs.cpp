@@ -42,7 +42,7 @@ void TexteditorStarten(const std::string& datei) {
 void TForm1::VORODatenbankclick() {
     if (ProjektOffen) AbschnittSichern();
     if (!win::StartProgram(win::TStartInfo(ProgrammPfad + "zazez.exe", {}, {}, win::SW_SHOWMAXIMIZED)))
-        MeldungWarnung("Datei Zazez.exe nicht vorhanden...");
+        MeldungWarnung(Uebersetzt("#unit1.msg:Datei Zazez.exe nicht vorhanden...#"));
 }
 
 void TForm1::werkhelferClick() {

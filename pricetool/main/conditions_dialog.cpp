@@ -76,7 +76,7 @@ TForm6::TForm6(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     CheckBox1->SetName("CheckBox1");
     CheckBox1->SetParent(this);
     CheckBox1->SetBounds(8, 490, 400, 20);
-    CheckBox1->SetCaption("LZ in Einzelpreisen enthalten (kein LZ ausdrucken)");
+    CheckBox1->SetCaption(Key("#form6.check:LZ in Einzelpreisen enthalten (kein LZ ausdrucken)#"));
 
     const auto knopf = [this](const char* name, const char* key, int left) {
         auto* b = new vcl::TButton(this);

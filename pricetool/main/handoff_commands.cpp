@@ -1,6 +1,8 @@
 // The main window's hand-off to Ofenix, the take-over of its result and the stored
 // calculation (".erg" copy) for the cross-section page and the offers.
 #include "pricetool/main/main_form.h"
+#include "pricetool/main/msg_dlg.h"
+#include "pricetool/main/multi_lang.h"
 
 #include "pricetool/config/config_services.h"
 
@@ -149,9 +151,10 @@ bool TForm1::ErgebnisUebernehmen(const std::string& schnittstelle, std::string& 
         dn = e.DnVorschlag;
         for (;;) {
             // Cancel ends the take-over: no chimney is built from a width nobody chose.
-            if (!vcl::InputQuery("Material DN", "Eingabe", dn)) return false;
+            if (!EingabeDialog(Uebersetzt("#unit1.dn:Material DN#"), Uebersetzt("#form1.wv:Eingabe#"), dn))
+                return false;
             if (dn.size() == 3) break;
-            vcl::ShowMessage("Bitte 3-stellige DN Zahl eingeben");
+            vcl::ShowMessage(Uebersetzt("#unit1.dn:Bitte 3-stellige DN Zahl eingeben#"));
         }
     }
     const std::string name = Uebersetzt("#unit1.Rab_File_lesen:Schornstein#");

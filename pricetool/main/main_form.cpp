@@ -487,7 +487,7 @@ void TForm1::SteuerelementeBauen() {
     Label3 = Beschriftung(PanelUnten, "Label3", "", 460, 8);
     Label15 = Beschriftung(PanelUnten, "Label15", Key("#form1.label:Netto:#"), 390, 32);
     Label8 = Beschriftung(PanelUnten, "Label8", "", 460, 32);
-    Label21 = Beschriftung(PanelUnten, "Label21", "LZ-Gewicht kg", 540, 8);
+    Label21 = Beschriftung(PanelUnten, "Label21", Key("#form1.label:LZ-Gewicht kg#"), 540, 8);
     Label_LzKg = Beschriftung(PanelUnten, "Label_LzKg", "", 630, 8);
     Label11 = Beschriftung(PanelUnten, "Label11", Key("#form1.label:Länge m:#"), 540, 32);
     Label12 = Beschriftung(PanelUnten, "Label12", "", 630, 32);
@@ -508,7 +508,7 @@ void TForm1::SteuerelementeBauen() {
     InBC = knopf("InBC", Key("#form1.button:In BC#"), 920, 54);
     SumButton = knopf("SumButton", "SUM", 820, 54);
     V25 = knopf("V25", "BT", 820, 4);
-    V25->SetHint("Bauteil-Liste mit Bildern anzeigen");
+    V25->SetHint(Key("#form1.button.hint:Bauteil-Liste mit Bildern anzeigen#"));
     V25->SetShowHint(true);
     V25->OnClick = [this](vcl::TObject*) { Befehl([this] { V25Click(); }); };
     SumButton->SetHint(Key("#form23.caption:Übersicht Gesamtpreis#"));
@@ -519,13 +519,13 @@ void TForm1::SteuerelementeBauen() {
             if (DokumentDienste().Befehl) DokumentDienste().Befehl(befehl, true);
         };
     };
-    OB->SetHint(rtl::FromUtf8("Onlinebestellungen ausführen"));
+    OB->SetHint(Key("#form1.button.hint:Onlinebestellungen ausführen#"));
     OB->SetShowHint(true);
     OB->OnClick = [this](vcl::TObject*) { Befehl([this] { OnlineBestellungPruefen(); }); };
-    BS->SetHint("Bestelldaten");
+    BS->SetHint(Key("#form1.button.hint:Bestelldaten#"));
     BS->SetShowHint(true);
     BS->OnClick = dokument(TDokumentBefehl::Bestelldaten);
-    InBC->SetHint(rtl::FromUtf8("Artikelliste für BC erstellen"));
+    InBC->SetHint(Key("#form1.button.hint:Artikelliste für BC erstellen#"));
     InBC->SetShowHint(true);
     InBC->OnClick = dokument(TDokumentBefehl::BCDatei);
 }

@@ -333,4 +333,8 @@ std::string Uebersetzt(std::string_view utf8Key) {
     return Uebersetze(Key(utf8Key));
 }
 
+std::string SpaeterUebersetzt(std::string_view utf8Key) {
+    return g_multiLang ? Key(utf8Key) : DeutscherText(Key(utf8Key));
+}
+
 } // namespace tarifo

@@ -95,6 +95,9 @@ void SetSprachKomponente(TMultiLang* multiLang);
 // The text of a key written in the source (UTF-8) in the current language, from the key
 // column. Without a component: the German text of the key.
 std::string Uebersetzt(std::string_view utf8Key);
+// The caption of a window made before the language table is read and translated when
+// shown: the key while there is a component, else the German text of the key.
+std::string SpaeterUebersetzt(std::string_view utf8Key);
 // The same for a text already in the program's code page.
 std::string Uebersetze(const std::string& text);
 

@@ -1,6 +1,7 @@
 // Sending the waiting online orders: the upload files are put into the order page, which
 // the browser shows and sends; the sent files go to the backup folder under a time stamp.
 #include "pricetool/main/main_form.h"
+#include "pricetool/main/multi_lang.h"
 
 #include "pricetool/docs/online_order.h"
 #include "pricetool/main/file_copy.h"
@@ -86,7 +87,7 @@ void TForm1::OnlineBestellungPruefen() {
     if (vcl::MessageDlg(rtl::FromUtf8("Es liegen Online-Bestellungen vor. Wollen Sie übertragen?"),
                         vcl::mtConfirmation, {vcl::mbYes, vcl::mbNo}) != vcl::mrYes)
         return;
-    vcl::ShowMessage("Stellen Sie eine Internetverbindung her");
+    vcl::ShowMessage(Uebersetzt("#unit1.online:Stellen Sie eine Internetverbindung her#"));
     const std::string kopf = HtmlText(ZeilenVerbunden(upload + kBestelldaten));
     SeiteFuellen(upload + "s_org.html", upload + "s_new.html", "$headers$", kopf);
     const std::string positionen = HtmlText(ZeilenVerbunden(upload + kArtikeldaten));

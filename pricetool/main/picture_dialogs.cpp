@@ -22,7 +22,8 @@ namespace tarifo {
 
 namespace {
 
-const char* const kFilter[2][2] = {{"Bilddateien (*.bmp, *.jpg)", "*.bmp;*.jpg"}, {"Alle Dateien(*.*)", "*.*"}};
+const char* const kFilter[2][2] = {{"#form25.filter:Bilddateien (*.bmp, *.jpg)#", "*.bmp;*.jpg"},
+                                   {"#form25.filter:Alle Dateien(*.*)#", "*.*"}};
 
 // A file name against a mask list such as "*.bmp;*.jpg" (letter case ignored).
 bool PasstZurMaske(const std::string& name, const std::string& maske) {
@@ -63,7 +64,8 @@ TBildview::TBildview(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     Image1->SetName("Image1");
     Image1->SetParent(this);
     Image1->SetBounds(0, 0, 100, 100);
-    SetHint(Key("#BildView.hint:Zu Skizze mit ALT+D#"));
+    // Written in lower case so the table has its row; the lookup ignores the case.
+    SetHint(Key("#bildview.hint:Zu Skizze mit ALT+D#"));
     SetShowHint(true);
     SetKeyPreview(true);
     OnKeyDown = [this](vcl::TObject*, std::uint16_t& taste, vcl::TShiftState shift) { FormKeyDown(taste, shift); };
@@ -123,7 +125,7 @@ TForm25::TForm25(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     FilterComboBox1->SetBounds(8, 262, 368, 24);
     FilterComboBox1->SetStyle(vcl::csDropDownList);
     for (const auto& f : kFilter)
-        FilterComboBox1->Items().Add(f[0]);
+        FilterComboBox1->Items().Add(Key(f[0]));
     Panel1 = new vcl::TPanel(this);
     Panel1->SetName("Panel1");
     Panel1->SetParent(this);
@@ -166,6 +168,7 @@ TForm25::TForm25(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
 
 void TForm25::FormCreate() {
     Uebersetzen(*this);
+    if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateTStrings(FilterComboBox1->Items(), 0);
     const std::string programm = Form1 ? Form1->ProgrammPfad : rtl::IncludeTrailingPathDelimiter(rtl::GetCurrentDir());
     Ordner = rtl::IncludeTrailingPathDelimiter(rtl::ResolvePath(programm + "images"));
     Panel1->SetHeight(160);

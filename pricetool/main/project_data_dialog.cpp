@@ -109,7 +109,7 @@ TForm2::TForm2(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
         return g;
     };
     vcl::TGroupBox* kunde = gruppe("GroupBox1", Key("#form2.label:Kundendaten#"), 8);
-    vcl::TGroupBox* projekt = gruppe("GroupBox2", "Projektdaten", 324);
+    vcl::TGroupBox* projekt = gruppe("GroupBox2", Key("#form2.label:Projektdaten#"), 324);
     const auto feld = [&](int k, vcl::TWinControl* parent, const std::string& label, int top) {
         beschriftung(parent, label, 8, top + 3);
         auto* e = new vcl::TEdit(this);
@@ -128,7 +128,7 @@ TForm2::TForm2(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     feld(14, kunde, Key("#form2.label:Mobiltel.#"), 176);
     feld(2, kunde, Key("#form2.label:E-mail#"), 202);
     feld(15, kunde, Key("#form2.label:Kundennr.#"), 228);
-    feld(1, projekt, "Projektdatei", 20);
+    feld(1, projekt, Key("#form2.label:Projektdatei#"), 20);
     feld(10, projekt, Key("#form2.label:Text 1#"), 46);
     feld(11, projekt, Key("#form2.label:Text 2#"), 72);
     feld(12, projekt, Key("#form2.label:Text 3#"), 98);
@@ -144,8 +144,10 @@ TForm2::TForm2(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     ComboBox1->SetParent(projekt);
     ComboBox1->SetBounds(100, 180, 198, 22);
     ComboBox1->SetStyle(vcl::csDropDownList);
-    for (const char* art : {"Standardangebot", "NettopreisAngebot", "Festpreisangebot"})
-        ComboBox1->Items().Add(art);
+    // Stored as the index; the texts follow the language.
+    for (const char* art : {"#form2.combo:Standardangebot#", "#form2.combo:NettopreisAngebot#",
+                            "#form2.combo:Festpreisangebot#"})
+        ComboBox1->Items().Add(Key(art));
     ComboBox1->SetItemIndex(0);
 
     const auto knopf = [this](vcl::TWinControl* parent, const char* name, const std::string& caption,
@@ -174,7 +176,12 @@ TForm2::TForm2(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
 }
 
 void TForm2::FormCreate() {
-    if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(this, true, 0);
+    if (TMultiLang* sprache = SprachKomponente()) {
+        sprache->TranslateComponent(this, true, 0);
+        const int gewaehlt = ComboBox1->ItemIndex();
+        sprache->TranslateTStrings(ComboBox1->Items(), 0);
+        ComboBox1->SetItemIndex(gewaehlt);
+    }
 }
 
 void TForm2::FormShow() {

@@ -84,7 +84,10 @@ bool DatumTTMMJJJJ(const std::string& t, rtl::TDateTime& datum) {
 }
 
 std::string WiedervorlageDruckText(const std::vector<TWiedervorlageSatz>& saetze) {
-    std::string text = "Anz  Vorlage     Bearbeitet                 Kunde     Bemerkung/Datei\r\n\r\n";
+    // The title's blanks set its words over the columns below.
+    const std::string titel = "#form33.druck:Anz  Vorlage     Bearbeitet                 Kunde     Bemerkung/Datei#";
+    const TMultiLang* sprache = SprachKomponente();
+    std::string text = (sprache ? sprache->Translate(Key(titel)) : DeutscherText(Key(titel))) + "\r\n\r\n";
     int n = 0;
     for (const TWiedervorlageSatz& s : saetze)
         text += rtl::Format("%3d", {++n}) + "  " + rtl::DateToStr(s.Vorlage) + "  " + rtl::DateToStr(s.Bearbeitet) +
@@ -153,6 +156,14 @@ void TForm33::FormActivate() {
     Zeigeclick();
 }
 
+void TForm33::AnzahlZeigen(int anzahl) {
+    // Row 1 holds the number of entries in the file; alone it read as a stray number.
+    StringGrid1->SetCells(0, 1, rtl::IntToStr(anzahl));
+    const std::string text = Key("#form33.grid:Einträge#");
+    const TMultiLang* sprache = SprachKomponente();
+    StringGrid1->SetCells(1, 1, sprache ? sprache->Translate(text) : DeutscherText(text));
+}
+
 void TForm33::Fuellen(bool nurFaellige) {
     WVSortieren(Datei());
     const std::vector<TWiedervorlageSatz> saetze = WiedervorlageLesen(Datei());
@@ -160,7 +171,7 @@ void TForm33::Fuellen(bool nurFaellige) {
         for (int c = 0; c < kSpalten; ++c)
             StringGrid1->SetCells(c, r, "");
     StringGrid1->SetRowCount(static_cast<int>(saetze.size()) + 3);
-    StringGrid1->SetCells(0, 1, rtl::IntToStr(static_cast<int>(saetze.size())));
+    AnzahlZeigen(static_cast<int>(saetze.size()));
     int zeile = 2;
     for (std::size_t i = 0; i < saetze.size(); ++i) {
         const TWiedervorlageSatz& s = saetze[i];
@@ -213,7 +224,7 @@ void TForm33::Pos_loeschenClick() {
         rtl::DeleteFile(rtl::ResolvePath(Datei()));
         for (int c = 0; c < kSpalten; ++c)
             StringGrid1->SetCells(c, 2, "");
-        StringGrid1->SetCells(0, 1, "0");
+        AnzahlZeigen(0);
         StringGrid1->SetRowCount(3);
         return;
     }
@@ -234,9 +245,10 @@ void TForm33::DruckClick() {
     if (!Vorhanden(Datei())) return;
     WVSortieren(Datei());
     const std::vector<TWiedervorlageSatz> saetze = WiedervorlageLesen(Datei());
-    StringGrid1->SetRowCount(static_cast<int>(saetze.size()) + 3);
+    // One row per entry below the two title rows; one more stood there empty.
+    StringGrid1->SetRowCount(std::max(static_cast<int>(saetze.size()) + 2, 3));
     StringGrid1->SetFixedRows(2);
-    StringGrid1->SetCells(0, 1, rtl::IntToStr(static_cast<int>(saetze.size())));
+    AnzahlZeigen(static_cast<int>(saetze.size()));
     const std::string druck = rtl::ResolvePath(Ordner + kWVDruckDatei);
     if (!rtl::SafeWriteFile(druck, WiedervorlageDruckText(saetze))) throw EInOutError("Cannot write " + druck);
     win::OpenWith(win::LoadOutsidePrograms().TextEditor, {druck}, win::SW_SHOWMAXIMIZED);

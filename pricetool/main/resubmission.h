@@ -83,6 +83,7 @@ class TForm33 : public vcl::TForm {
     std::string Datei() const { return Ordner + kWVDatei; }
     // The entries (all, or the due ones) in the grid below its two title rows.
     void Fuellen(bool nurFaellige);
+    void AnzahlZeigen(int anzahl);
 };
 
 // The program's resubmission window (created when it is not).

@@ -2,6 +2,8 @@
 // showing it, and its first run at the start.
 #include "pricetool/main/main_form.h"
 
+#include "pricetool/main/msg_dlg.h"
+#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/resubmission.h"
 
 #include "platform/rtl/datetime.h"
@@ -9,6 +11,7 @@
 #include "platform/rtl/paths.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/rtl/strings.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 
 #include <algorithm>
@@ -37,12 +40,15 @@ void TForm1::WVClick() {
     std::string antwort = rtl::DateToStr(rtl::IncDay(rtl::Date(), 10));
     rtl::TDateTime vorlage = 0;
     for (;;) {
-        if (!vcl::InputQuery("Wieder-Vorlage-Termin", "Eingabe", antwort)) return;
+        // The program's own query: its buttons speak the language too.
+        if (!EingabeDialog(Uebersetzt("#form1.wv:Wieder-Vorlage-Termin#"), Uebersetzt("#form1.wv:Eingabe#"),
+                           antwort))
+            return;
         if (DatumTTMMJJJJ(antwort, vorlage)) break;
-        vcl::ShowMessage("Bitte Datum eingeben TT.MM.JJJJ");
+        vcl::ShowMessage(Uebersetzt("#form1.wv:Bitte Datum eingeben TT.MM.JJJJ#"));
     }
     std::string bemerkung;
-    vcl::InputQuery("Bemerkung", "Eingabe", bemerkung);
+    EingabeDialog(Uebersetzt("#form1.wv:Bemerkung#"), Uebersetzt("#form1.wv:Eingabe#"), bemerkung);
 
     const TAbschnittSatz& kopf = Abschnitte[1];
     TWiedervorlageSatz satz;
@@ -69,7 +75,11 @@ void TForm1::Wiedervorlagemappeansehen1Click() {
 }
 
 void TForm1::WVLaufClick() {
-    if (!ListeDa(ProgrammPfad)) return;
+    // The list file goes with its last entry: the user asked for the list, so say it is empty.
+    if (!ListeDa(ProgrammPfad)) {
+        MeldungInfo(Uebersetzt("#form33.msg:Es sind keine Projekte auf Wiedervorlage.#"));
+        return;
+    }
     TForm33* fenster = Form33();
     fenster->Ordner = ProgrammPfad;
     fenster->Oeffnen = false;
@@ -85,6 +95,11 @@ void TForm1::WVErstLaufClick() {
     const bool faellig = std::any_of(saetze.begin(), saetze.end(),
                                      [](const TWiedervorlageSatz& s) { return s.Vorlage < rtl::Date() + 1; });
     if (!faellig) return;
+    // At start the list comes over the main window, not alone before it.
+    if (!Visible() && vcl::Application->ShowMainForm()) {
+        Show();
+        vcl::Application->ProcessMessages();
+    }
     TForm33* fenster = Form33();
     fenster->Ordner = ProgrammPfad;
     fenster->Oeffnen = false;

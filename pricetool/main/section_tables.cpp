@@ -4,6 +4,7 @@
 #include "pricetool/main/discount_groups.h"
 #include "pricetool/main/file_copy.h"
 #include "pricetool/main/main_form.h"
+#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/working_tables.h"
 
 #include "platform/rtl/files.h"
@@ -138,7 +139,7 @@ void TForm1::AbschnittLaden() {
         // menu) passes it without a word.
         DBGrid1->Hide();
         AnzeigeLeeren();
-        LabelSystem->SetCaption("nicht in der Preisliste");
+        LabelSystem->SetCaption(Uebersetzt("#form1.label:nicht in der Preisliste#"));
         LabelNennweite->SetCaption("");
         return;
     }
@@ -210,7 +211,7 @@ void TForm1::AbschnittSichern() {
             if (text.empty() || ZahlOderNull(text) == 0) continue;
             // Every slot of the record is used; only a row beyond them is left out.
             if (n == kPositionenMax) {
-                vcl::ShowMessage("Es wurden nur 50 Positionen gespeichert!");
+                vcl::ShowMessage(Uebersetzt("#unit1.msg:Es wurden nur 50 Positionen gespeichert!#"));
                 break;
             }
             ++n;

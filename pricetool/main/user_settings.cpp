@@ -261,7 +261,7 @@ void TForm7::VaroADMClick() {
     const std::string ini = ProgrammEinstellungsDatei();
     for (;;) {
         std::string antwort = Daten().Adm;
-        if (!vcl::InputQuery("Mitarbeiternummer", "Eingabe", antwort)) {
+        if (!vcl::InputQuery(Uebersetzt("#form7.adm:Mitarbeiternummer#"), Uebersetzt("#form1.wv:Eingabe#"), antwort)) {
             Daten().Adm = "0";
             IniDateiSchreiben(ini, kSektionUser, "adm", "0");
             VaroIntern->SetChecked(false);
@@ -277,7 +277,7 @@ void TForm7::VaroADMClick() {
             IniDateiSchreiben(ini, kSektionUser, "adm", antwort);
             return;
         }
-        vcl::ShowMessage("Bitte 4-stellige Vertreternummer eingeben");
+        vcl::ShowMessage(Uebersetzt("#form7.adm:Bitte 4-stellige Vertreternummer eingeben#"));
     }
 }
 

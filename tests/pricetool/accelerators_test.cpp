@@ -4,15 +4,22 @@
 // to one of them in turn instead of pressing it.
 #include "tarifo_fixture.h"
 
+#include "pricetool/config/classification_form.h"
 #include "pricetool/config/config_windows.h"
+#include "pricetool/config/extension.h"
 #include "pricetool/docs/docs_windows.h"
+#include "pricetool/docs/document_commands.h"
+#include "pricetool/docs/photo_report.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/program_start.h"
 #include "pricetool/main/resubmission.h"
 
+#include "platform/rtl/datetime.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/win/outside_programs.h"
 
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -269,4 +276,293 @@ TEST_P(Tastenkuerzel, TheResubmissionWindowAndTheLastPlainTextsFollowTheLanguage
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(f.ist, englisch ? f.english : f.deutsch) << f.wo;
+}
+
+namespace {
+
+// A resubmission entry due on the given day (days after today; 0 is today).
+TWiedervorlageSatz Eintrag(const char* kunde, int tage) {
+    TWiedervorlageSatz s;
+    s.Kunde = kunde;
+    s.Projektdatei = std::string(kunde) + ".klx";
+    s.Bearbeitet = rtl::Date();
+    s.Vorlage = rtl::IncDay(rtl::Date(), tage);
+    return s;
+}
+
+} // namespace
+
+// Putting a project on the list: the date and remark queries (their buttons too), and the
+// message for a date not written as DD.MM.YYYY, speak the program's language.
+TEST_P(Tastenkuerzel, TheResubmissionQueriesAndTheirMessageFollowTheLanguage) {
+    const bool englisch = std::string(GetParam()) == "en";
+    if (englisch) EnglischEinsetzen(ordner + "custom.lng");
+    TForm1* haupt = TarifoStarten();
+    haupt->ProjektOffen = true;
+    std::vector<std::string> gesehen;
+    int fragen = 0;
+    vcl::testing::SetModalResponder([&](vcl::TForm& f) {
+        auto* prompt = dynamic_cast<vcl::TLabel*>(vcl::testing::FindControl(&f, "Prompt"));
+        auto* edit = dynamic_cast<vcl::TEdit*>(vcl::testing::FindControl(&f, "Edit"));
+        auto* text = dynamic_cast<vcl::TLabel*>(vcl::testing::FindControl(&f, "Message"));
+        if (prompt && edit) {
+            auto* abbrechen = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&f, "Cancel"));
+            gesehen.push_back(f.Caption() + " / " + prompt->Caption() + " / " + (abbrechen ? abbrechen->Caption() : ""));
+            // The first date typed in has 8 characters only; the query comes back with it.
+            ++fragen;
+            if (fragen == 1) edit->SetText("5.3.2024");
+            if (fragen == 2) edit->SetText("01.03.2030");
+        } else if (text && text->Caption() != haupt->msgKeinAbschnitt) {
+            // (the warning that no section is open, from storing the section first, aside)
+            gesehen.push_back(text->Caption());
+        }
+        if (auto* b = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&f, "OK")))
+            b->Click();
+        else
+            f.Close();
+    });
+    haupt->WVClick();
+    const std::vector<std::string> erwartet =
+        englisch ? std::vector<std::string>{"Resubmission date / Entry / &Cancel",
+                                            "Please enter the date as DD.MM.YYYY",
+                                            "Resubmission date / Entry / &Cancel", "Remark / Entry / &Cancel"}
+                 : std::vector<std::string>{"Wieder-Vorlage-Termin / Eingabe / &Abbrechen",
+                                            "Bitte Datum eingeben TT.MM.JJJJ",
+                                            "Wieder-Vorlage-Termin / Eingabe / &Abbrechen",
+                                            "Bemerkung / Eingabe / &Abbrechen"};
+    EXPECT_EQ(gesehen, erwartet);
+    // The second answer was taken.
+    const std::vector<TWiedervorlageSatz> liste = WiedervorlageLesen(ordner + kWVDatei);
+    ASSERT_EQ(liste.size(), 1u);
+    rtl::TDateTime erster = 0;
+    ASSERT_TRUE(rtl::TryEncodeDate(2030, 3, 1, erster));
+    EXPECT_EQ(liste[0].Vorlage, erster);
+}
+
+// The order's mounting-date query and its date message speak the language, buttons too.
+TEST_P(Tastenkuerzel, TheMountingDateQueryFollowsTheLanguage) {
+    const bool englisch = std::string(GetParam()) == "en";
+    if (englisch) EnglischEinsetzen(ordner + "custom.lng");
+    TForm1* haupt = TarifoStarten();
+    std::vector<std::string> gesehen;
+    vcl::testing::SetModalResponder([&](vcl::TForm& f) {
+        auto* prompt = dynamic_cast<vcl::TLabel*>(vcl::testing::FindControl(&f, "Prompt"));
+        auto* abbrechen = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&f, "Cancel"));
+        if (prompt && abbrechen) {
+            gesehen.push_back(f.Caption() + " / " + prompt->Caption() + " / " + abbrechen->Caption());
+            abbrechen->Click();
+        } else {
+            f.Close();
+        }
+    });
+    EXPECT_FALSE(MontageTerminAbfragen(*haupt));
+    EXPECT_EQ(gesehen, std::vector<std::string>{englisch ? "Assembly date / Entry / &Cancel"
+                                                         : "MontageTermin / Eingabe / &Abbrechen"});
+}
+
+// A message built in code at the moment of use: the address program that is not there.
+TEST_P(Tastenkuerzel, TheMessageOfTheMissingAddressProgramFollowsTheLanguage) {
+    const bool englisch = std::string(GetParam()) == "en";
+    if (englisch) EnglischEinsetzen(ordner + "custom.lng");
+    TForm1* haupt = TarifoStarten();
+    ASSERT_FALSE(rtl::FileExists(ordner + "zazez.exe"));
+    haupt->VORODatenbankclick();
+    ASSERT_EQ(antworten.texte.size(), 1u);
+    EXPECT_EQ(antworten.texte[0], englisch ? "The file Zazez.exe is missing..." : "Datei Zazez.exe nicht vorhanden...");
+}
+
+// "View resubmission list" without a list said nothing at all: the user is told that no
+// project is on it, and no window opens.
+TEST_P(Tastenkuerzel, ViewingTheResubmissionListWithoutEntriesSaysThereAreNone) {
+    const bool englisch = std::string(GetParam()) == "en";
+    if (englisch) EnglischEinsetzen(ordner + "custom.lng");
+    TForm1* haupt = TarifoStarten();
+    ASSERT_FALSE(rtl::FileExists(ordner + kWVDatei));
+    haupt->Wiedervorlagemappeansehen1Click();
+    ASSERT_EQ(antworten.texte.size(), 1u);
+    EXPECT_EQ(antworten.texte[0], englisch ? "There are no projects on the resubmission list."
+                                           : "Es sind keine Projekte auf Wiedervorlage.");
+    EXPECT_EQ(antworten.titel.size(), 1u) << "only the message, not the list window";
+}
+
+// Row 1 of the resubmission grid holds the number of entries in the file; alone under
+// "Nr." it read as a stray "1". It carries its word beside it, in every view and after the
+// last entry is deleted. The printed list's title speaks the language too.
+TEST_P(Tastenkuerzel, TheEntryCountOfTheResubmissionGridIsLabelledAndThePrintoutTitled) {
+    const bool englisch = std::string(GetParam()) == "en";
+    if (englisch) EnglischEinsetzen(ordner + "custom.lng");
+    TarifoStarten();
+    auto* wv = dynamic_cast<TForm33*>(Fenster("TForm33"));
+    ASSERT_NE(wv, nullptr);
+    // One entry due today, one in a month: the due view shows one row, the file holds two.
+    WiedervorlageSchreiben(ordner + kWVDatei, {Eintrag("Meier", 0), Eintrag("Huber", 30)});
+    wv->Ordner = ordner;
+    const std::string wort = englisch ? "entries" : Ansi("Einträge");
+    wv->FormActivate();
+    EXPECT_EQ(wv->StringGrid1->Cells(0, 1), "2");
+    EXPECT_EQ(wv->StringGrid1->Cells(1, 1), wort);
+    EXPECT_EQ(wv->StringGrid1->Cells(5, 2), "Meier");
+    EXPECT_EQ(wv->StringGrid1->Cells(5, 3), "");
+    wv->OhneFilterClick();
+    EXPECT_EQ(wv->StringGrid1->Cells(1, 1), wort);
+    EXPECT_EQ(wv->StringGrid1->Cells(5, 3), "Huber");
+    // Printing keeps one grid row per entry below the two title rows, none empty.
+    win::TOutsidePrograms programme;
+    programme.TextEditor = "true";
+    ASSERT_TRUE(win::SaveOutsidePrograms(programme));
+    wv->DruckClick();
+    EXPECT_EQ(wv->StringGrid1->RowCount(), 4);
+    EXPECT_EQ(wv->StringGrid1->Cells(1, 1), wort);
+    // The title's words stand over their columns: the customer column ends at 49.
+    const std::string titel = englisch ? "No.  Due on      Edited                  Customer     Remark/File"
+                                       : "Anz  Vorlage     Bearbeitet                 Kunde     Bemerkung/Datei";
+    const std::string druck = WiedervorlageDruckText({Eintrag("Meier", 0)});
+    EXPECT_EQ(druck.substr(0, druck.find("\r\n")), titel);
+    const std::string wortKunde = englisch ? "Customer" : "Kunde";
+    EXPECT_EQ(titel.find(wortKunde) + wortKunde.size(), 49u);
+    const std::size_t zeile = druck.find("\r\n\r\n") + 4;
+    EXPECT_EQ(druck.find("Meier") + 5 - zeile, 49u);
+    // Deleting the entries one by one leaves the count 0 with its word.
+    wv->StringGrid1->SetRow(2);
+    wv->Pos_loeschenClick();
+    wv->OhneFilterClick();
+    wv->StringGrid1->SetRow(2);
+    wv->Pos_loeschenClick();
+    EXPECT_FALSE(rtl::FileExists(ordner + kWVDatei));
+    EXPECT_EQ(wv->StringGrid1->Cells(0, 1), "0");
+    EXPECT_EQ(wv->StringGrid1->Cells(1, 1), wort);
+}
+
+// With due entries and the setting on, the list shown at start came up alone, before the
+// main window: the main window is on the screen first, the list in front of it.
+TEST_F(Tastenkuerzel, AtStartTheDueResubmissionListComesOverTheMainWindow) {
+    TarifoStarten()->IniSchreiben("USER", "Wiedervorlage", "1");
+    Aufraeumen();
+    SetUp();
+    WiedervorlageSchreiben(ordner + kWVDatei, {Eintrag("Meier", -1)});
+    int gezeigt = 0;
+    bool hauptDa = false;
+    vcl::testing::SetModalResponder([&](vcl::TForm& f) {
+        if (dynamic_cast<TForm33*>(&f)) {
+            ++gezeigt;
+            hauptDa = Form1 && Form1->Visible();
+        }
+        f.Close();
+    });
+    TForm1* haupt = TarifoStarten();
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_TRUE(hauptDa);
+    EXPECT_TRUE(haupt->Visible());
+}
+
+namespace {
+
+// Window class -> the texts of the window and its named components, as the language
+// component lists them for a translator.
+std::map<std::string, std::vector<std::string>> FensterTexte(const std::string& ordner) {
+    std::map<std::string, std::vector<std::string>> texte;
+    for (std::string_view klasse : kFensterReihenfolge) {
+        vcl::TForm* f = Fenster(klasse);
+        if (!f) continue;
+        const std::string datei = ordner + "texte.txt";
+        SprachKomponente()->WriteStringsToFile(datei, f, true);
+        std::vector<std::string>& zeilen = texte[std::string(klasse)];
+        const std::string alles = Lesen(datei);
+        for (std::size_t at = 0; at < alles.size();) {
+            const std::size_t ende = alles.find("\r\n", at);
+            zeilen.push_back(alles.substr(at, ende - at));
+            at = ende + 2;
+        }
+    }
+    return texte;
+}
+
+// Windows made before the language table is read and translated when they are shown.
+void ZeigenUndVerbergen() {
+    for (const char* klasse : {"TExportGaeb", "TForm28", "TForm31", "TRVTuer_Form", "TFormLager", "Twaehlesys"})
+        if (vcl::TForm* f = Fenster(klasse)) {
+            f->Show();
+            f->Hide();
+        }
+    if (auto* foto = dynamic_cast<TForm29*>(Fenster(kFotobericht))) foto->Zeigen(nullptr);
+}
+
+// Texts that read the same in English: names, codes, units, numbers and signs.
+bool InBeidenSprachen(const std::string& text) {
+    static const std::set<std::string> woerter{
+        "System", "System:", "Start", "&Start", "&Info", "Information", "Varo QB", "Varo intern", "E&xport",
+        "Excel EW", "Name", "Name 2", "Courier New",
+        // window names and the systems' product names
+        "Form10_1", "Form10_2", "Form10_TQDW", "Form10_Vennoxa", "EW/Zelon", "DW/Zelon", "Universalschornstein",
+        "System L 90", "Pyronal"};
+    static const std::set<std::string> einheiten{"mm", "cm", "m", "m\xB2", "x", "Dh"};
+    if (woerter.count(text)) return true;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t ende = text.find(' ', at);
+        if (ende == std::string::npos) ende = text.size();
+        const std::string wort = text.substr(at, ende - at);
+        at = ende + 1;
+        if (einheiten.count(wort)) continue;
+        for (std::size_t i = 0; i + 1 < wort.size(); ++i)
+            if (std::islower(static_cast<unsigned char>(wort[i])) &&
+                std::islower(static_cast<unsigned char>(wort[i + 1])))
+                return false;
+        if (wort.find_first_of("\xC4\xD6\xDC\xE4\xF6\xFC\xDF") != std::string::npos) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Tarifo in English: no text of any window stays German. A caption or hint written as a
+// plain literal, or a key without an English row, comes up the same in both languages.
+TEST_F(Tastenkuerzel, InEnglishNoWindowTextStaysGerman) {
+    TarifoStarten();
+    ZeigenUndVerbergen();
+    const auto deutsch = FensterTexte(ordner);
+    Aufraeumen();
+    SetUp();
+    EnglischEinsetzen(ordner + "custom.lng");
+    TarifoStarten();
+    ZeigenUndVerbergen();
+    const auto englisch = FensterTexte(ordner);
+    ASSERT_GT(englisch.size(), 40u);
+    // Not yet in the language table: the system picture maker, the classification's data
+    // sheets and the type plates printed from them.
+    const std::set<std::string> nochDeutsch{"TForm34",    "TForm37",    "TForm_Schild", "Tdoppelwandig",
+                                            "Tdoppelwandig_zelon", "Teinwandig", "Tew_zel",
+                                            // its type plate preview shows the plate as printed
+                                            "Twaehlesys"};
+    std::string liste;
+    for (const auto& [klasse, zeilen] : englisch) {
+        if (nochDeutsch.count(klasse)) continue;
+        const auto& vorher = deutsch.at(klasse);
+        const std::set<std::string> alt(vorher.begin(), vorher.end());
+        for (const std::string& z : zeilen)
+            if (alt.count(z) && !InBeidenSprachen(z)) liste += klasse + ": " + z + "\n";
+    }
+    EXPECT_EQ(liste, "");
+    // The texts users met in German.
+    auto* haupt = dynamic_cast<TForm1*>(Fenster("TForm1"));
+    ASSERT_NE(haupt, nullptr);
+    EXPECT_EQ(haupt->Label21->Caption(), "LZ weight kg");
+    EXPECT_EQ(haupt->V25->Hint(), "Show the parts list with pictures");
+    EXPECT_EQ(haupt->OB->Hint(), "Send the online orders");
+    EXPECT_EQ(haupt->BS->Hint(), "Order data");
+    EXPECT_EQ(haupt->InBC->Hint(), "Make the article list for BC");
+    // The classification window around its plate preview.
+    auto* klasse = dynamic_cast<Twaehlesys*>(Fenster("Twaehlesys"));
+    ASSERT_NE(klasse, nullptr);
+    EXPECT_EQ(klasse->Caption(), "Classification DIN V 18160");
+    EXPECT_EQ(klasse->Label5->Caption(), "Type plate");
+    EXPECT_EQ(klasse->Button3->Caption(), "&Print");
+    EXPECT_EQ(klasse->Button2->Caption(), "&Cancel");
+    // The extension's price grid: its corner and the parts' rows (the lengths are numbers).
+    auto* verlaengerung = dynamic_cast<TForm31*>(Fenster("TForm31"));
+    ASSERT_NE(verlaengerung, nullptr);
+    EXPECT_EQ(verlaengerung->StringGrid1->Cells(0, 0), "Length / DN");
+    EXPECT_EQ(verlaengerung->StringGrid1->Cells(0, 9), "3,00");
+    EXPECT_EQ(verlaengerung->StringGrid1->Cells(0, 10), "Rain cap");
+    EXPECT_EQ(verlaengerung->StringGrid1->Cells(0, 16), "Guy tube");
 }
