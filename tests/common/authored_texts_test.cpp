@@ -287,6 +287,20 @@ TEST_F(AutorenTexte, JederTextDesCodesHatWortlaut) {
     }
 }
 
+// The plural nouns of the group labels ("Abschnitte des Verbindungsst\xFC" "cks 2 und 3") are
+// read in both text parts: the input check's and the printout's labels take part 1, the
+// titles part 2. A plural entry split as singular|plural would name two sections
+// "Abschnitt ... 1 und 2" in the labels.
+TEST_F(AutorenTexte, DieMehrzahlDerGruppenbezeichnungenIstInBeidenTeilenMehrzahl) {
+    Installieren();
+    for (int nummer : {1, 2}) {
+        Laden(nummer);
+        for (int n : {2240, 2184, 43, 249, 2111, 1814, 631})
+            EXPECT_EQ(f_TextTeil(Tst[n], 1, true), f_TextTeil(Tst[n], 2, true))
+                << "text " << n << ", language " << nummer;
+    }
+}
+
 bool IstPlatzhalter(const std::string& text, long long nr) {
     const std::string t = Getrimmt(text);
     return t.empty() || t == "?" || t == "#" + std::to_string(nr);
