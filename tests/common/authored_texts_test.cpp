@@ -301,6 +301,20 @@ TEST_F(AutorenTexte, DieMehrzahlDerGruppenbezeichnungenIstInBeidenTeilenMehrzahl
     }
 }
 
+// The group labels begin the input check's lines and the printout's titles: in English their
+// nouns are written with a capital, as "Heat generator 2" is ("connecting-piece section 2:"
+// stood among capitalised ones).
+TEST_F(AutorenTexte, EnglischeGruppenbezeichnungenBeginnenGross) {
+    Installieren();
+    Laden(2);
+    for (int n : {2243, 2240, 44, 43, 252, 250, 249, 2119, 2112, 2111, 1824, 1815, 1814, 632, 631})
+        for (int teil : {1, 2}) {
+            const std::string t = f_TextTeil(Tst[n], teil, true);
+            ASSERT_FALSE(t.empty()) << "text " << n;
+            EXPECT_TRUE(t[0] >= 'A' && t[0] <= 'Z') << "text " << n << ": " << t;
+        }
+}
+
 bool IstPlatzhalter(const std::string& text, long long nr) {
     const std::string t = Getrimmt(text);
     return t.empty() || t == "?" || t == "#" + std::to_string(nr);
