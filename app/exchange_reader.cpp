@@ -294,15 +294,15 @@ bool KonzeptWert(const TSchluessel& k, std::string_view wert) {
     }
     const TSchluessel vorne = Schluessel(k.Text.substr(0, k.Text.empty() ? 0 : k.Text.size() - 1));
     if (k.Text.size() >= 2 && Ist(vorne, awABSVERB_E)) {
-        // A connecting piece's sub-sections, as the concept page offers them (1 to 3); taken
-        // with one level, where the page's renumbering holds.
+        // A level's connecting-piece sub-sections, as the concept page offers them: 1 to 3
+        // on a level the concept has, 1 only with more than 10 levels.
         const int ebene = f_ZeichenZahl(k.Text.back());
         const std::int32_t n = Ganz(wert);
-        if (ebene != 1 || kon.xAnzE.Nr != 1 || n < 1 || n > 3) return true;
-        const int alt = kon.VerbSubAbs[1].Nr;
+        if (ebene < 1 || ebene > kon.xAnzE.Nr || ebene > EbenenMax || n < 1 || n > 3) return true;
+        if (kon.xAnzE.Nr > 10 && n != 1) return true;
+        const int alt = kon.VerbSubAbs[ebene].Nr;
         if (n == alt) return true;
-        kon.VerbSubAbs[1].Nr = n;
-        P_TeilabschnitteEinfuegen('V', alt, n);
+        P_VerbTeilabschnitteAendern(ebene, alt, n);
         return true;
     }
     if (k.Text.size() >= 2 && Ist(vorne, awKAS_E)) {

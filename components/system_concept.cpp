@@ -359,6 +359,40 @@ void P_TeilabschnitteEinfuegen(char Art, int Alt, int Neu) {
     TeilabschnitteNachAenderung(Alt != Neu);
 }
 
+void P_VerbTeilabschnitteAendern(int Ebene, int Alt, int Neu) {
+    TKonzepE& k = Konzept();
+    if (Ebene < 1 || Ebene > 30) return;
+    // A level's collecting sections are numbered after its appliances' connecting pieces,
+    // the one at the chimney highest: a sub-section more takes the number above the level's
+    // top one and shares its record, and the levels above move up by one; one fewer gives
+    // that number back.
+    const auto listen = [](auto&& jede) {
+        jede(Spanne(E().VManES), E().VManEN);
+        jede(Spanne(E().VGeoES), E().VGeoEN);
+    };
+    for (int t = Alt; t < Neu; ++t) {
+        k.VerbSubAbs[Ebene].Nr = t + 1;
+        const int p = f_SammelVerbNr(Ebene, 1);
+        if (p <= 0) continue;
+        listen([p](std::span<TE2BVar> liste, std::int32_t& anzahl) {
+            const int n = std::clamp<int>(anzahl, 0, static_cast<int>(liste.size()));
+            for (int i = 0; i < n; ++i)
+                for (char& z : liste[static_cast<std::size_t>(i)].Text)
+                    if (const int x = f_ZeichenZahl(z); x >= p) z = f_ZahlZeichen(x + 1);
+            P_ElementEinfuegen(p, liste, anzahl, 1, false, 62);
+        });
+    }
+    for (int t = Alt; t > Neu; --t) {
+        k.VerbSubAbs[Ebene].Nr = t;
+        const int p = f_SammelVerbNr(Ebene, 1);
+        k.VerbSubAbs[Ebene].Nr = t - 1;
+        if (p <= 0) continue;
+        listen([p](std::span<TE2BVar> liste, std::int32_t& anzahl) { P_ElementEntfernen(p, liste, anzahl); });
+    }
+    k.VerbSubAbs[Ebene].Nr = Neu;
+    TeilabschnitteNachAenderung(Alt != Neu);
+}
+
 // ---- change callbacks
 
 void P_EbenenAnzahlGeaendert() {
@@ -400,7 +434,9 @@ void P_BelegungGeaendert() {
 }
 
 void P_VerbTeilabschnitteGeaendert() {
-    P_TeilabschnitteEinfuegen('V', -1, -1);
+    // The field carries its level.
+    const TFeldAenderung feld = ComponentServices().FeldAenderung();
+    P_VerbTeilabschnitteAendern(std::max(feld.Index, 1), feld.Alt, feld.Neu);
     ComponentServices().NlvVorgabenPruefen();
     ComponentServices().AsdPruefenUndZuruecksetzen();
 }

@@ -35,6 +35,9 @@ void P_GeschosseElementeAendern(int Alt, int Neu);
 bool P_BelegungElementeAendern(int Ebene, int AltCode, int NeuCode);
 // Art 'S' or 'V'; -1, -1 takes the counts from the field being edited.
 void P_TeilabschnitteEinfuegen(char Art, int Alt, int Neu);
+// The connecting-piece sub-sections of one level changed from Alt to Neu (stored here):
+// the level's numbers, and those of the levels above, are renumbered in both lists.
+void P_VerbTeilabschnitteAendern(int Ebene, int Alt, int Neu);
 
 // Change callbacks of the concept fields.
 void P_EbenenAnzahlGeaendert();

@@ -557,6 +557,58 @@ void P_E2BZuordnungAufraeumen(int seite, int aktuell) {
     }
 }
 
+namespace {
+
+// The list of an element-list page: its records, their count and the kind of its elements.
+struct TSeitenListe {
+    std::span<TE2BVar> saetze;
+    std::int32_t anzahl = 0;
+    char art = 0;
+};
+
+TSeitenListe ListeDerSeite(int seite) {
+    TE2B& e = E2B();
+    const auto liste = [](auto& saetze, std::int32_t anzahl, char art) {
+        const std::span<TE2BVar> s = Span(saetze);
+        return TSeitenListe{s, std::clamp<std::int32_t>(anzahl, 0, static_cast<std::int32_t>(s.size())), art};
+    };
+    switch (seite) {
+    case 57: return liste(e.WerzES, e.WerzEN, 'W');
+    case 78: return liste(e.WAKES, e.WAKEN, 'W');
+    case 46: return liste(e.WARaumES, e.WARaumEN, 'W');
+    case 80: return liste(e.VManES, e.VManEN, 'V');
+    case 88: return liste(e.VGeoES, e.VGeoEN, 'V');
+    case 96: return liste(e.SManES, e.SManEN, 'S');
+    case 105: return liste(e.SGeoES, e.SGeoEN, 'S');
+    case 94: return liste(e.KnoES, e.KnoEN, 'K');
+    default: return {};
+    }
+}
+
+} // namespace
+
+TE2BVar* f_E2BSatzDerSeite(int seite, int r) {
+    const TSeitenListe l = ListeDerSeite(seite);
+    return r >= 1 && r <= l.anzahl ? &l.saetze[static_cast<std::size_t>(r - 1)] : nullptr;
+}
+
+std::vector<int> f_E2BSaetzeDieWegfielen(int seite, int aktuell) {
+    const TSeitenListe l = ListeDerSeite(seite);
+    if (aktuell < 1 || aktuell > l.anzahl) return {};
+    const TZeichenMenge alle = Menge(P_AlleElemente(l.art));
+    const TZeichenMenge genommen = Menge(Normalisiert(l.saetze[static_cast<std::size_t>(aktuell - 1)].Text, alle));
+    std::vector<int> weg;
+    for (int i = 1; i <= l.anzahl; ++i) {
+        if (i == aktuell) continue;
+        const std::string eigene = Normalisiert(l.saetze[static_cast<std::size_t>(i - 1)].Text, alle);
+        if (eigene.empty()) continue;
+        if (std::all_of(eigene.begin(), eigene.end(),
+                        [&genommen](char c) { return genommen[static_cast<unsigned char>(c)]; }))
+            weg.push_back(i);
+    }
+    return weg;
+}
+
 void P_AlleE2BZuordnungenAufraeumen() {
     for (int p = 0; p <= 163; ++p)
         P_E2BZuordnungAufraeumen(p, 1);

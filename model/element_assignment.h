@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace ofenix {
 
@@ -93,6 +94,11 @@ void P_AKGeoDatenVerschieben(int a, int b, bool tauschen);
 // Tidies the list of element-list page `seite` with `aktuell` as the current record; only
 // for pages on the element-list window or in the automatic mode.
 void P_E2BZuordnungAufraeumen(int seite, int aktuell);
+// The records of the list of page `seite`, other than `aktuell`, whose every element record
+// `aktuell` holds as well: the tidy would leave them empty and drop their data.
+std::vector<int> f_E2BSaetzeDieWegfielen(int seite, int aktuell);
+// Record r of the list of page `seite`; none beyond the records in use.
+TE2BVar* f_E2BSatzDerSeite(int seite, int r);
 // Tidies every list, with record 1 as the current one.
 void P_AlleE2BZuordnungenAufraeumen();
 // The tidy of one list: `max` records in `liste` (record 1 first), `alle` every element of

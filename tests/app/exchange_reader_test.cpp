@@ -5,6 +5,7 @@
 #include "calc/calc_state.h"
 #include "common/data_file_format.h"
 #include "common/folders.h"
+#include "model/element_numbering.h"
 #include "model/file_access.h"
 #include "model/new_project.h"
 #include "model/project_files.h"
@@ -228,16 +229,18 @@ TEST_F(Import, LevelsAndTheirOccupancy) {
     EXPECT_EQ(EDaten->KonzepE.AnzWiE[3].Nr, 103);
 
     // The chimney's sub-sections, as the concept page offers them: 1 to 3, only with one level.
-    // Likewise a connecting piece's.
+    // A connecting piece's per level, 1 to 3 on every level the concept has.
     struct TTeile {
         const char* datei;
-        int schornstein, verbindung;
+        int schornstein, verbindung, verbindung2;
     };
-    const TTeile teile[] = {{"BEL=1\r\nABSSCHO=2", 2, 1},   {"BEL=1\r\nABSSCHO=3", 3, 1},
-                            {"BEL=1\r\nABSSCHO=4", 1, 1},   {"BEL=1\r\nABSSCHO=0", 1, 1},
-                            {"BEL=2\r\nABSSCHO=2", 1, 1},   {"BEL=1\r\nABSVERB_E1=3", 1, 3},
-                            {"BEL=1\r\nAbsVerbInEbene1=2", 1, 2}, {"BEL=1\r\nABSVERB_E1=4", 1, 1},
-                            {"BEL=1\r\nABSVERB_E2=2", 1, 1}, {"BEL=2\r\nABSVERB_E1=2", 1, 1}};
+    const TTeile teile[] = {{"BEL=1\r\nABSSCHO=2", 2, 1, 1},   {"BEL=1\r\nABSSCHO=3", 3, 1, 1},
+                            {"BEL=1\r\nABSSCHO=4", 1, 1, 1},   {"BEL=1\r\nABSSCHO=0", 1, 1, 1},
+                            {"BEL=2\r\nABSSCHO=2", 1, 1, 1},   {"BEL=1\r\nABSVERB_E1=3", 1, 3, 1},
+                            {"BEL=1\r\nAbsVerbInEbene1=2", 1, 2, 1}, {"BEL=1\r\nABSVERB_E1=4", 1, 1, 1},
+                            {"BEL=1\r\nABSVERB_E2=2", 1, 1, 1}, {"BEL=2\r\nABSVERB_E1=2", 1, 2, 1},
+                            {"E=2\r\nABSVERB_E1=3\r\nABSVERB_E2=2", 1, 3, 2},
+                            {"BEL=2\r\nABSVERB_E2=0", 1, 1, 1}, {"BEL=2\r\nABSVERB_E3=2", 1, 1, 1}};
     for (const TTeile& t : teile) {
         SCOPED_TRACE(t.datei);
         *EDaten = *std::make_unique<TEDaten>();
@@ -247,6 +250,28 @@ TEST_F(Import, LevelsAndTheirOccupancy) {
         ASSERT_TRUE(Lesen(Abgasanlage("KON=1\r\n" + std::string(t.datei) + "\r\n")));
         EXPECT_EQ(EDaten->KonzepE.SchoSubAbs.Nr, t.schornstein);
         EXPECT_EQ(EDaten->KonzepE.VerbSubAbs[1].Nr, t.verbindung);
+        EXPECT_EQ(EDaten->KonzepE.VerbSubAbs[2].Nr, t.verbindung2);
+    }
+}
+
+// Two levels of one appliance each: connecting piece 1 on level 1, 2 on level 2. Level 1 in
+// two sub-sections gives it collecting section 2, which shares the record of piece 1, and
+// moves level 2 up to 3; level 2 in three then adds 4 and 5 to the record of 3. A file
+// without the connecting pieces' records keeps these lists.
+TEST_F(Import, SubSectionsOfEveryLevelNumberTheirOwnConnectingPieces) {
+    ASSERT_TRUE(Lesen(Abgasanlage("KON=1\r\nBEL=2\r\nFAB1=1\r\nFAB2=1\r\n")));
+    ASSERT_EQ(EDaten->KonzepE.AnzWiE[1].Nr % 100, 1);
+    ASSERT_EQ(EDaten->KonzepE.AnzWiE[2].Nr % 100, 1);
+    ASSERT_EQ(f_AnzahlVerbindungsstuecke(0), 2);
+    ASSERT_TRUE(Lesen(Abgasanlage("KON=1\r\nBEL=2\r\nFAB1=1\r\nFAB2=1\r\nABSVERB_E1=2\r\nABSVERB_E2=3\r\n")));
+    EXPECT_EQ(f_AnzahlVerbindungsstuecke(0), 5);
+    const TE2B& e = EDaten->E2B;
+    for (const auto& [liste, anzahl] : {std::pair{&e.VManES, e.VManEN}, std::pair{&e.VGeoES, e.VGeoEN}}) {
+        std::vector<std::string> saetze;
+        for (int r = 1; r <= anzahl; ++r)
+            saetze.push_back((*liste)[r].Text);
+        std::sort(saetze.begin(), saetze.end());
+        EXPECT_EQ(saetze, (std::vector<std::string>{"12", "345"}));
     }
 }
 

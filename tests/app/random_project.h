@@ -63,6 +63,15 @@ class TZufallsProjekt {
             Waehlen(k.VerbSubAbs[1], {4910}, 2);
             P_TeilabschnitteEinfuegen('V', 1, 2);
         }
+        // Two levels: each level's connecting piece in two or three sub-sections.
+        if (!eineEbene) {
+            TKonzepE& k = EDaten->KonzepE;
+            for (int i = 1; i <= 2; ++i) {
+                const int teile = Zahl(2, 3);
+                Waehlen(k.VerbSubAbs[i], {4910}, teile);
+                P_VerbTeilabschnitteAendern(i, 1, teile);
+            }
+        }
         for (int r = 1; r <= e.VManEN; ++r)
             Verbindungsstueck(f_AKIndexVerb(r));
         Schornstein(1);

@@ -287,6 +287,34 @@ TEST_F(AutorenTexte, JederTextDesCodesHatWortlaut) {
     }
 }
 
+// The plural nouns of the group labels ("Abschnitte des Verbindungsst\xFC" "cks 2 und 3") are
+// read in both text parts: the input check's and the printout's labels take part 1, the
+// titles part 2. A plural entry split as singular|plural would name two sections
+// "Abschnitt ... 1 und 2" in the labels.
+TEST_F(AutorenTexte, DieMehrzahlDerGruppenbezeichnungenIstInBeidenTeilenMehrzahl) {
+    Installieren();
+    for (int nummer : {1, 2}) {
+        Laden(nummer);
+        for (int n : {2240, 2184, 43, 249, 2111, 1814, 631})
+            EXPECT_EQ(f_TextTeil(Tst[n], 1, true), f_TextTeil(Tst[n], 2, true))
+                << "text " << n << ", language " << nummer;
+    }
+}
+
+// The group labels begin the input check's lines and the printout's titles: in English their
+// nouns are written with a capital, as "Heat generator 2" is ("connecting-piece section 2:"
+// stood among capitalised ones).
+TEST_F(AutorenTexte, EnglischeGruppenbezeichnungenBeginnenGross) {
+    Installieren();
+    Laden(2);
+    for (int n : {2243, 2240, 44, 43, 252, 250, 249, 2119, 2112, 2111, 1824, 1815, 1814, 632, 631})
+        for (int teil : {1, 2}) {
+            const std::string t = f_TextTeil(Tst[n], teil, true);
+            ASSERT_FALSE(t.empty()) << "text " << n;
+            EXPECT_TRUE(t[0] >= 'A' && t[0] <= 'Z') << "text " << n << ": " << t;
+        }
+}
+
 bool IstPlatzhalter(const std::string& text, long long nr) {
     const std::string t = Getrimmt(text);
     return t.empty() || t == "?" || t == "#" + std::to_string(nr);

@@ -350,6 +350,42 @@ TEST_F(Konzept, UeberZehnEbenenBleibtJedeEbeneBeiEinemTeilabschnitt) {
         EXPECT_EQ(EDaten->KonzepE.VerbSubAbs[i].Status, 0) << "level " << i;
 }
 
+// A level's connecting piece in more or fewer sub-sections: the level's collecting sections
+// are numbered above its appliances' pieces, the one at the chimney highest. A new one shares
+// the record of the piece it was split from; the pieces of the levels above move up by one
+// and keep their records, and move down again when a sub-section goes.
+TEST_F(Konzept, TeilabschnitteEinerEbeneNummerierenNurIhreVerbindungsstuecke) {
+    struct Fall {
+        const char* name;
+        std::initializer_list<std::pair<int, int>> ebenen;
+        int ebene, alt, neu;
+        std::vector<int> saetze; // the record markers of pieces 1..n afterwards
+    };
+    const Fall faelle[] = {
+        // Level 1: piece 1; level 2: piece 2, then 3 split from it.
+        {"upper level split in two", {{201, 1}, {201, 1}}, 2, 1, 2, {1, 2, 2}},
+        // Level 1: pieces 1 and 2 (the new one); level 2's piece moves to 3.
+        {"lower level split in two", {{201, 1}, {201, 1}}, 1, 1, 2, {1, 1, 2}},
+        // Level 1 of two appliances: their pieces 1, 2 and collecting section 3; two more
+        // sub-sections 4, 5 at the chimney from 3; level 2's piece 4 moves to 6.
+        {"two appliances, three sub-sections", {{202, 1}, {201, 1}}, 1, 1, 3, {1, 2, 3, 3, 3, 4}},
+        // Level 1 pieces 1, 2, 3; back to one sub-section: level 2's piece 4 becomes 2.
+        {"back to one", {{201, 3}, {201, 1}}, 1, 3, 1, {1, 4}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Ebenen(f.ebenen);
+        EigeneSaetze();
+        // The field holds the new count and carries its level.
+        EDaten->KonzepE.VerbSubAbs[f.ebene].Nr = f.neu;
+        ComponentServices().FeldAenderung = [a = f.alt, n = f.neu, e = f.ebene] { return TFeldAenderung{a, n, e}; };
+        P_VerbTeilabschnitteGeaendert();
+        EXPECT_EQ(EDaten->KonzepE.VerbSubAbs[f.ebene].Nr, f.neu);
+        ASSERT_EQ(f_AnzahlVerbindungsstuecke(-1), static_cast<int>(f.saetze.size()));
+        EXPECT_EQ(Verb(static_cast<int>(f.saetze.size())), f.saetze);
+    }
+}
+
 // ---- reactions
 
 TEST_F(Konzept, KnotenArtenWerdenVorgegeben) {

@@ -1,3 +1,4 @@
+#include "ui/pages/assignment_page.h"
 #include "ui/pages/air_connection_pages.h"
 
 #include "calc/calc_state.h"
@@ -71,6 +72,7 @@ void P_LuftZuordnungGeaendert() {
 }
 
 void P_RaumZuordnungGeaendert() {
+    if (!f_E2BZuordnungBestaetigt(46)) return;
     P_RaumZuordnungPruefen(f_AktuellerE2BSatz(), true);
     P_LuftZuordnungGeaendert();
 }

@@ -2,6 +2,7 @@
 
 #include "common/messages.h"
 #include "common/numbers.h"
+#include "common/program_state.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
 #include "model/element_assignment.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace ofenix {
 
@@ -86,6 +88,9 @@ void Neuaufbau() {
 // The ticked elements go into the focused record; the list's change reaction tidies the
 // other records. Nothing ticked would leave the record without an element and hand its
 // elements a copy of another record's data: that is refused.
+// Set while the grid writes its checks back into the focused record.
+bool UeberHaken = false;
+
 void Zurueckschreiben(int liste, const std::string& alle) {
     TMV* feld = FokusFeld();
     if (!feld) return;
@@ -100,7 +105,10 @@ void Zurueckschreiben(int liste, const std::string& alle) {
     if (neu == wert.Text) return;
     wert.Text = neu;
     feld->TextSetzen(neu);
+    // The grid is the user's explicit choice of the record's elements: no question.
+    UeberHaken = true;
     P_FeldGeaendert(*feld, false);
+    UeberHaken = false;
 
     TzqForm* form = AktForm;
     P_FormularPoolsLeeren(f_Formular(FormtypE2B));
@@ -144,6 +152,20 @@ std::string f_E2BElementText(int Seite, int Nr) {
         break;
     }
     return text;
+}
+
+bool f_E2BZuordnungBestaetigt(int Seite) {
+    const int aktuell = f_AktuellerE2BSatz();
+    const std::vector<int> weg = f_E2BSaetzeDieWegfielen(Seite, aktuell);
+    if (UeberHaken || weg.empty() || !MeldungenAktiv) return true;
+    // Named as their record fields show them: by their elements.
+    std::string nummern;
+    for (int r : weg)
+        if (const TE2BVar* satz = f_E2BSatzDerSeite(Seite, r)) nummern += (nummern.empty() ? "" : ", ") + satz->Text;
+    const std::string titel = AktDatenForm ? AktDatenForm->Caption() : std::string();
+    if (f_MeldungNrFrage(MeldungAchtung, titel, 20179, {nummern})) return true;
+    if (TE2BVar* satz = f_E2BSatzDerSeite(Seite, aktuell)) satz->Text = AlterWert.Text;
+    return false;
 }
 
 void P_E2BHakenGeaendert() {

@@ -23,6 +23,11 @@ extern bool E2BZuordnungGeaendert;
 std::string f_E2BHinweisText(int Seite, int n);
 std::string f_E2BElementText(int Seite, int Nr);
 
+// A number typed into a record field of list page Seite that takes every element of other
+// records would drop those records with their data: asked first. On no the field's record
+// gets back what it held and false is returned; the caller then leaves the list alone.
+bool f_E2BZuordnungBestaetigt(int Seite);
+
 void P_E2BHakenGeaendert();
 void P_E2BAlleZuordnen();
 void P_E2BAlleAusserLetztemZuordnen();

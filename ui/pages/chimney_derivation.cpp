@@ -1,3 +1,4 @@
+#include "ui/pages/assignment_page.h"
 #include "ui/pages/chimney_derivation.h"
 
 #include "calc/calc_state.h"
@@ -142,12 +143,14 @@ void P_MuendungArtPruefen(int Hersteller) {
 // ---- change reactions -----------------------------------------------------------------------
 
 void P_SchornsteinZuordnungGeaendert() {
+    if (!f_E2BZuordnungBestaetigt(96)) return;
     P_E2BZuordnungAufraeumen(96, f_AktuellerE2BSatz());
     P_SchornsteinZuordnungUebertragen();
     P_ErgebnisVerwerfen();
 }
 
 void P_SchornsteinGeoZuordnungGeaendert() {
+    if (!f_E2BZuordnungBestaetigt(105)) return;
     P_E2BZuordnungAufraeumen(105, f_AktuellerE2BSatz());
     P_ErgebnisVerwerfen();
 }

@@ -1,3 +1,4 @@
+#include "ui/pages/assignment_page.h"
 #include "ui/pages/connector_geometry_pages.h"
 
 #include "calc/calc_state.h"
@@ -85,6 +86,7 @@ int f_VGeoAbsDerSeite() {
 // ---- change reactions -----------------------------------------------------------------------
 
 void P_VGeoZuordnungGeaendert() {
+    if (!f_E2BZuordnungBestaetigt(88)) return;
     P_E2BZuordnungAufraeumen(88, f_AktuellerE2BSatz());
     P_ErgebnisVerwerfen();
 }

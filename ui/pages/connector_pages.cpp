@@ -1,3 +1,4 @@
+#include "ui/pages/assignment_page.h"
 #include "ui/pages/connector_pages.h"
 
 #include "calc/calc_state.h"
@@ -132,6 +133,7 @@ void P_VerbSatzListe(TzqForm* form, std::span<TE2BVar> saetze, std::int32_t anza
 // ---- change and display reactions ----------------------------------------------------------
 
 void P_VManZuordnungGeaendert() {
+    if (!f_E2BZuordnungBestaetigt(80)) return;
     P_E2BZuordnungAufraeumen(80, f_AktuellerE2BSatz());
     P_ErgebnisVerwerfen();
 }

@@ -1,3 +1,4 @@
+#include "ui/pages/assignment_page.h"
 #include "ui/pages/downstream_component_pages.h"
 
 #include "calc/calc_state.h"
@@ -62,6 +63,7 @@ std::string f_WakText(int Nr) {
 }
 
 void P_WakZuordnungGeaendert() {
+    if (!f_E2BZuordnungBestaetigt(78)) return;
     P_E2BZuordnungAufraeumen(78, f_AktuellerE2BSatz());
     P_ErgebnisVerwerfen();
 }

@@ -1,3 +1,4 @@
+#include "ui/pages/assignment_page.h"
 #include "ui/pages/heat_generator_pages.h"
 
 #include "calc/calc_state.h"
@@ -136,6 +137,7 @@ void P_WerzEingabeGeaendert() {
 }
 
 void P_WerzSatzZuordnungGeaendert() {
+    if (!f_E2BZuordnungBestaetigt(57)) return;
     P_E2BZuordnungAufraeumen(57, f_AktuellerE2BSatz());
     P_WerzEingabeGeaendert();
 }

@@ -1,3 +1,4 @@
+#include "ui/pages/assignment_page.h"
 #include "ui/pages/junction_pages.h"
 
 #include "calc/calc_state.h"
@@ -160,6 +161,7 @@ std::string f_SchoL0Bild() {
 }
 
 void P_KnotenSatzGeaendert() {
+    if (!f_E2BZuordnungBestaetigt(94)) return;
     P_KnotenZuordnungPruefen(f_AktuellerE2BSatz(), true);
     P_ErgebnisVerwerfen();
 }

@@ -3,6 +3,7 @@
 // the refusal to leave a record without any element.
 #include "ui/pages/assignment_page.h"
 
+#include "common/common_services.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "model/element_assignment.h"
@@ -149,6 +150,48 @@ TEST_F(Zuordnung, OneElementLeavesNothingToAssign) {
     EXPECT_TRUE(Haken().empty());
     EXPECT_EQ(Texte(daten4, f_TextEinzahl(Tst[138])), 1);
     EXPECT_EQ(Knopf(daten4, "SB_E2BZuord"), nullptr);
+}
+
+// A number typed into a record field that takes every element of other records would drop
+// those records with their data: the program asks first, naming them by their elements as
+// their fields show them. No gives the field its
+// old elements back and keeps every record; yes lets them go. A number that leaves every
+// other record an element of its own asks nothing.
+TEST_F(Zuordnung, ARecordFieldAsksBeforeATypedNumberDropsAnotherRecord) {
+    struct Fall {
+        const char* name;
+        std::vector<std::string> vorher;
+        int satz;
+        const char* eingabe;
+        bool antwort;
+        std::vector<std::string> nachher, fragen;
+    };
+    const Fall faelle[] = {
+        {"no keeps the record", {"4", "3", "12"}, 3, "123", false, {"4:Satz 1", "3:Satz 2", "12:Satz 3"}, {"3"}},
+        {"yes lets it go", {"4", "3", "12"}, 3, "123", true, {"4:Satz 1", "123:Satz 3"}, {"3"}},
+        {"two records at once", {"4", "3", "12"}, 3, "1234", false, {"4:Satz 1", "3:Satz 2", "12:Satz 3"}, {"4, 3"}},
+        {"the other record keeps an element", {"234", "1"}, 2, "12", false, {"34:Satz 1", "12:Satz 2"}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Geraete(f.vorher);
+        std::vector<std::string> fragen;
+        CommonServices().MeldungZeigen = [&fragen, &f](const TMeldLayout& l) {
+            // The window breaks the text into lines.
+            std::string text = l.Text;
+            for (std::size_t i; (i = text.find("\r\n")) != std::string::npos;)
+                text.erase(i, 2);
+            fragen.push_back(text);
+            return f.antwort;
+        };
+        Zeigen(57);
+        ASSERT_TRUE(Eingeben(liste, &EDaten->E2B.WerzES[f.satz], f.eingabe));
+        EXPECT_EQ(Saetze(), f.nachher);
+        ASSERT_EQ(fragen.size(), f.fragen.size());
+        for (std::size_t i = 0; i < fragen.size(); ++i)
+            EXPECT_EQ(fragen[i], "Datens\xE4tze, die dabei alle Elemente abgeben, werden mit ihren Daten "
+                                 "gel\xF6scht: Nr. " + f.fragen[i] + ". Trotzdem \xFC" "bernehmen?");
+    }
 }
 
 TEST_F(Zuordnung, HintAndRecordTextsOfTheListPages) {
