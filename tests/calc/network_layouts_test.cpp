@@ -1007,13 +1007,12 @@ void BreiteZufallsanlagenRechnen(const std::set<std::pair<std::uint64_t, int>>& 
     EXPECT_EQ(gezogen.size(), 8u + 4u + 3u + 4u);
 }
 
-// Two plants still end systems without a balance found and without one shown to be missing:
-// four pellet boilers on two levels under a top section of 1.4 m (system 1, 0.052 Pa left),
-// and two wood-burning boilers with ducts of 70 mm x 2.5 m on a masonry flue, one alone at
-// nominal load (system 4). Held to the mass balance until the iteration settles them; the
-// sweep below takes every plant.
+// Every plant of seeds 7 to 30, among them two wood-burning boilers with ducts of 70 mm x
+// 2.5 m on a masonry flue, one alone at nominal load (20/8, system 4): the idle one balances
+// only with gas pushed back through it, past a dip of its residual around rest, and the one
+// in operation is then short of draught at every flow, shown.
 TEST_F(Netz, BreiteZufallsanlagenImGleichgewicht) {
-    BreiteZufallsanlagenRechnen({{20, 8}, {24, 8}});
+    BreiteZufallsanlagenRechnen({});
 }
 
 // Every drawn plant without exception, over seeds 7 to 100: run with
