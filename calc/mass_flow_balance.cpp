@@ -980,8 +980,12 @@ TReduziertErgebnis ReduziertAbtasten(const TGehen& gehen, int k, TVektor& uGefun
                 uGefunden = q->u;
                 return TReduziertErgebnis::Gefunden;
             }
-            // The hump reaches across zero: a balance lies between; left to the steps.
-            if (q->g > 0) return TReduziertErgebnis::Offen;
+            // The hump reaches across zero: a balance lies between.
+            if (q->g > 0) {
+                const TReduziert* r = q == &c ? &d : &c;
+                if (r->g < 0 && r->g != Mangel) return ReduziertKlammern(gehen, k, *r, *q, uGefunden);
+                return TReduziertErgebnis::Offen;
+            }
         }
     }
     // Beyond the top of the range the residual must move away from zero (friction).

@@ -1015,6 +1015,33 @@ TEST_F(Netz, BreiteZufallsanlagenImGleichgewicht) {
     BreiteZufallsanlagenRechnen({});
 }
 
+// Eight pellet boilers, two on each of four levels, at the smallest output under a top
+// section of 5.6 m (seed 92, plant 7), all in operation: the residual of the one left at its
+// smallest flow, the others balanced, rises across zero between two flows of its scan. The
+// balance lies between them and is narrowed to, not left to the steps that had stalled.
+TEST_F(Netz, BalanceInnerhalbEinesGipfelsGefunden) {
+    const TAnlage a = BreiteZufallsanlagen(92, 10)[7];
+    ASSERT_EQ(a.Art, TFeuerArt::Pellets);
+    ASSERT_EQ(a.Ebenen * a.JeEbene, 8);
+    MeldungsListe.Clear();
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    P_Anlage(a);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name));
+    ASSERT_EQ(ErgebnisseGueltig, 1);
+    ASSERT_TRUE(Berechnet(0));
+    EXPECT_EQ(Block(0).Konvergiert, 1);
+    EXPECT_LE(f_DruckResiduum(0), 0.05);
+    // Every other system balances or is shown to have none.
+    GleichgewichtOderNachweis();
+    const std::string text = P_BemerkungenKomponenteText(1, false);
+    EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
+}
+
 // Every drawn plant without exception, over seeds 7 to 100: run with
 // --gtest_also_run_disabled_tests.
 TEST_F(Netz, DISABLED_BreiteZufallsanlagenOhneAusnahme) { BreiteZufallsanlagenRechnen({}, 100); }
