@@ -96,6 +96,7 @@ struct TAbgleich {
     bool Vorsichtig = false;            // every slope taken again is taken by differences
     bool Geschaetzt = false;            // slopes from the pressure terms stood for differences
     bool Ausweg = false;                // the last resort was taken
+    bool Rueckwaerts = false;           // idle ones' backflows scanned in single balances
     TVektor Gegangen{};                 // the flows of the last walk
     bool GegangenBekannt = false;
 };
@@ -680,11 +681,43 @@ enum class TEinzeln { Ok, Kurz, Offen };
 
 constexpr double Ziel = Grenze / 2; // Pa, the balance of one unknown within the rounds
 
+// The backflows of unknown j below xa scanned for a change of the residual's sign; true
+// with the bracket [xa, xb] set and u, F at xa, as t, Ft at xb.
+bool Rueckwaerts(const TGehen& gehen, int j, TVektor& u, TVektor& F, TVektor& t, TVektor& Ft, int& walks,
+                 double& xa, double& fa, double& xb, double& fb) {
+    static const double raster[] = {-0.03, -0.06, -0.1, -0.15, -0.2, -0.3, -0.45, -0.65,
+                                    -0.9,  -1.2,  -1.6, -2.0,  -2.5, -ReduziertBis};
+    double xv = xa, fv = fa;
+    TVektor Fv = F;
+    for (double r : raster) {
+        if (r >= xv) continue;
+        if (walks >= EinzelSchritte) return false;
+        t = u;
+        t[j] = r;
+        gehen(t, Ft);
+        ++walks;
+        if (!std::isfinite(Ft[j])) return false;
+        if ((Ft[j] > 0) != (fv > 0)) {
+            xa = xv;
+            fa = fv;
+            u[j] = xv;
+            F = Fv;
+            xb = r;
+            fb = Ft[j];
+            return true;
+        }
+        xv = r;
+        fv = Ft[j];
+        Fv = Ft;
+    }
+    return false;
+}
+
 // Balances unknown j alone, the others held: bracket the balance stepping away from the
 // state while the residual comes closer to zero (the balance falls as the flow grows), then
 // narrow it by false position (Illinois). Kurz: an operated heat generator short of draught
-// at every flow of its own up to 150 %.
-TEinzeln EinzelnAbgleichen(const TGehen& gehen, int j, TVektor& u, TVektor& F) {
+// at every flow of its own up to 150 %. rueckwaerts: an idle one's backflows are scanned too.
+TEinzeln EinzelnAbgleichen(const TGehen& gehen, int j, TVektor& u, TVektor& F, bool rueckwaerts = false) {
     if (std::fabs(F[j]) <= Ziel) return TEinzeln::Ok;
     int walks = 0;
     TVektor t = u, Ft = F;
@@ -759,6 +792,13 @@ TEinzeln EinzelnAbgleichen(const TGehen& gehen, int j, TVektor& u, TVektor& F) {
         } else {
             const TEinzeln e = aufwaerts();
             if (geklammert) break;
+            // One out of operation short of draught at every flow above: the chimney may
+            // still push gas back through it, its own resistance then working for it, past
+            // a dip of the residual around rest; where asked, the backflows are scanned.
+            if (rueckwaerts && !A.Aktiv[j] && Rueckwaerts(gehen, j, u, F, t, Ft, walks, xa, fa, xb, fb)) {
+                geklammert = true;
+                break;
+            }
             return e;
         }
     }
@@ -790,7 +830,7 @@ TEinzeln AndereAbgleichen(const TGehen& gehen, int k, TVektor& u, TVektor& F) {
     const auto runden = [&] {
         for (int r = 0; r < AndereRunden && ergebnis() == TEinzeln::Offen; ++r)
             for (int j = 0; j < A.N; ++j)
-                if (j != k && std::fabs(F[j]) > Ziel) stand[j] = EinzelnAbgleichen(gehen, j, u, F);
+                if (j != k && std::fabs(F[j]) > Ziel) stand[j] = EinzelnAbgleichen(gehen, j, u, F, A.Rueckwaerts);
         return ergebnis();
     };
     if (runden() != TEinzeln::Kurz) return ergebnis();
@@ -940,8 +980,12 @@ TReduziertErgebnis ReduziertAbtasten(const TGehen& gehen, int k, TVektor& uGefun
                 uGefunden = q->u;
                 return TReduziertErgebnis::Gefunden;
             }
-            // The hump reaches across zero: a balance lies between; left to the steps.
-            if (q->g > 0) return TReduziertErgebnis::Offen;
+            // The hump reaches across zero: a balance lies between.
+            if (q->g > 0) {
+                const TReduziert* r = q == &c ? &d : &c;
+                if (r->g < 0 && r->g != Mangel) return ReduziertKlammern(gehen, k, *r, *q, uGefunden);
+                return TReduziertErgebnis::Offen;
+            }
         }
     }
     // Beyond the top of the range the residual must move away from zero (friction).
@@ -1158,6 +1202,15 @@ void Aufgeben(int V, const std::function<void()>& Gehen) {
     if (!A.Warm && !A.Nachgewiesen && !A.Ausweg && !(A.Geschaetzt && !A.Vorsichtig)) {
         A.Ausweg = true;
         if (LetzterAusweg(V, Gehen)) {
+            A.Vorhersage = 0;
+            return;
+        }
+        // Neither found a balance nor showed there is none: the reduced problem once more,
+        // now also scanning the backflows of idle ones, which it otherwise leaves unbalanced
+        // past a dip of their residual around rest. Last, since a balance near rest, where
+        // there is one, is the one to report.
+        A.Rueckwaerts = true;
+        if (ReduziertAusgleichen(V, Gehen)) {
             A.Vorhersage = 0;
             return;
         }

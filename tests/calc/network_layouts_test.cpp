@@ -1007,13 +1007,39 @@ void BreiteZufallsanlagenRechnen(const std::set<std::pair<std::uint64_t, int>>& 
     EXPECT_EQ(gezogen.size(), 8u + 4u + 3u + 4u);
 }
 
-// Two plants still end systems without a balance found and without one shown to be missing:
-// four pellet boilers on two levels under a top section of 1.4 m (system 1, 0.052 Pa left),
-// and two wood-burning boilers with ducts of 70 mm x 2.5 m on a masonry flue, one alone at
-// nominal load (system 4). Held to the mass balance until the iteration settles them; the
-// sweep below takes every plant.
+// Every plant of seeds 7 to 30, among them two wood-burning boilers with ducts of 70 mm x
+// 2.5 m on a masonry flue, one alone at nominal load (20/8, system 4): the idle one balances
+// only with gas pushed back through it, past a dip of its residual around rest, and the one
+// in operation is then short of draught at every flow, shown.
 TEST_F(Netz, BreiteZufallsanlagenImGleichgewicht) {
-    BreiteZufallsanlagenRechnen({{20, 8}, {24, 8}});
+    BreiteZufallsanlagenRechnen({});
+}
+
+// Eight pellet boilers, two on each of four levels, at the smallest output under a top
+// section of 5.6 m (seed 92, plant 7), all in operation: the residual of the one left at its
+// smallest flow, the others balanced, rises across zero between two flows of its scan. The
+// balance lies between them and is narrowed to, not left to the steps that had stalled.
+TEST_F(Netz, BalanceInnerhalbEinesGipfelsGefunden) {
+    const TAnlage a = BreiteZufallsanlagen(92, 10)[7];
+    ASSERT_EQ(a.Art, TFeuerArt::Pellets);
+    ASSERT_EQ(a.Ebenen * a.JeEbene, 8);
+    MeldungsListe.Clear();
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    P_Anlage(a);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name));
+    ASSERT_EQ(ErgebnisseGueltig, 1);
+    ASSERT_TRUE(Berechnet(0));
+    EXPECT_EQ(Block(0).Konvergiert, 1);
+    EXPECT_LE(f_DruckResiduum(0), 0.05);
+    // Every other system balances or is shown to have none.
+    GleichgewichtOderNachweis();
+    const std::string text = P_BemerkungenKomponenteText(1, false);
+    EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
 }
 
 // Every drawn plant without exception, over seeds 7 to 100: run with
