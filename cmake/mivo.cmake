@@ -11,6 +11,19 @@ function(_mivo_glob out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# The parts loaded on first use (the print system, the spreadsheet writer) are found beside the
+# executable, as beside the programs: a link to each beside a test or bench program.
+function(_mivo_parts_beside name)
+  foreach(part mivo_print mivo_xlsx)
+    if(TARGET ${part})
+      add_dependencies(${name} ${part})
+      add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${part}>
+                $<TARGET_FILE_DIR:${name}>/$<TARGET_FILE_NAME:${part}>)
+    endif()
+  endforeach()
+endfunction()
+
 # mivo_library(name DIRS dir... [DEPS lib...] [PRIVATE_DEPS lib...])
 function(mivo_library name)
   cmake_parse_arguments(A "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
@@ -43,13 +56,7 @@ function(mivo_test name)
   target_compile_options(${name} PRIVATE -O0)
   target_compile_definitions(${name} PRIVATE
     MIVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}" MIVO_SUITE_DIR="${MIVO_SUITE_DIR}")
-  # The print system's part is found beside the executable, as beside the programs.
-  if(TARGET mivo_print)
-    add_dependencies(${name} mivo_print)
-    add_custom_command(TARGET ${name} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:mivo_print>
-              $<TARGET_FILE_DIR:${name}>/$<TARGET_FILE_NAME:mivo_print>)
-  endif()
+  _mivo_parts_beside(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

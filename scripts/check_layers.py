@@ -31,6 +31,8 @@ FOLDERS = {
     'platform/db': ('platform', ['platform/rtl']),
     'platform/net': ('platform', ['platform/rtl']),
     'platform/office': ('platform', ['platform/win', 'platform/rtf']),
+    # The spreadsheet writer's part, loaded by office on first save: it shares only office's interface header.
+    'platform/xlsx': ('platform', ['platform/office']),
 
     # Ofenix, from its base layer up to the program.
     'common': ('ofenix', ['platform/win']),

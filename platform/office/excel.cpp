@@ -1,6 +1,7 @@
 #include "platform/office/excel.h"
 
 #include "platform/office/document_files.h"
+#include "platform/office/xlsx_writer.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
@@ -9,14 +10,10 @@
 #include "platform/win/process.h"
 #include "platform/win/shell.h"
 
-#include <xlsxwriter.h>
-
 #include <unistd.h>
 
 #include <cctype>
 #include <charconv>
-#include <map>
-#include <tuple>
 #include <stdexcept>
 
 namespace office {
@@ -27,49 +24,20 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Writes the sheet with libxlsxwriter into a file of its own.
-bool WriteXlsx(const std::string& osPath, const TWorksheet& sheet) {
-    std::string tmpdir = rtl::OsName(win::TempFolder());
-    lxw_workbook_options options{};
-    options.tmpdir = tmpdir.data();
-    lxw_workbook* book = workbook_new_opt(osPath.c_str(), &options);
-    if (!book) return false;
-    lxw_worksheet* ws = workbook_add_worksheet(book, rtl::ToUtf8(sheet.Name()).c_str());
-    bool ok = ws != nullptr;
-    for (const auto& [column, width] : sheet.ColumnWidths()) {
-        if (!ok) break;
-        const auto col = static_cast<lxw_col_t>(column - 1);
-        ok = worksheet_set_column(ws, col, col, width, nullptr) == LXW_NO_ERROR;
-    }
-    // One format object per look; libxlsxwriter keeps them until the workbook closes.
-    std::map<std::tuple<std::string, bool, double>, lxw_format*> formats;
-    const auto formatOf = [&](const TCellValue& cell) -> lxw_format* {
-        if (cell.NumberFormat.empty() && !cell.Bold && cell.FontSize <= 0) return nullptr;
-        lxw_format*& f = formats[{cell.NumberFormat, cell.Bold, cell.FontSize}];
-        if (!f) {
-            f = workbook_add_format(book);
-            if (!cell.NumberFormat.empty()) format_set_num_format(f, cell.NumberFormat.c_str());
-            if (cell.Bold) format_set_bold(f);
-            if (cell.FontSize > 0) format_set_font_size(f, cell.FontSize);
-        }
-        return f;
-    };
-    for (const auto& [at, cell] : sheet.Cells()) {
-        if (!ok) break;
-        const auto row = static_cast<lxw_row_t>(at.first - 1);
-        const auto col = static_cast<lxw_col_t>(at.second - 1);
-        lxw_format* format = formatOf(cell);
-        lxw_error e = LXW_NO_ERROR;
-        if (cell.IsNumber)
-            e = worksheet_write_number(ws, row, col, cell.Number, format);
-        else if (!cell.Text.empty())
-            e = worksheet_write_string(ws, row, col, rtl::ToUtf8(cell.Text).c_str(), format);
-        else if (format)
-            e = worksheet_write_blank(ws, row, col, format);
-        ok = e == LXW_NO_ERROR;
-    }
-    // Closing writes the file and frees the workbook, also after a failure.
-    return workbook_close(book) == LXW_NO_ERROR && ok;
+// Writes the sheet into a file of its own through the spreadsheet part.
+bool WriteXlsx(const std::string& osPath, const TWorksheet& sheet, std::string& why) {
+    xlsx::XlsxWriter* writer = priv::TheXlsxWriter(&why);
+    if (!writer) return false;
+    xlsx::Sheet s;
+    s.name = rtl::ToUtf8(sheet.Name());
+    s.columnWidths.assign(sheet.ColumnWidths().begin(), sheet.ColumnWidths().end());
+    s.cells.reserve(sheet.Cells().size());
+    for (const auto& [at, cell] : sheet.Cells())
+        s.cells.push_back({at.first, at.second, cell.IsNumber, cell.Number, rtl::ToUtf8(cell.Text),
+                           cell.NumberFormat, cell.Bold, cell.FontSize});
+    if (writer->Write(osPath, rtl::OsName(win::TempFolder()), s)) return true;
+    why = "Die Tabelle kann nicht geschrieben werden";
+    return false;
 }
 
 } // namespace
@@ -207,6 +175,7 @@ const TCellValue* TWorksheet::Cell(std::string_view a1) const {
 }
 
 bool TWorkbook::SaveAs(const std::string& fileName) {
+    error_.clear();
     const std::string path = rtl::ResolvePath(fileName);
     if (path.empty()) return false;
     // libxlsxwriter names its own output file: a private one, then the safe write.
@@ -215,7 +184,7 @@ bool TWorkbook::SaveAs(const std::string& fileName) {
     if (fd < 0) return false;
     ::close(fd);
     std::string bytes;
-    const bool built = WriteXlsx(scratch, sheet_) && rtl::ReadFileBytes(rtl::NameFromOs(scratch), bytes);
+    const bool built = WriteXlsx(scratch, sheet_, error_) && rtl::ReadFileBytes(rtl::NameFromOs(scratch), bytes);
     ::unlink(scratch.c_str());
     if (!built || !WriteDocumentFile(path, bytes)) return false;
     fullName_ = rtl::ExpandFileName(path);

@@ -1,8 +1,8 @@
 // The spreadsheet the price tool fills, standing in for Excel's automation server: a
 // workbook of one worksheet whose cells are set the way the callers set them in Excel
 // (select a cell by its A1 name, then give it a text), written as an .xlsx file through
-// libxlsxwriter. A text that reads as a plain number becomes a number cell, any other text
-// stays text: never a formula, and article numbers keep their leading zeros. Texts are in
+// libxlsxwriter in a part loaded on first save (xlsx_writer.h). A text that reads as a plain
+// number becomes a number cell, any other text stays text: never a formula, and article numbers keep their leading zeros. Texts are in
 // the suite's code page 1252.
 //
 // There is no server: connecting always works, the spreadsheet program is a setting of the
@@ -111,12 +111,16 @@ class TWorkbook {
     // folder must exist) through the safe write. False when nothing was written: the file
     // is open in an office program and the user declined, or writing failed.
     bool SaveAs(const std::string& fileName);
+    // Why the last SaveAs wrote nothing, where the user can do something about it (the
+    // spreadsheet part is missing); empty otherwise.
+    const std::string& Error() const { return error_; }
     // Opens the saved file in the spreadsheet program, once per saved state.
     bool Show();
 
   private:
     TWorksheet sheet_;
     std::string fullName_;
+    std::string error_;
     bool shown_ = false;
 };
 

@@ -141,7 +141,9 @@ void TForm12::ExcelZellenFuellenUndSichern(const std::string& datei) {
         rtl::ForceDirectories(rtl::ExcludeTrailingPathDelimiter(ListenOrdner()));
         if (!mappe->SaveAs(datei)) {
             Label1->SetCaption("");
-            Form1->MeldungWarnung(Uebersetzt("#form12.showMsg:Preisliste nicht geschrieben:#") + "\r\n" + datei);
+            // The reason where the user can act on it, as a missing spreadsheet part.
+            const std::string grund = mappe->Error().empty() ? std::string() : "\r\n\r\n" + mappe->Error();
+            Form1->MeldungWarnung(Uebersetzt("#form12.showMsg:Preisliste nicht geschrieben:#") + "\r\n" + datei + grund);
             return;
         }
     }

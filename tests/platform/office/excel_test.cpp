@@ -6,7 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
 
 using namespace office;
 
@@ -179,6 +186,73 @@ TEST_F(OfficeExcel, SavingKeepsTheOldFileWhenDeclinedOrFailing) {
     TWorkbook named;
     EXPECT_TRUE(named.SaveAs(target));
     EXPECT_EQ(Content(target).substr(0, 2), "PK") << "an empty workbook is a workbook";
+}
+
+// libxlsxwriter (with its zip and crypto libraries) comes in with the spreadsheet part when a
+// workbook is first saved, and only from beside the executable: neither the current folder
+// nor the library path brings it in. Without the part saving fails with the reason and
+// writes nothing.
+TEST_F(OfficeExcel, TheSpreadsheetPartIsLoadedOnFirstSaveFromBesideTheProgramOnly) {
+    const std::string eigenerOrdner = Path("ohne-teil");
+    std::filesystem::create_directories(eigenerOrdner);
+    const std::string kopie = eigenerOrdner + "/office_test_helper";
+    std::filesystem::copy_file(OFFICE_TEST_HELPER, kopie);
+    const std::string teil = std::filesystem::path(OFFICE_TEST_HELPER).parent_path() / "libmivo_xlsx.so";
+    ASSERT_TRUE(std::filesystem::exists(teil)) << "the part lies beside the test helper";
+    const struct {
+        const char* fall;
+        std::string programm;
+        std::string gesichert; // the second line of the log; "*" ends the line's check
+        const char* danach;
+        bool datei;
+    } faelle[] = {
+        {"beside the part", OFFICE_TEST_HELPER, "saved", "loaded", true},
+        {"part in the current folder and on the library path", kopie,
+         "not saved: Die Tabellenausgabe kann nicht geladen werden: *", "not loaded", false},
+    };
+    for (const auto& f : faelle) {
+        const std::string logDatei = Path("save.log"), ziel = Path("PL.xlsx");
+        std::filesystem::remove(logDatei);
+        std::filesystem::remove(ziel);
+        // Started from the folder that holds the part, with that folder on the library path.
+        const std::string teilOrdner = std::filesystem::path(teil).parent_path();
+        std::vector<std::string> umgebung;
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("LD_LIBRARY_PATH=", 0) != 0) umgebung.emplace_back(*e);
+        umgebung.push_back("LD_LIBRARY_PATH=" + teilOrdner);
+        std::vector<char*> env;
+        for (auto& e : umgebung) env.push_back(e.data());
+        env.push_back(nullptr);
+        std::string programm = f.programm, modus = "save-first-use", log = logDatei, datei = ziel;
+        char* argv[] = {programm.data(), modus.data(), log.data(), datei.data(), nullptr};
+        posix_spawn_file_actions_t aktionen;
+        posix_spawn_file_actions_init(&aktionen);
+        posix_spawn_file_actions_addchdir_np(&aktionen, teilOrdner.c_str());
+        pid_t pid = -1;
+        ASSERT_EQ(posix_spawn(&pid, programm.c_str(), &aktionen, nullptr, argv, env.data()), 0) << f.fall;
+        posix_spawn_file_actions_destroy(&aktionen);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid) << f.fall;
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << f.fall << ": no crash";
+        std::ifstream in(logDatei);
+        std::vector<std::string> zeilen;
+        for (std::string z; std::getline(in, z);) zeilen.push_back(z);
+        ASSERT_EQ(zeilen.size(), 3u) << f.fall;
+        EXPECT_EQ(zeilen[0], "not loaded") << f.fall << ": the program starts without it";
+        if (f.gesichert.back() == '*') {
+            const std::string anfang = f.gesichert.substr(0, f.gesichert.size() - 1);
+            EXPECT_EQ(zeilen[1].substr(0, anfang.size()), anfang) << f.fall;
+            EXPECT_GT(zeilen[1].size(), anfang.size()) << f.fall << ": the reason is named";
+        } else {
+            EXPECT_EQ(zeilen[1], f.gesichert) << f.fall;
+        }
+        EXPECT_EQ(zeilen[2], f.danach) << f.fall;
+        EXPECT_EQ(std::filesystem::exists(ziel), f.datei) << f.fall;
+        if (f.datei) {
+            const std::string sheet = officetest::ZipMember(Content(ziel), "xl/worksheets/sheet1.xml");
+            EXPECT_NE(sheet.find("<c r=\"B2\"><v>42</v></c>"), std::string::npos) << sheet;
+        }
+    }
 }
 
 TEST_F(OfficeExcel, TheSpreadsheetProgramIsASetting) {
