@@ -5,6 +5,7 @@
 #include "common/text_table.h"
 #include "model/value_texts.h"
 #include "components/input_page_rules.h"
+#include "components/outlet_and_fan.h"
 #include "components/section_lengths.h"
 #include "components/standard_options.h"
 #include "model/project_record.h"
@@ -123,7 +124,9 @@ void KriteriumBlock(int& y, int eintrag, void (*skizze)(int, int), const std::ve
 void MuendungKoerper(int& y) {
     const TWidE& w = EDaten->KonzepE.MuendWid;
     P_TeilTitel(y, f_Eintrag(1371), {"SB_Ab_LagMue"});
-    P_WertZeile(y, f_Eintrag(1371), w.Art.Text);
+    // From the maker's list in the user's language: the record keeps the wording of the
+    // language the fitting was chosen in.
+    P_WertZeile(y, f_Eintrag(1371), f_AuswahlText(w.Art, {f_HerstellerTextBasis(EDaten->AKManE[1].Hersteller.Nr)}));
     P_MessZeile(y, f_Eintrag(2292), w.Zeta);
     P_DruckHalbeZeile(y);
     const TDruCtrl& d = DruCtrl;

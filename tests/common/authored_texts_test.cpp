@@ -303,11 +303,13 @@ TEST_F(AutorenTexte, DieMehrzahlDerGruppenbezeichnungenIstInBeidenTeilenMehrzahl
 
 // The group labels begin the input check's lines and the printout's titles: in English their
 // nouns are written with a capital, as "Heat generator 2" is ("connecting-piece section 2:"
-// stood among capitalised ones).
+// stood among capitalised ones). The chimney's short label (1825) heads the section columns
+// of the result overview ("chimney Section:" stood beside "Heat generator:") and rows of the
+// result tables.
 TEST_F(AutorenTexte, EnglischeGruppenbezeichnungenBeginnenGross) {
     Installieren();
     Laden(2);
-    for (int n : {2243, 2240, 44, 43, 252, 250, 249, 2119, 2112, 2111, 1824, 1815, 1814, 632, 631})
+    for (int n : {2243, 2240, 44, 43, 252, 250, 249, 2119, 2112, 2111, 1824, 1825, 1815, 1814, 632, 631})
         for (int teil : {1, 2}) {
             const std::string t = f_TextTeil(Tst[n], teil, true);
             ASSERT_FALSE(t.empty()) << "text " << n;

@@ -27,6 +27,7 @@
 #include "model/set_vars.h"
 #include "model/value_texts.h"
 #include "output/printout/check_sections.h"
+#include "output/printout/outlet_sections.h"
 #include "output/printout/printout_composer.h"
 #include "output/printout/printout_writers.h"
 #include "output/printout/result_sections.h"
@@ -640,6 +641,22 @@ TEST_F(Sections, TextTemplatesInTheUsersLanguage) {
 }
 
 // ---- single sections ------------------------------------------------------------------------
+
+// A project made in German keeps the German wording of its outlet fitting in its record; the
+// printout names the fitting from the list in the user's language, as the pages do (only the
+// list is switched here, the captions stay German).
+TEST_F(Sections, TheOutletFittingIsNamedInTheUsersLanguage) {
+    TWidE& w = EDaten->KonzepE.MuendWid;
+    w.Art.Nr = 90;
+    w.Art.Text = "Offene M\xFCndung ohne Aufsatz";
+    UserCfg.Sprache.Nr = 2;
+    ASSERT_TRUE(f_KatalogLaden());
+    const std::vector<std::string> z = Geschrieben([](int& y) { P_DruckMuendung(y); });
+    UserCfg.Sprache.Nr = 1;
+    ASSERT_TRUE(f_KatalogLaden());
+    EXPECT_TRUE(Steht(z, "Open outlet without fitting"));
+    EXPECT_FALSE(Steht(z, "Offene"));
+}
 
 TEST_F(Sections, HeatGeneratorSectionByKindOfAppliance) {
     TWerzE& w = EDaten->WerzE[1];

@@ -8,6 +8,7 @@
 #include "ui/pages/concept_pages.h"
 #include "ui/pages/downstream_component_pages.h"
 #include "ui/pages/heat_generator_pages.h"
+#include "ui/pages/installation_room_page.h"
 #include "ui/pages/junction_pages.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,28 @@ TEST_F(SeitenText, TheConceptPageShowsTheWholeNumberOfLevels) {
         ASSERT_NE(feld, nullptr);
         ASSERT_NE(feld->TextPanel(), nullptr);
         EXPECT_EQ(feld->TextPanel()->Volltext, std::to_string(ebenen) + (ebenen == 1 ? " Ebene" : " Ebenen"));
+        EXPECT_EQ(feld->TextPanel()->Caption(), feld->TextPanel()->Volltext);
+    }
+}
+
+// The kind of combustion-air supply on the installation-room page reads whole in English too,
+// where its words are longer than the German ones ("Installation room (single ro" was shown).
+TEST_F(SeitenText, TheInstallationRoomPageShowsTheWholeKindOfSupplyInEnglish) {
+    P_AufstellraumSeiteRegistrieren();
+    sprache = 2;
+    ASSERT_TRUE(f_TextTabelleLaden());
+    ASSERT_TRUE(f_KatalogLaden());
+    Tabelle();
+    TAuswahl& art = EDaten->LvbE[1].LvbKategorie;
+    for (int kategorie : {1, 2, 3}) {
+        SCOPED_TRACE(kategorie);
+        art.Nr = kategorie;
+        Zeigen(120);
+        TMV* feld = FeldZu(daten0, TWertRef(&art));
+        ASSERT_NE(feld, nullptr);
+        ASSERT_NE(feld->TextPanel(), nullptr);
+        EXPECT_FALSE(feld->TextPanel()->Volltext.empty());
+        EXPECT_EQ(feld->TextPanel()->Volltext.find("raum"), std::string::npos) << "the English list";
         EXPECT_EQ(feld->TextPanel()->Caption(), feld->TextPanel()->Volltext);
     }
 }
