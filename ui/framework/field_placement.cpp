@@ -159,6 +159,7 @@ void P_SetzeFeld(TzqForm* form, char art, std::int32_t& zeile, const TFeldVorgab
         feld->FeldNr = v.FeldNr;
         feld->Filter = v.Filter;
         feld->NurAnbieten = nullptr; // a reused field forgets the last page's restriction
+        feld->NurAnsicht = false;
         feld->FeldSichtbar = v.Sichtbar;
         for (int i = 0; i <= 100; ++i)
             feld->Verknuepfungen[i] = static_cast<std::size_t>(i) < v.Verknuepfungen.Werte().size()

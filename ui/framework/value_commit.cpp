@@ -217,8 +217,10 @@ void P_FeldWertLesen(TMV& feld, bool& geaendert, TzqMultiEditItem* eintrag) {
 }
 
 void P_FeldGeaendert(TMV& feld, bool neuAufbau) {
-    P_SetzeGeaendert(true);
-    SitzungAktuell = false;
+    if (!feld.NurAnsicht) {
+        P_SetzeGeaendert(true);
+        SitzungAktuell = false;
+    }
     NeuAufbauErlaubt = true;
     if (!f_IstLeererRueckruf(feld.BeiAenderung)) {
         // The callback may rebuild the pools; keep it alive while it runs.

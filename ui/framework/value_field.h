@@ -109,6 +109,9 @@ class TMV : public TzqMultiEdit {
     // When set, the list offers only the codes it accepts; a page whose model allows a set of
     // codes that no filter column expresses sets it after placing the field.
     std::function<bool(double)> NurAnbieten;
+    // The field chooses what a page shows, not project data: a change rebuilds the page but
+    // leaves the project unmodified. Set by the page after placing the field.
+    bool NurAnsicht = false;
     bool FeldSichtbar = false;
     // Records that receive the columns of a chosen catalogue line, in column order.
     rtl::Array<TWertRef, 0, 100> Verknuepfungen{};

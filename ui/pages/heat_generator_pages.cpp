@@ -568,6 +568,14 @@ void P_WerzAllgemeinFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spal
     P_AuswahlFeld(form, zeile, spalte, "N.X1", f_WaermeerzeugerWort(n), &w.Brennstoff, 1, GroessteZahl,
                   {BrennstoffListe}, {BrennstoffListe}, P_WerzBrennstoffGeaendert, {}, {}, "", "", 0,
                   brennstoffFilter, true, {}, 0, false);
+    // The list knows no letter filter: offer only the fuels the kind burns (a kind without
+    // such a list keeps them all).
+    if (form && !brennstoffFilter.empty()) {
+        const int art = w.Kategorie.Nr;
+        for (int i = 1; i <= form->Felder.Benutzt; ++i)
+            if (TMV* feld = form->Felder[i]; feld && feld->Daten == TWertRef(&w.Brennstoff))
+                feld->NurAnbieten = [art](double x) { return f_BrennstoffZulaessig(art, f_ZuGanzzahl(x)); };
+    }
 
     // Pictures of the kind and the fuel.
     std::int32_t bildX = 10;

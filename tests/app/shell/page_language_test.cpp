@@ -16,6 +16,7 @@
 #include "model/project_record.h"
 #include "model/user_config.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/strings.h"
 #include "tests/app/shell/start_fixture.h"
 #include "tests/calc/boiler_project.h"
 #include "ui/framework/base_form.h"
@@ -170,6 +171,20 @@ TEST_F(SeitenSprache, InGermanNoPageShowsAnEnglishWord) {
     AllesDurchgehen([](const std::string& text) { return FremdesWort(text, NurEnglisch); });
     ASSERT_GT(geprueft, 2000) << "the walk reached the pages";
     EXPECT_EQ(Liste(), "") << "English texts on German pages";
+}
+
+// An English list page's title reads as English word order has it: the noun, then
+// "overview" in lower case, as the other titles are written.
+TEST_F(SeitenSprache, EnglishListPageTitlesEndInOverview) {
+    UserCfg.Sprache.Nr = 2;
+    P_SpracheGeaendert();
+    const std::pair<int, const char*> seiten[] = {{57, "Heat generators overview"}, {94, "Junctions overview"}};
+    for (const auto& [seite, titel] : seiten) {
+        P_ZeigeSeite(seite, false, true, nullptr, 0, -1, -1, -1);
+        TzqForm* form = f_SeitenForm(seite);
+        ASSERT_NE(form, nullptr) << seite;
+        EXPECT_EQ(rtl::Trim(form->Caption()), titel) << seite;
+    }
 }
 
 // The visible captions of the main menu and its sub-menus, in menu order.

@@ -142,6 +142,28 @@ TEST_F(WerzSeiten, ACommittedFieldWritesTheRecordAndDiscardsTheResults) {
     EXPECT_EQ(W().MitGeblaese.Wert, 2);
 }
 
+// The fuel list offers only the fuels the kind burns: a pellet boiler no oil or gas.
+TEST_F(WerzSeiten, TheFuelListOffersTheFuelsOfTheKind) {
+    struct Fall {
+        int art;
+        std::vector<double> brennstoffe; // in the order of the fuel list
+    };
+    const Fall faelle[] = {
+        {57, {50, 60, 70, 80, 81, 85, 86}},
+        {70, {20, 21, 25, 30, 31, 40}},
+        {80, {20, 21, 25, 30, 31, 40, 50, 60, 70, 80, 81}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        Zeigen(58);
+        ASSERT_TRUE(Waehlen(daten0, &W().KategorieVorwahl, f.art));
+        ASSERT_EQ(W().Kategorie.Nr, f.art);
+        TMV* brennstoff = FeldZu(daten0, &W().Brennstoff);
+        ASSERT_NE(brennstoff, nullptr);
+        EXPECT_EQ(Angebot(brennstoff), f.brennstoffe);
+    }
+}
+
 // A pellet boiler or stove burns wood pellets, not the first solid fuel of its group (log
 // wood): its flue-gas mass flow then follows the pellets' coefficients.
 TEST_F(WerzSeiten, APelletKindBurnsPellets) {
