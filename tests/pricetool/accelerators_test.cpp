@@ -525,6 +525,13 @@ TEST_F(Tastenkuerzel, InEnglishNoWindowTextStaysGerman) {
     TarifoStarten();
     ZeigenUndVerbergen();
     const auto deutsch = FensterTexte(ordner);
+    // A window translated when shown carries no raw key once it is shown.
+    std::string schluessel;
+    for (const auto& [klasse, zeilen] : deutsch)
+        for (const std::string& z : zeilen)
+            if (z.size() > 2 && z.front() == '#' && z.back() == '#' && z.find(':') != std::string::npos)
+                schluessel += klasse + ": " + z + "\n";
+    EXPECT_EQ(schluessel, "");
     Aufraeumen();
     SetUp();
     EnglischEinsetzen(ordner + "custom.lng");
