@@ -1,6 +1,7 @@
 #include "pricetool/config/data_sheet_forms.h"
 
 #include "pricetool/config/classification_form.h"
+#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/windows.h"
 
 #include "platform/vcl/application.h"
@@ -12,7 +13,16 @@ using namespace vcl;
 
 namespace tarifo {
 
-TDatenblattForm::TDatenblattForm(TComponent* AOwner, TDatenblatt blatt, const char* name, const char* caption)
+namespace {
+
+// The wall choices of the single-wall sheets, as the list of choices has them.
+const char* const kWandwahlen[2] = {
+    "#datenblatt.wand:Mauerziegel >= 11,5 cm  ohne Dämmschale                                 0,12m²K/W#",
+    "#datenblatt.wand:Mauerziegel >= 11,5 cm  mit     Dämmschale                                 0,41m²K/W#"};
+
+} // namespace
+
+TDatenblattForm::TDatenblattForm(TComponent* AOwner, TDatenblatt blatt, const char* name, const std::string& caption)
     : TForm(AOwner), blatt_(blatt) {
     SetName(name);
     SetCaption(caption);
@@ -47,14 +57,21 @@ TDatenblattForm::TDatenblattForm(TComponent* AOwner, TDatenblatt blatt, const ch
 
     Button1 = CreateControl<TButton>(this, "Button1", 16, 310, 180, 28);
     Button2 = CreateControl<TButton>(this, "Button2", 220, 310, 100, 28);
-    Button2->SetCaption("Schild");
+    Button2->SetCaption(SpaeterUebersetzt("#datenblatt.button:Schild#"));
     Button2->OnClick = [this](TObject*) { SchildClick(); };
     Button3 = CreateControl<TButton>(this, "Button3", 524, 310, 100, 28);
-    Button3->SetCaption("&Ende");
+    Button3->SetCaption(SpaeterUebersetzt("#datenblatt.button:&Ende#"));
     Button3->SetModalResult(mrOk);
 
-    // Each opening starts again at the first designation.
-    OnShow = [this](TObject*) { ini(); };
+    // Each opening starts again at the first designation. Made before the language table
+    // is read: translated when shown.
+    OnShow = [this](TObject*) {
+        if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(this, true, 0);
+        // The wall choices are read by their position only.
+        for (int i = 0; i < 2 && i < ComboBox1->Items().Count(); ++i)
+            ComboBox1->Items().SetStrings(i, Uebersetzt(kWandwahlen[i]));
+        ini();
+    };
 }
 
 void TDatenblattForm::ini() {
@@ -95,23 +112,24 @@ void TDatenblattForm::SchildClick() {
 }
 
 Teinwandig::Teinwandig(TComponent* AOwner)
-    : TDatenblattForm(AOwner, TDatenblatt::Einwandig, "einwandig", "einwandig") {
+    : TDatenblattForm(AOwner, TDatenblatt::Einwandig, "einwandig", SpaeterUebersetzt("#einwandig:einwandig#")) {
     // The certificate button gives the plate too.
     Button1->OnClick = [this](TObject*) { SchildClick(); };
 }
 
 Tew_zel::Tew_zel(TComponent* AOwner)
-    : TDatenblattForm(AOwner, TDatenblatt::EinwandigZelon, "ew_zel", "einwandig Zelon") {}
+    : TDatenblattForm(AOwner, TDatenblatt::EinwandigZelon, "ew_zel", SpaeterUebersetzt("#ew_zel:einwandig Zelon#")) {}
 
 Tdoppelwandig::Tdoppelwandig(TComponent* AOwner)
-    : TDatenblattForm(AOwner, TDatenblatt::Doppelwandig, "doppelwandig", "doppelwandig") {}
+    : TDatenblattForm(AOwner, TDatenblatt::Doppelwandig, "doppelwandig", SpaeterUebersetzt("#doppelwandig:doppelwandig#")) {}
 
 Tdoppelwandig_zelon::Tdoppelwandig_zelon(TComponent* AOwner)
-    : TDatenblattForm(AOwner, TDatenblatt::DoppelwandigZelon, "doppelwandig_zelon", "doppelwandig_zelon") {}
+    : TDatenblattForm(AOwner, TDatenblatt::DoppelwandigZelon, "doppelwandig_zelon",
+                          SpaeterUebersetzt("#doppelwandig_zelon:doppelwandig_zelon#")) {}
 
 TForm37::TForm37(TComponent* AOwner) : TForm(AOwner) {
     SetName("Form37");
-    SetCaption("Kennzeichnungsschild");
+    SetCaption(SpaeterUebersetzt("#form37:Kennzeichnungsschild#"));
     SetPosition(poScreenCenter);
     SetClientWidth(640);
     SetClientHeight(470);
@@ -143,14 +161,19 @@ TForm37::TForm37(TComponent* AOwner) : TForm(AOwner) {
     ListBox1->Hide();
 
     Button1 = CreateControl<TButton>(this, "Button1", 16, 426, 150, 28);
-    Button1->SetCaption("Legende einblenden");
+    Button1->SetCaption(SpaeterUebersetzt("#form37.button:Legende einblenden#"));
     Button1->OnClick = [this](TObject*) { Button1Click(); };
     Button2 = CreateControl<TButton>(this, "Button2", 180, 426, 150, 28);
-    Button2->SetCaption("Legende ausblenden");
+    Button2->SetCaption(SpaeterUebersetzt("#form37.button:Legende ausblenden#"));
     Button2->OnClick = [this](TObject*) { Button2Click(); };
     Button3 = CreateControl<TButton>(this, "Button3", 474, 426, 150, 28);
-    Button3->SetCaption("Schild drucken");
+    Button3->SetCaption(SpaeterUebersetzt("#form37.button:Schild drucken#"));
     Button3->OnClick = [this](TObject*) { Button3Click(); };
+    // Made before the language table is read: translated when shown. The plate's lines
+    // stay as printed.
+    OnShow = [this](TObject*) {
+        if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(this, true, 0);
+    };
 }
 
 void TForm37::Fuellen(const std::array<std::string, 6>& zeilen) {

@@ -18,7 +18,7 @@ namespace tarifo {
 
 class TDatenblattForm : public vcl::TForm {
   public:
-    TDatenblattForm(vcl::TComponent* AOwner, TDatenblatt blatt, const char* name, const char* caption);
+    TDatenblattForm(vcl::TComponent* AOwner, TDatenblatt blatt, const char* name, const std::string& caption);
 
     vcl::TListBox* ListBox1;   // the designations
     vcl::TComboBox* ComboBox1; // the wall choice; single-wall sheets only

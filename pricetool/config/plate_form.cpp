@@ -2,6 +2,7 @@
 
 #include "pricetool/config/classification.h"
 #include "pricetool/main/main_form.h"
+#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/ofenix_handoff.h"
 #include "pricetool/main/windows.h"
 
@@ -49,7 +50,7 @@ void LogoZeichnen(TBitmap& bild) {
 
 TForm_Schild::TForm_Schild(TComponent* AOwner) : TForm(AOwner) {
     SetName("Form_Schild");
-    SetCaption("Typenschild");
+    SetCaption(SpaeterUebersetzt("#waehlesys.label:Typenschild#"));
     SetColor(clWhite);
     SetClientWidth(869);
     // As high as the plate: the printed image carries no empty area below it.
@@ -91,21 +92,26 @@ TForm_Schild::TForm_Schild(TComponent* AOwner) : TForm(AOwner) {
         Wert[i] = label(("Wert" + std::to_string(i + 1)).c_str(), 193, top, 122, 9, false);
     }
 
-    CreateControl<TLabel>(this, "LabelErbauer", 400, 20, 200, 16)->SetCaption("Erbauer");
+    CreateControl<TLabel>(this, "LabelErbauer", 400, 20, 200, 16)->SetCaption(SpaeterUebersetzt("#form_schild.label:Erbauer#"));
     EditErbauer = CreateControl<TEdit>(this, "EditErbauer", 400, 38, 300, 22);
-    CreateControl<TLabel>(this, "LabelDatum", 400, 70, 200, 16)->SetCaption("Einbaudatum");
+    CreateControl<TLabel>(this, "LabelDatum", 400, 70, 200, 16)->SetCaption(SpaeterUebersetzt("#form_schild.label:Einbaudatum#"));
     EditDatum = CreateControl<TEdit>(this, "EditDatum", 400, 88, 150, 22);
     Button1 = CreateControl<TButton>(this, "Button1", 400, 130, 100, 28);
-    Button1->SetCaption("DRUCKEN");
+    Button1->SetCaption(SpaeterUebersetzt("#form_schild.button:DRUCKEN#"));
     Button1->OnClick = [this](TObject*) { Button1Click(); };
     Button2 = CreateControl<TButton>(this, "Button2", 510, 130, 100, 28);
-    Button2->SetCaption("ENDE");
+    Button2->SetCaption(SpaeterUebersetzt("#form_schild.button:ENDE#"));
     Button2->SetModalResult(mrOk);
     Button2->SetCancel(true);
     Button3 = CreateControl<TButton>(this, "Button3", 620, 130, 100, 28);
-    Button3->SetCaption("speichern");
+    Button3->SetCaption(SpaeterUebersetzt("#form_schild.button:speichern#"));
     Button3->OnClick = [this](TObject*) { Button3Click(); };
 
+    // Made before the language table is read: translated when shown. The plate's own
+    // texts stay as printed.
+    OnShow = [this](TObject*) {
+        if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(this, true, 0);
+    };
     OnActivate = [this](TObject*) { FormCreate(); };
     OnPaint = [this](TObject*) { zeig(); };
 }

@@ -1,6 +1,7 @@
 #include "pricetool/config/system_picture.h"
 
 #include "pricetool/main/main_form.h"
+#include "pricetool/main/multi_lang.h"
 #include "pricetool/main/ofenix_handoff.h"
 #include "pricetool/main/windows.h"
 
@@ -176,31 +177,31 @@ void StricheZeichnen(TBitmap& bild, const std::vector<TBildStrich>& striche) {
 
 TForm34::TForm34(TComponent* AOwner) : TForm(AOwner) {
     SetName("Form34");
-    SetCaption("Mivo Bild erzeugen");
+    SetCaption(SpaeterUebersetzt("#form34:Mivo Bild erzeugen#"));
     SetClientWidth(900);
     SetClientHeight(660);
     Image1 = CreateControl<TImage>(this, "Image1", 0, 0, 650, 650);
     Label1 = CreateControl<TLabel>(this, "Label1", 670, 16, 220, 16);
-    Label1->SetCaption("Anzahl Feuerungsanschl\xFCsse");
+    Label1->SetCaption(SpaeterUebersetzt("#form34.label:Anzahl Feuerungsanschlüsse#"));
     ComboBox1 = CreateControl<TComboBox>(this, "ComboBox1", 670, 36, 80, 22);
     for (const char* n : {"1", "2", "3", "4"})
         ComboBox1->Items().Add(n);
     ComboBox1->SetText("1");
     Platzierung = CreateControl<TGroupBox>(this, "Platzierung", 670, 70, 200, 76);
-    Platzierung->SetCaption("Platzierung");
+    Platzierung->SetCaption(SpaeterUebersetzt("#form34.group:Platzierung#"));
     ImGebauede = CreateControl<TRadioButton>(Platzierung, "ImGebauede", 12, 20, 170, 20);
-    ImGebauede->SetCaption("ImGebauede");
+    ImGebauede->SetCaption(SpaeterUebersetzt("#form34.radio:ImGebauede#"));
     ImGebauede->SetChecked(true);
     AmGebauede = CreateControl<TRadioButton>(Platzierung, "AmGebauede", 12, 46, 170, 20);
-    AmGebauede->SetCaption("AmGebauede");
+    AmGebauede->SetCaption(SpaeterUebersetzt("#form34.radio:AmGebauede#"));
     Kaskade = CreateControl<TCheckBox>(this, "Kaskade", 670, 156, 170, 20);
-    Kaskade->SetCaption("Kaskade");
+    Kaskade->SetCaption(SpaeterUebersetzt("#form34.check:Kaskade#"));
     start = CreateControl<TCheckBox>(this, "start", 670, 184, 170, 20);
-    start->SetCaption("start");
+    start->SetCaption(SpaeterUebersetzt("#form34.check:start#"));
     savebitmap = CreateControl<TButton>(this, "savebitmap", 670, 220, 100, 28);
-    savebitmap->SetCaption("savebitmap");
+    savebitmap->SetCaption(SpaeterUebersetzt("#form34.button:savebitmap#"));
     Ende = CreateControl<TButton>(this, "Ende", 780, 220, 100, 28);
-    Ende->SetCaption("Ende");
+    Ende->SetCaption(SpaeterUebersetzt("#form34.button:Ende#"));
 
     ComboBox1->OnChange = [this](TObject*) { ComboBox1Change(); };
     ImGebauede->OnClick = [this](TObject*) { AuswahlClick(); };
@@ -209,6 +210,10 @@ TForm34::TForm34(TComponent* AOwner) : TForm(AOwner) {
     start->OnClick = [this](TObject*) { startClick(); };
     savebitmap->OnClick = [this](TObject*) { Button1Click(); };
     Ende->OnClick = [this](TObject*) { Close(); };
+    // Made before the language table is read: translated when shown.
+    OnShow = [this](TObject*) {
+        if (TMultiLang* sprache = SprachKomponente()) sprache->TranslateComponent(this, true, 0);
+    };
 }
 
 void TForm34::AnzahlAusText() {

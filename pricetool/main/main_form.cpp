@@ -907,6 +907,8 @@ void TForm1::ProjektSchliessen() {
     GridAnzeigen();
     DBGrid1->Hide();
     DBGrid1->SetEnabled(false);
+    // The hidden grid has lost the focus: its article's picture goes with it.
+    ArtikelJPGWeg();
     OhneProjekt();
     AnzeigeLeeren();
     SetCaption(Uebersetzt("#form1.caption:Varo Kalkulation#"));

@@ -6,7 +6,10 @@
 
 #include "pricetool/config/classification_form.h"
 #include "pricetool/config/config_windows.h"
+#include "pricetool/config/data_sheet_forms.h"
 #include "pricetool/config/extension.h"
+#include "pricetool/config/plate_form.h"
+#include "pricetool/config/system_picture.h"
 #include "pricetool/docs/docs_windows.h"
 #include "pricetool/docs/document_commands.h"
 #include "pricetool/docs/photo_report.h"
@@ -479,7 +482,8 @@ std::map<std::string, std::vector<std::string>> FensterTexte(const std::string& 
 
 // Windows made before the language table is read and translated when they are shown.
 void ZeigenUndVerbergen() {
-    for (const char* klasse : {"TExportGaeb", "TForm28", "TForm31", "TRVTuer_Form", "TFormLager", "Twaehlesys"})
+    for (const char* klasse : {"TExportGaeb", "TForm28", "TForm31", "TRVTuer_Form", "TFormLager", "Twaehlesys", "Teinwandig",
+                               "Tew_zel", "Tdoppelwandig", "Tdoppelwandig_zelon", "TForm37", "TForm_Schild", "TForm34"})
         if (vcl::TForm* f = Fenster(klasse)) {
             f->Show();
             f->Hide();
@@ -521,6 +525,13 @@ TEST_F(Tastenkuerzel, InEnglishNoWindowTextStaysGerman) {
     TarifoStarten();
     ZeigenUndVerbergen();
     const auto deutsch = FensterTexte(ordner);
+    // A window translated when shown carries no raw key once it is shown.
+    std::string schluessel;
+    for (const auto& [klasse, zeilen] : deutsch)
+        for (const std::string& z : zeilen)
+            if (z.size() > 2 && z.front() == '#' && z.back() == '#' && z.find(':') != std::string::npos)
+                schluessel += klasse + ": " + z + "\n";
+    EXPECT_EQ(schluessel, "");
     Aufraeumen();
     SetUp();
     EnglischEinsetzen(ordner + "custom.lng");
@@ -528,21 +539,56 @@ TEST_F(Tastenkuerzel, InEnglishNoWindowTextStaysGerman) {
     ZeigenUndVerbergen();
     const auto englisch = FensterTexte(ordner);
     ASSERT_GT(englisch.size(), 40u);
-    // Not yet in the language table: the system picture maker, the classification's data
-    // sheets and the type plates printed from them.
-    const std::set<std::string> nochDeutsch{"TForm34",    "TForm37",    "TForm_Schild", "Tdoppelwandig",
-                                            "Tdoppelwandig_zelon", "Teinwandig", "Tew_zel",
-                                            // its type plate preview shows the plate as printed
-                                            "Twaehlesys"};
+    // Its type plate preview shows the plate as printed.
+    const std::set<std::string> nochDeutsch{"Twaehlesys"};
+    // The plates keep the texts printed on them; the controls around them follow the language.
+    auto* schild = dynamic_cast<TForm_Schild*>(Fenster("TForm_Schild"));
+    auto* kennzeichnung = dynamic_cast<TForm37*>(Fenster("TForm37"));
+    ASSERT_NE(schild, nullptr);
+    ASSERT_NE(kennzeichnung, nullptr);
+    std::set<std::string> gedruckt{kennzeichnung->Panel1->Caption(), schild->LabelHersteller->Caption(),
+                                   schild->LabelOrt->Caption()};
+    for (vcl::TLabel* titel : schild->Titel)
+        gedruckt.insert(titel->Caption());
     std::string liste;
     for (const auto& [klasse, zeilen] : englisch) {
         if (nochDeutsch.count(klasse)) continue;
         const auto& vorher = deutsch.at(klasse);
         const std::set<std::string> alt(vorher.begin(), vorher.end());
         for (const std::string& z : zeilen)
-            if (alt.count(z) && !InBeidenSprachen(z)) liste += klasse + ": " + z + "\n";
+            if (alt.count(z) && !InBeidenSprachen(z) && !gedruckt.count(z)) liste += klasse + ": " + z + "\n";
     }
     EXPECT_EQ(liste, "");
+    EXPECT_EQ(schild->Titel[5]->Caption(), "Erbauer");
+    EXPECT_EQ(schild->Titel[6]->Caption(), "Einbaudatum");
+    EXPECT_EQ(kennzeichnung->Panel1->Caption(), "Abgasanlage");
+    // The data sheets, the plate windows and the system picture maker.
+    const std::pair<const char*, const char*> fenster[] = {{"Teinwandig", "single-wall"},
+                                                           {"Tew_zel", "single-wall Zelon"},
+                                                           {"Tdoppelwandig", "double-wall"},
+                                                           {"Tdoppelwandig_zelon", "double-wall Zelon"},
+                                                           {"TForm37", "Identification plate"},
+                                                           {"TForm_Schild", "Type plate"},
+                                                           {"TForm34", "Make Mivo picture"}};
+    for (const auto& [name, titel] : fenster) {
+        vcl::TForm* f = Fenster(name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_EQ(f->Caption(), titel) << name;
+    }
+    auto* blatt = dynamic_cast<Teinwandig*>(Fenster("Teinwandig"));
+    EXPECT_EQ(blatt->Button2->Caption(), "Plate");
+    EXPECT_EQ(blatt->Button3->Caption(), "&Close");
+    EXPECT_EQ(blatt->ComboBox1->Items().Strings(1).substr(0, 42), "Brick >= 11,5 cm  with    insulating shell");
+    EXPECT_EQ(kennzeichnung->Button1->Caption(), "Show legend");
+    EXPECT_EQ(kennzeichnung->Button3->Caption(), "Print plate");
+    auto* erbauer = dynamic_cast<vcl::TLabel*>(schild->FindComponent("LabelErbauer"));
+    ASSERT_NE(erbauer, nullptr);
+    EXPECT_EQ(erbauer->Caption(), "Builder");
+    EXPECT_EQ(schild->Button1->Caption(), "PRINT");
+    auto* bild = dynamic_cast<TForm34*>(Fenster("TForm34"));
+    EXPECT_EQ(bild->Label1->Caption(), "Number of appliance connections");
+    EXPECT_EQ(bild->AmGebauede->Caption(), "On the building");
+    EXPECT_EQ(bild->Ende->Caption(), "Close");
     // The texts users met in German.
     auto* haupt = dynamic_cast<TForm1*>(Fenster("TForm1"));
     ASSERT_NE(haupt, nullptr);

@@ -430,6 +430,21 @@ TEST_F(Hauptfenster, TheArticleUnderTheCursorShowsItsDimensionDrawing) {
     EXPECT_TRUE(texte.empty()) << texte.front();
 }
 
+// Closing the project left the last article's picture in the right-hand panel.
+TEST_F(Hauptfenster, ClosingTheProjectTakesTheArticlePictureAway) {
+    fs::copy_file(fs::path(MIVO_SUITE_DIR) / "0Artikel.dbf", ordner + "0Artikel.dbf",
+                  fs::copy_options::overwrite_existing);
+    fs::copy(fs::path(MIVO_SUITE_DIR) / "MassTab", ordner + "MassTab", fs::copy_options::recursive);
+    f->Table1.First();
+    f->DBGrid1->OnClick(f->DBGrid1);
+    ASSERT_TRUE(f->Image1->Visible());
+    f->KundenSchliessen1->Click();
+    EXPECT_FALSE(f->ProjektOffen);
+    EXPECT_FALSE(f->Image1->Visible());
+    EXPECT_TRUE(f->Image3->Visible());
+    EXPECT_FALSE(f->BildGezeigt);
+}
+
 } // namespace
 
 namespace {
