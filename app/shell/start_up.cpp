@@ -69,6 +69,7 @@
 #include "platform/rtl/strings.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/media.h"
 #include "platform/vcl/printers.h"
 #include "platform/win/machine.h"
@@ -113,6 +114,8 @@
 #include <string>
 #include <thread>
 #include <array>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace ofenix {
@@ -390,7 +393,16 @@ void P_FensterErzeugen() {
     Application->CreateForm(wofi);
 }
 
-void P_DruckerSlotsPruefen() {
+namespace {
+
+// Asking for the printer list loads the print system and the spooler's plugin, a good part
+// of the start, for slots that nothing of the start shows: the start leaves the check for
+// the message loop, once its windows are painted, or for the printer pages, whichever is first.
+bool DruckerPruefungFaellig = false;
+std::unique_ptr<TTimer> DruckerPruefungsTimer;
+
+void DruckerSlotsJetztPruefen() {
+    DruckerPruefungFaellig = false;
     const bool drucker = DruckerVorhanden();
     for (int slot = 1; slot <= 3; ++slot) {
         TDrucker& d = UserCfg.Drucker[slot];
@@ -410,6 +422,58 @@ void P_DruckerSlotsPruefen() {
     }
     SchriftPruefen(UserCfg.Drucker[0].Schrift, Screen->Fonts());
     SchriftPruefen(UserCfg.Drucker[0].AdrSchrift, Screen->Fonts());
+}
+
+void DruckerPruefungNachStartPlanen() {
+    if (!DruckerPruefungFaellig) return;
+    if (!DruckerPruefungsTimer) DruckerPruefungsTimer = std::make_unique<TTimer>(nullptr);
+    DruckerPruefungsTimer->SetInterval(1);
+    DruckerPruefungsTimer->SetOnTimer([](TObject*) {
+        DruckerPruefungsTimer->SetEnabled(false);
+        P_DruckerPruefungNachholen();
+    });
+    DruckerPruefungsTimer->SetEnabled(true);
+}
+
+// The printer pages show and edit the slots: built through a wrapper that first takes a
+// check the start left.
+constexpr int ErsteDruckSeite = 146, LetzteDruckSeite = 155;
+std::array<TSeitenAufbau, LetzteDruckSeite - ErsteDruckSeite + 1> DruckSeitenBauer{};
+
+template <std::size_t I>
+void DruckSeiteAufbauen(TzqForm* form) {
+    P_DruckerPruefungNachholen();
+    if (DruckSeitenBauer[I]) DruckSeitenBauer[I](form);
+}
+
+template <std::size_t... I>
+void DruckSeitenNachPruefungBauen(std::index_sequence<I...>) {
+    auto umhuellen = [](int seite, std::size_t i, TSeitenAufbau huelle) {
+        const TSeitenAufbau bauer = f_RegistrierterSeitenAufbau(seite);
+        if (bauer == huelle) return;
+        DruckSeitenBauer[i] = bauer;
+        P_SeitenAufbauRegistrieren(seite, huelle);
+    };
+    (umhuellen(ErsteDruckSeite + static_cast<int>(I), I, &DruckSeiteAufbauen<I>), ...);
+}
+
+} // namespace
+
+void P_DruckerSlotsPruefen() {
+    if (StartLaeuft) {
+        DruckerPruefungFaellig = true;
+        return;
+    }
+    DruckerSlotsJetztPruefen();
+}
+
+void P_DruckerPruefungNachholen() {
+    if (DruckerPruefungFaellig) DruckerSlotsJetztPruefen();
+}
+
+void P_DruckerPruefungZuruecksetzen() {
+    DruckerPruefungFaellig = false;
+    DruckerPruefungsTimer.reset();
 }
 
 // A catalogue that does not open leaves its product lists empty without a word; name the
@@ -538,6 +602,7 @@ bool f_StartAblauf() {
     }
 
     StartLaeuft = StartLaeuftZwei = ProgrammStartet = false;
+    DruckerPruefungNachStartPlanen();
     P_SchalterAktualisieren(4);
     P_OemDateienVerteilen();
     if (GrafForm) GrafForm->Timer->SetEnabled(true);
@@ -640,6 +705,7 @@ void P_OfenixDiensteInstallieren() {
     EingabeSeitenDienste().ErweiterterModusKnoten = f_ErweiterterModusKnoten;
     P_GrafikFensterDiensteInstallieren();
     P_SeitenBauerRegistrieren();
+    DruckSeitenNachPruefungBauen(std::make_index_sequence<DruckSeitenBauer.size()>());
     P_DruckHinweiseInstallieren();
 
     // The print engine's output target 4 is the output-text editor of the text editor window.
@@ -704,8 +770,14 @@ void P_OfenixDiensteInstallieren() {
     };
     fd.WebseiteOeffnen = [](TForm*, const std::string& adresse) { return f_WebseiteOeffnen(adresse); };
     fd.FeldWert1 = [](TMV* feld) { return feld ? feld->Werte[0] : 0; };
-    fd.DruckerPruefen = f_DruckerPruefen;
-    fd.DruckDialog = f_DruckDialog;
+    fd.DruckerPruefen = [](bool melden) {
+        P_DruckerPruefungNachholen();
+        return f_DruckerPruefen(melden);
+    };
+    fd.DruckDialog = [] {
+        P_DruckerPruefungNachholen();
+        return f_DruckDialog();
+    };
     fd.TextDrucken = [](vcl::TRichEdit& text) { return f_TextFeldDrucken(TRichEditFeld(text)); };
     fd.MemoDrucken = [](const std::string& text) { return f_TextFeldDrucken(TZeilenFeld(text), false); };
     EingabeSeitenDienste().SchoInfoZeigen = [](const std::array<std::string, 8>& texte, const std::string& memo,

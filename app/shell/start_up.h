@@ -60,8 +60,14 @@ void P_FensterErzeugen();
 // table, the menus and the toolbar (interactive modes only).
 void P_InteraktivEinrichten();
 // Every printer slot names a printer of the system (the default printer for one it lacks)
-// and fonts it offers; after the start and after a user's configuration was made or read.
+// and fonts it offers; after a user's configuration was made or read. Asked while the start
+// runs, the check waits for the message loop after the start (or for the printer pages and
+// the print dialog, when they come first).
 void P_DruckerSlotsPruefen();
+// Runs a check that the start left waiting; nothing when none waits.
+void P_DruckerPruefungNachholen();
+// Forgets a waiting check and its timer (program end, tests).
+void P_DruckerPruefungZuruecksetzen();
 
 // Puts every layer's services and the shell's windows behind the hooks the lower layers
 // call.

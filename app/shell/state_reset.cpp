@@ -27,6 +27,7 @@ void P_OfenixZuruecksetzen() {
     HauptForm = nullptr;
     StartLaeuft = false;
     StartLaeuftZwei = false;
+    P_DruckerPruefungZuruecksetzen();
     StartZufall = 0;
     UserCfgGelesen = false;
     rtl::Renew(ZulassungsListe);

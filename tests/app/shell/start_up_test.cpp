@@ -33,6 +33,8 @@
 #include "app/exchange_writer.h"
 #include "app/program_end.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/printers.h"
+#include "ui/framework/window_services.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/date_picker.h"
 #include "ui/framework/editor_form.h"
@@ -43,6 +45,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -494,4 +497,55 @@ TEST_F(StartTest, AReadOnlyProgramFolderStaysUntouchedByStartSaveExportAndEnd) {
     }
     EXPECT_EQ(f_BenutzerDateiPfad("").rfind(win::AppDataFolder() + "/", 0), 0u);
     EXPECT_TRUE(rtl::FileExists(f_NutzerDateiPfad("ofe_USR.cfg")));
+}
+
+// Asking for the printer list loads the print system: the start leaves the printer slots as
+// the configuration has them (a fresh one names the printer "?", which no system has) and
+// the check comes after the start, from the message loop, or from whatever needs the slots
+// first.
+namespace {
+
+void SlotsNennen(const std::string& drucker, const char* wann) {
+    for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_EQ(UserCfg.Drucker[slot].Typ.Text, drucker) << wann << ", slot " << slot;
+}
+
+void DruckerNachStartPruefen(const std::function<void()>& zugriff) {
+    ASSERT_NE(HauptForm, nullptr);
+    EXPECT_TRUE(HauptForm->Visible());
+    SlotsNennen("?", "after the start");
+    zugriff();
+    const std::string standard = vcl::Printer()->DefaultPrinterName();
+    ASSERT_FALSE(standard.empty());
+    SlotsNennen(standard, "after the first use");
+    // Checked once: a slot set afterwards stays as the user set it until the next check.
+    UserCfg.Drucker[1].Typ.Text = "Anderer";
+    vcl::testing::Pump(30);
+    EXPECT_EQ(UserCfg.Drucker[1].Typ.Text, "Anderer");
+}
+
+} // namespace
+
+TEST_F(StartTest, PrinterSlotsAreCheckedByTheMessageLoopAfterTheStart) {
+    ASSERT_TRUE(Starten());
+    DruckerNachStartPruefen([] { vcl::testing::Pump(30); });
+}
+
+TEST_F(StartTest, ThePrinterPagesTakeThePrinterCheckTheStartLeft) {
+    ASSERT_TRUE(Starten());
+    // The printer set-up page, shown before the message loop ran.
+    DruckerNachStartPruefen([] { P_ZeigeSeite(149, false, true, nullptr, 0, -1, -1, -1); });
+}
+
+TEST_F(StartTest, TheWindowsPrinterCheckTakesThePrinterCheckTheStartLeft) {
+    ASSERT_TRUE(Starten());
+    DruckerNachStartPruefen([] { FensterDienste().DruckerPruefen(false); });
+}
+
+TEST_F(StartTest, AfterTheStartAChangeOfUserChecksThePrintersAtOnce) {
+    ASSERT_TRUE(Starten());
+    vcl::testing::Pump(30);
+    UserCfg.Drucker[2].Typ.Text = "Fehlt";
+    P_DruckerSlotsPruefen();
+    EXPECT_EQ(UserCfg.Drucker[2].Typ.Text, vcl::Printer()->DefaultPrinterName());
 }
