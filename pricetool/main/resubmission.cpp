@@ -157,11 +157,16 @@ void TForm33::FormActivate() {
 }
 
 void TForm33::AnzahlZeigen(int anzahl) {
-    // Row 1 holds the number of entries in the file; alone it read as a stray number.
+    // Row 1 holds the number of entries in the file, also in the due view: "in all" keeps it
+    // from being read as the count of the rows below. One word per cell, the columns are narrow.
     StringGrid1->SetCells(0, 1, rtl::IntToStr(anzahl));
-    const std::string text = Key("#form33.grid:Einträge#");
     const TMultiLang* sprache = SprachKomponente();
-    StringGrid1->SetCells(1, 1, sprache ? sprache->Translate(text) : DeutscherText(text));
+    const auto text = [sprache](const char* schluessel) {
+        const std::string k = Key(schluessel);
+        return sprache ? sprache->Translate(k) : DeutscherText(k);
+    };
+    StringGrid1->SetCells(1, 1, text("#form33.grid:Einträge#"));
+    StringGrid1->SetCells(2, 1, text("#form33.grid:gesamt#"));
 }
 
 void TForm33::Fuellen(bool nurFaellige) {

@@ -389,7 +389,7 @@ TEST_P(Tastenkuerzel, ViewingTheResubmissionListWithoutEntriesSaysThereAreNone) 
 }
 
 // Row 1 of the resubmission grid holds the number of entries in the file; alone under
-// "Nr." it read as a stray "1". It carries its word beside it, in every view and after the
+// "Nr." it read as a stray "1". It carries its words beside it, in every view and after the
 // last entry is deleted. The printed list's title speaks the language too.
 TEST_P(Tastenkuerzel, TheEntryCountOfTheResubmissionGridIsLabelledAndThePrintoutTitled) {
     const bool englisch = std::string(GetParam()) == "en";
@@ -401,9 +401,11 @@ TEST_P(Tastenkuerzel, TheEntryCountOfTheResubmissionGridIsLabelledAndThePrintout
     WiedervorlageSchreiben(ordner + kWVDatei, {Eintrag("Meier", 0), Eintrag("Huber", 30)});
     wv->Ordner = ordner;
     const std::string wort = englisch ? "entries" : Ansi("Einträge");
+    const std::string gesamt = englisch ? "in all" : "gesamt";
     wv->FormActivate();
     EXPECT_EQ(wv->StringGrid1->Cells(0, 1), "2");
     EXPECT_EQ(wv->StringGrid1->Cells(1, 1), wort);
+    EXPECT_EQ(wv->StringGrid1->Cells(2, 1), gesamt);
     EXPECT_EQ(wv->StringGrid1->Cells(5, 2), "Meier");
     EXPECT_EQ(wv->StringGrid1->Cells(5, 3), "");
     wv->OhneFilterClick();
@@ -434,6 +436,34 @@ TEST_P(Tastenkuerzel, TheEntryCountOfTheResubmissionGridIsLabelledAndThePrintout
     EXPECT_FALSE(rtl::FileExists(ordner + kWVDatei));
     EXPECT_EQ(wv->StringGrid1->Cells(0, 1), "0");
     EXPECT_EQ(wv->StringGrid1->Cells(1, 1), wort);
+    EXPECT_EQ(wv->StringGrid1->Cells(2, 1), gesamt);
+}
+
+// "Aktuelle WV anzeigen" with nothing due: the count stays that of the whole file, so it says
+// "in all" and is not read as the rows of the grid, which shows one empty row.
+TEST_P(Tastenkuerzel, TheCountAboveAnEmptyDueViewSaysItCountsAllEntries) {
+    const bool englisch = std::string(GetParam()) == "en";
+    if (englisch) EnglischEinsetzen(ordner + "custom.lng");
+    TarifoStarten();
+    auto* wv = dynamic_cast<TForm33*>(Fenster("TForm33"));
+    ASSERT_NE(wv, nullptr);
+    WiedervorlageSchreiben(ordner + kWVDatei, {Eintrag("Huber", 30)});
+    wv->Ordner = ordner;
+    wv->FormActivate();
+    wv->Zeigeclick();
+    const std::vector<std::string> zeile1 = {wv->StringGrid1->Cells(0, 1), wv->StringGrid1->Cells(1, 1),
+                                             wv->StringGrid1->Cells(2, 1)};
+    const std::vector<std::string> erwartet = englisch ? std::vector<std::string>{"1", "entries", "in all"}
+                                                       : std::vector<std::string>{"1", Ansi("Einträge"), "gesamt"};
+    EXPECT_EQ(zeile1, erwartet);
+    EXPECT_EQ(wv->StringGrid1->RowCount(), 3);
+    EXPECT_EQ(wv->StringGrid1->Cells(0, 2), "");
+    EXPECT_EQ(wv->StringGrid1->Cells(5, 2), "");
+    // The whole list shows the one entry under the same count.
+    wv->OhneFilterClick();
+    EXPECT_EQ(wv->StringGrid1->Cells(0, 1), "1");
+    EXPECT_EQ(wv->StringGrid1->Cells(2, 1), englisch ? "in all" : "gesamt");
+    EXPECT_EQ(wv->StringGrid1->Cells(5, 2), "Huber");
 }
 
 // With due entries and the setting on, the list shown at start came up alone, before the
