@@ -505,9 +505,10 @@ bool f_BlockDurchgang(int durchgang, int& y) {
     d.Durchgang = durchgang;
     if (durchgang == 1) {
         d.BlockStartY = y;
-    } else if (y < f_UntereGrenze() || d.BlockStartY <= d.ObenY) {
+    } else if (y < f_UntereGrenze() || d.BlockStartY <= d.ObenY || y == d.BlockStartY) {
         // A block that began at the top of a page would not fit on the next one either: it
-        // stays and breaks between its lines.
+        // stays and breaks between its lines. A block that measured nothing starts no page:
+        // at the end of a printout that page would hold only its footer.
         y = d.BlockStartY;
     } else {
         P_SeitenFussDrucken();

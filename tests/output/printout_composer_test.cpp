@@ -11,6 +11,7 @@
 #include "output/engine/result_tables.h"
 #include "output/printout/printout_composer.h"
 #include "output/printout/printout_writers.h"
+#include "output/printout/section_frame.h"
 #include "platform/rtl/strings.h"
 #include "platform/vcl/clipboard.h"
 
@@ -295,6 +296,41 @@ TEST_F(Printout, TheCountingPassCountsWhatThePrinterPrintsAndTheUserIsAsked) {
     };
     P_AusdruckStarten();
     EXPECT_EQ(frage, "Der Ausdruck umfasst 1 Seite. Jetzt drucken?");
+}
+
+// The last page full to its last line and then only sections with nothing to write (text
+// templates none of which applies, no steel-chimney attachment): no page holding only its
+// footer follows, and the count the footers give is the count printed.
+TEST_F(Printout, SectionsWithNothingToWriteAtTheBottomStartNoPage) {
+    TAusdruckSchreiber& s = AusdruckSchreiber();
+    // The remarks fill the rest of the page: as many lines as fit above the footer.
+    s.Bemerkungen = [](int& y) {
+        const int fuellen = (f_UntereGrenze() - y) / DruCtrl.ZeilenHoehe;
+        for (int pass = 1; pass <= 2; ++pass)
+            if (f_BlockDurchgang(pass, y))
+                for (int i = 0; i < fuellen; ++i)
+                    P_AusgabeZeile(y, "Bemerkung", false, false);
+    };
+    s.Textvorlagen = [](int& y) { P_AbschnittSchreiben(y, [](int) {}); };
+    s.TbqAnhang = [](int& y, int) { P_AbschnittSchreiben(y, [](int) {}); };
+    UserCfg.AusdruckArt.Nr = 0;
+    UserCfg.DispPrintSeiten.Wert = 2;
+    MeldungenAktiv = true;
+    std::string frage;
+    CommonServices().MeldungZeigen = [&](const TMeldLayout& l) {
+        frage = l.Titel;
+        return true;
+    };
+    P_AusdruckStarten();
+    EXPECT_EQ(frage, "Der Ausdruck umfasst 1 Seite. Jetzt drucken?");
+    EXPECT_EQ(DruCtrl.SeitenAnzahl, 1);
+    EXPECT_EQ(GedrucktSeiten(), 1);
+    EXPECT_EQ(Fusszeilen(), std::vector<std::string>{"Seite 1 von 1"});
+    // The remarks did reach the last line above the footer.
+    int letzte = 0;
+    for (const TText& t : Texte())
+        if (t.text == "Bemerkung") letzte = std::max(letzte, t.y);
+    EXPECT_GT(letzte + 2 * DruCtrl.ZeilenHoehe, f_UntereGrenze());
 }
 
 TEST_F(Printout, WithoutAPrinterSlotTheCommandGoesStraightToItsTarget) {
