@@ -1,9 +1,6 @@
 #include "platform/office/xlsx_writer.h"
 
-#include <dlfcn.h>
-
-#include <filesystem>
-#include <system_error>
+#include "platform/win/program_part.h"
 
 namespace office::priv {
 
@@ -16,24 +13,18 @@ struct Geladen {
 
 Geladen Laden() {
     Geladen g;
-    // The running executable's folder: a path from the environment, the current folder or
-    // a file could bring in code of someone else's.
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec || exe.empty()) {
+    const win::TProgramPart teil = win::OpenProgramPart(xlsx::XlsxWriterFile, xlsx::XlsxWriterEntry);
+    if (!teil.folderFound) {
         g.why = "Der Programmordner ist nicht zu finden";
         return g;
     }
-    const std::string datei = (exe.parent_path() / xlsx::XlsxWriterFile).string();
-    void* teil = ::dlopen(datei.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!teil) {
-        const char* fehler = ::dlerror();
-        g.why = "Die Tabellenausgabe kann nicht geladen werden: " + std::string(fehler ? fehler : datei);
+    if (!teil.loadError.empty()) {
+        g.why = "Die Tabellenausgabe kann nicht geladen werden: " + teil.loadError;
         return g;
     }
-    const auto einstieg = reinterpret_cast<xlsx::XlsxWriterFunction>(::dlsym(teil, xlsx::XlsxWriterEntry));
+    const auto einstieg = reinterpret_cast<xlsx::XlsxWriterFunction>(teil.entry);
     g.writer = einstieg ? einstieg(xlsx::XlsxWriterVersion) : nullptr;
-    if (!g.writer) g.why = "Die Tabellenausgabe " + datei + " geh\xF6rt zu einer anderen Programmversion";
+    if (!g.writer) g.why = "Die Tabellenausgabe " + teil.file + " geh\xF6rt zu einer anderen Programmversion";
     return g;
 }
 

@@ -1,9 +1,6 @@
 #include "platform/vcl/print_system.h"
 
-#include <dlfcn.h>
-
-#include <filesystem>
-#include <system_error>
+#include "platform/win/program_part.h"
 
 namespace vcl::priv {
 
@@ -16,24 +13,18 @@ struct Geladen {
 
 Geladen Laden() {
     Geladen g;
-    // The running executable's folder: a path from the environment, the current folder or
-    // a file could bring in code of someone else's.
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec || exe.empty()) {
+    const win::TProgramPart teil = win::OpenProgramPart(print::PrintSystemFile, print::PrintSystemEntry);
+    if (!teil.folderFound) {
         g.why = "The program folder cannot be found";
         return g;
     }
-    const std::string datei = (exe.parent_path() / print::PrintSystemFile).string();
-    void* teil = ::dlopen(datei.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!teil) {
-        const char* fehler = ::dlerror();
-        g.why = "The printing support cannot be loaded: " + std::string(fehler ? fehler : datei);
+    if (!teil.loadError.empty()) {
+        g.why = "The printing support cannot be loaded: " + teil.loadError;
         return g;
     }
-    const auto einstieg = reinterpret_cast<print::PrintSystemFunction>(::dlsym(teil, print::PrintSystemEntry));
+    const auto einstieg = reinterpret_cast<print::PrintSystemFunction>(teil.entry);
     g.system = einstieg ? einstieg(print::PrintSystemVersion) : nullptr;
-    if (!g.system) g.why = "The printing support " + datei + " belongs to another version of the program";
+    if (!g.system) g.why = "The printing support " + teil.file + " belongs to another version of the program";
     // Stays loaded: Qt keeps the print plugins it found through it.
     return g;
 }
