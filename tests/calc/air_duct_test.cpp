@@ -51,25 +51,6 @@ class Zuluftkanal : public Lauf {
             EDaten->WerzE[f_WerzSatz(n)].WLAVorh.Wert = 2;
         }
     }
-    // The duct of appliance n's room: one level round section of diameter d and length l,
-    // walls of 1 mm roughness, a grille of entered coefficient 1.7.
-    static void Kanal(int n, double d, double l) {
-        TLvbE& lvb = EDaten->LvbE[f_RaumDesFeuers(n)];
-        lvb.LKSubAbs[3].Nr = 1;
-        TLKanE& kanal = lvb.LKanE[3][1];
-        kanal.QS.AlterXY.Nr = 1;
-        kanal.QS.QForm.Nr = 1;
-        kanal.QS.QZ.Nr = 1;
-        kanal.QS.QX.Wert = d;
-        kanal.QS.QY.Wert = d;
-        kanal.IWRauh.Wert = 0.001;
-        kanal.L.Wert = l;
-        kanal.H.Wert = 0;
-        kanal.HX.Wert = 0;
-        kanal.Wid[1].Anz.Nr = 1;
-        kanal.Wid[1].Zeta.Wert = 1.7;
-        kanal.Wid[1].Zeta.Status = 0;
-    }
     // The segment of appliance n's (first) duct.
     static int KanalSegment(int n) { return Rechennetz[n].Luft.Segment[1]; }
 
@@ -103,7 +84,7 @@ TEST_F(Zuluftkanal, LuftdruckDesKanalsInBeidenVerfahren) {
         SCOPED_TRACE(f.L);
         P_Anlage({1, 1, false, 1, "gas boiler"});
         EigeneKanaele();
-        Kanal(1, 0.05, f.L);
+        P_ZuluftKanal(1, 0.05, f.L);
         // Both methods at the boiler's own flow (the expert option of a constant flow).
         AktComData1.GutachterWerzKonstMass.Wert = 2;
         double pb[2] = {};
@@ -144,7 +125,7 @@ TEST_F(Zuluftkanal, LangerKanalDrosseltDenKessel) {
         SCOPED_TRACE(L);
         P_Anlage({1, 1, false, 1, "gas boiler"});
         EigeneKanaele();
-        Kanal(1, 0.05, L);
+        P_ZuluftKanal(1, 0.05, L);
         AktComData3.BerEfbAlsEfb.Nr = 1;
         Rechnen();
         const TBSystem& b = Block(1);
@@ -171,8 +152,8 @@ TEST_F(Zuluftkanal, NurDerKesselMitDuennemKanalLeidet) {
         a.Weite = 15;
         P_Anlage(a);
         EigeneKanaele();
-        Kanal(1, d1, l1);
-        Kanal(2, 0.15, 0.3);
+        P_ZuluftKanal(1, d1, l1);
+        P_ZuluftKanal(2, 0.15, 0.3);
         Rechnen();
         return std::make_unique<TBSystem>(Block(1)); // a block is too large for the stack
     };
@@ -202,7 +183,7 @@ TEST_F(Zuluftkanal, GemeinsamerKanalTraegtBeideStroeme) {
     a.Weite = 15;
     P_Anlage(a);
     EigeneKanaele(true);
-    Kanal(1, 0.1, 2);
+    P_ZuluftKanal(1, 0.1, 2);
     Rechnen();
     const TBSystem& b = Block(1);
     EXPECT_EQ(b.Konvergiert, 1);
