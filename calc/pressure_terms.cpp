@@ -780,7 +780,6 @@ void ZuluftDruckSetzen(int V, int n, TRaumStroemeListe& raeume) {
     const int r = fest.Raum;
     if (!BDaten->LvbB.InRange(r)) return;
     TLvbB& raum = BDaten->LvbB[r];
-    const int w = fest.Satz;
     TBIteration& it = blk.Iter[n];
 
     if (fest.OhneVerbindungsstueck) {
