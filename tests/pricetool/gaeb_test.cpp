@@ -253,6 +253,22 @@ TEST(Gaeb90, UmlautsReachTheFileInTheOemCodePage) {
     EXPECT_EQ(Spalten(z[1], 3, 9), "\x84\x94\x81\xE1\x8E\x99\x9A");
 }
 
+// A special part typed with German quotes and a dash: the OEM code page has neither, and
+// the file gets the plain look-alikes Windows' conversion gives, not question marks; the
+// record keeps its columns.
+TEST(Gaeb90, QuotesAndDashesTheOemCodePageLacksBecomeTheirLookAlikes) {
+    TGAEB90 gaeb;
+    gaeb.NeueGruppe();
+    gaeb.AktuelleGruppe().PositionHinzufuegen(
+        "0301", "00001000", "Stck",
+        A("Haube \u201eW\u00fcrzburg\u201c \u2013 Ma\u00df \u201a1\u2018 \u201c2\u201d \u20193\u2019 \u2014 \u0160\u017e"), "");
+    const std::vector<std::string> z = Zeilen(gaeb.Text());
+    const auto satz25 = std::find_if(z.begin(), z.end(), [](const std::string& s) { return s.rfind("25", 0) == 0; });
+    ASSERT_NE(satz25, z.end());
+    EXPECT_EQ(satz25->size(), 80u);
+    EXPECT_EQ(Spalten(*satz25, 3, 41), "Haube \"W\x81rzburg\" - Ma\xE1 ,1' \"2\" '3' - Sz");
+}
+
 TEST(Gaeb90, QuantitiesOfTheTenderExport) {
     const struct {
         double menge;
