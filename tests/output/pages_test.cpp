@@ -171,6 +171,44 @@ TEST_F(Pages, ABlockTallerThanAPageBreaksBetweenItsLinesInBothPasses) {
     }
 }
 
+// A long block filled to the last line above the footer and ending in lines that show
+// nothing (an empty line, one kept as a blank, a paragraph of blanks): no page holding only its
+// footer follows; when text follows after all, it starts at the top of the next page.
+TEST_F(Pages, LinesThatShowNothingAtTheBottomStartNoPage) {
+    for (const bool danach : {false, true}) {
+        const auto schreiben = [danach](int ziel) {
+            int y = 0;
+            ASSERT_TRUE(f_AusgabeBeginnen(ziel, y, "", 0, true));
+            for (int pass = 1; pass <= 2; ++pass)
+                if (f_BlockDurchgang(pass, y)) {
+                    while (y + DruCtrl.ZeilenHoehe <= f_UntereGrenze())
+                        P_AusgabeZeile(y, "Zeile\t[@F+]Wert", false, false);
+                    P_AusgabeZeile(y, "", false, false);
+                    P_AusgabeZeile(y, "", false, true);
+                    P_AusgabeZeile(y, "[@F+]  \t[@N]", false, false);
+                    P_AusgabeRtfText(y, " \r\n ", pass, 0);
+                    if (danach) P_AusgabeZeile(y, "danach", false, false);
+                }
+            P_SeitenFussDrucken();
+            P_AusgabeBeenden();
+        };
+        DruCtrl = TDruCtrl{};
+        schreiben(ZielZaehlen);
+        const int seiten = DruCtrl.SeitenAnzahl;
+        vcl::testing::ClearPrinterLog();
+        schreiben(ZielDrucker);
+        const int erwartet = danach ? 2 : 1;
+        EXPECT_EQ(seiten, erwartet) << danach;
+        EXPECT_EQ(GedrucktSeiten(), erwartet) << danach;
+        EXPECT_EQ(Fusszeilen().size(), static_cast<std::size_t>(erwartet)) << danach;
+        if (danach) {
+            const std::optional<TText> t = Finde("danach");
+            ASSERT_TRUE(t.has_value());
+            EXPECT_EQ(t->y, DruCtrl.ObenY);
+        }
+    }
+}
+
 TEST_F(Pages, APageRangePrintsOnlyItsPagesAndEndsTheDocumentAtItsLastPage) {
     const int drei = BloeckeFuer(3);
     DruckDialogVorgaben.Bereich = vcl::prPageNums;
