@@ -7,6 +7,7 @@
 #include "output/engine/rich_output.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace ofenix::testing {
@@ -44,14 +45,19 @@ class Pages : public OutputTest {
         return text + "}";
     }
 
-    // Counting pass, then the printer, as the print command runs them.
-    int ZaehlenUndDrucken(int bloecke, bool mitRichText = true) {
+    // Counting pass, then the printer, as the print command runs them: the job `schreiben`
+    // writes for a target; the pages counted.
+    static int GezaehltUndGedruckt(const std::function<void(int)>& schreiben) {
         DruCtrl = TDruCtrl{};
-        EXPECT_TRUE(Schreiben(ZielZaehlen, bloecke, mitRichText));
+        schreiben(ZielZaehlen);
         const int gezaehlt = DruCtrl.SeitenAnzahl;
         vcl::testing::ClearPrinterLog();
-        EXPECT_TRUE(Schreiben(ZielDrucker, bloecke, mitRichText));
+        schreiben(ZielDrucker);
         return gezaehlt;
+    }
+
+    int ZaehlenUndDrucken(int bloecke, bool mitRichText = true) {
+        return GezaehltUndGedruckt([&](int ziel) { EXPECT_TRUE(Schreiben(ziel, bloecke, mitRichText)); });
     }
 
     // Blocks that make a printout of exactly n pages.
@@ -152,11 +158,7 @@ TEST_F(Pages, ABlockTallerThanAPageBreaksBetweenItsLinesInBothPasses) {
         P_SeitenFussDrucken();
         P_AusgabeBeenden();
     };
-    DruCtrl = TDruCtrl{};
-    schreiben(ZielZaehlen);
-    const int seiten = DruCtrl.SeitenAnzahl;
-    vcl::testing::ClearPrinterLog();
-    schreiben(ZielDrucker);
+    const int seiten = GezaehltUndGedruckt(schreiben);
     // The block starts above the top margin of later pages, so moving it would gain nothing:
     // 72 lines on each of the first two pages, the rest on the third.
     EXPECT_EQ(seiten, 3);
@@ -192,11 +194,7 @@ TEST_F(Pages, LinesThatShowNothingAtTheBottomStartNoPage) {
             P_SeitenFussDrucken();
             P_AusgabeBeenden();
         };
-        DruCtrl = TDruCtrl{};
-        schreiben(ZielZaehlen);
-        const int seiten = DruCtrl.SeitenAnzahl;
-        vcl::testing::ClearPrinterLog();
-        schreiben(ZielDrucker);
+        const int seiten = GezaehltUndGedruckt(schreiben);
         const int erwartet = danach ? 2 : 1;
         EXPECT_EQ(seiten, erwartet) << danach;
         EXPECT_EQ(GedrucktSeiten(), erwartet) << danach;
