@@ -240,7 +240,7 @@ void P_TaupunktUndGutachtenBemerkungen() {
             if (f_Groesser(w.Brennstoffwerte[1], 0) || f_Groesser(w.Brennstoffwerte[2], 0))
                 werz += f_ZahlZeichen(j);
         }
-        P_ErgebnisBemerkung(92700, {Alle}, {f_WaermeerzeugerBezeichnung(werz, 1, "")}, true);
+        P_ErgebnisBemerkung(92700, {Alle}, {f_WortImSatz(f_WaermeerzeugerBezeichnung(werz, 1, ""))}, true);
     }
     std::string gruende;
     P_GutachtenGruende(gruende);

@@ -60,18 +60,6 @@ void IndexLesen(const rtl::TStringList& zeilen, TDateiIndex& index) {
     }
 }
 
-template <typename F> void JedeZeile(std::string_view text, F&& f) {
-    std::size_t anfang = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') continue;
-        f(text.substr(anfang, i - anfang));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        anfang = i + 1;
-    }
-    if (anfang < text.size()) f(text.substr(anfang));
-}
-
 bool Fehlt(std::string_view text) {
     return text.empty() || text == "#NV" || text == "0";
 }
@@ -177,7 +165,7 @@ bool f_TextDateiLaden(const std::string& name, rtl::TStringList* liste, bool ent
     liste->Clear();
     auto& dienste = CommonServices();
     std::string z;
-    JedeZeile(inhalt, [&](std::string_view zeile) {
+    P_JedeTextzeile(inhalt, [&](std::string_view zeile) {
         z.assign(zeile);
         if (entschleiern) P_Entschleiern(z);
         if (makros) dienste.TextMakrosErsetzen(z, 1, begriffe);
@@ -192,7 +180,7 @@ bool f_SprachListeLaden(const std::string& name, rtl::TStringList* liste, bool e
     liste->Clear();
     const int sprache = CommonServices().SprachNummer();
     std::string z, id, schluessel, text1, text2, text;
-    JedeZeile(inhalt, [&](std::string_view zeile) {
+    P_JedeTextzeile(inhalt, [&](std::string_view zeile) {
         z.assign(zeile);
         if (entschleiern) P_Entschleiern(z);
         if (z.empty() || z.front() != ';') return;

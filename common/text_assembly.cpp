@@ -1,5 +1,6 @@
 #include "common/text_assembly.h"
 
+#include "common/common_services.h"
 #include "common/numbers.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
@@ -105,6 +106,11 @@ std::string f_TextFett(std::string_view text) {
 
 std::string f_ErsterGross(std::string_view text) { return ErsterBuchstabe(text, true); }
 std::string f_ErsterKlein(std::string_view text) { return ErsterBuchstabe(text, false); }
+
+std::string f_WortImSatz(std::string_view text) {
+    // Numbers below 2 read the German column of the text table.
+    return CommonServices().SprachNummer() >= 2 ? f_ErsterKlein(text) : std::string(text);
+}
 
 std::string f_ZweiTexte(std::string_view a, std::string_view b) {
     return f_Verkette({f_TextEinzahl(a), "~", f_TextEinzahl(b)});

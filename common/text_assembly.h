@@ -33,6 +33,9 @@ std::string f_TextFett(std::string_view text);
 
 std::string f_ErsterGross(std::string_view text);
 std::string f_ErsterKlein(std::string_view text);
+// A label or table word set into the middle of a message sentence: German nouns keep their
+// capital; the other languages write it in lower case ("For heat generator 2 ...").
+std::string f_WortImSatz(std::string_view text);
 
 // Two alternatives of a two-way choice field, "a~b".
 std::string f_ZweiTexte(std::string_view a, std::string_view b);

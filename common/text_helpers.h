@@ -10,6 +10,20 @@
 
 namespace ofenix {
 
+// Calls f with each line of text; CR LF, CR and LF all end a line, and a last line without
+// an end counts too.
+template <typename F> void P_JedeTextzeile(std::string_view text, F&& f) {
+    std::size_t anfang = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') continue;
+        f(text.substr(anfang, i - anfang));
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        anfang = i + 1;
+    }
+    if (anfang < text.size()) f(text.substr(anfang));
+}
+
 // Takes the part before the first separator off text (the separator goes too); without a
 // separator the whole text becomes the field.
 void P_SchneideFeldAb(std::string& text, std::string_view separator, std::string& feld);

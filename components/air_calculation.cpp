@@ -136,11 +136,11 @@ void P_LvbBerechnen(int n) {
 
     const TLvbB& b = BDaten->LvbB[n];
     if (f_LvbLeistungUeber100Kat12(n, b.Leistung12345679)) {
-        if (f_LvbKategorie1(n)) Bemerkung(n, 91310, f_TextMitBegriffen(Tst[252]));
-        if (f_LvbKategorie2(n)) Bemerkung(n, 91312, f_TextMitBegriffen(Tst[927]));
+        if (f_LvbKategorie1(n)) Bemerkung(n, 91310, f_WortImSatz(f_TextMitBegriffen(Tst[252])));
+        if (f_LvbKategorie2(n)) Bemerkung(n, 91312, f_WortImSatz(f_TextMitBegriffen(Tst[927])));
     }
     if (!f_LvbKategorie3(n)) return;
-    if (f_AnzahlOffeneTueren(n) > 0) Bemerkung(n, 91314, f_TextMitBegriffen(Tst[927]));
+    if (f_AnzahlOffeneTueren(n) > 0) Bemerkung(n, 91314, f_WortImSatz(f_TextMitBegriffen(Tst[927])));
     const int tuerGruppen = std::min(b.GruppenAnz[2], 10);
     for (int i = 1; i <= tuerGruppen; ++i) {
         const std::string& raeume = b.Gruppen[2][i];

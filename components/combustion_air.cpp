@@ -3,6 +3,7 @@
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/terminology.h"
+#include "common/text_assembly.h"
 #include "common/text_table.h"
 #include "components/component_services.h"
 #include "components/component_state.h"
@@ -170,7 +171,7 @@ int f_AnzahlLvbRaeume(int n) {
 
 bool f_VbrLuftnachweisGewaehlt(int n, bool Warnen) {
     const bool gewaehlt = LvbGueltig(n) && EDaten->LvbE[n].Vbrluftnachweis.Wert == 2;
-    if (!gewaehlt && Warnen) f_MeldungNrZeigen(MeldungAchtung, "", 22020, {f_TextMitBegriffen(Tst[2104])});
+    if (!gewaehlt && Warnen) f_MeldungNrZeigen(MeldungAchtung, "", 22020, {f_WortImSatz(f_TextMitBegriffen(Tst[2104]))});
     return gewaehlt;
 }
 

@@ -136,13 +136,21 @@ std::string OffeneTags(std::string_view text) {
 
 void ZeileZeichnen(int& y, std::string_view zeile, bool adresse);
 
+// Blanks and markup only: the line shows nothing.
+bool NichtsZuZeigen(std::string_view zeile) {
+    const std::string text = P_MarkupZerlegen(zeile, true).Text;
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
 void ZeileSeitenweise(int& y, std::string_view zeile, bool adresse, bool leerBehalten) {
     TDruCtrl& d = DruCtrl;
     if (leerBehalten && zeile.empty()) zeile = " ";
     P_StandardSchriftSetzen(adresse);
     // A line of a drawing pass that would pass the bottom goes to the next page, so a block
-    // taller than a page is not lost below the footer.
-    if (d.Durchgang == 2 && f_ZeilenUmbruchErlaubt() && y > d.ObenY && y + d.ZeilenHoehe > f_UntereGrenze()) {
+    // taller than a page is not lost below the footer. A line with nothing to show starts no
+    // page: at the end of a printout that page would hold only its footer.
+    if (d.Durchgang == 2 && f_ZeilenUmbruchErlaubt() && y > d.ObenY && y + d.ZeilenHoehe > f_UntereGrenze() &&
+        !NichtsZuZeigen(zeile)) {
         P_SeitenFussDrucken();
         P_NeueSeite(y);
         P_StandardSchriftSetzen(adresse);

@@ -13,6 +13,7 @@
 #include "model/user_config.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/exchange_project.h"
+#include "tests/app/round_trip_results.h"
 
 #include <unistd.h>
 
@@ -109,16 +110,7 @@ std::vector<std::string> Felder() {
     return f;
 }
 
-// The fields that differ, "before -> after"; empty when all agree.
-std::vector<std::string> Unterschiede(const std::vector<std::string>& vorher,
-                                      const std::vector<std::string>& nachher) {
-    std::vector<std::string> u;
-    for (std::size_t i = 0; i < std::max(vorher.size(), nachher.size()); ++i) {
-        const std::string a = i < vorher.size() ? vorher[i] : "", b = i < nachher.size() ? nachher[i] : "";
-        if (a != b) u.push_back(a + " -> " + b);
-    }
-    return u;
-}
+using apptest::Unterschiede;
 
 // An empty project under the program's default options (entered flue-gas values stay).
 void P_ProjektNull() {

@@ -22,6 +22,7 @@
 #include "model/user_config.h"
 #include "platform/rtl/files.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/round_trip_results.h"
 #include "tests/calc/boiler_project.h"
 #include "tests/components/component_fixture.h"
 
@@ -37,12 +38,9 @@ namespace {
 using namespace ofenix;
 using namespace calctest;
 
-std::string Z(double x) {
-    if (f_Undefiniert(x)) return "?";
-    char b[32];
-    std::snprintf(b, sizeof b, "%.6g", x);
-    return b;
-}
+using apptest::Ergebnisse;
+using apptest::Unterschiede;
+constexpr auto Z = apptest::ZahlText;
 
 // What a user sees of the plant, one "name=value" each so that a difference names its field.
 std::vector<std::string> Anlage() {
@@ -84,36 +82,6 @@ std::vector<std::string> Anlage() {
     for (int r = 1; r <= e.SManEN; ++r)
         abschnitt("Schornstein" + std::to_string(r) + ".", r);
     return f;
-}
-
-// The calculation's results of every calculated system: the flue-gas temperatures at the
-// outlets and inner walls, and the draught figures of every section.
-std::vector<std::string> Ergebnisse() {
-    std::vector<std::string> f;
-    const TEDaten& p = *EDaten;
-    std::vector<int> abschnitte;
-    for (int r = 1; r <= p.E2B.VManEN; ++r)
-        abschnitte.push_back(f_AKIndexVerb(r));
-    for (int r = 1; r <= p.E2B.SManEN; ++r)
-        abschnitte.push_back(r);
-    for (int V = 0; V <= SystemeMax; ++V) {
-        if (!BDaten->Block.Belegt(V)) continue;
-        const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
-        if (b.Berechnet == 0) continue;
-        for (int q : abschnitte)
-            f.push_back("System" + std::to_string(V) + ".Abschnitt" + std::to_string(q) + "=" + Z(b.TOb[q]) + " " +
-                        Z(b.TIob[q]) + " " + Z(b.PZ[q]) + " " + Z(b.PZe[q]));
-    }
-    return f;
-}
-
-std::vector<std::string> Unterschiede(const std::vector<std::string>& vorher, const std::vector<std::string>& nachher) {
-    std::vector<std::string> u;
-    for (std::size_t i = 0; i < std::max(vorher.size(), nachher.size()); ++i) {
-        const std::string a = i < vorher.size() ? vorher[i] : "", b = i < nachher.size() ? nachher[i] : "";
-        if (a != b) u.push_back(a + " -> " + b);
-    }
-    return u;
 }
 
 std::string Pruefliste() {

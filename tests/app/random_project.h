@@ -16,6 +16,7 @@
 #include "model/common_data.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
+#include "tests/app/round_trip_results.h"
 #include "tests/calc/boiler_project.h"
 
 #include <cstdio>
@@ -266,13 +267,6 @@ class TZufallsProjekt {
 
     std::mt19937 z_;
 };
-
-inline std::string ZahlText(double x) {
-    if (ofenix::f_Undefiniert(x)) return "?";
-    char b[32];
-    std::snprintf(b, sizeof b, "%.6g", x);
-    return b;
-}
 
 // What a user sees of the plant, one "name=value" each.
 inline std::vector<std::string> P_AnlageFelder() {

@@ -31,36 +31,8 @@ using namespace calctest;
 
 constexpr unsigned Projekte = 30;
 
-// The flue-gas temperatures at the outlets and inner walls and the draught figures of every
-// section, for every calculated system.
-std::vector<std::string> Ergebnisse() {
-    std::vector<std::string> f;
-    const TEDaten& p = *EDaten;
-    std::vector<int> abschnitte;
-    for (int r = 1; r <= p.E2B.VManEN; ++r)
-        abschnitte.push_back(f_AKIndexVerb(r));
-    for (int r = 1; r <= p.E2B.SManEN; ++r)
-        abschnitte.push_back(r);
-    for (int V = 0; V <= SystemeMax; ++V) {
-        if (!BDaten->Block.Belegt(V)) continue;
-        const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
-        if (b.Berechnet == 0) continue;
-        for (int q : abschnitte)
-            f.push_back("System" + std::to_string(V) + ".Abschnitt" + std::to_string(q) + "=" +
-                        apptest::ZahlText(b.TOb[q]) + " " + apptest::ZahlText(b.TIob[q]) + " " +
-                        apptest::ZahlText(b.PZ[q]) + " " + apptest::ZahlText(b.PZe[q]));
-    }
-    return f;
-}
-
-std::vector<std::string> Unterschiede(const std::vector<std::string>& vorher, const std::vector<std::string>& nachher) {
-    std::vector<std::string> u;
-    for (std::size_t i = 0; i < std::max(vorher.size(), nachher.size()); ++i) {
-        const std::string a = i < vorher.size() ? vorher[i] : "", b = i < nachher.size() ? nachher[i] : "";
-        if (a != b) u.push_back(a + " -> " + b);
-    }
-    return u;
-}
+using apptest::Ergebnisse;
+using apptest::Unterschiede;
 
 // Calculated as the calculate button does; empty when the input check refused it.
 std::vector<std::string> Berechnet() {

@@ -11,11 +11,17 @@
 
 #include "calc/calc_state.h"
 #include "calc/flow_network.h"
+#include "calc/script_lines.h"
+#include "common/data_files.h"
+#include "common/folders.h"
 #include "common/messages.h"
+#include "common/text_table.h"
 #include "components/component_state.h"
 #include "model/calc_data.h"
 #include "model/element_numbering.h"
 #include "model/project_record.h"
+#include "model/remarks.h"
+#include "model/user_config.h"
 #include "tests/calc/check_project.h"
 #include "tests/calc/run_fixture.h"
 
@@ -168,6 +174,35 @@ TEST_F(Lauf, ZweiKesselWerdenBerechnet) {
     EXPECT_GT(t.ErgTemperaturCode[S], 0);
     EXPECT_EQ(ErgebnisAuswahl.Nr, 1000);
     EXPECT_GT(ErgebnisListen[0].Zusammenfassung.Count(), 0);
+}
+
+// The remark on the raised acid dew point names the heat generator inside its sentence: in
+// English in lower case, in German the noun keeps its capital.
+TEST_F(Lauf, DieTaupunktBemerkungNenntDenWaermeerzeugerImSatz) {
+    const std::pair<int, std::string> faelle[] = {
+        {2, "For heat generator 2 the acid dew point was raised by an allowance."},
+        // The second standard option, under which the allowance applies, names the heat
+        // generator "Feuerst\xE4tte".
+        {1, "F\xFCr Feuerst\xE4tte 2 wurde der S\xE4uretaupunkt um einen Zuschlag erh\xF6ht."},
+    };
+    for (const auto& [sprache, soll] : faelle) {
+        SCOPED_TRACE(sprache);
+        Programmstart();
+        UserCfg.Sprache.Nr = sprache;
+        UserCfg.Dialekt.Nr = 1;
+        // The texts and messages of the user's language, as the interactive start loads them.
+        ASSERT_TRUE(f_TextTabelleLaden());
+        ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/ofe_MLD.TX$", prog + "/ofe_MLD.TX$", false));
+        ASSERT_TRUE(f_SprachListeLaden(f_ProgrammPfad("ofe_MLD.TX$"), &MeldungsListe, true));
+        P_Kesselanlage(2);
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, "")) << Pruefliste();
+        // The second boiler burns a fuel with an acid dew-point allowance.
+        BDaten->SaeuretaupunktErhoeht = 1;
+        const_cast<TBSystem&>(f_ErgebnisBlock(0)).Werz[2].Brennstoffwerte[1] = 94;
+        P_BemerkungenLoeschen();
+        P_TaupunktUndGutachtenBemerkungen();
+        EXPECT_EQ(P_BemerkungenAlleText(false, 0), soll);
+    }
 }
 
 TEST_F(Lauf, AbgebrochenerLaufRechnetBeimNaechstenAufrufNeu) {

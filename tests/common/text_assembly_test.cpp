@@ -60,6 +60,26 @@ TEST_F(Zusammensetzen, ErsterBuchstabe) {
     EXPECT_EQ(f_ErsterKlein("Abc"), "abc");
 }
 
+// A label set into a message sentence: lower case in every language but German, whose nouns
+// keep their capital.
+TEST_F(Zusammensetzen, WortImSatz) {
+    const struct {
+        int sprache;
+        const char* wort;
+        const char* soll;
+    } faelle[] = {
+        {1, "W\xE4rmeerzeuger 2", "W\xE4rmeerzeuger 2"},
+        {2, "Heat generator 2", "heat generator 2"},
+        {2, "Installation room", "installation room"},
+        {3, "G\xE9n\xE9rateur", "g\xE9n\xE9rateur"},
+        {2, "", ""},
+    };
+    for (const auto& f : faelle) {
+        sprache = f.sprache;
+        EXPECT_EQ(f_WortImSatz(f.wort), f.soll) << f.sprache << " " << f.wort;
+    }
+}
+
 TEST_F(Zusammensetzen, AuswahlTexte) {
     Tst[1021] = "Ja|Jawohl";
     Tst[1415] = "Nein";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace ofenix;
 
@@ -174,4 +175,22 @@ TEST(CsvEntquotet, SpreadsheetQuotesRemoved) {
         {"\"a;b\";\"\";c", "a;b;;c"},
     };
     for (const auto& f : faelle) EXPECT_EQ(f_CsvEntquotet(f.line), f.erwartet) << f.line;
+}
+
+TEST(Zeilen, EveryLineEndEndsALine) {
+    const struct {
+        std::string text;
+        std::vector<std::string> zeilen;
+    } faelle[] = {
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\r\n", {"a"}},
+        {"a\n\nb\r\n\r\n", {"a", "", "b", ""}},
+        {"\n\r", {"", ""}},
+        {"", {}},
+    };
+    for (const auto& f : faelle) {
+        std::vector<std::string> zeilen;
+        P_JedeTextzeile(f.text, [&](std::string_view z) { zeilen.emplace_back(z); });
+        EXPECT_EQ(zeilen, f.zeilen) << f.text;
+    }
 }

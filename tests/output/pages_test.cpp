@@ -7,6 +7,7 @@
 #include "output/engine/rich_output.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace ofenix::testing {
@@ -44,14 +45,19 @@ class Pages : public OutputTest {
         return text + "}";
     }
 
-    // Counting pass, then the printer, as the print command runs them.
-    int ZaehlenUndDrucken(int bloecke, bool mitRichText = true) {
+    // Counting pass, then the printer, as the print command runs them: the job `schreiben`
+    // writes for a target; the pages counted.
+    static int GezaehltUndGedruckt(const std::function<void(int)>& schreiben) {
         DruCtrl = TDruCtrl{};
-        EXPECT_TRUE(Schreiben(ZielZaehlen, bloecke, mitRichText));
+        schreiben(ZielZaehlen);
         const int gezaehlt = DruCtrl.SeitenAnzahl;
         vcl::testing::ClearPrinterLog();
-        EXPECT_TRUE(Schreiben(ZielDrucker, bloecke, mitRichText));
+        schreiben(ZielDrucker);
         return gezaehlt;
+    }
+
+    int ZaehlenUndDrucken(int bloecke, bool mitRichText = true) {
+        return GezaehltUndGedruckt([&](int ziel) { EXPECT_TRUE(Schreiben(ziel, bloecke, mitRichText)); });
     }
 
     // Blocks that make a printout of exactly n pages.
@@ -152,11 +158,7 @@ TEST_F(Pages, ABlockTallerThanAPageBreaksBetweenItsLinesInBothPasses) {
         P_SeitenFussDrucken();
         P_AusgabeBeenden();
     };
-    DruCtrl = TDruCtrl{};
-    schreiben(ZielZaehlen);
-    const int seiten = DruCtrl.SeitenAnzahl;
-    vcl::testing::ClearPrinterLog();
-    schreiben(ZielDrucker);
+    const int seiten = GezaehltUndGedruckt(schreiben);
     // The block starts above the top margin of later pages, so moving it would gain nothing:
     // 72 lines on each of the first two pages, the rest on the third.
     EXPECT_EQ(seiten, 3);
@@ -167,6 +169,40 @@ TEST_F(Pages, ABlockTallerThanAPageBreaksBetweenItsLinesInBothPasses) {
     for (const TText& t : Texte()) {
         if (t.text.rfind("Tabellenzeile", 0) == 0) {
             EXPECT_LE(t.y + DruCtrl.ZeilenHoehe, f_UntereGrenze()) << t.text;
+        }
+    }
+}
+
+// A long block filled to the last line above the footer and ending in lines that show
+// nothing (an empty line, one kept as a blank, a paragraph of blanks): no page holding only its
+// footer follows; when text follows after all, it starts at the top of the next page.
+TEST_F(Pages, LinesThatShowNothingAtTheBottomStartNoPage) {
+    for (const bool danach : {false, true}) {
+        const auto schreiben = [danach](int ziel) {
+            int y = 0;
+            ASSERT_TRUE(f_AusgabeBeginnen(ziel, y, "", 0, true));
+            for (int pass = 1; pass <= 2; ++pass)
+                if (f_BlockDurchgang(pass, y)) {
+                    while (y + DruCtrl.ZeilenHoehe <= f_UntereGrenze())
+                        P_AusgabeZeile(y, "Zeile\t[@F+]Wert", false, false);
+                    P_AusgabeZeile(y, "", false, false);
+                    P_AusgabeZeile(y, "", false, true);
+                    P_AusgabeZeile(y, "[@F+]  \t[@N]", false, false);
+                    P_AusgabeRtfText(y, " \r\n ", pass, 0);
+                    if (danach) P_AusgabeZeile(y, "danach", false, false);
+                }
+            P_SeitenFussDrucken();
+            P_AusgabeBeenden();
+        };
+        const int seiten = GezaehltUndGedruckt(schreiben);
+        const int erwartet = danach ? 2 : 1;
+        EXPECT_EQ(seiten, erwartet) << danach;
+        EXPECT_EQ(GedrucktSeiten(), erwartet) << danach;
+        EXPECT_EQ(Fusszeilen().size(), static_cast<std::size_t>(erwartet)) << danach;
+        if (danach) {
+            const std::optional<TText> t = Finde("danach");
+            ASSERT_TRUE(t.has_value());
+            EXPECT_EQ(t->y, DruCtrl.ObenY);
         }
     }
 }

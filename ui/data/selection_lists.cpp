@@ -82,18 +82,6 @@ const std::pair<int, int>* KatalogBlock(std::int32_t liste) {
     return it == Index.Bloecke.end() ? nullptr : &it->second;
 }
 
-template <typename F> void JedeZeile(std::string_view text, F&& f) {
-    std::size_t anfang = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') continue;
-        f(text.substr(anfang, i - anfang));
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        anfang = i + 1;
-    }
-    if (anfang < text.size()) f(text.substr(anfang));
-}
-
 // Every selection line of a list, in order: from the catalogue (without the leading ";") or
 // from the record of its data file (unscrambled). With festeZeilen a data-file list other
 // than 90000..99999 starts with the delete, the other and the separator line.
@@ -116,7 +104,7 @@ template <typename F> void JedeListenZeile(std::int32_t liste, bool festeZeilen,
         f(std::string_view(ListenzeileTrenner));
     }
     std::string zeile;
-    JedeZeile(satz, [&](std::string_view gespeichert) {
+    P_JedeTextzeile(satz, [&](std::string_view gespeichert) {
         zeile.assign(gespeichert);
         P_Entschleiern(zeile);
         f(std::string_view(zeile));
