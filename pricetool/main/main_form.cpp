@@ -151,11 +151,24 @@ void TForm1::DokumentEintrag(vcl::TMenuItem* parent, const char* name, const cha
 }
 
 void TForm1::MenueBauen() {
-    using B = TDokumentBefehl;
     MainMenu1 = new vcl::TMainMenu(this);
     MainMenu1->SetName("MainMenu1");
     vcl::TMenuItem& root = MainMenu1->Items();
+    // The bar with its Alt letters is in the first window; what the menus hold follows
+    // once it is drawn (MenueEintraegeBauen).
     Datei1 = MenueEintrag(&root, "Datei1", Key("#form1.menue:&Datei#"));
+    Abschnitt1 = MenueEintrag(&root, "Abschnitt1", Key("#form1.menue:&Abschnitt#"));
+    Konditionen1 = MenueEintrag(&root, "Konditionen1", Key("#form1.menue:&Konditionen#"));
+    Berechnung1 = MenueEintrag(&root, "Berechnung1", Key("#form1.menue:Be&rechnung#"));
+    Weiteres1 = MenueEintrag(&root, "Weiteres1", Key("#form1.menue:&Weiteres#"));
+    Fragezeichen1 = MenueEintrag(&root, "Fragezeichen1", "?");
+}
+
+void TForm1::MenueEintraegeBauen() {
+    if (MenueGefuellt) return;
+    MenueGefuellt = true;
+    using B = TDokumentBefehl;
+    const int vorher = ComponentCount();
     const auto befehl = [this](vcl::TMenuItem* item, void (TForm1::*m)()) {
         item->OnClick = [this, m](vcl::TObject*) { Befehl([this, m] { (this->*m)(); }); };
         return item;
@@ -238,7 +251,6 @@ void TForm1::MenueBauen() {
     Beenden1 = MenueEintrag(Datei1, "Beenden1", Key("#form1.menue:&Beenden#"));
     Beenden1->OnClick = [this](vcl::TObject*) { Befehl([this] { EndeClick(); }); };
 
-    Abschnitt1 = MenueEintrag(&root, "Abschnitt1", Key("#form1.menue:&Abschnitt#"));
     Erster1 = befehl(MenueEintrag(Abschnitt1, "Erster1", Key("#form1.menue:&Erster#")), &TForm1::Erst_er);
     Zurueck1 = befehl(MenueEintrag(Abschnitt1, "Zurueck1", Key("#form1.menue:Zu&rück#")), &TForm1::Zurueck);
     Vor1 = befehl(MenueEintrag(Abschnitt1, "Vor1", Key("#form1.menue:&Vor#")), &TForm1::vor);
@@ -266,13 +278,11 @@ void TForm1::MenueBauen() {
     Sonderteile1 = befehl(MenueEintrag(Abschnitt1, "Sonderteile1", Key("#form1.menue:Sonder&teile#")),
                           &TForm1::Sonderteile1Click);
 
-    Konditionen1 = MenueEintrag(&root, "Konditionen1", Key("#form1.menue:&Konditionen#"));
     KonditionEin1 = befehl(MenueEintrag(Konditionen1, "KonditionEin1", Key("#form1.menue:&Einblenden#")),
                            &TForm1::KonditionEinClick);
     KonditionAus1 = befehl(MenueEintrag(Konditionen1, "KonditionAus1", Key("#form1.menue:&Ausblenden#")),
                            &TForm1::KonditionAusClick);
 
-    Berechnung1 = MenueEintrag(&root, "Berechnung1", Key("#form1.menue:Be&rechnung#"));
     Klassifizierung1 =
         MenueEintrag(Berechnung1, "form1menueKlassifizierung1", Key("#form1.menue:&Klassifizierung#"));
     Klassifizierung1->OnClick = [this](vcl::TObject*) { form1menueKlassifizierung1Click(); };
@@ -296,7 +306,6 @@ void TForm1::MenueBauen() {
     Werkhelfer1 = befehl(MenueEintrag(Berechnung1, "Werkhelfer1", Key("#form1.menue:&Werk Helfer#")),
                          &TForm1::werkhelferClick);
 
-    Weiteres1 = MenueEintrag(&root, "Weiteres1", Key("#form1.menue:&Weiteres#"));
     Optionen1 = MenueEintrag(Weiteres1, "Optionen1", Key("#form1.menue:&Optionen#"));
     Ersteinstellung1 = befehl(MenueEintrag(Optionen1, "Ersteinstellung1", Key("#form1.menue:&Ersteinstellung#")),
                               &TForm1::ErstEinStellClick);
@@ -319,12 +328,15 @@ void TForm1::MenueBauen() {
         befehl(MenueEintrag(Weiteres1, "Verlaengerung1", Key("#form1.menue:&DW-Verlängerung einteilig#")),
                &TForm1::VerlaengerungClick);
 
-    Fragezeichen1 = MenueEintrag(&root, "Fragezeichen1", "?");
     Handbuch1 = befehl(MenueEintrag(Fragezeichen1, "Handbuch1", Key("#form1.menue:&Handbuch#")),
                        &TForm1::Handbuch1Click);
     Hinweise1 = befehl(MenueEintrag(Fragezeichen1, "Hinweise1", Key("#form1.menue:Hin&weise#")),
                        &TForm1::HinweiseClick);
     Info1 = befehl(MenueEintrag(Fragezeichen1, "Info1", Key("#form1.menue:&Info#")), &TForm1::BeiFragenClick);
+    // The window was translated before these entries existed.
+    for (int i = vorher; i < ComponentCount(); ++i)
+        MultiLang1->TranslateStrs(Components(i), SprachQuelle);
+    DruckMenueSchalten(Anwenderdaten.Editor);
 }
 
 void TForm1::Befehl(const std::function<void()>& befehl) {
@@ -597,6 +609,7 @@ void TForm1::EinzelInstanzPruefen() {
 void TForm1::SpracheEinstellen(int sprache) {
     MultiLang1->LoadLanguageList(ProgrammPfad + "custom.lng");
     const std::int32_t quelle = MultiLang1->Language();
+    SprachQuelle = quelle;
     MultiLang1->SetLanguage(sprache);
     // The runtime's error texts follow the program's language.
     rtl::SetMessageLanguage(rtl::LowerCase(MultiLang1->LanguageNames(MultiLang1->Language())).rfind("eng", 0) == 0
@@ -820,7 +833,7 @@ void TForm1::SplashZeigen() {
     TvTz = ZuschlagLesen("TvTz", 0);
     TqTz = ZuschlagLesen("TqTz", 0);
     Anwenderdaten = AnwenderdatenLesen(EinstellungsDatei());
-    DruckMenueSchalten(Anwenderdaten.Editor);
+    if (MenueGefuellt) DruckMenueSchalten(Anwenderdaten.Editor);
     if (Anwenderdaten.VaroIntern) {
         InBC->Show();
         for (int c = 0; c < kGridSpalten; ++c)
@@ -863,20 +876,24 @@ void TForm1::StartFensterEinstellen() {
 void TForm1::InitStartBild() {
     SetColor(vcl::clWhite);
     PanelRechts->SetColor(vcl::clWhite);
-    const std::string bild = rtl::ResolvePath(ProgrammPfad + "starten.jpg");
-    if (rtl::FileExists(bild)) {
-        try {
-            ImageStart->Picture().LoadFromFile(bild);
-        } catch (const vcl::Exception&) {
-            // A damaged picture leaves the start picture empty, as a missing one does.
-            ImageStart->Picture().SetGraphic(nullptr);
-        }
-    }
     ImageStart->Show();
     GridEinpassen();
     NeuerKundeButton->Show();
     KundenSuchenButton->Show();
     rtl::SetCurrentDir(ProgrammPfad);
+}
+
+void TForm1::StartBildLaden() {
+    const std::string bild = rtl::ResolvePath(ProgrammPfad + "starten.jpg");
+    if (!rtl::FileExists(bild)) return;
+    try {
+        ImageStart->Picture().LoadFromFile(bild);
+    } catch (const vcl::Exception&) {
+        // A damaged picture leaves the start picture empty, as a missing one does.
+        ImageStart->Picture().SetGraphic(nullptr);
+    }
+    // On the screen before the other windows are made.
+    ImageStart->Repaint();
 }
 
 void TForm1::LoescheStartBild() {

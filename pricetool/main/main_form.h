@@ -236,7 +236,12 @@ class TForm1 : public vcl::TForm {
     // project data, conditions, section and list dialogs, search); runs once they exist.
     void StartFensterEinstellen();
     void InitMsg();
+    // The start picture's place and buttons; the picture itself is read once the window
+    // is drawn (StartBildLaden).
     void InitStartBild();
+    void StartBildLaden();
+    // What the menus of the bar hold, made once the main window is drawn; runs once.
+    void MenueEintraegeBauen();
     void LoescheStartBild();
     void FokusSetzen();
     void ProjektPfadLesen();
@@ -492,6 +497,9 @@ class TForm1 : public vcl::TForm {
     // The flags and the section list as before any project.
     void OhneProjekt();
     void MenueBauen();
+    bool MenueGefuellt = false;
+    // The language the window's texts were written in before the start translated them.
+    std::int32_t SprachQuelle = 0;
     vcl::TMenuItem* MenueEintrag(vcl::TMenuItem* parent, const char* name, const std::string& caption);
     void DokumentEintrag(vcl::TMenuItem* parent, const char* name, const char* key, TDokumentBefehl befehl,
                          bool erzeugen, const char* hint = nullptr);

@@ -85,7 +85,21 @@ void TexteSammeln(vcl::TComponent* comp, bool recursive, bool filter, std::vecto
     }
 }
 
-// A length-prefixed string of the language file; false when the file ends inside it.
+// A length-prefixed string of the language file, as a view into it; false when the file
+// ends inside it.
+bool LiesZelle(std::string_view file, std::size_t& pos, std::string_view& out) {
+    std::int32_t len = 0;
+    if (!rtl::ReadLE(file, pos, len)) return false;
+    pos += 4;
+    out = {};
+    if (len <= 0) return true;
+    if (static_cast<std::size_t>(len) > file.size() - pos) return false;
+    out = file.substr(pos, static_cast<std::size_t>(len));
+    pos += static_cast<std::size_t>(len);
+    return true;
+}
+
+// The same as a string of its own.
 bool LiesText(std::string_view file, std::size_t& pos, std::string& out) {
     std::int32_t len = 0;
     if (!rtl::ReadLE(file, pos, len)) return false;
@@ -136,13 +150,14 @@ bool TMultiLang::LoadLanguageList(const std::string& path) {
         return false;
     }
     // Read into new tables first: a damaged file changes nothing.
-    std::string bytes;
-    bool ok = rtl::ReadFileBytes(file, bytes);
+    auto text = std::make_unique<std::string>();
+    const std::string& bytes = *text;
+    bool ok = rtl::ReadFileBytes(file, *text);
     std::size_t pos = 0;
     std::int32_t n = 0;
     ok = ok && rtl::ReadLE(bytes, 0, n) && n >= 0 && static_cast<std::size_t>(n) <= (bytes.size() - 4) / 4;
     std::vector<std::string> names;
-    std::vector<std::vector<std::string>> columns;
+    std::vector<std::vector<std::string_view>> columns;
     int rows = 0;
     if (ok) {
         pos = 4;
@@ -150,10 +165,15 @@ bool TMultiLang::LoadLanguageList(const std::string& path) {
         for (std::string& name : names)
             ok = ok && LiesText(bytes, pos, name);
         columns.resize(static_cast<std::size_t>(n) + 1);
-        std::string cell;
+        std::string_view cell;
+        std::size_t zellen = 0;
+        for (std::size_t p = pos; p < bytes.size() && LiesZelle(bytes, p, cell);)
+            ++zellen;
+        for (auto& column : columns)
+            column.reserve(zellen / columns.size() + 1);
         while (ok && pos < bytes.size()) {
             for (auto& column : columns) {
-                ok = ok && LiesText(bytes, pos, cell);
+                ok = ok && LiesZelle(bytes, pos, cell);
                 column.push_back(cell);
             }
             ++rows;
@@ -166,6 +186,7 @@ bool TMultiLang::LoadLanguageList(const std::string& path) {
     languageCount_ = n;
     languageNames_ = std::move(names);
     columns_ = std::move(columns);
+    text_ = std::move(text);
     rowCount_ = rows;
     return true;
 }
@@ -202,15 +223,15 @@ void TMultiLang::Translate(const std::string& text, std::int32_t source, std::st
             int best = -1;
             std::size_t bestLength = 0;
             for (int r = rowCount_ - 1; r >= 0; --r) {
-                const std::string& k = keys[static_cast<std::size_t>(r)];
+                const std::string_view k = keys[static_cast<std::size_t>(r)];
                 if (k.size() > bestLength && Find(f, k) != std::string_view::npos) {
                     best = r;
                     bestLength = k.size();
                 }
             }
             if (best >= 0) {
-                const std::string& from = keys[static_cast<std::size_t>(best)];
-                const std::string& to = texts[static_cast<std::size_t>(best)];
+                const std::string_view from = keys[static_cast<std::size_t>(best)];
+                const std::string_view to = texts[static_cast<std::size_t>(best)];
                 std::size_t at = 0;
                 for (std::size_t hit;
                      (hit = Find(std::string_view(f).substr(at), from)) != std::string_view::npos;) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,8 +83,10 @@ class TMultiLang : public vcl::TComponent {
     bool keyFallback_ = false;
     std::int32_t languageCount_ = 0;
     std::vector<std::string> languageNames_;
-    // columns_[k][row]: column 0 the keys, column k the texts of language k.
-    std::vector<std::vector<std::string>> columns_;
+    // The file as read; columns_[k][row] points into it: column 0 the keys, column k the
+    // texts of language k (one buffer rather than a string for each of the cells).
+    std::unique_ptr<const std::string> text_;
+    std::vector<std::vector<std::string_view>> columns_;
     int rowCount_ = -1;
 };
 

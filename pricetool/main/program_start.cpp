@@ -79,6 +79,9 @@ TForm1* HauptfensterStarten() {
 }
 
 void StartVollenden(TForm1& haupt) {
+    // Left out of the first window's drawing: the start picture and the menus' entries.
+    haupt.StartBildLaden();
+    haupt.MenueEintraegeBauen();
     for (std::string_view klasse : kFensterReihenfolge) {
         const TFensterArt* art = FensterArt(klasse);
         if (klasse == "TForm1" || !art || !art->Erzeugen) continue;

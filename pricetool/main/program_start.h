@@ -16,9 +16,10 @@ void ProgrammParameterSetzen(std::vector<std::string> parameter);
 // windows are made. HauptfensterStarten creates the main window and runs its creation
 // handler and the start settings and picture that shape it; a start error (no installed
 // folder because the setup never ran, an unreadable empty table) raises. StartVollenden
-// then creates every other registered window in its order, runs their creation handlers in
-// theirs, applies the start settings that reach them, enables the commands whose windows
-// exist and runs the first resubmission check.
+// then reads the start picture, fills the menus of the bar, creates every other registered
+// window in its order, runs their creation handlers in theirs, applies the start settings
+// that reach them, enables the commands whose windows exist and runs the first
+// resubmission check.
 TForm1* HauptfensterStarten();
 void StartVollenden(TForm1& haupt);
 // Both steps at once; returns the main window.

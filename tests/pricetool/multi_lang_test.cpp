@@ -158,6 +158,25 @@ TEST_F(MultiLangTest, AMissingOrDamagedFileLeavesTheTableAsItWas) {
     EXPECT_EQ(ml.FileName(), "");
 }
 
+// The table lives in the component: the file may go, and a second file replaces the
+// first one's rows whole.
+TEST_F(MultiLangTest, TheTableOutlivesItsFileAndASecondFileReplacesIt) {
+    TMultiLang ml(nullptr);
+    const std::string erste = Datei();
+    ASSERT_TRUE(ml.LoadLanguageList(erste));
+    ml.SetLanguage(2);
+    ASSERT_TRUE(fs::remove(erste));
+    EXPECT_EQ(ml.Translate(Key("#f:Größe#"), 0), "Size");
+    Sprachdatei zweite({"Deutsch", "English"});
+    zweite.Zeile({"#f:&Ende#", "&Schluss", "&Quit"});
+    ASSERT_TRUE(ml.LoadLanguageList(zweite.Schreiben("zweite.lng")));
+    EXPECT_EQ(ml.RowCount(), 1);
+    EXPECT_EQ(ml.Translate("#f:&Ende#", 0), "&Quit");
+    EXPECT_EQ(ml.Translate(Key("#f:Größe#"), 0), Key("#f:Größe#"));
+    EXPECT_EQ(ml.Translate("&Schluss", 1), "&Quit");
+    EXPECT_TRUE(antworten.texte.empty());
+}
+
 TEST_F(MultiLangTest, EmptyStringsAndAFileWithoutLanguagesLoad) {
     // A length of zero or below is an empty string and is followed by no bytes.
     Sprachdatei d({"Eins"});

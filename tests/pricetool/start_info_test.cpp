@@ -111,6 +111,38 @@ TEST_F(StartInfo, TheMainWindowComesFirstAndTheStartInformationFollowsOnceTheWin
     EXPECT_EQ(gezeigt.size(), 2u);
 }
 
+// The first window is drawn without what it does not show at once: the menu bar has its
+// six menus with their Alt letters, their entries and the start picture follow before the
+// other windows are made, translated and switched as the settings ask.
+TEST_F(StartInfo, TheMenuEntriesAndTheStartPictureFollowTheFirstWindow) {
+    Einstellungen("[GENERAL]\r\nwindows_ver=10\r\n[USER]\r\neditor=1\r\n");
+    TForm1* f = HauptfensterStarten();
+    const vcl::TMenuItem& leiste = f->Menu()->Items();
+    std::vector<std::string> menues;
+    for (int i = 0; i < leiste.Count(); ++i) {
+        menues.push_back(leiste.Items(i)->Caption());
+        EXPECT_EQ(leiste.Items(i)->Count(), 0) << leiste.Items(i)->Caption();
+    }
+    EXPECT_EQ(menues, (std::vector<std::string>{"&Datei", "&Abschnitt", "&Konditionen", "Be&rechnung",
+                                                "&Weiteres", "?"}));
+    EXPECT_EQ(f->ImageStart->Picture().Width(), 0);
+    EXPECT_TRUE(f->ImageStart->Visible());
+    StartVollenden(*f);
+    EXPECT_EQ(f->ImageStart->Picture().Width(), 640);
+    EXPECT_EQ(f->Datei1, leiste.Items(0));
+    EXPECT_EQ(f->Beenden1->Parent(), f->Datei1);
+    EXPECT_EQ(f->Beenden1->Caption(), "&Beenden");
+    EXPECT_EQ(f->Info1->Parent(), f->Fragezeichen1);
+    // The editor box of the settings: the plain-text offer instead of the first documents.
+    EXPECT_TRUE(f->Drucken1->Items(0)->Visible());
+    EXPECT_FALSE(f->Drucken1->Items(1)->Visible());
+    EXPECT_FALSE(f->Anzeigen1->Items(0)->Visible());
+    // A second run (the tests' start in one call after the two steps) adds nothing.
+    const int eintraege = f->Datei1->Count();
+    f->MenueEintraegeBauen();
+    EXPECT_EQ(f->Datei1->Count(), eintraege);
+}
+
 // The program as started: the main window is on the screen, then the rest of the start runs
 // before the message loop (which ends at once here).
 TEST_F(StartInfo, TheProgramShowsItsMainWindowBeforeTheRestOfTheStart) {
