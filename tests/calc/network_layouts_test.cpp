@@ -1042,6 +1042,33 @@ TEST_F(Netz, BalanceInnerhalbEinesGipfelsGefunden) {
     EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
 }
 
+// Wide plants whose systems with one appliance in operation ended without a balance found:
+// a chimney section and the node above it both stood nearly still, and the section's gas
+// turned from room air to flue gas within a tenth of a milligram per second of its flow,
+// moving another appliance's residual by half a pascal to five. Each system now balances or
+// is shown to have none.
+TEST_F(Netz, StillerAbschnittUndKnotenGleichgewichtOderNachweis) {
+    MeldungsListe.Clear();
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    const std::pair<std::uint64_t, int> anlagen[] = {{36, 6}, {61, 9}, {67, 5}, {71, 3},
+                                                     {73, 5}, {74, 5}, {88, 4}, {90, 9}};
+    for (const auto& [saat, k] : anlagen) {
+        const TAnlage a = BreiteZufallsanlagen(saat, 10)[static_cast<std::size_t>(k)];
+        SCOPED_TRACE(std::to_string(saat) + "/" + std::to_string(k) + ": " + Beschreibung(a));
+        AktComData3.BerEfbAlsEfb.Nr = 1;
+        P_Anlage(a);
+        ErgebnisseGueltig = 0;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name));
+        ASSERT_EQ(ErgebnisseGueltig, 1);
+        GleichgewichtOderNachweis();
+        const std::string text = P_BemerkungenKomponenteText(1, false);
+        EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
+    }
+}
+
 // Every drawn plant without exception, over seeds 7 to 100: run with
 // --gtest_also_run_disabled_tests.
 TEST_F(Netz, DISABLED_BreiteZufallsanlagenOhneAusnahme) { BreiteZufallsanlagenRechnen({}, 100); }
