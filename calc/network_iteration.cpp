@@ -385,7 +385,9 @@ namespace {
 // The narrowest band of flow within which a section's gas passes from what it held forward to
 // the gas of the node above it: a share of the smallest stage flow of the system. A band of a
 // share of the flows there alone closes to nothing where the section and the node both stand
-// nearly still, and the section then turns from room air to flue gas at a trickle.
+// nearly still, and the section then turns from room air to flue gas at a trickle. Narrow, so
+// that the gas of a section carrying flow back stays that of the node.
+constexpr double RuheAnteil = 0.005;
 double RuheBand(const TBSystem& blk) {
     const int e = blk.VarLaststufe;
     double kleinste = 0;
@@ -394,7 +396,7 @@ double RuheBand(const TBSystem& blk) {
         const double m = blk.Werz[n].Massenstrom[e];
         if (m > 0 && (kleinste == 0 || m < kleinste)) kleinste = m;
     }
-    return MischBand * kleinste;
+    return RuheAnteil * kleinste;
 }
 
 } // namespace
