@@ -399,6 +399,14 @@ double RuheBand(const TBSystem& blk) {
     return RuheAnteil * kleinste;
 }
 
+// The weight the gas a segment takes over keeps in a mixture even where it flows away from the
+// node: a trace of the band of rest. Without it the mixture leaps from that gas to an inflow's
+// the moment the inflow turns from nothing to a trickle, and where the segment's flow runs back
+// (a chimney whose flow runs down from its outlet) that leap reaches every residual.
+double RuheGewicht(const TBSystem& blk) {
+    return 1e-3 * RuheBand(blk);
+}
+
 } // namespace
 
 void P_RueckstromBerechnen(int V) {
@@ -602,7 +610,7 @@ void P_MischungFolge(int V, int b, int c, std::string_view) {
     // with what it brings (f_Mischgewicht).
     const double band = MischBand * (std::fabs(mb) + std::fabs(mc));
     const double wb = f_Mischgewicht(mb, band);
-    const double wc = f_Mischgewicht(mc, band);
+    const double wc = std::max(f_Mischgewicht(mc, band), RuheGewicht(blk));
     if (wb <= 0) {
         // Nothing flows in.
     } else if (wc <= 0) {

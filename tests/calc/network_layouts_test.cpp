@@ -1069,6 +1069,32 @@ TEST_F(Netz, StillerAbschnittUndKnotenGleichgewichtOderNachweis) {
     }
 }
 
+// Wide plants with one appliance in operation whose gas the idle ones beside it on its level
+// push back nearly all: the collecting piece of that level carries a trickle into a chimney
+// whose flow runs down. The gas of the chimney above leapt from room air to flue gas as that
+// trickle turned, moving the lowest appliance's residual by five pascals, and the systems
+// ended without a balance found. Each now balances or is shown to have none.
+TEST_F(Netz, RinnsalInAbwaertsStroemendenSchornsteinGleichgewichtOderNachweis) {
+    MeldungsListe.Clear();
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    const std::pair<std::uint64_t, int> anlagen[] = {{50, 4}, {60, 0}, {82, 5}};
+    for (const auto& [saat, k] : anlagen) {
+        const TAnlage a = BreiteZufallsanlagen(saat, 10)[static_cast<std::size_t>(k)];
+        SCOPED_TRACE(std::to_string(saat) + "/" + std::to_string(k) + ": " + Beschreibung(a));
+        AktComData3.BerEfbAlsEfb.Nr = 1;
+        P_Anlage(a);
+        ErgebnisseGueltig = 0;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name));
+        ASSERT_EQ(ErgebnisseGueltig, 1);
+        GleichgewichtOderNachweis();
+        const std::string text = P_BemerkungenKomponenteText(1, false);
+        EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
+    }
+}
+
 // Every drawn plant without exception, over seeds 7 to 100: run with
 // --gtest_also_run_disabled_tests.
 TEST_F(Netz, DISABLED_BreiteZufallsanlagenOhneAusnahme) { BreiteZufallsanlagenRechnen({}, 100); }
