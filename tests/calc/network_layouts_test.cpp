@@ -1095,6 +1095,35 @@ TEST_F(Netz, RinnsalInAbwaertsStroemendenSchornsteinGleichgewichtOderNachweis) {
     }
 }
 
+// Two wood-burning boilers on one level, each with a duct of 100 mm x 8.8 m of its own (seed
+// 100, plant 7), the first alone at its nominal output: with the idle one balanced, its
+// residual peaks at about -0.07 Pa, short of the tolerance of 0.05 Pa but within the 0.1 Pa
+// that the idle one's tolerance was taken to blur it by. Held closer, the idle one blurs it by
+// less than a hundredth of a pascal here: the system is shown to have no balance, not left
+// without one found.
+TEST_F(Netz, GipfelKnappUnterDerToleranzNachweislichOhneGleichgewicht) {
+    const TAnlage a = BreiteZufallsanlagen(100, 10)[7];
+    ASSERT_EQ(a.Ebenen * a.JeEbene, 2);
+    ASSERT_EQ(a.Luftfuehrung, 23);
+    MeldungsListe.Clear();
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    P_Anlage(a);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name));
+    ASSERT_EQ(ErgebnisseGueltig, 1);
+    ASSERT_TRUE(Berechnet(4));
+    EXPECT_EQ(Block(4).Konvergiert, 0);
+    EXPECT_EQ(f_OhneGleichgewichtNachgewiesen(4), 1);
+    EXPECT_EQ(GleichgewichtOderNachweis(), 1);
+    const std::string text = P_BemerkungenKomponenteText(1, false);
+    EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
+    EXPECT_NE(text.find("System 4 (Lastfall (c)) nachweislich"), std::string::npos) << text;
+}
+
 // Every drawn plant without exception, over seeds 7 to 100: run with
 // --gtest_also_run_disabled_tests.
 TEST_F(Netz, DISABLED_BreiteZufallsanlagenOhneAusnahme) { BreiteZufallsanlagenRechnen({}, 100); }
