@@ -674,12 +674,16 @@ constexpr int GipfelSchritte = 8;       // golden-section steps at a hump of the
 constexpr int Kandidaten = 2;           // heat generators tried as the one unknown
 constexpr int SchritteLetzte = 95;      // step from which the reduced problem is taken at last
 constexpr double Reserve = 2 * Grenze;  // Pa, the least shortfall shown
+constexpr int GenauPunkte = 8;          // flows scanned again at a hump, besides the first
+constexpr int GenauRunden = 3;          // rounds holding the others closer
+constexpr int GenauSchritte = 6;        // secant steps of one of them per round
 
 using TGehen = std::function<void(const TVektor&, TVektor&)>;
 
 enum class TEinzeln { Ok, Kurz, Offen };
 
 constexpr double Ziel = Grenze / 2; // Pa, the balance of one unknown within the rounds
+constexpr double GenauZiel = Ziel / 25; // Pa, the others held closer at the top of a hump
 
 // The backflows of unknown j below xa scanned for a change of the residual's sign; true
 // with the bracket [xa, xb] set and u, F at xa, as t, Ft at xb.
@@ -908,6 +912,122 @@ TReduziertErgebnis ReduziertKlammern(const TGehen& gehen, int k, TReduziert a, T
     return TReduziertErgebnis::Offen;
 }
 
+// The residual of k at its flow x as ReduziertAuswerten gives it, the others then held much
+// closer, each by secant steps of its own flow, so that their tolerance blurs it the less.
+bool ReduziertGenau(const TGehen& gehen, int k, double x, const TVektor& u, TReduziert& p) {
+    if (!ReduziertAuswerten(gehen, k, x, u, p)) return false;
+    if (p.g == Mangel) return true;
+    for (int runde = 0; runde < GenauRunden; ++runde) {
+        bool gehalten = true;
+        for (int j = 0; j < A.N; ++j) {
+            if (j == k || std::fabs(p.F[j]) <= GenauZiel) continue;
+            gehalten = false;
+            TVektor t = p.u, Ft;
+            double x0 = p.u[j], f0 = p.F[j];
+            double x1 = x0 + (f0 > 0 ? Differenz : -Differenz), f1 = 0;
+            for (int w = 0; w < GenauSchritte; ++w) {
+                t[j] = x1;
+                gehen(t, Ft);
+                f1 = Ft[j];
+                if (!std::isfinite(f1)) return false;
+                if (std::fabs(f1) < std::fabs(p.F[j])) {
+                    p.u = t;
+                    p.F = Ft;
+                }
+                if (std::fabs(f1) <= GenauZiel || f1 == f0) break;
+                const double x2 = x1 - f1 * (x1 - x0) / (f1 - f0);
+                x0 = x1;
+                f0 = f1;
+                x1 = std::clamp(x2, x0 - 0.1, x0 + 0.1);
+            }
+        }
+        if (gehalten) break;
+    }
+    for (int j = 0; j < A.N; ++j)
+        if (j != k && std::fabs(p.F[j]) > Ziel) return false;
+    p.g = p.F[k];
+    return true;
+}
+
+// Near the top of a hump that stays just below zero as the rounds hold the others, the hump is
+// scanned again with them held closer, and its top narrowed by golden-section steps: a balance
+// found there, or a crossing of zero narrowed to one. Where the top stays short, each other's
+// tolerance may still lift it: by the change of k's residual against the other's, walked once
+// at the top. Short of that too, and clearly short at every other flow scanned, the system is
+// shown to have no balance; else it is left open.
+TReduziertErgebnis GipfelGenau(const TGehen& gehen, int k, const std::vector<TReduziert>& punkte,
+                               TVektor& uGefunden) {
+    std::size_t i = 0;
+    for (std::size_t q = 1; q < punkte.size(); ++q)
+        if (punkte[q].g > punkte[i].g) i = q;
+    for (std::size_t q = 0; q < punkte.size(); ++q)
+        if ((q + 1 < i || q > i + 1) && !(punkte[q].g < -Reserve)) return TReduziertErgebnis::Offen;
+    const double lo = punkte[i > 0 ? i - 1 : i].x, hi = punkte[i + 1 < punkte.size() ? i + 1 : i].x;
+    const double h = (hi - lo) / GenauPunkte;
+    TVektor u = punkte[i].u;
+    // The highest residual below zero, the last one below and the last one above; Keines
+    // from pruefen: go on.
+    TReduziert unten, oben, ueber;
+    bool untenBekannt = false, obenBekannt = false, ueberBekannt = false;
+    const auto pruefen = [&](const TReduziert& p) {
+        if (std::fabs(p.g) <= Grenze) {
+            uGefunden = p.u;
+            return TReduziertErgebnis::Gefunden;
+        }
+        if (p.g > 0) {
+            if (untenBekannt) return ReduziertKlammern(gehen, k, unten, p, uGefunden);
+            ueber = p;
+            ueberBekannt = true;
+            return TReduziertErgebnis::Keines;
+        }
+        if (ueberBekannt) return ReduziertKlammern(gehen, k, p, ueber, uGefunden);
+        if (!obenBekannt || p.g > oben.g) {
+            oben = p;
+            obenBekannt = true;
+        }
+        unten = p;
+        untenBekannt = true;
+        return TReduziertErgebnis::Keines;
+    };
+    for (int s = 0; s <= GenauPunkte; ++s) {
+        TReduziert p;
+        if (!ReduziertGenau(gehen, k, lo + h * s, u, p) || p.g == Mangel) return TReduziertErgebnis::Offen;
+        u = p.u;
+        const TReduziertErgebnis e = pruefen(p);
+        if (e != TReduziertErgebnis::Keines) return e;
+    }
+    if (!obenBekannt) return TReduziertErgebnis::Offen;
+    double a = std::max(lo, oben.x - h), b = std::min(hi, oben.x + h);
+    constexpr double phi = 0.6180339887498949;
+    for (int w = 0; w < GipfelSchritte; ++w) {
+        TReduziert c, d;
+        if (!ReduziertGenau(gehen, k, b - phi * (b - a), oben.u, c) || c.g == Mangel ||
+            !ReduziertGenau(gehen, k, a + phi * (b - a), oben.u, d) || d.g == Mangel)
+            return TReduziertErgebnis::Offen;
+        for (const TReduziert* q : {&c, &d}) {
+            const TReduziertErgebnis e = pruefen(*q);
+            if (e != TReduziertErgebnis::Keines) return e;
+        }
+        if (c.g > d.g)
+            b = d.x;
+        else
+            a = c.x;
+    }
+    // What the others' tolerance may add to k's residual at the top.
+    double zuschlag = 0;
+    TVektor Ft;
+    for (int j = 0; j < A.N; ++j) {
+        if (j == k) continue;
+        TVektor t = oben.u;
+        t[j] += Differenz;
+        gehen(t, Ft);
+        const double dj = Ft[j] - oben.F[j];
+        if (!std::isfinite(Ft[k]) || !(std::fabs(dj) > 0)) return TReduziertErgebnis::Offen;
+        zuschlag += std::fabs((Ft[k] - oben.F[k]) / dj) * Grenze;
+    }
+    return oben.g + zuschlag < -Grenze ? TReduziertErgebnis::Keines : TReduziertErgebnis::Offen;
+}
+
 // The flows of k scanned first: an operated heat generator over its allowed range, one out of
 // operation either way near rest. The first flow scanned is kept in erster.
 TReduziertErgebnis ReduziertAbtasten(const TGehen& gehen, int k, TVektor& uGefunden, TReduziert& erster) {
@@ -993,7 +1113,9 @@ TReduziertErgebnis ReduziertAbtasten(const TGehen& gehen, int k, TVektor& uGefun
     const TReduziert& v = punkte[punkte.size() - 2];
     if (!(l.g <= v.g)) return TReduziertErgebnis::Offen;
     // The others hold within the tolerance only, which blurs the reduced residual: a
-    // shortfall is shown only where it is clearly larger. Without others it is not blurred.
+    // shortfall is shown only where it is clearly larger, or where the top of the hump stays
+    // short with the others held closer. Without others it is not blurred.
+    if (A.N > 1 && !(hoechstes < -Reserve)) return GipfelGenau(gehen, k, punkte, uGefunden);
     if (!(hoechstes < (A.N > 1 ? -Reserve : -Grenze))) return TReduziertErgebnis::Offen;
     return TReduziertErgebnis::Keines;
 }

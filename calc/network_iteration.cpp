@@ -380,9 +380,39 @@ void P_AbgasNetzGehen(int V, int n, int i) {
     P_SegmentBerechnen(V, c, "Berechnet ");
 }
 
+namespace {
+
+// The narrowest band of flow within which a section's gas passes from what it held forward to
+// the gas of the node above it: a share of the smallest stage flow of the system. A band of a
+// share of the flows there alone closes to nothing where the section and the node both stand
+// nearly still, and the section then turns from room air to flue gas at a trickle. Narrow, so
+// that the gas of a section carrying flow back stays that of the node.
+constexpr double RuheAnteil = 0.005;
+double RuheBand(const TBSystem& blk) {
+    const int e = blk.VarLaststufe;
+    double kleinste = 0;
+    for (int n = 1; n <= Feuerstaetten(); ++n) {
+        if (!f_WerzAngeschlossen(n)) continue;
+        const double m = blk.Werz[n].Massenstrom[e];
+        if (m > 0 && (kleinste == 0 || m < kleinste)) kleinste = m;
+    }
+    return RuheAnteil * kleinste;
+}
+
+// The weight the gas a segment takes over keeps in a mixture even where it flows away from the
+// node: a trace of the band of rest. Without it the mixture leaps from that gas to an inflow's
+// the moment the inflow turns from nothing to a trickle, and where the segment's flow runs back
+// (a chimney whose flow runs down from its outlet) that leap reaches every residual.
+double RuheGewicht(const TBSystem& blk) {
+    return 1e-3 * RuheBand(blk);
+}
+
+} // namespace
+
 void P_RueckstromBerechnen(int V) {
     TBSystem& blk = BDaten->Block[V];
     const int bis = std::min(AnzahlSegmente, SegmenteMax);
+    const double ruhe = RuheBand(blk);
     static std::vector<std::uint8_t> fertig;
     fertig.assign(static_cast<std::size_t>(std::max(bis, 0)) + 1, 0);
     // From the node downstream towards the appliance: a segment takes the gas of the one
@@ -396,7 +426,7 @@ void P_RueckstromBerechnen(int V) {
         if (q.Massenstrom < 0) selbst(selbst, n);
         TBSegment& g = blk.Seg[s];
         // Near rest the gas the segment held forward passes smoothly into the node's gas.
-        const double band = MischBand * (std::fabs(g.Massenstrom) + std::fabs(q.Massenstrom));
+        const double band = std::max(MischBand * (std::fabs(g.Massenstrom) + std::fabs(q.Massenstrom)), ruhe);
         const double x = band > 0 ? std::min(-g.Massenstrom / band, 1.0) : 1;
         const double phi = x * x * (3 - 2 * x);
         const auto mix = [phi](double& eigen, double knoten) { eigen = phi * knoten + (1 - phi) * eigen; };
@@ -580,7 +610,7 @@ void P_MischungFolge(int V, int b, int c, std::string_view) {
     // with what it brings (f_Mischgewicht).
     const double band = MischBand * (std::fabs(mb) + std::fabs(mc));
     const double wb = f_Mischgewicht(mb, band);
-    const double wc = f_Mischgewicht(mc, band);
+    const double wc = std::max(f_Mischgewicht(mc, band), RuheGewicht(blk));
     if (wb <= 0) {
         // Nothing flows in.
     } else if (wc <= 0) {

@@ -1042,6 +1042,88 @@ TEST_F(Netz, BalanceInnerhalbEinesGipfelsGefunden) {
     EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
 }
 
+// Wide plants whose systems with one appliance in operation ended without a balance found:
+// a chimney section and the node above it both stood nearly still, and the section's gas
+// turned from room air to flue gas within a tenth of a milligram per second of its flow,
+// moving another appliance's residual by half a pascal to five. Each system now balances or
+// is shown to have none.
+TEST_F(Netz, StillerAbschnittUndKnotenGleichgewichtOderNachweis) {
+    MeldungsListe.Clear();
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    const std::pair<std::uint64_t, int> anlagen[] = {{36, 6}, {61, 9}, {67, 5}, {71, 3},
+                                                     {73, 5}, {74, 5}, {88, 4}, {90, 9}};
+    for (const auto& [saat, k] : anlagen) {
+        const TAnlage a = BreiteZufallsanlagen(saat, 10)[static_cast<std::size_t>(k)];
+        SCOPED_TRACE(std::to_string(saat) + "/" + std::to_string(k) + ": " + Beschreibung(a));
+        AktComData3.BerEfbAlsEfb.Nr = 1;
+        P_Anlage(a);
+        ErgebnisseGueltig = 0;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name));
+        ASSERT_EQ(ErgebnisseGueltig, 1);
+        GleichgewichtOderNachweis();
+        const std::string text = P_BemerkungenKomponenteText(1, false);
+        EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
+    }
+}
+
+// Wide plants with one appliance in operation whose gas the idle ones beside it on its level
+// push back nearly all: the collecting piece of that level carries a trickle into a chimney
+// whose flow runs down. The gas of the chimney above leapt from room air to flue gas as that
+// trickle turned, moving the lowest appliance's residual by five pascals, and the systems
+// ended without a balance found. Each now balances or is shown to have none.
+TEST_F(Netz, RinnsalInAbwaertsStroemendenSchornsteinGleichgewichtOderNachweis) {
+    MeldungsListe.Clear();
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    const std::pair<std::uint64_t, int> anlagen[] = {{50, 4}, {60, 0}, {82, 5}};
+    for (const auto& [saat, k] : anlagen) {
+        const TAnlage a = BreiteZufallsanlagen(saat, 10)[static_cast<std::size_t>(k)];
+        SCOPED_TRACE(std::to_string(saat) + "/" + std::to_string(k) + ": " + Beschreibung(a));
+        AktComData3.BerEfbAlsEfb.Nr = 1;
+        P_Anlage(a);
+        ErgebnisseGueltig = 0;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name));
+        ASSERT_EQ(ErgebnisseGueltig, 1);
+        GleichgewichtOderNachweis();
+        const std::string text = P_BemerkungenKomponenteText(1, false);
+        EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
+    }
+}
+
+// Two wood-burning boilers on one level, each with a duct of 100 mm x 8.8 m of its own (seed
+// 100, plant 7), the first alone at its nominal output: with the idle one balanced, its
+// residual peaks at about -0.07 Pa, short of the tolerance of 0.05 Pa but within the 0.1 Pa
+// that the idle one's tolerance was taken to blur it by. Held closer, the idle one blurs it by
+// less than a hundredth of a pascal here: the system is shown to have no balance, not left
+// without one found.
+TEST_F(Netz, GipfelKnappUnterDerToleranzNachweislichOhneGleichgewicht) {
+    const TAnlage a = BreiteZufallsanlagen(100, 10)[7];
+    ASSERT_EQ(a.Ebenen * a.JeEbene, 2);
+    ASSERT_EQ(a.Luftfuehrung, 23);
+    MeldungsListe.Clear();
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    P_Anlage(a);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name));
+    ASSERT_EQ(ErgebnisseGueltig, 1);
+    ASSERT_TRUE(Berechnet(4));
+    EXPECT_EQ(Block(4).Konvergiert, 0);
+    EXPECT_EQ(f_OhneGleichgewichtNachgewiesen(4), 1);
+    EXPECT_EQ(GleichgewichtOderNachweis(), 1);
+    const std::string text = P_BemerkungenKomponenteText(1, false);
+    EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
+    EXPECT_NE(text.find("System 4 (Lastfall (c)) nachweislich"), std::string::npos) << text;
+}
+
 // Every drawn plant without exception, over seeds 7 to 100: run with
 // --gtest_also_run_disabled_tests.
 TEST_F(Netz, DISABLED_BreiteZufallsanlagenOhneAusnahme) { BreiteZufallsanlagenRechnen({}, 100); }
