@@ -50,8 +50,20 @@ std::set<std::string> HaengendeAuftraege;
 constexpr std::string_view AutomatImp = "ofe_autoimp";
 constexpr std::string_view AutomatExp = "ofe_autoexp";
 
+// The first `alt` of the name, found without regard to case, becomes `neu` written in the
+// case the name had there: jobs whose names differ only in case (distinct files here) get
+// answers of distinct names, and no answer replaces another job's.
 std::string Ersetzt(std::string_view name, std::string_view alt, std::string_view neu) {
-    return rtl::StringReplace(name, alt, neu, rtl::rfIgnoreCase);
+    const std::size_t p = rtl::LowerCase(name).find(rtl::LowerCase(alt));
+    if (alt.empty() || p == std::string::npos) return std::string(name);
+    std::string ersatz(neu);
+    for (std::size_t i = 0; i < ersatz.size() && i < alt.size(); ++i) {
+        const unsigned char war = static_cast<unsigned char>(name[p + i]);
+        const unsigned char c = static_cast<unsigned char>(ersatz[i]);
+        if (war >= 'A' && war <= 'Z' && c >= 'a' && c <= 'z') ersatz[i] = static_cast<char>(c - 'a' + 'A');
+        if (war >= 'a' && war <= 'z' && c >= 'A' && c <= 'Z') ersatz[i] = static_cast<char>(c - 'A' + 'a');
+    }
+    return std::string(name.substr(0, p)) + ersatz + std::string(name.substr(p + alt.size()));
 }
 
 // A folder of the shared settings: written the Windows way, relative to the program's

@@ -822,6 +822,10 @@ void ProjektOeffnen(std::string_view wert, bool nurNeue) {
 void ProjektSpeichern(std::string_view wert) {
     // The web automat saves only where its settings say.
     if (AutomatModus == 9) return;
+    // After a project that could not be opened the record holds another project (the one
+    // open before, or the job before's): saved under this name it would replace the file
+    // with someone else's data.
+    if (AustauschFehler.Nr != 0) return;
     const std::string name = f_AustauschProjektDatei(rtl::Trim(wert));
     if (name.empty()) {
         Fehler(afNameNichtErlaubt, "Dateiname nicht erlaubt: " + rtl::Trim(wert));

@@ -406,12 +406,90 @@ TEST_F(Dateiautomat, JederAuftragBekommtSeineEigeneAntwort) {
     EXPECT_EQ(Read(fremd), "Text eines anderen");
 }
 
+// A job whose project could not be opened saves nothing: the record holds the job before's
+// project, which must not replace the file the job names.
+TEST_F(Dateiautomat, NachEinemNichtGeoeffnetenProjektWirdNichtsGespeichert) {
+    const std::string projekt = ProjektSpeichern("kessel.ofp");
+    const std::string ziel = ProjektSpeichern("kunde.ofp", 2);
+    const std::string kunde = Read(ziel);
+    const std::string kaputt = f_DatenDateiPfad("kaputt.ofp");
+    Schreiben(kaputt, Read(projekt).substr(0, 1500));
+    const std::string fremd = root + "/fremd.ofp";
+    Schreiben(fremd, Read(projekt));
+    struct TFall {
+        const char* Name;
+        std::string Laden;
+        std::string Ziel;
+        std::int32_t Fehler;
+    };
+    const TFall faelle[] = {
+        {"fehlt", f_DatenDateiPfad("fehlt.ofp"), ziel, afNichtGeladen},
+        {"abgeschnitten", kaputt, ziel, afNichtGeladen},
+        {"abgeschnitten, unter seinem Namen", kaputt, kaputt, afNichtGeladen},
+        {"ausserhalb", fremd, ziel, afNameNichtErlaubt},
+    };
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        const std::string vorher = Read(f.Ziel);
+        // The job before leaves its project open.
+        Schreiben(Auftrag("ofe_autoimp.txt"), Laden(projekt));
+        ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+        Schreiben(Auftrag("ofe_autoimp.txt"), Laden(f.Laden) + "SAVE=" + f.Ziel + "\r\n");
+        ::testing::internal::CaptureStderr(); // the file layer's message of the failed load
+        ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+        ::testing::internal::GetCapturedStderr();
+        // Compared whole, not printed: the files are packed bytes.
+        EXPECT_TRUE(Read(f.Ziel) == vorher) << "the file the job names was overwritten";
+        EXPECT_EQ(Werte(Auftrag("ofe_autoexp.txt"))["ERROR"], std::to_string(f.Fehler));
+    }
+    EXPECT_TRUE(Read(ziel) == kunde);
+    // A job that opened its project still saves it.
+    Schreiben(Auftrag("ofe_autoimp.txt"), Laden(projekt) + "SAVE=" + ziel + "\r\n");
+    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    EXPECT_EQ(Werte(Auftrag("ofe_autoexp.txt"))["ERG"], "1");
+    EXPECT_TRUE(Read(ziel) != kunde);
+}
+
 TEST_F(Dateiautomat, DasErgebnisEinesGrossGeschriebenenAuftragsIstKeinNeuerAuftrag) {
     AuftragMitProjekt("OFE_AUTOIMP.TXT");
-    EXPECT_EQ(f_AutomatErgebnisDatei(Auftrag("OFE_AUTOIMP.TXT")), Auftrag("ofe_autoexp.TXT"));
+    EXPECT_EQ(f_AutomatErgebnisDatei(Auftrag("OFE_AUTOIMP.TXT")), Auftrag("OFE_AUTOEXP.TXT"));
     ASSERT_TRUE(f_AutomatAuftragBearbeiten());
-    EXPECT_EQ(Werte(Auftrag("ofe_autoexp.TXT"))["ERG"], "1");
+    EXPECT_EQ(Werte(Auftrag("OFE_AUTOEXP.TXT"))["ERG"], "1");
     EXPECT_FALSE(f_AutomatAuftragBearbeiten());
+}
+
+// Names that differ only in case are distinct jobs here: each gets its own answer, and
+// working one does not delete the answer of another.
+TEST_F(Dateiautomat, AuftraegeDieSichNurImSchreibenUnterscheidenBekommenJeEineAntwort) {
+    const std::string projekt = ProjektSpeichern("kessel.ofp");
+    struct TFall {
+        const char* Auftrag;
+        const char* Antwort;
+        std::string Text;
+        const char* Schluessel; // what only this job's answer holds
+    };
+    const TFall faelle[] = {
+        {"ofe_autoimp_d.txt", "ofe_autoexp_d.txt", Laden(projekt), "ERG"},
+        {"OFE_AUTOIMP_d.txt", "OFE_AUTOEXP_d.txt", Laden(f_DatenDateiPfad("fehlt.ofp")), "ERROR"},
+        {"Ofe_AutoImp_d.txt", "Ofe_AutoExp_d.txt", "Guten Tag\r\n", "ERROR"},
+    };
+    for (const TFall& f : faelle)
+        Schreiben(Auftrag(f.Auftrag), f.Text);
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+    ::testing::internal::CaptureStderr(); // the file layer's message of the failed load
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(f_AutomatAuftragBearbeiten());
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Auftrag);
+        EXPECT_FALSE(rtl::FileExists(Auftrag(f.Auftrag)));
+        ASSERT_TRUE(rtl::FileExists(Auftrag(f.Antwort)));
+        EXPECT_EQ(Werte(Auftrag(f.Antwort)).count(f.Schluessel), 1u);
+    }
 }
 
 TEST_F(Dateiautomat, NurEchteAuftragsdateienZaehlen) {
@@ -678,10 +756,13 @@ TEST_F(Webautomat, DieNamenAendernNurDenDateinamen) {
     WebHaldeOrdner = halde;
     const TWebDateien d = f_WebDateien(WebTransitOrdner + "/OFE_IMPABC_7.txt");
     EXPECT_EQ(d.Kopie, WebTransitOrdner + "/Imp/OFE_IMPABC_7.txt");
-    EXPECT_EQ(d.Ergebnis, WebTransitOrdner + "/ofe_expABC_7.txt");
-    EXPECT_EQ(d.Bericht, WebTransitOrdner + "/ofe_ergABC_7.txt");
-    EXPECT_EQ(d.Protokoll, WebTransitOrdner + "/ofe_expABC_7.chk");
-    EXPECT_EQ(d.Projekt, halde + "/ofe_expABC_7.ofp");
+    // The answers keep the case of the order's name.
+    EXPECT_EQ(d.Ergebnis, WebTransitOrdner + "/OFE_EXPABC_7.txt");
+    EXPECT_EQ(d.Bericht, WebTransitOrdner + "/OFE_ERGABC_7.txt");
+    EXPECT_EQ(d.Protokoll, WebTransitOrdner + "/OFE_EXPABC_7.chk");
+    EXPECT_EQ(d.Projekt, halde + "/OFE_EXPABC_7.ofp");
+    EXPECT_EQ(f_WebDateien(WebTransitOrdner + "/ofe_impabc_7.TXT").Ergebnis, WebTransitOrdner + "/ofe_expabc_7.TXT");
+    EXPECT_EQ(f_WebDateien(WebTransitOrdner + "/ofe_impabc_7.TXT").Protokoll, WebTransitOrdner + "/ofe_expabc_7.CHK");
     EXPECT_EQ(P_ImpMuster(), "ofe_impABC*.txt");
 }
 
