@@ -251,6 +251,8 @@ bool f_AutomatAuftragBearbeiten() {
     }
     std::string text;
     if (!f_AustauschDateiLesen(auftrag, text)) return false; // read again at the next look
+    // A job written in UTF-8: its mark would hide the first heading, an end signal among it.
+    P_AustauschTextKodierung(text);
     // The job leaves the folder before its answer comes, as its client expects, but is kept
     // aside until the answer is written.
     const std::string inArbeit = f_AuftragInArbeit(auftrag);
@@ -375,6 +377,7 @@ void WebAuftragBearbeiten(const std::string& auftrag) {
     std::string text;
     if (!f_AustauschDateiLesen(auftrag, text)) return; // read again at the next look
     if (!gestempelt) gestempelt = rtl::ReadableFileStamp(auftrag, stand);
+    P_AustauschTextKodierung(text);
 
     AutomatLaeuft = f_AustauschTextEinlesen(text);
     if (AutomatLaeuft) LetzterAuftrag = rtl::ExtractFileName(auftrag);

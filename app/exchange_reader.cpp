@@ -1177,13 +1177,17 @@ bool IstUtf8(std::string_view t) {
 
 } // namespace
 
+void P_AustauschTextKodierung(std::string& text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text = rtl::FromUtf8(std::string_view(text).substr(3));
+    else if (IstUtf8(text)) text = rtl::FromUtf8(text);
+}
+
 bool f_AustauschDateiUebernehmen(const std::string& datei) {
     AustauschEingelesen = false;
     AustauschAbgelehnt = 0;
     std::string text;
     if (!f_AustauschDateiLesen(datei, text)) return false;
-    if (text.starts_with("\xEF\xBB\xBF")) text = rtl::FromUtf8(std::string_view(text).substr(3));
-    else if (IstUtf8(text)) text = rtl::FromUtf8(text);
+    P_AustauschTextKodierung(text);
     // Bytes that are no text (a UTF-16 file, a program, a picture) hold nothing to take.
     if (text.find('\0') != std::string::npos) {
         AustauschAbgelehnt = AbgelehntKeinInhalt;

@@ -12,6 +12,7 @@
 #include "model/calc_data.h"
 #include "model/element_numbering.h"
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/folder_watch.h"
 #include "platform/rtl/paths.h"
@@ -452,6 +453,38 @@ TEST_F(Dateiautomat, NachEinemNichtGeoeffnetenProjektWirdNichtsGespeichert) {
     EXPECT_TRUE(Read(ziel) != kunde);
 }
 
+// A job saved in UTF-8, with or without its mark, is read as written: its first heading
+// and its names with umlauts are the job's, and its end signal ends the automat.
+TEST_F(Dateiautomat, EinAuftragInUtf8WirdGelesenWieGeschrieben) {
+    const std::string projekt = ProjektSpeichern("Kunde J\xFCrgen.ofp");
+    const std::string marke = "\xEF\xBB\xBF";
+    struct TFall {
+        const char* Name;
+        std::string Text;
+    };
+    const TFall faelle[] = {
+        {"Codepage", Laden("Kunde J\xFCrgen.ofp")},
+        {"UTF-8", rtl::ToUtf8(Laden("Kunde J\xFCrgen.ofp"), 1252)},
+        {"UTF-8 mit Marke", marke + rtl::ToUtf8(Laden("Kunde J\xFCrgen.ofp"), 1252)},
+    };
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        P_NeuesProjekt();
+        Schreiben(Auftrag("ofe_autoimp.txt"), f.Text);
+        ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+        const auto w = Werte(Auftrag("ofe_autoexp.txt"));
+        EXPECT_EQ(w.count("ERROR"), 0u) << (w.count("ERRORID") ? w.at("ERRORID") : "");
+        EXPECT_EQ(w.count("ERG") ? w.at("ERG") : "", "1");
+        EXPECT_TRUE(AutomatLaeuft);
+    }
+    EXPECT_TRUE(rtl::FileExists(projekt));
+    Schreiben(Auftrag("ofe_autoimp.txt"), marke + Ende);
+    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    EXPECT_FALSE(AutomatLaeuft) << "the end signal behind the mark was not read";
+}
+
 TEST_F(Dateiautomat, DasErgebnisEinesGrossGeschriebenenAuftragsIstKeinNeuerAuftrag) {
     AuftragMitProjekt("OFE_AUTOIMP.TXT");
     EXPECT_EQ(f_AutomatErgebnisDatei(Auftrag("OFE_AUTOIMP.TXT")), Auftrag("OFE_AUTOEXP.TXT"));
@@ -687,6 +720,22 @@ TEST_F(Webautomat, EinAuftragDerNichtGehtSagtWarum) {
         EXPECT_EQ(w["ERROR"], fehler);
         EXPECT_FALSE(w["ERRORID"].empty());
     }
+}
+
+// An order system that writes UTF-8 with its mark: the order's first heading is read, and
+// its end signal ends the automat.
+TEST_F(Webautomat, EinAuftragMitUtf8MarkeWirdGelesen) {
+    ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
+    Schreiben(transit + "/ofe_impABC_1.txt", "\xEF\xBB\xBF[Projekt]\r\nLOAD=kessel.ofp\r\n[Abgasanlage]\r\nBETRWW=2\r\n");
+    Schreiben(transit + "/ofe_impABC_2.txt", "\xEF\xBB\xBF[Programm]\r\nWEBAUTO=0\r\n");
+    Takt(3);
+    for (int i = 0; i < 20 && AutomatLaeuft; ++i)
+        vcl::Application->ProcessMessages();
+    const auto w = Werte(transit + "/ofe_expABC_1.txt");
+    EXPECT_EQ(w.count("ERROR"), 0u);
+    EXPECT_EQ(w.count("ERG") ? w.at("ERG") : "", "1");
+    EXPECT_TRUE(rtl::FileExists(transit + "/ofe_expABC_2.txt"));
+    EXPECT_FALSE(AutomatLaeuft) << "the end signal behind the mark was not read";
 }
 
 TEST_F(Webautomat, DasProtokollSagtWennDieDateiNichtLesbarIst) {
