@@ -34,6 +34,7 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
+#include "ui/data/list_values.h"
 #include "ui/data/selection_lists.h"
 
 #include <algorithm>
@@ -355,12 +356,16 @@ bool KonzeptWert(const TSchluessel& k, std::string_view wert) {
         P_KonzeptNachAenderung();
         return true;
     }
+    // The texts go with the numbers, as the concept page sets them: the export, the
+    // descriptions and the printout read the text, not the number.
     if (Ist(k, awLUFTV)) {
         kon.Luftversorgung.Nr = Ganz(wert);
+        kon.Luftversorgung.Text = f_AuswahlText(kon.Luftversorgung, {4120});
         return true;
     }
     if (Ist(k, awLUFTZ)) {
         kon.Luftfuehrung.Nr = Ganz(wert);
+        kon.Luftfuehrung.Text = f_AuswahlText(kon.Luftfuehrung, {f_AuswahlListe4140()});
         return true;
     }
     if (Ist(k, awHGEO)) {
@@ -489,7 +494,11 @@ bool BauartWert(const TSchluessel& k, std::string_view wert) {
     TAKManE& h = EDaten->AKManH[q];
     const std::int32_t n = Ganz(wert);
     if (Ist(k, awKAT)) {
+        // With its text, as the section pages set it: a text left from before would name
+        // another construction.
         e.Kategorie.Nr = h.Kategorie.Nr = n;
+        e.Kategorie.Text = h.Kategorie.Text =
+            f_AuswahlText(e.Kategorie, {Z.kontext == Kontext::VBau ? f_AuswahlListe8012() : f_AuswahlListe8014()});
     } else if (Ist(k, awHERNR)) {
         // The writer adds 1000 to a section's manufacturer (999 for none); files of other
         // programs give the plain number, which stays below that.
@@ -531,6 +540,7 @@ bool BauartWert(const TSchluessel& k, std::string_view wert) {
     } else if (Ist(k, awMAT)) {
         for (TAKManE* m : {&e, &h}) {
             m->Schicht[kq][1].Mat.Nr = n;
+            m->Schicht[kq][1].Mat.Text = f_AuswahlText(m->Schicht[kq][1].Mat, {8512});
             m->Schicht[kq][1].Wlz.Status = 3;
             m->IWRauh[kq].Status = 3;
         }
