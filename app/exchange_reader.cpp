@@ -588,6 +588,8 @@ bool BauartWert(const TSchluessel& k, std::string_view wert) {
         liste[Z.listenArt] = std::string(wert);
     } else if (Ist(k, awRISPA)) {
         e.RiSpaMatE.Nr = h.RiSpaMatE.Nr = n;
+        // The page adds the gap's width when it shows the section.
+        e.RiSpaMatE.Text = h.RiSpaMatE.Text = f_AuswahlText(e.RiSpaMatE, {8540});
         AppServices().SchornsteinZuordnungUebertragen();
     } else {
         return false;

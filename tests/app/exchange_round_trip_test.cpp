@@ -252,7 +252,7 @@ TEST_F(Rundreise, SelectionsComeBackWithTheirTexts) {
     const std::string datei = root + "/ofe_export.txt";
     ASSERT_TRUE(rtl::WriteFileBytes(datei, "[Abgasanlage]\r\nKON=1\r\nLUFTV=2\r\nLUFTZ=21\r\n"
                                            "VBAU=1\r\nKAT=31001\r\nSCHALE=2\r\nMAT=210\r\n"
-                                           "SBAU=1\r\nKAT=36001\r\nMAT=200\r\n"));
+                                           "SBAU=1\r\nKAT=36001\r\nMAT=200\r\nRISPA=530\r\n"));
     P_NeuesProjekt();
     ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
     // The lists of the language the tests load.
@@ -267,6 +267,7 @@ TEST_F(Rundreise, SelectionsComeBackWithTheirTexts) {
         {"Steel", p.AKManH[v].Schicht[2][1].Mat.Text},
         {"Shaft with inner pipe", p.AKManE[1].Kategorie.Text},
         {"Stainless steel 1.4404", p.AKManE[1].Schicht[1][1].Mat.Text},
+        {"Air in counter-flow", p.AKManE[1].RiSpaMatE.Text},
     };
     for (const auto& [erwartet, text] : texte)
         EXPECT_EQ(text, erwartet);
