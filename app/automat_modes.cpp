@@ -406,10 +406,20 @@ void WebAuftragBearbeiten(const std::string& auftrag) {
         ErsterFehlerText = fehler.Text;
     }
     std::string geschrieben;
-    if (AutomatLaeuft && WebAutomatSpeichern && !d.Projekt.empty()) {
-        f_DateiLoeschen(d.Projekt);
-        rtl::ForceDirectories(rtl::ExtractFileDir(d.Projekt));
-        if (f_DateiSpeichern(d.Projekt, '(', false)) geschrieben = d.Projekt;
+    // An order that could not be done has no project of its own to save: the record holds
+    // the order before's.
+    if (AutomatLaeuft && WebAutomatSpeichern && fehler.Nr == 0) {
+        if (!d.Projekt.empty()) {
+            f_DateiLoeschen(d.Projekt);
+            rtl::ForceDirectories(rtl::ExtractFileDir(d.Projekt));
+            if (f_DateiSpeichern(d.Projekt, '(', false)) geschrieben = d.Projekt;
+        }
+        // The order system looks for the project it asked for: the answer says it is not there.
+        if (geschrieben.empty() && ErsterFehlerNr == 0) {
+            P_ExportErgebnisLeeren();
+            ErsterFehlerNr = afNichtGespeichert;
+            ErsterFehlerText = "Projekt nicht gespeichert: " + (d.Projekt.empty() ? LetzterAuftrag : d.Projekt);
+        }
     }
     f_DateiLoeschen(d.Ergebnis);
     if (geschrieben.empty()) geschrieben = d.Ergebnis;

@@ -738,6 +738,45 @@ TEST_F(Webautomat, EinAuftragMitUtf8MarkeWirdGelesen) {
     EXPECT_FALSE(AutomatLaeuft) << "the end signal behind the mark was not read";
 }
 
+// An order that asks for its project gets it in the Halde folder, or an answer that says it
+// is not there; an order that could not be done leaves no project of another order there.
+TEST_F(Webautomat, DasGewuenschteProjektIstDaOderDieAntwortSagtWarum) {
+    ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
+    const std::string speichern = "[Programm]\r\nWEBAUTOSPEICHERN=1\r\n";
+    const auto auftrag = [&](const std::string& nr, const std::string& vorlage) {
+        Schreiben(transit + "/ofe_impABC_" + nr + ".txt", speichern + "[Projekt]\r\nLOAD=" + vorlage + "\r\n[Abgasanlage]\r\nBETRWW=2\r\n");
+    };
+    const auto arbeiten = [&] {
+        ::testing::internal::CaptureStderr(); // the file layer's message of the failed load
+        Takt(3);
+        for (int i = 0; i < 20; ++i)
+            vcl::Application->ProcessMessages();
+        ::testing::internal::GetCapturedStderr();
+    };
+    // The Halde folder cannot be made: a file has its name.
+    Schreiben(halde, "kein Ordner");
+    auftrag("1", "kessel.ofp");
+    auftrag("2", "fehlt.ofp");
+    arbeiten();
+    EXPECT_EQ(Werte(transit + "/ofe_expABC_1.txt")["ERROR"], std::to_string(afNichtGespeichert));
+    EXPECT_NE(Werte(transit + "/ofe_expABC_1.txt")["ERRORID"].find("ofe_expABC_1.ofp"), std::string::npos);
+    EXPECT_EQ(Werte(transit + "/ofe_expABC_2.txt")["ERROR"], std::to_string(afNichtGeladen));
+    for (const char* nr : {"1", "2"})
+        EXPECT_TRUE(rtl::FileExists(transit + "/Imp/ofe_impABC_" + std::string(nr) + ".txt")) << nr;
+
+    // A later run.
+    ASSERT_TRUE(rtl::DeleteFile(halde));
+    P_AutomatZustandZuruecksetzen();
+    NeuesGrafikFenster();
+    auftrag("3", "kessel.ofp");
+    auftrag("4", "fehlt.ofp");
+    arbeiten();
+    EXPECT_EQ(Werte(transit + "/ofe_expABC_3.txt")["ERG"], "1");
+    EXPECT_TRUE(rtl::FileExists(halde + "/ofe_expABC_3.ofp"));
+    EXPECT_EQ(Werte(transit + "/ofe_expABC_4.txt")["ERROR"], std::to_string(afNichtGeladen));
+    EXPECT_FALSE(rtl::FileExists(halde + "/ofe_expABC_4.ofp")) << "the order before's project, saved as this one's";
+}
+
 TEST_F(Webautomat, DasProtokollSagtWennDieDateiNichtLesbarIst) {
     const std::string vorlage = ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
     Schreiben(transit + "/ofe_impABC.txt", Laden(vorlage));
