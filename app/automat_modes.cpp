@@ -50,8 +50,20 @@ std::set<std::string> HaengendeAuftraege;
 constexpr std::string_view AutomatImp = "ofe_autoimp";
 constexpr std::string_view AutomatExp = "ofe_autoexp";
 
+// The first `alt` of the name, found without regard to case, becomes `neu` written in the
+// case the name had there: jobs whose names differ only in case (distinct files here) get
+// answers of distinct names, and no answer replaces another job's.
 std::string Ersetzt(std::string_view name, std::string_view alt, std::string_view neu) {
-    return rtl::StringReplace(name, alt, neu, rtl::rfIgnoreCase);
+    const std::size_t p = rtl::LowerCase(name).find(rtl::LowerCase(alt));
+    if (alt.empty() || p == std::string::npos) return std::string(name);
+    std::string ersatz(neu);
+    for (std::size_t i = 0; i < ersatz.size() && i < alt.size(); ++i) {
+        const unsigned char war = static_cast<unsigned char>(name[p + i]);
+        const unsigned char c = static_cast<unsigned char>(ersatz[i]);
+        if (war >= 'A' && war <= 'Z' && c >= 'a' && c <= 'z') ersatz[i] = static_cast<char>(c - 'a' + 'A');
+        if (war >= 'a' && war <= 'z' && c >= 'A' && c <= 'Z') ersatz[i] = static_cast<char>(c - 'A' + 'a');
+    }
+    return std::string(name.substr(0, p)) + ersatz + std::string(name.substr(p + alt.size()));
 }
 
 // A folder of the shared settings: written the Windows way, relative to the program's
@@ -239,6 +251,8 @@ bool f_AutomatAuftragBearbeiten() {
     }
     std::string text;
     if (!f_AustauschDateiLesen(auftrag, text)) return false; // read again at the next look
+    // A job written in UTF-8: its mark would hide the first heading, an end signal among it.
+    P_AustauschTextKodierung(text);
     // The job leaves the folder before its answer comes, as its client expects, but is kept
     // aside until the answer is written.
     const std::string inArbeit = f_AuftragInArbeit(auftrag);
@@ -363,6 +377,7 @@ void WebAuftragBearbeiten(const std::string& auftrag) {
     std::string text;
     if (!f_AustauschDateiLesen(auftrag, text)) return; // read again at the next look
     if (!gestempelt) gestempelt = rtl::ReadableFileStamp(auftrag, stand);
+    P_AustauschTextKodierung(text);
 
     AutomatLaeuft = f_AustauschTextEinlesen(text);
     if (AutomatLaeuft) LetzterAuftrag = rtl::ExtractFileName(auftrag);
@@ -391,10 +406,20 @@ void WebAuftragBearbeiten(const std::string& auftrag) {
         ErsterFehlerText = fehler.Text;
     }
     std::string geschrieben;
-    if (AutomatLaeuft && WebAutomatSpeichern && !d.Projekt.empty()) {
-        f_DateiLoeschen(d.Projekt);
-        rtl::ForceDirectories(rtl::ExtractFileDir(d.Projekt));
-        if (f_DateiSpeichern(d.Projekt, '(', false)) geschrieben = d.Projekt;
+    // An order that could not be done has no project of its own to save: the record holds
+    // the order before's.
+    if (AutomatLaeuft && WebAutomatSpeichern && fehler.Nr == 0) {
+        if (!d.Projekt.empty()) {
+            f_DateiLoeschen(d.Projekt);
+            rtl::ForceDirectories(rtl::ExtractFileDir(d.Projekt));
+            if (f_DateiSpeichern(d.Projekt, '(', false)) geschrieben = d.Projekt;
+        }
+        // The order system looks for the project it asked for: the answer says it is not there.
+        if (geschrieben.empty() && ErsterFehlerNr == 0) {
+            P_ExportErgebnisLeeren();
+            ErsterFehlerNr = afNichtGespeichert;
+            ErsterFehlerText = "Projekt nicht gespeichert: " + (d.Projekt.empty() ? LetzterAuftrag : d.Projekt);
+        }
     }
     f_DateiLoeschen(d.Ergebnis);
     if (geschrieben.empty()) geschrieben = d.Ergebnis;

@@ -26,6 +26,7 @@ std::string WebAutomatKennung;
 bool HauptfensterZeigen = true;
 std::uint8_t SchnittstellenArt = 0;
 std::string SchnittstellenProjektDatei;
+bool SchnittstellenProjektUnlesbar = false;
 
 namespace {
 

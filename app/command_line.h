@@ -40,6 +40,8 @@ extern std::uint8_t SchnittstellenArt;
 // The project file an outside offer program named; the program end writes the project back
 // into it. Empty when none did.
 extern std::string SchnittstellenProjektDatei;
+// That file lay there but could not be opened: the end does not write over it unasked.
+extern bool SchnittstellenProjektUnlesbar;
 
 // The process's own command line: path of the program, then its arguments. Arguments
 // come from the system as UTF-8 and are kept in code page 1252.

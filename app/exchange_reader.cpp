@@ -34,6 +34,7 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
+#include "ui/data/list_values.h"
 #include "ui/data/selection_lists.h"
 
 #include <algorithm>
@@ -355,12 +356,16 @@ bool KonzeptWert(const TSchluessel& k, std::string_view wert) {
         P_KonzeptNachAenderung();
         return true;
     }
+    // The texts go with the numbers, as the concept page sets them: the export, the
+    // descriptions and the printout read the text, not the number.
     if (Ist(k, awLUFTV)) {
         kon.Luftversorgung.Nr = Ganz(wert);
+        kon.Luftversorgung.Text = f_AuswahlText(kon.Luftversorgung, {4120});
         return true;
     }
     if (Ist(k, awLUFTZ)) {
         kon.Luftfuehrung.Nr = Ganz(wert);
+        kon.Luftfuehrung.Text = f_AuswahlText(kon.Luftfuehrung, {f_AuswahlListe4140()});
         return true;
     }
     if (Ist(k, awHGEO)) {
@@ -489,7 +494,11 @@ bool BauartWert(const TSchluessel& k, std::string_view wert) {
     TAKManE& h = EDaten->AKManH[q];
     const std::int32_t n = Ganz(wert);
     if (Ist(k, awKAT)) {
+        // With its text, as the section pages set it: a text left from before would name
+        // another construction.
         e.Kategorie.Nr = h.Kategorie.Nr = n;
+        e.Kategorie.Text = h.Kategorie.Text =
+            f_AuswahlText(e.Kategorie, {Z.kontext == Kontext::VBau ? f_AuswahlListe8012() : f_AuswahlListe8014()});
     } else if (Ist(k, awHERNR)) {
         // The writer adds 1000 to a section's manufacturer (999 for none); files of other
         // programs give the plain number, which stays below that.
@@ -531,6 +540,7 @@ bool BauartWert(const TSchluessel& k, std::string_view wert) {
     } else if (Ist(k, awMAT)) {
         for (TAKManE* m : {&e, &h}) {
             m->Schicht[kq][1].Mat.Nr = n;
+            m->Schicht[kq][1].Mat.Text = f_AuswahlText(m->Schicht[kq][1].Mat, {8512});
             m->Schicht[kq][1].Wlz.Status = 3;
             m->IWRauh[kq].Status = 3;
         }
@@ -578,6 +588,8 @@ bool BauartWert(const TSchluessel& k, std::string_view wert) {
         liste[Z.listenArt] = std::string(wert);
     } else if (Ist(k, awRISPA)) {
         e.RiSpaMatE.Nr = h.RiSpaMatE.Nr = n;
+        // The page adds the gap's width when it shows the section.
+        e.RiSpaMatE.Text = h.RiSpaMatE.Text = f_AuswahlText(e.RiSpaMatE, {8540});
         AppServices().SchornsteinZuordnungUebertragen();
     } else {
         return false;
@@ -822,6 +834,10 @@ void ProjektOeffnen(std::string_view wert, bool nurNeue) {
 void ProjektSpeichern(std::string_view wert) {
     // The web automat saves only where its settings say.
     if (AutomatModus == 9) return;
+    // After a project that could not be opened the record holds another project (the one
+    // open before, or the job before's): saved under this name it would replace the file
+    // with someone else's data.
+    if (AustauschFehler.Nr != 0) return;
     const std::string name = f_AustauschProjektDatei(rtl::Trim(wert));
     if (name.empty()) {
         Fehler(afNameNichtErlaubt, "Dateiname nicht erlaubt: " + rtl::Trim(wert));
@@ -1173,13 +1189,17 @@ bool IstUtf8(std::string_view t) {
 
 } // namespace
 
+void P_AustauschTextKodierung(std::string& text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text = rtl::FromUtf8(std::string_view(text).substr(3));
+    else if (IstUtf8(text)) text = rtl::FromUtf8(text);
+}
+
 bool f_AustauschDateiUebernehmen(const std::string& datei) {
     AustauschEingelesen = false;
     AustauschAbgelehnt = 0;
     std::string text;
     if (!f_AustauschDateiLesen(datei, text)) return false;
-    if (text.starts_with("\xEF\xBB\xBF")) text = rtl::FromUtf8(std::string_view(text).substr(3));
-    else if (IstUtf8(text)) text = rtl::FromUtf8(text);
+    P_AustauschTextKodierung(text);
     // Bytes that are no text (a UTF-16 file, a program, a picture) hold nothing to take.
     if (text.find('\0') != std::string::npos) {
         AustauschAbgelehnt = AbgelehntKeinInhalt;

@@ -77,6 +77,9 @@ bool f_AustauschDateiUebernehmen(const std::string& datei);
 // Reads the whole file, waiting a bounded time for a writer that still holds it; false
 // when it could not be read.
 bool f_AustauschDateiLesen(const std::string& datei, std::string& text);
+// A text saved in UTF-8 (with or without its mark) brought to the program's code page; any
+// other text stays as it is.
+void P_AustauschTextKodierung(std::string& text);
 // The same, telling a file that could not be read (it stays where it is) from one that
 // held the end signal. The copy is written whole through a rename and flushed to the disk
 // as `kopieSicherung` says before the file is deleted.

@@ -5,6 +5,7 @@
 #include "app/varo_interface.h"
 #include "common/common_services.h"
 #include "common/folders.h"
+#include "common/messages.h"
 #include "common/settings.h"
 #include "common/text_assembly.h"
 #include "common/text_helpers.h"
@@ -108,8 +109,18 @@ void DialogOrdnerMerken(const std::string& ordner) {
     UserCfg.LastDialog[f_DateiArtGruppe('&')].InitialDir.Text = ordner;
 }
 
+// A file that lies there but cannot be opened (damaged, of another program) is told to the
+// user, who would otherwise work on a new project under its name.
 bool ProjektOeffnen(const std::string& pfad) {
-    return !pfad.empty() && f_DateiLaden(pfad, '&', false);
+    if (pfad.empty()) return false;
+    const bool vorhanden = rtl::FileExists(rtl::ResolvePath(pfad));
+    const bool melden = vorhanden && Interaktiv;
+    if (f_DateiLaden(pfad, '&', melden)) return true;
+    if (vorhanden) {
+        SchnittstellenProjektUnlesbar = true;
+        if (melden) f_ZeigeMeldungOK();
+    }
+    return false;
 }
 
 std::string Parameter1Gross() {

@@ -73,7 +73,10 @@ void ProjektZurueckgeben() {
     if (SchnittstellenArt > 0 && !SchnittstellenProjektDatei.empty()) {
         const std::string& datei = SchnittstellenProjektDatei;
         const char* schritt = nullptr;
-        if (SchnittstellenArt == 4 || SchnittstellenArt == 9 || SchnittstellenArt == 10)
+        // A file that could not be opened at the start is asked for like any existing one:
+        // written over unasked, a damaged project would be gone for good.
+        if ((SchnittstellenArt == 4 || SchnittstellenArt == 9 || SchnittstellenArt == 10) &&
+            !SchnittstellenProjektUnlesbar)
             schritt = "05 - Schnittstelle";
         else if (rtl::FileExists(datei))
             schritt = Frage(10020, 1632) ? "06 - Schnittstelle" : nullptr;

@@ -70,6 +70,7 @@ void P_AppZustandZuruecksetzen() {
     HauptfensterZeigen = true;
     SchnittstellenArt = 0;
     rtl::Renew(SchnittstellenProjektDatei);
+    SchnittstellenProjektUnlesbar = false;
     rtl::Renew(zqException);
     AustauschImportLaeuft = false;
     WebAutomatSpeichern = false;

@@ -12,6 +12,7 @@
 #include "model/calc_data.h"
 #include "model/element_numbering.h"
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/folder_watch.h"
 #include "platform/rtl/paths.h"
@@ -406,12 +407,122 @@ TEST_F(Dateiautomat, JederAuftragBekommtSeineEigeneAntwort) {
     EXPECT_EQ(Read(fremd), "Text eines anderen");
 }
 
+// A job whose project could not be opened saves nothing: the record holds the job before's
+// project, which must not replace the file the job names.
+TEST_F(Dateiautomat, NachEinemNichtGeoeffnetenProjektWirdNichtsGespeichert) {
+    const std::string projekt = ProjektSpeichern("kessel.ofp");
+    const std::string ziel = ProjektSpeichern("kunde.ofp", 2);
+    const std::string kunde = Read(ziel);
+    const std::string kaputt = f_DatenDateiPfad("kaputt.ofp");
+    Schreiben(kaputt, Read(projekt).substr(0, 1500));
+    const std::string fremd = root + "/fremd.ofp";
+    Schreiben(fremd, Read(projekt));
+    struct TFall {
+        const char* Name;
+        std::string Laden;
+        std::string Ziel;
+        std::int32_t Fehler;
+    };
+    const TFall faelle[] = {
+        {"fehlt", f_DatenDateiPfad("fehlt.ofp"), ziel, afNichtGeladen},
+        {"abgeschnitten", kaputt, ziel, afNichtGeladen},
+        {"abgeschnitten, unter seinem Namen", kaputt, kaputt, afNichtGeladen},
+        {"ausserhalb", fremd, ziel, afNameNichtErlaubt},
+    };
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        const std::string vorher = Read(f.Ziel);
+        // The job before leaves its project open.
+        Schreiben(Auftrag("ofe_autoimp.txt"), Laden(projekt));
+        ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+        Schreiben(Auftrag("ofe_autoimp.txt"), Laden(f.Laden) + "SAVE=" + f.Ziel + "\r\n");
+        ::testing::internal::CaptureStderr(); // the file layer's message of the failed load
+        ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+        ::testing::internal::GetCapturedStderr();
+        // Compared whole, not printed: the files are packed bytes.
+        EXPECT_TRUE(Read(f.Ziel) == vorher) << "the file the job names was overwritten";
+        EXPECT_EQ(Werte(Auftrag("ofe_autoexp.txt"))["ERROR"], std::to_string(f.Fehler));
+    }
+    EXPECT_TRUE(Read(ziel) == kunde);
+    // A job that opened its project still saves it.
+    Schreiben(Auftrag("ofe_autoimp.txt"), Laden(projekt) + "SAVE=" + ziel + "\r\n");
+    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    EXPECT_EQ(Werte(Auftrag("ofe_autoexp.txt"))["ERG"], "1");
+    EXPECT_TRUE(Read(ziel) != kunde);
+}
+
+// A job saved in UTF-8, with or without its mark, is read as written: its first heading
+// and its names with umlauts are the job's, and its end signal ends the automat.
+TEST_F(Dateiautomat, EinAuftragInUtf8WirdGelesenWieGeschrieben) {
+    const std::string projekt = ProjektSpeichern("Kunde J\xFCrgen.ofp");
+    const std::string marke = "\xEF\xBB\xBF";
+    struct TFall {
+        const char* Name;
+        std::string Text;
+    };
+    const TFall faelle[] = {
+        {"Codepage", Laden("Kunde J\xFCrgen.ofp")},
+        {"UTF-8", rtl::ToUtf8(Laden("Kunde J\xFCrgen.ofp"), 1252)},
+        {"UTF-8 mit Marke", marke + rtl::ToUtf8(Laden("Kunde J\xFCrgen.ofp"), 1252)},
+    };
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        P_NeuesProjekt();
+        Schreiben(Auftrag("ofe_autoimp.txt"), f.Text);
+        ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+        const auto w = Werte(Auftrag("ofe_autoexp.txt"));
+        EXPECT_EQ(w.count("ERROR"), 0u) << (w.count("ERRORID") ? w.at("ERRORID") : "");
+        EXPECT_EQ(w.count("ERG") ? w.at("ERG") : "", "1");
+        EXPECT_TRUE(AutomatLaeuft);
+    }
+    EXPECT_TRUE(rtl::FileExists(projekt));
+    Schreiben(Auftrag("ofe_autoimp.txt"), marke + Ende);
+    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    EXPECT_FALSE(AutomatLaeuft) << "the end signal behind the mark was not read";
+}
+
 TEST_F(Dateiautomat, DasErgebnisEinesGrossGeschriebenenAuftragsIstKeinNeuerAuftrag) {
     AuftragMitProjekt("OFE_AUTOIMP.TXT");
-    EXPECT_EQ(f_AutomatErgebnisDatei(Auftrag("OFE_AUTOIMP.TXT")), Auftrag("ofe_autoexp.TXT"));
+    EXPECT_EQ(f_AutomatErgebnisDatei(Auftrag("OFE_AUTOIMP.TXT")), Auftrag("OFE_AUTOEXP.TXT"));
     ASSERT_TRUE(f_AutomatAuftragBearbeiten());
-    EXPECT_EQ(Werte(Auftrag("ofe_autoexp.TXT"))["ERG"], "1");
+    EXPECT_EQ(Werte(Auftrag("OFE_AUTOEXP.TXT"))["ERG"], "1");
     EXPECT_FALSE(f_AutomatAuftragBearbeiten());
+}
+
+// Names that differ only in case are distinct jobs here: each gets its own answer, and
+// working one does not delete the answer of another.
+TEST_F(Dateiautomat, AuftraegeDieSichNurImSchreibenUnterscheidenBekommenJeEineAntwort) {
+    const std::string projekt = ProjektSpeichern("kessel.ofp");
+    struct TFall {
+        const char* Auftrag;
+        const char* Antwort;
+        std::string Text;
+        const char* Schluessel; // what only this job's answer holds
+    };
+    const TFall faelle[] = {
+        {"ofe_autoimp_d.txt", "ofe_autoexp_d.txt", Laden(projekt), "ERG"},
+        {"OFE_AUTOIMP_d.txt", "OFE_AUTOEXP_d.txt", Laden(f_DatenDateiPfad("fehlt.ofp")), "ERROR"},
+        {"Ofe_AutoImp_d.txt", "Ofe_AutoExp_d.txt", "Guten Tag\r\n", "ERROR"},
+    };
+    for (const TFall& f : faelle)
+        Schreiben(Auftrag(f.Auftrag), f.Text);
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+    ::testing::internal::CaptureStderr(); // the file layer's message of the failed load
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(f_AutomatAuftragBearbeiten());
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.Auftrag);
+        EXPECT_FALSE(rtl::FileExists(Auftrag(f.Auftrag)));
+        ASSERT_TRUE(rtl::FileExists(Auftrag(f.Antwort)));
+        EXPECT_EQ(Werte(Auftrag(f.Antwort)).count(f.Schluessel), 1u);
+    }
 }
 
 TEST_F(Dateiautomat, NurEchteAuftragsdateienZaehlen) {
@@ -611,6 +722,61 @@ TEST_F(Webautomat, EinAuftragDerNichtGehtSagtWarum) {
     }
 }
 
+// An order system that writes UTF-8 with its mark: the order's first heading is read, and
+// its end signal ends the automat.
+TEST_F(Webautomat, EinAuftragMitUtf8MarkeWirdGelesen) {
+    ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
+    Schreiben(transit + "/ofe_impABC_1.txt", "\xEF\xBB\xBF[Projekt]\r\nLOAD=kessel.ofp\r\n[Abgasanlage]\r\nBETRWW=2\r\n");
+    Schreiben(transit + "/ofe_impABC_2.txt", "\xEF\xBB\xBF[Programm]\r\nWEBAUTO=0\r\n");
+    Takt(3);
+    for (int i = 0; i < 20 && AutomatLaeuft; ++i)
+        vcl::Application->ProcessMessages();
+    const auto w = Werte(transit + "/ofe_expABC_1.txt");
+    EXPECT_EQ(w.count("ERROR"), 0u);
+    EXPECT_EQ(w.count("ERG") ? w.at("ERG") : "", "1");
+    EXPECT_TRUE(rtl::FileExists(transit + "/ofe_expABC_2.txt"));
+    EXPECT_FALSE(AutomatLaeuft) << "the end signal behind the mark was not read";
+}
+
+// An order that asks for its project gets it in the Halde folder, or an answer that says it
+// is not there; an order that could not be done leaves no project of another order there.
+TEST_F(Webautomat, DasGewuenschteProjektIstDaOderDieAntwortSagtWarum) {
+    ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
+    const std::string speichern = "[Programm]\r\nWEBAUTOSPEICHERN=1\r\n";
+    const auto auftrag = [&](const std::string& nr, const std::string& vorlage) {
+        Schreiben(transit + "/ofe_impABC_" + nr + ".txt", speichern + "[Projekt]\r\nLOAD=" + vorlage + "\r\n[Abgasanlage]\r\nBETRWW=2\r\n");
+    };
+    const auto arbeiten = [&] {
+        ::testing::internal::CaptureStderr(); // the file layer's message of the failed load
+        Takt(3);
+        for (int i = 0; i < 20; ++i)
+            vcl::Application->ProcessMessages();
+        ::testing::internal::GetCapturedStderr();
+    };
+    // The Halde folder cannot be made: a file has its name.
+    Schreiben(halde, "kein Ordner");
+    auftrag("1", "kessel.ofp");
+    auftrag("2", "fehlt.ofp");
+    arbeiten();
+    EXPECT_EQ(Werte(transit + "/ofe_expABC_1.txt")["ERROR"], std::to_string(afNichtGespeichert));
+    EXPECT_NE(Werte(transit + "/ofe_expABC_1.txt")["ERRORID"].find("ofe_expABC_1.ofp"), std::string::npos);
+    EXPECT_EQ(Werte(transit + "/ofe_expABC_2.txt")["ERROR"], std::to_string(afNichtGeladen));
+    for (const char* nr : {"1", "2"})
+        EXPECT_TRUE(rtl::FileExists(transit + "/Imp/ofe_impABC_" + std::string(nr) + ".txt")) << nr;
+
+    // A later run.
+    ASSERT_TRUE(rtl::DeleteFile(halde));
+    P_AutomatZustandZuruecksetzen();
+    NeuesGrafikFenster();
+    auftrag("3", "kessel.ofp");
+    auftrag("4", "fehlt.ofp");
+    arbeiten();
+    EXPECT_EQ(Werte(transit + "/ofe_expABC_3.txt")["ERG"], "1");
+    EXPECT_TRUE(rtl::FileExists(halde + "/ofe_expABC_3.ofp"));
+    EXPECT_EQ(Werte(transit + "/ofe_expABC_4.txt")["ERROR"], std::to_string(afNichtGeladen));
+    EXPECT_FALSE(rtl::FileExists(halde + "/ofe_expABC_4.ofp")) << "the order before's project, saved as this one's";
+}
+
 TEST_F(Webautomat, DasProtokollSagtWennDieDateiNichtLesbarIst) {
     const std::string vorlage = ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
     Schreiben(transit + "/ofe_impABC.txt", Laden(vorlage));
@@ -678,10 +844,13 @@ TEST_F(Webautomat, DieNamenAendernNurDenDateinamen) {
     WebHaldeOrdner = halde;
     const TWebDateien d = f_WebDateien(WebTransitOrdner + "/OFE_IMPABC_7.txt");
     EXPECT_EQ(d.Kopie, WebTransitOrdner + "/Imp/OFE_IMPABC_7.txt");
-    EXPECT_EQ(d.Ergebnis, WebTransitOrdner + "/ofe_expABC_7.txt");
-    EXPECT_EQ(d.Bericht, WebTransitOrdner + "/ofe_ergABC_7.txt");
-    EXPECT_EQ(d.Protokoll, WebTransitOrdner + "/ofe_expABC_7.chk");
-    EXPECT_EQ(d.Projekt, halde + "/ofe_expABC_7.ofp");
+    // The answers keep the case of the order's name.
+    EXPECT_EQ(d.Ergebnis, WebTransitOrdner + "/OFE_EXPABC_7.txt");
+    EXPECT_EQ(d.Bericht, WebTransitOrdner + "/OFE_ERGABC_7.txt");
+    EXPECT_EQ(d.Protokoll, WebTransitOrdner + "/OFE_EXPABC_7.chk");
+    EXPECT_EQ(d.Projekt, halde + "/OFE_EXPABC_7.ofp");
+    EXPECT_EQ(f_WebDateien(WebTransitOrdner + "/ofe_impabc_7.TXT").Ergebnis, WebTransitOrdner + "/ofe_expabc_7.TXT");
+    EXPECT_EQ(f_WebDateien(WebTransitOrdner + "/ofe_impabc_7.TXT").Protokoll, WebTransitOrdner + "/ofe_expabc_7.CHK");
     EXPECT_EQ(P_ImpMuster(), "ofe_impABC*.txt");
 }
 

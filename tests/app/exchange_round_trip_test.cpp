@@ -213,6 +213,37 @@ TEST_F(Rundreise, PlantsComeBackAsTheyWereWritten) {
     }
 }
 
+// Keys that carry a selection's number bring its text along, as the pages set it: the
+// export's comments, the descriptions and the printout read the text, and the new project's
+// texts would name other constructions.
+TEST_F(Rundreise, SelectionsComeBackWithTheirTexts) {
+    const std::string datei = root + "/ofe_export.txt";
+    ASSERT_TRUE(rtl::WriteFileBytes(datei, "[Abgasanlage]\r\nKON=1\r\nLUFTV=2\r\nLUFTZ=21\r\n"
+                                           "VBAU=1\r\nKAT=31001\r\nSCHALE=2\r\nMAT=210\r\n"
+                                           "SBAU=1\r\nKAT=36001\r\nMAT=200\r\nRISPA=530\r\n"));
+    P_NeuesProjekt();
+    ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
+    // The lists of the language the tests load.
+    const TEDaten& p = *EDaten;
+    const int v = f_AKIndexVerb(1);
+    const std::pair<const char*, std::string> texte[] = {
+        {"Room-sealed (air from outside)", p.KonzepE.Luftversorgung.Text},
+        {"Air-flue system, counter-flow in the annular gap", p.KonzepE.Luftfuehrung.Text},
+        {"Double-wall pipe, single-wall inner pipe", p.AKManE[v].Kategorie.Text},
+        {"Double-wall pipe, single-wall inner pipe", p.AKManH[v].Kategorie.Text},
+        {"Steel", p.AKManE[v].Schicht[2][1].Mat.Text},
+        {"Steel", p.AKManH[v].Schicht[2][1].Mat.Text},
+        {"Shaft with inner pipe", p.AKManE[1].Kategorie.Text},
+        {"Stainless steel 1.4404", p.AKManE[1].Schicht[1][1].Mat.Text},
+        {"Air in counter-flow", p.AKManE[1].RiSpaMatE.Text},
+    };
+    for (const auto& [erwartet, text] : texte)
+        EXPECT_EQ(text, erwartet);
+    const std::string export_ = f_ExportText(1, true, false);
+    EXPECT_NE(export_.find("| Room-sealed (air from outside)"), std::string::npos);
+    EXPECT_NE(export_.find("| Double-wall pipe, single-wall inner pipe"), std::string::npos);
+}
+
 // The person in charge and the date have keys and come back; the project's name and its
 // description have none: they keep what the project had, and the note says which.
 TEST_F(Rundreise, NameAndDescriptionAreNamedPersonAndDateComeBack) {

@@ -2,6 +2,8 @@
 // "ofe_UNO.dat" and Ruklink files, and the address take-over from "mivo.exp".
 #include "app/offer_interfaces.h"
 
+#include "app/command_line.h"
+
 #include "common/common_services.h"
 #include "common/folders.h"
 #include "common/settings.h"
@@ -71,6 +73,50 @@ TEST_F(OfferInterfaceTest, TheInterfaceKindComesFromTheParametersAndThePriceTool
     Parameter({"VARO", "liste.txt"});
     EXPECT_EQ(f_SchnittstelleErmitteln(), 9);
     EXPECT_EQ(ofenix::Parameter[2], ini2);
+}
+
+// The project file the price tool names: one that lies there but cannot be opened is told,
+// and the end asks before it writes the new project over it; a missing one is the price
+// tool's new project and needs neither.
+TEST_F(OfferInterfaceTest, APriceToolProjectThatCannotBeOpenedIsTold) {
+    Interaktiv = true;
+    MeldungenAktiv = true;
+    std::vector<std::string> gezeigt; // the captions of the messages shown
+    CommonServices().MeldungZeigen = [&](const TMeldLayout& l) {
+        gezeigt.push_back(l.Titel);
+        return true;
+    };
+    const std::string ini = root + "/varomivo.ini";
+    const std::string projekt = root + "/angebot.ofp";
+    struct Fall {
+        const char* Name;
+        bool Vorhanden;
+        std::string Inhalt;
+    };
+    const Fall faelle[] = {
+        {"fehlt", false, ""},
+        {"leer", true, ""},
+        {"Datei eines anderen Programms", true, std::string("PK\x03\x04\0\0 Tabelle", 17)},
+        {"nur die Kennung", true, "OFENIX C2.5.1       LOCPRO"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.Name);
+        ASSERT_TRUE(rtl::SafeWriteFile(ini, "[Interface]\r\nAktiv=Ja\r\nSchnittstelle=VARO\r\nProjektdatei=" +
+                                                projekt + "\r\n"));
+        rtl::DeleteFile(projekt);
+        if (f.Vorhanden) ASSERT_TRUE(rtl::SafeWriteFile(projekt, f.Inhalt));
+        SchnittstellenProjektUnlesbar = false;
+        gezeigt.clear();
+        Parameter({"VARO", ini});
+        SchnittstellenArt = static_cast<std::uint8_t>(f_SchnittstelleErmitteln());
+        ASSERT_EQ(SchnittstellenArt, 9);
+        EXPECT_TRUE(f_SchnittstelleImportieren());
+        EXPECT_EQ(SchnittstellenProjektDatei, projekt);
+        EXPECT_EQ(SchnittstellenProjektUnlesbar, f.Vorhanden);
+        ASSERT_EQ(gezeigt.size(), f.Vorhanden ? 1u : 0u);
+        if (f.Vorhanden) EXPECT_EQ(gezeigt[0], "angebot.ofp");
+        if (f.Vorhanden) EXPECT_TRUE(Read(projekt) == f.Inhalt);
+    }
 }
 
 TEST_F(OfferInterfaceTest, UnoFileFillsSiteAndRecipient) {

@@ -276,6 +276,29 @@ TEST_F(ProgrammEnde, OtherCallingProgramsAreAskedOnlyWhenTheirFileExists) {
     }
 }
 
+// A project file of the price tool that could not be opened at the start is not written
+// over unasked: a damaged project would be gone for good.
+TEST_F(ProgrammEnde, ThePriceToolsUnreadableProjectIsWrittenOverOnlyOnRequest) {
+    for (const bool antwort : {false, true}) {
+        SCOPED_TRACE(antwort);
+        boxen.clear();
+        fragen.clear();
+        varo.clear();
+        ProjektOffen();
+        SchnittstellenArt = 9;
+        SchnittstellenProjektDatei = root + "/varo.ofp";
+        SchnittstellenProjektUnlesbar = true;
+        ShellServices().IstTarifoSchnittstelle = [] { return true; };
+        ASSERT_TRUE(rtl::WriteFileBytes(SchnittstellenProjektDatei, "kaputt"));
+        ja = antwort;
+        P_ProgrammEnde();
+        EXPECT_EQ(fragen.size(), 1u);
+        EXPECT_EQ(Read(SchnittstellenProjektDatei) != "kaputt", antwort);
+        // The price tool gets its interface file all the same.
+        EXPECT_EQ(varo.size(), 1u);
+    }
+}
+
 TEST_F(ProgrammEnde, AFailedWriteForTheCallingProgramIsReported) {
     ProjektOffen();
     SchnittstellenArt = 4;
