@@ -93,10 +93,16 @@ void Offenkamin(int a, const TPruefStelle& stelle) {
 void Anschluss(int a, const TPruefStelle& stelle) {
     TWerzE& w = EDaten->WerzE[a];
     TQuerschnittE& q1 = w.QS[1];
-    const TQuerschnittE& q2 = w.QS[2];
+    TQuerschnittE& q2 = w.QS[2];
     if (IstRund(q1.QForm.Nr)) {
         q1.QSV.Wert = 1.0;
         q1.QY.Wert = q1.QX.Wert;
+    }
+    // A round air connection is entered by its diameter alone, as the outlet is: its second
+    // size, which the page never shows, is that diameter, not a missing size.
+    if (w.WLAVorh.Wert == 2 && IstRund(q2.QForm.Nr)) {
+        q2.QSV.Wert = 1.0;
+        q2.QY.Wert = q2.QX.Wert;
     }
     const std::string wort = f_WaermeerzeugerWort2(a);
     // One missing connection is one finding: the second size is asked once the first is there.

@@ -617,10 +617,12 @@ void P_SeiteBerechnung(TzqForm* form) {
     P_Trennlinie(form, zeile, 1, true);
     P_Text(form, zeile, spalte, Einzahl(2375), true, 0);
     Check(form, zeile, spalte, "0.X2", Tst[1954], &c.DispErgStroemungsrauschen, 1560, Tst[1954], AlleVerwerfen);
+    // These two long texts take the room up to the window's edge: no button stands right of
+    // them, and the room kept for two would cut their last word.
     const std::string werz = Einzahl(2243) + " - " + Einzahl(1982) + " - ";
-    Check(form, zeile, spalte, "0.X2", werz + Einzahl(618), &c.DispErgWerzTatWerteEFB, 1565, werz + Einzahl(618),
+    Check(form, zeile, spalte, "0.X", werz + Einzahl(618), &c.DispErgWerzTatWerteEFB, 1565, werz + Einzahl(618),
           AlleVerwerfen);
-    Check(form, zeile, spalte, "0.X2", werz + Einzahl(1298), &c.DispErgWerzTatWerteMFB, 1566,
+    Check(form, zeile, spalte, "0.X", werz + Einzahl(1298), &c.DispErgWerzTatWerteMFB, 1566,
           werz + Einzahl(1298), AlleVerwerfen);
     P_HalbeZeile(zeile);
     Auswahl(form, zeile, spalte, "N.X1", 497, &UserCfg.DetailStufe, 1640, 1640, P_ErgebnisVerwerfen);

@@ -206,6 +206,9 @@ class TGitterAufbau {
         gitter_->SetVisible(false);
     }
 
+    // Whether the grid has rows: values below them must come as further rows.
+    bool Begonnen() const { return zeilen_ > 0; }
+
     // One more row of that height; rows beyond the grid's size reuse the last one.
     void Zeile(std::int32_t y0, int hoehe) {
         if (!gitter_) return;
@@ -335,23 +338,35 @@ void P_SeiteErgebnisTabelle(TzqForm* form, const rtl::TStringList& skript, std::
     TGitterAufbau gitter(form, gitterNr);
     TSkriptZeile z;
     const std::size_t letztes = static_cast<std::size_t>(HoechsteSpalte()) + 2;
+    // A row of labels: its caption, then its texts and class pictures in their columns.
+    const auto beschriftung = [&](const TSkriptZeile& zeile, std::int32_t y0) {
+        std::int32_t unten = ZeilenKopf(form, zeile, y0);
+        for (std::size_t k = 3; k < std::min(zeile.Felder.size(), letztes); ++k) {
+            const std::string_view wert = zeile.Felder[k];
+            const double spalte = Spalte(static_cast<int>(k) - 1);
+            if (!wert.empty() && wert.front() == '#') {
+                P_SeiteErgebnisKlassenBild(form, y0 - 2, Pixel(spalte), wert);
+            } else {
+                std::int32_t unterkante = y0;
+                P_Text(form, unterkante, PixelSpalte(spalte), std::string(wert), true, 0);
+                unten = std::max(unten, unterkante);
+            }
+        }
+        return unten;
+    };
+    // The grid of values is one block: a text line among its rows would lie under it and
+    // push the captions below it away from their values, so it follows the table.
+    std::vector<std::string> danach;
     for (int i = 0; i < skript.Count(); ++i) {
         if (!ZeileLesen(skript.Strings(i), 'B', z)) continue;
         const std::int32_t y0 = y;
         const std::string& art = z.Art;
+        if (art == "T" && gitter.Begonnen()) {
+            danach.push_back(skript.Strings(i));
+            continue;
+        }
         if (art == "N" || art == "T" || art == "K" || art == "KL0" || art == "KL1") {
-            std::int32_t unten = ZeilenKopf(form, z, y0);
-            for (std::size_t k = 3; k < std::min(z.Felder.size(), letztes); ++k) {
-                const std::string_view wert = z.Felder[k];
-                const double spalte = Spalte(static_cast<int>(k) - 1);
-                if (!wert.empty() && wert.front() == '#') {
-                    P_SeiteErgebnisKlassenBild(form, y0 - 2, Pixel(spalte), wert);
-                } else {
-                    std::int32_t zeile = y0;
-                    P_Text(form, zeile, PixelSpalte(spalte), std::string(wert), true, 0);
-                    unten = std::max(unten, zeile);
-                }
-            }
+            const std::int32_t unten = beschriftung(z, y0);
             y = unten;
             if (art == "K" || art == "KL0" || art == "KL1") y -= KleinerAbstandSchritt;
             if (art == "KL0") P_Trennlinie(form, y, 1, true);
@@ -377,6 +392,11 @@ void P_SeiteErgebnisTabelle(TzqForm* form, const rtl::TStringList& skript, std::
         } else if (art == "Z") {
             y = Zahl(Feld(z, 1));
         }
+    }
+    for (const std::string& zeile : danach) {
+        if (!ZeileLesen(zeile, 'B', z)) continue;
+        y += ZeilenSchritt / 2;
+        y = beschriftung(z, y);
     }
 }
 

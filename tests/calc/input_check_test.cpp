@@ -142,6 +142,19 @@ TEST_F(Eingabepruefung, WaermeerzeugerBefunde) {
              Eingabe(w.QS[2].QY, 0.14);
          },
          50634, 2, 65, [](TWerzE& w) { return &w.QS[2].QX; }},
+        // The page asks a round air connection only for its diameter, as it does the outlet.
+        {"round concentric air connection of 125 mm around an outlet of 80 mm",
+         [](TWerzE& w) {
+             EDaten->KonzepE.Luftversorgung.Nr = 2;
+             w.QS[1].QForm.Nr = 1;
+             Eingabe(w.QS[1].QX, 0.08);
+             w.WLAVorh.Wert = 2;
+             w.WLALage.Nr = 1;
+             w.QS[2].QForm.Nr = 1;
+             Eingabe(w.QS[2].QX, 0.125);
+             Eingabe(w.QS[2].QY, 0);
+         },
+         0, 0, 0, nullptr, 50634},
         {"natural-draught appliance without draught requirement",
          [](TWerzE& w) {
              w.MitGeblaese.Wert = 1;

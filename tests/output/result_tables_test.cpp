@@ -381,6 +381,28 @@ TEST_F(ResultTablePage, RowsBecomeLabelsPicturesSeparatorsAndGridRows) {
     EXPECT_EQ(y, 418);
 }
 
+// The positive-pressure details put an explaining sentence between their rows of values: on
+// the page it followed its row into the grid, which covered it, and every caption below it
+// stood rows below its value. It now follows the table, and the captions keep their rows.
+TEST_F(ResultTablePage, ATextLineAmongTheValueRowsFollowsTheTable) {
+    std::int32_t y = 36;
+    P_SeiteErgebnisTabelle(form,
+                           Skript({"G;Erste;;a", "G;Zweite;;b", "T;;;Ein erkl\xE4render Satz zu den zwei Werten.",
+                                   "Y;9", "G;Dritte;;c"}),
+                           y, 1);
+    TDGrid* g = form->Gitter[1];
+    ASSERT_TRUE(g->Visible());
+    ASSERT_EQ(g->RowCount(), 4);
+    EXPECT_EQ(g->Zellen[0][3].Inhalt, "c");
+    const TTextLabel* dritte = Label("Dritte");
+    ASSERT_NE(dritte, nullptr);
+    EXPECT_EQ(dritte->Top(), g->Top() + 2 * 18 + 9);
+    const TTextLabel* satz = Label("Ein erkl\xE4render Satz zu den zwei Werten.");
+    ASSERT_NE(satz, nullptr);
+    EXPECT_GE(satz->Top(), g->Top() + g->Height());
+    EXPECT_GE(y, satz->Top() + satz->Height());
+}
+
 TEST_F(ResultTablePage, TheResultPicturesShowTheirBackgroundColourAroundTheSign) {
     // The pooled panels come from a page that showed opaque pictures in them.
     for (int i = 1; i <= 3; ++i)

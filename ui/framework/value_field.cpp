@@ -143,10 +143,31 @@ void TMV::EingabeFehlerMelden() {
     P_EingabeFehlerMelden(Zustand);
 }
 
+// The number field that typing on a row opened, and the text typed into it since.
+static TMV* TippZiel = nullptr;
+static std::string TippText;
+
+static bool f_IstZahlZeichen(char c) {
+    return (c >= '0' && c <= '9') || c == ',' || c == '.' || c == '-';
+}
+
 void TMV::TasteGedrueckt(char& key) {
+    if (static_cast<unsigned char>(key) <= 32) return;
+    // Keys a quick typist sent before the opened window took the focus still arrive at the
+    // row (or, on the same window, at the reused field's text): they go on with the number
+    // the first key began instead of opening the window anew over it.
+    if (TMV* ziel = f_AktuellesFeld(); ziel && ziel == TippZiel && f_IstZahlZeichen(key) &&
+                                       ziel->Feldart() == 'R' && ziel->Fokussiert() && ziel->Edit() &&
+                                       ziel->Edit()->Text() == TippText && !f_FeldGesperrt(*ziel)) {
+        ziel->Edit()->SetSelText(std::string(1, key));
+        TippText = ziel->Edit()->Text();
+        key = 0;
+        return;
+    }
+    TippZiel = nullptr;
     // A value edited in its own window: typing opens that window, as F2 does, instead of
     // swallowing the digits without a word.
-    if (static_cast<unsigned char>(key) <= 32 || Feldart() != 'F') return;
+    if (Feldart() != 'F') return;
     const char getippt = key;
     key = 0;
     if (f_FeldGesperrt(*this)) {
@@ -157,11 +178,15 @@ void TMV::TasteGedrueckt(char& key) {
     Ausloesen();
     // The typed digit belongs to the number the window opened on, as if typed there.
     TMV* ziel = f_AktuellesFeld();
-    const bool zahlZeichen = (getippt >= '0' && getippt <= '9') || getippt == ',' || getippt == '.' || getippt == '-';
+    const bool zahlZeichen = f_IstZahlZeichen(getippt);
     // The field is looked at anew: a page shown on the same window reuses its fields.
     if (!zahlZeichen || !ziel || ziel->Feldart() == 'F') return;
     if (ziel->Feldart() == 'R') {
-        if (ziel->Edit() && !f_FeldGesperrt(*ziel)) ziel->Edit()->SetSelText(std::string(1, getippt));
+        if (ziel->Edit() && !f_FeldGesperrt(*ziel)) {
+            ziel->Edit()->SetSelText(std::string(1, getippt));
+            TippZiel = ziel;
+            TippText = ziel->Edit()->Text();
+        }
         return;
     }
     // A window that opens on a choice: which of its numbers the digits meant depends on that

@@ -209,9 +209,11 @@ void P_WerzDruckAutomatikSchalten() {
 void P_WerzStutzenGeaendert() {
     const int n = Satz();
     TWerzE& w = E(n);
+    // A concentric air connection surrounds the outlet: it grows with a wider outlet, and
+    // one already wider (the input check wants 20 mm more) keeps its size.
     if (w.WLALage.Nr != 2) {
-        if (f_Groesser(w.QS[2].QX.Wert, w.QS[1].QX.Wert)) w.QS[2].QX.Wert = w.QS[1].QX.Wert;
-        if (f_Groesser(w.QS[2].QY.Wert, w.QS[1].QY.Wert)) w.QS[2].QY.Wert = w.QS[1].QY.Wert;
+        if (f_Groesser(w.QS[1].QX.Wert, w.QS[2].QX.Wert)) w.QS[2].QX.Wert = w.QS[1].QX.Wert;
+        if (f_Groesser(w.QS[1].QY.Wert, w.QS[2].QY.Wert)) w.QS[2].QY.Wert = w.QS[1].QY.Wert;
     }
     StutzenVergleichen(n);
     P_WerzEingabeGeaendert();
@@ -220,11 +222,13 @@ void P_WerzStutzenGeaendert() {
 void P_WerzLuftStutzenGeaendert() {
     const int n = Satz();
     TWerzE& w = E(n);
+    // The outlet lies inside a concentric air connection: an air connection narrower than the
+    // outlet narrows it; a wider one leaves the outlet as it is.
     if (w.WLALage.Nr != 2) {
-        if (f_Groesser(w.QS[2].QX.Wert, w.QS[1].QX.Wert)) w.QS[1].QX.Wert = w.QS[2].QX.Wert;
-        if (f_Groesser(w.QS[2].QY.Wert, w.QS[1].QY.Wert)) w.QS[1].QY.Wert = w.QS[2].QY.Wert;
+        if (f_Groesser(w.QS[1].QX.Wert, w.QS[2].QX.Wert)) w.QS[1].QX.Wert = w.QS[2].QX.Wert;
+        if (f_Groesser(w.QS[1].QY.Wert, w.QS[2].QY.Wert)) w.QS[1].QY.Wert = w.QS[2].QY.Wert;
     }
-    // A widened outlet is a changed outlet.
+    // A narrowed outlet is a changed outlet.
     StutzenVergleichen(n);
     P_WerzEingabeGeaendert();
 }

@@ -7,6 +7,7 @@
 #include "common/page_layout.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
+#include "model/units.h"
 #include "model/value_texts.h"
 #include "components/input_page_rules.h"
 #include "components/load_stages.h"
@@ -58,8 +59,12 @@ void Zahl(TzqForm* form, std::int32_t& zeile, const std::string& caption, TRealW
                {}, {}, "", "", 0, "", true, {}, 0, false);
 }
 
+// The bands are rounded in the unit they are shown in: rounded in m2 first, 0.2079 m2 read
+// 2100 cm2 and a passing area seemed below its minimum.
 std::string Flaeche(double x) {
-    return f_AnzeigeWertMitEinheit(G().AFR.Gruppe, G().AFR.Einheit, f_Gerundet(2, x));
+    const TRealWert& a = G().AFR;
+    return f_ZahlText(f_Gerundet(2, f_InAnzeigeEinheit(a.Gruppe, a.Einheit, x))) + " " +
+           f_EinheitZeichen(a.Gruppe, a.Einheit);
 }
 std::string Laenge(const TRealWert& art, double x) {
     return f_AnzeigeWertMitEinheit(art.Gruppe, art.Einheit, f_Gerundet(1, x));

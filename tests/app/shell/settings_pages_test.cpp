@@ -558,3 +558,33 @@ TEST_F(EinstellungsSeiten, TheCaptionsOfTheSettingsPagesFitBesideTheirFields) {
 }
 
 } // namespace
+
+namespace {
+
+// The text beside every check box of the program settings pages is read whole: the box cut
+// 'Feuerstätte - Tatsächliche Betriebswerte - Einfachbelegung' at the window's edge.
+TEST_F(EinstellungsSeiten, TheTextsOfTheCheckBoxesOfTheSettingsPagesAreReadWhole) {
+    ASSERT_TRUE(Starten());
+    int texte = 0;
+    for (int seite : {2, 3, 4, 5, 8, 9, 11, 12}) {
+        Zeigen(seite);
+        TzqForm* form = f_SeitenForm(seite);
+        ASSERT_NE(form, nullptr) << seite;
+        for (int i = 1; i <= form->Felder.Benutzt; ++i) {
+            TMV* f = form->Felder[i];
+            TzqMultiEditText* t = f->TextPanel();
+            if (!f->FeldSichtbar || f->Feldart() != 'C' || !t || !t->Visible() || t->Volltext.empty()) continue;
+            ++texte;
+            EXPECT_EQ(t->Caption(), t->Volltext) << seite;
+            vcl::TCanvas& c = form->Canvas();
+            c.Font().Assign(t->Font());
+            int links = t->Left();
+            for (const vcl::TControl* p = t->Parent(); p && p != form; p = p->Parent()) links += p->Left();
+            EXPECT_LE(links + c.TextWidth(t->Volltext), std::min(links + t->Width(), form->ClientWidth()))
+                << seite << ": " << t->Volltext;
+        }
+    }
+    EXPECT_GT(texte, 0);
+}
+
+} // namespace

@@ -727,6 +727,28 @@ TEST_F(Funktionstasten, DigitsTypedOnAWindowRowGoIntoItsWindow) {
     EXPECT_DOUBLE_EQ(leistung.Wert, 24);
 }
 
+// A quick typist's keys are queued for the row before its window has taken the focus: the
+// later digits still belong to the number the first one opened, not to a fresh start of it.
+TEST_F(Funktionstasten, DigitsTypedFasterThanTheWindowOpensStayOneNumber) {
+    TRealWert leistung{'R', 0, 8.5, 0, 1};
+    TzqForm* fenster = new TDat2Form(vcl::Application);
+    Seite(63, fenster, 0, [&](TzqForm* f) { Platzieren(f, 'R', 36, 240, &leistung); });
+    Zeigen([&](TzqForm* f) {
+        TFeldVorgaben zeile;
+        zeile.Seite = 63;
+        zeile.FeldText = "Nennw\xE4rmeleistung";
+        Platzieren(f, 'F', 36, 240, nullptr, zeile);
+    });
+    P_FeldFokussieren(form, Feld(1));
+    vcl::TWinControl* zeile = Feld(1)->TextPanel();
+    ASSERT_NE(zeile, nullptr);
+    vcl::testing::TypeText("9,5", zeile);
+    ASSERT_EQ(f_AktuelleSeite(), 63);
+    Druecken(vcl::VK_RETURN);
+    EXPECT_DOUBLE_EQ(leistung.Wert, 9.5);
+    fenster->Hide();
+}
+
 // A window that opens on a choice (the flue outlet opens on its shape) cannot tell which of
 // its numbers typed digits meant: they go nowhere, neither into the choice nor into a number,
 // and the user is told so instead of losing them without a word.

@@ -243,7 +243,9 @@ TEST_F(WerzZubehoerSeiten, ThePressureAutomaticSetsOrClearsTheAutomaticFlagOfBot
     EXPECT_TRUE(AlleVerworfen());
 }
 
-TEST_F(WerzZubehoerSeiten, PageSixtyFiveKeepsTheAirConnectionWithinTheOutlet) {
+// A concentric air connection surrounds the outlet (the input check wants it 20 mm wider):
+// the reactions keep it at least as wide as the outlet and never force the two to one size.
+TEST_F(WerzZubehoerSeiten, PageSixtyFiveKeepsTheOutletWithinTheAirConnection) {
     Zeigen(65);
     ASSERT_EQ(AktDatenForm, daten1);
     EXPECT_NE(FeldZu(daten1, &W().QS[1].QForm), nullptr);
@@ -271,10 +273,11 @@ TEST_F(WerzZubehoerSeiten, PageSixtyFiveKeepsTheAirConnectionWithinTheOutlet) {
         double qx1, qx2, erwartet1, erwartet2;
     };
     const Fall faelle[] = {
-        {1, false, 0.13, 0.2, 0.13, 0.13}, // the outlet changed: the air connection fits in it
-        {1, true, 0.13, 0.2, 0.2, 0.2},    // the air connection changed: the outlet is widened
-        {1, false, 0.13, 0.1, 0.13, 0.1},  {2, false, 0.13, 0.2, 0.13, 0.2}, // separate: both stay
-        {2, true, 0.13, 0.2, 0.13, 0.2},
+        {1, false, 0.08, 0.125, 0.08, 0.125}, // a narrower outlet: the air connection stays
+        {1, true, 0.08, 0.125, 0.08, 0.125},  // a wider air connection: the outlet stays
+        {1, false, 0.13, 0.1, 0.13, 0.13},    // a wider outlet: the air connection grows with it
+        {1, true, 0.13, 0.1, 0.1, 0.1},       // a narrower air connection: the outlet narrows
+        {2, false, 0.13, 0.1, 0.13, 0.1},     {2, true, 0.13, 0.1, 0.13, 0.1}, // separate: both stay
     };
     for (const Fall& f : faelle) {
         W().WLALage.Nr = f.lage;
@@ -290,13 +293,19 @@ TEST_F(WerzZubehoerSeiten, PageSixtyFiveKeepsTheAirConnectionWithinTheOutlet) {
         EXPECT_TRUE(AlleVerworfen());
     }
 
-    // Entered through the page: the air connection follows the outlet.
+    // Entered through the page as a heating engineer does, outlet 80 mm in an air connection
+    // of 125 mm: both keep what was typed.
     W().WLALage.Nr = 1;
-    W().QS[1].QX.Wert = W().QS[2].QX.Wert = 0.13;
+    W().QS[1].QX.Wert = W().QS[2].QX.Wert = 0;
     P_SeiteAktualisieren(false, nullptr);
-    Eingeben(daten1, &W().QS[1].QX, "110");
-    EXPECT_DOUBLE_EQ(W().QS[1].QX.Wert, 0.11);
-    EXPECT_DOUBLE_EQ(W().QS[2].QX.Wert, 0.11);
+    Eingeben(daten1, &W().QS[1].QX, "80");
+    EXPECT_DOUBLE_EQ(W().QS[1].QX.Wert, 0.08);
+    EXPECT_DOUBLE_EQ(W().QS[2].QX.Wert, 0.08);
+    Eingeben(daten1, &W().QS[2].QX, "125");
+    EXPECT_DOUBLE_EQ(W().QS[1].QX.Wert, 0.08);
+    EXPECT_DOUBLE_EQ(W().QS[2].QX.Wert, 0.125);
+    Eingeben(daten1, &W().QS[1].QX, "80");
+    EXPECT_DOUBLE_EQ(W().QS[2].QX.Wert, 0.125);
 
     // An outlet without own dimensions shows only its check.
     W().QSAuto.Wert = 2;
@@ -326,9 +335,9 @@ TEST_F(WerzZubehoerSeiten, OnlyAChangedOutletClearsTheSectionDimensionsOfTheClas
     P_WerzStutzenGeaendert();
     EXPECT_DOUBLE_EQ(verbindung.QX.Wert, 0.15);
 
-    // An outlet widened to a larger air connection is a new outlet too.
+    // An outlet narrowed to a smaller air connection is a new outlet too.
     W().WLALage.Nr = 1;
-    W().QS[2].QX.Wert = W().QS[1].QX.Wert + 0.05;
+    W().QS[2].QX.Wert = W().QS[1].QX.Wert - 0.01;
     P_WerzLuftStutzenGeaendert();
     EXPECT_DOUBLE_EQ(W().QS[1].QX.Wert, W().QS[2].QX.Wert);
     EXPECT_DOUBLE_EQ(verbindung.QX.Wert, 0);

@@ -88,6 +88,24 @@ TEST_F(GrundofenSeiten, WidthAndDepthShareTheirAutomaticMark) {
     EXPECT_TRUE(AlleVerworfen());
 }
 
+// An 8 kW stove of the middle construction type burning log wood: 8 kW x 8 h / (3.7 kWh/kg x
+// 0.75) = 23.1 kg per burn, 23.1 kg / 1.4 h = 16.5 kg/h, a burning area of 0.014 x 16.5 =
+// 0.231 m2 and a band of 0.2079 to 0.2541 m2. The page showed the band as 2100 and 2500 cm2,
+// so a firebox of 2090 cm2 read as below its minimum while its tick said it passed.
+TEST_F(GrundofenSeiten, TheBurningAreaBandIsShownAsTheCheckUsesIt) {
+    G().Bauart.Nr = 20;
+    W().QN[2].Wert = 8;
+    W().QN[2].Status = 0;
+    Zeigen(71);
+    TzqForm* form = AktDatenForm;
+    const TGOBerechnung& b = BDaten->GO[1];
+    ASSERT_NEAR(b.AFRMin, 0.2079, 1e-9);
+    ASSERT_NEAR(b.AFRMax, 0.2541, 1e-9);
+    EXPECT_EQ(Texte(form, "2079 cm\xB2"), 1);
+    EXPECT_EQ(Texte(form, "2541 cm\xB2"), 1);
+    EXPECT_EQ(Texte(form, "2100 cm\xB2"), 0);
+}
+
 TEST_F(GrundofenSeiten, TheValuesPageShowsTheDerivedFirebox) {
     G().Bauart.Nr = 20;
     Zeigen(71);
