@@ -180,10 +180,10 @@ TEST_F(Lauf, ZweiKesselWerdenBerechnet) {
 // English in lower case, in German the noun keeps its capital.
 TEST_F(Lauf, DieTaupunktBemerkungNenntDenWaermeerzeugerImSatz) {
     const std::pair<int, std::string> faelle[] = {
-        {2, "For heat generator 2 the acid dew point was raised by an allowance."},
+        {2, "The acid dew point was raised by an allowance (heat generator 2)."},
         // The second standard option, under which the allowance applies, names the heat
         // generator "Feuerst\xE4tte".
-        {1, "F\xFCr Feuerst\xE4tte 2 wurde der S\xE4uretaupunkt um einen Zuschlag erh\xF6ht."},
+        {1, "Der S\xE4uretaupunkt wurde um einen Zuschlag erh\xF6ht (Feuerst\xE4tte 2)."},
     };
     for (const auto& [sprache, soll] : faelle) {
         SCOPED_TRACE(sprache);
