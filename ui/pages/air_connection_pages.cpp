@@ -115,7 +115,7 @@ void P_SeiteRaumLuft(TzqForm* form) {
 
     if (raum.RZulArtE.Nr == -1 && raum.RAblArtE.Nr != -1) {
         raum.RAblArtE.Nr = -1;
-        P_MeldungNrVorbereiten(MeldungAchtung, "", 22060, {Einzahl(69)});
+        P_MeldungNrVorbereiten(MeldungAchtung, "", 22060, {f_WortImSatz(Einzahl(69))});
     }
     P_MuendungVbrErsteWahl(a, 1);
 

@@ -137,7 +137,7 @@ void OhneZuluftOhneAbluft(int l) {
     TRaumE& raum = EDaten->LvbE[l].RaumE[1];
     if (raum.RZulArtE.Nr == -1 && raum.RAblArtE.Nr != -1) {
         raum.RAblArtE.Nr = -1;
-        P_MeldungNrVorbereiten(MeldungAchtung, "", 22060, {Einzahl(69)});
+        P_MeldungNrVorbereiten(MeldungAchtung, "", 22060, {f_WortImSatz(Einzahl(69))});
     }
 }
 

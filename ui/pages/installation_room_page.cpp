@@ -107,7 +107,7 @@ void EinzelRaum(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int l) 
     P_MuendungVbrErsteWahl(l, 1);
     if (raum.RZulArtE.Nr == -1 && raum.RAblArtE.Nr != -1) {
         raum.RAblArtE.Nr = -1;
-        P_MeldungNrVorbereiten(MeldungAchtung, "", 22060, {Einzahl(69)});
+        P_MeldungNrVorbereiten(MeldungAchtung, "", 22060, {f_WortImSatz(Einzahl(69))});
     }
     if (lvb.LvbKategorie.Nr != 2) {
         P_CheckFeld(form, zeile, spalte, "N.C", Tst[722], &raum.xRFenVorhE, {11100}, P_RaumSeiteGeaendert, {},

@@ -207,7 +207,7 @@ void AbstandsListe(bool fein) {
 // kind yet: the room may take the supply air from outside.
 void NachbarJa(bool ja, const std::function<void()>& nein) {
     if (ja && !f_ZuluftArtGesetzt() && f_AnzahlAufstellraeume() == 1) {
-        if (f_MeldungNrFrage(MeldungAchtung, Einzahl(1367), 10400, {f_TextMehrzahl(Tst[2359])}))
+        if (f_MeldungNrFrage(MeldungAchtung, Einzahl(1367), 10400, {f_WortImSatz(f_TextMehrzahl(Tst[2359]))}))
             EDaten->LvbE[1].RaumE[1].RZulArtE.Nr = 2;
         else
             nein();

@@ -268,9 +268,9 @@ void P_MitBezugsWerzGeaendert() {
     const int l = Aufstellraum();
     if (EDaten->KonzepE.Luftversorgung.Nr == 2) {
         if (Geraete(l).size() == 1)
-            P_MeldungNrVorbereiten(MeldungWarnung, "", 20300, {Einzahl(401)});
+            P_MeldungNrVorbereiten(MeldungWarnung, "", 20300, {f_WortImSatz(Einzahl(401))});
         else
-            P_MeldungNrVorbereiten(MeldungWarnung, "", 20302, {f_TextMehrzahl(Tst[401])});
+            P_MeldungNrVorbereiten(MeldungWarnung, "", 20302, {f_WortImSatz(f_TextMehrzahl(Tst[401]))});
     }
     P_RaumSeiteGeaendert();
 }

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -131,6 +132,16 @@ TEST_F(AufstellraumSeite, ABoilerRoomHasNoWindowAndNoExhaustWithoutSupply) {
     EXPECT_EQ(Raum(1).RAblArtE.Nr, -1);
     EXPECT_TRUE(MeldRec.Vorbereitet);
     EXPECT_NE(MeldRec.Text.find(Einzahl(69)), std::string::npos) << MeldRec.Text;
+    P_MeldungZuruecksetzen();
+    // In another language the label stands inside the sentence in lower case.
+    const auto sprache = CommonServices().SprachNummer;
+    CommonServices().SprachNummer = [] { return 2; };
+    Raum(1).RAblArtE.Nr = 12;
+    Zeigen(120);
+    CommonServices().SprachNummer = sprache;
+    const std::string label = Einzahl(69);
+    EXPECT_NE(MeldRec.Text.find(static_cast<char>(std::tolower(static_cast<unsigned char>(label[0]))) + label.substr(1)),
+              std::string::npos) << MeldRec.Text;
     P_MeldungZuruecksetzen();
     // The note names the output up to which a boiler room suffices.
     EXPECT_TRUE(HatText(daten0, Einzahl(943) + " " + Einzahl(927)));
