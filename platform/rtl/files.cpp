@@ -483,10 +483,12 @@ std::vector<std::string> FindFiles(const std::string& folder, std::string_view m
 
 bool ReadableFileStamp(const std::string& path, FileStamp& stamp) {
     if (path.empty()) return false;
-    Fd fd(::open(OsName(path).c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.ok() || !TryLock(fd.get(), LOCK_SH)) return false;
+    // Only a plain file is read: a pipe or device of that name would block the open or the
+    // read for good (non-blocking open, then the kind checked).
+    Fd fd(::open(OsName(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st;
-    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (!TryLock(fd.get(), LOCK_SH)) return false;
     const auto ns = [](const timespec& t) {
         return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
     };
@@ -500,10 +502,12 @@ bool ReadableFileStamp(const std::string& path, FileStamp& stamp) {
 
 bool ReadFileBytes(const std::string& path, std::string& out) {
     if (path.empty()) return false;
-    Fd fd(::open(OsName(path).c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.ok() || !TryLock(fd.get(), LOCK_SH)) return false;
+    // Only a plain file is read: a pipe or device of that name would block the open or the
+    // read for good (non-blocking open, then the kind checked).
+    Fd fd(::open(OsName(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st;
-    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (!TryLock(fd.get(), LOCK_SH)) return false;
     // Read the size the file has, then on to the end in case it grew meanwhile.
     std::string data;
     data.resize(static_cast<std::size_t>(st.st_size));

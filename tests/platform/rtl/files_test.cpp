@@ -304,6 +304,13 @@ TEST_F(RtlFiles, WholeFileReadAndInPlaceWrite) {
     EXPECT_EQ(FileSize(f), 300000);
     EXPECT_EQ(FileSize(dir_), -1);
     EXPECT_FALSE(ReadFileBytes(dir_, s));
+    // A pipe that no one writes to is no file: refused at once instead of waiting for good.
+    const std::string pipe = Path("p.ofp");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(ReadFileBytes(pipe, s));
+    FileStamp stamp;
+    EXPECT_FALSE(ReadableFileStamp(pipe, stamp));
+    EXPECT_EQ(s, "unchanged");
 }
 
 // The stamp is there exactly when the whole-file read would succeed, and every write or
