@@ -1,10 +1,11 @@
 // Start-up of Ofenix and Tarifo as a user sees it: milliseconds from starting the program
 // until its first window is mapped on the display ($DISPLAY, with or without a window
 // manager), on a machine root where the suite is installed, and the processor time the
-// program took until then, with its page faults. Beside them the yardstick of the same run: a
+// program took until then (at its end, and as read the moment the window is seen), with its
+// page faults. Beside them the yardstick of the same run: a
 // bare Qt window (this program started again to show one empty window). Each program is
-// started nine times; the median and the fastest start are printed, and the median CPU time
-// and page faults against the bare window's.
+// started nine times, in rounds that start each of them once; the median and the fastest
+// start are printed, and the median CPU time and page faults against the bare window's.
 #include "bench/bench_util.h"
 
 #include <xcb/xcb.h>
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -88,6 +90,20 @@ double Stop(pid_t pid, long& seitenfehler) {
            static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
 }
 
+// The processor time the program's threads have taken so far, in ms, read the moment its
+// window is seen: without what it does between that moment and its end, nor the end itself.
+// A thread that has already ended is not counted.
+double CpuBisher(pid_t pid) {
+    double ns = 0;
+    std::error_code ec;
+    for (const auto& t : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+        std::ifstream f(t.path() / "schedstat");
+        double laufzeit = 0;
+        if (f >> laufzeit) ns += laufzeit;
+    }
+    return ns / 1e6;
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -128,10 +144,16 @@ int main(int argc, char** argv) {
     std::vector<std::string> programs = argc > 1 ? std::vector<std::string>(argv + 1, argv + argc)
                                                  : std::vector<std::string>{"ofenix", "tarifo"};
     programs.insert(programs.begin(), bloss);
-    double blossCpu = 0, blossFehler = 1;
-    for (const std::string& name : programs) {
-        std::vector<double> ms, cpu, fehler;
-        for (int run = 0; run < 9; ++run) {
+    // One start of each program per round, rounds one after the other: a load that comes and
+    // goes on the machine falls on the yardstick and the programs alike.
+    constexpr int Runden = 9;
+    std::vector<std::vector<double>> ms(programs.size()), cpu(programs.size()), fehler(programs.size());
+    std::vector<std::vector<double>> cpuAnteil(programs.size()), gesehen(programs.size()),
+        gesehenAnteil(programs.size());
+    for (int run = 0; run < Runden; ++run) {
+        double blossRunde = 0, blossGesehen = 0;
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            const std::string& name = programs[p];
             const auto t0 = std::chrono::steady_clock::now();
             const pid_t pid = name == bloss ? Start("/proc/self/exe", BlossesFenster)
                                             : Start((suite / name).string(), nullptr);
@@ -141,28 +163,58 @@ int main(int argc, char** argv) {
                 if (!mapped) std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
             const auto t1 = std::chrono::steady_clock::now();
+            const double bisher = mapped ? CpuBisher(pid) : 0;
             long seitenfehler = 0;
-            const double c = Stop(pid, seitenfehler);
-            if (mapped) {
-                ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
-                cpu.push_back(c);
-                fehler.push_back(static_cast<double>(seitenfehler));
+            const double zeit = Stop(pid, seitenfehler);
+            if (!mapped) continue;
+            ms[p].push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            cpu[p].push_back(zeit);
+            fehler[p].push_back(static_cast<double>(seitenfehler));
+            gesehen[p].push_back(bisher);
+            if (p == 0) {
+                blossRunde = zeit;
+                blossGesehen = bisher;
+            } else {
+                if (blossRunde > 0) cpuAnteil[p].push_back(zeit / blossRunde);
+                if (blossGesehen > 0) gesehenAnteil[p].push_back(bisher / blossGesehen);
             }
         }
-        if (ms.empty()) {
+    }
+    double blossCpu = 0, blossFehler = 1;
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        const std::string& name = programs[p];
+        if (ms[p].empty()) {
             std::printf("%-40s no window within 30 s\n", name.c_str());
             continue;
         }
-        bench::Report((name + ": first window, median").c_str(), Median(ms), "ms");
-        bench::Report((name + ": first window, fastest").c_str(), *std::min_element(ms.begin(), ms.end()), "ms");
-        bench::Report((name + ": CPU until then, median").c_str(), Median(cpu), "ms");
-        bench::Report((name + ": page faults until then, median").c_str(), Median(fehler), "");
-        if (name == bloss) {
-            blossCpu = Median(cpu);
-            blossFehler = Median(fehler);
+        bench::Report((name + ": first window, median").c_str(), Median(ms[p]), "ms");
+        bench::Report((name + ": first window, fastest").c_str(), *std::min_element(ms[p].begin(), ms[p].end()), "ms");
+        bench::Report((name + ": CPU until then, median").c_str(), Median(cpu[p]), "ms");
+        bench::Report((name + ": page faults until then, median").c_str(), Median(fehler[p]), "");
+        bench::Report((name + ": CPU when the window is seen, median").c_str(), Median(gesehen[p]), "ms");
+        if (p == 0) {
+            blossCpu = Median(cpu[p]);
+            blossFehler = Median(fehler[p]);
         } else if (blossCpu > 0) {
-            bench::Report((name + ": CPU / bare Qt window CPU").c_str(), Median(cpu) / blossCpu, "x");
-            bench::Report((name + ": page faults / bare Qt window's").c_str(), Median(fehler) / blossFehler, "x");
+            bench::Report((name + ": CPU / bare Qt window CPU").c_str(), Median(cpu[p]) / blossCpu, "x");
+            // The same ratio taken start by start against the yardstick of its round, and its spread.
+            if (!cpuAnteil[p].empty()) {
+                std::vector<double> a = cpuAnteil[p];
+                std::sort(a.begin(), a.end());
+                bench::Report((name + ": CPU / round's bare window, median").c_str(), Median(a), "x");
+                bench::Report((name + ": CPU / round's bare window, 1st quartile").c_str(), a[a.size() / 4], "x");
+                bench::Report((name + ": CPU / round's bare window, 3rd quartile").c_str(),
+                              a[(a.size() * 3) / 4], "x");
+            }
+            if (!gesehenAnteil[p].empty()) {
+                std::vector<double> a = gesehenAnteil[p];
+                std::sort(a.begin(), a.end());
+                bench::Report((name + ": CPU when seen / round's bare window, median").c_str(), Median(a), "x");
+                bench::Report((name + ": CPU when seen / round's bare, 1st quartile").c_str(), a[a.size() / 4], "x");
+                bench::Report((name + ": CPU when seen / round's bare, 3rd quartile").c_str(), a[(a.size() * 3) / 4],
+                              "x");
+            }
+            bench::Report((name + ": page faults / bare Qt window's").c_str(), Median(fehler[p]) / blossFehler, "x");
         }
     }
     xcb_disconnect(c);

@@ -130,8 +130,8 @@ void P_RechenZustandZuruecksetzen() {
     PruefZeigeWarnungen = {};
     PruefAuswahl = {};
 
-    Bemerkungen = {};
-    LvbBemerkungen = {};
+    if (Bemerkungen.Made()) *Bemerkungen = {};
+    if (LvbBemerkungen.Made()) *LvbBemerkungen = {};
     AllgBemerkungen = {};
     BemerkungenNeu = false;
 

@@ -39,7 +39,7 @@ void P_BasisZuruecksetzen() {
     ProgrammEndet = false;
     WebAutomatAktiv = false;
     BegriffGeschlecht = 1;
-    rtl::Renew(Tst);
+    if (Tst.Made()) rtl::Renew(*Tst);
     rtl::Renew(TstSchluessel);
     rtl::Renew(DialektBegriffe);
     DialektBegriffAnzahl = 0;

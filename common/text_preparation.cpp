@@ -40,7 +40,7 @@ void P_TextMakrosErsetzen(std::string& text, int teil, bool begriffe) {
             continue;
         }
         const int k = TstSchluessel.IndexOf(rtl::AnsiUpperCase(name));
-        if (k < 0 || !decltype(Tst)::InRange(k)) {
+        if (k < 0 || !TTextTabelle::InRange(k)) {
             text.erase(pos, 1);
             pos += name.size();
             continue;

@@ -13,7 +13,6 @@
 
 namespace ofenix {
 
-rtl::Array<std::string, 0, TextTabelleLetzter> Tst;
 rtl::TStringList TstSchluessel;
 rtl::Array<TDialektBegriff, 1, DialektBegriffeMax> DialektBegriffe;
 int DialektBegriffAnzahl = 0;

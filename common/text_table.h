@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/rtl/array.h"
+#include "platform/rtl/first_use.h"
 #include "platform/rtl/stringlist.h"
 
 #include <string>
@@ -12,8 +13,10 @@ namespace ofenix {
 inline constexpr int TextTabelleLetzter = 2385;
 
 // Entry i is text i after display preparation; entry 2385 reads "ZZZ" once loaded. A load
-// overwrites the entries it reaches and leaves the others.
-extern rtl::Array<std::string, 0, TextTabelleLetzter> Tst;
+// overwrites the entries it reaches and leaves the others. Made at its first use: the start
+// window shows before the texts are loaded.
+using TTextTabelle = rtl::Array<std::string, 0, TextTabelleLetzter>;
+inline constexpr rtl::FirstUse<TTextTabelle> Tst{};
 // Key of text i, trimmed and in upper case.
 extern rtl::TStringList TstSchluessel;
 

@@ -16,6 +16,7 @@
 #include "model/flow_paths.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
+#include "platform/rtl/first_use.h"
 #include "platform/rtl/strings.h"
 
 #include <algorithm>
@@ -31,8 +32,7 @@ bool Varo() {
 }
 
 const TWerzE& Werz(int q) {
-    static const TWerzE leer{};
-    return EDaten->WerzE.InRange(q) ? EDaten->WerzE[q] : leer;
+    return EDaten->WerzE.InRange(q) ? EDaten->WerzE[q] : rtl::EmptyOnFirstUse<TWerzE>();
 }
 
 bool Enthalten(std::initializer_list<int> werte, int x) {

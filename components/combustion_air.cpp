@@ -14,6 +14,7 @@
 #include "model/element_assignment.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
+#include "platform/rtl/first_use.h"
 
 #include <charconv>
 
@@ -25,7 +26,7 @@ constexpr std::string_view AlleArten = "123456789";
 
 // Nothing chosen or an empty record, for appliances whose data record is missing.
 const TWerzE& LeererWerz() {
-    static const TWerzE leer{};
+    const TWerzE& leer = rtl::EmptyOnFirstUse<TWerzE>();
     return leer;
 }
 

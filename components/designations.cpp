@@ -13,6 +13,7 @@
 #include "model/element_numbering.h"
 #include "model/model_services.h"
 #include "model/project_record.h"
+#include "platform/rtl/first_use.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -23,8 +24,7 @@ namespace ofenix {
 namespace {
 
 const TAKManE& Man(int a) {
-    static const TAKManE leer{};
-    return EDaten->AKManE.InRange(a) ? EDaten->AKManE[a] : leer;
+    return EDaten->AKManE.InRange(a) ? EDaten->AKManE[a] : rtl::EmptyOnFirstUse<TAKManE>();
 }
 
 std::string ListenText(const TAuswahl& wert, std::int32_t liste) {

@@ -8,6 +8,7 @@
 #include "components/input_page_rules.h"
 #include "model/project_record.h"
 #include "model/value_texts.h"
+#include "platform/rtl/first_use.h"
 
 #include <string_view>
 #include <vector>
@@ -17,9 +18,8 @@ namespace ofenix {
 namespace {
 
 const TRubLayer& Knoten(int k) {
-    static const TRubLayer leer{};
     return k >= 0 && static_cast<std::size_t>(k) < RubKnoten.size() ? RubKnoten[static_cast<std::size_t>(k)]
-                                                                    : leer;
+                                                                    : rtl::EmptyOnFirstUse<TRubLayer>();
 }
 
 std::string Einzahl(int index) {

@@ -7,6 +7,7 @@
 #include "components/heat_generator_defaults.h"
 #include "model/calc_data.h"
 #include "model/project_record.h"
+#include "platform/rtl/first_use.h"
 
 #include <cmath>
 
@@ -39,8 +40,7 @@ TGOBerechnung& Berechnung(int Werz) {
 }
 
 const TGOBerechnung& BerechnungLesen(int Werz) {
-    static const TGOBerechnung leer{};
-    return werz::Gueltig(Werz) ? BDaten->GO[Werz] : leer;
+    return werz::Gueltig(Werz) ? BDaten->GO[Werz] : rtl::EmptyOnFirstUse<TGOBerechnung>();
 }
 
 bool InBand(double x, double min, double max) {

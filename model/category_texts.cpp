@@ -12,6 +12,7 @@
 #include "model/model_services.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
+#include "platform/rtl/first_use.h"
 #include "platform/rtl/strings.h"
 
 #include <array>
@@ -37,8 +38,7 @@ std::string AuswahlText(const TAuswahl& wert, std::int32_t liste) {
 }
 
 const TWerzE& Werz(int r) {
-    static const TWerzE leer{};
-    return EDaten->WerzE.InRange(r) ? EDaten->WerzE[r] : leer;
+    return EDaten->WerzE.InRange(r) ? EDaten->WerzE[r] : rtl::EmptyOnFirstUse<TWerzE>();
 }
 
 int KategorieText(std::int32_t kategorie) {

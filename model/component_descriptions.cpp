@@ -14,6 +14,7 @@
 #include "model/project_record.h"
 #include "model/shell_services.h"
 #include "model/value_texts.h"
+#include "platform/rtl/first_use.h"
 #include "platform/rtl/strings.h"
 
 #include <algorithm>
@@ -31,19 +32,17 @@ std::string Einzahl(std::string_view eintrag) { return f_TextEinzahl(eintrag); }
 std::string InKlammern(std::string_view text) { return f_InKlammern(text, "(", ")"); }
 
 const TAKManE& Abschnitt(int s) {
-    static const TAKManE leer{};
-    return EDaten->AKManE.InRange(s) ? EDaten->AKManE[s] : leer;
+    return EDaten->AKManE.InRange(s) ? EDaten->AKManE[s] : rtl::EmptyOnFirstUse<TAKManE>();
 }
 
 const TQuerschnittE& AbschnittQuerschnitt(int s, int n) {
-    static const TQuerschnittE leer{};
+    const TQuerschnittE& leer = rtl::EmptyOnFirstUse<TQuerschnittE>();
     const TAKManE& a = Abschnitt(s);
     return a.QS.InRange(n) ? a.QS[n] : leer;
 }
 
 const TWerzE& Werz(int r) {
-    static const TWerzE leer{};
-    return EDaten->WerzE.InRange(r) ? EDaten->WerzE[r] : leer;
+    return EDaten->WerzE.InRange(r) ? EDaten->WerzE[r] : rtl::EmptyOnFirstUse<TWerzE>();
 }
 
 // Name of a fitting: its list text, or for catalogue fittings the text it carries.

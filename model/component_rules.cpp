@@ -6,6 +6,7 @@
 #include "model/element_numbering.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
+#include "platform/rtl/first_use.h"
 #include "platform/rtl/strings.h"
 
 namespace ofenix {
@@ -81,8 +82,7 @@ int f_NlvElementIndex() {
 namespace {
 
 const TWerzE& WerzSatz(const rtl::Array<TWerzE, 1, 30>& liste, int r) {
-    static const TWerzE leer{};
-    return liste.InRange(r) ? liste[r] : leer;
+    return liste.InRange(r) ? liste[r] : rtl::EmptyOnFirstUse<TWerzE>();
 }
 
 } // namespace

@@ -8,8 +8,6 @@
 
 namespace ofenix {
 
-rtl::Array<THinweis, 0, 40> Bemerkungen;
-rtl::Array<rtl::Array<THinweis, 1, 2>, 1, 30> LvbBemerkungen;
 THinweis AllgBemerkungen;
 bool BemerkungenNeu = false;
 
@@ -86,7 +84,7 @@ void Leeren(THinweis& h) {
 }
 
 THinweis* LvbSlot(int nr, int teil) {
-    if (!LvbBemerkungen.InRange(nr) || !LvbBemerkungen[nr].InRange(teil)) return nullptr;
+    if (!LvbBemerkungen->InRange(nr) || !LvbBemerkungen[nr].InRange(teil)) return nullptr;
     return &LvbBemerkungen[nr][teil];
 }
 
@@ -94,9 +92,9 @@ THinweis* LvbSlot(int nr, int teil) {
 
 void P_BemerkungMelden(std::int64_t MeldungNr, std::span<const int> Komponenten,
                        std::span<const std::string> Parameter, bool Neu, std::int64_t AusschlussNr) {
-    if (!Komponenten.empty() && Bemerkungen.InRange(Komponenten.front())) {
+    if (!Komponenten.empty() && Bemerkungen->InRange(Komponenten.front())) {
         for (int nr : Komponenten)
-            if (Bemerkungen.InRange(nr)) P_BemerkungHinzu(nr, Parameter, MeldungNr, AusschlussNr);
+            if (Bemerkungen->InRange(nr)) P_BemerkungHinzu(nr, Parameter, MeldungNr, AusschlussNr);
     } else if (!Komponenten.empty()) {
         for (int nr = 0; nr <= 40; ++nr)
             P_BemerkungHinzu(nr, Parameter, MeldungNr, AusschlussNr);
@@ -106,19 +104,19 @@ void P_BemerkungMelden(std::int64_t MeldungNr, std::span<const int> Komponenten,
 
 void P_BemerkungHinzu(int Nr, std::span<const std::string> Parameter, std::int64_t MeldungNr,
                       std::int64_t AusschlussNr) {
-    if (!Bemerkungen.InRange(Nr)) return;
+    if (!Bemerkungen->InRange(Nr)) return;
     Hinzu(Bemerkungen[Nr], MeldungNr, Parameter, AusschlussNr, true, true);
 }
 
 std::string P_BemerkungenKomponenteText(int Nr, bool Absatz) {
-    if (!Bemerkungen.InRange(Nr)) return {};
+    if (!Bemerkungen->InRange(Nr)) return {};
     return SlotText(Bemerkungen[Nr], Absatz);
 }
 
 std::string P_BemerkungenAlleText(bool Absatz, std::int32_t AuslassenNr) {
     std::string ergebnis;
     std::string geschrieben;
-    for (const THinweis& h : Bemerkungen) {
+    for (const THinweis& h : *Bemerkungen) {
         for (int i = 1; i <= h.Anzahl; ++i) {
             const std::int64_t nr = h.MeldungNr[i];
             if (AuslassenNr != 0 && nr == AuslassenNr) continue;
@@ -132,21 +130,21 @@ std::string P_BemerkungenAlleText(bool Absatz, std::int32_t AuslassenNr) {
 }
 
 bool f_KomponenteHatBemerkungen(int Nr) {
-    return Bemerkungen.InRange(Nr) && Bemerkungen[Nr].Anzahl > 0;
+    return Bemerkungen->InRange(Nr) && Bemerkungen[Nr].Anzahl > 0;
 }
 
 bool f_BemerkungenVorhanden() {
-    for (const THinweis& h : Bemerkungen)
+    for (const THinweis& h : *Bemerkungen)
         if (h.Anzahl > 0) return true;
     return false;
 }
 
 void P_BemerkungenKomponenteLoeschen(int Nr) {
-    if (Bemerkungen.InRange(Nr)) Leeren(Bemerkungen[Nr]);
+    if (Bemerkungen->InRange(Nr)) Leeren(Bemerkungen[Nr]);
 }
 
 void P_BemerkungenLoeschen() {
-    for (THinweis& h : Bemerkungen)
+    for (THinweis& h : *Bemerkungen)
         Leeren(h);
 }
 

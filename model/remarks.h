@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/rtl/array.h"
+#include "platform/rtl/first_use.h"
 
 #include <cstdint>
 #include <span>
@@ -19,9 +20,10 @@ struct THinweis {
 };
 
 // The slots: per result kind, per installation room and part, the general one; and whether
-// a remark arrived since the result page last showed them.
-extern rtl::Array<THinweis, 0, 40> Bemerkungen;
-extern rtl::Array<rtl::Array<THinweis, 1, 2>, 1, 30> LvbBemerkungen;
+// a remark arrived since the result page last showed them. The slots of the result kinds and
+// rooms are made at the first remark or question, not at program start.
+inline constexpr rtl::FirstUse<rtl::Array<THinweis, 0, 40>> Bemerkungen{};
+inline constexpr rtl::FirstUse<rtl::Array<rtl::Array<THinweis, 1, 2>, 1, 30>> LvbBemerkungen{};
 extern THinweis AllgBemerkungen;
 extern bool BemerkungenNeu;
 

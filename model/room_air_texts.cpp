@@ -13,6 +13,7 @@
 #include "model/model_services.h"
 #include "model/project_record.h"
 #include "model/value_texts.h"
+#include "platform/rtl/first_use.h"
 #include "platform/rtl/strings.h"
 
 #include <algorithm>
@@ -37,13 +38,11 @@ bool RaumGueltig(int l, int r) {
 }
 
 const TLvbE& Lvb(int l) {
-    static const TLvbE leer{};
-    return EDaten->LvbE.InRange(l) ? EDaten->LvbE[l] : leer;
+    return EDaten->LvbE.InRange(l) ? EDaten->LvbE[l] : rtl::EmptyOnFirstUse<TLvbE>();
 }
 
 const TRaumE& Raum(int l, int r) {
-    static const TRaumE leer{};
-    return RaumGueltig(l, r) ? EDaten->LvbE[l].RaumE[r] : leer;
+    return RaumGueltig(l, r) ? EDaten->LvbE[l].RaumE[r] : rtl::EmptyOnFirstUse<TRaumE>();
 }
 
 // What an opening of a room reads: a cross-section, a fan's volume flow, or nothing.

@@ -47,8 +47,8 @@ void P_ModellZustandZuruecksetzen() {
     rtl::Renew(ProjektBez);
     rtl::Renew(ProjektDatei);
     rtl::Renew(ProjektDateiPfad);
-    rtl::Renew(Bemerkungen);
-    rtl::Renew(LvbBemerkungen);
+    if (Bemerkungen.Made()) rtl::Renew(*Bemerkungen);
+    if (LvbBemerkungen.Made()) rtl::Renew(*LvbBemerkungen);
     rtl::Renew(AllgBemerkungen);
     BemerkungenNeu = false;
     rtl::Renew(UserCfg);

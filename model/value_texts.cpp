@@ -8,14 +8,14 @@
 #include "model/element_assignment.h"
 #include "model/project_record.h"
 #include "model/units.h"
+#include "platform/rtl/first_use.h"
 
 namespace ofenix {
 
 namespace {
 
 const TWerzE& Werz(int r) {
-    static const TWerzE leer{};
-    return EDaten->WerzE.InRange(r) ? EDaten->WerzE[r] : leer;
+    return EDaten->WerzE.InRange(r) ? EDaten->WerzE[r] : rtl::EmptyOnFirstUse<TWerzE>();
 }
 
 std::string Stufen(const rtl::Array<TRealWert, 1, 2>& werte, bool gewuenscht) {

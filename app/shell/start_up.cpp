@@ -216,7 +216,7 @@ bool f_BenutzerCfgLaden() {
     const bool gelesen = rtl::FileExists(pfad) && f_DateiLaden(pfad, ' ', true);
     if (UserCfg.ProjektSuchOrdner.Text.empty())
         UserCfg.ProjektSuchOrdner.Text = f_PfadMakrosErsetzen("$$PROJEKT$$");
-    if (!Tst[TextTabelleLetzter].empty()) P_LogoVorgaben();
+    if (Tst.Made() && !Tst[TextTabelleLetzter].empty()) P_LogoVorgaben();
     return gelesen;
 }
 

@@ -206,7 +206,7 @@ void TabelleNebenluft(int V) {
 } // namespace
 
 std::string f_DetailText(int eintrag) {
-    return Tst.InRange(eintrag) ? f_TextEinzahl(Tst[eintrag]) : std::string();
+    return TTextTabelle::InRange(eintrag) ? f_TextEinzahl(Tst[eintrag]) : std::string();
 }
 
 std::string f_DetailSymbol(std::int32_t code) {

@@ -188,7 +188,7 @@ const TFormelQuelle* Quelle(std::int32_t code) {
 }
 
 std::string Eintrag(int i) {
-    return Tst.InRange(i) ? f_TextEinzahl(Tst[i]) : std::string();
+    return TTextTabelle::InRange(i) ? f_TextEinzahl(Tst[i]) : std::string();
 }
 
 std::string SchluesselText(std::string_view schluessel) {

@@ -30,6 +30,7 @@
 #include "output/engine/output_services.h"
 #include "output/engine/output_text.h"
 #include "platform/rtf/text.h"
+#include "platform/rtl/first_use.h"
 #include "platform/rtl/strings.h"
 #include "ui/data/selection_lists.h"
 
@@ -194,8 +195,7 @@ bool Option(const std::string& option, std::string_view alternativen) {
 // ---- values -------------------------------------------------------------------------------
 
 const TWerzE& Waermeerzeuger(int r) {
-    static const TWerzE leer{};
-    return EDaten->WerzE.InRange(r) ? EDaten->WerzE[r] : leer;
+    return EDaten->WerzE.InRange(r) ? EDaten->WerzE[r] : rtl::EmptyOnFirstUse<TWerzE>();
 }
 
 std::string WerzWert(int n, const std::string& o) {
@@ -247,7 +247,7 @@ std::string SchornsteinWert(int n, bool gegeben, const std::string& o, bool auss
     };
 
     if (einmuendung) {
-        static const TKnoE leer{};
+        const TKnoE& leer = rtl::EmptyOnFirstUse<TKnoE>();
         const int k = f_KnotenSatz(n);
         return f_WiderstandText(EDaten->KnoE.InRange(k) ? EDaten->KnoE[k].Wid : leer.Wid,
                                 f_AuswahlListe8636(k));

@@ -20,6 +20,7 @@
 #include "model/user_config.h"
 #include "output/graphic/graphic_form.h"
 #include "output/graphic/schematic_layout.h"
+#include "platform/rtl/first_use.h"
 #include "platform/rtl/strings.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/bitmap_list.h"
@@ -119,8 +120,7 @@ TColor LabelRot() {
 // ---- records ---------------------------------------------------------------------------
 
 const TAKManE& Bauart(int index) {
-    static const TAKManE leer{};
-    return EDaten->AKManE.InRange(index) ? EDaten->AKManE[index] : leer;
+    return EDaten->AKManE.InRange(index) ? EDaten->AKManE[index] : rtl::EmptyOnFirstUse<TAKManE>();
 }
 
 int Feld(const rtl::Array<std::int32_t, 0, 95>& feld, int index) {

@@ -27,6 +27,7 @@
 #include "output/graphic/element_pictures.h"
 #include "output/graphic/graphic_form.h"
 #include "output/graphic/graphic_services.h"
+#include "platform/rtl/first_use.h"
 #include "platform/vcl/extctrls.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/design.h"
@@ -86,18 +87,15 @@ std::string Produkt(const TAuswahl& hersteller, const TAuswahl& typ) {
 }
 
 const TAKManE& Bauart(int index) {
-    static const TAKManE leer{};
-    return EDaten->AKManE.InRange(index) ? EDaten->AKManE[index] : leer;
+    return EDaten->AKManE.InRange(index) ? EDaten->AKManE[index] : rtl::EmptyOnFirstUse<TAKManE>();
 }
 
 const TAKGeoE& Geometrie(int index) {
-    static const TAKGeoE leer{};
-    return EDaten->AKGeoE.InRange(index) ? EDaten->AKGeoE[index] : leer;
+    return EDaten->AKGeoE.InRange(index) ? EDaten->AKGeoE[index] : rtl::EmptyOnFirstUse<TAKGeoE>();
 }
 
 const TWerzE& Werz(int satz) {
-    static const TWerzE leer{};
-    return EDaten->WerzE.InRange(satz) ? EDaten->WerzE[satz] : leer;
+    return EDaten->WerzE.InRange(satz) ? EDaten->WerzE[satz] : rtl::EmptyOnFirstUse<TWerzE>();
 }
 
 std::span<const TE2BVar> Liste(const auto& feld) {
@@ -172,7 +170,7 @@ std::string HinweisKnoten(int t) {
 std::string HinweisRaum(int r) {
     if (!MitHinweisen()) return {};
     const int i = f_RaumSatzIndex(r);
-    static const TRaumE leer{};
+    const TRaumE& leer = rtl::EmptyOnFirstUse<TRaumE>();
     const TRaumE& raum = EDaten->LvbE.InRange(i) ? EDaten->LvbE[i].RaumE[1] : leer;
     const std::string fenster = f_LvbKategorie2(i)
                                     ? std::string()

@@ -75,7 +75,7 @@ bool EndetAuf(const TAuswahl& art, int ziffer) {
 }
 
 std::string Einzahl(int n) {
-    return Tst.InRange(n) ? f_TextEinzahl(Tst[n]) : std::string();
+    return TTextTabelle::InRange(n) ? f_TextEinzahl(Tst[n]) : std::string();
 }
 
 std::string RaumArt(int n, int eintrag) {

@@ -32,7 +32,7 @@ constexpr int Ja = 2;
 
 // The full entry with its terms resolved (both forms as stored).
 std::string Voll(int n) {
-    return Tst.InRange(n) ? f_TextMitBegriffen(Tst[n]) : std::string();
+    return TTextTabelle::InRange(n) ? f_TextMitBegriffen(Tst[n]) : std::string();
 }
 
 std::string Mit(std::string text, const std::string& marke) {

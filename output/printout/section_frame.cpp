@@ -20,7 +20,7 @@ std::string Fett(std::string_view text) {
 } // namespace
 
 std::string f_Eintrag(int n) {
-    return Tst.InRange(n) ? f_TextEinzahlAusgabe(Tst[n]) : std::string();
+    return TTextTabelle::InRange(n) ? f_TextEinzahlAusgabe(Tst[n]) : std::string();
 }
 
 double f_TextSpalteMm() {

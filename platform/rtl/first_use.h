@@ -40,4 +40,13 @@ class FirstUse {
     inline static std::atomic<T*> pointer_{nullptr};
 };
 
+// An empty record that answers for an index out of range, made at its first use. Kept as a
+// constant (`static const T leer{}`) it would lie in the program image with the pointers it
+// holds, and a position-independent program relocates those pages at every start.
+template <class T>
+const T& EmptyOnFirstUse() {
+    static const T* const leer = new T{};
+    return *leer;
+}
+
 } // namespace rtl

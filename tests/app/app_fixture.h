@@ -44,7 +44,7 @@ inline void P_ShellZustandLeeren() {
     P_KomponentenZustandZuruecksetzen();
     P_CalcServicesStandard();
     P_ComponentServicesStandard();
-    for (std::string& t : Tst)
+    for (std::string& t : *Tst)
         t.clear();
     MeldungsListe.Clear();
     MeldRec = {};

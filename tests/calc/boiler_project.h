@@ -58,7 +58,7 @@ inline void P_ProgrammDatenLeeren() {
     P_ShellServicesStandard();
     P_DateiServicesStandard();
     P_ComponentServicesStandard();
-    for (std::string& t : Tst)
+    for (std::string& t : *Tst)
         t.clear();
     TstSchluessel.Clear();
     ListenzeileLoeschen.clear();

@@ -41,7 +41,7 @@ class Ergebnisarten : public testing::Test {
         komponententest::P_ZustandLeeren();
         P_RechenGlobaleLeeren();
         P_ComponentServicesStandard();
-        texte = Tst;
+        texte = *Tst;
         for (int i : {1338, 1538, 1540, 1342, 2375, 1807, 91,   377,  631, 1125, 1954, 2240, 1982, 57,
                       858,  557,  2000, 2089, 40,   1810, 1763, 1762, 379, 378,  33,   999,  2207})
             Tst[i] = "t" + std::to_string(i);
@@ -55,7 +55,7 @@ class Ergebnisarten : public testing::Test {
         ShellServices().AktionAktivieren = [this](int a) { aktionen.push_back(a); };
     }
     void TearDown() override {
-        Tst = texte;
+        *Tst = texte;
         komponententest::P_ZustandLeeren();
         P_RechenGlobaleLeeren();
         P_ComponentServicesStandard();

@@ -46,7 +46,7 @@ class Skripte : public Rechnung {
         Rechnung::SetUp();
         P_CommonServicesStandard();
         P_ComponentServicesStandard();
-        GesicherteTexte = Tst;
+        GesicherteTexte = *Tst;
         for (long i = 0; i <= TextTabelleLetzter; ++i)
             Tst[i] = "T" + std::to_string(i);
         ComponentServices().FormelZeichen = [](int code, bool beschreibung) {
@@ -60,7 +60,7 @@ class Skripte : public Rechnung {
         Meldung(92112, "nicht erfuellt nach %%, Gutachten");
     }
     void TearDown() override {
-        Tst = GesicherteTexte;
+        *Tst = GesicherteTexte;
         P_CommonServicesStandard();
         P_ComponentServicesStandard();
         Rechnung::TearDown();

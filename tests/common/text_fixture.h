@@ -31,7 +31,7 @@ class TextTest : public OfenixTest {
     }
 
     static void Leeren() {
-        for (std::string& t : Tst) t.clear();
+        for (std::string& t : *Tst) t.clear();
         TstSchluessel.Clear();
         for (TDialektBegriff& b : DialektBegriffe) b = {};
         DialektBegriffAnzahl = 0;

@@ -32,7 +32,7 @@ class LuftTest : public testing::Test {
         P_KomponentenZustandZuruecksetzen();
         P_RechenZustandZuruecksetzen();
         P_ComponentServicesStandard();
-        for (std::string& t : Tst)
+        for (std::string& t : *Tst)
             t.clear();
         Tst[248] = "Aufstellraum";
         Tst[2080] = "Und";

@@ -39,7 +39,7 @@ class ProjektTextTest : public ::testing::Test {
     void TearDown() override { Leeren(); }
 
     void Leeren() {
-        for (std::string& t : Tst)
+        for (std::string& t : *Tst)
             t.clear();
         *EDaten = *std::make_unique<TEDaten>();
         AktComData2 = {};

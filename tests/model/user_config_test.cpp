@@ -576,7 +576,7 @@ class KonfigDienste : public ofenix::testing::OfenixTest {
         P_UserCfgVorgaben();
     }
     void TearDown() override {
-        for (std::string& t : Tst)
+        for (std::string& t : *Tst)
             t.clear();
         TstSchluessel.Clear();
         for (TDialektBegriff& b : DialektBegriffe)

@@ -101,7 +101,7 @@ class TSkizze {
 };
 
 std::string Eintrag(int n) {
-    return Tst.InRange(n) ? f_TextEinzahl(Tst[n]) : std::string();
+    return TTextTabelle::InRange(n) ? f_TextEinzahl(Tst[n]) : std::string();
 }
 
 } // namespace
