@@ -563,14 +563,16 @@ TEST_F(SchoSeiten, ACatalogueProductIsTakenOverWithItsWallsAndSizes) {
 TEST_F(SchoSeiten, TheMakersProductsCarryTheModelNumbersThePriceToolSizesBy) {
     // The price tool picks its system from the model number of the chosen type: a product
     // of the maker must be in the catalogue under its model number, with the widths the
-    // price tool builds the chimney in.
+    // price tool builds the chimney in. The type's name starts with the system's code, as
+    // the price tool reads it from the hand-over ("EW" asks for the insulation hint); the
+    // maker stands in front of it once, from the maker's field.
     const struct {
         std::int32_t kategorie, modell;
         const char* name;
         std::int32_t groessen;
     } faelle[] = {
-        {31002, 2011, "Varo DW Edelstahl doppelwandig, ged\xE4mmt", 90111},
-        {30001, 101111, "Varo EW Edelstahl einwandig 0,6 mm", 90110},
+        {31002, 2011, "DW Edelstahl doppelwandig, ged\xE4mmt", 90111},
+        {30001, 101111, "EW Edelstahl einwandig 0,6 mm", 90110},
     };
     for (const auto& f : faelle) {
         Zeigen(97);
@@ -581,6 +583,9 @@ TEST_F(SchoSeiten, TheMakersProductsCarryTheModelNumbersThePriceToolSizesBy) {
         ASSERT_TRUE(Waehlen(daten0, &M().Typ, f.modell)) << f.modell;
         EXPECT_EQ(M().Typ.Nr, f.modell);
         EXPECT_EQ(M().Typ.Text, f.name);
+        const std::string zeile = P_SchornsteinSatzText(1);
+        EXPECT_NE(zeile.find(std::string("Varo ") + f.name), std::string::npos) << zeile;
+        EXPECT_EQ(zeile.find("Varo Varo"), std::string::npos) << zeile;
         TMV* groesse = FeldZu(daten0, &M().QS[1].QX);
         ASSERT_NE(groesse, nullptr);
         EXPECT_EQ(groesse->Listen[0], f.groessen);
