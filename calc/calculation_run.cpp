@@ -71,27 +71,34 @@ bool Enthaelt(const std::string& zeichen, int V) {
     return zeichen.find(f_ZahlZeichen(V)) != std::string::npos;
 }
 
-// The steps every system goes through, from its mode flags to its detail values.
-void SystemSchritte(int V) {
+// A system's set-up: its mode flags, sections, heat generators and surroundings.
+void SystemEinrichten(int V) {
     P_SystemArtSetzen(V);
     P_AbschnittDatenSetzen(V);
     P_WerzDatenSetzen(V);
     P_AlleWerzKennlinienSetzen(f_VarianteMitBit8B(V), true);
     P_UmgebungSetzen(V);
     P_AussenWaermeAlle(V);
+}
+
+// The set-up is done: nothing the solution and the results read of the project or of the
+// system's geometry changes until they are extracted.
+struct TFesthalten {
+    explicit TFesthalten(int V) {
+        P_ProjektFesthalten(true);
+        P_InnenWaermeMerkenBeginnen(V);
+    }
+    ~TFesthalten() {
+        P_InnenWaermeMerkenBeenden();
+        P_ProjektFesthalten(false);
+    }
+};
+
+// The steps every system goes through, from its mode flags to its detail values.
+void SystemSchritte(int V) {
+    SystemEinrichten(V);
     {
-        // The set-up is done: nothing the solution and the results read of the project or of
-        // the system's geometry changes until they are extracted.
-        struct TFesthalten {
-            explicit TFesthalten(int V) {
-                P_ProjektFesthalten(true);
-                P_InnenWaermeMerkenBeginnen(V);
-            }
-            ~TFesthalten() {
-                P_InnenWaermeMerkenBeenden();
-                P_ProjektFesthalten(false);
-            }
-        } festhalten(V);
+        TFesthalten festhalten(V);
         P_NetzLoesen(V);
         P_ErgebnisKennwerte(V);
         P_ErgebnisReserve(V);
@@ -132,6 +139,13 @@ void PaarungHinweis(std::int64_t basis, int V) {
 }
 
 } // namespace
+
+std::vector<double> f_GleichgewichtNachgehen(int V, int Gaenge) {
+    if (V < 0 || V > SystemeMax || !Berechnet(V)) return {};
+    SystemEinrichten(V);
+    TFesthalten festhalten(V);
+    return f_NetzGehenImGleichgewicht(V, Gaenge);
+}
 
 void P_EinzelBerechnungVorbereiten() {
     BerechnungVorbereiten();

@@ -1574,6 +1574,19 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     Planen();
 }
 
+bool f_AbgleichGleichgewichtPlanen(int V) {
+    if (!Geloest.InRange(V) || !Geloest[V].Gueltig) return false;
+    const TGeloest g = Geloest[V];
+    const int nachweis = Nachweis[V];
+    P_AbgleichBeginnen(V, false);
+    Geloest[V] = g;
+    Nachweis[V] = nachweis;
+    if (A.N != g.N || A.Feuer != g.Feuer) return false;
+    A.UPlan = g.U;
+    A.Geplant = true;
+    return true;
+}
+
 TSteigungen f_SteigungenVergleichen(int V, const std::function<void()>& Gehen) {
     P_AbgleichBeginnen(V, false);
     const TBSystem& blk = BDaten->Block[V];

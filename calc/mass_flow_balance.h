@@ -57,6 +57,10 @@ int f_AbgleichOhneGleichgewichtNachgewiesen();
 // The same, kept per system V of the run once it ended.
 int f_OhneGleichgewichtNachgewiesen(int V);
 
+// For the bench and tests: the walks that follow take the flows of the balance kept for
+// system V; false where none is kept.
+bool f_AbgleichGleichgewichtPlanen(int V);
+
 // For the bench and tests: the slopes of the balances of system V against the load ratios of
 // its iterated heat generators at their present flows, from the pressure terms (Geschaetzt)
 // and by walking the network (Gehen, one walk) once per heat generator (Gegangen), row by

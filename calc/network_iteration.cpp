@@ -321,6 +321,23 @@ void P_NetzLoesen(int V) {
     P_UeberdruckKorrektur(V, blk.NLVPZErf, blk.NLVPZVorh);
 }
 
+std::vector<double> f_NetzGehenImGleichgewicht(int V, int Gaenge) {
+    std::vector<double> residuen;
+    if (f_RechneNachTeil1() || !f_AbgleichGleichgewichtPlanen(V)) return residuen;
+    const int N1 = f_NetzLaenge(1);
+    const int fuehrung = EDaten->KonzepE.Luftfuehrung.Nr;
+    ZufluesseSammeln();
+    WerzMerkerBeginnen();
+    Knotentabellen = {};
+    for (Iterationsschritt = 1; Iterationsschritt <= Gaenge; ++Iterationsschritt) {
+        NetzGehen(V, N1, false, fuehrung);
+        residuen.push_back(f_DruckResiduum(V));
+    }
+    Zufluesse.Aktiv = false;
+    WerzMerker.Aktiv = false;
+    return residuen;
+}
+
 void P_AbgasNetzGehen(int V, int n, int i) {
     const TNetzFolge& kette = Rechennetz[n].Abgas;
     const int c = kette.Segment[i];

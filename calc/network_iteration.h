@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace ofenix {
 
@@ -30,6 +31,10 @@ extern long RueckstromRechnungen;
 void P_NetzLoesen(int V);
 // One walk of system V's network at the flows the step control plans, with its pressure terms.
 void P_NetzGehen(int V);
+// For the bench and tests: system V, set up, walked Gaenge times at the balance kept for it,
+// as the steps of its solve walk (the first as its first step); the largest pressure residual
+// of each walk, empty where no balance is kept.
+std::vector<double> f_NetzGehenImGleichgewicht(int V, int Gaenge);
 int f_NetzLaenge(int n); // positions of heat generator n's flue-gas chain
 void P_AbgasNetzGehen(int V, int n, int i);
 void P_LuftNetzGehen(int V, int n, int i);

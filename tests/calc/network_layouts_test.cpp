@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -1355,4 +1356,95 @@ TEST_F(Netz, ZugVerfuegbarLaengsJederKette) {
         }
         EXPECT_GT(geprueft, 0);
     }
+}
+
+namespace {
+
+// What a walk leaves on every segment of system V: the draught available and required.
+std::vector<std::uint64_t> Drueckbits(int V) {
+    const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
+    std::vector<std::uint64_t> bits;
+    for (int s = 1; s <= std::min(AnzahlSegmente, SegmenteMax); ++s)
+        for (const double d : {b.Seg[s].PZVorh, b.Seg[s].PZErf})
+            bits.push_back(std::bit_cast<std::uint64_t>(d));
+    return bits;
+}
+
+// Every plant calculated by method 2; then every system balanced, walked again after the whole
+// run: its pressures on every segment are those the run reported, to the bit, in every walk
+// and in either order of the systems. Returns the systems walked.
+int NachgehenPruefen(const std::vector<TAnlage>& anlagen) {
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    int geprueft = 0;
+    for (const TAnlage& a : anlagen) {
+        SCOPED_TRACE(Beschreibung(a));
+        P_Anlage(a);
+        ErgebnisseGueltig = 0;
+        if (!f_BerechnungAusfuehren(false, a.Name) || ErgebnisseGueltig != 1) {
+            ADD_FAILURE() << "refused" << Pruefliste();
+            continue;
+        }
+        std::vector<int> systeme;
+        std::map<int, std::vector<std::uint64_t>> gemeldet;
+        for (int V = 0; V <= SystemeMax; ++V) {
+            const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
+            if (!BDaten->Block.Belegt(V) || !b.Berechnet || b.Konvergiert != 1) continue;
+            systeme.push_back(V);
+            gemeldet[V] = Drueckbits(V);
+            EXPECT_LE(f_DruckResiduum(V), 0.05) << V;
+        }
+        const auto gehen = [&](int V, int vorher) {
+            SCOPED_TRACE(std::to_string(V) + " after " + std::to_string(vorher));
+            const std::vector<double> r = f_GleichgewichtNachgehen(V, 3);
+            if (r.empty()) return; // nothing iterated: every appliance with a fan
+            ++geprueft;
+            EXPECT_EQ(r.size(), 3u);
+            // The first walk, as a solve's first step, and the further ones alike.
+            for (const double d : r)
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(d), std::bit_cast<std::uint64_t>(r.back())) << d;
+            EXPECT_LE(r.back(), 0.05);
+            EXPECT_TRUE(Drueckbits(V) == gemeldet[V]);
+        };
+        int vorher = -1;
+        for (const int V : systeme) {
+            gehen(V, vorher);
+            vorher = V;
+        }
+        for (auto V = systeme.rbegin(); V != systeme.rend(); ++V) {
+            gehen(*V, vorher);
+            vorher = *V;
+        }
+    }
+    return geprueft;
+}
+
+} // namespace
+
+// A system's residual is a function of the system and its flows alone, whatever system was
+// walked before: after the whole run every system balanced, set up again as its solve sets it
+// up and walked at the balance kept for it, gives the pressures the run reported on every
+// segment to the bit, within the tolerance, in every walk and with the systems walked in
+// either order. Its own set-up is needed: the run ends with system 0's, and a system walked
+// on that alone missed its balance by up to 4 Pa.
+TEST_F(Netz, GleichgewichtNachDemLaufUnabhaengigVonAnderenSystemen) {
+    std::vector<TAnlage> anlagen;
+    for (const std::uint64_t saat : {1, 2, 6})
+        for (const TAnlage& a : Zufallsanlagen(saat, 4, 10))
+            anlagen.push_back(a);
+    for (const std::uint64_t saat : {20, 92})
+        for (const TAnlage& a : BreiteZufallsanlagen(saat, 4))
+            anlagen.push_back(a);
+    EXPECT_GT(NachgehenPruefen(anlagen), 20);
+}
+
+// The same over every plant the two generators draw for the other tests (seconds).
+TEST_F(Netz, DISABLED_GleichgewichtNachDemLaufAlleZufallsanlagen) {
+    std::vector<TAnlage> anlagen;
+    for (std::uint64_t saat = 1; saat <= 6; ++saat)
+        for (const TAnlage& a : Zufallsanlagen(saat, 30, 10))
+            anlagen.push_back(a);
+    for (std::uint64_t saat = 7; saat <= 30; ++saat)
+        for (const TAnlage& a : BreiteZufallsanlagen(saat, 10))
+            anlagen.push_back(a);
+    EXPECT_GT(NachgehenPruefen(anlagen), 20);
 }
