@@ -168,7 +168,9 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
     bench::Report("  systems converged", konvergiert, "");
     bench::Report("  converged with undefined values", konvUndef, "");
     bench::Report("  systems with undefined values", undefiniert, "");
-    bench::Report("  largest residual of a converged system", schlimmste, "Pa");
+    // A single appliance is calculated at its own flow without a balance: what is left
+    // between draught and need is its reserve, not a residual.
+    if (f_AnzahlFeuerstaetten() > 1) bench::Report("  largest residual of a converged system", schlimmste, "Pa");
     int summe = 0, meiste = 0;
     for (int k : Schritte) {
         summe += k;
