@@ -47,18 +47,17 @@ constexpr int kKonditionenSpalte = 6;
 constexpr int kVaroInternBreiten[kGridSpalten] = {75, 55, 350, 70, 115, 70, 65};
 
 std::vector<TDBSpalte> GridSpalten() {
-    return {{"POSITION", 60, false, vcl::taLeftJustify},  {"ANZAHL", 60, false, vcl::taRightJustify},
+    return {{"POSITION", 75, false, vcl::taLeftJustify},  {"ANZAHL", 65, false, vcl::taRightJustify},
             {"BEZEICH_1", 305, true, vcl::taLeftJustify}, {"NAVNR", 70, true, vcl::taLeftJustify},
-            {"BEZEICH_2", 150, true, vcl::taLeftJustify}, {"PREIS", 80, true, vcl::taRightJustify},
+            {"BEZEICH_2", 150, true, vcl::taLeftJustify}, {"PREIS", 93, true, vcl::taRightJustify},
             {"A_RABATT", 82, true, vcl::taRightJustify}};
 }
 
-// The two description columns take the width the others leave, two parts to one, so
-// that price and conditions stay in view at any window width.
+// The two description columns never get narrower than their set widths, which hold the
+// long article texts; a grid narrower than its columns scrolls sideways. Width the
+// window has to spare goes to them, two parts to one.
 constexpr int kBezeichnung1 = 2;
 constexpr int kBezeichnung2 = 4;
-constexpr int kBezeichnung1Min = 120;
-constexpr int kBezeichnung2Min = 60;
 constexpr int kScrollbarBreite = 18;
 
 // Entries of the print menus that the editor switch leaves alone.
@@ -353,13 +352,12 @@ void TForm1::GridEinpassen() {
     // room the section totals need.
     const int unten = ImageStart && ImageStart->Visible() ? 22 : 65;
     DBGrid1->SetBounds(4, 4, std::max(0, PanelMitte->Width() - 8), std::max(0, PanelMitte->Height() - unten));
-    int fest = 0;
-    for (int c = 0; c < kGridSpalten; ++c)
-        if (c != kBezeichnung1 && c != kBezeichnung2) fest += DBGrid1->ColWidths(c);
-    const int frei = DBGrid1->Width() - 4 - kScrollbarBreite - kGridSpalten - fest;
-    const int eins = std::max(kBezeichnung1Min, frei * 2 / 3);
-    DBGrid1->SetColWidths(kBezeichnung1, eins);
-    DBGrid1->SetColWidths(kBezeichnung2, std::max(kBezeichnung2Min, frei - eins));
+    int spalten = 0;
+    for (int c = 0; c < kGridSpalten; ++c) spalten += SpaltenBreiten[c];
+    const int uebrig = std::max(0, DBGrid1->Width() - 4 - kScrollbarBreite - kGridSpalten - spalten);
+    const int eins = uebrig * 2 / 3;
+    DBGrid1->SetColWidths(kBezeichnung1, SpaltenBreiten[kBezeichnung1] + eins);
+    DBGrid1->SetColWidths(kBezeichnung2, SpaltenBreiten[kBezeichnung2] + uebrig - eins);
 }
 
 void TForm1::FehlerZeigen(const std::exception& e) {
@@ -419,6 +417,7 @@ void TForm1::SteuerelementeBauen() {
     DBGrid1->SetParent(PanelMitte);
     DBGrid1->SetBounds(4, 4, 656, 550);
     DBGrid1->SetSpalten(GridSpalten());
+    for (int c = 0; c < kGridSpalten; ++c) SpaltenBreiten[c] = DBGrid1->ColWidths(c);
     DBGrid1->SetHint(Key("#form1.grid.hint:Doppelclick für Vorschau#"));
     DBGrid1->Font().SetName("MS Sans Serif");
     DBGrid1->Font().SetSize(8);
@@ -836,8 +835,10 @@ void TForm1::SplashZeigen() {
     if (MenueGefuellt) DruckMenueSchalten(Anwenderdaten.Editor);
     if (Anwenderdaten.VaroIntern) {
         InBC->Show();
-        for (int c = 0; c < kGridSpalten; ++c)
+        for (int c = 0; c < kGridSpalten; ++c) {
+            SpaltenBreiten[c] = kVaroInternBreiten[c];
             DBGrid1->SetColWidths(c, kVaroInternBreiten[c]);
+        }
         GridEinpassen();
     } else {
         InBC->Hide();

@@ -3,6 +3,7 @@
 // the window and the end of the program.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -403,9 +404,11 @@ class TForm1 : public vcl::TForm {
     void AbschnittRechnen(const std::string& objektRabatt);
     void SummenZeigen();
     void DataSource1UpdateData();
-    // The grid fills the middle of the window; the description columns take what the
-    // others leave.
+    // The grid fills the middle of the window; the description columns take the width
+    // its columns leave, and a narrower grid scrolls sideways.
     void GridEinpassen();
+    // The set widths of the grid's columns (with or without "Varo intern").
+    std::array<int, 7> SpaltenBreiten{};
     // Amounts nobody would quote are asked about, naming the field: true when accepted.
     bool ObjektRabattBestaetigt(const std::string& rabatt);
     // A configurator's total length beyond what the systems are built to.

@@ -119,24 +119,60 @@ TEST_F(Start, BuildsTheMainWindowWithItsTranslatedTextsAndEmptyState) {
     EXPECT_EQ(f->DBGrid1->Top() + f->DBGrid1->Height(), f->PanelMitte->Height() - 61);
 }
 
-// Every column up to the conditions is in view at the window's first size, and a wider
-// window (maximised) gives its width to the descriptions.
-TEST_F(Start, PriceAndConditionsAreInViewAndTheGridWidensWithTheWindow) {
-    Einstellungen("[USER]\r\nadm=7\r\n");
-    TForm1* f = TarifoStarten();
-    f->Show();
-    f->LoescheStartBild();
-    // Room is left for the vertical scroll bar a long section brings.
-    EXPECT_LE(GridBreite(*f), f->DBGrid1->Width() - 4 - 17);
-    EXPECT_LE(f->PanelMitte->Left() + f->DBGrid1->Left() + f->DBGrid1->Width(), f->PanelRechts->Left());
-    const int bezeichnung = f->DBGrid1->ColWidths(2);
-    const int grid = f->DBGrid1->Width();
-    f->SetBounds(0, 0, 1280, 900); // as maximising on a screen of that size
-    EXPECT_EQ(f->DBGrid1->Width(), grid + 256);
-    EXPECT_GT(f->DBGrid1->ColWidths(2), bezeichnung);
-    EXPECT_LE(GridBreite(*f), f->DBGrid1->Width() - 4 - 17);
-    EXPECT_EQ(f->PanelRechts->Left() + f->PanelRechts->Width(), f->ClientWidth());
-    EXPECT_EQ(f->DBGrid1->Top() + f->DBGrid1->Height(), f->PanelMitte->Height() - 61);
+// The description columns keep their set widths at the window's first size, so that long
+// article texts stay readable: the grid, narrower than its columns, scrolls sideways to
+// price and conditions. A wider window (maximised) gives its width to the descriptions,
+// and a narrower one again never cuts them below their set widths.
+TEST_F(Start, DescriptionsKeepTheirWidthsAndTheGridScrollsSidewaysToPriceAndConditions) {
+    struct Fall {
+        const char* adm;
+        std::vector<int> breiten;
+    };
+    const Fall faelle[] = {
+        {"0", {75, 65, 305, 70, 150, 93, 82}}, // the grid's set widths
+        {"7", {75, 55, 350, 70, 115, 70, 65}}, // "Varo intern"
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.adm);
+        Einstellungen(std::string("[USER]\r\nadm=") + fall.adm + "\r\n");
+        TForm1* f = TarifoStarten();
+        f->Show();
+        f->LoescheStartBild();
+        f->DBGrid1->Show(); // as a section shows it
+        const auto breiten = [f] {
+            std::vector<int> v;
+            for (int c = 0; c < f->DBGrid1->ColCount(); ++c) v.push_back(f->DBGrid1->ColWidths(c));
+            return v;
+        };
+        EXPECT_EQ(breiten(), fall.breiten);
+        EXPECT_LE(f->PanelMitte->Left() + f->DBGrid1->Left() + f->DBGrid1->Width(), f->PanelRechts->Left());
+        // The columns are wider than the grid: the horizontal scroll bar takes its height
+        // from the cells, and scrolling brings the conditions fully into view.
+        ASSERT_GT(GridBreite(*f), f->DBGrid1->Width() - 4);
+        EXPECT_LT(f->DBGrid1->ClientHeight(), f->DBGrid1->Height() - 4);
+        f->DBGrid1->SetLeftCol(3);
+        const vcl::TRect konditionen = f->DBGrid1->CellRect(6, 0);
+        EXPECT_GT(konditionen.Right, konditionen.Left);
+        EXPECT_LE(konditionen.Right, f->DBGrid1->ClientWidth());
+        f->DBGrid1->SetLeftCol(0);
+
+        const int grid = f->DBGrid1->Width();
+        f->SetBounds(0, 0, 1280, 900); // as maximising on a screen of that size
+        EXPECT_EQ(f->DBGrid1->Width(), grid + 256);
+        // Room is left for the vertical scroll bar a long section brings.
+        EXPECT_LE(GridBreite(*f), f->DBGrid1->Width() - 4 - 17);
+        EXPECT_EQ(f->DBGrid1->ClientHeight(), f->DBGrid1->Height() - 4);
+        const std::vector<int> weit = breiten();
+        for (int c : {0, 1, 3, 5, 6}) EXPECT_EQ(weit[c], fall.breiten[c]) << c;
+        EXPECT_GT(weit[2], fall.breiten[2]);
+        EXPECT_GT(weit[4], fall.breiten[4]);
+        EXPECT_EQ(f->PanelRechts->Left() + f->PanelRechts->Width(), f->ClientWidth());
+        EXPECT_EQ(f->DBGrid1->Top() + f->DBGrid1->Height(), f->PanelMitte->Height() - 61);
+
+        f->SetBounds(0, 0, 800, 600); // smaller than the first size
+        EXPECT_EQ(breiten(), fall.breiten);
+        Aufraeumen();
+    }
 }
 
 TEST_F(Start, WritesItsDefaultsAndSwitchesOnlineOrderingOff) {
@@ -169,7 +205,8 @@ TEST_F(Start, WithoutSettingsFileTheDefaultsCreateIt) {
     EXPECT_EQ(f->BS->Hint(), "Bestelldaten");
     EXPECT_EQ(f->DBGrid1->ColWidths(1), 55);
     EXPECT_EQ(f->DBGrid1->ColWidths(5), 70);
-    EXPECT_LE(GridBreite(*f), f->DBGrid1->Width() - 4 - 17); // the conditions still in view
+    EXPECT_EQ(f->DBGrid1->ColWidths(2), 350);
+    EXPECT_EQ(f->DBGrid1->ColWidths(4), 115);
     EXPECT_EQ(f->ProjektPfad, "");
 }
 
