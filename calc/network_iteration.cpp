@@ -424,6 +424,65 @@ double RuheGewicht(const TBSystem& blk) {
     return 1e-3 * RuheBand(blk);
 }
 
+// The gas a segment carrying flow back takes in at its downstream end.
+struct TEinstromGas {
+    double CO2 = 0, H2O = 0, R = 0;
+    rtl::Array<double, 1, 4> Koeff;
+    rtl::Array<double, 1, 2> Brennstoffwerte;
+    TFall Cp, TE;
+};
+
+TEinstromGas KnotenGas(const TBSegment& q) {
+    TEinstromGas g;
+    g.CO2 = q.CO2;
+    g.H2O = q.H2O;
+    g.R = q.R;
+    g.Koeff = q.Koeff;
+    g.Brennstoffwerte = q.Brennstoffwerte;
+    for (int j = 0; j <= 1; ++j) {
+        g.Cp[j] = q.Cp[j];
+        g.TE[j] = q.TE[j]; // the node's end, either way the node's flow runs
+    }
+    return g;
+}
+
+// A chimney whose flow runs down draws outside air in at its outlet, at the case's outside
+// temperature: no flue gas stands above the outlet to be drawn back.
+TEinstromGas AussenluftGas(const TBSystem& blk) {
+    const TNebenluftWerte& luft = BDaten->Nebenluft;
+    TEinstromGas g;
+    g.CO2 = luft.CO2;
+    g.H2O = luft.H2O;
+    g.R = luft.R > 0 ? luft.R : 288;
+    g.Koeff = luft.Koeff;
+    g.Brennstoffwerte = luft.Brennstoffwerte;
+    for (int j = 0; j <= 1; ++j) {
+        g.TE[j] = blk.TL[j];
+        g.Cp[j] = f_AbgasWaermekapazitaet({luft.Koeff[1], luft.Koeff[2], luft.Koeff[3], luft.Koeff[4]}, blk.TL[j],
+                                          luft.CO2);
+    }
+    return g;
+}
+
+// Near rest (flow back below the band) the gas the segment held forward passes smoothly into
+// the gas it takes in, so that no residual leaps as the flow turns.
+void RueckstromGasMischen(TBSegment& g, const TEinstromGas& q, double band) {
+    const double x = band > 0 ? std::min(-g.Massenstrom / band, 1.0) : 1;
+    const double phi = x * x * (3 - 2 * x);
+    const auto mix = [phi](double& eigen, double knoten) { eigen = phi * knoten + (1 - phi) * eigen; };
+    mix(g.CO2, q.CO2);
+    mix(g.H2O, q.H2O);
+    mix(g.R, q.R);
+    for (int k = 1; k <= 4; ++k)
+        mix(g.Koeff[k], q.Koeff[k]);
+    for (int k = 1; k <= 2; ++k)
+        mix(g.Brennstoffwerte[k], q.Brennstoffwerte[k]);
+    for (int j = 0; j <= 1; ++j) {
+        mix(g.Cp[j], q.Cp[j]);
+        mix(g.TE[j], q.TE[j]);
+    }
+}
+
 } // namespace
 
 void P_RueckstromBerechnen(int V) {
@@ -433,30 +492,20 @@ void P_RueckstromBerechnen(int V) {
     static std::vector<std::uint8_t> fertig;
     fertig.assign(static_cast<std::size_t>(std::max(bis, 0)) + 1, 0);
     // From the node downstream towards the appliance: a segment takes the gas of the one
-    // that feeds it, which comes first.
+    // that feeds it, which comes first; the outlet segment takes outside air.
     const auto rueckwaerts = [&](auto&& selbst, int s) -> void {
         if (fertig[s]) return;
         fertig[s] = 1;
         const int n = blk.Lage[s].Nachfolger;
-        if (n < 1 || n > bis) return;
-        const TBSegment& q = blk.Seg[n];
-        if (q.Massenstrom < 0) selbst(selbst, n);
+        if (n > bis) return;
         TBSegment& g = blk.Seg[s];
-        // Near rest the gas the segment held forward passes smoothly into the node's gas.
-        const double band = std::max(MischBand * (std::fabs(g.Massenstrom) + std::fabs(q.Massenstrom)), ruhe);
-        const double x = band > 0 ? std::min(-g.Massenstrom / band, 1.0) : 1;
-        const double phi = x * x * (3 - 2 * x);
-        const auto mix = [phi](double& eigen, double knoten) { eigen = phi * knoten + (1 - phi) * eigen; };
-        mix(g.CO2, q.CO2);
-        mix(g.H2O, q.H2O);
-        mix(g.R, q.R);
-        for (int k = 1; k <= 4; ++k)
-            mix(g.Koeff[k], q.Koeff[k]);
-        for (int k = 1; k <= 2; ++k)
-            mix(g.Brennstoffwerte[k], q.Brennstoffwerte[k]);
-        for (int j = 0; j <= 1; ++j) {
-            mix(g.Cp[j], q.Cp[j]);
-            mix(g.TE[j], q.TE[j]);
+        if (n < 1) {
+            RueckstromGasMischen(g, AussenluftGas(blk), ruhe);
+        } else {
+            const TBSegment& q = blk.Seg[n];
+            if (q.Massenstrom < 0) selbst(selbst, n);
+            RueckstromGasMischen(g, KnotenGas(q),
+                                 std::max(MischBand * (std::fabs(g.Massenstrom) + std::fabs(q.Massenstrom)), ruhe));
         }
         const long vorher = InnenWaermeRechnungen;
         const bool berechnet = f_InnenWaermeBerechnen(V, s);

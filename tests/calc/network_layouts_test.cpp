@@ -1448,3 +1448,57 @@ TEST_F(Netz, DISABLED_GleichgewichtNachDemLaufAlleZufallsanlagen) {
             anlagen.push_back(a);
     EXPECT_GT(NachgehenPruefen(anlagen), 20);
 }
+namespace {
+
+// Seven 2 kW gas boilers, one on each of seven levels, room air (seed 15, plant 0). With one in
+// operation, outside air enters at the outlet, runs down the whole chimney and out through the
+// six idle ones into their rooms. The chimney then holds outside air (gas constant
+// 288, no CO2, water-vapour share 0.011, at the case's outside temperature), no buoyancy: the
+// one in operation gets no draught at any flow of its own and the system is shown to have no
+// balance. The flue gas it held at the top before was warm and light, a balance that no
+// chimney has.
+TEST_F(Netz, AbwaertsStroemenderSchornsteinFuehrtAussenluft) {
+    MeldungsListe.Clear();
+    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
+    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
+    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
+    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    const TAnlage a = BreiteZufallsanlagen(15, 10)[0];
+    ASSERT_EQ(a.Ebenen, 7);
+    ASSERT_EQ(a.JeEbene, 1);
+    ASSERT_EQ(a.Luftfuehrung, 0);
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    P_Anlage(a);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name));
+    ASSERT_EQ(ErgebnisseGueltig, 1);
+    const int top = Rechennetz[1].Abgas.Segment[f_NetzLaenge(1)];
+    int abwaerts = 0;
+    for (int V = 0; V <= SystemeMax; ++V) {
+        if (!Berechnet(V)) continue;
+        const TBSystem& b = Block(V);
+        const TBSegment& s = b.Seg[top];
+        // Well beyond the band of rest, where the gas passes from what the section held forward.
+        if (!(s.Massenstrom < -1e-3)) continue;
+        SCOPED_TRACE(V);
+        ++abwaerts;
+        EXPECT_EQ(s.CO2, 0);
+        EXPECT_NEAR(s.R, 288, 1e-9);
+        EXPECT_NEAR(s.H2O, 0.011, 1e-12);
+        // Laid from bottom to top, the section takes its gas in at its upper end.
+        for (int j = 0; j <= 1; ++j)
+            EXPECT_NEAR(s.TA[j], b.TL[j], 1e-9) << j;
+    }
+    // Each system with one boiler in operation, at both loads.
+    EXPECT_EQ(abwaerts, 14);
+    // System 4: boiler 1 alone at its nominal output.
+    ASSERT_TRUE(Berechnet(4));
+    EXPECT_LT(Block(4).Seg[top].Massenstrom, 0);
+    EXPECT_EQ(Block(4).Konvergiert, 0);
+    EXPECT_EQ(f_OhneGleichgewichtNachgewiesen(4), 1);
+    GleichgewichtOderNachweis();
+    const std::string text = P_BemerkungenKomponenteText(1, false);
+    EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
+}
+
+} // namespace
