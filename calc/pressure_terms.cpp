@@ -342,8 +342,10 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
             du.wo = s.WA[j];
             du.wD = f_Groesser(du.r2, 0) ? du.wo / du.r2 : du.wo;
             du.Rho = s.RhoA[j];
-            du.P1 = Dyn(du.wo, du.Rho) * du.Zeta;
-            du.P2 = (du.wD * du.wD - du.wo * du.wo) * du.Rho / 2;
+            // Air drawn in at the outlet (flow running down) passes the nozzle the other way:
+            // its loss and the change of velocity through it then resist that flow as well.
+            du.P1 = Verlust(du.wo, du.Rho) * du.Zeta;
+            du.P2 = (du.wD * std::fabs(du.wD) - du.wo * std::fabs(du.wo)) * du.Rho / 2;
             du.S1 = SE;
             du.S2 = f_SicherheitFuerVerlust(du.P2, SE);
             du.Verlust = du.S1 * du.P1 + du.S2 * du.P2;
@@ -357,7 +359,9 @@ void AbgasSegmentTerme(int V, int i, int j, bool teil1) {
             blk.SKVFlaeche = f_QuerschnittsFlaeche(1, D, D, 0, 1);
             blk.SKVZeta = f_ZetaFormstueck(50, 1, blk.SKVFlaeche, A, 0);
             if (f_Kleiner(blk.SKVZeta, 0)) blk.SKVZeta = 0;
-            blk.SKVDruck = f_SKVDruck(V, blk.SKVVolumenstrom, d.KonzepE.SKV.Drehzahl.Wert);
+            // Flow pushed back through the fan: its curve holds for forward flow only, so it
+            // gives its pressure at rest, not the curve carried on past zero.
+            blk.SKVDruck = f_SKVDruck(V, std::max(blk.SKVVolumenstrom, 0.0), d.KonzepE.SKV.Drehzahl.Wert);
             s.PAuftrieb += blk.SKVDruck;
             s.ZetaZusatz += blk.SKVZeta;
         }

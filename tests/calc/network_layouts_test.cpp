@@ -10,6 +10,7 @@
 #include "calc/flow_network.h"
 #include "calc/mass_flow_balance.h"
 #include "calc/network_iteration.h"
+#include "calc/pressure_terms.h"
 #include "model/remarks.h"
 #include "common/undefined.h"
 #include "components/calculation_variants.h"
@@ -1499,6 +1500,91 @@ TEST_F(Netz, AbwaertsStroemenderSchornsteinFuehrtAussenluft) {
     GleichgewichtOderNachweis();
     const std::string text = P_BemerkungenKomponenteText(1, false);
     EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
+}
+
+} // namespace
+
+namespace {
+
+// The plant of seven 2 kW gas boilers above (seed 15, plant 0), whose outlet draws outside
+// air in whenever a single boiler is in operation, with a nozzle of diameter ratio 0.8 at the
+// outlet. Wherever the flow runs, the nozzle's loss and its change of velocity must resist it:
+// for flow running down both take the sign of that flow. With r² = 0.64 the nozzle velocity
+// is wo / 0.64, so the change of velocity is (1 / 0.64² - 1) wo² rho / 2 = 1.44140625 wo² rho / 2
+// in size, and the loss coefficient is that of the same areas either way.
+TEST_F(Netz, DueseAnDerMuendungBremstAuchAbwaertsStroemendeLuft) {
+    const TAnlage a = BreiteZufallsanlagen(15, 10)[0];
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    P_Anlage(a);
+    TKonzepE& k = EDaten->KonzepE;
+    k.DueseVorh.Wert = 2;
+    k.Duese.WidArt.Nr = 50;
+    k.Duese.Dh2_Dh1.Wert = 0.8;
+    k.Duese.KonusWin.Wert = 0;
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name));
+    ASSERT_EQ(ErgebnisseGueltig, 1);
+    const int top = Rechennetz[1].Abgas.Segment[f_NetzLaenge(1)];
+    int abwaerts = 0, aufwaerts = 0;
+    double zetaAuf = Undefiniert, zetaAb = Undefiniert;
+    for (int V = 0; V <= SystemeMax; ++V) {
+        if (!Berechnet(V)) continue;
+        const TBSystem& b = Block(V);
+        const TBDuese& du = b.Duese;
+        const double m = b.Seg[top].Massenstrom;
+        if (std::fabs(m) < 1e-3) continue;
+        SCOPED_TRACE(V);
+        const double staudruck = du.wo * du.wo * du.Rho / 2;
+        const double richtung = m > 0 ? 1 : -1;
+        EXPECT_EQ(du.wo > 0 ? 1 : -1, richtung);
+        EXPECT_NEAR(du.P2, richtung * 1.44140625 * staudruck, 1e-12);
+        EXPECT_GT(richtung * du.P1, 0);
+        EXPECT_GT(richtung * du.Verlust, 0);
+        (m > 0 ? zetaAuf : zetaAb) = richtung * du.P1 / staudruck;
+        ++(m > 0 ? aufwaerts : abwaerts);
+    }
+    // Both loads of each boiler alone run down; both loads of all together run up.
+    EXPECT_EQ(abwaerts, 14);
+    EXPECT_EQ(aufwaerts, 2);
+    EXPECT_GT(zetaAuf, 0);
+    EXPECT_NEAR(zetaAb, zetaAuf, 1e-12);
+}
+
+// A chimney fan's curve holds for flow through it; with air pushed back through it (flow
+// running down) it gives its pressure at rest, not the curve carried on to negative volume
+// flows. Curve p = 20 Pa - 100 Pa x Q / (1000 m³/h) at the reference speed, not scaled
+// with density: 20 Pa at any back flow; forward 20 - 0.1 Q.
+TEST_F(Netz, SchornsteinVentilatorBeiRueckstromMitDruckImStillstand) {
+    const TAnlage a = BreiteZufallsanlagen(15, 10)[0];
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    P_Anlage(a);
+    TSKV& skv = EDaten->KonzepE.SKV;
+    EDaten->KonzepE.SKVVorh.Wert = 2;
+    skv.Hersteller.Nr = 1;
+    skv.Typ.Nr = 1;
+    for (int i = 0; i <= 4; ++i)
+        skv.a[i].Wert = 0;
+    skv.a[0].Wert = 20;
+    skv.a[1].Wert = -100;
+    skv.Vmin0.Wert = 0;
+    skv.Vmax0.Wert = 200;
+    skv.DrehzahlBezug.Wert = 1000;
+    skv.Drehzahl.Wert = 1000;
+    skv.D.Wert = 0.3;
+    skv.DichteAbhaengig.Wert = 1;
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name));
+    const int top = Rechennetz[1].Abgas.Segment[f_NetzLaenge(1)];
+    ASSERT_TRUE(Berechnet(0));
+    TBSystem& b = BDaten->Block[0];
+    ASSERT_GT(b.SKVVolumenstrom, 1);
+    EXPECT_NEAR(b.SKVDruck, 20 - 0.1 * b.SKVVolumenstrom, 1e-9);
+    // The same system with its top flow turned: 0.01 kg/s down.
+    b.Seg[top].Massenstrom = -0.01;
+    P_AbgasDruckTerme(0);
+    EXPECT_NEAR(b.SKVVolumenstrom, -0.01 * 3600 / b.Seg[top].RhoA[0], 1e-9);
+    EXPECT_LT(b.SKVVolumenstrom, -10);
+    EXPECT_NEAR(b.SKVDruck, 20, 1e-12);
 }
 
 } // namespace
