@@ -83,14 +83,12 @@ bool IstKnopfArt(char art, std::string_view arten) {
 constexpr std::int32_t F4Gesperrt = 32 | 64 | 128 | 256 | 512;
 constexpr std::int32_t F4Uebersteuert = 16;
 
-// The result status of the soot-fire runs: one failed run fails it.
+// The soot-fire check with the user's parameters, as the main page shows it. Slot 3 is no
+// verdict: the classification sets it to 1 once its designation is complete, also when
+// that designation ends with "O" (not soot-fire resistant).
 int RussbrandStatus() {
-    int status = 0;
-    for (const std::int32_t r : RubErgebnis) {
-        if (r < 0) return -1;
-        if (r > 0) status = 1;
-    }
-    return status;
+    const std::int32_t r = RubErgebnis[1];
+    return r < 0 ? -1 : r > 0 ? 1 : 0;
 }
 
 // Items 60 and 61: the file buttons of the page shown.

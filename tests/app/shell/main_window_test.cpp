@@ -7,6 +7,9 @@
 #include "common/settings.h"
 #include "common/terminology.h"
 #include "components/component_state.h"
+#include "components/soot_fire_inputs.h"
+#include "components/soot_fire_run.h"
+#include "components/steel_chimney_class.h"
 #include "model/project_record.h"
 #include "model/user_config.h"
 #include "tests/app/shell/start_fixture.h"
@@ -429,4 +432,68 @@ TEST_F(MainWindow, TheInfoBesideTheApplianceResultsLeavesTheKeyboardInTheList) {
     EXPECT_TRUE(WerzInfoForm->Visible());
     EXPECT_EQ(vcl::Screen->ActiveForm(), aktiv);
     WerzInfoForm->Hide();
+}
+
+// The soot-fire button shows the check with the user's parameters. The classification marks
+// its designation complete in slot 3 also when the soot fire fails under standard
+// conditions; the button must not turn green on that.
+TEST_F(MainWindow, TheSootFireButtonShowsTheCheckNotTheClassificationsMark) {
+    // 250 mm flue: 1 mm 1.4404, 25 mm mineral-wool mat, 25 mm rock-wool pipe section,
+    // 1 mm 1.4301, with the catalogue's values. Worked by hand through the explicit
+    // scheme, the outer face reaches about 115 °C in the standard soot fire: above 80 °C.
+    struct Schicht {
+        int mat;
+        const char* text;
+        double dicke, rho0, rho1, lam0, lam1, cp0, cp1, tmax;
+    };
+    const Schicht wand[] = {
+        {14404, "Edelstahl 1.4404", 0.001, 8000, 7800, 15, 27, 500, 650, 873},
+        {421, "Mineralwolle-Matte", 0.025, 80, 80, 0, 0, 840, 1000, 973},
+        {440, "Steinwolle-Rohrschale", 0.025, 120, 120, 0, 0, 840, 1000, 973},
+        {14301, "Edelstahl 1.4301", 0.001, 7900, 7700, 16, 28, 500, 650, 873},
+    };
+    TRuBE& r = EDaten->RuBE;
+    r.DurchmesserE.Wert = 0.25;
+    r.AnzLayerE.Nr = 4;
+    for (int i = 1; i <= 4; ++i) {
+        const Schicht& s = wand[i - 1];
+        TLayerE& l = r.LayerE[i];
+        l.Mat.Nr = s.mat;
+        l.Mat.Text = s.text;
+        l.Dicke.Wert = s.dicke;
+        l.xRho[0].Wert = s.rho0;
+        l.xRho[1].Wert = s.rho1;
+        l.xLam[0].Wert = s.lam0;
+        l.xLam[1].Wert = s.lam1;
+        l.xCp[0].Wert = s.cp0;
+        l.xCp[1].Wert = s.cp1;
+        l.xTmax1.Wert = s.tmax;
+        l.xTmax2.Wert = s.tmax;
+    }
+    r.TBQProdukt.Nr = 1002;
+    r.TBQSchweissNachweisVorh.Wert = 2;
+    r.TBQChemischeBelastung.Nr = 2;
+    r.TBQEntwurfslebensdauer.Nr = 20;
+    r.TBQBetriebstemperatur.Nr = 400;
+    r.TBQMitRussbrandKlasse.Wert = 2;
+    P_RussbrandErgebnisVerwerfen();
+
+    P_TBQKlassifizierung();
+    ASSERT_EQ(TBQRussbrandText, "O");
+    // Inner face of the 1.4404 at its 600 °C limit near 695 °C flue gas: class 600.
+    EXPECT_EQ(TBQBezeichnung, "DIN EN 13084-7 - T600 H0 W M20 Edelstahl 1.4404 O");
+    P_SchalterAktualisieren(5);
+    EXPECT_EQ(Knopf(48)->GlyphName, "SB_Ab_RuB");
+
+    ASSERT_EQ(f_RussbrandStart(1), -1);
+    P_SchalterAktualisieren(5);
+    EXPECT_EQ(Knopf(48)->GlyphName, "SB_Ab_RuBNOK");
+
+    // Enough insulation passes: 50 mm of each wool keeps the outer face below 80 °C.
+    r.LayerE[2].Dicke.Wert = 0.05;
+    r.LayerE[3].Dicke.Wert = 0.05;
+    P_RussbrandErgebnisVerwerfen();
+    ASSERT_EQ(f_RussbrandStart(1), 1);
+    P_SchalterAktualisieren(5);
+    EXPECT_EQ(Knopf(48)->GlyphName, "SB_Ab_RuBOK");
 }
