@@ -12,9 +12,11 @@
 #include <QtGui/QCursor>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QIcon>
+#include <QtGui/QIconEngine>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleFactory>
 #include <algorithm>
 #include <cstdio>
@@ -215,6 +217,63 @@ class TAusnahmeApplication : public QApplication {
     }
 };
 
+// A style's icon read from its pictures only when it is first drawn. Reading a picture asks
+// every image-format plugin whether it knows the format, which loads them all; the menu
+// bar's overflow button asks for its icon when the bar is made, though it shows only when
+// the items do not fit.
+class TSpaeteresIcon : public QIconEngine {
+  public:
+    TSpaeteresIcon(const QStyle* style, QStyle::StandardPixmap kind) : style_(style), kind_(kind) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return Icon().isNull(); }
+    QString key() const override { return QStringLiteral("mivo-later"); }
+    QIconEngine* clone() const override {
+        auto* e = new TSpaeteresIcon(style_, kind_);
+        e->icon_ = icon_;
+        e->read_ = read_;
+        return e;
+    }
+
+  private:
+    const QIcon& Icon() {
+        if (!read_) {
+            icon_ = style_->standardIcon(kind_);
+            read_ = true;
+        }
+        return icon_;
+    }
+
+    const QStyle* style_;
+    QStyle::StandardPixmap kind_;
+    QIcon icon_;
+    bool read_ = false;
+};
+
+class TMivoStil : public QProxyStyle {
+  public:
+    explicit TMivoStil(QStyle* base) : QProxyStyle(base) {}
+    QIcon standardIcon(StandardPixmap kind, const QStyleOption* option, const QWidget* widget) const override {
+        if (!option && (kind == SP_ToolBarHorizontalExtensionButton || kind == SP_ToolBarVerticalExtensionButton))
+            return QIcon(new TSpaeteresIcon(baseStyle(), kind));
+        return QProxyStyle::standardIcon(kind, option, widget);
+    }
+};
+
 } // namespace
 
 void EnsureApp() {
@@ -222,9 +281,12 @@ void EnsureApp() {
     static int argc = 1;
     static char arg0[] = "mivo";
     static char* argv[] = {arg0, nullptr};
+    // The programs draw their menu bars in their windows: not asking the desktop for a
+    // global menu bar spares the DBus connection and its thread at start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     auto* app = new TAusnahmeApplication(argc, argv);
     SpeakTheMachinesLanguage();
-    if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(s);
+    if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new TMivoStil(s));
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
     QApplication::setFont(ToQFont(TFont()));
     (void)app;

@@ -1,7 +1,8 @@
 // A second process for the window layer's tests: a later copy of a single-instance
 // program, a first copy that holds the guard for a while (or until a text is handed
 // over), or a sound player that notes what it was given to play, or a program that prints
-// and tells which libraries its printing brought in.
+// and tells which libraries its printing brought in, or a window with a menu bar that tells
+// whether the bar brought in Qt's image-format plugins.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/instance.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/printers.h"
 #include "platform/vcl/media.h"
 #include "platform/vcl/testing.h"
@@ -91,6 +93,50 @@ int main(int argc, char** argv) {
         } catch (const vcl::EPrinter& e) {
             log << "EPrinter: " << e.Message() << "\n";
         }
+        delete form;
+        return 0;
+    }
+    if (mode == "menu-bar-first-use" && argc == 2) {
+        // Notes in menubar.log: whether an image-format plugin is loaded once a window with a
+        // menu bar is shown, then, with the window too narrow for its items, how many dark
+        // pixels the overflow button at the bar's right end shows and whether one is loaded.
+        std::ofstream log(std::string(root) + "/menubar.log");
+        const auto geladen = [] {
+            std::ifstream maps("/proc/self/maps");
+            std::stringstream ss;
+            ss << maps.rdbuf();
+            const std::string m = ss.str();
+            for (const char* plugin : {"libqgif", "libqico", "libqjpeg", "libqsvg", "libqwebp", "libqtiff"})
+                if (m.find(plugin) != std::string::npos) return "loaded";
+            return "not loaded";
+        };
+        auto* form = new vcl::TForm(nullptr);
+        form->SetBounds(0, 0, 600, 200);
+        const int ohneLeiste = form->ClientHeight();
+        auto* mm = new vcl::TMainMenu(form);
+        for (const char* caption : {"&Datei", "&Abschnitt", "&Konditionen", "Be&rechnung", "&Weiteres", "&?"}) {
+            auto* item = new vcl::TMenuItem(form);
+            item->SetCaption(caption);
+            mm->Items().Add(item);
+            auto* sub = new vcl::TMenuItem(form);
+            sub->SetCaption("Eintrag");
+            item->Add(sub);
+        }
+        form->Show();
+        vcl::testing::Pump(20);
+        log << geladen() << "\n";
+        const int bar = ohneLeiste - form->ClientHeight();
+        form->SetWidth(150);
+        vcl::testing::Pump(20);
+        vcl::TBitmap shot;
+        vcl::testing::GrabBitmap(form, shot);
+        int dunkel = 0;
+        for (int y = 0; y < bar; ++y)
+            for (int x = shot.Width() - 24; x < shot.Width(); ++x) {
+                const vcl::TColor c = shot.Pixel(x, y);
+                if ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 600) ++dunkel;
+            }
+        log << dunkel << "\n" << geladen() << "\n";
         delete form;
         return 0;
     }
