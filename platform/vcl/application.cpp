@@ -7,6 +7,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
+#include <QtCore/QPointer>
 #include <QtCore/QTranslator>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
@@ -251,14 +252,14 @@ class TSpaeteresIcon : public QIconEngine {
 
   private:
     const QIcon& Icon() {
-        if (!read_) {
+        if (!read_ && style_) {
             icon_ = style_->standardIcon(kind_);
             read_ = true;
         }
         return icon_;
     }
 
-    const QStyle* style_;
+    QPointer<const QStyle> style_; // gone with a style replaced: the icon stays empty
     QStyle::StandardPixmap kind_;
     QIcon icon_;
     bool read_ = false;
