@@ -300,18 +300,21 @@ TEST_F(Menus, AMenuItemPointedAtPutsItsLongHintOnTheStatusLine) {
     Application->SetHint("");
 }
 
-// Making the menu bar loads none of Qt's image-format plugins (three libraries and their
-// pages at every start); its overflow button still shows its icon once the items do not fit.
+// Making the menu bar and reading a bitmap load none of Qt's image-format plugins (three
+// libraries and their pages at every start); the overflow button still shows its icon once
+// the items do not fit, and the bitmap reads whole.
 TEST(MenuBarStart, LoadsNoImagePluginUntilTheOverflowButtonShows) {
     const std::string log = std::string(std::getenv("MIVO_ROOT")) + "/menubar.log";
     std::remove(log.c_str());
     ASSERT_EQ(helper::Run({"menu-bar-first-use"}), 0);
     std::ifstream in(log);
-    std::string shown, dark, later;
+    std::string shown, dark, later, bitmap;
     std::getline(in, shown);
     std::getline(in, dark);
     std::getline(in, later);
+    std::getline(in, bitmap);
     EXPECT_EQ(shown, "not loaded");
     EXPECT_GE(std::atoi(dark.c_str()), 10) << "the overflow button shows its arrows";
     EXPECT_EQ(later, "loaded");
+    EXPECT_EQ(bitmap, "4x3 red");
 }

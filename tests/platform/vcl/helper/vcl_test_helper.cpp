@@ -2,7 +2,7 @@
 // program, a first copy that holds the guard for a while (or until a text is handed
 // over), or a sound player that notes what it was given to play, or a program that prints
 // and tells which libraries its printing brought in, or a window with a menu bar that tells
-// whether the bar brought in Qt's image-format plugins.
+// whether the bar and a bitmap read brought in Qt's image-format plugins.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/vcl/bitmap.h"
+#include "platform/vcl/classes.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/instance.h"
@@ -97,8 +99,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (mode == "menu-bar-first-use" && argc == 2) {
-        // Notes in menubar.log: whether an image-format plugin is loaded once a window with a
-        // menu bar is shown, then, with the window too narrow for its items, how many dark
+        // Notes in menubar.log: whether an image-format plugin is loaded once a bitmap was read
+        // and a window with a menu bar is shown, then, with the window too narrow for its items, how many dark
         // pixels the overflow button at the bar's right end shows and whether one is loaded.
         std::ofstream log(std::string(root) + "/menubar.log");
         const auto geladen = [] {
@@ -122,6 +124,15 @@ int main(int argc, char** argv) {
             sub->SetCaption("Eintrag");
             item->Add(sub);
         }
+        // A bitmap read before the window shows, as the programs' start reads their pictures.
+        vcl::TBitmap quelle;
+        quelle.SetSize(4, 3);
+        quelle.SetPixel(1, 2, vcl::clRed);
+        vcl::TMemoryStream bmp;
+        quelle.SaveToStream(bmp);
+        bmp.SetPosition(0);
+        vcl::TBitmap gelesen;
+        gelesen.LoadFromStream(bmp);
         form->Show();
         vcl::testing::Pump(20);
         log << geladen() << "\n";
@@ -137,6 +148,8 @@ int main(int argc, char** argv) {
                 if ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 600) ++dunkel;
             }
         log << dunkel << "\n" << geladen() << "\n";
+        log << gelesen.Width() << "x" << gelesen.Height() << " " << (gelesen.Pixel(1, 2) == vcl::clRed ? "red" : "not red")
+            << "\n";
         delete form;
         return 0;
     }
