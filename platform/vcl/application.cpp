@@ -220,11 +220,12 @@ class TAusnahmeApplication : public QApplication {
 
 // A style's icon read from its pictures only when it is first drawn. Reading a picture asks
 // every image-format plugin whether it knows the format, which loads them all; the menu
-// bar's overflow button asks for its icon when the bar is made, though it shows only when
-// the items do not fit.
+// bar's overflow button and the calendar's arrows ask for their icons when they are made,
+// though the overflow button shows only when the items do not fit.
 class TSpaeteresIcon : public QIconEngine {
   public:
-    TSpaeteresIcon(const QStyle* style, QStyle::StandardPixmap kind) : style_(style), kind_(kind) {}
+    TSpaeteresIcon(const QStyle* style, QStyle::StandardPixmap kind, const QWidget* widget)
+        : style_(style), kind_(kind), widget_(widget) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
@@ -241,10 +242,23 @@ class TSpaeteresIcon : public QIconEngine {
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return Icon().availableSizes(mode, state);
     }
-    bool isNull() override { return Icon().isNull(); }
+    // Widgets ask this when they are laid out; the style's arrows come from its own pictures
+    // and are never empty, so they stay unread until drawn.
+    bool isNull() override {
+        switch (kind_) {
+        case QStyle::SP_ArrowUp: case QStyle::SP_ArrowDown: case QStyle::SP_ArrowLeft: case QStyle::SP_ArrowRight:
+        case QStyle::SP_ArrowBack: case QStyle::SP_ArrowForward:
+        case QStyle::SP_ToolBarHorizontalExtensionButton: case QStyle::SP_ToolBarVerticalExtensionButton:
+            if (!read_) return !style_;
+            break;
+        default:
+            break;
+        }
+        return Icon().isNull();
+    }
     QString key() const override { return QStringLiteral("mivo-later"); }
     QIconEngine* clone() const override {
-        auto* e = new TSpaeteresIcon(style_, kind_);
+        auto* e = new TSpaeteresIcon(style_, kind_, widget_);
         e->icon_ = icon_;
         e->read_ = read_;
         return e;
@@ -253,7 +267,7 @@ class TSpaeteresIcon : public QIconEngine {
   private:
     const QIcon& Icon() {
         if (!read_ && style_) {
-            icon_ = style_->standardIcon(kind_);
+            icon_ = style_->standardIcon(kind_, nullptr, widget_);
             read_ = true;
         }
         return icon_;
@@ -261,6 +275,7 @@ class TSpaeteresIcon : public QIconEngine {
 
     QPointer<const QStyle> style_; // gone with a style replaced: the icon stays empty
     QStyle::StandardPixmap kind_;
+    QPointer<const QWidget> widget_;
     QIcon icon_;
     bool read_ = false;
 };
@@ -269,8 +284,7 @@ class TMivoStil : public QProxyStyle {
   public:
     explicit TMivoStil(QStyle* base) : QProxyStyle(base) {}
     QIcon standardIcon(StandardPixmap kind, const QStyleOption* option, const QWidget* widget) const override {
-        if (!option && (kind == SP_ToolBarHorizontalExtensionButton || kind == SP_ToolBarVerticalExtensionButton))
-            return QIcon(new TSpaeteresIcon(baseStyle(), kind));
+        if (!option) return QIcon(new TSpaeteresIcon(baseStyle(), kind, widget));
         return QProxyStyle::standardIcon(kind, option, widget);
     }
 };

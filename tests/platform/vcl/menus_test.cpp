@@ -300,8 +300,8 @@ TEST_F(Menus, AMenuItemPointedAtPutsItsLongHintOnTheStatusLine) {
     Application->SetHint("");
 }
 
-// Making the menu bar and reading a bitmap load none of Qt's image-format plugins (three
-// libraries and their pages at every start); the overflow button still shows its icon once
+// Making the menu bar or a calendar and reading a bitmap load none of Qt's image-format
+// plugins (three libraries and their pages at every start); the overflow button still shows its icon once
 // the items do not fit, and the bitmap reads whole.
 TEST(MenuBarStart, LoadsNoImagePluginUntilTheOverflowButtonShows) {
     const std::string log = std::string(std::getenv("MIVO_ROOT")) + "/menubar.log";

@@ -2,7 +2,7 @@
 // program, a first copy that holds the guard for a while (or until a text is handed
 // over), or a sound player that notes what it was given to play, or a program that prints
 // and tells which libraries its printing brought in, or a window with a menu bar that tells
-// whether the bar and a bitmap read brought in Qt's image-format plugins.
+// whether the bar, a calendar or a bitmap read brought in Qt's image-format plugins.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +14,7 @@
 
 #include "platform/vcl/bitmap.h"
 #include "platform/vcl/classes.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/instance.h"
@@ -99,8 +100,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (mode == "menu-bar-first-use" && argc == 2) {
-        // Notes in menubar.log: whether an image-format plugin is loaded once a bitmap was read
-        // and a window with a menu bar is shown, then, with the window too narrow for its items, how many dark
+        // Notes in menubar.log: whether an image-format plugin is loaded once a bitmap was read,
+        // a calendar made and a window with a menu bar shown, then, with the window too narrow for its items, how many dark
         // pixels the overflow button at the bar's right end shows and whether one is loaded.
         std::ofstream log(std::string(root) + "/menubar.log");
         const auto geladen = [] {
@@ -133,6 +134,10 @@ int main(int argc, char** argv) {
         bmp.SetPosition(0);
         vcl::TBitmap gelesen;
         gelesen.LoadFromStream(bmp);
+        // A calendar made on a window not shown yet, as Ofenix makes its date picker at start.
+        auto* spaeter = new vcl::TForm(nullptr);
+        auto* kalender = new vcl::TMonthCalendar(spaeter);
+        kalender->SetParent(spaeter);
         form->Show();
         vcl::testing::Pump(20);
         log << geladen() << "\n";
@@ -150,6 +155,7 @@ int main(int argc, char** argv) {
         log << dunkel << "\n" << geladen() << "\n";
         log << gelesen.Width() << "x" << gelesen.Height() << " " << (gelesen.Pixel(1, 2) == vcl::clRed ? "red" : "not red")
             << "\n";
+        delete spaeter;
         delete form;
         return 0;
     }
