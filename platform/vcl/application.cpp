@@ -7,14 +7,17 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
+#include <QtCore/QPointer>
 #include <QtCore/QTranslator>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QIcon>
+#include <QtGui/QIconEngine>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleFactory>
 #include <algorithm>
 #include <cstdio>
@@ -215,6 +218,77 @@ class TAusnahmeApplication : public QApplication {
     }
 };
 
+// A style's icon read from its pictures only when it is first drawn. Reading a picture asks
+// every image-format plugin whether it knows the format, which loads them all; the menu
+// bar's overflow button and the calendar's arrows ask for their icons when they are made,
+// though the overflow button shows only when the items do not fit.
+class TSpaeteresIcon : public QIconEngine {
+  public:
+    TSpaeteresIcon(const QStyle* style, QStyle::StandardPixmap kind, const QWidget* widget)
+        : style_(style), kind_(kind), widget_(widget) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    // Widgets ask this when they are laid out; the style's arrows come from its own pictures
+    // and are never empty, so they stay unread until drawn.
+    bool isNull() override {
+        switch (kind_) {
+        case QStyle::SP_ArrowUp: case QStyle::SP_ArrowDown: case QStyle::SP_ArrowLeft: case QStyle::SP_ArrowRight:
+        case QStyle::SP_ArrowBack: case QStyle::SP_ArrowForward:
+        case QStyle::SP_ToolBarHorizontalExtensionButton: case QStyle::SP_ToolBarVerticalExtensionButton:
+            if (!read_) return !style_;
+            break;
+        default:
+            break;
+        }
+        return Icon().isNull();
+    }
+    QString key() const override { return QStringLiteral("mivo-later"); }
+    QIconEngine* clone() const override {
+        auto* e = new TSpaeteresIcon(style_, kind_, widget_);
+        e->icon_ = icon_;
+        e->read_ = read_;
+        return e;
+    }
+
+  private:
+    const QIcon& Icon() {
+        if (!read_ && style_) {
+            icon_ = style_->standardIcon(kind_, nullptr, widget_);
+            read_ = true;
+        }
+        return icon_;
+    }
+
+    QPointer<const QStyle> style_; // gone with a style replaced: the icon stays empty
+    QStyle::StandardPixmap kind_;
+    QPointer<const QWidget> widget_;
+    QIcon icon_;
+    bool read_ = false;
+};
+
+class TMivoStil : public QProxyStyle {
+  public:
+    explicit TMivoStil(QStyle* base) : QProxyStyle(base) {}
+    QIcon standardIcon(StandardPixmap kind, const QStyleOption* option, const QWidget* widget) const override {
+        if (!option) return QIcon(new TSpaeteresIcon(baseStyle(), kind, widget));
+        return QProxyStyle::standardIcon(kind, option, widget);
+    }
+};
+
 } // namespace
 
 void EnsureApp() {
@@ -222,9 +296,12 @@ void EnsureApp() {
     static int argc = 1;
     static char arg0[] = "mivo";
     static char* argv[] = {arg0, nullptr};
+    // The programs draw their menu bars in their windows: not asking the desktop for a
+    // global menu bar spares the DBus connection and its thread at start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     auto* app = new TAusnahmeApplication(argc, argv);
     SpeakTheMachinesLanguage();
-    if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(s);
+    if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new TMivoStil(s));
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
     QApplication::setFont(ToQFont(TFont()));
     (void)app;

@@ -1,6 +1,8 @@
 #include "platform/vcl/bitmap.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
+#include <QtGui/QImageReader>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 #include <cstring>
@@ -249,9 +251,15 @@ void TBitmap::LoadFromStream(TStream& stream) {
     buf.resize(total);
     if (stream.Read(buf.data() + have, static_cast<int64_t>(total - have)) != static_cast<int64_t>(total - have))
         throw EInvalidGraphic("Bitmap image is not valid");
-    QImage img;
-    if (!img.loadFromData(reinterpret_cast<const uchar*>(buf.data()), static_cast<int>(buf.size()), "BMP"))
-        throw EInvalidGraphic("Bitmap image is not valid");
+    // Read by Qt's own BMP reader alone: asked to guess, or even given the format, Qt first
+    // asks every image-format plugin whether it reads it, which loads them all.
+    QByteArray bytes = QByteArray::fromRawData(buf.data(), static_cast<qsizetype>(buf.size()));
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device, "BMP");
+    reader.setAutoDetectImageFormat(false);
+    QImage img = reader.read();
+    if (img.isNull()) throw EInvalidGraphic("Bitmap image is not valid");
     if (d_->canvas) priv::EndCanvasPainter(*d_->canvas);
     d_->image = img;
     d_->maskedValid = false;

@@ -3,6 +3,9 @@
 // status line, and the tray icon with its menu.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/testing.h"
+#include "tests/platform/vcl/helper_process.h"
 
 using namespace vcl;
 namespace vt = vcl::testing;
@@ -294,4 +298,23 @@ TEST_F(Menus, AMenuItemPointedAtPutsItsLongHintOnTheStatusLine) {
     EXPECT_EQ(handled, (std::vector<std::string>{"Alle Abschnitte zusammengefaßt"}));
     EXPECT_EQ(bar->Panels(0).Text(), "Angebot mit Einzelabschnitten");
     Application->SetHint("");
+}
+
+// Making the menu bar or a calendar and reading a bitmap load none of Qt's image-format
+// plugins (three libraries and their pages at every start); the overflow button still shows its icon once
+// the items do not fit, and the bitmap reads whole.
+TEST(MenuBarStart, LoadsNoImagePluginUntilTheOverflowButtonShows) {
+    const std::string log = std::string(std::getenv("MIVO_ROOT")) + "/menubar.log";
+    std::remove(log.c_str());
+    ASSERT_EQ(helper::Run({"menu-bar-first-use"}), 0);
+    std::ifstream in(log);
+    std::string shown, dark, later, bitmap;
+    std::getline(in, shown);
+    std::getline(in, dark);
+    std::getline(in, later);
+    std::getline(in, bitmap);
+    EXPECT_EQ(shown, "not loaded");
+    EXPECT_GE(std::atoi(dark.c_str()), 10) << "the overflow button shows its arrows";
+    EXPECT_EQ(later, "loaded");
+    EXPECT_EQ(bitmap, "4x3 red");
 }

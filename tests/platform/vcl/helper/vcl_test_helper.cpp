@@ -1,7 +1,8 @@
 // A second process for the window layer's tests: a later copy of a single-instance
 // program, a first copy that holds the guard for a while (or until a text is handed
 // over), or a sound player that notes what it was given to play, or a program that prints
-// and tells which libraries its printing brought in.
+// and tells which libraries its printing brought in, or a window with a menu bar that tells
+// whether the bar, a calendar or a bitmap read brought in Qt's image-format plugins.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,9 +12,13 @@
 #include <thread>
 #include <vector>
 
+#include "platform/vcl/bitmap.h"
+#include "platform/vcl/classes.h"
+#include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/instance.h"
+#include "platform/vcl/menus.h"
 #include "platform/vcl/printers.h"
 #include "platform/vcl/media.h"
 #include "platform/vcl/testing.h"
@@ -91,6 +96,66 @@ int main(int argc, char** argv) {
         } catch (const vcl::EPrinter& e) {
             log << "EPrinter: " << e.Message() << "\n";
         }
+        delete form;
+        return 0;
+    }
+    if (mode == "menu-bar-first-use" && argc == 2) {
+        // Notes in menubar.log: whether an image-format plugin is loaded once a bitmap was read,
+        // a calendar made and a window with a menu bar shown, then, with the window too narrow for its items, how many dark
+        // pixels the overflow button at the bar's right end shows and whether one is loaded.
+        std::ofstream log(std::string(root) + "/menubar.log");
+        const auto geladen = [] {
+            std::ifstream maps("/proc/self/maps");
+            std::stringstream ss;
+            ss << maps.rdbuf();
+            const std::string m = ss.str();
+            for (const char* plugin : {"libqgif", "libqico", "libqjpeg", "libqsvg", "libqwebp", "libqtiff"})
+                if (m.find(plugin) != std::string::npos) return "loaded";
+            return "not loaded";
+        };
+        auto* form = new vcl::TForm(nullptr);
+        form->SetBounds(0, 0, 600, 200);
+        const int ohneLeiste = form->ClientHeight();
+        auto* mm = new vcl::TMainMenu(form);
+        for (const char* caption : {"&Datei", "&Abschnitt", "&Konditionen", "Be&rechnung", "&Weiteres", "&?"}) {
+            auto* item = new vcl::TMenuItem(form);
+            item->SetCaption(caption);
+            mm->Items().Add(item);
+            auto* sub = new vcl::TMenuItem(form);
+            sub->SetCaption("Eintrag");
+            item->Add(sub);
+        }
+        // A bitmap read before the window shows, as the programs' start reads their pictures.
+        vcl::TBitmap quelle;
+        quelle.SetSize(4, 3);
+        quelle.SetPixel(1, 2, vcl::clRed);
+        vcl::TMemoryStream bmp;
+        quelle.SaveToStream(bmp);
+        bmp.SetPosition(0);
+        vcl::TBitmap gelesen;
+        gelesen.LoadFromStream(bmp);
+        // A calendar made on a window not shown yet, as Ofenix makes its date picker at start.
+        auto* spaeter = new vcl::TForm(nullptr);
+        auto* kalender = new vcl::TMonthCalendar(spaeter);
+        kalender->SetParent(spaeter);
+        form->Show();
+        vcl::testing::Pump(20);
+        log << geladen() << "\n";
+        const int bar = ohneLeiste - form->ClientHeight();
+        form->SetWidth(150);
+        vcl::testing::Pump(20);
+        vcl::TBitmap shot;
+        vcl::testing::GrabBitmap(form, shot);
+        int dunkel = 0;
+        for (int y = 0; y < bar; ++y)
+            for (int x = shot.Width() - 24; x < shot.Width(); ++x) {
+                const vcl::TColor c = shot.Pixel(x, y);
+                if ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 600) ++dunkel;
+            }
+        log << dunkel << "\n" << geladen() << "\n";
+        log << gelesen.Width() << "x" << gelesen.Height() << " " << (gelesen.Pixel(1, 2) == vcl::clRed ? "red" : "not red")
+            << "\n";
+        delete spaeter;
         delete form;
         return 0;
     }
