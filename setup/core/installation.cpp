@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 
 namespace montano {
 
@@ -200,11 +201,29 @@ TEinstellungsWerte TLauf::Werte() const {
     return w;
 }
 
+// Two names of one folder, also through links; a missing folder is no other's.
+bool GleicherOrdner(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::equivalent(rtl::OsName(rtl::ExcludeTrailingPathDelimiter(a)),
+                                       rtl::OsName(rtl::ExcludeTrailingPathDelimiter(b)), ec) &&
+           !ec;
+}
+
 // The checks before anything is written; false ends the run.
 bool TLauf::Pruefen() {
     auto& d = SetupDienste();
     // The question also for a target typed without its trailing delimiter.
     ziel_ = MitTrenner(a_.Ziel);
+    // Installed onto itself, every file would fail to copy with a message of its own, and the
+    // settings would land in the program folder.
+    for (const std::string& ordner : {m_.Wurzel, m_.Preistool, win::ProgramFolder()}) {
+        if (!GleicherOrdner(ziel_, ordner)) continue;
+        d.Meldung("Der Zielordner ist der Ordner, aus dem installiert wird.\r\n"
+                  "Bitte einen anderen Ordner w\xE4hlen.");
+        e_.Ende = TLaufEnde::ZielIstQuelle;
+        return false;
+    }
     if (VorversionDa()) {
         const std::string frage = "Es wurde eine Vorversion gefunden.\r\n\r\nM\xF6"
                                   "chten Sie die Version im Ordner\r\n\r\n" +

@@ -242,6 +242,43 @@ TEST_F(Installation, ChecksBeforeTheRun) {
     EXPECT_EQ(Installieren(a).Ende, TLaufEnde::Fertig);
 }
 
+TEST_F(Installation, ATargetThatIsTheMediumOrTheProgramFolderIsRefusedBeforeAnythingIsWritten) {
+    MediumAnlegen();
+    const std::string programme = basis_ + "programme/";
+    Schreiben(programme + "tarifo", "programm");
+    win::SetProgramFolder(programme);
+    struct Fall {
+        const char* name;
+        std::string ziel;
+    } faelle[] = {
+        {"the medium's root", medium_},
+        {"the medium's price-tool folder, typed without delimiter", medium_ + "VAROKALK"},
+        {"the suite's program folder", programme},
+        {"the program folder through a link", basis_ + "verweis/"},
+    };
+    std::filesystem::create_directory_symlink(rtl::OsName(basis_ + "programme"), rtl::OsName(basis_ + "verweis"));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        meldungen_.clear();
+        fragen_.clear();
+        auto a = Auftrag();
+        a.Ziel = f.ziel;
+        const TLaufErgebnis r = Installieren(a);
+        EXPECT_EQ(r.Ende, TLaufEnde::ZielIstQuelle);
+        EXPECT_EQ(meldungen_, std::vector<std::string>{"Der Zielordner ist der Ordner, aus dem installiert "
+                                                       "wird.\r\nBitte einen anderen Ordner w\xE4hlen."});
+        EXPECT_TRUE(fragen_.empty()) << "no question about a previous version first";
+        const std::string ordner = MitTrenner(f.ziel);
+        EXPECT_FALSE(rtl::FileExists(ordner + "varokalk.ini"));
+        EXPECT_FALSE(rtl::DirectoryExists(ordner + "Sicherung"));
+        EXPECT_FALSE(rtl::DirectoryExists(ordner + "GaebExport"));
+    }
+    EXPECT_TRUE(RegistryLesen("SOFTWARE\\VaroKalk", "Ort").empty());
+    // A folder beside them is installed into as usual.
+    EXPECT_EQ(Installieren(Auftrag()).Ende, TLaufEnde::Fertig);
+    win::SetProgramFolder("");
+}
+
 TEST_F(Installation, MissingMediumFoldersAreReportedAndTheRunGoesOn) {
     MediumAnlegen();
     std::filesystem::remove_all(rtl::OsName(medium_ + "VAROKALK/Preisliste"));
