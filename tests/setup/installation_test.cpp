@@ -256,7 +256,8 @@ TEST_F(Installation, ATargetThatIsTheMediumOrTheProgramFolderIsRefusedBeforeAnyt
         {"the suite's program folder", programme},
         {"the program folder through a link", basis_ + "verweis/"},
     };
-    std::filesystem::create_directory_symlink(rtl::OsName(basis_ + "programme"), rtl::OsName(basis_ + "verweis"));
+    std::filesystem::create_directory_symlink(rtl::OsName(basis_ + "programme"),
+                                              rtl::OsName(basis_ + "verweis"));
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         meldungen_.clear();
