@@ -396,8 +396,9 @@ void TLauf::Preistool() {
         if (!rtl::DirectoryExists(m_.Preistool)) throw EInstallation(m_.Preistool);
         Programmdateien();
     });
+    // The medium's sample projects; a project of the same name in the target is the user's.
     Schritt("Fehler: Kopieren bei \\Varokalk\\Projekte\\...",
-            [&] { k_.OrdnerKopieren(m_.PreistoolPfad("Projekte"), Z("Projekte")); });
+            [&] { k_.FehlendeKopieren(m_.PreistoolPfad("Projekte"), Z("Projekte"), "*.*"); });
     Schritt("Fehler: Kopieren bei \\Varokalk\\Bitmaps\\...",
             [&] { k_.OrdnerKopieren(m_.PreistoolPfad("Bitmaps"), Z("Bitmaps")); });
     Schritt("Fehler: Kopieren bei \\Varokalk\\MBF\\...", [&] {

@@ -92,11 +92,14 @@ TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
     Schreiben(ziel_ + "DWVerl.Dat", "verlaengerungspreise des anwenders");
     Schreiben(ziel_ + "Neu.klk", "altes projekt");
     Schreiben(ziel_ + "WordDir/Brief.doc", "brief");
+    Schreiben(ziel_ + "Projekte/Muster.klx", "muster, vom anwender weiterbearbeitet");
     // The medium of the next version.
     Schreiben(medium_ + "VAROKALK/Tabellen.dat", "tabellen v3");
     Schreiben(medium_ + "VAROKALK/MBF/zazez.mbf", "adressen der neuen version");
     Schreiben(medium_ + "VAROKALK/DWSchenkel.Dat", "schenkel v3");
     Schreiben(medium_ + "VAROKALK/DWVerl.Dat", "preise v3");
+    Schreiben(medium_ + "VAROKALK/Projekte/Muster.klx", "muster v3");
+    Schreiben(medium_ + "VAROKALK/Projekte/Beispiel.klx", "beispiel v3");
 
     const TLaufErgebnis r = Installieren(Auftrag());
     ASSERT_EQ(r.Ende, TLaufEnde::Fertig);
@@ -126,6 +129,9 @@ TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
     EXPECT_EQ(Lesen(ziel_ + "Sicherung/Projekte/Neu.klk"), "altes projekt");
     EXPECT_EQ(Lesen(ziel_ + "Projekte/Brief.doc"), "brief");
     EXPECT_FALSE(rtl::DirectoryExists(ziel_ + "WordDir"));
+    // The medium's sample projects: the user's own of the same name stays, a new one comes.
+    EXPECT_EQ(Lesen(ziel_ + "Projekte/Muster.klx"), "muster, vom anwender weiterbearbeitet");
+    EXPECT_EQ(Lesen(ziel_ + "Projekte/Beispiel.klx"), "beispiel v3");
 
     // Completed, not replaced.
     EXPECT_EQ(Ini("USER", "name1"), "Ofenbau Huber");
