@@ -178,6 +178,7 @@ class TLauf {
     void Planungsunterlagen();
     void Programmdateien();
     void AlteProjekte();
+    void PreislistenSichern(const std::string& quelle);
     void AlteDateienEntfernen();
 
     const TInstallationsAuftrag& a_;
@@ -345,6 +346,17 @@ void TLauf::Programmdateien() {
     }
 }
 
+// A price list the medium replaces and the user has changed is kept in the backup first.
+void TLauf::PreislistenSichern(const std::string& quelle) {
+    if (!rtl::DirectoryExists(rtl::ExcludeTrailingPathDelimiter(quelle))) return;
+    for (const std::string& name : rtl::FindFiles(quelle, "*.*", rtl::faHidden)) {
+        const std::string vorhanden = Eintrag(Z("Preisliste"), name);
+        if (!rtl::FileExists(vorhanden) || GleicherInhalt(Eintrag(quelle, name), vorhanden)) continue;
+        k_.SicherungKopieren(Z("Preisliste"), OrdnerAnlegen(ziel_, "Sicherung/Preisliste"),
+                             rtl::ExtractFileName(vorhanden));
+    }
+}
+
 void TLauf::AlteProjekte() {
     const auto gesichert = k_.MaskeSichern(ziel_, Z("Sicherung/Projekte"), "*.klk");
     const auto uebernommen = k_.MaskeKopierenOhneUeberschreiben(ziel_, Z("Projekte"), "*.klk");
@@ -383,8 +395,10 @@ void TLauf::Preistool() {
     }
     if (!ZielHat("_taf_klk.doc")) vorlage("_taf_klk.doc");
 
-    Schritt("Fehler: Kopieren bei \\Varokalk\\Preisliste\\...",
-            [&] { k_.OrdnerKopieren(m_.PreistoolPfad("Preisliste"), Z("Preisliste")); });
+    Schritt("Fehler: Kopieren bei \\Varokalk\\Preisliste\\...", [&] {
+        PreislistenSichern(m_.PreistoolPfad("Preisliste"));
+        k_.OrdnerKopieren(m_.PreistoolPfad("Preisliste"), Z("Preisliste"));
+    });
     if (ZielHatOrdner("Sicherung"))
         Schritt("Fehler: Kopieren bei \\Sicherung\\Projekte\\...", [&] { AlteProjekte(); });
     if (e_.Vorversion)
@@ -463,6 +477,7 @@ void TLauf::Preistool() {
     if (m_.Tessara)
         Schritt("Fehler: Kopieren bei \\_Tessara\\...", [&] {
             k_.OrdnerKopieren(m_.Pfad("_Tessara"), ziel_);
+            PreislistenSichern(m_.Pfad("_Tessara/Preisliste"));
             k_.OrdnerKopieren(m_.Pfad("_Tessara/Preisliste"), Z("Preisliste"));
         });
     if (m_.Schweden) {

@@ -93,6 +93,7 @@ TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
     Schreiben(ziel_ + "Neu.klk", "altes projekt");
     Schreiben(ziel_ + "WordDir/Brief.doc", "brief");
     Schreiben(ziel_ + "Projekte/Muster.klx", "muster, vom anwender weiterbearbeitet");
+    Schreiben(ziel_ + "Preisliste/PL-DW.doc", "preisliste mit den preisen des anwenders");
     // The medium of the next version.
     Schreiben(medium_ + "VAROKALK/Tabellen.dat", "tabellen v3");
     Schreiben(medium_ + "VAROKALK/MBF/zazez.mbf", "adressen der neuen version");
@@ -100,6 +101,7 @@ TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
     Schreiben(medium_ + "VAROKALK/DWVerl.Dat", "preise v3");
     Schreiben(medium_ + "VAROKALK/Projekte/Muster.klx", "muster v3");
     Schreiben(medium_ + "VAROKALK/Projekte/Beispiel.klx", "beispiel v3");
+    Schreiben(medium_ + "VAROKALK/Preisliste/PL-DW.doc", "preisliste v3");
 
     const TLaufErgebnis r = Installieren(Auftrag());
     ASSERT_EQ(r.Ende, TLaufEnde::Fertig);
@@ -132,6 +134,9 @@ TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
     // The medium's sample projects: the user's own of the same name stays, a new one comes.
     EXPECT_EQ(Lesen(ziel_ + "Projekte/Muster.klx"), "muster, vom anwender weiterbearbeitet");
     EXPECT_EQ(Lesen(ziel_ + "Projekte/Beispiel.klx"), "beispiel v3");
+    // The new price list comes; the one the user changed is kept in the backup.
+    EXPECT_EQ(Lesen(ziel_ + "Preisliste/PL-DW.doc"), "preisliste v3");
+    EXPECT_EQ(Lesen(ziel_ + "Sicherung/Preisliste/PL-DW.doc"), "preisliste mit den preisen des anwenders");
 
     // Completed, not replaced.
     EXPECT_EQ(Ini("USER", "name1"), "Ofenbau Huber");
@@ -146,6 +151,8 @@ TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
     EXPECT_EQ(Lesen(ziel_ + "Sicherung/MBF/zazez.mbf.1"), "adressen des anwenders");
     EXPECT_FALSE(rtl::FileExists(ziel_ + "Sicherung/MBF/Zubehoer.mbf.1"))
         << "an unchanged backup is not repeated";
+    EXPECT_FALSE(rtl::FileExists(ziel_ + "Sicherung/Preisliste/PL-DW.doc.1"))
+        << "a price list as the medium has it is not backed up";
 }
 
 TEST_F(Installation, OldFilesThatWouldOverwriteProjectsStayAndTheRunIsNotASuccess) {
