@@ -153,6 +153,19 @@ std::vector<std::string> TDateiKopierer::MaskeKopierenOhneUeberschreiben(const s
     return kopiert;
 }
 
+std::vector<std::string> TDateiKopierer::FehlendeKopieren(const std::string& quelle, const std::string& ziel,
+                                                          std::string_view maske) {
+    std::vector<std::string> kopiert;
+    for (const std::string& name : Dateien(quelle, maske)) {
+        if (rtl::FileExists(Eintrag(ziel, name))) {
+            Zeigen(name);
+            continue;
+        }
+        if (GefundeneDateiKopieren(quelle, ziel, name)) kopiert.push_back(name);
+    }
+    return kopiert;
+}
+
 bool TDateiKopierer::SicherungKopieren(const std::string& quelle, const std::string& ziel,
                                        const std::string& name) {
     const std::string frueher = MitTrenner(ziel) + name;

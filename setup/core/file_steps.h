@@ -70,6 +70,10 @@ class TDateiKopierer {
     // same content counts as copied, a different one stays and is reported.
     std::vector<std::string> MaskeKopierenOhneUeberschreiben(const std::string& quelle,
                                                              const std::string& ziel, std::string_view maske);
+    // As MaskeKopieren for the files the target folder lacks; one it holds is the user's
+    // and stays without a message.
+    std::vector<std::string> FehlendeKopieren(const std::string& quelle, const std::string& ziel,
+                                              std::string_view maske);
     // A backup into the folder ziel: an earlier backup of the same name with another
     // content is kept as "name.1" (the first free number), never overwritten.
     bool SicherungKopieren(const std::string& quelle, const std::string& ziel, const std::string& name);

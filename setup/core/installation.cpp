@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 
 namespace montano {
 
@@ -177,6 +178,7 @@ class TLauf {
     void Planungsunterlagen();
     void Programmdateien();
     void AlteProjekte();
+    void PreislistenSichern(const std::string& quelle);
     void AlteDateienEntfernen();
 
     const TInstallationsAuftrag& a_;
@@ -200,11 +202,29 @@ TEinstellungsWerte TLauf::Werte() const {
     return w;
 }
 
+// Two names of one folder, also through links; a missing folder is no other's.
+bool GleicherOrdner(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::equivalent(rtl::OsName(rtl::ExcludeTrailingPathDelimiter(a)),
+                                       rtl::OsName(rtl::ExcludeTrailingPathDelimiter(b)), ec) &&
+           !ec;
+}
+
 // The checks before anything is written; false ends the run.
 bool TLauf::Pruefen() {
     auto& d = SetupDienste();
     // The question also for a target typed without its trailing delimiter.
     ziel_ = MitTrenner(a_.Ziel);
+    // Installed onto itself, every file would fail to copy with a message of its own, and the
+    // settings would land in the program folder.
+    for (const std::string& ordner : {m_.Wurzel, m_.Preistool, win::ProgramFolder()}) {
+        if (!GleicherOrdner(ziel_, ordner)) continue;
+        d.Meldung("Der Zielordner ist der Ordner, aus dem installiert wird.\r\n"
+                  "Bitte einen anderen Ordner w\xE4hlen.");
+        e_.Ende = TLaufEnde::ZielIstQuelle;
+        return false;
+    }
     if (VorversionDa()) {
         const std::string frage = "Es wurde eine Vorversion gefunden.\r\n\r\nM\xF6"
                                   "chten Sie die Version im Ordner\r\n\r\n" +
@@ -326,6 +346,17 @@ void TLauf::Programmdateien() {
     }
 }
 
+// A price list the medium replaces and the user has changed is kept in the backup first.
+void TLauf::PreislistenSichern(const std::string& quelle) {
+    if (!rtl::DirectoryExists(rtl::ExcludeTrailingPathDelimiter(quelle))) return;
+    for (const std::string& name : rtl::FindFiles(quelle, "*.*", rtl::faHidden)) {
+        const std::string vorhanden = Eintrag(Z("Preisliste"), name);
+        if (!rtl::FileExists(vorhanden) || GleicherInhalt(Eintrag(quelle, name), vorhanden)) continue;
+        k_.SicherungKopieren(Z("Preisliste"), OrdnerAnlegen(ziel_, "Sicherung/Preisliste"),
+                             rtl::ExtractFileName(vorhanden));
+    }
+}
+
 void TLauf::AlteProjekte() {
     const auto gesichert = k_.MaskeSichern(ziel_, Z("Sicherung/Projekte"), "*.klk");
     const auto uebernommen = k_.MaskeKopierenOhneUeberschreiben(ziel_, Z("Projekte"), "*.klk");
@@ -364,8 +395,10 @@ void TLauf::Preistool() {
     }
     if (!ZielHat("_taf_klk.doc")) vorlage("_taf_klk.doc");
 
-    Schritt("Fehler: Kopieren bei \\Varokalk\\Preisliste\\...",
-            [&] { k_.OrdnerKopieren(m_.PreistoolPfad("Preisliste"), Z("Preisliste")); });
+    Schritt("Fehler: Kopieren bei \\Varokalk\\Preisliste\\...", [&] {
+        PreislistenSichern(m_.PreistoolPfad("Preisliste"));
+        k_.OrdnerKopieren(m_.PreistoolPfad("Preisliste"), Z("Preisliste"));
+    });
     if (ZielHatOrdner("Sicherung"))
         Schritt("Fehler: Kopieren bei \\Sicherung\\Projekte\\...", [&] { AlteProjekte(); });
     if (e_.Vorversion)
@@ -377,8 +410,9 @@ void TLauf::Preistool() {
         if (!rtl::DirectoryExists(m_.Preistool)) throw EInstallation(m_.Preistool);
         Programmdateien();
     });
+    // The medium's sample projects; a project of the same name in the target is the user's.
     Schritt("Fehler: Kopieren bei \\Varokalk\\Projekte\\...",
-            [&] { k_.OrdnerKopieren(m_.PreistoolPfad("Projekte"), Z("Projekte")); });
+            [&] { k_.FehlendeKopieren(m_.PreistoolPfad("Projekte"), Z("Projekte"), "*.*"); });
     Schritt("Fehler: Kopieren bei \\Varokalk\\Bitmaps\\...",
             [&] { k_.OrdnerKopieren(m_.PreistoolPfad("Bitmaps"), Z("Bitmaps")); });
     Schritt("Fehler: Kopieren bei \\Varokalk\\MBF\\...", [&] {
@@ -443,6 +477,7 @@ void TLauf::Preistool() {
     if (m_.Tessara)
         Schritt("Fehler: Kopieren bei \\_Tessara\\...", [&] {
             k_.OrdnerKopieren(m_.Pfad("_Tessara"), ziel_);
+            PreislistenSichern(m_.Pfad("_Tessara/Preisliste"));
             k_.OrdnerKopieren(m_.Pfad("_Tessara/Preisliste"), Z("Preisliste"));
         });
     if (m_.Schweden) {

@@ -57,6 +57,7 @@ enum class TLaufEnde {
     ZuWenigPlatz,
     DesktopFehlt,
     ZielUngueltig, // the target folder is missing and may not be created
+    ZielIstQuelle, // the target is the medium or the suite's program folder
 };
 
 struct TLaufErgebnis {

@@ -92,11 +92,16 @@ TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
     Schreiben(ziel_ + "DWVerl.Dat", "verlaengerungspreise des anwenders");
     Schreiben(ziel_ + "Neu.klk", "altes projekt");
     Schreiben(ziel_ + "WordDir/Brief.doc", "brief");
+    Schreiben(ziel_ + "Projekte/Muster.klx", "muster, vom anwender weiterbearbeitet");
+    Schreiben(ziel_ + "Preisliste/PL-DW.doc", "preisliste mit den preisen des anwenders");
     // The medium of the next version.
     Schreiben(medium_ + "VAROKALK/Tabellen.dat", "tabellen v3");
     Schreiben(medium_ + "VAROKALK/MBF/zazez.mbf", "adressen der neuen version");
     Schreiben(medium_ + "VAROKALK/DWSchenkel.Dat", "schenkel v3");
     Schreiben(medium_ + "VAROKALK/DWVerl.Dat", "preise v3");
+    Schreiben(medium_ + "VAROKALK/Projekte/Muster.klx", "muster v3");
+    Schreiben(medium_ + "VAROKALK/Projekte/Beispiel.klx", "beispiel v3");
+    Schreiben(medium_ + "VAROKALK/Preisliste/PL-DW.doc", "preisliste v3");
 
     const TLaufErgebnis r = Installieren(Auftrag());
     ASSERT_EQ(r.Ende, TLaufEnde::Fertig);
@@ -126,6 +131,12 @@ TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
     EXPECT_EQ(Lesen(ziel_ + "Sicherung/Projekte/Neu.klk"), "altes projekt");
     EXPECT_EQ(Lesen(ziel_ + "Projekte/Brief.doc"), "brief");
     EXPECT_FALSE(rtl::DirectoryExists(ziel_ + "WordDir"));
+    // The medium's sample projects: the user's own of the same name stays, a new one comes.
+    EXPECT_EQ(Lesen(ziel_ + "Projekte/Muster.klx"), "muster, vom anwender weiterbearbeitet");
+    EXPECT_EQ(Lesen(ziel_ + "Projekte/Beispiel.klx"), "beispiel v3");
+    // The new price list comes; the one the user changed is kept in the backup.
+    EXPECT_EQ(Lesen(ziel_ + "Preisliste/PL-DW.doc"), "preisliste v3");
+    EXPECT_EQ(Lesen(ziel_ + "Sicherung/Preisliste/PL-DW.doc"), "preisliste mit den preisen des anwenders");
 
     // Completed, not replaced.
     EXPECT_EQ(Ini("USER", "name1"), "Ofenbau Huber");
@@ -140,6 +151,8 @@ TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
     EXPECT_EQ(Lesen(ziel_ + "Sicherung/MBF/zazez.mbf.1"), "adressen des anwenders");
     EXPECT_FALSE(rtl::FileExists(ziel_ + "Sicherung/MBF/Zubehoer.mbf.1"))
         << "an unchanged backup is not repeated";
+    EXPECT_FALSE(rtl::FileExists(ziel_ + "Sicherung/Preisliste/PL-DW.doc.1"))
+        << "a price list as the medium has it is not backed up";
 }
 
 TEST_F(Installation, OldFilesThatWouldOverwriteProjectsStayAndTheRunIsNotASuccess) {
@@ -240,6 +253,44 @@ TEST_F(Installation, ChecksBeforeTheRun) {
     auto a = Auftrag();
     a.Ziel = basis_ + "x;y#z";
     EXPECT_EQ(Installieren(a).Ende, TLaufEnde::Fertig);
+}
+
+TEST_F(Installation, ATargetThatIsTheMediumOrTheProgramFolderIsRefusedBeforeAnythingIsWritten) {
+    MediumAnlegen();
+    const std::string programme = basis_ + "programme/";
+    Schreiben(programme + "tarifo", "programm");
+    win::SetProgramFolder(programme);
+    struct Fall {
+        const char* name;
+        std::string ziel;
+    } faelle[] = {
+        {"the medium's root", medium_},
+        {"the medium's price-tool folder, typed without delimiter", medium_ + "VAROKALK"},
+        {"the suite's program folder", programme},
+        {"the program folder through a link", basis_ + "verweis/"},
+    };
+    std::filesystem::create_directory_symlink(rtl::OsName(basis_ + "programme"),
+                                              rtl::OsName(basis_ + "verweis"));
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        meldungen_.clear();
+        fragen_.clear();
+        auto a = Auftrag();
+        a.Ziel = f.ziel;
+        const TLaufErgebnis r = Installieren(a);
+        EXPECT_EQ(r.Ende, TLaufEnde::ZielIstQuelle);
+        EXPECT_EQ(meldungen_, std::vector<std::string>{"Der Zielordner ist der Ordner, aus dem installiert "
+                                                       "wird.\r\nBitte einen anderen Ordner w\xE4hlen."});
+        EXPECT_TRUE(fragen_.empty()) << "no question about a previous version first";
+        const std::string ordner = MitTrenner(f.ziel);
+        EXPECT_FALSE(rtl::FileExists(ordner + "varokalk.ini"));
+        EXPECT_FALSE(rtl::DirectoryExists(ordner + "Sicherung"));
+        EXPECT_FALSE(rtl::DirectoryExists(ordner + "GaebExport"));
+    }
+    EXPECT_TRUE(RegistryLesen("SOFTWARE\\VaroKalk", "Ort").empty());
+    // A folder beside them is installed into as usual.
+    EXPECT_EQ(Installieren(Auftrag()).Ende, TLaufEnde::Fertig);
+    win::SetProgramFolder("");
 }
 
 TEST_F(Installation, MissingMediumFoldersAreReportedAndTheRunGoesOn) {
