@@ -134,17 +134,18 @@ std::vector<std::string> TDateiKopierer::MaskeKopieren(const std::string& quelle
     return kopiert;
 }
 
-std::vector<std::string> TDateiKopierer::MaskeKopierenOhneUeberschreiben(const std::string& quelle,
-                                                                         const std::string& ziel,
-                                                                         std::string_view maske) {
+std::vector<std::string> TDateiKopierer::OhneUeberschreiben(const std::string& quelle, const std::string& ziel,
+                                                            std::string_view maske, bool vergleichen) {
     std::vector<std::string> kopiert;
     for (const std::string& name : Dateien(quelle, maske)) {
         const std::string vorhanden = Eintrag(ziel, name);
         if (rtl::FileExists(vorhanden)) {
-            if (GleicherInhalt(MitTrenner(quelle) + name, vorhanden))
-                kopiert.push_back(name);
-            else
-                Melden(MitTrenner(quelle), MitTrenner(ziel));
+            if (vergleichen) {
+                if (GleicherInhalt(MitTrenner(quelle) + name, vorhanden))
+                    kopiert.push_back(name);
+                else
+                    Melden(MitTrenner(quelle), MitTrenner(ziel));
+            }
             Zeigen(name);
             continue;
         }
@@ -153,17 +154,15 @@ std::vector<std::string> TDateiKopierer::MaskeKopierenOhneUeberschreiben(const s
     return kopiert;
 }
 
+std::vector<std::string> TDateiKopierer::MaskeKopierenOhneUeberschreiben(const std::string& quelle,
+                                                                         const std::string& ziel,
+                                                                         std::string_view maske) {
+    return OhneUeberschreiben(quelle, ziel, maske, true);
+}
+
 std::vector<std::string> TDateiKopierer::FehlendeKopieren(const std::string& quelle, const std::string& ziel,
                                                           std::string_view maske) {
-    std::vector<std::string> kopiert;
-    for (const std::string& name : Dateien(quelle, maske)) {
-        if (rtl::FileExists(Eintrag(ziel, name))) {
-            Zeigen(name);
-            continue;
-        }
-        if (GefundeneDateiKopieren(quelle, ziel, name)) kopiert.push_back(name);
-    }
-    return kopiert;
+    return OhneUeberschreiben(quelle, ziel, maske, false);
 }
 
 bool TDateiKopierer::SicherungKopieren(const std::string& quelle, const std::string& ziel,

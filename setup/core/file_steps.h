@@ -81,6 +81,10 @@ class TDateiKopierer {
                                           std::string_view maske);
 
   private:
+    // The copy of the files the target lacks; with vergleichen a file it holds counts as
+    // copied when of the same content and is reported when not.
+    std::vector<std::string> OhneUeberschreiben(const std::string& quelle, const std::string& ziel,
+                                                std::string_view maske, bool vergleichen);
     bool Melden(const std::string& quelle, const std::string& ziel);
     void Zeigen(const std::string& name);
 
