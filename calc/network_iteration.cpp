@@ -238,6 +238,19 @@ void NetzGehen(int V, int N1, bool teil1, int fuehrung) {
     P_AbgasDruckTerme(V);
 }
 
+// The memos the walks of one system share, begun before its first walk and ended after its
+// last. A walk marks only the segments of the network: it clears those, the system start the rest.
+void GaengeBeginnen() {
+    ZufluesseSammeln();
+    WerzMerkerBeginnen();
+    Knotentabellen = {};
+}
+
+void GaengeBeenden() {
+    Zufluesse.Aktiv = false;
+    WerzMerker.Aktiv = false;
+}
+
 } // namespace
 
 void P_NetzGehen(int V) {
@@ -253,10 +266,7 @@ void P_NetzLoesen(int V) {
     const int fuehrung = EDaten->KonzepE.Luftfuehrung.Nr;
     bool fertig = false;
     if (!teil1) P_AbgleichBeginnen(V, true);
-    ZufluesseSammeln();
-    WerzMerkerBeginnen();
-    // A walk marks only the segments of the network: it clears those, the system start the rest.
-    Knotentabellen = {};
+    GaengeBeginnen();
     const auto gehen = [&] { NetzGehen(V, N1, teil1, fuehrung); };
     for (bool nochmal = true; nochmal;) {
         nochmal = false;
@@ -314,8 +324,7 @@ void P_NetzLoesen(int V) {
         }
     }
 
-    Zufluesse.Aktiv = false;
-    WerzMerker.Aktiv = false;
+    GaengeBeenden();
     P_WandTemperaturen(V);
     P_StroemungsrauschenWerte(V);
     P_UeberdruckKorrektur(V, blk.NLVPZErf, blk.NLVPZVorh);
@@ -326,15 +335,12 @@ std::vector<double> f_NetzGehenImGleichgewicht(int V, int Gaenge) {
     if (f_RechneNachTeil1() || !f_AbgleichGleichgewichtPlanen(V)) return residuen;
     const int N1 = f_NetzLaenge(1);
     const int fuehrung = EDaten->KonzepE.Luftfuehrung.Nr;
-    ZufluesseSammeln();
-    WerzMerkerBeginnen();
-    Knotentabellen = {};
+    GaengeBeginnen();
     for (Iterationsschritt = 1; Iterationsschritt <= Gaenge; ++Iterationsschritt) {
         NetzGehen(V, N1, false, fuehrung);
         residuen.push_back(f_DruckResiduum(V));
     }
-    Zufluesse.Aktiv = false;
-    WerzMerker.Aktiv = false;
+    GaengeBeenden();
     return residuen;
 }
 
