@@ -199,16 +199,21 @@ TEST_F(Netz, EinFeuerAlsMehrfachanlageWieEinzelanlage) {
 
 namespace {
 
-// A chimney of 1 m cannot give wood-burning boilers the draught they and their room's air
-// supply take at any load (the less they burn, the cooler their flue gas): no system
-// balances. Each is reported as shown to have no balance, shows no value and meets no
-// condition, and the run's verdict says so.
-TEST_F(Netz, OhneGleichgewichtGemeldetUndNichtBewertet) {
+// The remarks on systems without a balance, found or shown, as the message list gives them.
+void GleichgewichtsMeldungen() {
     MeldungsListe.Clear();
     Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
     Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
     Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
     Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+}
+
+// A chimney of 1 m cannot give wood-burning boilers the draught they and their room's air
+// supply take at any load (the less they burn, the cooler their flue gas): no system
+// balances. Each is reported as shown to have no balance, shows no value and meets no
+// condition, and the run's verdict says so.
+TEST_F(Netz, OhneGleichgewichtGemeldetUndNichtBewertet) {
+    GleichgewichtsMeldungen();
     TAnlage a{1, 2, false, 1, "short chimney", TFeuerArt::Fest};
     a.Hoehe = -3;
     Rechnen(a);
@@ -440,11 +445,7 @@ TEST_F(Netz, RingspaltAnlagenImGleichgewicht) {
 
 TEST_F(Netz, ZufallsanlagenImGleichgewicht) {
     AktComData3.BerEfbAlsEfb.Nr = 1;
-    MeldungsListe.Clear();
-    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
-    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
-    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
-    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    GleichgewichtsMeldungen();
     int ohne = 0;
     // Down to top sections of 1 m, every third plant room-sealed with its air down the gaps.
     // Seed 2 holds a plant of eight appliances on four levels whose systems with the top
@@ -555,11 +556,7 @@ std::vector<TAnlage> BreiteZufallsanlagen(std::uint64_t saat, int anzahl) {
 // system balances or is shown to have none, and the remark names none as merely not found.
 TEST_F(Netz, KleineGasthermenGleichgewichtOderNachweis) {
     AktComData3.BerEfbAlsEfb.Nr = 1;
-    MeldungsListe.Clear();
-    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
-    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
-    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
-    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    GleichgewichtsMeldungen();
     TAnlage a{6, 1, false, 0, "6 gas boilers of 2 kW on 6 floors", TFeuerArt::Gas};
     a.Leistung = 2;
     Rechnen(a);
@@ -586,11 +583,7 @@ TEST_F(Netz, KleineGasthermenGleichgewichtOderNachweis) {
 // becomes short as well, more flow only adds friction: no balance, shown as such.
 TEST_F(Netz, RueckstromBalanceOderNachweis) {
     AktComData3.BerEfbAlsEfb.Nr = 1;
-    MeldungsListe.Clear();
-    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
-    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
-    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
-    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    GleichgewichtsMeldungen();
     TAnlage rueck{2, 2, false, 2, "4 gas boilers of 7 kW on 2 levels", TFeuerArt::Gas, 9, 3.9};
     rueck.Leistung = 7;
     TAnlage kurz{2, 3, true, 2, "6 mixed in cascades on 2 levels", TFeuerArt::Fest, 8, 3.4};
@@ -936,11 +929,7 @@ TMethoden BeideMethoden(const TAnlage& a) {
 // plant of one appliance gets the same draught by both methods. The plants of `offen`
 // (seed, place in its draw) are held to the mass balance only.
 void BreiteZufallsanlagenRechnen(const std::set<std::pair<std::uint64_t, int>>& offen, std::uint64_t bis = 30) {
-    MeldungsListe.Clear();
-    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
-    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
-    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
-    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    GleichgewichtsMeldungen();
     std::map<std::string, int> gezogen;
     int ohne = 0, einzeln = 0, verglichen = 0, abgelehnt = 0;
     for (std::uint64_t saat = 7; saat <= bis; ++saat) {
@@ -1025,11 +1014,7 @@ TEST_F(Netz, BalanceInnerhalbEinesGipfelsGefunden) {
     const TAnlage a = BreiteZufallsanlagen(92, 10)[7];
     ASSERT_EQ(a.Art, TFeuerArt::Pellets);
     ASSERT_EQ(a.Ebenen * a.JeEbene, 8);
-    MeldungsListe.Clear();
-    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
-    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
-    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
-    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    GleichgewichtsMeldungen();
     AktComData3.BerEfbAlsEfb.Nr = 1;
     P_Anlage(a);
     ErgebnisseGueltig = 0;
@@ -1044,19 +1029,10 @@ TEST_F(Netz, BalanceInnerhalbEinesGipfelsGefunden) {
     EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
 }
 
-// Wide plants whose systems with one appliance in operation ended without a balance found:
-// a chimney section and the node above it both stood nearly still, and the section's gas
-// turned from room air to flue gas within a tenth of a milligram per second of its flow,
-// moving another appliance's residual by half a pascal to five. Each system now balances or
-// is shown to have none.
-TEST_F(Netz, StillerAbschnittUndKnotenGleichgewichtOderNachweis) {
-    MeldungsListe.Clear();
-    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
-    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
-    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
-    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
-    const std::pair<std::uint64_t, int> anlagen[] = {{36, 6}, {61, 9}, {67, 5}, {71, 3},
-                                                     {73, 5}, {74, 5}, {88, 4}, {90, 9}};
+// Each plant (seed, place in its draw) of the wide generator: every system balances or is
+// shown to have none, and no remark says one was not found.
+void BreiteAnlagenGleichgewichtOderNachweis(std::initializer_list<std::pair<std::uint64_t, int>> anlagen) {
+    GleichgewichtsMeldungen();
     for (const auto& [saat, k] : anlagen) {
         const TAnlage a = BreiteZufallsanlagen(saat, 10)[static_cast<std::size_t>(k)];
         SCOPED_TRACE(std::to_string(saat) + "/" + std::to_string(k) + ": " + Beschreibung(a));
@@ -1071,30 +1047,22 @@ TEST_F(Netz, StillerAbschnittUndKnotenGleichgewichtOderNachweis) {
     }
 }
 
+// Wide plants whose systems with one appliance in operation ended without a balance found:
+// a chimney section and the node above it both stood nearly still, and the section's gas
+// turned from room air to flue gas within a tenth of a milligram per second of its flow,
+// moving another appliance's residual by half a pascal to five. Each system now balances or
+// is shown to have none.
+TEST_F(Netz, StillerAbschnittUndKnotenGleichgewichtOderNachweis) {
+    BreiteAnlagenGleichgewichtOderNachweis({{36, 6}, {61, 9}, {67, 5}, {71, 3}, {73, 5}, {74, 5}, {88, 4}, {90, 9}});
+}
+
 // Wide plants with one appliance in operation whose gas the idle ones beside it on its level
 // push back nearly all: the collecting piece of that level carries a trickle into a chimney
 // whose flow runs down. The gas of the chimney above leapt from room air to flue gas as that
 // trickle turned, moving the lowest appliance's residual by five pascals, and the systems
 // ended without a balance found. Each now balances or is shown to have none.
 TEST_F(Netz, RinnsalInAbwaertsStroemendenSchornsteinGleichgewichtOderNachweis) {
-    MeldungsListe.Clear();
-    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
-    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
-    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
-    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
-    const std::pair<std::uint64_t, int> anlagen[] = {{50, 4}, {60, 0}, {82, 5}};
-    for (const auto& [saat, k] : anlagen) {
-        const TAnlage a = BreiteZufallsanlagen(saat, 10)[static_cast<std::size_t>(k)];
-        SCOPED_TRACE(std::to_string(saat) + "/" + std::to_string(k) + ": " + Beschreibung(a));
-        AktComData3.BerEfbAlsEfb.Nr = 1;
-        P_Anlage(a);
-        ErgebnisseGueltig = 0;
-        ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name));
-        ASSERT_EQ(ErgebnisseGueltig, 1);
-        GleichgewichtOderNachweis();
-        const std::string text = P_BemerkungenKomponenteText(1, false);
-        EXPECT_EQ(text.find("gefunden"), std::string::npos) << text;
-    }
+    BreiteAnlagenGleichgewichtOderNachweis({{50, 4}, {60, 0}, {82, 5}});
 }
 
 // Two wood-burning boilers on one level, each with a duct of 100 mm x 8.8 m of its own (seed
@@ -1107,11 +1075,7 @@ TEST_F(Netz, GipfelKnappUnterDerToleranzNachweislichOhneGleichgewicht) {
     const TAnlage a = BreiteZufallsanlagen(100, 10)[7];
     ASSERT_EQ(a.Ebenen * a.JeEbene, 2);
     ASSERT_EQ(a.Luftfuehrung, 23);
-    MeldungsListe.Clear();
-    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
-    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
-    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
-    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    GleichgewichtsMeldungen();
     AktComData3.BerEfbAlsEfb.Nr = 1;
     P_Anlage(a);
     ErgebnisseGueltig = 0;
@@ -1230,11 +1194,7 @@ namespace {
 // not found.
 TEST_F(Netz, EinzelnerKesselAmLangenKanalNachweislichOhneGleichgewicht) {
     AktComData3.BerEfbAlsEfb.Nr = 1;
-    MeldungsListe.Clear();
-    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
-    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
-    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
-    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    GleichgewichtsMeldungen();
     TAnlage a{1, 1, false, 1, "wood-burning boiler with its own duct", TFeuerArt::Fest, 12, 5.5, false};
     a.Unterabschnitte = 3;
     a.Luftfuehrung = 23;
@@ -1459,11 +1419,7 @@ namespace {
 // balance. The flue gas it held at the top before was warm and light, a balance that no
 // chimney has.
 TEST_F(Netz, AbwaertsStroemenderSchornsteinFuehrtAussenluft) {
-    MeldungsListe.Clear();
-    Meldung(NichtKonvergiertMeldung, "System %% ohne Gleichgewicht gefunden");
-    Meldung(NichtKonvergiertMeldungMehrere, "Systeme %% ohne Gleichgewicht gefunden");
-    Meldung(OhneGleichgewichtMeldung, "System %% nachweislich ohne Gleichgewicht");
-    Meldung(OhneGleichgewichtMeldungMehrere, "Systeme %% nachweislich ohne Gleichgewicht");
+    GleichgewichtsMeldungen();
     const TAnlage a = BreiteZufallsanlagen(15, 10)[0];
     ASSERT_EQ(a.Ebenen, 7);
     ASSERT_EQ(a.JeEbene, 1);
