@@ -547,6 +547,17 @@ TEST_F(Elemente, EscClosesTheElementDataWindow) {
 
 class Funktionstasten : public Tastatur {
   protected:
+    // The page shown with one row, focused, that opens window page 63.
+    void FensterZeileZeigen(const std::string& text) {
+        Zeigen([&](TzqForm* f) {
+            TFeldVorgaben zeile;
+            zeile.Seite = 63;
+            zeile.FeldText = text;
+            Platzieren(f, 'F', 36, 240, nullptr, zeile);
+        });
+        P_FeldFokussieren(form, Feld(1));
+    }
+
     // The calls that reached the shell's hooks, in order.
     std::vector<std::string> Aufrufe() const {
         std::vector<std::string> a;
@@ -696,13 +707,7 @@ TEST_F(Funktionstasten, F2AndSpaceWorkEachKindOfField) {
 // one opens its window as F2 does, instead of nothing happening.
 TEST_F(Funktionstasten, TypingIntoAWindowRowOpensItsWindow) {
     Seite(63, form, 0, [](TzqForm*) {});
-    Zeigen([&](TzqForm* f) {
-        TFeldVorgaben zeile;
-        zeile.Seite = 63;
-        zeile.FeldText = "Nennw\xE4rmeleistung";
-        Platzieren(f, 'F', 36, 240, nullptr, zeile);
-    });
-    P_FeldFokussieren(form, Feld(1));
+    FensterZeileZeigen("Nennw\xE4rmeleistung");
     ASSERT_EQ(f_AktuelleSeite(), Testseite);
     vcl::testing::TypeText("5");
     EXPECT_EQ(f_AktuelleSeite(), 63);
@@ -713,13 +718,7 @@ TEST_F(Funktionstasten, TypingIntoAWindowRowOpensItsWindow) {
 TEST_F(Funktionstasten, DigitsTypedOnAWindowRowGoIntoItsWindow) {
     TRealWert leistung{'R', 0, 0, 0, 1};
     Seite(63, form, 0, [&](TzqForm* f) { Platzieren(f, 'R', 36, 240, &leistung); });
-    Zeigen([&](TzqForm* f) {
-        TFeldVorgaben zeile;
-        zeile.Seite = 63;
-        zeile.FeldText = "Nennw\xE4rmeleistung";
-        Platzieren(f, 'F', 36, 240, nullptr, zeile);
-    });
-    P_FeldFokussieren(form, Feld(1));
+    FensterZeileZeigen("Nennw\xE4rmeleistung");
     vcl::testing::TypeText("24");
     ASSERT_EQ(f_AktuelleSeite(), 63);
     ASSERT_EQ(f_AktuellesFeld(), Feld(1));
@@ -733,13 +732,7 @@ TEST_F(Funktionstasten, DigitsTypedFasterThanTheWindowOpensStayOneNumber) {
     TRealWert leistung{'R', 0, 8.5, 0, 1};
     TzqForm* fenster = new TDat2Form(vcl::Application);
     Seite(63, fenster, 0, [&](TzqForm* f) { Platzieren(f, 'R', 36, 240, &leistung); });
-    Zeigen([&](TzqForm* f) {
-        TFeldVorgaben zeile;
-        zeile.Seite = 63;
-        zeile.FeldText = "Nennw\xE4rmeleistung";
-        Platzieren(f, 'F', 36, 240, nullptr, zeile);
-    });
-    P_FeldFokussieren(form, Feld(1));
+    FensterZeileZeigen("Nennw\xE4rmeleistung");
     vcl::TWinControl* zeile = Feld(1)->TextPanel();
     ASSERT_NE(zeile, nullptr);
     vcl::testing::TypeText("9,5", zeile);
@@ -759,13 +752,7 @@ TEST_F(Funktionstasten, DigitsTypedOnARowWhoseWindowOpensOnAChoiceAreReported) {
         Platzieren(f, 'A', 36, 240, &gestalt);
         Platzieren(f, 'R', 72, 240, &mass);
     });
-    Zeigen([&](TzqForm* f) {
-        TFeldVorgaben zeile;
-        zeile.Seite = 63;
-        zeile.FeldText = "Abgasstutzen";
-        Platzieren(f, 'F', 36, 240, nullptr, zeile);
-    });
-    P_FeldFokussieren(form, Feld(1));
+    FensterZeileZeigen("Abgasstutzen");
     P_MeldungZuruecksetzen();
     MeldungenAktiv = true;
     vcl::testing::TypeText("2");
@@ -781,13 +768,7 @@ TEST_F(Funktionstasten, DigitsTypedOnARowWhoseWindowOpensOnAChoiceAreReported) {
 TEST_F(Funktionstasten, NumpadPlusOpensAPageLinkWhenTheUserWantsIt) {
     Seite(63, form, 0, [](TzqForm*) {});
     auto seite = [&] {
-        Zeigen([&](TzqForm* f) {
-            TFeldVorgaben zeile;
-            zeile.Seite = 63;
-            zeile.FeldText = "weiter";
-            Platzieren(f, 'F', 36, 240, nullptr, zeile);
-        });
-        P_FeldFokussieren(form, Feld(1));
+        FensterZeileZeigen("weiter");
     };
     UserCfg.OpenSubFOnNumPlus.Wert = 1;
     seite();
