@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,6 +23,21 @@
 #include "platform/vcl/printers.h"
 #include "platform/vcl/media.h"
 #include "platform/vcl/testing.h"
+
+namespace {
+
+// "loaded" when one of the libraries is mapped into this process, else "not loaded".
+const char* Geladen(std::initializer_list<const char*> bibliotheken) {
+    std::ifstream maps("/proc/self/maps");
+    std::stringstream ss;
+    ss << maps.rdbuf();
+    const std::string m = ss.str();
+    for (const char* b : bibliotheken)
+        if (m.find(b) != std::string::npos) return "loaded";
+    return "not loaded";
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
@@ -75,12 +91,7 @@ int main(int argc, char** argv) {
         // Notes in print.log, line by line: whether Qt's print support is loaded once a window
         // is shown, the printer list, whether it is loaded then, and what the print dialog did.
         std::ofstream log(std::string(root) + "/print.log");
-        const auto geladen = [] {
-            std::ifstream maps("/proc/self/maps");
-            std::stringstream ss;
-            ss << maps.rdbuf();
-            return ss.str().find("libQt6PrintSupport") != std::string::npos ? "loaded" : "not loaded";
-        };
+        const auto geladen = [] { return Geladen({"libQt6PrintSupport"}); };
         auto* form = new vcl::TForm(nullptr);
         form->Show();
         vcl::testing::Pump(20);
@@ -101,17 +112,12 @@ int main(int argc, char** argv) {
     }
     if (mode == "menu-bar-first-use" && argc == 2) {
         // Notes in menubar.log: whether an image-format plugin is loaded once a bitmap was read,
-        // a calendar made and a window with a menu bar shown, then, with the window too narrow for its items, how many dark
-        // pixels the overflow button at the bar's right end shows and whether one is loaded.
+        // a calendar made and a window with a menu bar shown, then, with the window too narrow
+        // for its items, how many dark pixels the overflow button at the bar's right end shows
+        // and whether one is loaded.
         std::ofstream log(std::string(root) + "/menubar.log");
         const auto geladen = [] {
-            std::ifstream maps("/proc/self/maps");
-            std::stringstream ss;
-            ss << maps.rdbuf();
-            const std::string m = ss.str();
-            for (const char* plugin : {"libqgif", "libqico", "libqjpeg", "libqsvg", "libqwebp", "libqtiff"})
-                if (m.find(plugin) != std::string::npos) return "loaded";
-            return "not loaded";
+            return Geladen({"libqgif", "libqico", "libqjpeg", "libqsvg", "libqwebp", "libqtiff"});
         };
         auto* form = new vcl::TForm(nullptr);
         form->SetBounds(0, 0, 600, 200);
