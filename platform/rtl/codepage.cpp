@@ -114,6 +114,32 @@ std::string ToUtf8(std::string_view bytes, int codePage) {
     return out;
 }
 
+namespace {
+
+// What Windows' conversion gives for a character the target code page lacks: the plain
+// look-alike of German quotes, dashes and the letters with caron (best fit, so an OEM file
+// still reads right), else '?'.
+char Aehnlich(char32_t u) {
+    switch (u) {
+    case 0x201A: return ',';
+    case 0x201E: case 0x201C: case 0x201D: return '"';
+    case 0x2018: case 0x2019: return '\'';
+    case 0x2013: case 0x2014: return '-';
+    case 0x2039: return '<';
+    case 0x203A: return '>';
+    case 0x02C6: return '^';
+    case 0x02DC: return '~';
+    case 0x0160: return 'S';
+    case 0x0161: return 's';
+    case 0x017D: return 'Z';
+    case 0x017E: return 'z';
+    case 0x0178: return 'Y';
+    default: return '?';
+    }
+}
+
+} // namespace
+
 std::string FromUtf8(std::string_view utf8, int codePage) {
     const CodePageTable* t = Table(codePage);
     if (!t) t = Table(1252);
@@ -129,7 +155,7 @@ std::string FromUtf8(std::string_view utf8, int codePage) {
         }
         const char32_t u = NextUtf8(utf8, i);
         const auto it = t->fromUnicode.find(u);
-        out += (it == t->fromUnicode.end()) ? '?' : static_cast<char>(it->second);
+        out += (it == t->fromUnicode.end()) ? Aehnlich(u) : static_cast<char>(it->second);
     }
     return out;
 }

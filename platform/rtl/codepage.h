@@ -14,8 +14,9 @@ bool CodePageSupported(int codePage);
 // control character with the same number (as Windows does), so nothing is lost.
 std::string ToUtf8(std::string_view bytes, int codePage = 1252);
 
-// UTF-8 to bytes of the code page. A character the code page cannot hold, and a broken
-// UTF-8 sequence, becomes '?'.
+// UTF-8 to bytes of the code page. A character the code page cannot hold becomes its plain
+// look-alike where Windows' conversion has one (German quotes, dashes, letters with caron),
+// else '?', as does a broken UTF-8 sequence.
 std::string FromUtf8(std::string_view utf8, int codePage = 1252);
 
 // Direct conversion between two single-byte code pages (through UTF-8).

@@ -26,36 +26,6 @@ std::string MitNullen(const std::string& zahl, int breite) {
     return fehlt > 0 ? std::string(static_cast<std::size_t>(fehlt), '0') + zahl : zahl;
 }
 
-// Characters of the Windows code page that the OEM code page lacks. Windows' conversion
-// gives them their plain look-alike (best fit) instead of '?', so a description with
-// German quotes or a dash still reads right in the tender program. One byte for one, so
-// no record moves a column.
-std::string OemNaeherung(std::string s) {
-    for (char& c : s) {
-        switch (static_cast<unsigned char>(c)) {
-        case 0x82: c = ','; break;  // single low quote
-        case 0x84:                  // double low quote
-        case 0x93:                  // left and right double quotes
-        case 0x94: c = '"'; break;
-        case 0x88: c = '^'; break;
-        case 0x8A: c = 'S'; break;  // S with caron
-        case 0x8B: c = '<'; break;
-        case 0x8E: c = 'Z'; break;  // Z with caron
-        case 0x91:                  // left and right single quotes
-        case 0x92: c = '\''; break;
-        case 0x96:                  // en and em dash
-        case 0x97: c = '-'; break;
-        case 0x98: c = '~'; break;
-        case 0x9A: c = 's'; break;
-        case 0x9B: c = '>'; break;
-        case 0x9E: c = 'z'; break;
-        case 0x9F: c = 'Y'; break;
-        default: break;
-        }
-    }
-    return s;
-}
-
 } // namespace
 
 // ---- record routines -------------------------------------------------------------------
@@ -284,7 +254,7 @@ std::string TGAEB90::Text() {
     }
     s += GruppenSaetze();
     s += Satz99();
-    return rtl::ConvertCodePage(OemNaeherung(Nummerieren(s)), 1252, 850);
+    return rtl::ConvertCodePage(Nummerieren(s), 1252, 850);
 }
 
 std::string Nummerieren(const std::string& text) {
