@@ -101,15 +101,10 @@ bool LiesZelle(std::string_view file, std::size_t& pos, std::string_view& out) {
 
 // The same as a string of its own.
 bool LiesText(std::string_view file, std::size_t& pos, std::string& out) {
-    std::int32_t len = 0;
-    if (!rtl::ReadLE(file, pos, len)) return false;
-    pos += 4;
-    out.clear();
-    if (len <= 0) return true;
-    if (static_cast<std::size_t>(len) > file.size() - pos) return false;
-    out.assign(file.substr(pos, static_cast<std::size_t>(len)));
-    pos += static_cast<std::size_t>(len);
-    return true;
+    std::string_view zelle;
+    const bool ok = LiesZelle(file, pos, zelle);
+    out.assign(zelle);
+    return ok;
 }
 
 TMultiLang* g_multiLang = nullptr;
