@@ -107,6 +107,26 @@ std::vector<int> Schritte;
 std::vector<std::pair<int, long>> SystemGaenge;
 bool SystemeZeigen = false;
 
+// Over every layout measured.
+struct TSumme {
+    double Kuerzeste = 0, Gaenge = 0, Schlimmste = 0;
+    int Systeme = 0, Konvergiert = 0, Nachgewiesen = 0;
+    double PhaseGaenge[PhasenAnzahl] = {}, PhaseMs[PhasenAnzahl] = {};
+} Summe;
+
+void SummeAusgeben() {
+    std::printf("all layouts measured:\n");
+    bench::Report("  least processor time, summed", Summe.Kuerzeste, "ms");
+    bench::Report("  walks per calculation, summed", Summe.Gaenge, "");
+    bench::Report("  systems calculated", Summe.Systeme, "");
+    bench::Report("  systems converged", Summe.Konvergiert, "");
+    bench::Report("  systems shown to have no balance", Summe.Nachgewiesen, "");
+    bench::Report("  largest residual of a converged system", Summe.Schlimmste, "Pa");
+    for (int p = 0; p < PhasenAnzahl; ++p)
+        std::printf("  phase %-28s %9.0f walks %9.2f ms\n", f_AbgleichPhasen()[p].Name, Summe.PhaseGaenge[p],
+                    Summe.PhaseMs[p]);
+}
+
 void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
     calctest::P_Anlage(a);
     static long gaengeVorher = 0;
@@ -126,6 +146,7 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
     std::vector<double> zeiten;
     AbgleichGaenge = 0;
     NetzGaenge = 0;
+    P_AbgleichPhasenNullen();
     InnenWaermeRechnungen = 0;
     RueckstromRechnungen = 0;
     for (int i = 0; i < laeufe; ++i) {
@@ -145,12 +166,14 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
     std::sort(zeiten.begin(), zeiten.end());
     const std::size_t mitte = zeiten.size() / 2;
     const double median = zeiten.size() % 2 ? zeiten[mitte] : (zeiten[mitte - 1] + zeiten[mitte]) / 2;
-    int systeme = 0, konvergiert = 0, undefiniert = 0, konvUndef = 0;
+    const TAbgleichPhase* phasen = f_AbgleichPhasen();
+    int systeme = 0, konvergiert = 0, undefiniert = 0, konvUndef = 0, nachgewiesen = 0;
     double schlimmste = 0;
     for (int V = 0; V <= SystemeMax; ++V) {
         if (!Berechnet(V)) continue;
         const TBSystem& b = Block(V);
         ++systeme;
+        if (!b.Konvergiert && f_OhneGleichgewichtNachgewiesen(V)) ++nachgewiesen;
         const bool endlich = Endlich(b);
         if (!endlich) ++undefiniert;
         if (b.Konvergiert) {
@@ -166,6 +189,7 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
     bench::Report("  one full calculation (processor time, least)", kuerzeste, "ms");
     bench::Report("  systems calculated", systeme, "");
     bench::Report("  systems converged", konvergiert, "");
+    bench::Report("  systems shown to have no balance", nachgewiesen, "");
     bench::Report("  converged with undefined values", konvUndef, "");
     bench::Report("  systems with undefined values", undefiniert, "");
     // A single appliance is calculated at its own flow without a balance: what is left
@@ -186,6 +210,19 @@ void Messen(const calctest::TAnlage& a, int laeufe, std::FILE* dump) {
     bench::Report("  heat-transfer computations per walk", NetzGaenge ? double(InnenWaermeRechnungen) / NetzGaenge : 0, "");
     bench::Report("  of them for flow running back", NetzGaenge ? double(RueckstromRechnungen) / NetzGaenge : 0, "");
     bench::Report("  runs with valid results", gueltig, "");
+    // Per phase of the step control: walks and processor time per calculation.
+    for (int p = 0; p < PhasenAnzahl; ++p) {
+        std::printf("  phase %-28s %9.0f walks %9.2f ms\n", phasen[p].Name, double(phasen[p].Gaenge) / laeufe,
+                    phasen[p].Ms / laeufe);
+        Summe.PhaseGaenge[p] += double(phasen[p].Gaenge) / laeufe;
+        Summe.PhaseMs[p] += phasen[p].Ms / laeufe;
+    }
+    Summe.Kuerzeste += kuerzeste;
+    Summe.Gaenge += gaenge;
+    Summe.Systeme += systeme;
+    Summe.Konvergiert += konvergiert;
+    Summe.Nachgewiesen += nachgewiesen;
+    if (f_AnzahlFeuerstaetten() > 1) Summe.Schlimmste = std::max(Summe.Schlimmste, schlimmste);
     if (SystemeZeigen) {
         // Walks per system of the last run, and how many systems took how many walks.
         std::printf("  walks per system:");
@@ -279,6 +316,7 @@ int main(int argc, char** argv) {
                                               weite, hoehe};
                     Messen(a, laeufe, dump);
                 }
+        SummeAusgeben();
         if (dump) std::fclose(dump);
         return 0;
     }
@@ -289,6 +327,7 @@ int main(int argc, char** argv) {
     for (const auto& a : anlagen)
         if (!nur || (ganz ? std::strcmp(a.Name, nur) == 0 : std::strstr(a.Name, nur) != nullptr))
             Messen(a, laeufe, dump);
+    SummeAusgeben();
     if (dump) std::fclose(dump);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "model/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/flow_network.h"
+#include "calc/network_iteration.h"
 #include "common/numbers.h"
 #include "components/calculation_variants.h"
 #include "components/heat_generator_predicates.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -23,6 +25,37 @@ namespace ofenix {
 long AbgleichGaenge = 0;
 
 namespace {
+
+// Walks and time per phase: charged to the phase running since the last change of phase.
+TAbgleichPhase Phasen[PhasenAnzahl] = {{"coupled steps and the rest", 0, 0}, {"slopes by differences", 0, 0},
+                                       {"secant rounds", 0, 0},           {"bracketing rounds", 0, 0},
+                                       {"reduced search and proof", 0, 0}, {"last resort", 0, 0}};
+int PhaseJetzt = PhaseSchritte;
+double PhaseSeit = 0;
+long PhaseGaengeSeit = 0;
+
+double ProzessorMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec * 1e-6;
+}
+
+int PhaseWechseln(int neu) {
+    const double jetzt = ProzessorMs();
+    Phasen[PhaseJetzt].Ms += jetzt - PhaseSeit;
+    Phasen[PhaseJetzt].Gaenge += NetzGaenge - PhaseGaengeSeit;
+    PhaseSeit = jetzt;
+    PhaseGaengeSeit = NetzGaenge;
+    const int vorher = PhaseJetzt;
+    PhaseJetzt = neu;
+    return vorher;
+}
+
+struct TPhase {
+    int Vorher;
+    explicit TPhase(int p) : Vorher(PhaseWechseln(p)) {}
+    ~TPhase() { PhaseWechseln(Vorher); }
+};
 
 constexpr int Max = 30;
 constexpr double Grenze = 0.05;         // Pa, as the convergence test
@@ -330,6 +363,7 @@ void SteigungenSchaetzen(int V, const TVektor& u) {
 // bends and jumps with the direction of flow, which no slope of a state shows.
 void SteigungenDifferenzen(int V, const std::function<void()>& Gehen, const TVektor& u, const TVektor& F,
                            bool Alle = false) {
+    const TPhase phase(PhaseDifferenzen);
     // The network holds the state at u already when u was the last walk.
     if (!A.GegangenBekannt || A.Gegangen != u) {
         A.UPlan = u;
@@ -502,8 +536,23 @@ double Groesstes(const TVektor& x, int N) {
     return m;
 }
 
+bool ReduziertAusgleichen(int V, const std::function<void()>& Gehen, long Gaenge = -1);
+constexpr long FruehGaenge = 100; // walks at most of the reduced problem taken early
+
+// Every balance held but one, of an operated heat generator clearly short of draught.
+bool NurBetriebeneKurz(const TVektor& F) {
+    int kurz = 0;
+    for (int i = 0; i < A.N; ++i) {
+        if (std::fabs(F[i]) <= Grenze) continue;
+        if (!A.Aktiv[i] || !(F[i] < -2 * Grenze)) return false;
+        ++kurz;
+    }
+    return kurz == 1;
+}
+
 // The first rounds: one secant step per heat generator and round.
 bool SekantenRunden(int V, const std::function<void()>& Gehen) {
+    const TPhase phase(PhaseSekanten);
     const int N = A.N;
     TVektor u = A.UBasis, F = A.FBasis;
     const auto gehen = [&](const TVektor& x, TVektor& Fx) { PlanGehen(V, Gehen, x, Fx); };
@@ -551,6 +600,23 @@ bool SekantenRunden(int V, const std::function<void()>& Gehen) {
         A.Vorhersage = A.NormBasis;
         return true;
     }
+    // Every balance holds but that of one operated heat generator, clearly short of draught:
+    // the reduced problem at once. With the others held already it shows in a few walks
+    // that there is no balance, where further steps and rounds cost hundreds of walks to
+    // reach the same state. Left open, or not settled within a few walks, the steps go on
+    // as ever.
+    if (!A.Reduziert && NurBetriebeneKurz(F)) {
+        A.Reduziert = true;
+        if (ReduziertAusgleichen(V, Gehen, FruehGaenge)) {
+            A.Vorhersage = 0;
+            return true;
+        }
+        if (A.Nachgewiesen) {
+            A.OhneGleichgewicht = true;
+            return true;
+        }
+        A.Reduziert = false;
+    }
     A.Differenzen = DifferenzenMax - 1;
     SteigungenDifferenzen(V, Gehen, A.UBasis, A.FBasis);
     A.DifferenzenAnBasis = true;
@@ -593,6 +659,7 @@ bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
     if (A.Warm) return false;
     ++A.Einzeln;
     if (A.Einzeln <= EinzelnMax) return SekantenRunden(V, Gehen);
+    const TPhase phase(PhaseKlammern);
     const int N = A.N;
     TVektor u = A.UBasis, F = A.FBasis;
     const auto gehen = [&](const TVektor& x, TVektor& Fx) { PlanGehen(V, Gehen, x, Fx); };
@@ -1148,9 +1215,21 @@ TReduziertErgebnis ReduziertLoesen(const TGehen& gehen, int k, TVektor& uGefunde
 
 // After the steps and rounds stalled: the reduced problem for the operated heat generators
 // furthest from their balance. Plans the balance found, or records that none exists.
-bool ReduziertAusgleichen(int V, const std::function<void()>& Gehen) {
+bool ReduziertAusgleichen(int V, const std::function<void()>& Gehen, long Gaenge) {
+    const TPhase phase(PhaseReduziert);
     if (!std::isfinite(A.NormBasis)) return false;
-    const TGehen gehen = [&](const TVektor& x, TVektor& Fx) { PlanGehen(V, Gehen, x, Fx); };
+    // Past its walks the search sees no values, and what it showed then counts for nothing.
+    long gegangen = 0;
+    bool erschoepft = false;
+    const TGehen gehen = [&](const TVektor& x, TVektor& Fx) {
+        if (Gaenge >= 0 && gegangen >= Gaenge) {
+            erschoepft = true;
+            Fx.fill(std::numeric_limits<double>::quiet_NaN());
+            return;
+        }
+        ++gegangen;
+        PlanGehen(V, Gehen, x, Fx);
+    };
     // The operated heat generators first, each kind furthest from its balance first; one out
     // of operation can lead to a balance missed, not show that there is none.
     std::vector<int> folge;
@@ -1169,6 +1248,7 @@ bool ReduziertAusgleichen(int V, const std::function<void()>& Gehen) {
             A.Geplant = true;
             return true;
         case TReduziertErgebnis::Keines:
+            if (erschoepft) break;
             A.Nachgewiesen = A.Aktiv[k];
             A.NachgewiesenFeuer = A.Feuer[k];
             break;
@@ -1265,6 +1345,7 @@ bool WarmStart(int V) {
 constexpr long AuswegGaenge = 8000; // walks at most, besides the last round begun
 
 bool AuswegRunden(int V, const std::function<void()>& Gehen) {
+    const TPhase phase(PhaseAusweg);
     const TGehen gehen = [&](const TVektor& x, TVektor& Fx) { PlanGehen(V, Gehen, x, Fx); };
     const int N = A.N;
     const long start = AbgleichGaenge;
@@ -1395,6 +1476,21 @@ void StellenSammeln(int V, int feuer) {
 }
 
 } // namespace
+
+const TAbgleichPhase* f_AbgleichPhasen() {
+    PhaseWechseln(PhaseJetzt);
+    return Phasen;
+}
+
+void P_AbgleichPhasenNullen() {
+    for (TAbgleichPhase& p : Phasen) {
+        p.Gaenge = 0;
+        p.Ms = 0;
+    }
+    PhaseJetzt = PhaseSchritte;
+    PhaseSeit = ProzessorMs();
+    PhaseGaengeSeit = NetzGaenge;
+}
 
 void P_AbgleichBeginnen(int V, bool Warm, bool Vorsichtig) {
     A = TAbgleich{};

@@ -29,6 +29,17 @@ namespace ofenix {
 // Further walks of the network the step control made (for the slopes), counted for the bench.
 extern long AbgleichGaenge;
 
+// For the bench: walks and processor time of each phase of the step control, from the last
+// P_AbgleichPhasenNullen on. Phase 0 holds the coupled steps and all else the run does.
+enum { PhaseSchritte, PhaseDifferenzen, PhaseSekanten, PhaseKlammern, PhaseReduziert, PhaseAusweg, PhasenAnzahl };
+struct TAbgleichPhase {
+    const char* Name = "";
+    long Gaenge = 0;
+    double Ms = 0;
+};
+const TAbgleichPhase* f_AbgleichPhasen();
+void P_AbgleichPhasenNullen();
+
 // Before the first step of system V; Warm: from the nearest system solved, where there is one;
 // Vorsichtig: every slope taken again is taken by walking the network.
 void P_AbgleichBeginnen(int V, bool Warm, bool Vorsichtig = false);
