@@ -439,19 +439,17 @@ double Kuerzung(const TVektor& u, const TVektor& s) {
     return l;
 }
 
-// The step from the base within the trust region: the Newton step on the balances where it
-// fits, else towards it from the steepest descent of their sum of squares (dog-leg).
-void Planen() {
-    const int N = A.N;
-    const TVektor& F = A.FBasis;
+// The step on balances F with slopes J (N unknowns) within the trust region: the Newton step
+// where it fits, else towards it from the steepest descent of their sum of squares (dog-leg).
+TVektor DogLeg(const TMatrix& J, const TVektor& F, int N) {
     TVektor g{}; // gradient of half the sum of squares: J^T F
     for (int j = 0; j < N; ++j)
         for (int i = 0; i < N; ++i)
-            g[j] += A.J[i][j] * F[i];
+            g[j] += J[i][j] * F[i];
     TVektor jg{};
     for (int i = 0; i < N; ++i)
         for (int j = 0; j < N; ++j)
-            jg[i] += A.J[i][j] * g[j];
+            jg[i] += J[i][j] * g[j];
     const double gg = Quadratsumme(g, N), jgjg = Quadratsumme(jg, N);
     TVektor c{}; // steepest-descent minimiser
     if (jgjg > 0)
@@ -460,7 +458,7 @@ void Planen() {
     TVektor n{};
     for (int i = 0; i < N; ++i)
         n[i] = -F[i];
-    const bool newton = Loesen(A.J, n, N);
+    const bool newton = Loesen(J, n, N);
     TVektor s{};
     if (newton && Laenge(n, N) <= A.Radius) {
         s = n;
@@ -484,6 +482,42 @@ void Planen() {
         const double t = a > 0 ? (-b + std::sqrt(std::max(b * b - 4 * a * cc, 0.0))) / (2 * a) : 0;
         for (int i = 0; i < N; ++i)
             s[i] = c[i] + t * d[i];
+    }
+    return s;
+}
+
+// The step from the base. An operated heat generator already at its lowest flow whose step
+// would take it lower cuts every step to nothing. Where that holds for every operated one,
+// they are held there and the step is planned on the balances of those out of operation
+// alone, which then still reach theirs; the shortfall left is what the reduced problem then
+// shows in a few walks. (Where only some operated ones are held, the state the steps then
+// reach made showing a shortfall much dearer.)
+void Planen() {
+    const int N = A.N;
+    const TVektor& F = A.FBasis;
+    TVektor s = DogLeg(A.J, F, N);
+    std::array<int, Max> frei{};
+    int M = 0;
+    bool alleAmBoden = true;
+    for (int i = 0; i < N; ++i) {
+        if (!A.Aktiv[i]) {
+            frei[M++] = i;
+            continue;
+        }
+        alleAmBoden = alleAmBoden && s[i] < 0 && A.UBasis[i] <= Untergrenze * (1 + 1e-6);
+    }
+    if (alleAmBoden && M < N && M > 0) {
+        TMatrix Jf{};
+        TVektor Ff{};
+        for (int a = 0; a < M; ++a) {
+            Ff[a] = F[frei[a]];
+            for (int b = 0; b < M; ++b)
+                Jf[a][b] = A.J[frei[a]][frei[b]];
+        }
+        const TVektor sf = DogLeg(Jf, Ff, M);
+        s = {};
+        for (int a = 0; a < M; ++a)
+            s[frei[a]] = sf[a];
     }
     const double k = Kuerzung(A.UBasis, s);
     TVektor js{};
@@ -557,7 +591,9 @@ bool SekantenRunden(int V, const std::function<void()>& Gehen) {
     TVektor u = A.UBasis, F = A.FBasis;
     const auto gehen = [&](const TVektor& x, TVektor& Fx) { PlanGehen(V, Gehen, x, Fx); };
     const auto groesstes = [N](const TVektor& x) { return Groesstes(x, N); };
-    for (int r = 0; r < SekantenRundenMax && !(groesstes(F) <= Grenze); ++r) {
+    // Once only one operated heat generator's shortfall is left, the rounds end (below).
+    for (int r = 0; r < SekantenRundenMax && !(groesstes(F) <= Grenze) && (A.Reduziert || !NurBetriebeneKurz(F));
+         ++r) {
         for (int k = 0; k < N; ++k) {
             // A balance already held to half the tolerance costs two walks and gains
             // nothing; should the others' moves push it off, the next round takes it.
