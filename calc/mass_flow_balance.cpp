@@ -130,6 +130,7 @@ struct TAbgleich {
     bool Geschaetzt = false;            // slopes from the pressure terms stood for differences
     bool Ausweg = false;                // the last resort was taken
     bool Rueckwaerts = false;           // idle ones' backflows scanned in single balances
+    bool AmBoden = false;               // the operated ones were taken to their lowest flow
     TVektor Gegangen{};                 // the flows of the last walk
     bool GegangenBekannt = false;
 };
@@ -687,12 +688,39 @@ bool IllinoisSchritt(const TWalk& gehen, int k, TVektor& t, TVektor& Ft, double&
     return true;
 }
 
+// Every balance at the base clearly short of draught.
+bool AlleKurz() {
+    for (int i = 0; i < A.N; ++i)
+        if (!(A.FBasis[i] < -2 * Grenze)) return false;
+    return A.N > 0;
+}
+
 bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
     if (A.Einzeln >= EinzelnMax + 1 || !std::isfinite(A.NormBasis)) return false;
     // A system started from another's balance whose steps stall is started afresh at once:
     // the rounds cost a walk or two per heat generator each, and from a start that far off
     // they seldom reached the balance that the fresh start then found.
     if (A.Warm) return false;
+    if (A.Einzeln == 0 && !A.AmBoden && Iterationsschritt - A.Fortschritt.second >= OhneFortschritt && AlleKurz()) {
+        // Every balance short where the steps stall (not where they still creep on): the
+        // operated heat generators are taken
+        // to their lowest flow, where the steps then hold them (Planen) and balance the idle
+        // ones; the shortfall left is shown by the reduced problem.
+        A.AmBoden = true;
+        TVektor u = A.UBasis, F{};
+        for (int i = 0; i < A.N; ++i)
+            if (A.Aktiv[i]) u[i] = Untergrenze;
+        PlanGehen(V, Gehen, u, F);
+        if (std::isfinite(Quadratsumme(F, A.N))) {
+            BasisSetzen(u, F, Quadratsumme(F, A.N));
+            A.Fortschritt = {A.NormBasis, Iterationsschritt};
+            A.Fehlschlaege = 0;
+            SteigungenSchaetzen(V, u);
+            A.Radius = 0.3 * std::sqrt(double(std::max(A.N, 1)));
+            Planen();
+            return true;
+        }
+    }
     ++A.Einzeln;
     if (A.Einzeln <= EinzelnMax) return SekantenRunden(V, Gehen);
     const TPhase phase(PhaseKlammern);
