@@ -521,7 +521,10 @@ void P_EditorKnoepfeAktualisieren(TEditor* e, bool mitGlyphen) {
     for (int k = 0; k < EditorKnopfAnzahl; ++k) {
         TSB* knopf = f->Knoepfe[k];
         const auto welcher = static_cast<TEditorKnopf>(k);
-        knopf->SetEnabled(KnopfAktiv(welcher, e));
+        // The clipboard is asked only while the window is on the screen: the window is made
+        // at start, and on X11 the question lists another program's formats and loads the
+        // picture readers, work a window nobody sees does not need. Showing asks again.
+        if (welcher != KnopfEinfuegen || f->Visible()) knopf->SetEnabled(KnopfAktiv(welcher, e));
         knopf->SetHint(f_TextMehrzahl(Tst[KnopfArten[k].Hinweis]));
         if (mitGlyphen && BitmapListe) BitmapListe->GlyphSetzen(knopf->GlyphName, knopf);
     }

@@ -19,8 +19,10 @@ namespace {
 
 TLabel* Zeile(TStartForm* f, int oben, int hoehe) {
     auto* l = new TLabel(f);
-    l->SetParent(f);
+    // Fixed size before it joins the window: an autosized label would measure its empty
+    // text, and that first measurement loads the font system before the window is up.
     l->SetAutoSize(false);
+    l->SetParent(f);
     l->SetBounds(0, oben, f->Width(), hoehe);
     l->SetAlignment(taCenter);
     l->SetLayout(tlTop);

@@ -273,6 +273,29 @@ TEST_F(Editor, ToolButtonsChangeTheSelectionAndTheParagraph) {
     EXPECT_EQ(e->Lines().Strings(0), "Erste Zeile");
 }
 
+// The window is made at start but shown later: only the shown window asks the clipboard
+// for its paste button, and then the button follows what the clipboard holds.
+TEST_F(Editor, ThePasteButtonFollowsTheClipboardOnceTheWindowIsShown) {
+    TEditor* e = E(EditorProjektText);
+    Clipboard()->SetAsText("Zugluft");
+    K(KnopfEinfuegen)->SetEnabled(false);
+    P_EditorKnoepfeAktualisieren(e, false);
+    EXPECT_FALSE(fenster->Visible());
+    EXPECT_FALSE(K(KnopfEinfuegen)->Enabled()) << "the hidden window left the clipboard alone";
+
+    P_TextEditorZeigen();
+    EXPECT_TRUE(K(KnopfEinfuegen)->Enabled()) << "shown, it sees the text on the clipboard";
+    Clipboard()->Clear();
+    P_EditorKnoepfeAktualisieren(e, false);
+    EXPECT_FALSE(K(KnopfEinfuegen)->Enabled()) << "an empty clipboard offers nothing to paste";
+
+    Clipboard()->SetAsText("Zugluft");
+    P_EditorKnoepfeAktualisieren(e, false);
+    ASSERT_TRUE(K(KnopfEinfuegen)->Enabled());
+    Klick(KnopfEinfuegen);
+    EXPECT_EQ(e->Lines().Strings(0), "Zugluft");
+}
+
 TEST_F(Editor, TabButtonsSetTwentyStopsInPointsAndTheRulerMarksThem) {
     P_TextEditorZeigen();
     TEditor* e = E(EditorProjektText);
