@@ -213,7 +213,21 @@ int f_NetzLaenge(int n) {
 
 namespace {
 
+double RuheBandRechnen(const TBSystem& blk);
+
+// The band of rest of the system being walked: every mixing of the walk asks for it, and the
+// stage flows it is taken from do not change during a walk.
+struct TRuheBandGang {
+    bool Aktiv = false;
+    double Band = 0;
+};
+TRuheBandGang RuheBandImGang;
+
 void NetzGehen(int V, int N1, bool teil1, int fuehrung) {
+    RuheBandImGang = {true, RuheBandRechnen(BDaten->Block[V])};
+    struct TEnde {
+        ~TEnde() { RuheBandImGang.Aktiv = false; }
+    } ende;
     const int belegt = std::clamp(AnzahlSegmente, 0, SegmenteMax);
     for (int s = 1; s <= belegt; ++s) {
         Knotentabellen.Abgas[s] = {};
@@ -411,7 +425,7 @@ namespace {
 // nearly still, and the section then turns from room air to flue gas at a trickle. Narrow, so
 // that the gas of a section carrying flow back stays that of the node.
 constexpr double RuheAnteil = 0.005;
-double RuheBand(const TBSystem& blk) {
+double RuheBandRechnen(const TBSystem& blk) {
     const int e = blk.VarLaststufe;
     double kleinste = 0;
     for (int n = 1; n <= Feuerstaetten(); ++n) {
@@ -420,6 +434,10 @@ double RuheBand(const TBSystem& blk) {
         if (m > 0 && (kleinste == 0 || m < kleinste)) kleinste = m;
     }
     return RuheAnteil * kleinste;
+}
+
+double RuheBand(const TBSystem& blk) {
+    return RuheBandImGang.Aktiv ? RuheBandImGang.Band : RuheBandRechnen(blk);
 }
 
 // The weight the gas a segment takes over keeps in a mixture even where it flows away from the
