@@ -111,6 +111,38 @@ TEST_F(WerkhelferForm, OffsetCalculatorFollowsTheAngle) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(WerkhelferForm, AnOffsetTooSmallForTheElbowsIsTold) {
+    auto* menu = new TForm1(vcl::Application);
+    menu->Show();
+    std::string laenge, hoehe, hinweis15, hinweis30, hinweisPasst;
+    onModal = [&](vcl::TForm&) {
+        TForm2* f = menu->Form2;
+        f->Edit4->SetText("0");
+        vt::Click(f->Button2);
+        laenge = f->Edit2->Text();
+        hoehe = f->Label2->Caption();
+        hinweis15 = f->Label3->Caption();
+        vt::Click(f->RadioButton2, 6, 8);
+        hinweis30 = f->Label3->Caption();
+        f->Edit4->SetText("400");
+        vt::Click(f->Button2);
+        hinweisPasst = f->Label3->Caption();
+        vt::Click(f->Button1);
+    };
+    vt::Click(menu->Button1);
+    // 0 / sin 15° - 120 - 70 = -190; 120 + cos 15° x -190 + 70 = 6.47. The values stay, and
+    // the window says that the elbows alone offset (120 + 70) x sin 15° = 49.18 mm.
+    EXPECT_EQ(laenge, "-190,00");
+    EXPECT_EQ(hoehe, "   6,47");
+    EXPECT_EQ(hinweis15, rtl::FromUtf8("Versatz zu klein für 2 x 15°: die Bögen allein versetzen schon 49,18 mm."));
+    EXPECT_NE(hinweis30.find("2 x 30"), std::string::npos); // (120 + 70) x sin 30° = 95
+    EXPECT_NE(hinweis30.find("95,00 mm"), std::string::npos);
+    EXPECT_EQ(hinweisPasst, "");
+    // The hint wraps within the column of the inputs instead of shrinking to a word a line.
+    EXPECT_EQ(menu->Form2->Label3->Width(), 258);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(WerkhelferForm, HeightAndExpansionShowTheirResultTexts) {
     auto* menu = new TForm1(vcl::Application);
     menu->Show();

@@ -236,6 +236,24 @@ TEST(OffsetCheck, TheWallSideMustStandBeyondTheObstacleAtItsHeight) {
         {"eave below the elbow", mit([](auto& e) { e.hindernisHoehe = 1000; }), 467, 60, "Bogen verringern"},
         {"no elbows", mit([](auto& e) { e.winkel = 0; }), 0, 60, "Ohne B"},
         {"no elbows, narrow eave", mit([](auto& e) { e.winkel = 0, e.hindernisBreite = 60; }), 0, 60, nullptr},
+        // Zelon DN 250 at 30°, leg 173: c = 113, k = round(tan 15° x 155) = 42. A fitting of
+        // -150 leaves 0.5 x 76 = 38 of travel, which would clear a 100 mm eave; but two
+        // elbows end to end already offset by 0.5 x 226 = 113.
+        {"fitting below 0", mit([](auto& e) {
+             e.system = TSystem::Zelon, e.dn = 250, e.schenkel = 173, e.einbaulaenge = -150;
+             e.hindernisBreite = 100, e.wandabstand = 100, e.hoeheBisBogen = 1200;
+         }),
+         38, 138, "versetzen die Leitung um 113 mm"},
+        {"fitting below 0, no elbows", mit([](auto& e) { e.winkel = 0, e.einbaulaenge = -1, e.hindernisBreite = 0; }),
+         0, 60, "nicht kleiner als 0 sein."},
+        // DN 600 at 45° with a leg of 100: c = 50, k = round(tan 22.5° x 330) = 137, so the
+        // inner stub would be -87 mm; 860 mm at 45° = 608.
+        {"leg shorter than the corner", mit([](auto& e) { e.dn = 600, e.winkel = 45, e.schenkel = 100; }), 608, 668,
+         "Schenkel von 100 mm ist zu kurz"},
+        // An empty table cell gives a leg of 0: c = -50; 660 mm at 30° = 330.
+        {"leg 0", mit([](auto& e) { e.schenkel = 0; }), 330, 390, "Schenkeltabelle"},
+        {"wall distance below 0", mit([](auto& e) { e.wandabstand = -60; }), 467, 407, "Wandabstand darf nicht"},
+        {"obstacle below 0", mit([](auto& e) { e.hindernisHoehe = -3000; }), 467, 60, "Hindernis H"},
     };
     for (const auto& f : faelle) {
         const TVersatzPruefung p = VersatzPruefen(f.e);
@@ -289,4 +307,14 @@ TEST(OffsetCheck, ThePictureKeepsInsideItsAreaAtEveryScale) {
     EXPECT_EQ(bild.strecken.size(), 3u + 6u);
     EXPECT_NE(bild.meldung, "");
     EXPECT_NE(VersatzLegende(breit, bild.s).find("Versatz 467 mm"), std::string::npos);
+
+    // Lengths below 0 are told, not drawn backwards; an obstacle below 0 is not drawn either.
+    TVersatzEingaben rueckwaerts;
+    // A fitting of -150 leaves 0.5 x 24 = 12 mm of travel, enough for a 60 mm eave.
+    rueckwaerts.einbaulaenge = -150;
+    rueckwaerts.hindernisBreite = 60;
+    EXPECT_EQ(VersatzBild(rueckwaerts).strecken.size(), 3u + 6u);
+    TVersatzEingaben unten;
+    unten.hindernisHoehe = -3000;
+    EXPECT_EQ(VersatzBild(unten).strecken.size(), 6u);
 }

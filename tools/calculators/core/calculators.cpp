@@ -46,6 +46,10 @@ TVersatzErgebnis VersatzBerechnen(double versatz, double zuschlag1, double zusch
     return e;
 }
 
+double MindestVersatz(double zuschlag1, double zuschlag2, int winkel) {
+    return (zuschlag1 + zuschlag2) * std::sin(Bogenmass(winkel));
+}
+
 float HoehenunterschiedBerechnen(float winkel, float laenge) {
     return Einfach(std::sin(Bogenmass(winkel)) * laenge);
 }

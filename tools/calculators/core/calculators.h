@@ -27,6 +27,8 @@ struct TVersatzErgebnis {
     double hoehe = 0; // A1 + H + A2
 };
 TVersatzErgebnis VersatzBerechnen(double versatz, double zuschlag1, double zuschlag2, int winkel);
+// The smallest offset the two elbows give with no pipe between them: (A1 + A2) x sin a.
+double MindestVersatz(double zuschlag1, double zuschlag2, int winkel);
 
 // Height difference of a pipe of the length sloping by winkel degrees.
 float HoehenunterschiedBerechnen(float winkel, float laenge);

@@ -174,9 +174,9 @@ TForm2::TForm2(TComponent* AOwner) : TRechnerForm(AOwner) {
     SetName("Form2");
     SetCaption("Versatzberechnung bei Aussenanlagen");
     SetClientWidth(560);
-    SetClientHeight(320);
+    SetClientHeight(340);
 
-    Image1 = CreateControl<TImage>(this, "Image1", 16, 16, 250, 288);
+    Image1 = CreateControl<TImage>(this, "Image1", 16, 16, 250, 308);
     VersatzBildMalen(Image1);
 
     constexpr int links = 286;
@@ -201,9 +201,14 @@ TForm2::TForm2(TComponent* AOwner) : TRechnerForm(AOwner) {
     Beschriftung(this, Ansi("Höhe (mm)"), links, 236, 140);
     Label2 = CreateControl<TLabel>(this, "Label2", links + 150, 236, 90, 16);
     Label2->SetCaption("");
+    Label3 = CreateControl<TLabel>(this, "Label3", links, 258, 258, 34);
+    Label3->SetAutoSize(false);
+    Label3->SetWordWrap(true);
+    Label3->Font().SetColor(clRed);
+    Label3->SetCaption("");
 
-    Button2 = Knopf(this, "Button2", "Be&rechnen", links + 30, 276);
-    Button1 = Knopf(this, "Button1", Ansi("&Schließen"), links + 140, 276);
+    Button2 = Knopf(this, "Button2", "Be&rechnen", links + 30, 298);
+    Button1 = Knopf(this, "Button1", Ansi("&Schließen"), links + 140, 298);
 
     const TNotifyEvent rechnen = Ereignis([this] { Button2Click(); });
     Button2->OnClick = rechnen;
@@ -222,6 +227,13 @@ void TForm2::Button2Click() {
                                                 ZahlLesen(Edit3->Text()), winkel);
     Edit2->SetText(Zahl("%7.2f", e.laenge));
     Label2->SetCaption(Zahl("%7.2f", e.hoehe));
+    // A negative pipe cannot be cut: the elbows with their allowances alone offset further.
+    Label3->SetCaption(e.laenge < 0 ? Ansi("Versatz zu klein für 2 x ") + std::to_string(winkel) +
+                                          Ansi("°: die Bögen allein versetzen schon ") +
+                                          Zahl("%.2f", MindestVersatz(ZahlLesen(Edit1->Text()),
+                                                                       ZahlLesen(Edit3->Text()), winkel)) +
+                                          " mm."
+                                    : std::string());
 }
 
 // ---- height difference -------------------------------------------------------------------

@@ -34,6 +34,7 @@ class TForm2 : public TRechnerForm {
     vcl::TEdit* Edit3;               // second fitting allowance
     vcl::TEdit* Edit2;               // pipe length (result)
     vcl::TLabel* Label2;             // height (result)
+    vcl::TLabel* Label3;             // shown when the offset is too small for the elbows
     vcl::TImage* Image1;             // what the values mean
     vcl::TButton* Button1;           // "&Schließen"
     vcl::TButton* Button2;           // "Be&rechnen"

@@ -83,9 +83,40 @@ TVersatzPruefung VersatzPruefen(const TVersatzEingaben& e) {
     if (hoch > 0 && e.winkel > 0)
         seitlich = std::min(std::sin(a) * schraeg, hoch * std::tan(a));
     p.abstandOben = e.wandabstand + static_cast<int>(rtl::Round(seitlich));
-    if (p.abstandOben >= e.hindernisBreite) return p;
 
     const auto zahl = [](int v) { return std::to_string(v); };
+    // Lengths that no chimney has: drawn, they would run backwards or through the elbows.
+    const struct {
+        int wert;
+        const char* name;
+    } masse[] = {{e.hindernisHoehe, "Hindernis Höhe"}, {e.hindernisBreite, "Hindernis Breite"},
+                 {e.hoeheBisBogen, "Höhe bis Bogen"}, {e.wandabstand, "Wandabstand"}};
+    for (const auto& mass : masse)
+        if (mass.wert < 0) {
+            p.meldung = rtl::FromUtf8(std::string(mass.name) + " darf nicht kleiner als 0 sein.");
+            return p;
+        }
+    // The shortest stub, on the inside of an elbow, is c - k.
+    if (e.winkel > 0 && m.c - m.k < 0) {
+        p.meldung = "Der Schenkel von " + zahl(e.schenkel) + rtl::FromUtf8(" mm ist zu kurz für DN ") +
+                    zahl(e.dn) + " und 2 x " + zahl(e.winkel) +
+                    rtl::FromUtf8("°: die Bögen lassen sich so nicht bauen. Bitte die Schenkeltabelle "
+                                  "prüfen.");
+        return p;
+    }
+    if (e.einbaulaenge < 0) {
+        // Even fitted end to end, the two elbows offset by their stubs.
+        p.meldung = rtl::FromUtf8("Die Einbaulänge darf nicht kleiner als 0 sein");
+        if (e.winkel == 0)
+            p.meldung += ".";
+        else
+            p.meldung += rtl::FromUtf8(": schon die beiden Bögen versetzen die Leitung um ") +
+                         zahl(static_cast<int>(rtl::Round(std::sin(a) * 2.0 * m.c))) +
+                         rtl::FromUtf8(" mm. Für einen kleineren Versatz bitte einen kleineren Winkel wählen.");
+        return p;
+    }
+    if (p.abstandOben >= e.hindernisBreite) return p;
+
     if (e.winkel == 0)
         p.meldung = rtl::FromUtf8("Ohne Bögen läuft die Leitung gerade durch das Hindernis. Bitte 2 x 15°, "
                                   "2 x 30° oder 2 x 45° wählen.");
@@ -147,7 +178,8 @@ TVersatzBild VersatzBild(const TVersatzEingaben& e) {
     const int frei = std::max(0, std::min(dach.von.x, dach.von.y) - ZeichenRand);
     dach.bis = {dach.von.x - std::min(frei, dach.von.x - dach.bis.x), dach.von.y - std::min(frei, dach.von.y - dach.bis.y)};
 
-    if (!bild.meldung.empty()) bild.strecken.resize(3);
+    // The obstacle stays beside the message unless it is what cannot be drawn.
+    if (!bild.meldung.empty()) bild.strecken.resize(e.hindernisHoehe >= 0 && e.hindernisBreite >= 0 ? 3 : 0);
 
     const int hoehe = std::max(0, e.hindernisHoehe / s);
     const int bogen = std::max(0, e.hoeheBisBogen / s);
