@@ -609,6 +609,21 @@ std::vector<int> f_E2BSaetzeDieWegfielen(int seite, int aktuell) {
     return weg;
 }
 
+std::string f_E2BFremdeZeichen(int seite, int aktuell) {
+    const TSeitenListe l = ListeDerSeite(seite);
+    if (aktuell < 1 || aktuell > l.anzahl) return {};
+    const TZeichenMenge alle = Menge(P_AlleElemente(l.art));
+    TZeichenMenge gesehen{};
+    std::string fremd;
+    for (char c : l.saetze[static_cast<std::size_t>(aktuell - 1)].Text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == ' ' || alle[b] || gesehen[b]) continue;
+        gesehen[b] = true;
+        fremd += c;
+    }
+    return fremd;
+}
+
 void P_AlleE2BZuordnungenAufraeumen() {
     for (int p = 0; p <= 163; ++p)
         P_E2BZuordnungAufraeumen(p, 1);

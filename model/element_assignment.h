@@ -97,6 +97,9 @@ void P_E2BZuordnungAufraeumen(int seite, int aktuell);
 // The records of the list of page `seite`, other than `aktuell`, whose every element record
 // `aktuell` holds as well: the tidy would leave them empty and drop their data.
 std::vector<int> f_E2BSaetzeDieWegfielen(int seite, int aktuell);
+// The characters of record `aktuell` of the list of page `seite` that name no element of the
+// list, each once in the order typed (blanks not counted): the tidy drops them.
+std::string f_E2BFremdeZeichen(int seite, int aktuell);
 // Record r of the list of page `seite`; none beyond the records in use.
 TE2BVar* f_E2BSatzDerSeite(int seite, int r);
 // Tidies every list, with record 1 as the current one.

@@ -103,6 +103,9 @@ void P_NeuesProjekt() {
     ProjektDatei.Text.clear();
     ProjektDateiPfad.clear();
     EDaten->AdrE.Tagesdatum.Text = rtl::DateToStr(rtl::Date());
+    // The results and the finished cross-section search belonged to the project replaced:
+    // F7 would offer its candidates, and choosing one would write its sizes into this one.
+    ShellServices().AlleErgebnisseVerwerfen();
 }
 
 void P_StartVorlageLaden() {

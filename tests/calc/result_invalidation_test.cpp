@@ -11,6 +11,7 @@
 #include "components/component_state.h"
 #include "components/soot_fire_inputs.h"
 #include "model/file_services.h"
+#include "model/new_project.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
@@ -94,6 +95,7 @@ TEST_F(Verwerfen, JedeAenderungNimmtGenauIhreMarkenZurueck) {
              ASSERT_TRUE(f_DateiLaden(datei + ".sch", '8', false));
          },
          true, Keiner, false},
+        {"new project", P_NeuesProjekt, true, Alle, true},
         {"soot-fire file opened",
          [&] {
              ASSERT_TRUE(f_DateiSpeichern(datei + ".rub", '=', false));

@@ -156,6 +156,10 @@ std::string f_E2BElementText(int Seite, int Nr) {
 
 bool f_E2BZuordnungBestaetigt(int Seite) {
     const int aktuell = f_AktuellerE2BSatz();
+    // The tidy drops what names no element of the list; say so rather than let it vanish.
+    const std::string fremd = f_E2BFremdeZeichen(Seite, aktuell);
+    if (!UeberHaken && !fremd.empty() && MeldungenAktiv)
+        f_MeldungNrZeigen(MeldungWarnung, AktDatenForm ? AktDatenForm->Caption() : std::string(), 20177, {fremd});
     const std::vector<int> weg = f_E2BSaetzeDieWegfielen(Seite, aktuell);
     if (UeberHaken || weg.empty() || !MeldungenAktiv) return true;
     // Named as their record fields show them: by their elements.

@@ -74,7 +74,9 @@ void P_SeiteOptimierung(TzqForm* form) {
                  P_OptimierungGewaehlt, ListeFuellen, {}, "", "", 0, {}, "", true,
                  TVerknuepfungen(std::span<const TWertRef>(spalten)), 0, 0, 9270);
     zeile = std::max(zeile, unten);
-    P_Text(form, zeile, einzug, f_MeldungsText(40220), true, 0);
+    // A search that found no size to try would leave a bare empty list: say what to choose.
+    const bool nichtsGefunden = OptimierungFertig && OptimierungListe.Count() == 0;
+    P_Text(form, zeile, einzug, f_MeldungsText(nichtsGefunden ? 40222 : 40220), true, 0);
     ListenForm = form;
     P_OptimierungListeAnzeigen();
 }

@@ -19,6 +19,7 @@ constexpr std::string_view OhneIndexKunde = "*900001";
 constexpr std::string_view StandardKunde = "000000";
 constexpr std::size_t KennungLaenge = 79;
 constexpr std::size_t SuchzeileLaenge = 1000;
+constexpr std::string_view SuchzeileKennung = "/TD/";
 
 TProjektIndexDienste& Dienste() {
     static TProjektIndexDienste d;
@@ -93,6 +94,9 @@ std::string P_ProjektIndexZeile(const std::string& ordner, const std::string& na
     if (!f_DateiEinlesen(f_PfadVerbinden(ordner, name), kopf, false, static_cast<std::int64_t>(laenge)) ||
         kopf.size() < laenge)
         return {};
+    // A file that only carries the extension has no summary line: its bytes would stand in the
+    // search list as names and texts, and the next update would drop the line again.
+    if (kopf.compare(KennungLaenge, SuchzeileKennung.size(), SuchzeileKennung) != 0) return {};
     return ";00;;;;" + name + ";;;;" + name + ";" + std::to_string(zeit) + ";" + kopf.substr(KennungLaenge);
 }
 
@@ -103,7 +107,7 @@ void P_ProjektIndexZeileLesen(const std::string& zeile, std::string& name, std::
     for (int i = 1; i <= 11; ++i) Feld(rest);
     const std::string n = Feld(rest);
     const std::string z = Feld(rest);
-    if (Feld(rest) != "/TD/") return;
+    if (Feld(rest) != SuchzeileKennung) return;
     // A time that is no number makes the line unusable: it is read again from the file.
     if (!z.empty() && rtl::StrToInt64Def(z, INT64_MIN) == INT64_MIN) return;
     name = n;

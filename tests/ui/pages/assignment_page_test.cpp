@@ -194,6 +194,38 @@ TEST_F(Zuordnung, ARecordFieldAsksBeforeATypedNumberDropsAnotherRecord) {
     }
 }
 
+TEST_F(Zuordnung, ARecordFieldSaysWhichTypedCharactersNameNoElement) {
+    // Four appliances: "A" would be the tenth, "X" is none at all.
+    struct Fall {
+        const char* eingabe;
+        std::vector<std::string> nachher;
+        const char* fremd;
+    };
+    const Fall faelle[] = {
+        {"ABC", {"4:Satz 1", "3:Satz 2", "12:Satz 3"}, "ABC"},
+        {"1X2X", {"4:Satz 1", "3:Satz 2", "12:Satz 3"}, "X"},
+        {"2 1", {"4:Satz 1", "3:Satz 2", "12:Satz 3"}, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eingabe);
+        Geraete({"4", "3", "12"});
+        std::vector<std::string> meldungen;
+        CommonServices().MeldungZeigen = [&meldungen](const TMeldLayout& l) {
+            meldungen.push_back(l.Text);
+            return true;
+        };
+        Zeigen(57);
+        ASSERT_TRUE(Eingeben(liste, &EDaten->E2B.WerzES[3], f.eingabe));
+        EXPECT_EQ(Saetze(), f.nachher);
+        if (!f.fremd) {
+            EXPECT_TRUE(meldungen.empty());
+            continue;
+        }
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].substr(0, meldungen[0].find(' ')), std::string("\x84") + f.fremd + "\x93");
+    }
+}
+
 TEST_F(Zuordnung, HintAndRecordTextsOfTheListPages) {
     EXPECT_EQ(f_E2BHinweisText(57, 1), f_MeldungsText(40721));
     EXPECT_EQ(f_E2BHinweisText(105, 2), f_MeldungsText(40782));

@@ -129,6 +129,20 @@ TEST_F(ProjectIndexTest, DamagedLinesAndShortFilesAreNotKeptNorReported) {
     EXPECT_TRUE(meldungen.empty());
 }
 
+TEST_F(ProjectIndexTest, FileThatIsNoProjectStaysOutOfIndexAndSearch) {
+    Projekt("a.ofp", "/TD/;01.02.2024;/A/;Anton;");
+    // Long enough to be read, but no summary line: a renamed file of another program.
+    std::string fremd;
+    for (int i = 0; i < 3000; ++i) fremd += static_cast<char>((i * 37 + 11) % 256);
+    ASSERT_TRUE(rtl::SafeWriteFile(ordner + "fremd.ofp", fremd));
+    for (int lauf = 1; lauf <= 2; ++lauf) {
+        const rtl::TStringList liste = Aktualisieren();
+        ASSERT_EQ(liste.Count(), 1) << "update " << lauf;
+        EXPECT_EQ(Name(liste.Strings(0)), "a.ofp");
+        EXPECT_EQ(Index().find("fremd.ofp"), std::string::npos) << "update " << lauf;
+    }
+}
+
 TEST_F(ProjectIndexTest, IndexIsOffForWebOrdersAndOneCustomer) {
     Projekt("a.ofp", "/TD/;x;");
     rtl::TStringList liste;

@@ -23,6 +23,7 @@
 #include "ui/framework/selection_fields.h"
 #include "ui/pages/heat_generator_flue_gas_pages.h"
 #include "ui/pages/heat_generator_pages.h"
+#include "ui/pages/optimisation_page.h"
 
 #include <gtest/gtest.h>
 
@@ -395,6 +396,31 @@ TEST_F(ErgebnisSeite, TheCrossSectionOptimisationClosesItsProgressWindow) {
     EXPECT_FALSE(fenster->Visible());
     EXPECT_FALSE(f_ProzessLaeuft());
     f_DatenDateiSchliessen(3);
+}
+
+TEST_F(ErgebnisSeite, AnOptimisationThatFoundNoSizeSaysWhatToChoose) {
+    P_OptimierungSeiteRegistrieren();
+    Tabelle();
+    const std::string hinweis = f_MeldungsText(40222), liste = f_MeldungsText(40220);
+    ASSERT_NE(hinweis, liste);
+    const auto zeigt = [](const std::string& alle, const std::string& text) {
+        // The page wraps the text into lines: compare its last words.
+        return alle.find(text.substr(text.size() - 30)) != std::string::npos;
+    };
+    calctest::P_Kesselanlage(1);
+    // Before any search the page explains its list.
+    Zeigen(116);
+    ASSERT_NE(AktDatenForm, nullptr);
+    EXPECT_TRUE(zeigt(AlleTexte(AktDatenForm), liste));
+    // A chimney without a kind has no flue cross-section, so the search finds no size to try.
+    for (int s = 1; s <= 33; ++s) EDaten->AKManE[s].Kategorie.Nr = 0;
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(f_QuerschnittOptimieren());
+    ASSERT_EQ(OptimierungListe.Count(), 0);
+    Zeigen(116);
+    const std::string alle = AlleTexte(AktDatenForm);
+    EXPECT_TRUE(zeigt(alle, hinweis)) << alle;
+    EXPECT_FALSE(zeigt(alle, liste)) << alle;
 }
 
 } // namespace
