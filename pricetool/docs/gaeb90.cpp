@@ -26,6 +26,12 @@ std::string MitNullen(const std::string& zahl, int breite) {
     return fehlt > 0 ? std::string(static_cast<std::size_t>(fehlt), '0') + zahl : zahl;
 }
 
+// A negative quantity keeps its sign in front of the zeros: "000000-2000" reads as no number.
+std::string MengeMitNullen(const std::string& menge, int breite) {
+    if (menge.empty() || menge[0] != '-') return MitNullen(menge, breite);
+    return "-" + MitNullen(menge.substr(1), breite - 1);
+}
+
 } // namespace
 
 // ---- record routines -------------------------------------------------------------------
@@ -130,7 +136,7 @@ std::string TGAEB90Basic::MengeFormatieren(const std::string& menge) {
     if (const std::size_t komma = m.find(','); komma != std::string::npos) m.erase(komma, 1);
     // Columns 24-34: one more character would run into the unit.
     if (m.size() > 11) return std::string(kZuGross);
-    return MitNullen(m, 11);
+    return MengeMitNullen(m, 11);
 }
 
 // ---- positions, remarks, sections ------------------------------------------------------

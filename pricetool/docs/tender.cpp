@@ -14,6 +14,8 @@ std::string Gaeb90Menge(double menge) {
     const std::string text = rtl::Trim(rtl::Format("%8.3f", {menge}));
     // Nine characters or more: padded past twelve, which the writer marks as too long.
     const std::string nullen = text.size() <= 8 ? std::string(8 - text.size(), '0') : std::string(8, '0');
+    // A minus sign stays in front of the zeros, where a reader of the number looks for it.
+    if (text.size() <= 8 && text[0] == '-') return "-" + nullen + text.substr(1);
     return nullen + text;
 }
 

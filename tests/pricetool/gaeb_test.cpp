@@ -277,7 +277,11 @@ TEST(Gaeb90, QuantitiesOfTheTenderExport) {
     } faelle[] = {{12.5, "0012,500", "00000012500"},
                   {1234.5, "1234,500", "00001234500"},
                   {0.5, "0000,500", "00000000500"},
-                  {12345.5, "0000000012345,500", "*zu gross!*"}};
+                  {12345.5, "0000000012345,500", "*zu gross!*"},
+                  // A quantity the user confirmed as negative: the sign leads the zeros.
+                  {-2, "-002,000", "-0000002000"},
+                  {-999.5, "-999,500", "-0000999500"},
+                  {-1234.5, "00000000-1234,500", "*zu gross!*"}};
     for (const auto& f : faelle) {
         EXPECT_EQ(Gaeb90Menge(f.menge), f.text);
         TGAEB90LVGruppe g;
