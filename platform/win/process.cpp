@@ -42,8 +42,8 @@ std::string FindProgram(std::string_view program) {
         if (IsExecutableFile(path)) return path;
         const std::string mapped = rtl::ResolvePath(rtl::ExtractFilePath(path) + ExecutableName(rtl::ExtractFileName(path)));
         if (IsExecutableFile(mapped)) return mapped;
-        // The suite's programs stay in its program folder; the folders they are installed
-        // into hold their data only.
+        // A folder that holds a suite program's data without the program (Ofenix's
+        // companions stay in its program folder) starts the program folder's copy.
         const std::string suite = SuiteProgramPath(rtl::ExtractFileName(path));
         return IsSuiteProgram(rtl::ExtractFileName(path)) && IsExecutableFile(suite) ? suite : std::string();
     }

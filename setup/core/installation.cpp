@@ -133,6 +133,15 @@ bool Benutzerdatei(std::string_view name) {
                        [&](const char* d) { return rtl::AnsiSameText(name, d); });
 }
 
+// The programs the price tool's folder holds: the price tool and the tools it starts from
+// there or that work on its files. Ofenix, its updater, the sizing program that drives it
+// and the setup itself are not among them.
+bool PreistoolProgramm(std::string_view name) {
+    for (const char* programm : {"tarifo", "zazez", "werkhelfer", "knickplan", "roriz"})
+        if (win::ExecutableName(name) == programm) return true;
+    return false;
+}
+
 // The working folder for a program that depends on it, back as it was afterwards.
 class TArbeitsordner {
   public:
@@ -163,8 +172,8 @@ class TLauf {
     }
     std::string Z(const std::string& relativ) const { return MitTrenner(Unterpfad(ziel_, relativ)); }
     bool ZielHat(const std::string& name) const { return rtl::FileExists(Eintrag(ziel_, name)); }
-    // A previous version leaves its settings file in the target; the price tool itself
-    // stays in the program folder here, so its file is found only where it was copied.
+    // A previous version leaves its settings file in the target, and the price tool where
+    // it was copied.
     bool VorversionDa() const {
         return ZielHat(kEinstellungsDatei) || ZielHat(win::ExecutableName("tarifo.exe"));
     }
@@ -340,8 +349,11 @@ void TLauf::Programmdateien() {
     for (const std::string& name : rtl::FindFiles(quelle, "*.*", rtl::faHidden)) {
         // A file the user has changed stays; the data steps supply the missing ones.
         if (Benutzerdatei(name) && ZielHat(name)) continue;
-        // The programs and the main program's files stay in the suite's program folder.
-        if (m_.Programmordner && (win::IsSuiteProgram(name) || rtl::StartsText("ofe_", name))) continue;
+        // The main program, its companions and its files belong to its own setup, which
+        // registers them where they are; the price tool's programs are copied with its files.
+        if (m_.Programmordner && ((win::IsSuiteProgram(name) && !PreistoolProgramm(name)) ||
+                                  rtl::StartsText("ofe_", name)))
+            continue;
         k_.GefundeneDateiKopieren(quelle, ziel_, name);
     }
 }

@@ -22,8 +22,8 @@ struct TMedium {
     bool VaroAdm = false;  // "_VaroADM"
 
     // The suite's program folder as the medium: the price tool's files, with those a CD
-    // keeps in "WORD", "MBF" and "LAGER", lie in its root beside the programs, which stay
-    // there and are not copied.
+    // keeps in "WORD", "MBF" and "LAGER", lie in its root beside the programs. The price
+    // tool's programs are copied with them; Ofenix and its companions stay there.
     bool Programmordner = false;
 
     std::string Pfad(const std::string& relativ) const;

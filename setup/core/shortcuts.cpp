@@ -69,8 +69,7 @@ void StartmenuLoeschen() {
 
 TStartmenuErgebnis StartmenuNeu(const std::string& ziel, bool preistool) {
     TStartmenuErgebnis ergebnis;
-    // The price tool in the target, or, where the programs stay in the suite's program
-    // folder, there.
+    // The price tool in the target, or, where the medium brought none, the suite's own.
     std::string programm = Eintrag(ziel, win::ExecutableName("tarifo.exe"));
     if (!rtl::FileExists(programm)) programm = win::SuiteProgramPath("tarifo.exe");
     const std::string programme = win::MachineFolder(win::MachineFolderKind::Programs);

@@ -7,6 +7,7 @@
 #include "tests/setup/setup_fixture.h"
 
 #include "platform/win/inifile.h"
+#include "platform/win/process.h"
 
 #include <algorithm>
 
@@ -408,8 +409,13 @@ TEST_F(Installation, AProgramFolderOfTheSuiteServesAsMedium) {
     // The price tool's files in the medium's root beside the suite's programs, as the
     // build's program folder has them; no "WORD", "MBF" or "LAGER" folder.
     win::SetProgramFolder(medium_);
-    Schreiben(medium_ + "tarifo", "programm");
-    Schreiben(medium_ + "ofenix", "programm");
+    const std::vector<std::string> preistoolProgramme = {"tarifo", "zazez", "werkhelfer", "knickplan", "roriz"};
+    const std::vector<std::string> bleibend = {"ofenix", "fetchora", "varoauslegung", "montano"};
+    for (const auto& liste : {preistoolProgramme, bleibend})
+        for (const std::string& p : liste) {
+            Schreiben(medium_ + p, "#!/bin/sh\nexit 0\n");
+            ASSERT_EQ(::chmod(rtl::OsName(medium_ + p).c_str(), 0555), 0);
+        }
     Schreiben(medium_ + "ofe_LNG.TX$", "texte des hauptprogramms");
     Schreiben(medium_ + "Tabellen.dat", "tabellen");
     Schreiben(medium_ + "mylogo.bmp", "logo");
@@ -434,17 +440,23 @@ TEST_F(Installation, AProgramFolderOfTheSuiteServesAsMedium) {
     win::SetProgramFolder("");
     ASSERT_EQ(r.Ende, TLaufEnde::Fertig);
     EXPECT_TRUE(r.Fehler.empty()) << r.Fehler.front();
-    EXPECT_FALSE(rtl::FileExists(ziel_ + "tarifo")) << "the programs stay in the program folder";
-    EXPECT_FALSE(rtl::FileExists(ziel_ + "ofenix"));
-    EXPECT_FALSE(rtl::FileExists(ziel_ + "ofe_LNG.TX$")) << "the main program's own files too";
+    // The installed price tool starts from its folder, and so do the tools it starts from
+    // there; Ofenix's own setup registered it where it is.
+    for (const std::string& p : preistoolProgramme) {
+        EXPECT_TRUE(Ausfuehrbar(ziel_ + p)) << p;
+        EXPECT_EQ(win::FindProgram(ziel_ + p + ".exe"), ziel_ + p) << p;
+    }
+    for (const std::string& p : bleibend)
+        EXPECT_FALSE(rtl::FileExists(ziel_ + p)) << p;
+    EXPECT_FALSE(rtl::FileExists(ziel_ + "ofe_LNG.TX$")) << "the main program's own files stay too";
     EXPECT_EQ(Lesen(ziel_ + "Tabellen.dat"), "tabellen");
     EXPECT_EQ(Lesen(ziel_ + "_taf_klk.doc"), "vorlage vom medium") << "a template the folder holds";
     EXPECT_FALSE(rtl::FileExists(ziel_ + "_word_klk.doc")) << "one it lacks is no error";
     EXPECT_EQ(Lesen(ziel_ + "QLAGER.DAT"), "lager vom medium");
     EXPECT_EQ(Lesen(ziel_ + "zazez.mbf"), "adressen des anwenders");
     EXPECT_EQ(win::TIniFile(ziel_ + "varokalk.ini").ReadString("USER", "name1", ""), "Ofenbau Huber");
-    // The links start the price tool where it is.
-    EXPECT_NE(Lesen(win::DesktopFolder() + "/Varo Kalkulation 3.8.desktop").find("\nExec=\"" + medium_ + "tarifo\"\n"),
+    // The links start the installed price tool, not the medium's.
+    EXPECT_NE(Lesen(win::DesktopFolder() + "/Varo Kalkulation 3.8.desktop").find("\nExec=\"" + ziel_ + "tarifo\"\n"),
               std::string::npos);
 }
 

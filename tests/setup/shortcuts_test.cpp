@@ -46,8 +46,8 @@ TEST_F(Shortcuts, NewEntriesAndTheOldGroup) {
     EXPECT_TRUE(rtl::FindFiles(gruppe, "*.*").empty());
     EXPECT_TRUE(rtl::FindFiles(win::DesktopFolder(), "*.*").empty());
 
-    // The link starts the price tool in the target, or, where the programs stay in the
-    // suite's program folder, that one.
+    // The link starts the price tool in the target, or, where the medium brought none, the
+    // suite's own.
     r = StartmenuNeu(ziel, true);
     EXPECT_TRUE(r.NichtGespeichert.empty());
     EXPECT_EQ(rtl::FindFiles(gruppe, "*.*"), std::vector<std::string>{"Varo Kalkulation 3.8.desktop"});
