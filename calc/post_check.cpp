@@ -200,6 +200,9 @@ void KlassenPruefen() {
         }
 
         if (!mitDruck) continue;
+        // Without a pressure reached at the section there is nothing to hold the class
+        // against; the missing balance has its own remark.
+        if (f_Undefiniert(blk.ErgUnterdruckRaum[j])) continue;
         double p = f_Gerundet(1, -blk.ErgUnterdruckRaum[j]);
         std::string wert;
         if (f_Groesser(p, pMax))

@@ -6,6 +6,7 @@
 #include "components/heat_generator_predicates.h"
 #include "components/standard_options.h"
 #include "model/designations.h"
+#include "model/element_numbering.h"
 #include "model/shell_services.h"
 #include "model/value_texts.h"
 #include "platform/rtl/strings.h"
@@ -20,7 +21,8 @@ int f_ErgebnisDruckZeile(int V, int Nr, bool Global, std::string& Caption, std::
     P_ErgebnisElementWert(V, Nr, element, Global, druck, anschluss);
     druck = f_Gerundet(1, druck);
 
-    Caption = Global ? f_SystemNummerText(Nr) : f_SystemNummernText(Nr, anschluss);
+    // The row names the heat generator's level, not the junction node it joins at.
+    Caption = Global ? f_SystemNummerText(Nr) : f_SystemNummernText(Nr, f_EbeneDesFeuers(Nr));
     Wert = f_AnzeigeWertMitEinheit(14, 1, druck);
     Bemerkung.clear();
     int ergebnis = 1;

@@ -367,6 +367,10 @@ void TMehrfachSkript::Temperatur() {
     ExportEnde(s);
 }
 
+// A heat generator's row names its level. The junction node where its flue gas joins is no
+// level: on a level with several heat generators it reads as a level the plant does not have.
+std::string FeuerstaetteMitEbene(int k) { return f_SystemNummernText(k, f_EbeneDesFeuers(k)); }
+
 void TMehrfachSkript::UnterdruckAnschluesse() {
     rtl::TStringList& s = Liste(14);
     Einleitung(s, 2085, f_MeldungsText(f_IstEFB() ? 40690 : 40692));
@@ -378,7 +382,7 @@ void TMehrfachSkript::UnterdruckAnschluesse() {
     const TBSystem& b = f_ErgebnisBlock(1);
     for (int k = N; k >= 1; --k) {
         const int e = f_WegElementNachWerz2(k);
-        const std::string caption = f_SystemNummernText(k, f_WegElementNachWerz(k));
+        const std::string caption = FeuerstaetteMitEbene(k);
         if (!TAbsWerte::InRange(e)) {
             s.Add("G;" + caption + ";;");
             continue;
@@ -459,7 +463,7 @@ void TMehrfachSkript::Rueckstroemung(int art, int p) {
                                                     : f_ErgebnisText(2085);
         const std::array<std::string, 3> texte{f_ZahlText(d), druck,
                                                "     " + (summe.F[k] != 0 ? f_TextJa() : f_TextNein())};
-        s.Add(P_ElementTexteZeile(f_SystemNummernText(k, f_WegElementNachWerz(k)), f_WerzAngeschlossen(k),
+        s.Add(P_ElementTexteZeile(FeuerstaetteMitEbene(k), f_WerzAngeschlossen(k),
                                   texte, ErgebnisZustand[art], summe.DCode[k][p]));
     }
 }
@@ -482,7 +486,7 @@ void TMehrfachSkript::Betriebsdruck(int art, int p) {
         if (f_Kleiner(a, 0))
             bemerkung = f_Kleiner(summe.B[k][p], 0) ? ueberschritten : f_ErgebnisText(2046) + "!";
         const std::array<std::string, 3> texte{f_ZahlText(a), bemerkung, std::string()};
-        s.Add(P_ElementTexteZeile(f_SystemNummernText(k, f_WegElementNachWerz(k)), f_WerzAngeschlossen(k),
+        s.Add(P_ElementTexteZeile(FeuerstaetteMitEbene(k), f_WerzAngeschlossen(k),
                                   texte, ErgebnisZustand[art], summe.BCode[k][p]));
     }
 }

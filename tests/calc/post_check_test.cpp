@@ -7,6 +7,7 @@
 #include "calc/calculation_run.h"
 #include "calc/flow_network.h"
 #include "common/program_state.h"
+#include "common/undefined.h"
 #include "common/text_assembly.h"
 #include "components/calculation_variants.h"
 #include "model/calc_data.h"
@@ -161,6 +162,9 @@ TEST_F(Nachpruefung, DruckklasseGegenDenUeberdruck) {
         {20, -30, false, false}, // 200 Pa
         {10, -80, true, false},  // more than the boiler can push: limited, no value shown
         {10, 5, false, false},   // negative pressure
+        // No pressure reached at the section (the variant found no balance): nothing to hold
+        // the class against, so no "positive pressure (? Pa)" warning on a P class.
+        {20, Undefiniert, false, false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(::testing::Message() << f.NPH << " / " << f.Unterdruck);

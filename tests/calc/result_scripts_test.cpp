@@ -8,6 +8,7 @@
 #include "calc/script_single.h"
 
 #include "calc/calc_state.h"
+#include "calc/flow_network.h"
 #include "common/common_services.h"
 #include "common/numbers.h"
 #include "common/text_table.h"
@@ -664,6 +665,46 @@ TEST_F(MehrfachSkript, AnUnreachedBackFlowValueIsNeitherNegativePressureNorBackF
     EXPECT_FALSE(BemerkungDa(10, 92412));
 }
 
+// Levels with several heat generators: level 1 holds heat generators 3, 2, 1 at junction
+// nodes 5, 4, 3 behind a collecting piece, level 2 a cascade of 5 and 4 at node 6. Each
+// heat generator's row names its own level, not the node where it joins (no "level 6" in
+// a plant of two levels), in the back-flow and operating-pressure checks alike.
+TEST_F(MehrfachSkript, RowsNameTheLevelOfTheHeatGenerator) {
+    modeltest::P_Beispielanlage();
+    Waermeerzeuger(5);
+    P_StroemungswegeAufbauen();
+    for (int k = 1; k <= 5; ++k) {
+        EDaten->WerzE[k].PW[2].Wert = -50;
+        EDaten->WerzE[k].PW[1].Wert = -50;
+    }
+    EDaten->KonzepE.Luftfuehrung.Nr = 21;
+    AktComData1.GutachterMaxBetriebsdruckAuswahl.Nr = 1;
+    ASSERT_TRUE(f_ErgebnisArt10Verfuegbar());
+    ASSERT_TRUE(f_ErgebnisArt12Verfuegbar());
+    P_ErgebnisTexteMehrfach();
+
+    const std::array<int, 6> ebene{0, 1, 1, 1, 2, 2};
+    for (int art : {10, 12}) {
+        int zeilen = 0;
+        for (const std::string& zeile : Zeilen(Z(art))) {
+            if (zeile.rfind("G;T2244 ", 0) != 0) continue;
+            ++zeilen;
+            const int k = f_ZeichenZahl(zeile[8]);
+            ASSERT_GE(k, 1) << zeile;
+            ASSERT_LE(k, 5) << zeile;
+            EXPECT_EQ(zeile.substr(0, zeile.find(';', 2)),
+                      "G;T2244 " + std::to_string(k) + " (T630 " + std::to_string(ebene[k]) + ")")
+                << "kind " << art;
+        }
+        EXPECT_EQ(zeilen, 5) << "kind " << art;
+    }
+
+    // The pressure row of the printout names the level too.
+    std::string caption, wert, bemerkung;
+    f_ErgebnisDruckZeile(1, 4, false, caption, wert, bemerkung);
+    EXPECT_EQ(caption, "T2244 4 (T630 2)");
+}
+
 TEST_F(MehrfachSkript, NichtAngeschlossenerWaermeerzeuger) {
     EDaten->WerzIstAngeschlossen[2].Wert = 1;
     B(1).WerzKennwertCode[2] = -3;
@@ -714,7 +755,7 @@ TEST_F(Skripte, ErgebnisDruckZeile) {
         EXPECT_EQ(f_ErgebnisDruckZeile(1, 2, f.Global, caption, wert, bemerkung), f.Soll);
         EXPECT_EQ(bemerkung, f.Bemerkung);
         EXPECT_EQ(wert, f_AnzeigeWertMitEinheit(14, 1, f_Gerundet(1, f.Druck)));
-        EXPECT_EQ(caption, f.Global ? "T2244 2 (T57)" : "T2244 2 (T630 4)");
+        EXPECT_EQ(caption, f.Global ? "T2244 2 (T57)" : "T2244 2 (T630 1)"); // its level, not node 4
     }
     EXPECT_EQ(f_AnzeigeWertMitEinheit(14, 1, -250), "-250 Pa");
 }

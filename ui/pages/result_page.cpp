@@ -375,7 +375,8 @@ void Tatwerte(TzqForm* form, std::int32_t& zeile, std::int32_t spalte) {
                 symbol(16180, "Pa")});
     P_Trennlinie(form, zeile, 1, true);
     for (int h = f_AnzahlFeuerstaetten(); h >= 1; --h) {
-        const std::string caption = Einzahl(2243) + " " + std::to_string(h);
+        // The code character, as the schematic and every other result row number it (10 is "A").
+        const std::string caption = Einzahl(2243) + " " + std::string(1, f_ZahlZeichen(h));
         if (!f_WerzAngeschlossen(h)) {
             TexteZeile(form, zeile, spalte, caption, {});
             continue;

@@ -360,6 +360,21 @@ TEST_F(ErgebnisSeite, TwoBoilersShowTheRowsOfBothAppliances) {
     }
 }
 
+// Ten boilers on one level: the tenth is "A" in the schematic and on every other result
+// page, so its row of actual values is "A" too, not "10".
+TEST_F(ErgebnisSeite, TheActualValuesNameTheTenthBoilerByItsCodeCharacter) {
+    calctest::P_Kesselanlage(10);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(Berechnen());
+    ErgebnisAuswahl.Nr = 1940;
+    ErgebnisLaststufe.Nr = 2;
+    Zeigen(118);
+    const std::string feuerstaette = f_TextEinzahl(Tst[2243]) + " ";
+    EXPECT_EQ(Texte(erg0, feuerstaette + "A"), 1);
+    EXPECT_EQ(Texte(erg0, feuerstaette + "9"), 1);
+    EXPECT_EQ(Texte(erg0, feuerstaette + "10"), 0);
+}
+
 TEST_F(ErgebnisSeite, TheRoomCheckHasItsOwnTitleAndShowsWhatTheRoomCheckFound) {
     // The new project's installation room: the check posts its findings for it alone.
     LvbErgebnisStatus.fill(0);
