@@ -59,7 +59,7 @@ void GridPeer::NativeMouse(QMouseEvent* e) {
     const TPoint p{e->position().toPoint().x() - b, e->position().toPoint().y() - b};
     switch (e->type()) {
     case QEvent::MouseMove:
-        if (GridAccess::SizeMove(grid, p)) return;
+        if (GridAccess::SizeMove(grid, p) || !grid->Options().Contains(goColSizing)) return;
         // The sizing cursor over a title edge, the control's own cursor elsewhere.
         if (GridAccess::Edge(grid, p) >= 0)
             setCursor(Qt::SizeHorCursor);
