@@ -43,6 +43,10 @@ struct GridAccess {
     static void Key(TCustomGrid* g, uint16_t vk, TShiftState s) { g->NavigateKey(vk, s); }
     static void Press(TCustomGrid* g, TPoint p) { g->PressAt(p); }
     static int Border(const TCustomGrid* g) { return g->Border(); }
+    static int Edge(const TCustomGrid* g, TPoint p) { return g->SizingEdge(p); }
+    static bool SizeStart(TCustomGrid* g, TPoint p) { return g->SizingStart(p); }
+    static bool SizeMove(TCustomGrid* g, TPoint p) { return g->SizingMove(p); }
+    static bool SizeEnd(TCustomGrid* g) { return g->SizingEnd(); }
 };
 
 namespace {
@@ -50,9 +54,29 @@ void GridPeer::NativeKeyPress(QKeyEvent* e) {
     if (ctl) GridAccess::Key(grid, priv::VirtualKeyOf(*e), priv::ShiftOf(e->modifiers()));
 }
 void GridPeer::NativeMouse(QMouseEvent* e) {
-    if (!ctl || e->type() != QEvent::MouseButtonPress || e->button() != Qt::LeftButton) return;
+    if (!ctl) return;
     const int b = GridAccess::Border(grid);
-    GridAccess::Press(grid, {e->position().toPoint().x() - b, e->position().toPoint().y() - b});
+    const TPoint p{e->position().toPoint().x() - b, e->position().toPoint().y() - b};
+    switch (e->type()) {
+    case QEvent::MouseMove:
+        if (GridAccess::SizeMove(grid, p) || !grid->Options().Contains(goColSizing)) return;
+        // The sizing cursor over a title edge, the control's own cursor elsewhere.
+        if (GridAccess::Edge(grid, p) >= 0)
+            setCursor(Qt::SizeHorCursor);
+        else
+            grid->SetCursor(grid->Cursor());
+        return;
+    case QEvent::MouseButtonRelease:
+        GridAccess::SizeEnd(grid);
+        return;
+    case QEvent::MouseButtonPress:
+        if (e->button() != Qt::LeftButton) return;
+        if (GridAccess::SizeStart(grid, p)) return;
+        GridAccess::Press(grid, p);
+        return;
+    default:
+        return;
+    }
 }
 void GridPeer::NativeWheel(QWheelEvent* e) {
     if (ctl) grid->SetTopRow(grid->TopRow() - e->angleDelta().y() / 120);
@@ -525,6 +549,39 @@ void TCustomGrid::PressAt(TPoint p) {
         return;
     }
     FocusCell(c, r);
+}
+
+int TCustomGrid::SizingEdge(TPoint p) const {
+    if (!options_.Contains(goColSizing) || p.Y < 0 || p.Y >= Span(rowHeights_, 0, fixedRows_, gridLineWidth_))
+        return -1;
+    // The edge is the grid line right of a column, give or take a few pixels.
+    for (int c = 0; c < ColCount(); ++c) {
+        const int x = ColLeft(c);
+        if (x < 0) continue;
+        const int rechts = x + ColWidths(c);
+        if (p.X >= rechts - 3 && p.X <= rechts + gridLineWidth_ + 2) return c;
+    }
+    return -1;
+}
+
+bool TCustomGrid::SizingStart(TPoint p) {
+    sizingCol_ = SizingEdge(p);
+    if (sizingCol_ < 0) return false;
+    sizingX_ = p.X;
+    sizingWidth_ = ColWidths(sizingCol_);
+    return true;
+}
+
+bool TCustomGrid::SizingMove(TPoint p) {
+    if (sizingCol_ < 0) return false;
+SetColWidths(sizingCol_, std::max(1, sizingWidth_ + p.X - sizingX_));
+    return true;
+}
+
+bool TCustomGrid::SizingEnd() {
+    const bool war = sizingCol_ >= 0;
+    sizingCol_ = -1;
+    return war;
 }
 
 // ---- drawing ------------------------------------------------------------------------

@@ -130,6 +130,11 @@ private:
     void PlaceEditor();
     void NavigateKey(uint16_t vk, TShiftState shift);
     void PressAt(TPoint p);
+    // Column sizing by the title cells' right edges (goColSizing).
+    int SizingEdge(TPoint p) const;
+    bool SizingStart(TPoint p);
+    bool SizingMove(TPoint p);
+    bool SizingEnd();
 
     std::vector<int> colWidths_;
     std::vector<int> rowHeights_;
@@ -150,6 +155,9 @@ private:
     TEdit* editor_ = nullptr;
     int editCol_ = -1;
     int editRow_ = -1;
+    int sizingCol_ = -1;
+    int sizingX_ = 0;
+    int sizingWidth_ = 0;
 };
 
 class TDrawGrid : public TCustomGrid {

@@ -304,6 +304,9 @@ void TDokumentBau::PositionsTabelle() {
         const double rabatt = Zahl(satz.ObjektRabatt, "Abschnittsrabatt");
         if (rabatt != 0) summe = Gedruckt((100 - rabatt) * summe / 100);
         if (rabatt != 0 && !festpreis) {
+            // The percentage is printed as stored, so a negative one (a surcharge) must not
+            // stand behind "abzüglich".
+            ErstesErsetzen("{_ARL}", rabatt > 0 ? "abz\xFCglich Abschnittsrabatt" : "Abschnittsrabatt (negativ: Zuschlag)");
             ErstesErsetzen("{_AR}", rtl::Trim(satz.ObjektRabatt));
             Rechts(2);
             Tippen(Betrag("%8.2f", summe));

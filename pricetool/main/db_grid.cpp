@@ -37,6 +37,10 @@ class TIntern {
 TDBGrid::TDBGrid(vcl::TComponent* AOwner) : vcl::TStringGrid(AOwner) {
     SetFixedRows(1);
     SetRowCount(2);
+    // As a data grid does: a column too narrow for its texts is widened at its title edge.
+    vcl::TGridOptions o = Options();
+    o.Include(vcl::goColSizing);
+    SetOptions(o);
 }
 
 void TDBGrid::SetDataSet(db::TTable* table) {

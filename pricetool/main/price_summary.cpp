@@ -212,6 +212,11 @@ void TForm23::Drucken() {
         c.TextOut(rand, oben, Caption());
         int y = oben + c.TextHeight(Caption()) * 2;
         c.Font().SetSize(9);
+        // The heading names the project, as the window shows it above the columns.
+        if (!Label1->Caption().empty()) {
+            c.TextOut(rand, y, Label1->Caption());
+            y += c.TextHeight(Label1->Caption()) * 2;
+        }
         const int zeile = c.TextHeight("Ag") * 5 / 4;
         for (vcl::TMemo* m : Memos) {
             const int links = rand + static_cast<int>((m->Left() - 8) * breite);

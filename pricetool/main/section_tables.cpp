@@ -144,6 +144,7 @@ void TForm1::AbschnittLaden() {
         return;
     }
     DBGrid1->Show();
+    std::string fehlend;
     Table1.Close();
     ArbeitstabelleErneuern(AktSystem, AktNennweite);
     TabelleBinden(ArbeitsTabelle(AktSystem, AktNennweite));
@@ -157,6 +158,7 @@ void TForm1::AbschnittLaden() {
         db::TField& position = Table1.FieldByName("POSITION");
         // A damaged count must not reach past the 50 slots.
         const int slots = std::clamp<int>(satz.PosAnzahl, 0, kPositionenMax);
+        std::vector<bool> gefunden(static_cast<std::size_t>(slots) + 1, false);
         for (Table1.First(); !Table1.Eof(); Table1.Next()) {
             Table1.Edit();
             ZeileRabattSetzen();
@@ -167,9 +169,19 @@ void TForm1::AbschnittLaden() {
                 if (satz.ArtId[i] == id) {
                     anzahl.SetAsString(satz.Anzahl[i]);
                     position.SetAsString(satz.Position[i]);
+                    gefunden[static_cast<std::size_t>(i)] = true;
                 }
         }
         Table1.Close();
+        // An article the price list no longer has cannot be shown, and storing the section
+        // drops it (opening a project stores at once): the user hears of it, not the customer.
+        for (int i = 1; i <= slots; ++i)
+            if (!gefunden[static_cast<std::size_t>(i)] && !rtl::Trim(satz.ArtId[i]).empty())
+                fehlend += "\n" + Uebersetzt("#unit1.AbschnittLaden:Artikel#") + " " + rtl::Trim(satz.ArtId[i]) + ", " +
+                           Uebersetzt("#form1.dbgrid:Anzahl#") + " " + rtl::Trim(satz.Anzahl[i]) +
+                           (rtl::Trim(satz.Position[i]).empty() ? std::string()
+                                                                : ", " + Uebersetzt("#form1.dbgrid:Position#") + " " +
+                                                                      rtl::Trim(satz.Position[i]));
     } catch (...) {
         Table1.EnableControls();
         throw;
@@ -180,6 +192,9 @@ void TForm1::AbschnittLaden() {
     AbschnittGeladen = true;
     GridAnzeigen();
     AbschnittRechnen(satz.ObjektRabatt);
+    if (!fehlend.empty() && !ProgrammEnde)
+        MeldungWarnung(satz.Name + ": " + Uebersetzt("#unit1.AbschnittLaden:nicht mehr in der Preisliste#") + fehlend +
+                       "\n" + Uebersetzt("#unit1.AbschnittLaden:Diese Positionen entfallen aus dem Abschnitt.#"));
 }
 
 void TForm1::AbschnittSichern() {

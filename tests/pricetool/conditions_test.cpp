@@ -268,6 +268,8 @@ TEST_F(Konditionen, DiscountsOfTheConditionsAreAppliedToTheSectionAndItsTotalsAs
     };
     for (const char* t : {"Schornstein 1", "Gesamt-Objektrabatt", "Endpreis", "276,66", "57,01", "357,07"})
         EXPECT_EQ(gedruckt(t), 1) << t;
+    // The project the figures belong to, as the window's heading names it.
+    EXPECT_EQ(gedruckt(f->ProjektDatei), 1) << f->ProjektDatei;
     EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const std::string& z) { return z.find("Draw") != std::string::npos; }),
               0);
     EXPECT_EQ(log.back().rfind("EndDoc", 0), 0u);

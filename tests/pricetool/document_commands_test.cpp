@@ -397,6 +397,10 @@ TEST_F(Bescheinigung, IsFilledFromCalculationSweepAndApproval) {
     ProjektdateiSchreiben(datei, p);
     f->ProjektLaden(datei);
     ASSERT_EQ(f->Abschnitte[1].SystemNr, "6");
+    // The sample's articles are not in this price list: showing the section says so.
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("nicht mehr in der Preisliste"), std::string::npos) << meldungen[0];
+    meldungen.clear();
     f->Abschnitte[1].Montagetermin = "05032027#";
     Berechnung("24.5", "0.13000000", "7.25", "27");
     Klicken("TAFDrucken1");

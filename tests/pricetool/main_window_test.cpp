@@ -22,6 +22,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/testing.h"
 
 #include <deque>
 #include <functional>
@@ -427,6 +428,24 @@ TEST_F(Hauptfenster, TheArticleUnderTheCursorShowsItsDimensionDrawing) {
     EXPECT_TRUE(f->Image3->Visible());
     // A click on the placeholder does nothing.
     f->Image1->OnClick(f->Image1);
+    EXPECT_TRUE(texte.empty()) << texte.front();
+}
+
+// The second description was cut at 150 pixels with no way to read the rest: its title edge
+// widens the column, as in a data grid.
+TEST_F(Hauptfenster, TheSecondDescriptionIsWidenedAtItsTitleEdge) {
+    TDBGrid* g = f->DBGrid1;
+    const int breite = g->ColWidths(4), links = g->ColWidths(3), rechts = g->ColWidths(5);
+    g->SetLeftCol(2); // scrolled right, as the window is too narrow for all columns
+    const vcl::TRect titel = g->CellRect(4, 0);
+    ASSERT_FALSE(titel.Right == 0) << "title of the column not in view";
+    const int rand = 2; // the grid's frame
+    vcl::testing::MouseDown(g, rand + titel.Right, rand + 5);
+    vcl::testing::MouseMove(g, rand + titel.Right + 120, rand + 5, {vcl::ssLeft});
+    vcl::testing::MouseUp(g, rand + titel.Right + 120, rand + 5);
+    EXPECT_EQ(g->ColWidths(4), breite + 120);
+    EXPECT_EQ(g->ColWidths(3), links);
+    EXPECT_EQ(g->ColWidths(5), rechts);
     EXPECT_TRUE(texte.empty()) << texte.front();
 }
 

@@ -367,6 +367,10 @@ TEST_F(Projekte, ShowingASectionPutsItsStoredPositionsIntoTheTableAndStoringTake
     EXPECT_EQ(Feld(5, "ANZAHL"), "  7,00"); // the later slot wins
     EXPECT_EQ(Feld(5, "POSITION"), "7");
     EXPECT_EQ(f->Label17->Caption(), "  386,10"); // 38,90 + 7 x 49,60
+    // The article the price list lost is named before storing drops it; empty slots are no articles.
+    EXPECT_EQ(texte, std::vector<std::string>{"Schornstein 1: nicht mehr in der Preisliste\nArtikel 12345678, Anzahl 9,00\n" +
+                                              Key("Diese Positionen entfallen aus dem Abschnitt.")});
+    texte.clear();
 
     f->AbschnittSichern();
     const TAbschnittSatz g = Satz(1);
@@ -375,6 +379,8 @@ TEST_F(Projekte, ShowingASectionPutsItsStoredPositionsIntoTheTableAndStoringTake
     EXPECT_EQ(g.ArtId[2], "11130005");
     EXPECT_EQ(g.Anzahl[2], "  7,00");
     EXPECT_EQ(g.Position[2], "7");
+    f->AbschnittLaden();
+    EXPECT_TRUE(texte.empty()) << texte.front();
 
     // A damaged count reaches no further than the 50 slots.
     TAbschnittSatz kaputt = Satz(1);

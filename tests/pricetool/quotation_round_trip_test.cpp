@@ -362,7 +362,10 @@ TEST(BeschaedigteProjekte, OpeningADamagedCopyGivesAMessageOrTheFileNeverACrash)
     ProjektdateiSchreiben(gut, KleinesProjekt());
     f->OeffnenClick(gut);
     ASSERT_TRUE(f->ProjektOffen);
-    ASSERT_TRUE(antworten.texte.empty());
+    // The sample's articles are not in this price list: showing the section says so.
+    ASSERT_EQ(antworten.texte.size(), 1u);
+    EXPECT_NE(antworten.texte[0].find("nicht mehr in der Preisliste"), std::string::npos) << antworten.texte[0];
+    antworten.texte.clear();
     const TAbschnitte offen = f->Abschnitte;
     std::string bytes;
     ASSERT_TRUE(rtl::ReadFileBytes(gut, bytes));

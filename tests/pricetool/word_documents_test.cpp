@@ -283,7 +283,27 @@ TEST_F(Dokumente, TotalsDiscountsAndVatAsWorkedOutByHand) {
           {"Warengruppe W6", "€", "100,00"}},
          [](const TDokumentText& d) {
              EXPECT_EQ(d.Tabelle("Summe Abschnitt", 1),
-                       (TTabelleText{{"Summe Abschnitt", "100,00"}, {"abzüglich Abschnittsrabatt", "-5,00 %", "netto", "105,00"}}));
+                       (TTabelleText{{"Summe Abschnitt", "100,00"},
+                                     {"Abschnittsrabatt (negativ: Zuschlag)", "-5,00 %", "netto", "105,00"}}));
+             EXPECT_FALSE(d.Hat("abzüglich Abschnittsrabatt"));
+         }},
+        {"a discounted and a surcharged section each get their own caption",
+         [&](TDokumentAngaben& a) {
+             rabattfrei(a);
+             a.Projekt.Abschnitte[1].ObjektRabatt = "10,00";
+             a.Projekt.Abschnitte[3].ObjektRabatt = "-5,00";
+         },
+         // 180 + 105; section 1 is discounted, so no group subtotals.
+         {{"Summe netto", "", "€", "285,00"},
+          {"19,00 % Mehrwertsteuer", "€", "54,15"},
+          {"Gesamtbetrag", "€", "339,15"},
+          {"", "", ""}},
+         [](const TDokumentText& d) {
+             EXPECT_EQ(d.Tabelle("Summe Abschnitt", 0),
+                       (TTabelleText{{"Summe Abschnitt", "200,00"}, {"abzüglich Abschnittsrabatt", "10,00 %", "netto", "180,00"}}));
+             EXPECT_EQ(d.Tabelle("Summe Abschnitt", 1),
+                       (TTabelleText{{"Summe Abschnitt", "100,00"},
+                                     {"Abschnittsrabatt (negativ: Zuschlag)", "-5,00 %", "netto", "105,00"}}));
          }},
     };
     for (const Fall& f : faelle) {

@@ -184,3 +184,41 @@ TEST_F(Grids, TypingOpensTheEditorAndEveryChangeReachesTheCell) {
     EXPECT_THROW(g->SetCells(2, 0, "x"), EInvalidOperation);
     EXPECT_EQ(g->Cells(5, 5), "");
 }
+
+TEST_F(Grids, DraggingATitleEdgeSizesItsColumnOnlyWithColumnSizing) {
+    auto* g = new TStringGrid(form);
+    g->SetParent(form);
+    g->SetBounds(10, 10, 360, 200);
+    g->SetColCount(4);
+    g->SetRowCount(4);
+    g->SetFixedRows(1); // the title row
+    form->Show();
+    const int rand = 2; // the frame
+    const auto ziehen = [&](int x, int y, int um) {
+        vt::MouseDown(g, rand + x, rand + y);
+        vt::MouseMove(g, rand + x + um, rand + y, {ssLeft});
+        vt::MouseUp(g, rand + x + um, rand + y);
+    };
+    const int kante = g->CellRect(2, 0).Right; // column 2's right edge in the title row
+    ziehen(kante, 5, 40); // without goColSizing: nothing
+    EXPECT_EQ(g->ColWidths(2), 64);
+
+    TGridOptions o = g->Options();
+    o.Include(goColSizing);
+    g->SetOptions(o);
+    ziehen(kante, 5, 40);
+    EXPECT_EQ(g->ColWidths(2), 104);
+    EXPECT_EQ(g->ColWidths(1), 64);
+    EXPECT_EQ(g->ColWidths(3), 64);
+    EXPECT_EQ(g->CellRect(3, 1).Left, kante + 40 + 1);
+    ziehen(kante + 40 + 1, 5, -30); // on the grid line right of the column
+    EXPECT_EQ(g->ColWidths(2), 74);
+    // Narrower than a pixel it does not get.
+    ziehen(kante + 10, 5, -200);
+    EXPECT_EQ(g->ColWidths(2), 1);
+    // The same drag in a row of data selects a cell and sizes nothing.
+    const TRect zelle = g->CellRect(1, 2);
+    ziehen(zelle.Right, zelle.Top + 5, 40);
+    EXPECT_EQ(g->ColWidths(1), 64);
+    EXPECT_EQ(g->Row(), 2);
+}
