@@ -1489,10 +1489,13 @@ void Aufgeben(int V, const std::function<void()>& Gehen) {
 // distance to the outlet orders it after every segment that feeds it (the chains form a tree).
 void StellenSammeln(int V, int feuer) {
     const TBSystem& blk = BDaten->Block[V];
-    std::vector<int> abstand(SegmenteMax + 1, -1), stelle(SegmenteMax + 1, -1);
-    std::vector<std::vector<int>> vor(SegmenteMax + 1);
-    std::vector<int> beginn(SegmenteMax + 1, -1);
-    std::vector<int> reihe;
+    // Per segment, kept between systems: only the entries of the segments listed in reihe
+    // are set, and those are reset at the end.
+    static std::vector<int> abstand(SegmenteMax + 1, -1), stelle(SegmenteMax + 1, -1);
+    static std::vector<std::vector<int>> vor(SegmenteMax + 1);
+    static std::vector<int> beginn(SegmenteMax + 1, -1);
+    static std::vector<int> reihe;
+    reihe.clear();
     for (int n = 1; n <= feuer; ++n) {
         if (!f_WerzAngeschlossen(n) || !Rechennetz.InRange(n)) continue;
         const TNetzFolge& kette = Rechennetz[n].Abgas;
@@ -1511,17 +1514,20 @@ void StellenSammeln(int V, int feuer) {
         }
     }
     std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) { return abstand[a] > abstand[b]; });
-    A.Stellen.clear();
-    A.Stellen.reserve(reihe.size());
-    for (int s : reihe) {
-        stelle[s] = static_cast<int>(A.Stellen.size());
-        TAbgleich::TStelle st;
+    // The entries of the previous system keep the room of their lists.
+    A.Stellen.resize(reihe.size());
+    for (std::size_t r = 0; r < reihe.size(); ++r) {
+        const int s = reihe[r];
+        stelle[s] = static_cast<int>(r);
+        TAbgleich::TStelle& st = A.Stellen[r];
         st.Segment = s;
         st.Beginn = beginn[s];
+        st.Nach = -1;
         st.Abgas = IstAbgasAbschnitt(blk.Lage[s].Abschnitt);
+        st.Vor.clear();
+        st.Durch.clear();
         for (int e : vor[s])
             if (stelle[e] >= 0) st.Vor.push_back(stelle[e]);
-        A.Stellen.push_back(std::move(st));
     }
     for (TAbgleich::TStelle& st : A.Stellen) {
         const int n = blk.Lage[st.Segment].Nachfolger;
@@ -1536,6 +1542,12 @@ void StellenSammeln(int V, int feuer) {
             A.Kette[i].push_back(stelle[s]);
             A.Stellen[stelle[s]].Durch.push_back(i);
         }
+    }
+    for (int s : reihe) {
+        abstand[s] = -1;
+        stelle[s] = -1;
+        beginn[s] = -1;
+        vor[s].clear();
     }
 }
 
@@ -1557,7 +1569,14 @@ void P_AbgleichPhasenNullen() {
 }
 
 void P_AbgleichBeginnen(int V, bool Warm, bool Vorsichtig) {
+    // The lists of the previous system keep their room: StellenSammeln sets every entry.
+    std::vector<TAbgleich::TStelle> stellen = std::move(A.Stellen);
+    std::array<std::vector<int>, Max> ketten = std::move(A.Kette);
     A = TAbgleich{};
+    A.Stellen = std::move(stellen);
+    A.Kette = std::move(ketten);
+    for (std::vector<int>& k : A.Kette)
+        k.clear();
     A.Vorsichtig = Vorsichtig;
     const TBSystem& blk = BDaten->Block[V];
     const int e = blk.VarLaststufe;
