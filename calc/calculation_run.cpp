@@ -109,6 +109,7 @@ void SystemSchritte(int V) {
 }
 
 void BerechnungVorbereiten() {
+    P_AussenWaermeLaufBeginnen();
     P_BDatenInitialisieren();
     P_StroemungswegeAufbauen();
     P_AbschnittTabelleAufbauen();
