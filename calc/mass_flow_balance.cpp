@@ -192,7 +192,7 @@ template <int Breite>
 }
 
 // z[j] += f * q[j] for j in [0, N), two at a time as in ZeileAbziehen.
-void ZeileAddieren(double* z, const double* q, double f, int N) {
+[[gnu::always_inline]] inline void ZeileAddieren(double* z, const double* q, double f, int N) {
     using TPaar = double __attribute__((vector_size(16)));
     const TPaar ff = {f, f};
     const auto paar = [&](int k) {
