@@ -109,6 +109,8 @@ void SystemSchritte(int V) {
 }
 
 void BerechnungVorbereiten() {
+    P_AussenWaermeLaufBeginnen();
+    P_ErgebnisLaufBeginnen();
     P_BDatenInitialisieren();
     P_StroemungswegeAufbauen();
     P_AbschnittTabelleAufbauen();

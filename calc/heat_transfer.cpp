@@ -202,6 +202,44 @@ bool f_KeinLuftspalt(int b) {
     return !(e.Luftraumart == 1 && (e.Spaltart == 1 || e.Spaltart == 2));
 }
 
+namespace {
+
+// The wall data of a section depend on its construction record alone, which no system of a
+// run changes: taken once per run (while it runs) instead of once per system.
+struct TWandDaten {
+    unsigned Lauf = 0;
+    double R = 0, Dha = 0, Dx = 0, Dh = 0;
+};
+std::vector<TWandDaten> WandMerker; // per construction record, gap and outer part only
+unsigned WandLauf = 1;
+
+void WandDaten(int m, bool ohneSpalt, bool nurAussen, double& R, double& Dha, double& Dx, double& Dh) {
+    if (!BerechnungLaeuft || m < 0) {
+        P_AbsWaermeDaten(m, ohneSpalt, R, Dha, Dx, Dh, nurAussen);
+        return;
+    }
+    const std::size_t i = static_cast<std::size_t>(m) * 4 + (ohneSpalt ? 2 : 0) + (nurAussen ? 1 : 0);
+    if (WandMerker.size() <= i) WandMerker.resize(i + 1);
+    TWandDaten& w = WandMerker[i];
+    if (w.Lauf != WandLauf) {
+        P_AbsWaermeDaten(m, ohneSpalt, w.R, w.Dha, w.Dx, w.Dh, nurAussen);
+        w.Lauf = WandLauf;
+    }
+    R = w.R;
+    Dha = w.Dha;
+    Dx = w.Dx;
+    Dh = w.Dh;
+}
+
+} // namespace
+
+void P_AussenWaermeLaufBeginnen() {
+    if (++WandLauf == 0) {
+        WandMerker.clear();
+        WandLauf = 1;
+    }
+}
+
 void P_AussenWaermeAlle(int V) {
     TVerbListe verb;
     P_VerbListeFuellen(verb);
@@ -251,7 +289,7 @@ void P_AussenWaermeSetzen(int V, int m, int g, int b) {
     const int Na = f_AussenQuerschnittNr(m);
     const bool ohneSpalt = f_KeinLuftspalt(b);
     double R = 0, Dha = 0, Dx = 0, Dh = 0;
-    P_AbsWaermeDaten(m, ohneSpalt, R, Dha, Dx, Dh, BerechnungLaeuft && blk.VarBit4);
+    WandDaten(m, ohneSpalt, BerechnungLaeuft && blk.VarBit4, R, Dha, Dx, Dh);
 
     rtl::Array<double, 1, 3> Rz;
     double v = 0;

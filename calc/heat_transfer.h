@@ -9,6 +9,9 @@ namespace ofenix {
 extern long InnenWaermeRechnungen;
 
 void P_AussenWaermeAlle(int V);
+// A run begins: the wall data of the sections, the same for every system of a run, are
+// taken from the project again at their first use in it.
+void P_AussenWaermeLaufBeginnen();
 // m construction record, g geometry record, b section index.
 void P_AussenWaermeSetzen(int V, int m, int g, int b);
 // False, and the segment stays uncomputed, when a temperature, heat capacity, density or

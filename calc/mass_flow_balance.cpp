@@ -154,9 +154,11 @@ double Laenge(const TVektor& v, int N) {
     return std::sqrt(Quadratsumme(v, N));
 }
 
-// z[j] -= f * q[j] for j in [von, N): two at a time, each as the single product and
-// difference it was, so the result is the same to the bit.
-void ZeileAbziehen(double* z, const double* q, double f, int von, int N) {
+// z[j] -= f * q[j] for j in [von, N): Breite at a time (2, or 4 where the processor has
+// AVX), each as the single product and difference it was, so the result is the same to the
+// bit (no fused multiply-add: the AVX code is built without it).
+template <int Breite>
+[[gnu::always_inline]] inline void ZeileAbziehen(double* z, const double* q, double f, int von, int N) {
     using TPaar = double __attribute__((vector_size(16)));
     const TPaar ff = {f, f};
     const auto paar = [&](int k) {
@@ -167,9 +169,21 @@ void ZeileAbziehen(double* z, const double* q, double f, int von, int N) {
         std::memcpy(z + k, &a, sizeof a);
     };
     int j = von;
-    for (; j + 4 <= N; j += 4) {
-        paar(j);
-        paar(j + 2);
+    if constexpr (Breite == 4) {
+        using TVier = double __attribute__((vector_size(32)));
+        const TVier f4 = {f, f, f, f};
+        for (; j + 4 <= N; j += 4) {
+            TVier a, c;
+            std::memcpy(&a, z + j, sizeof a);
+            std::memcpy(&c, q + j, sizeof c);
+            a -= f4 * c;
+            std::memcpy(z + j, &a, sizeof a);
+        }
+    } else {
+        for (; j + 4 <= N; j += 4) {
+            paar(j);
+            paar(j + 2);
+        }
     }
     for (; j + 2 <= N; j += 2)
         paar(j);
@@ -177,20 +191,46 @@ void ZeileAbziehen(double* z, const double* q, double f, int von, int N) {
         z[j] -= f * q[j];
 }
 
+// z[j] += f * q[j] for j in [0, N), two at a time as in ZeileAbziehen.
+[[gnu::always_inline]] inline void ZeileAddieren(double* z, const double* q, double f, int N) {
+    using TPaar = double __attribute__((vector_size(16)));
+    const TPaar ff = {f, f};
+    const auto paar = [&](int k) {
+        TPaar a, c;
+        std::memcpy(&a, z + k, sizeof a);
+        std::memcpy(&c, q + k, sizeof c);
+        a += ff * c;
+        std::memcpy(z + k, &a, sizeof a);
+    };
+    int j = 0;
+    for (; j + 4 <= N; j += 4) {
+        paar(j);
+        paar(j + 2);
+    }
+    for (; j + 2 <= N; j += 2)
+        paar(j);
+    for (; j < N; ++j)
+        z[j] += f * q[j];
+}
+
 // Solves M x = b (N unknowns) by elimination with row pivoting; false when singular.
-bool Loesen(TMatrix M, TVektor& b, int N) {
+template <int Breite>
+[[gnu::always_inline]] inline bool LoesenMit(TMatrix& M, TVektor& b, int N) {
     for (int k = 0; k < N; ++k) {
         int p = k;
         for (int i = k + 1; i < N; ++i)
             if (std::fabs(M[i][k]) > std::fabs(M[p][k])) p = i;
         if (!(std::fabs(M[p][k]) > 1e-300)) return false;
-        std::swap(M[k], M[p]);
-        std::swap(b[k], b[p]);
+        // The columns left of k are read no more.
+        if (p != k) {
+            std::swap_ranges(M[k].begin() + k, M[k].begin() + N, M[p].begin() + k);
+            std::swap(b[k], b[p]);
+        }
         // Column k below the pivot is read no more: only the columns to its right change.
         for (int i = k + 1; i < N; ++i) {
             const double f = M[i][k] / M[k][k];
             if (f == 0) continue;
-            ZeileAbziehen(M[i].data(), M[k].data(), f, k + 1, N);
+            ZeileAbziehen<Breite>(M[i].data(), M[k].data(), f, k + 1, N);
             b[i] -= f * b[k];
         }
     }
@@ -202,6 +242,20 @@ bool Loesen(TMatrix M, TVektor& b, int N) {
         if (!std::isfinite(b[k])) return false;
     }
     return true;
+}
+
+bool LoesenSse(TMatrix& M, TVektor& b, int N) {
+    return LoesenMit<2>(M, b, N);
+}
+
+[[gnu::target("avx")]] bool LoesenAvx(TMatrix& M, TVektor& b, int N) {
+    return LoesenMit<4>(M, b, N);
+}
+
+// The elimination is most of a planned step: four at a time where the processor can.
+bool Loesen(TMatrix M, TVektor& b, int N) {
+    static const bool avx = __builtin_cpu_supports("avx");
+    return avx ? LoesenAvx(M, b, N) : LoesenSse(M, b, N);
 }
 
 void Residuen(int V, TVektor& F) {
@@ -283,8 +337,7 @@ void SteigungenSchaetzen(int V, const TVektor& u) {
                     const TBSegment& q = blk.Seg[sp.Segment];
                     if (!(q.Massenstrom > 0)) continue;
                     const double c = q.Cp[fall] / D;
-                    for (int j = 0; j < N; ++j)
-                        dTE[j] += c * q.Massenstrom * dTA[p][j];
+                    ZeileAddieren(dTE.data(), dTA[p].data(), c * q.Massenstrom, N);
                     for (int j : sp.Durch)
                         dTE[j] += c * A.Nenn[j] * (q.TA[fall] - sg.TE[fall]);
                 }
@@ -340,15 +393,13 @@ void SteigungenSchaetzen(int V, const TVektor& u) {
         const double tm = sg.TM[fall];
         const double auftrieb = tm > 0 ? 9.81 * blk.Lage[st.Segment].H * sg.RhoM[fall] / tm : 0;
         const double warm = sg.PVerlust > 0 && tm > 0 ? sg.PVerlust / tm : 0;
-        for (int j = 0; j < N; ++j)
-            dNetto[k][j] += (warm - auftrieb) * dTM[j];
+        ZeileAddieren(dNetto[k].data(), dTM.data(), warm - auftrieb, N);
     }
     for (int i = 0; i < N; ++i) {
         TVektor& zeile = A.J[i];
         zeile = {};
         for (int k : A.Kette[i])
-            for (int j = 0; j < N; ++j)
-                zeile[j] -= dNetto[k][j];
+            ZeileAbziehen<2>(zeile.data(), dNetto[k].data(), 1.0, 0, N);
     }
     for (int i = 0; i < N; ++i) {
         A.J[i][i] -= KurvenSteigung(V, i, u[i]);
@@ -419,8 +470,7 @@ void SteigungenNachfuehren(const TVektor& u, const TVektor& F) {
             js += A.J[i][j] * s[j];
         const double d = (F[i] - A.FBasis[i] - js) / ss;
         if (!std::isfinite(d)) return;
-        for (int j = 0; j < A.N; ++j)
-            A.J[i][j] += d * s[j];
+        ZeileAddieren(A.J[i].data(), s.data(), d, A.N);
     }
 }
 
@@ -444,9 +494,8 @@ double Kuerzung(const TVektor& u, const TVektor& s) {
 // where it fits, else towards it from the steepest descent of their sum of squares (dog-leg).
 TVektor DogLeg(const TMatrix& J, const TVektor& F, int N) {
     TVektor g{}; // gradient of half the sum of squares: J^T F
-    for (int j = 0; j < N; ++j)
-        for (int i = 0; i < N; ++i)
-            g[j] += J[i][j] * F[i];
+    for (int i = 0; i < N; ++i)
+        ZeileAddieren(g.data(), J[i].data(), F[i], N);
     TVektor jg{};
     for (int i = 0; i < N; ++i)
         for (int j = 0; j < N; ++j)
@@ -1489,10 +1538,13 @@ void Aufgeben(int V, const std::function<void()>& Gehen) {
 // distance to the outlet orders it after every segment that feeds it (the chains form a tree).
 void StellenSammeln(int V, int feuer) {
     const TBSystem& blk = BDaten->Block[V];
-    std::vector<int> abstand(SegmenteMax + 1, -1), stelle(SegmenteMax + 1, -1);
-    std::vector<std::vector<int>> vor(SegmenteMax + 1);
-    std::vector<int> beginn(SegmenteMax + 1, -1);
-    std::vector<int> reihe;
+    // Per segment, kept between systems: only the entries of the segments listed in reihe
+    // are set, and those are reset at the end.
+    static std::vector<int> abstand(SegmenteMax + 1, -1), stelle(SegmenteMax + 1, -1);
+    static std::vector<std::vector<int>> vor(SegmenteMax + 1);
+    static std::vector<int> beginn(SegmenteMax + 1, -1);
+    static std::vector<int> reihe;
+    reihe.clear();
     for (int n = 1; n <= feuer; ++n) {
         if (!f_WerzAngeschlossen(n) || !Rechennetz.InRange(n)) continue;
         const TNetzFolge& kette = Rechennetz[n].Abgas;
@@ -1511,17 +1563,20 @@ void StellenSammeln(int V, int feuer) {
         }
     }
     std::stable_sort(reihe.begin(), reihe.end(), [&](int a, int b) { return abstand[a] > abstand[b]; });
-    A.Stellen.clear();
-    A.Stellen.reserve(reihe.size());
-    for (int s : reihe) {
-        stelle[s] = static_cast<int>(A.Stellen.size());
-        TAbgleich::TStelle st;
+    // The entries of the previous system keep the room of their lists.
+    A.Stellen.resize(reihe.size());
+    for (std::size_t r = 0; r < reihe.size(); ++r) {
+        const int s = reihe[r];
+        stelle[s] = static_cast<int>(r);
+        TAbgleich::TStelle& st = A.Stellen[r];
         st.Segment = s;
         st.Beginn = beginn[s];
+        st.Nach = -1;
         st.Abgas = IstAbgasAbschnitt(blk.Lage[s].Abschnitt);
+        st.Vor.clear();
+        st.Durch.clear();
         for (int e : vor[s])
             if (stelle[e] >= 0) st.Vor.push_back(stelle[e]);
-        A.Stellen.push_back(std::move(st));
     }
     for (TAbgleich::TStelle& st : A.Stellen) {
         const int n = blk.Lage[st.Segment].Nachfolger;
@@ -1536,6 +1591,12 @@ void StellenSammeln(int V, int feuer) {
             A.Kette[i].push_back(stelle[s]);
             A.Stellen[stelle[s]].Durch.push_back(i);
         }
+    }
+    for (int s : reihe) {
+        abstand[s] = -1;
+        stelle[s] = -1;
+        beginn[s] = -1;
+        vor[s].clear();
     }
 }
 
@@ -1557,7 +1618,14 @@ void P_AbgleichPhasenNullen() {
 }
 
 void P_AbgleichBeginnen(int V, bool Warm, bool Vorsichtig) {
+    // The lists of the previous system keep their room: StellenSammeln sets every entry.
+    std::vector<TAbgleich::TStelle> stellen = std::move(A.Stellen);
+    std::array<std::vector<int>, Max> ketten = std::move(A.Kette);
     A = TAbgleich{};
+    A.Stellen = std::move(stellen);
+    A.Kette = std::move(ketten);
+    for (std::vector<int>& k : A.Kette)
+        k.clear();
     A.Vorsichtig = Vorsichtig;
     const TBSystem& blk = BDaten->Block[V];
     const int e = blk.VarLaststufe;

@@ -112,6 +112,25 @@ TZufluesse Zufluesse;
 
 void ZufluesseSammeln() {
     const int feuer = Feuerstaetten();
+    // They depend on the chains alone, which are the same for every system of a run: gathered
+    // again only where a chain differs from those they were gathered from.
+    static std::vector<std::int32_t> gesammelt, jetzt;
+    jetzt.clear();
+    jetzt.push_back(feuer);
+    for (int m = 1; m <= feuer; ++m) {
+        const TNetzFolge& f = Rechennetz[m].Abgas;
+        for (int j = 1; j <= MaxNetzPositionen && (f.Art[j] != 0 || f.Segment[j] >= 1); ++j) {
+            jetzt.push_back(f.Segment[j]);
+            jetzt.push_back(f.Knoten[j]);
+            jetzt.push_back(static_cast<unsigned char>(f.Art[j]) << 8 | static_cast<unsigned char>(f.KnotenArt[j]));
+        }
+        jetzt.push_back(-1);
+    }
+    if (jetzt == gesammelt && static_cast<int>(Zufluesse.An.size()) >= feuer + 1) {
+        Zufluesse.Aktiv = true;
+        return;
+    }
+    gesammelt.swap(jetzt);
     // Every junction position of every chain once, by node and then in the order of chains
     // and positions, in which the walk takes them.
     struct TStelle {

@@ -138,9 +138,53 @@ void P_ErgebnisWerteUngesichert(int V) {
     }
 }
 
+namespace {
+
+// What the evaluation reads of the project, the same for every system of a run: taken once
+// per run while it runs, from the project at every call otherwise.
+struct TBewertungsDaten {
+    bool Gueltig = false;
+    double f = 1;
+    bool Unterdruck = false, MinUnterdruck = false, Reserve = false, Geschwindigkeit = false;
+    std::array<int, 96> Raum{};
+    std::array<double, 96> PMax{};
+};
+TBewertungsDaten BewertungImLauf;
+
+void BewertungsDatenLesen(TBewertungsDaten& l) {
+    const TEDaten& d = *EDaten;
+    l.f = f_Richtungsfaktor();
+    l.Unterdruck = f_ErgebnisArtUnterdruckVerfuegbar();
+    l.MinUnterdruck = f_ErgebnisArtNormOption1Unterdruck();
+    l.Reserve = f_NormOption2Ueberdruck();
+    l.Geschwindigkeit = f_ErgebnisArtNormOption1B();
+    for (int i = 1; i <= 95; ++i) {
+        if (!IstAbgasAbschnitt(Abschnitttabelle[i])) continue;
+        l.Raum[i] = f_RaumDesAKElements(i);
+        const int m = f_BauartSatz(i);
+        l.PMax[i] = d.AKManE.InRange(m) ? f_DruckklasseMaxDruck(d.AKManE[m].NPH.Nr) : Undefiniert;
+    }
+    l.Gueltig = true;
+}
+
+const TBewertungsDaten& BewertungsDaten() {
+    static TBewertungsDaten ausserhalb;
+    if (!BerechnungLaeuft) {
+        BewertungsDatenLesen(ausserhalb);
+        return ausserhalb;
+    }
+    if (!BewertungImLauf.Gueltig) BewertungsDatenLesen(BewertungImLauf);
+    return BewertungImLauf;
+}
+
+} // namespace
+
+void P_ErgebnisLaufBeginnen() {
+    BewertungImLauf.Gueltig = false;
+}
+
 void P_ErgebnisBewertung(int V) {
     TBSystem& b = BDaten->Block[V];
-    const TEDaten& d = *EDaten;
     const int feuer = std::clamp(f_AnzahlFeuerstaetten(), 0, 30);
     for (int n = 1; n <= feuer; ++n) {
         if (!f_WerzAngeschlossen(n) || !f_Groesser(b.MNenn[n], 0)) continue;
@@ -155,12 +199,13 @@ void P_ErgebnisBewertung(int V) {
         b.WerzKennwertCode[n] = f_ErgebnisCode('X', true, b.MIst[n] / b.MNenn[n]);
     }
 
-    const double f = f_Richtungsfaktor();
-    const bool unterdruck = f_ErgebnisArtUnterdruckVerfuegbar();
-    const bool minUnterdruck = f_ErgebnisArtNormOption1Unterdruck();
-    const bool reserve = f_NormOption2Ueberdruck();
+    const TBewertungsDaten& lauf = BewertungsDaten();
+    const double f = lauf.f;
+    const bool unterdruck = lauf.Unterdruck;
+    const bool minUnterdruck = lauf.MinUnterdruck;
+    const bool reserve = lauf.Reserve;
     const bool temperatur = f_ErgebnisArt5Verfuegbar(V);
-    const bool geschwindigkeit = f_ErgebnisArtNormOption1B();
+    const bool geschwindigkeit = lauf.Geschwindigkeit;
     for (int i = 1; i <= 95; ++i) {
         const TAbschnittEintrag& e = Abschnitttabelle[i];
         if (!IstAbgasAbschnitt(e)) continue;
@@ -168,14 +213,13 @@ void P_ErgebnisBewertung(int V) {
         const bool imFreien = f_Gleich(b.Geo[i].Anteil[1], 1);
         const bool mitSpalt =
             (e.Luftraumart == 1 || e.Luftraumart == 2) && (e.Spaltart == 1 || e.Spaltart == 2);
-        const int raum = f_RaumDesAKElements(i);
+        const int raum = lauf.Raum[i];
         b.PLAbschnitt[i] = imFreien || mitSpalt || !b.PLRaum.InRange(raum) ? 0 : b.PLRaum[raum];
         b.PLU[i] = b.PLAbschnitt[i];
         b.ErgUnterdruckRaum[i] = f * b.PZ[i] - b.PLU[i];
         b.ErgUnterdruckLuft[i] = f * b.PZ[i] - b.PLAbschnitt[i];
         b.ErgMinUnterdruck[i] = f * b.PZ[i] - b.PZmin;
-        const int m = f_BauartSatz(i);
-        b.PMax[i] = d.AKManE.InRange(m) ? f_DruckklasseMaxDruck(d.AKManE[m].NPH.Nr) : Undefiniert;
+        b.PMax[i] = lauf.PMax[i];
         b.ErgDruckreserve[i] = b.PMax[i] - b.PZO[i];
         b.ErgTemperatur[i] = b.TIob[i] - b.TG[i];
         b.ErgAustrittTemp[i] = b.TOb[i] - 303;

@@ -14,6 +14,9 @@ void P_ErgebnisWerte(int V);
 // A system without a balance: its flows, pressures, temperatures and velocities undefined.
 void P_ErgebnisWerteUngesichert(int V);
 void P_ErgebnisBewertung(int V);
+// A run begins: what the evaluation reads of the project, the same for every system of a
+// run, is read again at its first use in it.
+void P_ErgebnisLaufBeginnen();
 void P_StroemungsrauschenWerte(int V);
 // Art: the margin's letter; 0 when not judged.
 std::int32_t f_ErgebnisCode(char Art, bool Bewerten, double x);

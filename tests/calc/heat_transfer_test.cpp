@@ -7,6 +7,7 @@
 #include "calc/calc_state.h"
 #include "calc/calculation_run.h"
 #include "model/calc_data.h"
+#include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "tests/calc/run_fixture.h"
 
@@ -105,6 +106,36 @@ TEST_F(InnenWaerme, GeraderAbschnittNachHandrechnung) {
     P_AbgasDruckTerme(V);
     EXPECT_NEAR(s.PAuftrieb, 9.2666, 0.005);
     EXPECT_NEAR(s.PReibung, 0.18168, 0.0015);
+}
+
+// The wall data of a section are kept while a run goes on: a construction changed between
+// two runs must reach the second one. Connecting pieces whose wall is given by its thermal
+// resistance (no layers, one cross-section) carry that resistance as their wall's.
+TEST_F(InnenWaerme, WandwiderstandFolgtDerBauartVonLaufZuLauf) {
+    P_Kesselanlage(2);
+    std::vector<int> abschnitte;
+    const auto wandSetzen = [&](double R) {
+        for (char z : P_AnschlussVerbDerEbene(1)) {
+            const int v = f_ZeichenZahl(z);
+            TAKManE& m = EDaten->AKManE[f_VManSatz(v)];
+            m.MArt[1].Nr = 2;
+            m.Mantel[1].Wdw.Wert = R;
+            abschnitte.push_back(f_AKIndexVerb(v));
+        }
+    };
+    for (const double R : {0.3, 0.5}) {
+        abschnitte.clear();
+        wandSetzen(R);
+        ErgebnisseGueltig = 0;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, "wall"));
+        ASSERT_FALSE(abschnitte.empty());
+        for (int V = 0; V <= 2; ++V) {
+            ASSERT_TRUE(BDaten->Block.Belegt(V));
+            const TBSystem& blk = BDaten->Block[V];
+            for (int b : abschnitte)
+                EXPECT_DOUBLE_EQ(blk.Seg[Abschnitttabelle[b].Segment[1]].RWand, R) << "system " << V << ", section " << b;
+        }
+    }
 }
 
 } // namespace

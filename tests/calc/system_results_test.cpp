@@ -1,7 +1,12 @@
 // Result codes of the margins of a system.
 #include "calc/system_results.h"
 
+#include "calc/calculation_run.h"
 #include "common/undefined.h"
+#include "model/calc_data.h"
+#include "model/element_assignment.h"
+#include "model/element_numbering.h"
+#include "tests/calc/run_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +85,25 @@ TEST(ErgebnisCode, StufenCodeMitEigenenBaendern) {
     EXPECT_EQ(f_StufenCode(schwellen, codes, 3), 40);
     EXPECT_EQ(f_StufenCode(schwellen, codes, 5), 60);
     EXPECT_EQ(f_StufenCode(schwellen, codes, Undefiniert), 10);
+}
+
+// What the evaluation reads of the project is kept while a run goes on: a pressure class
+// changed between two runs must reach the second. The chimney's highest pressure is that of
+// its class: 200 Pa for class 20, 5000 Pa for class 31.
+class Bewertung : public calctest::Lauf {};
+
+TEST_F(Bewertung, HoechsterDruckFolgtDerDruckklasseVonLaufZuLauf) {
+    calctest::P_Kesselanlage(2);
+    const int b = f_AKIndexScho(1);
+    for (const auto& [klasse, pmax] : {std::pair{20, 200.0}, std::pair{31, 5000.0}}) {
+        EDaten->AKManE[f_SManSatz(1)].NPH.Nr = klasse;
+        ErgebnisseGueltig = 0;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, "class"));
+        for (int V = 0; V <= 2; ++V) {
+            ASSERT_TRUE(BDaten->Block.Belegt(V));
+            EXPECT_EQ(static_cast<const TBBloecke&>(BDaten->Block)[V].PMax[b], pmax) << "system " << V;
+        }
+    }
 }
 
 } // namespace
