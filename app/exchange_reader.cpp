@@ -984,9 +984,9 @@ std::string Prozent(const TRealWert& anteil) {
     return f_Undefiniert(anteil.Wert) ? std::string("?") : f_ZahlText(f_Gerundet(1, anteil.Wert * 100)) + " %";
 }
 
-// The project's name and description and the shares of the run in the open, in unheated
-// and in heated rooms have no key: they stay as the project had them, and the user is told
-// so, with the values they kept.
+// The project's name and description, the shares of the run in the open, in unheated and
+// in heated rooms and the steel chimney have no key: they stay as the project had them, and
+// the user is told so, with the values they kept.
 std::string NichtGetragen() {
     std::string t = f_TextEinzahl(Tst[1618]) + ": \"" + ProjektBez.Text + "\"\r\n" + f_TextEinzahl(Tst[366]) +
                     ": \"" + EDaten->KonzepE.Beschreibung.Text + "\"";
@@ -996,6 +996,19 @@ std::string NichtGetragen() {
              Prozent(a[2]) + ", " + f_TextEinzahl(Tst[208]) + " " + Prozent(a[3]);
     };
     if (Z.sgeo > 0) anteile(f_TextEinzahl(f_TextAbgasanlage(3)), EDaten->SAntFKW);
+    // The steel chimney (EN 13084-7) has no key at all: its diameter and wall stand for
+    // all its inputs, which stay the project's.
+    const TRuBE& stahl = EDaten->RuBE;
+    std::string wand;
+    for (const TLayerE& l : stahl.LayerE) {
+        if (l.Mat.Nr < 0) continue;
+        if (!wand.empty()) wand += ", ";
+        wand += f_AuswahlText(l.Mat, {8514}) + " " + f_ZahlText(f_Gerundet(1, l.Dicke.Wert * 1000)) + " mm";
+    }
+    t += "\r\n" + f_TextEinzahl(Tst[1948]) + " (EN 13084-7): " + f_TextEinzahl(Tst[1176]) + " " +
+         (f_Undefiniert(stahl.DurchmesserE.Wert) ? std::string("?")
+                                                 : f_ZahlText(f_Gerundet(1, stahl.DurchmesserE.Wert * 1000)) + " mm") +
+         ", " + f_TextEinzahl(Tst[644]) + " " + (wand.empty() ? std::string("-") : wand);
     // A connecting piece has shares only where its run leaves the heated rooms.
     for (int r = 1; r <= Z.vgeo; ++r) {
         const auto& a = EDaten->AKGeoE[f_AKIndexVerb(r)].AntFKW;

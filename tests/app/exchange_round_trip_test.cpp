@@ -19,6 +19,7 @@
 #include "model/calc_data.h"
 #include "model/file_access.h"
 #include "model/project_files.h"
+#include "model/stored_records.h"
 #include "model/user_config.h"
 #include "platform/rtl/files.h"
 #include "tests/app/app_fixture.h"
@@ -205,7 +206,8 @@ TEST_F(Rundreise, PlantsComeBackAsTheyWereWritten) {
         EXPECT_EQ(AustauschNichtGetragen, "Projektname: \"Neues Projekt\"\r\nBeschreibung: \"\"\r\n" +
                                               f_TextEinzahl(f_TextAbgasanlage(3)) +
                                               ": Im Freien 0 %, Im unbeheizten Bereich 0 %, "
-                                              "Im beheizten Bereich 100 %");
+                                              "Im beheizten Bereich 100 %\r\n"
+                                              "Stahlschornstein (EN 13084-7): Innendurchmesser 200 mm, Wandaufbau -");
         for (int i = 1; i <= 3; ++i)
             Eingeben(EDaten->SAntFKW[i], anteile[i - 1]);
         ASSERT_TRUE(f_BerechnungAusfuehren(false, "")) << Pruefliste();
@@ -271,6 +273,40 @@ TEST_F(Rundreise, NameAndDescriptionAreNamedPersonAndDateComeBack) {
         << AustauschNichtGetragen;
     EXPECT_EQ(ProjektBez.Text, "Altbau");
     EXPECT_EQ(EDaten->KonzepE.Beschreibung.Text, "zweiter Entwurf");
+}
+
+// The steel chimney (EN 13084-7) has no key: an import leaves it as the project had it,
+// and the note names it with its diameter and wall, the new project's or the user's.
+TEST_F(Rundreise, TheSteelChimneyIsNamedAsNotCarried) {
+    RohrImSchacht();
+    TRuBE& r = EDaten->RuBE;
+    const std::pair<std::int32_t, double> schichten[] = {{14404, 0.001}, {421, 0.05}, {21000, 0.0008}};
+    for (int i = 1; i <= 3; ++i) {
+        Waehlen(r.LayerE[i].Mat, {8514}, schichten[i - 1].first);
+        Eingeben(r.LayerE[i].Dicke, schichten[i - 1].second);
+    }
+    Eingeben(r.DurchmesserE, 0.25);
+    r.SHersteller.Text = "Stahlbau K\xFChn";
+    const std::string gespeichert = f_RuBEDaten(r);
+    const std::string datei = root + "/ofe_export.txt";
+    const std::string text = f_ExportText(1, false, false);
+    ASSERT_TRUE(rtl::WriteFileBytes(datei, text));
+    EXPECT_EQ(text.find("K\xFChn"), std::string::npos) << "no key carries it";
+
+    // Into the project it came from: all of it stays, and is named.
+    ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
+    EXPECT_EQ(f_RuBEDaten(EDaten->RuBE), gespeichert);
+    EXPECT_TRUE(AustauschNichtGetragen.ends_with("\r\nStahlschornstein (EN 13084-7): Innendurchmesser 250 mm, "
+                                                 "Wandaufbau Stainless steel 1.4404 1 mm, Mineral-wool mat 50 mm, "
+                                                 "Galvanised steel sheet (casing) 0,8 mm"))
+        << AustauschNichtGetragen;
+    // Into a new project: the new project's, which the user must enter anew.
+    P_NeuesProjekt();
+    ASSERT_TRUE(rtl::WriteFileBytes(datei, text));
+    ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
+    EXPECT_TRUE(AustauschNichtGetragen.ends_with("\r\nStahlschornstein (EN 13084-7): Innendurchmesser 200 mm, "
+                                                 "Wandaufbau -"))
+        << AustauschNichtGetragen;
 }
 
 // Opened by the user (/I or /J): the note names what the file could not carry in place of
