@@ -89,7 +89,84 @@ class TZufallsProjekt {
             const double h = Zahl(30, 100) / 10.0;
             Verlauf(r, h, h, 0);
         }
-        Eingeben(AktComData0.HGeo, Zahl(0, 900));
+        // Now and then the extremes the pages allow: a tall chimney high in the mountains.
+        const bool extrem = Zahl(0, 4) == 0;
+        Eingeben(AktComData0.HGeo, extrem ? Zahl(1500, 2500) : Zahl(0, 900));
+        if (extrem)
+            for (int r = 1; r <= e.SGeoEN; ++r) {
+                const double h = Zahl(20000, 60000) / 1000.0;
+                Verlauf(r, h, h, 0);
+            }
+        Projekt();
+        Stahlschornstein();
+    }
+
+    // The project's name and description, as the project page takes them.
+    void Projekt() {
+        using namespace ofenix;
+        ProjektBez.Text = Text(4);
+        EDaten->KonzepE.Beschreibung.Text = Ja() ? Text(12) : std::string();
+    }
+
+    // The steel-chimney pages: layers chosen from the list (which sets the material's values
+    // from its line) with typed thicknesses, the soot-fire data and the order data.
+    void Stahlschornstein() {
+        using namespace ofenix;
+        using namespace calctest;
+        if (Zahl(0, 2) == 0) return; // not used in this project
+        struct TStoff {
+            std::int32_t nr;
+            double rho0, rho1, lam0, lam1, cp0, cp1, tmax;
+        };
+        // Columns of the materials' list lines.
+        static const std::vector<TStoff> innen = {{14404, 8000, 7800, 15, 27, 500, 650, 873},
+                                                  {14571, 8000, 7800, 15, 27, 500, 650, 873},
+                                                  {10038, 7850, 7600, 54, 28, 460, 750, 673}};
+        static const std::vector<TStoff> daemmung = {{421, 80, 80, 0, 0, 840, 1000, 973},
+                                                     {430, 240, 240, 0, 0, 900, 1050, 1273},
+                                                     {510, 1, 1, 0, 0, 1010, 1180, 1273}};
+        static const std::vector<TStoff> aussen = {{21000, 7850, 7600, 50, 30, 460, 750, 573},
+                                                   {23000, 2700, 2650, 200, 220, 900, 1050, 573}};
+        TRuBE& r = EDaten->RuBE;
+        r.SHersteller.Text = Text(3);
+        r.STyp.Text = Ja() ? Text(2) : std::string();
+        Eingeben(r.DurchmesserE, Zahl(80, 1000) / 1000.0);
+        const int n = Zahl(2, 4);
+        for (int i = 1; i <= 6; ++i) {
+            TLayerE& l = r.LayerE[i];
+            if (i > n) {
+                Waehlen(l.Mat, {8514}, -1);
+                continue;
+            }
+            const TStoff& m = Eines(i == 1 ? innen : i == n ? aussen : daemmung);
+            Waehlen(l.Mat, {8514}, m.nr);
+            Eingeben(l.xRho[0], m.rho0);
+            Eingeben(l.xRho[1], m.rho1);
+            Eingeben(l.xLam[0], m.lam0);
+            Eingeben(l.xLam[1], m.lam1);
+            Eingeben(l.xCp[0], m.cp0);
+            Eingeben(l.xCp[1], m.cp1);
+            Eingeben(l.xTmax1, m.tmax);
+            Eingeben(l.xTmax2, m.tmax);
+            // From 1 mm to the 100 mm the page allows, to a tenth of a millimetre.
+            Eingeben(l.Dicke, Zahl(10, 1000) / 10000.0);
+        }
+        Eingeben(r.UmgTempE, 273 + Zahl(-20, 40));
+        Eingeben(r.AbgTemp1E, 273 + Zahl(80, 450));
+        Eingeben(r.AbgTemp2E, 273 + Zahl(80, 450));
+        Eingeben(r.RubTempE, 273 + Zahl(800, 1100));
+        Eingeben(r.AnstiegE, Zahl(0, 30));
+        Eingeben(r.DauerE, Zahl(1, 120));
+        Eingeben(r.AbfallE, Zahl(0, 30));
+        Ankreuzen(r.MitGrenzschichtenE, Ja());
+        r.TBQAuftragnummer.Text = Ja() ? "A-" + std::to_string(Zahl(1000, 99999)) + ";" + Text(1) : std::string();
+        r.TBQAuftraggeber.Text = Ja() ? Text(4) : std::string();
+        Waehlen(r.TBQProdukt, {15704}, Zahl(1000, 1002));
+        Waehlen(r.TBQBetriebstemperatur, {15706}, Eines<std::int32_t>({80, 120, 160, 200, 250, 300, 400, 450}));
+        Ankreuzen(r.TBQSchweissNachweisVorh, Ja());
+        Waehlen(r.TBQChemischeBelastung, {15510}, Zahl(1, 4));
+        Waehlen(r.TBQEntwurfslebensdauer, {15520}, Eines<std::int32_t>({0, 10, 20, 25, 30, 50}));
+        Ankreuzen(r.TBQMitRussbrandKlasse, Ja());
     }
 
   private:
@@ -106,7 +183,10 @@ class TZufallsProjekt {
             "M\xFCller", "Gr\xF6\xDF" "e",      "\xC4rzte",     "Stra\xDF" "e", "Ofenbau",  "Schornsteinfeger",
             "Wei\xDF",   "K\xFChn",             "L\xF6\xDF" "l", "Caf\xE9",    "Hausverwaltung", "GmbH",
             "&",         "Co.",                 "Nr.",           "3a",         "\xDC" "bach", "Fa.",
-            "Meisterbetrieb", "f\xFCr",          "Heizungsbau",   "(Hinterhaus)", "Obergescho\xDF", "Sch\xE4" "fer"};
+            "Meisterbetrieb", "f\xFCr",          "Heizungsbau",   "(Hinterhaus)", "Obergescho\xDF", "Sch\xE4" "fer",
+            // Quotes, semicolons and signs as typed, also the typographic quotes of cp1252.
+            "\"Zur Post\"",  "O'Neill",  "Haus;2",  "\x84" "Alte M\xFChle\x93", "50%",  "a=b",  "\xB0" "C",
+            "Nr.;7;8",       "\x80",     "\xA7" "3", "[Anbau]", "\\Keller"};
         std::string t;
         const int n = Zahl(1, Zahl(0, 5) == 0 ? 30 : woerterMax);
         for (int i = 0; i < n; ++i) {

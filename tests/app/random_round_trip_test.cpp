@@ -41,6 +41,16 @@ std::vector<std::string> Berechnet() {
     return Ergebnisse();
 }
 
+// Where two files part, with a little of both around it.
+std::string ErsterUnterschied(const std::string& a, const std::string& b) {
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    const std::size_t von = i < 40 ? 0 : i - 40;
+    return "byte " + std::to_string(i) + " of " + std::to_string(a.size()) + "/" + std::to_string(b.size()) +
+           ":\n" + a.substr(von, 80) + "\n" + b.substr(von, 80);
+}
+
 class ZufallsRundreise : public apptest::ShellTest {
   protected:
     void SetUp() override {
@@ -70,6 +80,16 @@ TEST_F(ZufallsRundreise, ProjectFilesOpenAsTheyWereSaved) {
         apptest::TZufallsProjekt(saat + 1000).Eingeben();
         ASSERT_TRUE(f_DateiLaden(datei, '&', false));
         EXPECT_TRUE(f_ProjektDaten(*EDaten) == gespeichert);
+        // Saved again as opened: the same bytes, under another name as under its own.
+        std::string vorher, nachher, anders;
+        ASSERT_TRUE(rtl::ReadFileBytes(datei, vorher));
+        const std::string zweite = root + "/Zufall " + std::to_string(saat) + " b.ofp";
+        ASSERT_TRUE(f_DateiSpeichern(zweite, DateiArtProjektSpeichern, false));
+        ASSERT_TRUE(f_DateiSpeichern(datei, DateiArtProjektSpeichern, false));
+        ASSERT_TRUE(rtl::ReadFileBytes(datei, nachher));
+        ASSERT_TRUE(rtl::ReadFileBytes(zweite, anders));
+        EXPECT_TRUE(nachher == vorher) << ErsterUnterschied(vorher, nachher);
+        EXPECT_EQ(anders.size(), vorher.size());
         EXPECT_EQ(Unterschiede(ergebnisse, Berechnet()), std::vector<std::string>{});
         berechnet += !ergebnisse.empty();
     }
@@ -112,6 +132,11 @@ TEST_F(ZufallsRundreise, ExchangeFilesBringBackAllTheyCarry) {
                                               ": Im Freien 0 %, Im unbeheizten Bereich 0 %, "
                                               "Im beheizten Bereich 100 %"),
                   std::string::npos)
+            << AustauschNichtGetragen;
+        // So are the project's name and the steel chimney, which keep the new project's.
+        EXPECT_TRUE(AustauschNichtGetragen.starts_with("Projektname: \"Neues Projekt\"\r\n")) << AustauschNichtGetragen;
+        EXPECT_TRUE(AustauschNichtGetragen.ends_with("\r\nStahlschornstein (EN 13084-7): Innendurchmesser 200 mm, "
+                                                     "Wandaufbau -"))
             << AustauschNichtGetragen;
         for (int i = 1; i <= 3; ++i)
             Eingeben(EDaten->SAntFKW[i], anteile[i - 1]);
