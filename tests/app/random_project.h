@@ -97,6 +97,7 @@ class TZufallsProjekt {
                 const double h = Zahl(20000, 60000) / 1000.0;
                 Verlauf(r, h, h, 0);
             }
+        UmgebungUndRaeume();
         Projekt();
         Stahlschornstein();
     }
@@ -242,7 +243,16 @@ class TZufallsProjekt {
         if (klein) Eingeben(w.QN[1], qn * Zahl(25, 60) / 100.0);
         const bool automatisch = Zahl(0, 3) == 0;
         Ankreuzen(w.QSAuto, automatisch);
-        if (!automatisch) Durchmesser(w.QS[1], Eines<double>({0.08, 0.1, 0.11, 0.13, 0.15}));
+        if (!automatisch) {
+            Durchmesser(w.QS[1], Eines<double>({0.08, 0.1, 0.11, 0.13, 0.15}));
+            // The fitting at the spigot, with its angle where the kind takes one; its page
+            // keeps the count at 1, also for "no fitting".
+            const std::int32_t art = Eines<std::int32_t>({-1, 1, 2, 11, 50, 53});
+            Waehlen(w.UeWid.Art, {8634}, art);
+            w.UeWid.Anz.Nr = 1;
+            Eingeben(w.UeWid.Win, art > 0 && art < 50 ? Eines<double>({30, 45, 90}) : 0);
+            w.UeWid.Zeta.Status = 3;
+        }
         P_WerzAbgasWerteAbleiten(r);
         P_WerzDruckBetragSetzen(r);
     }
@@ -322,6 +332,42 @@ class TZufallsProjekt {
             Querschnitt(m.QS[2], innen + 0.08);
             Wand(q, 2, {200, 211, 230}, 600);
         }
+        Klassen(q);
+    }
+
+    // The classification page: temperature, pressure, condensate, corrosion and soot-fire
+    // class, as a product's designation gives them.
+    void Klassen(int q) {
+        using namespace ofenix;
+        using namespace calctest;
+        TAKManE& m = EDaten->AKManE[q];
+        if (Zahl(0, 2) == 0) return; // as the category set them
+        Eingeben(m.Tmax, 273 + Eines<double>({200, 250, 300, 400, 450, 600}));
+        Waehlen(m.NPH, {8130}, Eines<std::int32_t>({10, 11, 20, 21, 30}));
+        Waehlen(m.FU, {8152}, Zahl(1, 2));
+        Waehlen(m.Korr, {8170}, Zahl(1, 3));
+        Waehlen(m.RussB, {8174}, Zahl(1, 3));
+    }
+
+    // The site page's coefficients and the rooms' air: supply and exhaust air, and the
+    // combustion-air pressure by the opening's area.
+    void UmgebungUndRaeume() {
+        using namespace ofenix;
+        using namespace calctest;
+        if (Ja()) {
+            Eingeben(EDaten->UmgE.SE, Eines<double>({1.2, 1.5}));
+            Eingeben(EDaten->UmgE.SH, Eines<double>({1.0, 1.2}));
+        }
+        for (int p = 1; p <= EDaten->E2B.WARaumEN; ++p) {
+            if (Ja()) continue;
+            TLvbE& raum = EDaten->LvbE[p];
+            TRaumE& teil = raum.RaumE[1];
+            Waehlen(teil.RZulArtE, {11110}, Eines<std::int32_t>({2, 3, 4}));
+            Waehlen(teil.RAblArtE, {11140}, Eines<std::int32_t>({-1, 2, 4, 6}));
+            const bool druck = Ja();
+            Ankreuzen(raum.MitPLBer, druck);
+            if (druck) Eingeben(teil.RLOeffE[1].QS.QA, Zahl(150, 800) / 10000.0);
+        }
     }
 
     void Schornstein(int q) {
@@ -340,6 +386,7 @@ class TZufallsProjekt {
             Wand(q, 2, {721, 700, 1201, 1101, 200, 600}, 600);
         }
         if (f_ZweiQuerschnitte(q)) Waehlen(m.RiSpaMatE, {}, Eines<std::int32_t>({1, 2, 3}));
+        Klassen(q);
         Eingeben(EDaten->SAntFKW[1], Zahl(0, 30) / 100.0);
         Eingeben(EDaten->SAntFKW[2], 0);
         Eingeben(EDaten->SAntFKW[3], 1 - EDaten->SAntFKW[1].Wert);
@@ -363,6 +410,18 @@ inline std::vector<std::string> P_AnlageFelder() {
         for (int zeile : {1, 2, 3, 4, 5, 11, 12, 15})
             add("Adresse" + std::to_string(a) + "." + std::to_string(zeile), p.AdrE.SubAdresse[a].Item[zeile].Text);
     add("Hoehe ueber NN", Z(AktComData0.HGeo.Wert));
+    add("Sicherheit", Z(p.UmgE.SE.Wert) + " " + Z(p.UmgE.SH.Wert) + " Fundament " + std::to_string(p.SFundamentE.Wert));
+    const TKonzepE& kon = p.KonzepE;
+    add("Konzept", std::to_string(kon.LageVerlauf.Nr) + " " + std::to_string(kon.Luftversorgung.Nr) + " " +
+                       std::to_string(kon.Luftfuehrung.Nr) + " " + std::to_string(kon.HausIndustrie.Nr));
+    for (int r = 1; r <= e.WARaumEN; ++r) {
+        const TLvbE& raum = p.LvbE[r];
+        const TRaumE& teil = raum.RaumE[1];
+        add("Aufstellraum" + std::to_string(r), e.WARaumES[r].Text + " Zuluft " + std::to_string(teil.RZulArtE.Nr) +
+                                                    " Abluft " + std::to_string(teil.RAblArtE.Nr) + " Druck " +
+                                                    std::to_string(raum.MitPLBer.Wert) +
+                                                    (raum.MitPLBer.Wert == 2 ? " " + Z(teil.RLOeffE[1].QS.QA.Wert) : ""));
+    }
     for (int r = 1; r <= e.WerzEN; ++r) {
         const std::string n = "Feuerstaette" + std::to_string(r) + ".";
         const TWerzE& w = p.WerzE[r];
@@ -371,6 +430,9 @@ inline std::vector<std::string> P_AnlageFelder() {
                            " Geblaese " + std::to_string(w.MitGeblaese.Wert == 2));
         add(n + "Stutzen", w.QSAuto.Wert == 2 ? std::string("automatisch")
                                               : std::to_string(w.QS[1].QForm.Nr) + " " + Z(w.QS[1].QX.Wert));
+        if (w.QSAuto.Wert != 2)
+            add(n + "Formstueck", std::to_string(w.UeWid.Anz.Nr) + " x " + std::to_string(w.UeWid.Art.Nr) + " " +
+                                      (f_FormstueckMitWinkel(w.UeWid.Art.Nr) ? Z(w.UeWid.Win.Wert) : ""));
         add(n + "Kleinste Leistung", std::to_string(w.QNminAngegeben.Wert == 2));
         for (int s = f_ErsteLaststufe(r); s <= 2; ++s)
             add(n + "Stufe" + std::to_string(s), Z(w.QN[s].Wert) + " " + Z(w.QF[s].Wert) + " " + Z(w.Co2W[s].Wert) +
@@ -380,6 +442,10 @@ inline std::vector<std::string> P_AnlageFelder() {
     auto abschnitt = [&](const std::string& n, int q) {
         const TAKManE& m = p.AKManE[q];
         add(n + "Kategorie", std::to_string(m.Kategorie.Nr));
+        add(n + "Klassen", Z(m.Tmax.Wert) + " " + std::to_string(m.NPH.Nr) + " " + std::to_string(m.FU.Nr) + " " +
+                               std::to_string(m.Korr.Nr) + " " + std::to_string(m.RussB.Nr));
+        add(n + "Hersteller", std::to_string(m.Hersteller.Nr) + " " + std::to_string(m.Typ.Nr));
+        if (f_ZweiQuerschnitte(q)) add(n + "Ringspalt", std::to_string(m.RiSpaMatE.Nr));
         for (int k = f_AbgasQuerschnittNr(q); k >= 1 && k <= f_AussenQuerschnittNr(q); ++k) {
             const std::string s = n + "Querschnitt" + std::to_string(k) + ".";
             const int form = m.QS[k].QForm.Nr;
