@@ -10,6 +10,7 @@
 #include "components/cross_sections.h"
 #include "components/fitting_resistance.h"
 #include "components/load_stages.h"
+#include "components/standard_options.h"
 #include "components/system_concept.h"
 #include "components/thermal_resistance.h"
 #include "model/value_list_numbers.h"
@@ -319,11 +320,19 @@ class TZufallsProjekt {
         }
     }
 
+    // A category the section page offers for the plant's air routing.
+    std::int32_t Kategorie(int q, const std::vector<std::int32_t>& alle) {
+        std::vector<std::int32_t> passend;
+        for (const std::int32_t k : alle)
+            if (ofenix::f_KategoriePasstZurLuftfuehrung(q, k)) passend.push_back(k);
+        return Eines(passend.empty() ? alle : passend);
+    }
+
     void Verbindungsstueck(int q) {
         using namespace ofenix;
         using namespace calctest;
         TAKManE& m = EDaten->AKManE[q];
-        m.Kategorie.Nr = Eines<std::int32_t>({30001, 30002, 31001});
+        m.Kategorie.Nr = Kategorie(q, {30001, 30002, 31001});
         const double d = Eines<double>({0.1, 0.13, 0.15, 0.18});
         // An inner pipe's wall of up to 3 x 10 mm leaves the outer pipe room.
         const double innen = Querschnitt(m.QS[1], d);
@@ -374,7 +383,7 @@ class TZufallsProjekt {
         using namespace ofenix;
         using namespace calctest;
         TAKManE& m = EDaten->AKManE[q];
-        m.Kategorie.Nr = Eines<std::int32_t>({36000, 36001, 36002, 30001, 31001, 31002});
+        m.Kategorie.Nr = Kategorie(q, {36000, 36001, 36002, 30001, 31001, 31002});
         const double d = Eines<double>({0.13, 0.15, 0.18, 0.2});
         double innen = d;
         if (f_HatQuerschnitt(q, 1)) {
