@@ -200,10 +200,11 @@ TEST_F(Rundreise, PlantsComeBackAsTheyWereWritten) {
         P_NeuesProjekt();
         ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
         EXPECT_EQ(Unterschiede(anlage, Anlage()), std::vector<std::string>{});
-        // The project's name and description and the shares of the chimney in the open, in
-        // unheated and in heated rooms have no key: the user is told the values they kept,
-        // the new project's, and enters them.
-        EXPECT_EQ(AustauschNichtGetragen, "Projektname: \"Neues Projekt\"\r\nBeschreibung: \"\"\r\n" +
+        // The project's name, description, note and appointment, the shares of the chimney in
+        // the open, in unheated and in heated rooms and the steel chimney have no key: the user
+        // is told the values they kept, the new project's, and enters them.
+        EXPECT_EQ(AustauschNichtGetragen, "Projektname: \"Neues Projekt\"\r\nBeschreibung: \"\"\r\n"
+                                          "Projektnotiz: \"\", Termin: \"\"\r\n" +
                                               f_TextEinzahl(f_TextAbgasanlage(3)) +
                                               ": Im Freien 0 %, Im unbeheizten Bereich 0 %, "
                                               "Im beheizten Bereich 100 %\r\n"
@@ -273,6 +274,52 @@ TEST_F(Rundreise, NameAndDescriptionAreNamedPersonAndDateComeBack) {
         << AustauschNichtGetragen;
     EXPECT_EQ(ProjektBez.Text, "Altbau");
     EXPECT_EQ(EDaten->KonzepE.Beschreibung.Text, "zweiter Entwurf");
+}
+
+// An address line beside those the file carries, an address's note, the project's note and
+// its appointment have no key either: they stay, and the note names them for the addresses
+// in use, with the values they kept.
+TEST_F(Rundreise, AddressLinesAndNotesTheFileCannotCarryAreNamed) {
+    RohrImSchacht();
+    TAdrE& adr = EDaten->AdrE;
+    adr.Bemerkung.Text = "{\\rtf1 Schl\xFCssel beim Nachbarn}";
+    adr.Termin[1].Text = "12.03.2027";
+    TAdresse& a = adr.SubAdresse[1];
+    a.Item[1].Text = "Familie \"Gro\xDF\"";
+    a.Item[13].Text = "0171 234567";
+    a.Item[16].Text = "www.gross.de";
+    a.Item[9].Text = "Sehr geehrte Frau Gro\xDF";
+    a.Notiz.Text = "Hund im Hof\r\nnur vormittags";
+    adr.SubAdresse[4].Item[4].Text = "Ofenweg 1";
+    const std::string datei = root + "/ofe_export.txt";
+    const std::string text = f_ExportText(1, false, false);
+    ASSERT_TRUE(rtl::WriteFileBytes(datei, text));
+
+    // Into the project it came from: the values stay and are named.
+    ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
+    EXPECT_EQ(a.Item[13].Text, "0171 234567");
+    EXPECT_EQ(a.Notiz.Text, "Hund im Hof\r\nnur vormittags");
+    for (const std::string zeile :
+         {std::string("\r\nProjektnotiz: \"\x85\", Termin: \"12.03.2027\"\r\n"),
+          std::string("\r\nAuftraggeber: Mobiltelefon \"0171 234567\", Internet \"www.gross.de\", Briefanrede "
+                      "\"Sehr geehrte Frau Gro\xDF\", Notizen \"Hund im Hof nur vormittags\"\r\n"),
+          std::string("\r\nFirma: Mobiltelefon \"\", Internet \"\", Briefanrede \"\", Notizen \"\"\r\n")})
+        EXPECT_NE(AustauschNichtGetragen.find(zeile), std::string::npos) << zeile << AustauschNichtGetragen;
+    // Addresses neither the project nor the file uses are not named.
+    EXPECT_EQ(AustauschNichtGetragen.find("\r\nBetreiber: "), std::string::npos) << AustauschNichtGetragen;
+
+    // Into a new project: the address the file brings is named with the new project's
+    // empty lines, which the user must enter anew.
+    P_NeuesProjekt();
+    ASSERT_TRUE(rtl::WriteFileBytes(datei, text));
+    ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
+    EXPECT_EQ(EDaten->AdrE.SubAdresse[1].Item[1].Text, "Familie \"Gro\xDF\"");
+    EXPECT_NE(AustauschNichtGetragen.find("\r\nProjektnotiz: \"\", Termin: \"\"\r\n"), std::string::npos)
+        << AustauschNichtGetragen;
+    EXPECT_NE(AustauschNichtGetragen.find("\r\nAuftraggeber: Mobiltelefon \"\", Internet \"\", Briefanrede \"\", "
+                                          "Notizen \"\"\r\n"),
+              std::string::npos)
+        << AustauschNichtGetragen;
 }
 
 // The steel chimney (EN 13084-7) has no key: an import leaves it as the project had it,
