@@ -871,6 +871,7 @@ TEST_F(Webautomat, EinOrdnerAlsAntwortWirdSofortAbgelehnt) {
     const std::pair<std::string, std::string> faelle[] = {{laden, transit + "/ofe_expABC_1.txt"},
                                                           {speichern, transit + "/ofe_expABC_1.txt"},
                                                           {laden, transit + "/ofe_expABC_1.chk"},
+                                                          {laden, transit + "/ofe_ergABC_1.txt"},
                                                           {speichern, halde + "/ofe_expABC_1.ofp"}};
     for (const auto& [text, ordner] : faelle) {
         SCOPED_TRACE(ordner + (text == laden ? "" : ", saved"));
