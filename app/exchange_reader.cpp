@@ -1023,6 +1023,12 @@ std::string NichtGetragen() {
              Prozent(a[2]) + ", " + f_TextEinzahl(Tst[208]) + " " + Prozent(a[3]);
     };
     if (Z.sgeo > 0) anteile(f_TextEinzahl(f_TextAbgasanlage(3)), EDaten->SAntFKW);
+    // A connecting piece has shares only where its run leaves the heated rooms.
+    for (int r = 1; r <= Z.vgeo; ++r) {
+        const auto& a = EDaten->AKGeoE[f_AKIndexVerb(r)].AntFKW;
+        if (f_Groesser(a[1].Wert, 0) || f_Groesser(a[2].Wert, 0) || f_Groesser(a[3].Wert, 0))
+            anteile(f_TextEinzahl(f_TextVerbindungsstueck()) + " " + std::to_string(r), a);
+    }
     // The steel chimney (EN 13084-7) has no key at all: its diameter and wall stand for
     // all its inputs, which stay the project's.
     const TRuBE& stahl = EDaten->RuBE;
@@ -1036,12 +1042,6 @@ std::string NichtGetragen() {
          (f_Undefiniert(stahl.DurchmesserE.Wert) ? std::string("?")
                                                  : f_ZahlText(f_Gerundet(1, stahl.DurchmesserE.Wert * 1000)) + " mm") +
          ", " + f_TextEinzahl(Tst[644]) + " " + (wand.empty() ? std::string("-") : wand);
-    // A connecting piece has shares only where its run leaves the heated rooms.
-    for (int r = 1; r <= Z.vgeo; ++r) {
-        const auto& a = EDaten->AKGeoE[f_AKIndexVerb(r)].AntFKW;
-        if (f_Groesser(a[1].Wert, 0) || f_Groesser(a[2].Wert, 0) || f_Groesser(a[3].Wert, 0))
-            anteile(f_TextEinzahl(f_TextVerbindungsstueck()) + " " + std::to_string(r), a);
-    }
     return t;
 }
 
