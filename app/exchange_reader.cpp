@@ -21,6 +21,7 @@
 #include "common/text_assembly.h"
 #include "common/text_table.h"
 #include "app/editions.h"
+#include "model/caption_texts.h"
 #include "model/common_data.h"
 #include "model/element_numbering.h"
 #include "model/file_access.h"
@@ -984,12 +985,38 @@ std::string Prozent(const TRealWert& anteil) {
     return f_Undefiniert(anteil.Wert) ? std::string("?") : f_ZahlText(f_Gerundet(1, anteil.Wert * 100)) + " %";
 }
 
-// The project's name and description and the shares of the run in the open, in unheated
-// and in heated rooms have no key: they stay as the project had them, and the user is told
-// so, with the values they kept.
+// The project's name, description, note and appointment, the address lines and notes
+// beside those the file carries, the shares of the run in the open, in unheated and in
+// heated rooms and the steel chimney have no key: they stay as the project had them, and
+// the user is told so, with the values they kept.
 std::string NichtGetragen() {
+    const TAdrE& adr = EDaten->AdrE;
     std::string t = f_TextEinzahl(Tst[1618]) + ": \"" + ProjektBez.Text + "\"\r\n" + f_TextEinzahl(Tst[366]) +
                     ": \"" + EDaten->KonzepE.Beschreibung.Text + "\"";
+    // The project note is rich text: it is named, its text not shown.
+    t += "\r\n" + f_TextEinzahl(Tst[341]) + ": \"" + (adr.Bemerkung.Text.empty() ? "" : "\x85") + "\", " +
+         f_TextEinzahl(Tst[2205]) + ": \"" + rtl::Trim(adr.Termin[1].Text) + "\"";
+    // Of an address the file carries names, street, town, phone, fax and e-mail; the other
+    // lines of its page and its note stay. Named for the addresses the project uses.
+    for (int n = 1; n <= 4; ++n) {
+        const TAdresse& a = adr.SubAdresse[n];
+        bool benutzt = !rtl::Trim(a.Notiz.Text).empty();
+        for (const TString& z : a.Item)
+            benutzt = benutzt || !rtl::Trim(z.Text).empty();
+        if (!benutzt) continue;
+        const std::string art = n == 1   ? f_TextEinzahl(Tst[121])
+                                : n == 2 ? f_AdressArtText(0)
+                                : n == 3 ? f_TextEinzahl(Tst[440])
+                                         : f_TextEinzahl(Tst[259]);
+        t += "\r\n" + art + ": ";
+        for (const int zeile : {13, 16, 9})
+            t += f_AdressFeldText(zeile, 0) + " \"" + a.Item[zeile].Text + "\", ";
+        // A note of several lines in one.
+        std::string notiz = rtl::Trim(rtl::StringReplace(
+            rtl::StringReplace(a.Notiz.Text, "\r\n", " ", rtl::rfReplaceAll), "\n", " ", rtl::rfReplaceAll));
+        if (notiz.size() > 60) notiz = notiz.substr(0, 60) + "\x85";
+        t += f_TextEinzahl(Tst[1456]) + " \"" + notiz + "\"";
+    }
     auto anteile = [&t](const std::string& wo, const rtl::Array<TRealWert, 1, 3>& a) {
         if (!t.empty()) t += "\r\n";
         t += wo + ": " + f_TextEinzahl(Tst[206]) + " " + Prozent(a[1]) + ", " + f_TextEinzahl(Tst[207]) + " " +
@@ -1002,6 +1029,19 @@ std::string NichtGetragen() {
         if (f_Groesser(a[1].Wert, 0) || f_Groesser(a[2].Wert, 0) || f_Groesser(a[3].Wert, 0))
             anteile(f_TextEinzahl(f_TextVerbindungsstueck()) + " " + std::to_string(r), a);
     }
+    // The steel chimney (EN 13084-7) has no key at all: its diameter and wall stand for
+    // all its inputs, which stay the project's.
+    const TRuBE& stahl = EDaten->RuBE;
+    std::string wand;
+    for (const TLayerE& l : stahl.LayerE) {
+        if (l.Mat.Nr < 0) continue;
+        if (!wand.empty()) wand += ", ";
+        wand += f_AuswahlText(l.Mat, {8514}) + " " + f_ZahlText(f_Gerundet(1, l.Dicke.Wert * 1000)) + " mm";
+    }
+    t += "\r\n" + f_TextEinzahl(Tst[1948]) + " (EN 13084-7): " + f_TextEinzahl(Tst[1176]) + " " +
+         (f_Undefiniert(stahl.DurchmesserE.Wert) ? std::string("?")
+                                                 : f_ZahlText(f_Gerundet(1, stahl.DurchmesserE.Wert * 1000)) + " mm") +
+         ", " + f_TextEinzahl(Tst[644]) + " " + (wand.empty() ? std::string("-") : wand);
     return t;
 }
 

@@ -64,6 +64,8 @@ bool f_DateiEinlesen(const std::string& name, std::string& out, bool melden, std
 bool f_DateiSchreiben(const std::string& name, std::string_view text, bool melden, rtl::WriteSync sync) {
     for (int versuch = 1; versuch <= SchreibVersuche; ++versuch) {
         if (rtl::SafeWriteFile(name, text, sync)) return true;
+        // The tries wait for a file another program holds for a moment; a folder stays one.
+        if (rtl::DirectoryExists(name)) break;
         P_Warten(SchreibPause);
     }
     Melden(melden, 20050, name);
@@ -91,6 +93,7 @@ bool f_DateiLesbar(const std::string& name) {
     std::string text;
     for (int versuch = 1; versuch <= LeseVersuche; ++versuch) {
         if (rtl::ReadFileBytes(name, text)) return true;
+        if (rtl::DirectoryExists(name)) return false;
         P_Warten(LesePause);
     }
     return false;

@@ -24,7 +24,7 @@ bool f_DateiVorhanden(const std::string& name);
 // bounded number of times.
 bool f_DateiLoeschen(const std::string& name);
 // True as soon as the file could be read to its end; up to 100 attempts 100 ms apart, for
-// files that another program is still writing.
+// files that another program is still writing; a folder is refused at once.
 bool f_DateiLesbar(const std::string& name);
 bool f_DateiKopieren(const std::string& quelle, const std::string& ziel);
 

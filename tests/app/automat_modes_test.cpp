@@ -311,6 +311,27 @@ TEST_F(Dateiautomat, EinAuftragOhneGeschriebeneAntwortBleibt) {
     EXPECT_FALSE(AutomatFehlgeschlagen);
 }
 
+// A folder where the answer goes is refused at once, not after waits meant for a file that
+// another program holds for a moment: the job stays and the run ends with its error.
+TEST_F(Dateiautomat, EinOrdnerAlsAntwortWirdSofortAbgelehnt) {
+    const std::string auftrag = AuftragMitProjekt("ofe_autoimp.txt");
+    ASSERT_TRUE(rtl::ForceDirectories(Auftrag("ofe_autoexp.txt")));
+    std::uint64_t geruht = 0;
+    const auto ruhen = CommonServices().Ruhen;
+    CommonServices().Ruhen = [&](std::uint32_t ms) {
+        geruht += ms;
+        ruhen(ms);
+    };
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    CommonServices().Ruhen = ruhen;
+    EXPECT_LT(geruht, 100u);
+    EXPECT_TRUE(rtl::FileExists(auftrag));
+    EXPECT_TRUE(AutomatFehlgeschlagen);
+    EXPECT_NE(log.find("kann nicht geschrieben werden"), std::string::npos) << log;
+}
+
 // The one-job mode ends with the failure: its starter learns it from the exit code.
 TEST_F(Dateiautomat, DerEinzelauftragEndetMitDemFehler) {
     const std::string auftrag = AuftragMitProjekt("ofe_autoimp.txt");
@@ -836,6 +857,52 @@ TEST_F(Webautomat, EinAuftragOhneGeschriebeneAntwortBleibt) {
         EXPECT_EQ(Werte(ergebnis)["ERG"], "1");
         EXPECT_EQ(Zeilen(transit + "/ofe_expABC_1.chk").at(0), "Writing and reading of " + ergebnis + " ok.");
         EXPECT_FALSE(AutomatFehlgeschlagen);
+    }
+}
+
+// Every file of the answer that finds a folder in its place is refused at once: the order
+// stays, the run ends with its error, and nothing waits for the folder to become a file.
+TEST_F(Webautomat, EinOrdnerAlsAntwortWirdSofortAbgelehnt) {
+    ProjektSpeichern("kessel.ofp", 1, root + "/Vorlagen");
+    const std::string laden = "[Projekt]\r\nLOAD=kessel.ofp\r\n";
+    const std::string speichern = "[Programm]\r\nWEBAUTOSPEICHERN=1\r\n" + laden;
+    const std::string auftrag = transit + "/ofe_impABC_1.txt";
+    // The log names the file it read back: the result, or the project when one was saved.
+    const std::pair<std::string, std::string> faelle[] = {{laden, transit + "/ofe_expABC_1.txt"},
+                                                          {speichern, transit + "/ofe_expABC_1.txt"},
+                                                          {laden, transit + "/ofe_expABC_1.chk"},
+                                                          {laden, transit + "/ofe_ergABC_1.txt"},
+                                                          {speichern, halde + "/ofe_expABC_1.ofp"}};
+    for (const auto& [text, ordner] : faelle) {
+        SCOPED_TRACE(ordner + (text == laden ? "" : ", saved"));
+        for (const std::string& o : {transit, halde})
+            for (const std::string& name : rtl::FindFiles(o, "*"))
+                rtl::DeleteFile(o + "/" + name);
+        P_AutomatZustandZuruecksetzen();
+        NeuesGrafikFenster();
+        Schreiben(auftrag, text);
+        ASSERT_TRUE(rtl::ForceDirectories(ordner));
+        std::uint64_t geruht = 0;
+        const auto ruhen = CommonServices().Ruhen;
+        CommonServices().Ruhen = [&](std::uint32_t ms) {
+            geruht += ms;
+            ruhen(ms);
+        };
+        ::testing::internal::CaptureStderr();
+        Takt(3); // starts; the first cycle
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        CommonServices().Ruhen = ruhen;
+        EXPECT_LT(geruht, 100u);
+        if (ordner.ends_with(".ofp")) {
+            // The answer says the project is not there; the order is done.
+            EXPECT_NE(Read(transit + "/ofe_expABC_1.txt").find("Projekt nicht gespeichert"), std::string::npos);
+            EXPECT_TRUE(rtl::FileExists(transit + "/Imp/ofe_impABC_1.txt"));
+        } else {
+            EXPECT_EQ(Read(auftrag), text);
+            EXPECT_TRUE(AutomatFehlgeschlagen);
+            EXPECT_NE(log.find("ofe_impABC_1.txt"), std::string::npos) << log;
+        }
+        ASSERT_TRUE(rtl::RemoveDir(ordner));
     }
 }
 

@@ -6,6 +6,9 @@
 #include "app/exchange_reader.h"
 #include "app/exchange_writer.h"
 #include "common/common_services.h"
+#include "common/data_files.h"
+#include "common/folders.h"
+#include "common/messages.h"
 #include "model/file_access.h"
 #include "model/project_files.h"
 #include "platform/rtl/codepage.h"
@@ -16,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -103,6 +108,103 @@ TEST_F(BeschaedigteDateien, ADamagedProjectFileIsRefusedWithAMessage) {
                 EXPECT_TRUE(f_ProjektDaten(*EDaten) == offen);
             }
     }
+}
+
+// Many damages of many plants, seeded: cut at every eighth, bytes changed at random places,
+// files of other programs. Each is refused with one of the German messages a user can act
+// on and leaves the open project untouched, or opens a whole project: one that saves, opens
+// and saves again to the same bytes.
+TEST_F(BeschaedigteDateien, ManyDamagesNeverOpenHalfAProject) {
+    // The messages of the program folder, as the start of a program with windows loads them.
+    ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/ofe_MLD.TX$", prog + "/ofe_MLD.TX$", false));
+    ASSERT_TRUE(f_SprachListeLaden(f_ProgrammPfad("ofe_MLD.TX$"), &MeldungsListe, true));
+    std::vector<std::string> texte;
+    CommonServices().MeldungNrVorbereiten = [this](int nr, int art, const std::string& titel,
+                                                   const std::string& parameter) {
+        meldungen.push_back(nr);
+        P_MeldungNrVorbereiten(art, titel, nr, {parameter});
+    };
+    const auto zeigen = CommonServices().MeldungZeigen;
+    CommonServices().MeldungZeigen = [&texte](const TMeldLayout&) {
+        texte.push_back(MeldRec.Text);
+        return true;
+    };
+    // The texts of the messages that refuse a project file, as the message table has them.
+    const std::vector<std::string> deutsch = {"Die Datei x.ofp kann nicht gelesen werden. Sie fehlt, ist gesperrt "
+                                              "oder unvollst\xE4ndig.",
+                                              "Diese Datei ist keine Ofenix-Projektdatei.",
+                                              "Diese Datei wurde mit einer neueren Programmversion ("};
+    std::mt19937 zufall(2026);
+    int geoeffnet = 0, abgelehnt = 0;
+    for (unsigned saat = 1; saat <= Projekte; ++saat) {
+        SCOPED_TRACE("seed " + std::to_string(saat));
+        apptest::TZufallsProjekt(saat + 40).Eingeben();
+        const std::string gut = root + "/gut.ofp";
+        ASSERT_TRUE(f_DateiSpeichern(gut, DateiArtProjektSpeichern, false));
+        std::string datei;
+        ASSERT_TRUE(rtl::ReadFileBytes(gut, datei));
+        const std::size_t n = datei.size();
+
+        std::vector<TFall> abzulehnen;
+        for (std::size_t achtel = 0; achtel < 8; ++achtel)
+            abzulehnen.push_back({"cut at " + std::to_string(achtel) + "/8", datei.substr(0, n * achtel / 8)});
+        std::string bauteil = datei;
+        bauteil.replace(bauteil.find("PRO"), 3, "WRZ"); // an appliance file of this program
+        abzulehnen.push_back({"an appliance file", bauteil});
+        abzulehnen.push_back({"a picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16) + datei.substr(0, 300)});
+        abzulehnen.push_back({"an archive", std::string("PK\x03\x04\x14\0\0\0\x08\0", 10) + datei});
+        abzulehnen.push_back({"a PDF", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n"});
+        abzulehnen.push_back({"a rich text", "{\\rtf1\\ansi\\deff0 {\\fonttbl {\\f0 Arial;}} M\xFCller}"});
+        abzulehnen.push_back({"an exchange file", f_ExportText(1, true, false)});
+        std::vector<TFall> faelle = abzulehnen;
+        for (int i = 0; i < 40; ++i) {
+            const std::size_t stelle = std::uniform_int_distribution<std::size_t>(0, n - 1)(zufall);
+            const int bit = std::uniform_int_distribution<int>(0, 7)(zufall);
+            std::string d = datei;
+            d[stelle] = static_cast<char>(d[stelle] ^ (1 << bit));
+            faelle.push_back({"bit " + std::to_string(bit) + " of byte " + std::to_string(stelle), d});
+        }
+
+        apptest::TZufallsProjekt(saat + 900).Eingeben();
+        const std::string offen = f_ProjektDaten(*EDaten);
+        const std::string x = root + "/x.ofp";
+        for (std::size_t i = 0; i < faelle.size(); ++i) {
+            const TFall& f = faelle[i];
+            SCOPED_TRACE(f.was);
+            ASSERT_TRUE(rtl::SafeWriteFile(x, f.inhalt));
+            meldungen.clear();
+            texte.clear();
+            MeldRec = {};
+            const bool auf = f_DateiLaden(x, '&', true);
+            if (i < abzulehnen.size()) EXPECT_FALSE(auf);
+            if (!auf) {
+                ++abgelehnt;
+                EXPECT_TRUE(f_ProjektDaten(*EDaten) == offen);
+                // Prepared for the caller to show, or shown at once.
+                if (MeldRec.Vorbereitet) texte.push_back(MeldRec.Text);
+                ASSERT_EQ(texte.size(), 1u) << "one message, not none or a pile";
+                EXPECT_TRUE(std::any_of(deutsch.begin(), deutsch.end(),
+                                        [&](const std::string& t) { return texte[0].starts_with(t); }))
+                    << texte[0];
+                continue;
+            }
+            ++geoeffnet;
+            EXPECT_TRUE(meldungen.empty());
+            const std::string a = root + "/a.ofp", b = root + "/b.ofp";
+            ASSERT_TRUE(f_DateiSpeichern(a, DateiArtProjektSpeichern, false));
+            ASSERT_TRUE(f_DateiLaden(a, '&', false));
+            ASSERT_TRUE(f_DateiSpeichern(b, DateiArtProjektSpeichern, false));
+            std::string sa, sb;
+            ASSERT_TRUE(rtl::ReadFileBytes(a, sa) && rtl::ReadFileBytes(b, sb));
+            EXPECT_TRUE(sa == sb);
+            // The next damage meets the project open before.
+            apptest::TZufallsProjekt(saat + 900).Eingeben();
+        }
+    }
+    CommonServices().MeldungZeigen = zeigen;
+    // Both ways are met, or the loop tests less than it says.
+    EXPECT_GT(geoeffnet, 0);
+    EXPECT_GT(abgelehnt, static_cast<int>(Projekte) * 14);
 }
 
 TEST_F(BeschaedigteDateien, ADamagedExchangeFileIsRefusedWithAMessage) {

@@ -19,6 +19,7 @@
 #include "model/calc_data.h"
 #include "model/file_access.h"
 #include "model/project_files.h"
+#include "model/stored_records.h"
 #include "model/user_config.h"
 #include "platform/rtl/files.h"
 #include "tests/app/app_fixture.h"
@@ -199,13 +200,15 @@ TEST_F(Rundreise, PlantsComeBackAsTheyWereWritten) {
         P_NeuesProjekt();
         ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
         EXPECT_EQ(Unterschiede(anlage, Anlage()), std::vector<std::string>{});
-        // The project's name and description and the shares of the chimney in the open, in
-        // unheated and in heated rooms have no key: the user is told the values they kept,
-        // the new project's, and enters them.
-        EXPECT_EQ(AustauschNichtGetragen, "Projektname: \"Neues Projekt\"\r\nBeschreibung: \"\"\r\n" +
+        // The project's name, description, note and appointment, the shares of the chimney in
+        // the open, in unheated and in heated rooms and the steel chimney have no key: the user
+        // is told the values they kept, the new project's, and enters them.
+        EXPECT_EQ(AustauschNichtGetragen, "Projektname: \"Neues Projekt\"\r\nBeschreibung: \"\"\r\n"
+                                          "Projektnotiz: \"\", Termin: \"\"\r\n" +
                                               f_TextEinzahl(f_TextAbgasanlage(3)) +
                                               ": Im Freien 0 %, Im unbeheizten Bereich 0 %, "
-                                              "Im beheizten Bereich 100 %");
+                                              "Im beheizten Bereich 100 %\r\n"
+                                              "Stahlschornstein (EN 13084-7): Innendurchmesser 200 mm, Wandaufbau -");
         for (int i = 1; i <= 3; ++i)
             Eingeben(EDaten->SAntFKW[i], anteile[i - 1]);
         ASSERT_TRUE(f_BerechnungAusfuehren(false, "")) << Pruefliste();
@@ -271,6 +274,86 @@ TEST_F(Rundreise, NameAndDescriptionAreNamedPersonAndDateComeBack) {
         << AustauschNichtGetragen;
     EXPECT_EQ(ProjektBez.Text, "Altbau");
     EXPECT_EQ(EDaten->KonzepE.Beschreibung.Text, "zweiter Entwurf");
+}
+
+// An address line beside those the file carries, an address's note, the project's note and
+// its appointment have no key either: they stay, and the note names them for the addresses
+// in use, with the values they kept.
+TEST_F(Rundreise, AddressLinesAndNotesTheFileCannotCarryAreNamed) {
+    RohrImSchacht();
+    TAdrE& adr = EDaten->AdrE;
+    adr.Bemerkung.Text = "{\\rtf1 Schl\xFCssel beim Nachbarn}";
+    adr.Termin[1].Text = "12.03.2027";
+    TAdresse& a = adr.SubAdresse[1];
+    a.Item[1].Text = "Familie \"Gro\xDF\"";
+    a.Item[13].Text = "0171 234567";
+    a.Item[16].Text = "www.gross.de";
+    a.Item[9].Text = "Sehr geehrte Frau Gro\xDF";
+    a.Notiz.Text = "Hund im Hof\r\nnur vormittags";
+    adr.SubAdresse[4].Item[4].Text = "Ofenweg 1";
+    const std::string datei = root + "/ofe_export.txt";
+    const std::string text = f_ExportText(1, false, false);
+    ASSERT_TRUE(rtl::WriteFileBytes(datei, text));
+
+    // Into the project it came from: the values stay and are named.
+    ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
+    EXPECT_EQ(a.Item[13].Text, "0171 234567");
+    EXPECT_EQ(a.Notiz.Text, "Hund im Hof\r\nnur vormittags");
+    for (const std::string zeile :
+         {std::string("\r\nProjektnotiz: \"\x85\", Termin: \"12.03.2027\"\r\n"),
+          std::string("\r\nAuftraggeber: Mobiltelefon \"0171 234567\", Internet \"www.gross.de\", Briefanrede "
+                      "\"Sehr geehrte Frau Gro\xDF\", Notizen \"Hund im Hof nur vormittags\"\r\n"),
+          std::string("\r\nFirma: Mobiltelefon \"\", Internet \"\", Briefanrede \"\", Notizen \"\"\r\n")})
+        EXPECT_NE(AustauschNichtGetragen.find(zeile), std::string::npos) << zeile << AustauschNichtGetragen;
+    // Addresses neither the project nor the file uses are not named.
+    EXPECT_EQ(AustauschNichtGetragen.find("\r\nBetreiber: "), std::string::npos) << AustauschNichtGetragen;
+
+    // Into a new project: the address the file brings is named with the new project's
+    // empty lines, which the user must enter anew.
+    P_NeuesProjekt();
+    ASSERT_TRUE(rtl::WriteFileBytes(datei, text));
+    ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
+    EXPECT_EQ(EDaten->AdrE.SubAdresse[1].Item[1].Text, "Familie \"Gro\xDF\"");
+    EXPECT_NE(AustauschNichtGetragen.find("\r\nProjektnotiz: \"\", Termin: \"\"\r\n"), std::string::npos)
+        << AustauschNichtGetragen;
+    EXPECT_NE(AustauschNichtGetragen.find("\r\nAuftraggeber: Mobiltelefon \"\", Internet \"\", Briefanrede \"\", "
+                                          "Notizen \"\"\r\n"),
+              std::string::npos)
+        << AustauschNichtGetragen;
+}
+
+// The steel chimney (EN 13084-7) has no key: an import leaves it as the project had it,
+// and the note names it with its diameter and wall, the new project's or the user's.
+TEST_F(Rundreise, TheSteelChimneyIsNamedAsNotCarried) {
+    RohrImSchacht();
+    TRuBE& r = EDaten->RuBE;
+    const std::pair<std::int32_t, double> schichten[] = {{14404, 0.001}, {421, 0.05}, {21000, 0.0008}};
+    for (int i = 1; i <= 3; ++i) {
+        Waehlen(r.LayerE[i].Mat, {8514}, schichten[i - 1].first);
+        Eingeben(r.LayerE[i].Dicke, schichten[i - 1].second);
+    }
+    Eingeben(r.DurchmesserE, 0.25);
+    r.SHersteller.Text = "Stahlbau K\xFChn";
+    const std::string gespeichert = f_RuBEDaten(r);
+    const std::string datei = root + "/ofe_export.txt";
+    const std::string text = f_ExportText(1, false, false);
+    ASSERT_TRUE(rtl::WriteFileBytes(datei, text));
+    EXPECT_EQ(text.find("K\xFChn"), std::string::npos) << "no key carries it";
+
+    // Into the project it came from: all of it stays, and is named.
+    ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
+    EXPECT_EQ(f_RuBEDaten(EDaten->RuBE), gespeichert);
+    EXPECT_TRUE(AustauschNichtGetragen.ends_with("\r\nStahlschornstein (EN 13084-7): Innendurchmesser 250 mm, "
+                                                 "Wandaufbau Stainless steel 1.4404 1 mm, Mineral-wool mat 50 mm, "
+                                                 "Galvanised steel sheet (casing) 0,8 mm"))
+        << AustauschNichtGetragen;
+    // Into a new project: the new project's, which the user must enter anew.
+    P_NeuesProjekt();
+    ASSERT_TRUE(rtl::WriteFileBytes(datei, text));
+    ASSERT_TRUE(f_AustauschDateiEinlesen(datei, "", ""));
+    EXPECT_TRUE(AustauschNichtGetragen.ends_with("\r\nStahlschornstein (EN 13084-7): Innendurchmesser 200 mm, "
+                                                 "Wandaufbau -"))
+        << AustauschNichtGetragen;
 }
 
 // Opened by the user (/I or /J): the note names what the file could not carry in place of

@@ -10,6 +10,7 @@
 #include "components/cross_sections.h"
 #include "components/fitting_resistance.h"
 #include "components/load_stages.h"
+#include "components/standard_options.h"
 #include "components/system_concept.h"
 #include "components/thermal_resistance.h"
 #include "model/value_list_numbers.h"
@@ -89,7 +90,85 @@ class TZufallsProjekt {
             const double h = Zahl(30, 100) / 10.0;
             Verlauf(r, h, h, 0);
         }
-        Eingeben(AktComData0.HGeo, Zahl(0, 900));
+        // Now and then the extremes the pages allow: a tall chimney high in the mountains.
+        const bool extrem = Zahl(0, 4) == 0;
+        Eingeben(AktComData0.HGeo, extrem ? Zahl(1500, 2500) : Zahl(0, 900));
+        if (extrem)
+            for (int r = 1; r <= e.SGeoEN; ++r) {
+                const double h = Zahl(20000, 60000) / 1000.0;
+                Verlauf(r, h, h, 0);
+            }
+        UmgebungUndRaeume();
+        Projekt();
+        Stahlschornstein();
+    }
+
+    // The project's name and description, as the project page takes them.
+    void Projekt() {
+        using namespace ofenix;
+        ProjektBez.Text = Text(4);
+        EDaten->KonzepE.Beschreibung.Text = Ja() ? Text(12) : std::string();
+    }
+
+    // The steel-chimney pages: layers chosen from the list (which sets the material's values
+    // from its line) with typed thicknesses, the soot-fire data and the order data.
+    void Stahlschornstein() {
+        using namespace ofenix;
+        using namespace calctest;
+        if (Zahl(0, 2) == 0) return; // not used in this project
+        struct TStoff {
+            std::int32_t nr;
+            double rho0, rho1, lam0, lam1, cp0, cp1, tmax;
+        };
+        // Columns of the materials' list lines.
+        static const std::vector<TStoff> innen = {{14404, 8000, 7800, 15, 27, 500, 650, 873},
+                                                  {14571, 8000, 7800, 15, 27, 500, 650, 873},
+                                                  {10038, 7850, 7600, 54, 28, 460, 750, 673}};
+        static const std::vector<TStoff> daemmung = {{421, 80, 80, 0, 0, 840, 1000, 973},
+                                                     {430, 240, 240, 0, 0, 900, 1050, 1273},
+                                                     {510, 1, 1, 0, 0, 1010, 1180, 1273}};
+        static const std::vector<TStoff> aussen = {{21000, 7850, 7600, 50, 30, 460, 750, 573},
+                                                   {23000, 2700, 2650, 200, 220, 900, 1050, 573}};
+        TRuBE& r = EDaten->RuBE;
+        r.SHersteller.Text = Text(3);
+        r.STyp.Text = Ja() ? Text(2) : std::string();
+        Eingeben(r.DurchmesserE, Zahl(80, 1000) / 1000.0);
+        const int n = Zahl(2, 4);
+        for (int i = 1; i <= 6; ++i) {
+            TLayerE& l = r.LayerE[i];
+            if (i > n) {
+                Waehlen(l.Mat, {8514}, -1);
+                continue;
+            }
+            const TStoff& m = Eines(i == 1 ? innen : i == n ? aussen : daemmung);
+            Waehlen(l.Mat, {8514}, m.nr);
+            Eingeben(l.xRho[0], m.rho0);
+            Eingeben(l.xRho[1], m.rho1);
+            Eingeben(l.xLam[0], m.lam0);
+            Eingeben(l.xLam[1], m.lam1);
+            Eingeben(l.xCp[0], m.cp0);
+            Eingeben(l.xCp[1], m.cp1);
+            Eingeben(l.xTmax1, m.tmax);
+            Eingeben(l.xTmax2, m.tmax);
+            // From 1 mm to the 100 mm the page allows, to a tenth of a millimetre.
+            Eingeben(l.Dicke, Zahl(10, 1000) / 10000.0);
+        }
+        Eingeben(r.UmgTempE, 273 + Zahl(-20, 40));
+        Eingeben(r.AbgTemp1E, 273 + Zahl(80, 450));
+        Eingeben(r.AbgTemp2E, 273 + Zahl(80, 450));
+        Eingeben(r.RubTempE, 273 + Zahl(800, 1100));
+        Eingeben(r.AnstiegE, Zahl(0, 30));
+        Eingeben(r.DauerE, Zahl(1, 120));
+        Eingeben(r.AbfallE, Zahl(0, 30));
+        Ankreuzen(r.MitGrenzschichtenE, Ja());
+        r.TBQAuftragnummer.Text = Ja() ? "A-" + std::to_string(Zahl(1000, 99999)) + ";" + Text(1) : std::string();
+        r.TBQAuftraggeber.Text = Ja() ? Text(4) : std::string();
+        Waehlen(r.TBQProdukt, {15704}, Zahl(1000, 1002));
+        Waehlen(r.TBQBetriebstemperatur, {15706}, Eines<std::int32_t>({80, 120, 160, 200, 250, 300, 400, 450}));
+        Ankreuzen(r.TBQSchweissNachweisVorh, Ja());
+        Waehlen(r.TBQChemischeBelastung, {15510}, Zahl(1, 4));
+        Waehlen(r.TBQEntwurfslebensdauer, {15520}, Eines<std::int32_t>({0, 10, 20, 25, 30, 50}));
+        Ankreuzen(r.TBQMitRussbrandKlasse, Ja());
     }
 
   private:
@@ -106,7 +185,10 @@ class TZufallsProjekt {
             "M\xFCller", "Gr\xF6\xDF" "e",      "\xC4rzte",     "Stra\xDF" "e", "Ofenbau",  "Schornsteinfeger",
             "Wei\xDF",   "K\xFChn",             "L\xF6\xDF" "l", "Caf\xE9",    "Hausverwaltung", "GmbH",
             "&",         "Co.",                 "Nr.",           "3a",         "\xDC" "bach", "Fa.",
-            "Meisterbetrieb", "f\xFCr",          "Heizungsbau",   "(Hinterhaus)", "Obergescho\xDF", "Sch\xE4" "fer"};
+            "Meisterbetrieb", "f\xFCr",          "Heizungsbau",   "(Hinterhaus)", "Obergescho\xDF", "Sch\xE4" "fer",
+            // Quotes, semicolons and signs as typed, also the typographic quotes of cp1252.
+            "\"Zur Post\"",  "O'Neill",  "Haus;2",  "\x84" "Alte M\xFChle\x93", "50%",  "a=b",  "\xB0" "C",
+            "Nr.;7;8",       "\x80",     "\xA7" "3", "[Anbau]", "\\Keller"};
         std::string t;
         const int n = Zahl(1, Zahl(0, 5) == 0 ? 30 : woerterMax);
         for (int i = 0; i < n; ++i) {
@@ -162,7 +244,16 @@ class TZufallsProjekt {
         if (klein) Eingeben(w.QN[1], qn * Zahl(25, 60) / 100.0);
         const bool automatisch = Zahl(0, 3) == 0;
         Ankreuzen(w.QSAuto, automatisch);
-        if (!automatisch) Durchmesser(w.QS[1], Eines<double>({0.08, 0.1, 0.11, 0.13, 0.15}));
+        if (!automatisch) {
+            Durchmesser(w.QS[1], Eines<double>({0.08, 0.1, 0.11, 0.13, 0.15}));
+            // The fitting at the spigot, with its angle where the kind takes one; its page
+            // keeps the count at 1, also for "no fitting".
+            const std::int32_t art = Eines<std::int32_t>({-1, 1, 2, 11, 50, 53});
+            Waehlen(w.UeWid.Art, {8634}, art);
+            w.UeWid.Anz.Nr = 1;
+            Eingeben(w.UeWid.Win, art > 0 && art < 50 ? Eines<double>({30, 45, 90}) : 0);
+            w.UeWid.Zeta.Status = 3;
+        }
         P_WerzAbgasWerteAbleiten(r);
         P_WerzDruckBetragSetzen(r);
     }
@@ -229,11 +320,19 @@ class TZufallsProjekt {
         }
     }
 
+    // A category the section page offers for the plant's air routing.
+    std::int32_t Kategorie(int q, const std::vector<std::int32_t>& alle) {
+        std::vector<std::int32_t> passend;
+        for (const std::int32_t k : alle)
+            if (ofenix::f_KategoriePasstZurLuftfuehrung(q, k)) passend.push_back(k);
+        return Eines(passend.empty() ? alle : passend);
+    }
+
     void Verbindungsstueck(int q) {
         using namespace ofenix;
         using namespace calctest;
         TAKManE& m = EDaten->AKManE[q];
-        m.Kategorie.Nr = Eines<std::int32_t>({30001, 30002, 31001});
+        m.Kategorie.Nr = Kategorie(q, {30001, 30002, 31001});
         const double d = Eines<double>({0.1, 0.13, 0.15, 0.18});
         // An inner pipe's wall of up to 3 x 10 mm leaves the outer pipe room.
         const double innen = Querschnitt(m.QS[1], d);
@@ -242,13 +341,49 @@ class TZufallsProjekt {
             Querschnitt(m.QS[2], innen + 0.08);
             Wand(q, 2, {200, 211, 230}, 600);
         }
+        Klassen(q);
+    }
+
+    // The classification page: temperature, pressure, condensate, corrosion and soot-fire
+    // class, as a product's designation gives them.
+    void Klassen(int q) {
+        using namespace ofenix;
+        using namespace calctest;
+        TAKManE& m = EDaten->AKManE[q];
+        if (Zahl(0, 2) == 0) return; // as the category set them
+        Eingeben(m.Tmax, 273 + Eines<double>({200, 250, 300, 400, 450, 600}));
+        Waehlen(m.NPH, {8130}, Eines<std::int32_t>({10, 11, 20, 21, 30}));
+        Waehlen(m.FU, {8152}, Zahl(1, 2));
+        Waehlen(m.Korr, {8170}, Zahl(1, 3));
+        Waehlen(m.RussB, {8174}, Zahl(1, 3));
+    }
+
+    // The site page's coefficients and the rooms' air: supply and exhaust air, and the
+    // combustion-air pressure by the opening's area.
+    void UmgebungUndRaeume() {
+        using namespace ofenix;
+        using namespace calctest;
+        if (Ja()) {
+            Eingeben(EDaten->UmgE.SE, Eines<double>({1.2, 1.5}));
+            Eingeben(EDaten->UmgE.SH, Eines<double>({1.0, 1.2}));
+        }
+        for (int p = 1; p <= EDaten->E2B.WARaumEN; ++p) {
+            if (Ja()) continue;
+            TLvbE& raum = EDaten->LvbE[p];
+            TRaumE& teil = raum.RaumE[1];
+            Waehlen(teil.RZulArtE, {11110}, Eines<std::int32_t>({2, 3, 4}));
+            Waehlen(teil.RAblArtE, {11140}, Eines<std::int32_t>({-1, 2, 4, 6}));
+            const bool druck = Ja();
+            Ankreuzen(raum.MitPLBer, druck);
+            if (druck) Eingeben(teil.RLOeffE[1].QS.QA, Zahl(150, 800) / 10000.0);
+        }
     }
 
     void Schornstein(int q) {
         using namespace ofenix;
         using namespace calctest;
         TAKManE& m = EDaten->AKManE[q];
-        m.Kategorie.Nr = Eines<std::int32_t>({36000, 36001, 36002, 30001, 31001, 31002});
+        m.Kategorie.Nr = Kategorie(q, {36000, 36001, 36002, 30001, 31001, 31002});
         const double d = Eines<double>({0.13, 0.15, 0.18, 0.2});
         double innen = d;
         if (f_HatQuerschnitt(q, 1)) {
@@ -260,6 +395,7 @@ class TZufallsProjekt {
             Wand(q, 2, {721, 700, 1201, 1101, 200, 600}, 600);
         }
         if (f_ZweiQuerschnitte(q)) Waehlen(m.RiSpaMatE, {}, Eines<std::int32_t>({1, 2, 3}));
+        Klassen(q);
         Eingeben(EDaten->SAntFKW[1], Zahl(0, 30) / 100.0);
         Eingeben(EDaten->SAntFKW[2], 0);
         Eingeben(EDaten->SAntFKW[3], 1 - EDaten->SAntFKW[1].Wert);
@@ -283,6 +419,18 @@ inline std::vector<std::string> P_AnlageFelder() {
         for (int zeile : {1, 2, 3, 4, 5, 11, 12, 15})
             add("Adresse" + std::to_string(a) + "." + std::to_string(zeile), p.AdrE.SubAdresse[a].Item[zeile].Text);
     add("Hoehe ueber NN", Z(AktComData0.HGeo.Wert));
+    add("Sicherheit", Z(p.UmgE.SE.Wert) + " " + Z(p.UmgE.SH.Wert) + " Fundament " + std::to_string(p.SFundamentE.Wert));
+    const TKonzepE& kon = p.KonzepE;
+    add("Konzept", std::to_string(kon.LageVerlauf.Nr) + " " + std::to_string(kon.Luftversorgung.Nr) + " " +
+                       std::to_string(kon.Luftfuehrung.Nr) + " " + std::to_string(kon.HausIndustrie.Nr));
+    for (int r = 1; r <= e.WARaumEN; ++r) {
+        const TLvbE& raum = p.LvbE[r];
+        const TRaumE& teil = raum.RaumE[1];
+        add("Aufstellraum" + std::to_string(r), e.WARaumES[r].Text + " Zuluft " + std::to_string(teil.RZulArtE.Nr) +
+                                                    " Abluft " + std::to_string(teil.RAblArtE.Nr) + " Druck " +
+                                                    std::to_string(raum.MitPLBer.Wert) +
+                                                    (raum.MitPLBer.Wert == 2 ? " " + Z(teil.RLOeffE[1].QS.QA.Wert) : ""));
+    }
     for (int r = 1; r <= e.WerzEN; ++r) {
         const std::string n = "Feuerstaette" + std::to_string(r) + ".";
         const TWerzE& w = p.WerzE[r];
@@ -291,6 +439,9 @@ inline std::vector<std::string> P_AnlageFelder() {
                            " Geblaese " + std::to_string(w.MitGeblaese.Wert == 2));
         add(n + "Stutzen", w.QSAuto.Wert == 2 ? std::string("automatisch")
                                               : std::to_string(w.QS[1].QForm.Nr) + " " + Z(w.QS[1].QX.Wert));
+        if (w.QSAuto.Wert != 2)
+            add(n + "Formstueck", std::to_string(w.UeWid.Anz.Nr) + " x " + std::to_string(w.UeWid.Art.Nr) + " " +
+                                      (f_FormstueckMitWinkel(w.UeWid.Art.Nr) ? Z(w.UeWid.Win.Wert) : ""));
         add(n + "Kleinste Leistung", std::to_string(w.QNminAngegeben.Wert == 2));
         for (int s = f_ErsteLaststufe(r); s <= 2; ++s)
             add(n + "Stufe" + std::to_string(s), Z(w.QN[s].Wert) + " " + Z(w.QF[s].Wert) + " " + Z(w.Co2W[s].Wert) +
@@ -300,6 +451,10 @@ inline std::vector<std::string> P_AnlageFelder() {
     auto abschnitt = [&](const std::string& n, int q) {
         const TAKManE& m = p.AKManE[q];
         add(n + "Kategorie", std::to_string(m.Kategorie.Nr));
+        add(n + "Klassen", Z(m.Tmax.Wert) + " " + std::to_string(m.NPH.Nr) + " " + std::to_string(m.FU.Nr) + " " +
+                               std::to_string(m.Korr.Nr) + " " + std::to_string(m.RussB.Nr));
+        add(n + "Hersteller", std::to_string(m.Hersteller.Nr) + " " + std::to_string(m.Typ.Nr));
+        if (f_ZweiQuerschnitte(q)) add(n + "Ringspalt", std::to_string(m.RiSpaMatE.Nr));
         for (int k = f_AbgasQuerschnittNr(q); k >= 1 && k <= f_AussenQuerschnittNr(q); ++k) {
             const std::string s = n + "Querschnitt" + std::to_string(k) + ".";
             const int form = m.QS[k].QForm.Nr;
