@@ -494,6 +494,9 @@ void P_WerzAbgasWerteAbleiten(int Werz) {
         P_OffenerKaminWerteSetzen(Werz, katalog);
         w.O2W[2].Wert = f_O2AusCO2(bst, w.Co2W[2].Wert);
         w.VW[2].Wert = f_VolumenstromAusMassenstrom(bst, w.mW[2].Wert, w.Co2W[2].Wert, Undefiniert);
+        // The fireplace's page shows the draught requirement itself, never its magnitude:
+        // without this the result and the printout would show "?" or the kind before's.
+        P_WerzDruckBetragSetzen(Werz);
     } else if (kat == 91) {
         P_GrundofenWerteAbleiten(Werz);
         // The firebox gives output, heat input and mass flow; the CO2 content, the

@@ -131,6 +131,38 @@ TEST_F(Laststufen, SonderkategorieOhneUndefinierteWerte) {
     EXPECT_EQ(w.PW[2].Wert, 0);
 }
 
+// An open fireplace 80 x 60 cm open on one side with a 300 mm outlet: 0.48 m2 give
+// 0.48 * 500 / 3600 = 0.06667 kg/s; at sea level rho = 97000 / (288 * 353) = 0.954 kg/m3,
+// A = 0.0707 m2, so PW = 0.06667^2 * 1.5 / 2 / 0.954 / 0.0707^2 = 0.7 Pa. The result and the
+// printout show the magnitude PWX, which must follow, not keep the kind before's value.
+TEST_F(Laststufen, OffenerKaminZeigtSeinenZugbedarf) {
+    Anlage(1);
+    TWerzE& w = W(1);
+    w.Kategorie.Nr = 80;
+    w.Brennstoff.Nr = 80;
+    w.OKSeiten.Nr = 1;
+    w.OKBoForm.Nr = 4;
+    w.OKOeForm.Nr = 4;
+    w.OKBoA.Wert = 0.8;
+    w.OKOeH.Wert = 0.6;
+    for (TRealWert* f : {&w.Co2W[2], &w.mW[2], &w.TW[2], &w.PW[2]})
+        Automatisch(*f);
+    w.QS[1].AlterXY.Nr = 1;
+    w.QS[1].QForm.Nr = 1; // round
+    w.QS[1].QX.Wert = 0.3;
+    w.QS[1].QY.Wert = 0.3;
+    w.QS[1].QZ.Nr = 1;
+    EDaten->UmgE.SE.Wert = 1.5;
+    Eingabe(w.PWX[2], 5); // the magnitude of the kind chosen before
+    w.PWXFak.Nr = -1;
+
+    P_WerzAbgasWerteAbleiten(1);
+    EXPECT_DOUBLE_EQ(w.mW[2].Wert, 0.06667);
+    EXPECT_DOUBLE_EQ(w.PW[2].Wert, 0.7);
+    EXPECT_DOUBLE_EQ(w.PWX[2].Wert, 0.7);
+    EXPECT_EQ(w.PWXFak.Nr, 1);
+}
+
 TEST_F(Laststufen, DruckwerteAbgleichen) {
     Anlage(1);
     TWerzE& w = W(1);

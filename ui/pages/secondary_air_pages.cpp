@@ -132,7 +132,8 @@ void P_NlvProduktBlock(TzqForm* form, std::int32_t& zeile, std::int32_t spalte) 
         n.PNLmax.Wert = 50;
     }
     P_HalbeZeile(zeile);
-    P_AuswahlFeld(form, zeile, spalte, "N.R", Tst[900], &n.Gruppe, 1, Groesste, {4620}, {4620},
+    // The group's texts are long: a 48-pixel box showed only "Gruppe" of each.
+    P_AuswahlFeld(form, zeile, spalte, "N.X", Tst[900], &n.Gruppe, 1, Groesste, {4620}, {4620},
                   AllesVerwerfen, {}, {}, "", "", 0, "", true,
                   {TWertRef(&n.a1), TWertRef(&n.a2), TWertRef(&n.PNLmin), TWertRef(&n.PNLmax)}, 0, false);
     P_Trennlinie(form, zeile, 1, true);
@@ -408,7 +409,7 @@ void P_SeiteNlvKennlinie(TzqForm* form) {
     P_SeitenRahmen(form, -1, -1, SeitenBreite, -1, spalte, true);
     TNLV& n = N();
     std::int32_t zeile = f_ZeilenHoehe();
-    P_AuswahlFeld(form, zeile, spalte, "N.R", Tst[900], &n.Gruppe, 1, Groesste, {4620}, {4620}, {}, {}, {},
+    P_AuswahlFeld(form, zeile, spalte, "N.X", Tst[900], &n.Gruppe, 1, Groesste, {4620}, {4620}, {}, {}, {},
                   "", "", 0, "", true, {TWertRef(&n.a1), TWertRef(&n.a2)}, 0, false);
     P_Trennlinie(form, zeile, 1, true);
     P_ZahlFeld(form, zeile, spalte, "N.R.E", Tst[1567] + " " + CommonServices().FormelZeichen(1020, 1), &n.a1,

@@ -9,6 +9,7 @@
 #include "model/component_rules.h"
 #include "model/element_numbering.h"
 #include "tests/ui/pages/pages_fixture.h"
+#include "ui/framework/field_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,22 @@ TEST_F(NlvSeiten, TheCurveButtonShowsNoCutText) {
     Zeigen(44);
     ASSERT_NE(AktDatenForm, nullptr);
     EXPECT_EQ(KnopfzeilenOhneAbgeschnittenenText(AktDatenForm, "SB_Kennlinien"), 1);
+}
+
+// The device's group is one of four long list texts; in a 48-pixel box the device page and
+// its curve page showed "Gruppe" of each, whichever group was chosen.
+TEST_F(NlvSeiten, TheGroupShowsItsWholeText) {
+    K().NLVVorh.Wert = 2;
+    K().NLV.EinbauOrt.Nr = 1;
+    K().NLV.Gruppe.Nr = 2;
+    for (int seite : {44, 45}) {
+        Zeigen(seite);
+        ASSERT_NE(AktDatenForm, nullptr) << seite;
+        TMV* gruppe = FeldZu(AktDatenForm, TWertRef(&K().NLV.Gruppe));
+        ASSERT_NE(gruppe, nullptr) << seite;
+        ASSERT_NE(gruppe->TextPanel(), nullptr) << seite;
+        EXPECT_EQ(gruppe->TextPanel()->Caption(), "Gruppe 2 (mittlerer Luftdurchsatz)") << seite;
+    }
 }
 
 TEST_F(NlvSeiten, PagesBuildAndPlacingTheDeviceShowsPositionAndProduct) {
