@@ -29,6 +29,7 @@
 #include "model/remarks.h"
 #include "model/shell_services.h"
 #include "model/value_texts.h"
+#include "platform/rtl/strings.h"
 
 #include <algorithm>
 #include <array>
@@ -75,9 +76,12 @@ void Hoechstens(const TRealWert& feld, double grenze, const TPruefStelle& stelle
 }
 
 // A section with two cross-sections says which one a message is about, as its page heads
-// the two blocks: the same sentence twice under one label could not be told apart.
+// the two blocks: the same sentence twice under one label could not be told apart. The flue
+// of a chimney section bears the section's own name: repeated it would only read
+// "Abgasleitung - Abgasleitung", and the label alone already names that flue.
 TPruefStelle ZweigStelle(TPruefStelle stelle, std::string_view zweig) {
-    if (!zweig.empty()) stelle.Caption = f_Verkette({stelle.Caption, " - ", std::string(zweig)});
+    if (!zweig.empty() && !rtl::StartsText(zweig, stelle.Caption))
+        stelle.Caption = f_Verkette({stelle.Caption, " - ", std::string(zweig)});
     return stelle;
 }
 TPruefStelle ZweigStelle(const TPruefStelle& stelle, int s, const TQuerschnittBereich& q, int k) {

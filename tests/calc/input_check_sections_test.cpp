@@ -132,6 +132,37 @@ TEST_F(Abschnittpruefung, FehlenderQuerschnittNenntSeinenZweig) {
     Tst[2119] = vorher2119;
 }
 
+// The flue of a two-pipe chimney section bears the section's own name: its message keeps the
+// label once instead of repeating it, while the annular gap is still named.
+TEST_F(Abschnittpruefung, FehlenderQuerschnittDerAbgasleitungOhneDoppeltesLabel) {
+    const std::string vorher48 = Tst[48], vorher293 = Tst[293], vorher1824 = Tst[1824];
+    Tst[293] = "Ringspalt";
+    Tst[1824] = "Abgasleitung"; // the chimney's long name
+    P_Vollstaendig();
+    TAKManE& scho = EDaten->AKManE[Scho];
+    scho.Kategorie.Nr = 31001;
+    ASSERT_EQ(f_AnzahlQuerschnitte(Scho), 2);
+    const std::string label = f_AbgasanlageBezeichnung(EDaten->E2B.SManES[1].Text, 1, "");
+    ASSERT_FALSE(label.empty());
+    Tst[48] = label; // the flue pipe of a chimney without solid fuel: the same word as the label
+    scho.QS[1].QX.Wert = 0;
+    scho.QS[2].QX.Wert = 0;
+    Pruefen();
+    std::vector<std::string> captions;
+    for (int i = 0; i < PruefMeldungen.Count(); ++i) {
+        const std::string& zeile = PruefMeldungen.Strings(i);
+        std::vector<std::string> feld;
+        std::size_t a = 0;
+        for (std::size_t p; (p = zeile.find(';', a)) != std::string::npos; a = p + 1)
+            feld.push_back(zeile.substr(a, p - a));
+        if (feld.size() > 17 && feld[17] == "50801") captions.push_back(feld[6]);
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{label + ":", label + " - Ringspalt:"})) << Liste();
+    Tst[48] = vorher48;
+    Tst[293] = vorher293;
+    Tst[1824] = vorher1824;
+}
+
 // A wall without material of a two-pipe connecting piece names its pipe as the missing
 // cross-section does: inner pipe and annular gap, each under its own name; a piece of one
 // cross-section keeps its label alone.
