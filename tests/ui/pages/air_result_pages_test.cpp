@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace ofenix::testing {
 namespace {
 
@@ -72,6 +75,28 @@ TEST_F(LuftErgebnisSeiten, WithoutAJudgedGroupThePageHasTheOverviewOnly) {
 
     Zeigen(132);
     EXPECT_EQ(Texte(erg1, f_MeldungsText(90010)), 1);
+}
+
+// The proofs' titles and sentences as the shipped texts give them: a single installation room
+// hears of its own room, not of a room-air network it does not have, and a boiler room's
+// proof 1 takes its own name where the installation room stands.
+TEST_F(LuftErgebnisSeiten, TheProofTextsNameTheRoomsKind) {
+    const std::vector<std::string> beweis1 = {Tst[1845], Tst[1846], Tst[1847], Tst[1848], Tst[1849],
+                                              f_MeldungsText(90001)};
+    const std::vector<std::string> beweis2 = {Tst[1850], Tst[1851], Tst[1852], Tst[1853], Tst[1854],
+                                              f_MeldungsText(90002)};
+    Lvb().LvbKategorie.Nr = 1; // a single room
+    for (const std::string& t : beweis1) {
+        const std::string text = f_TextNachRaumArt(t, 1);
+        EXPECT_EQ(text.find("Raumluftverbund"), std::string::npos) << text;
+    }
+    for (const std::string& t : beweis2)
+        EXPECT_EQ(t.find("Raumluftverbund"), std::string::npos) << t;
+    Lvb().LvbKategorie.Nr = 2; // a boiler room
+    for (const std::string& t : beweis1) {
+        const std::string text = f_TextNachRaumArt(t, 1);
+        EXPECT_EQ(text.rfind(Tst[1855], 0), 0u) << text;
+    }
 }
 
 // The overview's texts stand at the page's field column, whatever columns a calculation's

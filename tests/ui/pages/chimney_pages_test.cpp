@@ -911,6 +911,32 @@ TEST_F(SchoSeiten, TheJunctionsFittingReachesTheCalculation) {
     EXPECT_NE(f_KnotenSatzText(b).find(f_MesswertMitEinheit(EDaten->SchoL0)), std::string::npos);
 }
 
+// A fitting's coefficient taken from the fitting list is held like a catalogue value: typing
+// over it asks for F4 first, and the message speaks of the chosen entry, not of a catalogue
+// product that was never chosen.
+TEST_F(SchoSeiten, TypingOverAListedCoefficientNamesTheListEntry) {
+    ASSERT_NO_FATAL_FAILURE(ProjektEingeben());
+    TWidE& w = EDaten->AKGeoE[1].Wid[1];
+    w.Anz.Nr = 1;
+    Zeigen(107);
+    TzqForm* form = AblaTab[107].Form;
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(Waehlen(form, &w.Art, 2)); // a bend r = 1 d, coefficient 0.3 from the list
+    EXPECT_DOUBLE_EQ(w.Zeta.Wert, 0.3);
+    Zeigen(107);
+    TMV* zeta = FeldZu(AblaTab[107].Form, &w.Zeta);
+    ASSERT_NE(zeta, nullptr);
+    ASSERT_TRUE(f_FeldGesperrt(*zeta));
+    MeldRec = {};
+    MeldungenAktiv = true;
+    P_EingabeFehlerMelden(zeta->Zustand); // what typing over a locked field reports
+    MeldungenAktiv = false;
+    ASSERT_TRUE(MeldRec.Vorbereitet);
+    EXPECT_EQ(MeldRec.Text, f_MeldungsText(21002));
+    EXPECT_NE(MeldRec.Text.find("Listeneintrag"), std::string::npos) << MeldRec.Text;
+    MeldRec = {};
+}
+
 // Page 110: the questions follow the answers, the mode button turns them into dimensions,
 // and both sketches stand beside their blocks.
 TEST_F(SchoSeiten, TheOutletPositionPageFollowsTheAnswers) {
