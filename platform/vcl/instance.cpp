@@ -85,6 +85,12 @@ struct Guard {
 };
 std::map<std::string, Guard> g_guards;
 std::function<void(const std::string&)> g_handler;
+bool g_ending = false;
+
+// A copy that is ending cannot take a later copy's work: it would vanish with it.
+bool Ending() {
+    return g_ending || Application->Terminated();
+}
 
 // The window a hand-over goes to: a modal or other active window in front of the main
 // window, else the main window.
@@ -169,11 +175,14 @@ void Serve(int fd) {
             if (c->buffer.size() < 4 + size_t{n}) break;
             const std::string text = c->buffer.substr(4, n);
             c->buffer.erase(0, 4 + size_t{n});
-            c->handling = true;
-            Deliver(text);
-            c->handling = false;
+            const bool angenommen = !Ending();
+            if (angenommen) {
+                c->handling = true;
+                Deliver(text);
+                c->handling = false;
+            }
             if (!c->ended)
-                SendAll(c->fd, "1", 1, std::chrono::steady_clock::now() + std::chrono::seconds(1));
+                SendAll(c->fd, angenommen ? "1" : "0", 1, std::chrono::steady_clock::now() + std::chrono::seconds(1));
         }
         if (c->ended && !c->handling) Finish(c);
     });
@@ -290,6 +299,19 @@ bool HandOverToFirstInstance(const std::string& program, const std::string& text
     return ok && answer == '1';
 }
 
+bool WaitForInstanceGuard(const std::string& program, int timeoutMs) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (AcquireInstanceGuard(program)) return true;
+        if (Clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+void SetInstanceEnding() { g_ending = true; }
+bool InstanceEnding() { return Ending(); }
+
 void SetInstanceHandOverHandler(std::function<void(const std::string&)> handler) { g_handler = std::move(handler); }
 
 void ReleaseInstanceGuards() {
@@ -297,6 +319,7 @@ void ReleaseInstanceGuards() {
         CloseGuard(g);
     g_guards.clear();
     g_handler = nullptr;
+    g_ending = false;
 }
 
 } // namespace vcl

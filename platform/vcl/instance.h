@@ -26,8 +26,18 @@ bool AcquireInstanceGuard(const std::string& program);
 
 // In a later copy: brings the first copy to the front and hands it the text (an empty
 // text is not delivered), waiting until the first copy has handled it. False when no
-// first copy answered within the time.
+// first copy answered within the time, or when it refused because it is ending.
 bool HandOverToFirstInstance(const std::string& program, const std::string& text, int timeoutMs = 5000);
+
+// In a later copy whose hand-over failed: waits until the copy holding the guard has
+// ended and takes the guard then. False when it still runs after the time.
+bool WaitForInstanceGuard(const std::string& program, int timeoutMs);
+
+// In the first copy: it is ending (its main window closed, or it told the user it ends).
+// From now on it refuses hand-overs, so that a later copy does not end on its word but
+// waits for it and starts itself. Cleared by ReleaseInstanceGuards.
+void SetInstanceEnding();
+bool InstanceEnding();
 
 // In the first copy: called with each non-empty handed-over text, after the window came
 // to the front and got WM_INSTANCEPARAMS.

@@ -599,10 +599,30 @@ void TForm1::BefehleFreischalten() {
 
 void TForm1::EinzelInstanzPruefen() {
     if (!EinzelInstanzNoetig(EinstellungsDatei())) return;
-    if (vcl::AcquireInstanceGuard("tarifo")) return;
-    // Another copy runs: it gets this copy's parameters and comes to the front; this one ends.
-    vcl::HandOverToFirstInstance("tarifo", vcl::InstanceParameterText(ProgrammParameter()));
-    std::exit(0);
+    switch (EinzelInstanzEntscheiden(ProgrammParameter(), kAndereKopieWarten)) {
+    case TEinzelInstanz::Erste:
+        return;
+    case TEinzelInstanz::Uebergeben:
+        // The other copy took this one's parameters and came to the front.
+        std::exit(0);
+    case TEinzelInstanz::KeineAntwort:
+        break;
+    }
+    vcl::MessageDlg(rtl::FromUtf8("Die Varo Kalkulation läuft bereits, wird aber gerade beendet oder antwortet "
+                                  "nicht. Bitte warten Sie, bis sie beendet ist, und starten Sie das Programm "
+                                  "dann erneut."),
+                    vcl::mtWarning, {vcl::mbOK});
+    std::exit(1);
+}
+
+TEinzelInstanz EinzelInstanzEntscheiden(const std::vector<std::string>& parameter, int wartenMs) {
+    if (vcl::AcquireInstanceGuard("tarifo")) return TEinzelInstanz::Erste;
+    if (vcl::HandOverToFirstInstance("tarifo", vcl::InstanceParameterText(parameter)))
+        return TEinzelInstanz::Uebergeben;
+    // The other copy is ending (a price generation ends it, and it may still be writing
+    // its lists) or hangs: ending on its account would leave the user with no program.
+    // Once it has ended, this copy is the first.
+    return vcl::WaitForInstanceGuard("tarifo", wartenMs) ? TEinzelInstanz::Erste : TEinzelInstanz::KeineAntwort;
 }
 
 void TForm1::SpracheEinstellen(int sprache) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pricetool/main/db_grid.h"
 #include "pricetool/main/multi_lang.h"
@@ -587,5 +588,14 @@ TBildMass BildEinpassen(int breite, int hoehe);
 // True when the settings file exists and [general] doubleInstance is not "ja" in any
 // letter case: then only one copy may run.
 bool EinzelInstanzNoetig(const std::string& einstellungsDatei);
+
+// What the start does about another running copy: go on as the first copy, end because
+// the other copy took the parameters over, or tell the user that the other copy neither
+// took them nor ended within wartenMs.
+enum class TEinzelInstanz { Erste, Uebergeben, KeineAntwort };
+TEinzelInstanz EinzelInstanzEntscheiden(const std::vector<std::string>& parameter, int wartenMs);
+// How long a start waits for an ending copy (after a price generation it still writes
+// the list tables).
+constexpr int kAndereKopieWarten = 20000;
 
 } // namespace tarifo

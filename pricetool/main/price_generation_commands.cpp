@@ -14,6 +14,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/instance.h"
 #include "platform/vcl/stdctrls.h"
 
 #include <memory>
@@ -109,6 +110,9 @@ bool TForm1::PreiseErzeugen(double faktor, const std::string& code) {
     fenster->Hide();
     vcl::Screen->SetCursor(vcl::crDefault);
     if (!fertig) return false;
+    // The program ends after this message: a copy started meanwhile must not hand over
+    // to it and end too, but wait and start on the new tables.
+    vcl::SetInstanceEnding();
     MeldungInfo(rtl::TimeToStr(rtl::Now() - beginn) + " ... ready,\r\n\r\nplease restart Varo Calculation");
     return true;
 }

@@ -3,6 +3,7 @@
 #include "tarifo_fixture.h"
 
 #include "pricetool/docs/price_generation_form.h"
+#include "pricetool/main/first_settings.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/price_generation.h"
 #include "pricetool/main/program_start.h"
@@ -10,6 +11,8 @@
 
 #include "platform/db/table.h"
 #include "platform/rtl/strings.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/instance.h"
 #include "platform/vcl/testing.h"
 
 #include <map>
@@ -136,6 +139,52 @@ TEST_F(Preisgenerierung, AStoppedOrFailedGenerationChangesNoTable) {
     EXPECT_EQ(Preis("write_6_2.DBF", "40150001"), Preis("read_6_2.DBF", "40150001"));
     EXPECT_FALSE(fs::exists(ordner + "~preise.neu"));
     EXPECT_EQ(systeme[1].DN[1], "130");
+}
+
+// The generation ends the program. From the message that says so on, a copy started by
+// the user must not hand its start over to this one (it would end with it) but wait for
+// it to end: the guard refuses hand-overs from then on.
+TEST_F(Preisgenerierung, FromItsLastMessageOnTheGenerationRefusesALaterCopy) {
+    PreisdialogAnmelden();
+    TForm1* f = TarifoStarten();
+    ASSERT_NE(f, nullptr);
+    f->Show();
+    std::vector<std::string> texte;
+    std::vector<bool> endendBeiText;
+    bool endendImDialog = true;
+    vcl::testing::SetModalResponder([&](vcl::TForm& form) {
+        if (auto* d = dynamic_cast<TProgrammierer*>(&form)) {
+            d->Button3->Click();
+            return;
+        }
+        if (auto* d = dynamic_cast<TForm16*>(&form)) {
+            endendImDialog = vcl::InstanceEnding();
+            for (int i = 0; i < d->ComboBox1->Items().Count(); ++i)
+                if (d->ComboBox1->Items().Strings(i) == "DW") Waehlen(d->ComboBox1, i);
+            d->Button1->Click();
+            return;
+        }
+        auto* edit = dynamic_cast<vcl::TEdit*>(vcl::testing::FindControl(&form, "Edit"));
+        if (edit && vcl::testing::FindControl(&form, "Prompt")) {
+            edit->SetText("molk");
+            dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&form, "OK"))->Click();
+            return;
+        }
+        auto* text = dynamic_cast<vcl::TLabel*>(vcl::testing::FindControl(&form, "Message"));
+        texte.push_back(text ? text->Caption() : form.Caption());
+        endendBeiText.push_back(vcl::InstanceEnding());
+        if (auto* b = dynamic_cast<vcl::TButton*>(vcl::testing::FindControl(&form, "OK")))
+            b->Click();
+        else
+            form.Close();
+    });
+    EXPECT_FALSE(vcl::InstanceEnding());
+    f->ErstEinStellClick();
+    EXPECT_FALSE(endendImDialog);
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_NE(texte[0].find("please restart"), std::string::npos) << texte[0];
+    EXPECT_TRUE(endendBeiText[0]);
+    EXPECT_TRUE(vcl::Application->Terminated());
 }
 
 } // namespace

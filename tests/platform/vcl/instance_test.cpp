@@ -95,6 +95,38 @@ TEST(SingleInstance, AGuardLeftByACopyThatEndedIsFreeAgain) {
     EXPECT_FALSE(HandOverToFirstInstance("nobody", "/x ", 300)); // no first copy: gives up in time
 }
 
+// A first copy on its way out (its main window closed, or it told the user it ends) must
+// not take a later copy's start with it: it refuses the hand-over, and the later copy
+// starts as soon as the first has ended.
+TEST(SingleInstance, ACopyThatIsEndingRefusesAndALaterCopyStartsOnceItHasEnded) {
+    const std::string ready = std::string(std::getenv("MIVO_ROOT")) + "/fetchora.ready";
+    const pid_t first = helper::Start({"instance-ending", "fetchora", "3000"});
+    ASSERT_GT(first, 0);
+    for (int i = 0; i < 1000 && !std::filesystem::exists(ready); ++i) vt::Pump(10);
+    ASSERT_TRUE(std::filesystem::exists(ready));
+    EXPECT_FALSE(AcquireInstanceGuard("fetchora"));
+    EXPECT_FALSE(HandOverToFirstInstance("fetchora", "/daten/a.klx ", 5000));
+    EXPECT_FALSE(HandOverToFirstInstance("fetchora", "", 5000));
+    EXPECT_FALSE(WaitForInstanceGuard("fetchora", 100)); // still running
+    EXPECT_TRUE(WaitForInstanceGuard("fetchora", 15000));
+    EXPECT_EQ(helper::Wait(first), 0);
+    ReleaseInstanceGuards();
+
+    // In this copy: once its main window has closed it refuses too.
+    MainWindow* main = nullptr;
+    Application->CreateForm(main);
+    main->Show();
+    ASSERT_TRUE(AcquireInstanceGuard("tarifo"));
+    EXPECT_FALSE(InstanceEnding());
+    main->Close();
+    EXPECT_TRUE(InstanceEnding());
+    EXPECT_EQ(helper::Run({"instance-second", "tarifo", "/daten/b.klx"}), 4);
+    EXPECT_TRUE(main->texts.empty());
+    vt::DestroyAllForms();
+    ReleaseInstanceGuards();
+    EXPECT_FALSE(InstanceEnding());
+}
+
 TEST(SingleInstance, GuardStaysInTheMachineRootAndADeepRootStillHandsOver) {
     namespace fs = std::filesystem;
     const std::string base = std::getenv("MIVO_ROOT");

@@ -80,14 +80,26 @@ TEST_F(KnickplanForm, AngleSystemAndWidthLoadTheLegAndDrawAgain) {
     EXPECT_EQ(form->Edit4->Text(), "178");              // DWZN 45°, DN 200
     EXPECT_EQ(form->Strecken()[10].von.x, 60 / 5 + 50); // wall-side line stays at the wall
 
-    // Unchecking the angle changes nothing; a width outside the list keeps the leg.
+    // Unchecking the angle changes nothing.
     vt::Click(form->CheckBox4, 6, 8);
     EXPECT_FALSE(form->CheckBox4->Checked());
     EXPECT_EQ(form->Edit4->Text(), "178");
-    vt::Click(form->CheckBox1, 6, 8);
+    vt::Click(form->CheckBox4, 6, 8);
+    EXPECT_EQ(form->Edit4->Text(), "178");
+    EXPECT_EQ(form->Bild().meldung, "");
+    EXPECT_EQ(form->Bild().strecken.size(), 3u + 21u + 6u);
+    // A typed width the table has no column for is told, not drawn with DN 200's leg.
     form->ComboBox1->SetText("170");
     form->ComboBox1Change();
-    EXPECT_EQ(form->Edit4->Text(), "141"); // DWZN 15°, DN 200: the typed width is not in the list
+    EXPECT_NE(form->Bild().meldung.find("DN 170 steht nicht in der Liste"), std::string::npos)
+        << form->Bild().meldung;
+    EXPECT_EQ(form->Bild().strecken.size(), 3u + 6u); // obstacle and dimensions only
+    EXPECT_EQ(VersatzLegende(form->Eingaben(), form->Bild().s).find("Schenkel 178"), std::string::npos);
+    // Typed as the list writes it, the width loads its leg again.
+    form->ComboBox1->SetText("0250");
+    form->ComboBox1Change();
+    EXPECT_EQ(form->Edit4->Text(), "196") << "DWZN 45\xB0, DN 250";
+    EXPECT_EQ(form->Bild().meldung, "");
     EXPECT_TRUE(errors.empty());
 }
 

@@ -254,6 +254,11 @@ TEST(OffsetCheck, TheWallSideMustStandBeyondTheObstacleAtItsHeight) {
         {"leg 0", mit([](auto& e) { e.schenkel = 0; }), 330, 390, "Schenkeltabelle"},
         {"wall distance below 0", mit([](auto& e) { e.wandabstand = -60; }), 467, 407, "Wandabstand darf nicht"},
         {"obstacle below 0", mit([](auto& e) { e.hindernisHoehe = -3000; }), 467, 60, "Hindernis H"},
+        // DN 170 has no column in the leg table: the leg of 137 is another width's.
+        // D = 230, k = round(tan 15° x 115) = 31, bends at 1668, full travel 467 by 3000.
+        {"DN not in the table", mit([](auto& e) { e.dn = 170; }), 467, 527, "DN 170 steht nicht in der Liste"},
+        {"DN not in the table, no elbows", mit([](auto& e) { e.dn = 170, e.winkel = 0, e.hindernisBreite = 0; }), 0,
+         60, "DN 170 steht nicht in der Liste"},
     };
     for (const auto& f : faelle) {
         const TVersatzPruefung p = VersatzPruefen(f.e);
@@ -306,7 +311,16 @@ TEST(OffsetCheck, ThePictureKeepsInsideItsAreaAtEveryScale) {
     const TVersatzBild bild = VersatzBild(breit);
     EXPECT_EQ(bild.strecken.size(), 3u + 6u);
     EXPECT_NE(bild.meldung, "");
-    EXPECT_NE(VersatzLegende(breit, bild.s).find("Versatz 467 mm"), std::string::npos);
+    // The line under it tells no offset beside a message that it cannot be built.
+    EXPECT_NE(VersatzLegende(TVersatzEingaben{}, 6).find("Schenkel 137 mm   Einbau"), std::string::npos);
+    EXPECT_NE(VersatzLegende(TVersatzEingaben{}, 6).find("Versatz 467 mm"), std::string::npos);
+    EXPECT_EQ(VersatzLegende(breit, bild.s).find("Versatz 467"), std::string::npos);
+    EXPECT_NE(VersatzLegende(breit, bild.s).find("Versatz nicht baubar"), std::string::npos);
+    TVersatzEingaben fremd;
+    fremd.dn = 170;
+    EXPECT_EQ(VersatzBild(fremd).strecken.size(), 3u + 6u);
+    EXPECT_NE(VersatzLegende(fremd, 6).find("DN 170   2 x 30\xB0   Schenkel -   "), std::string::npos)
+        << VersatzLegende(fremd, 6);
 
     // Lengths below 0 are told, not drawn backwards; an obstacle below 0 is not drawn either.
     TVersatzEingaben rueckwaerts;

@@ -26,6 +26,12 @@ int SchenkelZeile(TSystem system, int winkel) {
     }
 }
 
+int DNSpalte(int dn) {
+    for (int k = 1; k <= DNAnzahl; ++k)
+        if (rtl::StrToInt(std::string(DNListe[static_cast<std::size_t>(k - 1)])) == dn) return k;
+    return 0;
+}
+
 std::string SchenkelSatzKodieren(const TSchenkelTabelle& tabelle) {
     std::string satz(SchenkelSatzGroesse, '\0');
     for (long i = TSchenkelTabelle::Low; i <= TSchenkelTabelle::High; ++i)

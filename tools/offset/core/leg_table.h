@@ -36,6 +36,8 @@ constexpr int SchenkelIndex(int zeile, int spalte) {
 }
 // The row of a system and elbow angle; 0 for an angle other than 15, 30 or 45.
 int SchenkelZeile(TSystem system, int winkel);
+// The column (1..14) of a nominal width; 0 for a width the table has no column for.
+int DNSpalte(int dn);
 
 // A missing file, one without a whole record, or a failed write. German text, code page 1252.
 class ETabellenFehler : public std::runtime_error {

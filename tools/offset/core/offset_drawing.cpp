@@ -85,6 +85,14 @@ TVersatzPruefung VersatzPruefen(const TVersatzEingaben& e) {
     p.abstandOben = e.wandabstand + static_cast<int>(rtl::Round(seitlich));
 
     const auto zahl = [](int v) { return std::to_string(v); };
+    // The table holds legs for its widths only; another width's leg would draw elbows that
+    // do not exist.
+    if (DNSpalte(e.dn) == 0) {
+        p.meldung = "DN " + zahl(e.dn) +
+                    rtl::FromUtf8(" steht nicht in der Liste der Nennweiten: für sie gibt es keine Schenkellänge. "
+                                  "Bitte eine Nennweite der Liste wählen (080 bis 600).");
+        return p;
+    }
     // Lengths that no chimney has: drawn, they would run backwards or through the elbows.
     const struct {
         int wert;
@@ -192,10 +200,13 @@ std::string VersatzLegende(const TVersatzEingaben& e, int s) {
     const TVersatzPruefung p = VersatzPruefen(e);
     std::string t = "DN " + std::to_string(e.dn) + "   ";
     t += e.winkel > 0 ? "2 x " + std::to_string(e.winkel) + rtl::FromUtf8("°") : rtl::FromUtf8("ohne Bögen");
-    t += "   Schenkel " + std::to_string(e.schenkel) + rtl::FromUtf8(" mm   Einbaulänge ") +
-         std::to_string(e.einbaulaenge) + " mm   Versatz " + std::to_string(p.versatz) + " mm   Wandabstand " +
-         std::to_string(e.wandabstand) + " mm   Hindernis " + std::to_string(e.hindernisHoehe) + " x " +
-         std::to_string(e.hindernisBreite) + " mm   1 Pixel = " + std::to_string(s) + " mm";
+    // A width without a column has no leg: the one shown belongs to another width.
+    t += "   Schenkel " + (DNSpalte(e.dn) > 0 ? std::to_string(e.schenkel) + " mm" : std::string("-"));
+    t += rtl::FromUtf8("   Einbaulänge ") + std::to_string(e.einbaulaenge) + " mm   Versatz ";
+    // Beside a message the chimney is not drawn: no offset is built to give a figure for.
+    t += p.meldung.empty() ? std::to_string(p.versatz) + " mm" : std::string("nicht baubar");
+    t += "   Wandabstand " + std::to_string(e.wandabstand) + " mm   Hindernis " + std::to_string(e.hindernisHoehe) +
+         " x " + std::to_string(e.hindernisBreite) + " mm   1 Pixel = " + std::to_string(s) + " mm";
     return t;
 }
 

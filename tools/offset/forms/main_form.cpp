@@ -189,9 +189,7 @@ int TForm1::DNIndex() const {
     // A DN typed into the box counts when it names a width of the list ("160" or "0160").
     int typed = 0;
     if (!rtl::TryStrToInt(rtl::Trim(ComboBox1->Text()), typed)) return -1;
-    for (int i = 0; i < DNAnzahl; ++i)
-        if (rtl::StrToInt(DNListe[static_cast<std::size_t>(i)]) == typed) return i;
-    return -1;
+    return DNSpalte(typed) - 1;
 }
 
 TVersatzEingaben TForm1::Eingaben() const {

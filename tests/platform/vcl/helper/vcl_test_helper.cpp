@@ -55,6 +55,14 @@ int main(int argc, char** argv) {
         vcl::testing::Pump(std::atoi(argv[3]) * 1000);
         return 0;
     }
+    if (mode == "instance-ending" && argc == 4) {
+        // A first copy that is ending: it still runs (and holds the guard) for a while.
+        if (!vcl::AcquireInstanceGuard(argv[2])) return 3;
+        vcl::SetInstanceEnding();
+        std::ofstream(std::string(root) + "/" + argv[2] + ".ready") << "ready";
+        vcl::testing::Pump(std::atoi(argv[3]));
+        return 0;
+    }
     if (mode == "instance-until-handover" && argc == 4) {
         // Ends once a text was handed over, noting it.
         std::string got;
