@@ -569,7 +569,9 @@ void P_SeitenFussDrucken() {
     };
     std::string roh = CommonServices().ProgrammTitel();
     std::string titel = titelText(roh);
-    std::string marke = UserCfg.ProDateiBezIdProBez.Wert == Ja ? rtl::Trim(EDaten->AdrE.xxxProjektBez.Text)
+    // The designation as the window caption shows it: the record keeps its copy only from the
+    // last save, so a project named since (or never saved) would print without its name.
+    std::string marke = UserCfg.ProDateiBezIdProBez.Wert == Ja ? rtl::Trim(ProjektBez.Text)
                                                                : rtl::Trim(ProjektDatei.Text);
     std::string etikett = marke.empty()
                               ? std::string()

@@ -295,9 +295,11 @@ void KonzeptKurz(int& y) {
     P_WertZeile(y, f_Eintrag(33),
                 f_Verkette({f_ModusText916(), ", ", f_ErsterKlein(Liste(k.LageVerlauf, 4050))}));
     const int bildY = y;
+    // Every German air routing begins with a noun ("Luft ...", "Ringspalt ..."), which keeps
+    // its capital after the comma; only other languages go to lower case there.
     P_WertZeile(y, f_Eintrag(1254),
                 f_Verkette({Liste(k.Luftversorgung, 4120), ", ",
-                            f_ErsterKlein(Liste(k.Luftfuehrung, f_AuswahlListe4140()))}));
+                            f_WortImSatz(Liste(k.Luftfuehrung, f_AuswahlListe4140()))}));
     LuftBild(bildY);
     Verbindungsart(y);
     Zubehoer(y);

@@ -123,6 +123,25 @@ TEST_F(Pages, TheFooterCarriesTheProgramAndTheProjectAndGivesWayToThePageNumber)
     EXPECT_TRUE(Finde("Seite 1 von 1").has_value());
 }
 
+// With the designation option on, the footer names the project as the window caption does: a
+// new project named on the project page before it was ever saved, and an opened project whose
+// file stores an older designation, which the option replaces by the file name.
+TEST_F(Pages, TheFooterNamesTheProjectAsTheCaptionShowsIt) {
+    UserCfg.ProDateiBezIdProBez.Wert = 2; // the file name serves as designation
+    const struct {
+        const char* gespeichert; // the designation stored in the project record
+        const char* bezeichnung; // the designation the window caption shows
+    } faelle[] = {{"", "B\xE4" "ckerei M\xFC" "ller"}, {"MFH alt", "mfh3"}};
+    for (const auto& f : faelle) {
+        EDaten->AdrE.xxxProjektBez.Text = f.gespeichert;
+        ProjektBez.Text = f.bezeichnung;
+        ZaehlenUndDrucken(1, false);
+        EXPECT_TRUE(Finde(std::string(" 2.5.1 - Projekt ") + f.bezeichnung).has_value()) << f.bezeichnung;
+        for (const TText& t : Texte())
+            if (*f.gespeichert) EXPECT_EQ(t.text.find(f.gespeichert), std::string::npos) << t.text;
+    }
+}
+
 TEST_F(Pages, PrintoutKindEightAndJobsWithoutFooterHaveNoFooter) {
     UserCfg.AusdruckArt.Nr = 8;
     ZaehlenUndDrucken(12, false);

@@ -812,6 +812,29 @@ TEST_F(Sections, ConceptExchangerWakAndRoomSections) {
                                  f_ErsterKlein(f_AuswahlText(EDaten->KonzepE.LageVerlauf, {4050}))));
     EXPECT_NE(Index(z, f_TextEinzahl(f_WaermeerzeugerBezeichnung(EDaten->E2B.WerzES[1].Text, 1, "")) + TAB),
               std::string::npos);
+    // The air routing follows the supply after a comma: its German noun keeps its capital,
+    // the English words go to lower case within the line.
+    TKonzepE& k = EDaten->KonzepE;
+    const TAuswahl fuehrung = k.Luftfuehrung;
+    k.Luftfuehrung.Nr = 11;
+    k.Luftfuehrung.Status = 0;
+    const auto luftZeile = [this] {
+        const std::vector<std::string> zeilen = Geschrieben([](int& y) { P_DruckKonzeptKurz(y); });
+        const std::size_t i = Index(zeilen, f_Eintrag(1254) + TAB);
+        if (i == std::string::npos) return std::string();
+        // What follows the last comma: the routing.
+        const std::size_t komma = zeilen[i].rfind(", ");
+        return komma == std::string::npos ? zeilen[i] : zeilen[i].substr(komma + 2);
+    };
+    std::string zeile = luftZeile();
+    EXPECT_EQ(zeile, "Luft aus dem Aufstellraum");
+    UserCfg.Sprache.Nr = 2;
+    ASSERT_TRUE(f_KatalogLaden());
+    zeile = luftZeile();
+    UserCfg.Sprache.Nr = 1;
+    ASSERT_TRUE(f_KatalogLaden());
+    EXPECT_EQ(zeile, "air from the installation room");
+    k.Luftfuehrung = fuehrung;
 
     // The heat exchanger that compensates its pressure loss ends with that message once.
     TWT& t = EDaten->WTE[1];
