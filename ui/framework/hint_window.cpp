@@ -35,6 +35,16 @@ void TzqHintWindowClass::ActivateHint(vcl::TRect r, const std::string& hint) {
     vcl::THintWindow::ActivateHint(r, hint);
 }
 
+vcl::TRect TzqHintWindowClass::CalcHintRect(int maxWidth, const std::string& hint) {
+    // Paint draws in HintSchriftGrad; a window measured in the smaller hint font of the
+    // class library cut off the last words of a hint that runs over two lines.
+    const int groesse = Font().Size();
+    Font().SetSize(HintSchriftGrad);
+    const vcl::TRect r = vcl::THintWindow::CalcHintRect(maxWidth, hint);
+    Font().SetSize(groesse);
+    return r;
+}
+
 void TzqHintWindowClass::Paint() {
     vcl::TCanvas& c = Canvas();
     c.Font().SetSize(HintSchriftGrad);

@@ -19,6 +19,8 @@ class TzqHintWindowClass : public vcl::THintWindow {
     explicit TzqHintWindowClass(vcl::TComponent* AOwner);
     // Hints of three characters or fewer are not shown.
     void ActivateHint(vcl::TRect rect, const std::string& hint) override;
+    // Measured in the size the hint is painted in (HintSchriftGrad).
+    vcl::TRect CalcHintRect(int maxWidth, const std::string& hint) override;
     void Paint() override;
 };
 

@@ -189,6 +189,21 @@ TEST_F(AppHooks, HintWindowShowsNoBarePrefixAndLiftsGraphicHints) {
     delete fenster;
 }
 
+TEST_F(AppHooks, AHintWindowIsSizedForTheTextItPaints) {
+    // The hint of a warning picture on the chimney page: a first line and the warning.
+    TzqHintWindowClass fenster(Application);
+    const std::string hint = "Abbildung\r\nAchtung Ringspalt";
+    const TRect r = fenster.CalcHintRect(1280, hint);
+    // Paint draws the window's font in HintSchriftGrad: both lines must fit whole.
+    TBitmap mass;
+    mass.Canvas().Font().Assign(fenster.Font());
+    mass.Canvas().Font().SetSize(HintSchriftGrad);
+    EXPECT_GE(r.Width(), mass.Canvas().TextWidth("Achtung Ringspalt") + 2);
+    EXPECT_GE(r.Height(), 2 * mass.Canvas().TextHeight("Hg"));
+    // Measuring leaves the window's own font as it was.
+    EXPECT_EQ(fenster.Font().Size(), Screen->HintFont().Size());
+}
+
 TEST_F(AppHooks, GraphicHintIsDrawnAsAHeadingWithALineUnderIt) {
     TzqHintWindowClass fenster(Application);
     const std::string hint = "#G0Kamin";
