@@ -3,6 +3,7 @@
 #include "components/component_services.h"
 #include "components/soot_fire_inputs.h"
 #include "model/file_services.h"
+#include "model/project_record.h"
 #include "model/shell_services.h"
 
 namespace ofenix {
@@ -45,6 +46,7 @@ rtl::TStringList OptimierungListe;
 TAuswahl OptimierungAuswahl;
 bool OptimierungLaeuft = false;
 bool OptimierungFertig = false;
+std::uint32_t OptimierungProjekt = 0;
 
 rtl::Array<std::string, 1, 3> DimDurchmesserListe;
 rtl::Array<std::string, 1, 3> DimDickenListe;
@@ -145,6 +147,7 @@ void P_RechenZustandZuruecksetzen() {
     OptimierungAuswahl = {};
     OptimierungLaeuft = false;
     OptimierungFertig = false;
+    OptimierungProjekt = ProjektWechsel;
 
     DimDurchmesserListe = {};
     DimDickenListe = {};

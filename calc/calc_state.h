@@ -84,6 +84,7 @@ extern rtl::TStringList OptimierungListe;
 extern TAuswahl OptimierungAuswahl;
 extern bool OptimierungLaeuft;
 extern bool OptimierungFertig; // cleared whenever the results are discarded
+extern std::uint32_t OptimierungProjekt; // ProjektWechsel of the project the list belongs to
 
 // Dimensioning search of the web automatic mode, per part family 1..3 (connecting piece,
 // collector, chimney).

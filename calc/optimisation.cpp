@@ -133,6 +133,7 @@ bool f_QuerschnittOptimieren() {
     if (OptimierungFertig || OptimierungLaeuft) return true;
     OptimierungListe.Clear();
     OptimierungAuswahl.Nr = 1;
+    OptimierungProjekt = ProjektWechsel;
 
     TSchoListe liste;
     P_SManListeFuellen(liste);
@@ -184,7 +185,19 @@ bool f_QuerschnittOptimieren() {
     return true;
 }
 
+void P_OptimierungFremdeListeVerwerfen() {
+    if (OptimierungProjekt == ProjektWechsel) return;
+    OptimierungListe.Clear();
+    OptimierungAuswahl = {};
+    OptimierungProjekt = ProjektWechsel;
+}
+
 void P_OptimierungGewaehlt() {
+    // Page 116 stays in the page history: a list left from another project writes nothing.
+    if (OptimierungProjekt != ProjektWechsel) {
+        P_OptimierungFremdeListeVerwerfen();
+        return;
+    }
     const int n = OptimierungAuswahl.Nr;
     if (n == 0) {
         OptimierungListe.Clear();

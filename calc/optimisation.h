@@ -15,6 +15,9 @@ int f_NaechsterQuerschnittSetzen(int n, int s, double& Mass, double Ab);
 // into the chimney and asks for a calculation with the result page; number 0 clears the
 // list.
 void P_OptimierungGewaehlt();
+// Drops the list of a search when another project has been opened or made since: its sizes
+// belong to the project searched. The list of the open project stays until the next search.
+void P_OptimierungFremdeListeVerwerfen();
 
 // The calculation each tried size runs, here and in the dimensioning search:
 // f_BerechnungAusfuehren unless replaced (a stand-in lets the stepping be driven without the

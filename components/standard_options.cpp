@@ -246,9 +246,18 @@ bool f_ErgWertUngleichNull(int V, int Nr) {
 
 void P_ErgebnisElementWert(int V, int Pos, int& Nr, bool Global, double& Wert, int& Marke) {
     if (Global) {
-        // The elements are kept by section index, so position and element coincide.
+        // The junction of heat generator Pos is the chimney section its flue enters first;
+        // several generators of one level share it. Without a path there is no element.
         Marke = -1;
-        Nr = Pos;
+        Nr = -1;
+        if (Stroemungswege.InRange(Pos)) {
+            const TWegFolge& weg = Stroemungswege[Pos].Abgasweg;
+            for (int p = 1; p <= MaxWegPositionen && weg.Element[p] != 0; ++p)
+                if (weg.Art[p] == 'S') {
+                    Nr = weg.Element[p];
+                    break;
+                }
+        }
     } else {
         Marke = f_WegElementNachWerz(Pos);
         Nr = f_WegElementNachWerz2(Pos);

@@ -42,8 +42,8 @@ void P_Auswahl1265Text(std::string& Text);
 bool f_ElementIstAbschnitt(int Nr);
 bool f_ErgElementIstAbschnitt(int V, int Nr);
 bool f_ErgWertUngleichNull(int V, int Nr);
-// The pressure value of the element at position Pos of block V: through the global
-// position table (Marke -1) or the flow path of heat generator Pos.
+// The pressure value for heat generator Pos in block V: at the chimney junction its flue
+// enters (Global, Marke -1) or at the first junction of its own flow path.
 void P_ErgebnisElementWert(int V, int Pos, int& Nr, bool Global, double& Wert, int& Marke);
 
 } // namespace ofenix

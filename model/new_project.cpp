@@ -105,6 +105,7 @@ void P_NeuesProjekt() {
     EDaten->AdrE.Tagesdatum.Text = rtl::DateToStr(rtl::Date());
     // The results and the finished cross-section search belonged to the project replaced:
     // F7 would offer its candidates, and choosing one would write its sizes into this one.
+    ++ProjektWechsel;
     ShellServices().AlleErgebnisseVerwerfen();
 }
 

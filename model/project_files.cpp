@@ -236,6 +236,7 @@ bool ProjektLaden(const std::string& name, char art, bool melden, std::string_vi
     }
     P_HauptfensterTitelErneuern();
     P_CommonDataAusProjekt();
+    ++ProjektWechsel;
     ShellServices().AlleErgebnisseVerwerfen();
     P_ProjektAltVersion(version);
     DateiServices().ProjektSeitenAufbauen();

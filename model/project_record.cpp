@@ -23,6 +23,7 @@ TEDaten* TProjektSatz::Machen() {
 TString ProjektBez;
 TString ProjektDatei;
 std::string ProjektDateiPfad;
+std::uint32_t ProjektWechsel = 0;
 
 std::string f_ProjektDaten(const TEDaten& r) { return f_Daten(r); }
 

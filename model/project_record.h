@@ -189,6 +189,9 @@ extern TString ProjektDatei;
 // Path of the open project's file, beside which the output goes to files; empty for a new
 // project.
 extern std::string ProjektDateiPfad;
+// Counts the projects opened or made new in this process: state kept for one project (the
+// list of a cross-section search) compares it to tell that another project replaced it.
+extern std::uint32_t ProjektWechsel;
 
 // The stored form of a project: schema item, then value item.
 std::string f_ProjektDaten(const TEDaten& r);

@@ -11,12 +11,15 @@
 #include "components/calculation_variants.h"
 #include "components/cross_sections.h"
 #include "model/common_data.h"
+#include "model/file_services.h"
+#include "model/project_files.h"
 #include "model/project_record.h"
 #include "model/shell_services.h"
 #include "tests/calc/check_project.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -267,6 +270,46 @@ TEST_F(Optimierung, KandidatWaehlen) {
     P_OptimierungGewaehlt();
     EXPECT_EQ(OptimierungListe.Count(), 0);
     EXPECT_EQ(aktionen.size(), 1u);
+}
+
+// Page 116 stays reachable through the page history. Once another project is open, a line
+// of the old list writes nothing into it and asks for no calculation; the list is gone.
+// The open project's own list stays until the next search (KandidatWaehlen).
+TEST_F(Optimierung, FremdeListeSchreibtNichts) {
+    P_ErgebnisVerwerfenInstallieren(); // opening a project discards the results, as in the program
+    const double m = minimum;
+    Katalog({m, m + 0.02, m + 0.04, m + 0.06}, {m + 0.01, m + 0.03, m + 0.05, m + 0.07});
+    const std::string pfad = std::string(std::getenv("MIVO_ROOT")) + "/Anderes.ofp";
+    ASSERT_TRUE(f_DateiSpeichern(pfad, DateiArtProjektSpeichern, false));
+    f_QuerschnittOptimieren();
+    ASSERT_EQ(OptimierungListe.Count(), 4);
+    std::vector<int> aktionen;
+    ShellServices().AktionAktivieren = [&](int a) { aktionen.push_back(a); };
+
+    ASSERT_TRUE(f_DateiLaden(pfad, '&', false));
+    const std::string geoeffnet = f_ProjektDaten(*EDaten);
+    OptimierungAuswahl.Nr = 3;
+    P_OptimierungGewaehlt();
+    EXPECT_EQ(f_ProjektDaten(*EDaten), geoeffnet);
+    EXPECT_DOUBLE_EQ(EDaten->AKManE[2].QS[1].QX.Wert, 0.16);
+    EXPECT_TRUE(aktionen.empty());
+    EXPECT_EQ(OptimierungListe.Count(), 0);
+
+    // A search in the project now open lists again and its choice writes.
+    f_QuerschnittOptimieren();
+    ASSERT_EQ(OptimierungListe.Count(), 4);
+    OptimierungAuswahl.Nr = 3;
+    P_OptimierungGewaehlt();
+    EXPECT_DOUBLE_EQ(EDaten->AKManE[2].QS[1].QX.Wert, m + 0.04);
+    EXPECT_EQ(aktionen, std::vector<int>{20});
+    // What opening the file set in the file layer.
+    P_ShellServicesStandard();
+    P_DateiServicesStandard();
+    Geaendert = false;
+    SitzungAktuell = true;
+    ProjektDatei = {};
+    ProjektBez = {};
+    ProjektDateiPfad.clear();
 }
 
 // A search started again while one runs (its calculation lets messages through) does

@@ -705,6 +705,28 @@ TEST_F(MehrfachSkript, RowsNameTheLevelOfTheHeatGenerator) {
     EXPECT_EQ(caption, "T2244 4 (T630 2)");
 }
 
+// The junction pressures (entry 932 and its printout) list the heat generators; each row
+// shows the pressure where that generator's flue enters the chimney: level 1 (heat
+// generators 1-3) at chimney section 1, level 2 (4, 5) at section 2. Sections 3 to 5 are
+// no junctions of these generators (3 is the top part, 4 and 5 do not exist).
+TEST_F(MehrfachSkript, JunctionPressureRowsReadTheGeneratorsJunction) {
+    modeltest::P_Beispielanlage();
+    Waermeerzeuger(5);
+    P_StroemungswegeAufbauen();
+    AktComData1.GutachterMaxBetriebsdruck.Wert = 200;
+    const std::array<double, 6> abschnitt{0, -12, 7, 55, 66, 77};
+    for (int s = 1; s <= 5; ++s)
+        B(1).ErgUnterdruckRaum[s] = abschnitt[static_cast<std::size_t>(s)];
+    const std::array<int, 6> ebene{0, 1, 1, 1, 2, 2};
+    for (int k = 1; k <= 5; ++k) {
+        std::string caption, wert, bemerkung;
+        f_ErgebnisDruckZeile(1, k, true, caption, wert, bemerkung);
+        const double soll = abschnitt[static_cast<std::size_t>(ebene[static_cast<std::size_t>(k)])];
+        EXPECT_EQ(wert, f_AnzeigeWertMitEinheit(14, 1, soll)) << "heat generator " << k;
+        EXPECT_EQ(bemerkung, soll < 0 ? "T2046!" : "T2085") << "heat generator " << k;
+    }
+}
+
 TEST_F(MehrfachSkript, NichtAngeschlossenerWaermeerzeuger) {
     EDaten->WerzIstAngeschlossen[2].Wert = 1;
     B(1).WerzKennwertCode[2] = -3;
@@ -750,7 +772,7 @@ TEST_F(Skripte, ErgebnisDruckZeile) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(std::to_string(f.Druck) + (f.Global ? " global" : ""));
         modeltest::P_Kundenversion(f.Edition);
-        B(1).ErgUnterdruckRaum[f.Global ? 2 : 1] = f.Druck;
+        B(1).ErgUnterdruckRaum[1] = f.Druck; // both ways lead to chimney section 1
         std::string caption, wert, bemerkung;
         EXPECT_EQ(f_ErgebnisDruckZeile(1, 2, f.Global, caption, wert, bemerkung), f.Soll);
         EXPECT_EQ(bemerkung, f.Bemerkung);

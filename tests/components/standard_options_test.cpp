@@ -184,10 +184,17 @@ TEST_F(Normoptionen, ElementwertUeberDenWeg) {
     EXPECT_EQ(nr, 1);
     EXPECT_EQ(marke, 1);
     EXPECT_EQ(wert, -12.5);
-    P_ErgebnisElementWert(2, 34, nr, true, wert, marke);
-    EXPECT_EQ(nr, 34);
+    // Globally the chimney section its flue enters, not the connecting piece before it.
+    P_ErgebnisElementWert(2, 1, nr, true, wert, marke);
+    EXPECT_EQ(nr, 1);
     EXPECT_EQ(marke, -1);
-    EXPECT_EQ(wert, 3);
+    EXPECT_EQ(wert, -12.5);
+    // A heat generator without a path (or a position beyond the table) has no junction.
+    for (int pos : {2, 34}) {
+        P_ErgebnisElementWert(2, pos, nr, true, wert, marke);
+        EXPECT_EQ(nr, -1) << pos;
+        EXPECT_TRUE(f_Undefiniert(wert)) << pos;
+    }
     Stroemungswege = {};
 }
 

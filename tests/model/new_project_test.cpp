@@ -472,4 +472,21 @@ TEST_F(NeuesProjekt, SavedPackedAndOpenedIsTheSameProject) {
     EXPECT_TRUE(meldungen.empty());
 }
 
+// A new project and an opened one each count as another project (what a kept search list
+// is compared with); a file that does not open leaves the count, as it leaves the project.
+TEST_F(NeuesProjekt, NewAndOpenedProjectsCountAsAnotherProject) {
+    const std::uint32_t start = ProjektWechsel;
+    Anlegen();
+    EXPECT_EQ(ProjektWechsel, start + 1);
+    const std::string pfad = Pfad("Zaehler.ofp");
+    ASSERT_TRUE(f_DateiSpeichern(pfad, DateiArtProjektSpeichern, false));
+    EXPECT_EQ(ProjektWechsel, start + 1) << "saving is the same project";
+    ASSERT_TRUE(f_DateiLaden(pfad, '&', false));
+    EXPECT_EQ(ProjektWechsel, start + 2);
+    const std::string kaputt = Pfad("Kaputt.ofp");
+    ASSERT_TRUE(rtl::WriteFileBytes(kaputt, "kein Projekt"));
+    EXPECT_FALSE(f_DateiLaden(kaputt, '&', false));
+    EXPECT_EQ(ProjektWechsel, start + 2);
+}
+
 } // namespace

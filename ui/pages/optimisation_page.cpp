@@ -59,6 +59,7 @@ void P_OptimierungListeAnzeigen() {
 }
 
 void P_SeiteOptimierung(TzqForm* form) {
+    P_OptimierungFremdeListeVerwerfen();
     std::int32_t zeile = f_ZeilenHoehe();
     std::int32_t einzug = 16;
     P_SeitenRahmen(form, -1, -1, -1, -1, einzug, true);

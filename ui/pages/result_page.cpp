@@ -186,6 +186,18 @@ std::int32_t BeschriftungsSpalte(TzqForm* form, const std::vector<const rtl::TSt
     return std::max(spalte, (breite + 24 + 4 + 11) / 12);
 }
 
+// The widest of those columns over every result kind the list offers: paging through the
+// kinds keeps the window's width instead of resizing it with each table.
+std::int32_t BreitesteBeschriftungsSpalte(TzqForm* form, int Details, bool einzel, std::int32_t spalte) {
+    std::int32_t breiteste = spalte;
+    for (long i = ErgebnisCodes.Low; i <= ErgebnisCodes.High; ++i) {
+        const int e = ErgebnisCodes[i] % 1000;
+        if (e < 900)
+            breiteste = std::max(breiteste, BeschriftungsSpalte(form, TabellenSkripte(e, Details, einzel), spalte));
+    }
+    return breiteste;
+}
+
 void Tabelle(TzqForm* form, const rtl::TStringList& skript, std::int32_t& zeile, int gitter) {
     if (EingabeSeitenDienste().ErgebnisTabelle)
         EingabeSeitenDienste().ErgebnisTabelle(form, skript, zeile, gitter);
@@ -429,11 +441,13 @@ void P_SeiteBerechnung(TzqForm* form, int Details) {
     const int E = ErgebnisAuswahl.Nr % 1000;
 
     // The result tables begin where their longest caption ends, at the page's column or
-    // further right; the window widens with them.
+    // further right; the window widens for the widest table of all kinds, the same on every
+    // kind the user pages to.
     std::int32_t spalte = einzel ? 16 : 19;
     const std::int32_t tabelle =
         gueltig && E < 900 ? BeschriftungsSpalte(form, TabellenSkripte(E, Details, einzel), spalte + 3) : 0;
-    const std::int32_t breite = tabelle > 0 ? std::max<std::int32_t>(SeitenBreite, tabelle + 31) : -1;
+    const std::int32_t breiteste = gueltig ? BreitesteBeschriftungsSpalte(form, Details, einzel, spalte + 3) : 0;
+    const std::int32_t breite = breiteste > 0 ? std::max<std::int32_t>(SeitenBreite, breiteste + 31) : -1;
     P_SeitenRahmen(form, -1, -1, breite, -1, spalte, true);
     const std::int32_t tabellenSpalte = std::max(spalte, tabelle);
     std::int32_t zeile = f_ZeilenHoehe();

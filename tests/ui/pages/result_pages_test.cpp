@@ -27,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ofenix::testing {
 namespace {
@@ -358,6 +360,28 @@ TEST_F(ErgebnisSeite, TwoBoilersShowTheRowsOfBothAppliances) {
         EXPECT_TRUE(Sichtbar(erg0, f_ZahlAlsText(f_Gerundet(4, it.Massenstrom) * 1000))) << h;
         EXPECT_TRUE(Sichtbar(erg0, f_ZahlAlsText(f_Gerundet(1, it.T - 273)))) << h;
     }
+}
+
+// Paging through the result kinds keeps the window's width: the summary's long captions
+// widen it, and the kinds with shorter tables or none (the actual values) stay as wide.
+TEST_F(ErgebnisSeite, PagingThroughTheResultKindsKeepsTheWindowsWidth) {
+    calctest::P_Kesselanlage(3);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(Berechnen());
+    Zeigen(118); // fills the list of the kinds offered
+    std::vector<std::int32_t> codes;
+    for (int i = 0; i < ErgebnisArtenListe.Count() && ErgebnisCodes.InRange(i); ++i)
+        if (ErgebnisCodes[i] >= 1000) codes.push_back(ErgebnisCodes[i]); // the kinds, not the headings
+    ASSERT_NE(std::find(codes.begin(), codes.end(), 1940), codes.end()) << ::testing::PrintToString(codes);
+    std::int32_t erste = 0;
+    for (const std::int32_t code : codes) {
+        ErgebnisAuswahl.Nr = code;
+        Zeigen(118);
+        ASSERT_EQ(ErgebnisAuswahl.Nr, code);
+        if (code == codes.front()) erste = erg0->SollBreite;
+        EXPECT_EQ(erg0->SollBreite, erste) << "kind " << code;
+    }
+    EXPECT_GE(codes.size(), 3u);
 }
 
 // Ten boilers on one level: the tenth is "A" in the schematic and on every other result
