@@ -193,24 +193,8 @@ template <int Breite>
 
 // z[j] += f * q[j] for j in [0, N), two at a time as in ZeileAbziehen.
 [[gnu::always_inline]] inline void ZeileAddieren(double* z, const double* q, double f, int N) {
-    using TPaar = double __attribute__((vector_size(16)));
-    const TPaar ff = {f, f};
-    const auto paar = [&](int k) {
-        TPaar a, c;
-        std::memcpy(&a, z + k, sizeof a);
-        std::memcpy(&c, q + k, sizeof c);
-        a += ff * c;
-        std::memcpy(z + k, &a, sizeof a);
-    };
-    int j = 0;
-    for (; j + 4 <= N; j += 4) {
-        paar(j);
-        paar(j + 2);
-    }
-    for (; j + 2 <= N; j += 2)
-        paar(j);
-    for (; j < N; ++j)
-        z[j] += f * q[j];
+    // Subtracting -f * q[j] is adding f * q[j] to the bit.
+    ZeileAbziehen<2>(z, q, -f, 0, N);
 }
 
 // Solves M x = b (N unknowns) by elimination with row pivoting; false when singular.
