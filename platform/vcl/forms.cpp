@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <set>
 
+#include <xcb/xproto.h>
+
 #include "platform/vcl/application.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/qt_private.h"
@@ -31,8 +33,36 @@ public:
     QScrollBar* vbar = nullptr;
     QMenuBar* menuBar = nullptr;
     int menuBarHeight = 0; // fixed when the bar is made, whatever its items
+    // The window system destroyed the window under the form (another client did): it is
+    // made anew when the form is shown again.
+    bool fensterVerloren = false;
+
+    bool nativeEvent(const QByteArray& typ, void* nachricht, qintptr* ergebnis) override {
+        if (typ == "xcb_generic_event_t") {
+            const auto* ev = static_cast<const xcb_generic_event_t*>(nachricht);
+            if ((ev->response_type & 0x7f) == XCB_DESTROY_NOTIFY &&
+                static_cast<const xcb_destroy_notify_event_t*>(nachricht)->window == static_cast<xcb_window_t>(winId()))
+                FensterZerstoert();
+        }
+        return Peer<QWidget>::nativeEvent(typ, nachricht, ergebnis);
+    }
 
 protected:
+    // A form whose window vanished counts as closed, as by its close box: otherwise it
+    // stays visible to the program, and showing it again shows nothing.
+    void FensterZerstoert() {
+        fensterVerloren = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                auto* f = static_cast<TForm*>(ctl);
+                if (!f || !f->Visible()) return;
+                if (!LayerAccess::FormClosing(f)) f->Close();
+                if (f->Visible() && !f->Modal()) f->SetVisible(false);
+            },
+            Qt::QueuedConnection);
+    }
+
     bool event(QEvent* e) override {
         auto* f = static_cast<TForm*>(ctl);
         if (f) {
@@ -74,6 +104,11 @@ protected:
 };
 
 FormPeer* FormPeerOf(TForm* f) { return static_cast<FormPeer*>(PeerLinkOf(f)); }
+
+bool FormNativeEvent(TForm* f, const char* typ, void* nachricht) {
+    qintptr ergebnis = 0;
+    return FormPeerOf(f)->nativeEvent(typ, nachricht, &ergebnis);
+}
 
 FrameMargins FormFrame(const TForm* f) {
     auto* link = PeerLinkOf(f);
@@ -427,6 +462,10 @@ void TForm::SetVisible(bool v) {
 
 void TForm::ShowPeer(bool activate) {
     QWidget* w = priv::PeerOf(this);
+    if (auto* peer = priv::FormPeerOf(this); peer->fensterVerloren) {
+        peer->fensterVerloren = false;
+        if (QWindow* alt = w->windowHandle()) alt->destroy();
+    }
     LayerAccess::SetVisibleRaw(this, true);
     PlaceForShow();
     DoShow();

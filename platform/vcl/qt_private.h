@@ -208,6 +208,8 @@ void ActivateForm(TForm* f, bool askSystem = true);
 // report is ignored).
 bool SystemActivationOverridden(TForm* f);
 void FormHidden(TForm* f);
+// Hands a native event of the window system to a form's window (xcb events on X11).
+bool FormNativeEvent(TForm* f, const char* type, void* message);
 void FocusControl(TForm* f, TWinControl* c);
 // The control currently under the mouse (CM_MOUSEENTER / CM_MOUSELEAVE tracking).
 void SetMouseControl(TControl* c);

@@ -1,5 +1,7 @@
 #include "platform/vcl/testing.h"
 
+#include <xcb/xproto.h>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
@@ -189,6 +191,13 @@ void GrabBitmap(TWinControl* control, TBitmap& into) {
 }
 
 void RecordCanvas(TCanvas& canvas, std::vector<std::string>* log) { priv::SetCanvasLog(canvas, log); }
+
+void DestroyNativeWindow(TForm* form) {
+    xcb_destroy_notify_event_t ev{};
+    ev.response_type = XCB_DESTROY_NOTIFY;
+    ev.event = ev.window = static_cast<xcb_window_t>(priv::PeerOf(form)->winId());
+    priv::FormNativeEvent(form, "xcb_generic_event_t", &ev);
+}
 
 void DestroyAllForms() {
     priv::HideHint();

@@ -133,6 +133,10 @@ struct NativeDialog {
 using NativeDialogProbe = std::function<void(const NativeDialog& dialog)>;
 void SetNativeDialogProbe(NativeDialogProbe probe);
 
+// The window system destroys the form's window, as another client may: the form hears it
+// as the X server tells it.
+void DestroyNativeWindow(TForm* form);
+
 // Frees every form the application owns, drops every responder and lets the application
 // run again after its main form ended it (between tests).
 void DestroyAllForms();

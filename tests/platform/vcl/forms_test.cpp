@@ -146,6 +146,32 @@ TEST_F(Forms, CloseAsksCloseQueryThenDoCloseAndHidesWithoutFreeing) {
     EXPECT_TRUE(f->Visible());
 }
 
+TEST_F(Forms, AWindowDestroyedByTheWindowSystemClosesItsFormWhichShowsAgainInANewWindow) {
+    Log log;
+    auto* f = new LogForm(Application, log, "F");
+    auto* main = new TForm(Application);
+    (void)main;
+    f->Show();
+    log.clear();
+    vt::DestroyNativeWindow(f);
+    vt::Pump(20);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "F.DoClose") << "closed as by its close box";
+    EXPECT_FALSE(f->Visible());
+    // Shown again it has a window on the screen, not the one that is gone.
+    f->Show();
+    EXPECT_TRUE(f->Visible());
+    EXPECT_TRUE(f->WaitUntilOnScreen(2000));
+    // A form that refuses to close has lost its window all the same: it is hidden, so the
+    // next Show brings it back.
+    f->OnCloseQuery = [](TObject*, bool& can) { can = false; };
+    vt::DestroyNativeWindow(f);
+    vt::Pump(20);
+    EXPECT_FALSE(f->Visible());
+    f->Show();
+    EXPECT_TRUE(f->WaitUntilOnScreen(2000));
+}
+
 TEST_F(Forms, ApplicationKeepsFormsInCreationOrder) {
     Log log;
     auto* a = new LogForm(Application, log, "A");

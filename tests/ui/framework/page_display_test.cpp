@@ -5,6 +5,7 @@
 #include "tests/ui/framework/page_fixture.h"
 
 #include "common/numbers.h"
+#include "platform/vcl/testing.h"
 #include "ui/framework/layout_kit.h"
 
 namespace ofenix::testing {
@@ -425,6 +426,31 @@ TEST_F(Seitenanzeige, ClosingAChildWindowShowsTheParentAgainWithoutTheSound) {
     EXPECT_EQ(Aufbauten()[22], 2);
     EXPECT_TRUE(Toene.empty());
     EXPECT_TRUE(SeitenKlang);
+}
+
+TEST_F(Seitenanzeige, AStandalonePageClosedByTheUserOpensAgainEveryTime) {
+    // The print page's case: closed by its close box, or its window destroyed by the
+    // window system, it must come back on the next display.
+    FensterAnlegen();
+    Registrieren({22, 14});
+    P_ZeigeSeite(22, false, false, nullptr, 0, -1, -1, -1);
+    for (const bool zerstoert : {false, true, false, true}) {
+        SCOPED_TRACE(zerstoert ? "window destroyed" : "close box");
+        P_ZeigeSeite(14, false, false, nullptr, 0, -1, -1, -1);
+        ASSERT_TRUE(daten1->Visible());
+        if (zerstoert)
+            vcl::testing::DestroyNativeWindow(daten1);
+        else
+            daten1->Close();
+        vcl::testing::Pump(20);
+        EXPECT_FALSE(daten1->Visible());
+        EXPECT_TRUE(daten0->Visible());
+        P_ZeigeSeite(14, false, false, nullptr, 0, -1, -1, -1);
+        EXPECT_TRUE(daten1->Visible());
+        EXPECT_TRUE(daten1->WaitUntilOnScreen(2000));
+        EXPECT_EQ(daten1->Seite, 14);
+        daten1->Close();
+    }
 }
 
 TEST_F(Seitenanzeige, ScrollingCopesWithFieldsThatShareTheirRow) {
