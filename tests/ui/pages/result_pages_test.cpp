@@ -384,6 +384,33 @@ TEST_F(ErgebnisSeite, PagingThroughTheResultKindsKeepsTheWindowsWidth) {
     EXPECT_GE(codes.size(), 3u);
 }
 
+// Which result kind and which load stage the window shows is no project data: choosing them
+// from their lists, as the user steps through the results, leaves the project unmodified.
+TEST_F(ErgebnisSeite, ChoosingTheResultKindOrLoadStageLeavesTheProjectUnchanged) {
+    calctest::P_Kesselanlage(2);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(Berechnen());
+    ErgebnisAuswahl.Nr = 1000;
+    Zeigen(118);
+    struct Wahl {
+        TWertRef feld;
+        std::int32_t nr;
+        const TAuswahl* wahl;
+    };
+    // Over to the actual values, their load stage, and back to the summary.
+    for (const Wahl& w : {Wahl{TWertRef(&ErgebnisAuswahl), 1940, &ErgebnisAuswahl},
+                          Wahl{TWertRef(&ErgebnisLaststufe), 2, &ErgebnisLaststufe},
+                          Wahl{TWertRef(&ErgebnisAuswahl), 1000, &ErgebnisAuswahl}}) {
+        SCOPED_TRACE(w.nr);
+        Geaendert = false;
+        SitzungAktuell = true;
+        ASSERT_TRUE(Waehlen(erg0, w.feld, w.nr));
+        EXPECT_EQ(w.wahl->Nr, w.nr);
+        EXPECT_FALSE(Geaendert);
+        EXPECT_TRUE(SitzungAktuell);
+    }
+}
+
 // Ten boilers on one level: the tenth is "A" in the schematic and on every other result
 // page, so its row of actual values is "A" too, not "10".
 TEST_F(ErgebnisSeite, TheActualValuesNameTheTenthBoilerByItsCodeCharacter) {
