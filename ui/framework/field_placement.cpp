@@ -265,6 +265,12 @@ void P_SetzeFeld(TzqForm* form, char art, std::int32_t& zeile, const TFeldVorgab
     if (TAblaRec* e = f_SeitenEintragDerForm(form)) e->InhaltHoehe = std::max(e->InhaltHoehe, zeile);
 }
 
+void P_AlsAnsicht(TzqForm* form, TAuswahl* wahl) {
+    if (!form) return;
+    for (int i = 1; i <= form->Felder.Benutzt; ++i)
+        if (TMV* feld = form->Felder[i]; feld && feld->Daten == TWertRef(wahl)) feld->NurAnsicht = true;
+}
+
 // ---- field builders ---------------------------------------------------------------------
 
 void P_AuswahlFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& posCode,

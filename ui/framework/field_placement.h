@@ -83,6 +83,10 @@ struct TFeldVorgaben {
 // below 0, else the height + 8, also when no field is placed.
 void P_SetzeFeld(TzqForm* form, char art, std::int32_t& zeile, const TFeldVorgaben& v);
 
+// Marks the window's fields on the selection as a view choice (which face, table or result to
+// show): choosing in them rebuilds the page but leaves the project unmodified.
+void P_AlsAnsicht(TzqForm* form, TAuswahl* wahl);
+
 // ---- field builders ---------------------------------------------------------------------
 
 void P_AuswahlFeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& posCode,

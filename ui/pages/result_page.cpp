@@ -88,15 +88,6 @@ std::string ZeilenFeld(const std::string& zeile, int i) {
     return zeile.substr(a, zeile.find(';', a) - a);
 }
 
-// The result kind and the load stage shown are no project data: choosing one rebuilds the
-// page but leaves the project unmodified.
-void AlsAnsicht(TzqForm* form, TAuswahl* wahl) {
-    if (!form) return;
-    for (int i = 1; i <= form->Felder.Benutzt; ++i)
-        if (TMV* feld = form->Felder[i]; feld && feld->Daten == TWertRef(wahl))
-            feld->NurAnsicht = true;
-}
-
 // The result-kind list as the selection list of its field.
 void ErgebnisArtenAlsAuswahl() {
     AuswahlListe.Clear();
@@ -276,7 +267,7 @@ void LaststufenFeld(TzqForm* form, std::int32_t spalte, std::int32_t zeile) {
     if (ErgebnisLaststufe.Nr != 1 && ErgebnisLaststufe.Nr != 2) ErgebnisLaststufe.Nr = 2;
     P_AuswahlFeld(form, zeile, spalte, "N.X", Tst[391], &ErgebnisLaststufe, kleinste ? 1 : 2, 2, {13000},
                   {13000}, {}, {}, {}, "", "", 0, "", true, {}, 0, false);
-    AlsAnsicht(form, &ErgebnisLaststufe);
+    P_AlsAnsicht(form, &ErgebnisLaststufe);
 }
 
 void Luefter(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int Details, const TBSystem& b) {
@@ -484,7 +475,7 @@ void P_SeiteBerechnung(TzqForm* form, int Details) {
     const std::int32_t feldZeile = zeile;
     P_AuswahlFeld(form, zeile, spalte, "N.X3", Tst[667], &ErgebnisAuswahl, 0, Groesste, {12000}, {-1}, {},
                   ErgebnisArtenAlsAuswahl, info, Einzahl(996), "SB_Info", 0, "", true, {}, 0, false);
-    AlsAnsicht(form, &ErgebnisAuswahl);
+    P_AlsAnsicht(form, &ErgebnisAuswahl);
 
     if (gueltig) {
         if (E < 900 && ErgebnisZustand.InRange(E) && ErgebnisZustand[E] != 0) {

@@ -56,13 +56,6 @@ void Knopfzeile(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const s
     P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[caption], {tag}, reaktion, seite, bild, "", true, 0);
 }
 
-// Which face or table to show is no project data: choosing one leaves the project unmodified.
-void AlsAnsicht(TzqForm* form, TAuswahl* wahl) {
-    if (!form) return;
-    for (int i = 1; i <= form->Felder.Benutzt; ++i)
-        if (TMV* feld = form->Felder[i]; feld && feld->Daten == TWertRef(wahl)) feld->NurAnsicht = true;
-}
-
 // The outermost node of the last soot-fire run.
 int Aussen() {
     return std::max<int>(RubKnotenAnzahl, 1);
@@ -261,7 +254,7 @@ void P_SeiteRussbrandVerlauf(TzqForm* form) {
     P_AuswahlFeld(
         form, zeile, c, "N.X1", Tst[1502], &position, -1, Groesste, {}, {1}, [] {},
         [] { P_RubPositionsListe(AuswahlListe); }, {}, "", "", 0, "", true, {}, 0, false);
-    AlsAnsicht(form, &position);
+    P_AlsAnsicht(form, &position);
     P_Trennlinie(form, zeile, 1, true);
     P_KleinerAbstand(zeile);
     int k = position.Nr / 10;
@@ -284,7 +277,7 @@ void P_SeiteRussbrandTabelle(TzqForm* form) {
     if (tabelle.Nr != 10 && tabelle.Nr != 11) tabelle.Nr = 10;
     P_AuswahlFeld(form, zeile, c, "N.X1", Tst[1972], &tabelle, -1, Groesste, {15400}, {15400}, {}, {}, {}, "",
                   "", 0, "", true, {}, 0, false);
-    AlsAnsicht(form, &tabelle);
+    P_AlsAnsicht(form, &tabelle);
     P_Trennlinie(form, zeile, 1, true);
     const int t = tabelle.Nr % 10;
     P_RubTabellenSpalten(c, t, ErgebnisSpalten);
