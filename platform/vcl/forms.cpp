@@ -483,7 +483,19 @@ void TForm::ShowPeer(bool activate) {
 
 void TForm::Show() {
     SetVisible(true);
+    // A window the user minimised is still visible: showing it again must restore it.
+    if (Minimized()) {
+        if (windowState_ == wsMinimized) windowState_ = wsNormal;
+        QWidget* w = priv::PeerOf(this);
+        if (windowState_ == wsMaximized) w->showMaximized();
+        else w->showNormal();
+    }
     BringToFront();
+}
+
+bool TForm::Minimized() const {
+    if (!Visible() || !PeerHandle()) return false;
+    return priv::PeerOf(const_cast<TForm*>(this))->isMinimized();
 }
 
 bool TForm::WaitUntilOnScreen(int waitMs) {

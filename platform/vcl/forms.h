@@ -87,6 +87,9 @@ public:
     void Release();
     virtual bool CloseQuery();
     void BringToFront();
+    // True while the window system shows the form's window minimised (its title bar's
+    // button, or SetWindowState): the form still counts as visible then.
+    bool Minimized() const;
 
     bool Active() const;
     TWinControl* ActiveControl() const { return activeControl_; }

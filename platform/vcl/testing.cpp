@@ -199,6 +199,11 @@ void DestroyNativeWindow(TForm* form) {
     priv::FormNativeEvent(form, "xcb_generic_event_t", &ev);
 }
 
+void MinimizeNativeWindow(TForm* form) {
+    priv::PeerOf(form)->setWindowState(priv::PeerOf(form)->windowState() | Qt::WindowMinimized);
+    Pump(20);
+}
+
 void DestroyAllForms() {
     priv::HideHint();
     // One at a time from the top of the ownership tree: a form frees the forms it owns,

@@ -136,6 +136,9 @@ void SetNativeDialogProbe(NativeDialogProbe probe);
 // The window system destroys the form's window, as another client may: the form hears it
 // as the X server tells it.
 void DestroyNativeWindow(TForm* form);
+// The window system minimises the form's window, as its title bar's button does: the form
+// is not told and still counts as visible.
+void MinimizeNativeWindow(TForm* form);
 
 // Frees every form the application owns, drops every responder and lets the application
 // run again after its main form ended it (between tests).

@@ -371,10 +371,13 @@ void P_SeiteAnzeigen(int seite, void* daten, std::int32_t modus, std::int32_t ti
         form->SetBorderIcons(ohneKnoepfe ? TBorderIcons{} : TBorderIcons{biSystemMenu, biMaximize});
     }
     if (form->SeiteGewechselt) form->Platziert = false;
-    if (!form->Visible() && InteraktiverModus)
+    if (!form->Visible() && InteraktiverModus) {
         form->Show();
-    else
+    } else {
+        // A window the user minimised still counts as visible; shown again, it comes back.
+        if (InteraktiverModus && form->Minimized()) form->Show();
         form->Ausrichten();
+    }
 
     if (form->Formtyp == FormtypDat0 && !listenSeite && listeSichtbar)
         liste->Close();

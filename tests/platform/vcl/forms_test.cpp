@@ -172,6 +172,29 @@ TEST_F(Forms, AWindowDestroyedByTheWindowSystemClosesItsFormWhichShowsAgainInANe
     EXPECT_TRUE(f->WaitUntilOnScreen(2000));
 }
 
+TEST_F(Forms, AFormMinimisedByTheUserStaysVisibleAndShowBringsItBackInItsState) {
+    auto* main = new TForm(Application);
+    (void)main;
+    auto* f = new TForm(Application);
+    for (const TWindowState zustand : {wsNormal, wsMaximized}) {
+        SCOPED_TRACE(zustand == wsNormal ? "normal" : "maximised");
+        f->Show();
+        f->SetWindowState(zustand);
+        vt::Pump(20);
+        ASSERT_FALSE(f->Minimized());
+        vt::MinimizeNativeWindow(f);
+        ASSERT_TRUE(f->Minimized());
+        EXPECT_TRUE(f->Visible()) << "the form is not told";
+        f->Show();
+        vt::Pump(20);
+        EXPECT_FALSE(f->Minimized());
+        EXPECT_EQ(f->WindowState(), zustand);
+        EXPECT_TRUE(f->Active());
+        f->Close();
+        EXPECT_FALSE(f->Minimized()) << "a hidden form is not minimised";
+    }
+}
+
 TEST_F(Forms, ApplicationKeepsFormsInCreationOrder) {
     Log log;
     auto* a = new LogForm(Application, log, "A");

@@ -453,6 +453,29 @@ TEST_F(Seitenanzeige, AStandalonePageClosedByTheUserOpensAgainEveryTime) {
     }
 }
 
+TEST_F(Seitenanzeige, AStandalonePageMinimisedByTheUserComesBackWhenShownAgain) {
+    // The print page minimised with its title bar's button still counts as shown: the
+    // next display must restore it, not only place it.
+    FensterAnlegen();
+    Registrieren({22, 14});
+    P_ZeigeSeite(22, false, false, nullptr, 0, -1, -1, -1);
+    P_ZeigeSeite(14, false, false, nullptr, 0, -1, -1, -1);
+    ASSERT_TRUE(daten1->Visible());
+    for (int mal = 0; mal < 2; ++mal) {
+        SCOPED_TRACE(mal);
+        vcl::testing::MinimizeNativeWindow(daten1);
+        ASSERT_TRUE(daten1->Minimized());
+        P_ZeigeSeite(14, false, false, nullptr, 0, -1, -1, -1);
+        vcl::testing::Pump(20);
+        EXPECT_TRUE(daten1->Visible());
+        EXPECT_FALSE(daten1->Minimized());
+        EXPECT_TRUE(daten1->WaitUntilOnScreen(2000));
+        EXPECT_EQ(daten1->Seite, 14);
+    }
+    EXPECT_TRUE(daten0->Visible());
+    EXPECT_FALSE(daten0->Minimized());
+}
+
 TEST_F(Seitenanzeige, ScrollingCopesWithFieldsThatShareTheirRow) {
     FensterAnlegen();
     Registrieren({22});
