@@ -38,6 +38,25 @@ std::string Laden(const std::string& projekt) {
 
 const std::string Ende = "[Programm]\r\nAUTO=0\r\n";
 
+// Adds up the pauses the program asks for while it lives, and still takes them.
+class TRuhenZaehler {
+  public:
+    TRuhenZaehler() : vorher_(CommonServices().Ruhen) {
+        CommonServices().Ruhen = [this](std::uint32_t ms) {
+            summe_ += ms;
+            vorher_(ms);
+        };
+    }
+    ~TRuhenZaehler() { CommonServices().Ruhen = vorher_; }
+    TRuhenZaehler(const TRuhenZaehler&) = delete;
+    TRuhenZaehler& operator=(const TRuhenZaehler&) = delete;
+    operator std::uint64_t() const { return summe_; }
+
+  private:
+    decltype(CommonServices().Ruhen) vorher_;
+    std::uint64_t summe_ = 0;
+};
+
 class Dateiautomat : public AutomatTest {
   protected:
     std::string Auftrag(const std::string& name) const { return userOrdner + "/" + name; }
@@ -316,16 +335,10 @@ TEST_F(Dateiautomat, EinAuftragOhneGeschriebeneAntwortBleibt) {
 TEST_F(Dateiautomat, EinOrdnerAlsAntwortWirdSofortAbgelehnt) {
     const std::string auftrag = AuftragMitProjekt("ofe_autoimp.txt");
     ASSERT_TRUE(rtl::ForceDirectories(Auftrag("ofe_autoexp.txt")));
-    std::uint64_t geruht = 0;
-    const auto ruhen = CommonServices().Ruhen;
-    CommonServices().Ruhen = [&](std::uint32_t ms) {
-        geruht += ms;
-        ruhen(ms);
-    };
+    const TRuhenZaehler geruht;
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(f_AutomatAuftragBearbeiten());
     const std::string log = ::testing::internal::GetCapturedStderr();
-    CommonServices().Ruhen = ruhen;
     EXPECT_LT(geruht, 100u);
     EXPECT_TRUE(rtl::FileExists(auftrag));
     EXPECT_TRUE(AutomatFehlgeschlagen);
@@ -882,16 +895,10 @@ TEST_F(Webautomat, EinOrdnerAlsAntwortWirdSofortAbgelehnt) {
         NeuesGrafikFenster();
         Schreiben(auftrag, text);
         ASSERT_TRUE(rtl::ForceDirectories(ordner));
-        std::uint64_t geruht = 0;
-        const auto ruhen = CommonServices().Ruhen;
-        CommonServices().Ruhen = [&](std::uint32_t ms) {
-            geruht += ms;
-            ruhen(ms);
-        };
+        const TRuhenZaehler geruht;
         ::testing::internal::CaptureStderr();
         Takt(3); // starts; the first cycle
         const std::string log = ::testing::internal::GetCapturedStderr();
-        CommonServices().Ruhen = ruhen;
         EXPECT_LT(geruht, 100u);
         if (ordner.ends_with(".ofp")) {
             // The answer says the project is not there; the order is done.

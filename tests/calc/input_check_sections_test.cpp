@@ -45,6 +45,19 @@ class Abschnittpruefung : public Pruefprojekt {
         w.Win.Wert = winkel;
         w.Zeta.Wert = 0.3;
     }
+    // The captions (field 7) of the check's messages of one number, in their order.
+    static std::vector<std::string> Captions(const std::string& nr) {
+        std::vector<std::string> captions;
+        for (int i = 0; i < PruefMeldungen.Count(); ++i) {
+            const std::string& zeile = PruefMeldungen.Strings(i);
+            std::vector<std::string> feld;
+            std::size_t a = 0;
+            for (std::size_t p; (p = zeile.find(';', a)) != std::string::npos; a = p + 1)
+                feld.push_back(zeile.substr(a, p - a));
+            if (feld.size() > 17 && feld[17] == nr) captions.push_back(feld[6]);
+        }
+        return captions;
+    }
 };
 
 // The clearance between inner pipe and outer pipe or shaft: a chimney section needs at
@@ -112,15 +125,7 @@ TEST_F(Abschnittpruefung, FehlenderQuerschnittNenntSeinenZweig) {
         verb.QS[1].QX.Wert = 0;
         verb.QS[2].QX.Wert = 0;
         Pruefen();
-        std::vector<std::string> captions;
-        for (int i = 0; i < PruefMeldungen.Count(); ++i) {
-            const std::string& zeile = PruefMeldungen.Strings(i);
-            std::vector<std::string> feld;
-            std::size_t a = 0;
-            for (std::size_t p; (p = zeile.find(';', a)) != std::string::npos; a = p + 1)
-                feld.push_back(zeile.substr(a, p - a));
-            if (feld.size() > 17 && feld[17] == "50801") captions.push_back(feld[6]);
-        }
+        const std::vector<std::string> captions = Captions("50801");
         ASSERT_EQ(captions.size(), f.Zweige.size()) << Liste();
         const std::string label = f_VerbindungsstueckBezeichnung(EDaten->E2B.VManES[1].Text, 1, "");
         ASSERT_FALSE(label.empty());
@@ -148,15 +153,7 @@ TEST_F(Abschnittpruefung, FehlenderQuerschnittDerAbgasleitungOhneDoppeltesLabel)
     scho.QS[1].QX.Wert = 0;
     scho.QS[2].QX.Wert = 0;
     Pruefen();
-    std::vector<std::string> captions;
-    for (int i = 0; i < PruefMeldungen.Count(); ++i) {
-        const std::string& zeile = PruefMeldungen.Strings(i);
-        std::vector<std::string> feld;
-        std::size_t a = 0;
-        for (std::size_t p; (p = zeile.find(';', a)) != std::string::npos; a = p + 1)
-            feld.push_back(zeile.substr(a, p - a));
-        if (feld.size() > 17 && feld[17] == "50801") captions.push_back(feld[6]);
-    }
+    const std::vector<std::string> captions = Captions("50801");
     EXPECT_EQ(captions, (std::vector<std::string>{label + ":", label + " - Ringspalt:"})) << Liste();
     Tst[48] = vorher48;
     Tst[293] = vorher293;
@@ -194,15 +191,7 @@ TEST_F(Abschnittpruefung, WandOhneMaterialNenntSeinenZweig) {
             }
         }
         Pruefen();
-        std::vector<std::string> captions;
-        for (int i = 0; i < PruefMeldungen.Count(); ++i) {
-            const std::string& zeile = PruefMeldungen.Strings(i);
-            std::vector<std::string> feld;
-            std::size_t a = 0;
-            for (std::size_t p; (p = zeile.find(';', a)) != std::string::npos; a = p + 1)
-                feld.push_back(zeile.substr(a, p - a));
-            if (feld.size() > 17 && feld[17] == "50841") captions.push_back(feld[6]);
-        }
+        const std::vector<std::string> captions = Captions("50841");
         ASSERT_EQ(captions.size(), f.Zweige.size()) << Liste();
         const std::string label = f_VerbindungsstueckBezeichnung(EDaten->E2B.VManES[1].Text, 1, "");
         ASSERT_FALSE(label.empty());
