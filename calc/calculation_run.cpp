@@ -112,9 +112,7 @@ void BerechnungVorbereiten() {
     P_AussenWaermeLaufBeginnen();
     P_ErgebnisLaufBeginnen();
     P_BDatenInitialisieren();
-    P_StroemungswegeAufbauen();
-    P_AbschnittTabelleAufbauen();
-    P_RechenNetzAufbauen();
+    P_NetzAufbauen();
     P_LuftwerteInitialisieren();
     EDaten->KonzepE.MuendungE.PL.Wert = f_Winddruck();
     CalcServices().DetailListenLeeren();

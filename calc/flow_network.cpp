@@ -345,6 +345,18 @@ int KettenLaenge(const TNetzFolge& folge) {
     return n;
 }
 
+void KetteLeeren(TNetzFolge& folge) {
+    const int n = KettenLaenge(folge);
+    for (int k = 1; k <= n; ++k) {
+        folge.Segment[k] = 0;
+        folge.Art[k] = 0;
+        folge.Knoten[k] = 0;
+        folge.KnotenArt[k] = 0;
+        folge.FolgeKnoten[k] = 0;
+        folge.FolgeKnotenArt[k] = 0;
+    }
+}
+
 // The highest system a run of this project can calculate: 15 by the single-appliance
 // method, 4 per appliance plus 3 by the several-appliance method. Blocks above it never
 // hold results, so they are not written: every block written is one a run keeps, and a run
@@ -355,18 +367,30 @@ int LetztesSystem() {
 }
 
 // Topology of the chains, gathered side by side and then copied into every result block a
-// run can calculate: each segment once per block, however many chains pass it.
+// run can calculate: each segment once per block, however many chains pass it. The scratch
+// records stay between builds; only those of the segments listed are read.
 struct TTopologie {
-    std::vector<TBLage> Lage;
-    std::vector<std::uint8_t> Belegt;
+    std::vector<TBLage> Lage = std::vector<TBLage>(SegmenteMax + 1);
+    std::vector<std::uint8_t> Belegt = std::vector<std::uint8_t>(SegmenteMax + 1);
+    std::vector<int> Segmente; // the segments written, each once, in no particular order
     bool Dummy = false;
+
+    void Leeren() {
+        for (int s : Segmente)
+            Belegt[static_cast<std::size_t>(s)] = 0;
+        Segmente.clear();
+        Lage[0] = TBLage{};
+        Dummy = false;
+    }
 };
 
+TTopologie& Topologie() {
+    static TTopologie t;
+    t.Leeren();
+    return t;
+}
+
 void TopologieSchreiben(const TNetzFolge& folge, TTopologie& t) {
-    if (t.Lage.empty()) {
-        t.Lage.assign(SegmenteMax + 1, TBLage{});
-        t.Belegt.assign(SegmenteMax + 1, 0);
-    }
     const int n = KettenLaenge(folge);
     for (int k = 1; k <= n; ++k) {
         const TAbschnittEintrag& e = Abschnitttabelle[KettenElemente[k]];
@@ -381,6 +405,7 @@ void TopologieSchreiben(const TNetzFolge& folge, TTopologie& t) {
         l.FolgeKnotenArt = folge.FolgeKnotenArt[k];
         l.Vorgaenger = k > 1 ? folge.Segment[k - 1] : 0;
         l.Nachfolger = k < MaxNetzPositionen ? folge.Segment[k + 1] : 0;
+        if (s >= 1 && !t.Belegt[s]) t.Segmente.push_back(s);
         t.Belegt[s] = 1;
     }
     // Empty positions all link the dummy record; the last of them, at 1360, wins.
@@ -401,13 +426,13 @@ bool GleicheTopologie(const TBLage& a, const TBLage& b) {
 bool Enthaelt(const TTopologie& t, bool luft, int V) {
     const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
     const auto& lage = luft ? b.LuftLage : b.Lage;
-    for (int s = 1; s <= SegmenteMax; ++s)
-        if (t.Belegt[s] && !GleicheTopologie(lage[s], t.Lage[s])) return false;
+    for (int s : t.Segmente)
+        if (!GleicheTopologie(lage[s], t.Lage[s])) return false;
     return !t.Dummy || (lage[0].Vorgaenger == t.Lage[0].Vorgaenger && lage[0].Nachfolger == 0);
 }
 
 void TopologieVerteilen(const TTopologie& t, bool luft) {
-    if (t.Lage.empty()) return;
+    if (t.Segmente.empty() && !t.Dummy) return;
     const int bis = LetztesSystem();
     // A run builds the network three times (input check, calculation, check of the
     // results). Blocks are only ever cleared or written all together, and copied within a
@@ -415,8 +440,7 @@ void TopologieVerteilen(const TTopologie& t, bool luft) {
     if (Enthaelt(t, luft, 0) && Enthaelt(t, luft, bis)) return;
     for (int V = 0; V <= bis; ++V) {
         auto& lage = luft ? BDaten->Block[V].LuftLage : BDaten->Block[V].Lage;
-        for (int s = 1; s <= SegmenteMax; ++s) {
-            if (!t.Belegt[s]) continue;
+        for (int s : t.Segmente) {
             const TBLage& q = t.Lage[s];
             TBLage& l = lage[s];
             l.Abschnitt = q.Abschnitt;
@@ -446,6 +470,23 @@ int f_LuftkanalAnzahl(int r) {
 bool f_LuftspaltBelueftet(int k) {
     const int art = f_SchornsteinLuftraumArt(k);
     return (art == 1 || art == 2) && EDaten->RiSpaMatB.InRange(k) && EDaten->RiSpaMatB[k] == 530;
+}
+
+void P_NetzAufbauen() {
+    // Inside a stretch already held the answers kept stay in force; otherwise one stretch
+    // for the build alone.
+    struct THalten {
+        const bool Eigen = !TFestwertStand::Aktiv;
+        THalten() {
+            if (Eigen) P_ProjektFesthalten(true);
+        }
+        ~THalten() {
+            if (Eigen) P_ProjektFesthalten(false);
+        }
+    } halten;
+    P_StroemungswegeAufbauen();
+    P_AbschnittTabelleAufbauen();
+    P_RechenNetzAufbauen();
 }
 
 void P_StroemungswegeAufbauen() {
@@ -526,14 +567,20 @@ void P_AbschnittTabelleAufbauen() {
 }
 
 void P_RechenNetzAufbauen() {
-    for (TNetzweg& w : Rechennetz)
-        w = TNetzweg{};
+    // Every chain is written from position 1 without gaps, so what a chain holds ends at its
+    // first empty position: clearing up to there leaves the whole chain empty, as the state
+    // reset leaves it, without touching the 2 x 1360 positions of each of 30 chains.
+    for (TNetzweg& w : Rechennetz) {
+        w.Ebene = 0;
+        KetteLeeren(w.Abgas);
+        KetteLeeren(w.Luft);
+    }
     P_AbgasNetzAufbauen();
     P_LuftNetzAufbauen();
 }
 
 void P_AbgasNetzAufbauen() {
-    TTopologie topologie;
+    TTopologie& topologie = Topologie();
     const int feuer = Feuerstaetten();
     for (int n = 1; n <= feuer; ++n) {
         TNetzweg& netz = Rechennetz[n];
@@ -545,7 +592,7 @@ void P_AbgasNetzAufbauen() {
 }
 
 void P_LuftNetzAufbauen() {
-    TTopologie topologie;
+    TTopologie& topologie = Topologie();
     const int feuer = Feuerstaetten();
     for (int n = 1; n <= feuer; ++n) {
         TNetzweg& netz = Rechennetz[n];

@@ -31,6 +31,9 @@ struct TNetzweg {
     TNetzFolge Luft;
 };
 
+// The three below in their order, with the project's kept answers in force: building
+// writes nothing of the project, so what it asks of it stays the same throughout.
+void P_NetzAufbauen();
 // Always in this order, once per run before any system.
 void P_StroemungswegeAufbauen();
 void P_AbschnittTabelleAufbauen();

@@ -249,9 +249,7 @@ int f_EingabenPruefen(bool Pruefen) {
     PruefFehlerZahl = 0;
     PruefWarnungZahl = 0;
     if (Pruefen) {
-        P_StroemungswegeAufbauen();
-        P_AbschnittTabelleAufbauen();
-        P_RechenNetzAufbauen();
+        P_NetzAufbauen();
         PruefMeldungen.Clear();
 
         const int werzAnzahl = std::min<int>(EDaten->E2B.WerzEN, EDaten->WerzE.High);

@@ -301,9 +301,7 @@ void RueckstromsicherungPruefen() {
 
 int f_ErgebnisPruefen(bool Pruefen) {
     if (Pruefen && !AutomatikLaeuft) {
-        P_StroemungswegeAufbauen();
-        P_AbschnittTabelleAufbauen();
-        P_RechenNetzAufbauen();
+        P_NetzAufbauen();
         SchalldaempferPruefen();
         VentilatorPruefen();
         VerengungPruefen();

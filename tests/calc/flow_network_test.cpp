@@ -318,6 +318,41 @@ TEST_F(Rechennetz_, JederAufbauErreichtJedenBlock) {
     }
 }
 
+// A build clears only as far as the chains reached: a shorter network after a longer one, and
+// one appliance after two, must leave no position of the earlier chains behind.
+TEST_F(Rechennetz_, KuerzeresNetzLaesstNichtsStehen) {
+    const auto leer = [](const TNetzFolge& f, int ab) {
+        for (int k = ab; k <= MaxNetzPositionen; ++k)
+            if (f.Segment[k] != 0 || f.Art[k] != 0 || f.Knoten[k] != 0 || f.KnotenArt[k] != 0 ||
+                f.FolgeKnoten[k] != 0 || f.FolgeKnotenArt[k] != 0)
+                return k;
+        return 0;
+    };
+    P_Konzept({{102, 1}}, 2);
+    P_StroemungswegeAufbauen();
+    Eintrag(1, 'S', {5, 6, 7});
+    Eintrag(2, 'S', {8});
+    Eintrag(V(1), 'V', {3});
+    Eintrag(V(2), 'V', {4});
+    Eintrag(V(3), 'V', {9});
+    Eintrag(V(4), 'V', {10});
+    P_RechenNetzAufbauen();
+    ASSERT_GE(f_NetzLaenge(1), 5);
+    ASSERT_GE(f_NetzLaenge(2), 5);
+
+    P_Konzept({{1, 1}}, 1);
+    Abschnitttabelle = {};
+    P_StroemungswegeAufbauen();
+    Eintrag(1, 'S', {2});
+    Eintrag(V(1), 'V', {1});
+    P_RechenNetzAufbauen();
+    KettePruefen(Rechennetz[1].Abgas, {{1, 'V', 1, 'W', 1, 'T'}, {2, 'S', 1, 'T', 0, 'F'}});
+    EXPECT_EQ(leer(Rechennetz[1].Abgas, 3), 0);
+    EXPECT_EQ(leer(Rechennetz[1].Luft, 1), 0);
+    EXPECT_EQ(leer(Rechennetz[2].Abgas, 1), 0) << "the second appliance is gone";
+    EXPECT_EQ(Rechennetz[2].Ebene, 0);
+}
+
 TEST_F(Rechennetz_, LuftketteImSpaltAbwaerts) {
     P_Konzept({{1, 1}}, 1);
     EDaten->KonzepE.Luftfuehrung.Nr = 22;
