@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -490,8 +491,14 @@ void P_NetzAufbauen() {
 }
 
 void P_StroemungswegeAufbauen() {
-    for (TStroemungsweg& w : Stroemungswege)
-        w = TStroemungsweg{};
+    // A path holds nothing after its last element (cleared positions inside it are empty
+    // too), so clearing up to there leaves it as empty as the state reset does.
+    for (TStroemungsweg& w : Stroemungswege) {
+        w.Ebene = 0;
+        for (TWegFolge* weg : {&w.Abgasweg, &w.Luftweg})
+            for (int p = LetztesElement(*weg); p >= 1; --p)
+                PositionLeeren(*weg, p);
+    }
     P_AbgaswegeAufbauen();
     LuftElementBasis = {};
     int m = 0;

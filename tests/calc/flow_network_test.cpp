@@ -351,6 +351,18 @@ TEST_F(Rechennetz_, KuerzeresNetzLaesstNichtsStehen) {
     EXPECT_EQ(leer(Rechennetz[1].Luft, 1), 0);
     EXPECT_EQ(leer(Rechennetz[2].Abgas, 1), 0) << "the second appliance is gone";
     EXPECT_EQ(Rechennetz[2].Ebene, 0);
+    // The flow paths likewise.
+    const auto wegLeer = [](const TWegFolge& w, int ab) {
+        for (int p = ab; p <= MaxWegPositionen; ++p)
+            if (w.Element[p] != 0 || w.Art[p] != 0 || w.Knoten[p] != 0 || w.KnotenArt[p] != 0 ||
+                w.FolgeKnoten[p] != 0 || w.FolgeKnotenArt[p] != 0)
+                return p;
+        return 0;
+    };
+    EXPECT_EQ(wegLeer(Stroemungswege[1].Abgasweg, 3), 0);
+    EXPECT_EQ(wegLeer(Stroemungswege[2].Abgasweg, 1), 0);
+    EXPECT_EQ(wegLeer(Stroemungswege[2].Luftweg, 1), 0);
+    EXPECT_EQ(Stroemungswege[2].Ebene, 0);
 }
 
 TEST_F(Rechennetz_, LuftketteImSpaltAbwaerts) {
