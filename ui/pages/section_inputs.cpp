@@ -588,7 +588,16 @@ void P_AbschnittBauartGeaendert(int Abs) {
         }
         const std::int32_t vorher = AlterWert.Zahl > 0 ? f_ZuGanzzahl(AlterWert.Zahl) : kat;
         const bool vorherBeide = f_Ziffer(vorher, 0) != 0 && f_Ziffer(vorher, 3) != 0;
-        if (u != 0 && t != 0 && !vorherBeide) {
+        if (u != 0 && t != 0 && !vorherBeide && f_Ziffer(vorher, 3) != 0) {
+            // A shaft the user entered gets an inner pipe: the shaft keeps its size, and a
+            // pipe left over from an earlier construction that does not fit is made to fit.
+            const double schacht = f_QuerschnittKleinstesMass(Abs, 2, 0);
+            const double platz = schacht - 0.03 - 2 * f_WandDicke(Abs, 1);
+            if (platz > 0 && !f_KleinerGleich(f_QuerschnittGroesstesMass(Abs, 1, 2) + 0.03, schacht)) {
+                e->QS[1].QX.Wert = platz;
+                e->QS[1].QY.Wert = platz;
+            }
+        } else if (u != 0 && t != 0 && !vorherBeide) {
             e->QS[2].QForm.Nr = t > 2 ? 3 : 1;
             double s = f_QuerschnittGroesstesMass(Abs, 1, 2) + 0.03;
             if (CommonServices().IstVaroVersion()) s = std::max(s, 0.2);
