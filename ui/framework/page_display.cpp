@@ -375,7 +375,10 @@ void P_SeiteAnzeigen(int seite, void* daten, std::int32_t modus, std::int32_t ti
         form->Show();
     } else {
         // A window the user minimised still counts as visible; shown again, it comes back.
-        if (InteraktiverModus && form->Minimized()) form->Show();
+        // The page the user asks for comes to the front even when another page window lay
+        // over it; its parents and a rebuild after an edit leave the stacking alone.
+        const bool gewaehlt = tiefe == 1 && !SeiteWirdAktualisiert;
+        if (InteraktiverModus && (gewaehlt || form->Minimized())) form->Show();
         form->Ausrichten();
     }
 

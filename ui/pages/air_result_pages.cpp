@@ -124,6 +124,7 @@ void Auswahlfeld(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int li
                                         : TRueckruf(P_LvbBemerkungenTeil2Zeigen);
     P_AuswahlFeld(form, zeile, spalte, "N.X4", Tst[667], &LvbErgebnisZeile, 0, Groesste, {}, {-1}, {},
                   P_LvbErgebnisListeFuellen, info, Einzahl(996), "SB_Info", 0, "", true, {}, 0, false);
+    P_AlsAnsicht(form, &LvbErgebnisZeile);
 }
 
 // The labels of a balance table ("Raumvolumen", "Feuerstätten", ...) stand in the first value
@@ -241,6 +242,8 @@ void P_SeiteLvbErgebnis(TzqForm* form) {
                       {&LvbWoFindeAktion, &LvbWoFindeSeite, &LvbWoFindeLvb, &LvbWoFindeRaum, &LvbWoFindeWert,
                        &LvbWoFindeFeld},
                       0, false);
+        // The line only leads to the inputs concerned; what it opens changes the project.
+        P_AlsAnsicht(form, &LvbWoFindeAuswahl);
     }
 
     zeile = std::max(zeile, f_BlockOben(form ? form->InnenHoehe : 0, zeile, 2));

@@ -220,6 +220,8 @@ void UntererBlock(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int E
         P_ErgebnisAktionGewaehlt, {}, P_ErgebnisMeldungZeigen, Einzahl(996), "SB_Info", 0, "", true,
         {&ErgebnisAktionCode, &ErgebnisAktionArgument, &ErgebnisAktionSeite, &ErgebnisAktionElement}, 0,
         false);
+    // The entry only opens a page or starts an action; what that does changes the project.
+    P_AlsAnsicht(form, &ErgebnisAktionAuswahl);
 
     std::int32_t x = RechterRand(form);
     const auto naechster = [&x] {

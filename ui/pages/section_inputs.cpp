@@ -588,7 +588,20 @@ void P_AbschnittBauartGeaendert(int Abs) {
         }
         const std::int32_t vorher = AlterWert.Zahl > 0 ? f_ZuGanzzahl(AlterWert.Zahl) : kat;
         const bool vorherBeide = f_Ziffer(vorher, 0) != 0 && f_Ziffer(vorher, 3) != 0;
-        if (u != 0 && t != 0 && !vorherBeide) {
+            if (u != 0 && t != 0 && !vorherBeide && f_Ziffer(vorher, 3) != 0) {
+            // A shaft the user entered gets an inner pipe: the shaft keeps its size. A pipe
+            // without size, or one left over from an earlier construction that does not fit
+            // with the least ring gap, becomes the largest that does; otherwise the page's
+            // completion would size the shaft anew around a proposed pipe.
+            const double spalt = f_RingspaltMinimum(Abs);
+            const double platz = f_QuerschnittKleinstesMass(Abs, 2, 0) - 2 * spalt - 2 * f_WandDicke(Abs, 1);
+            const bool passt = f_Groesser(f_QuerschnittGroesstesMass(Abs, 1, 0), 0) &&
+                               !f_Kleiner(f_Gerundet(4, f_Ringspalt(Abs)), spalt);
+            if (!passt && f_Groesser(platz, 0) && f_ZugZahl(Abs, 1) <= 1 && f_ZugZahl(Abs, 2) <= 1) {
+                e->QS[1].QX.Wert = f_Gerundet(3, platz);
+                e->QS[1].QY.Wert = f_Gerundet(3, platz);
+            }
+        } else if (u != 0 && t != 0 && !vorherBeide) {
             e->QS[2].QForm.Nr = t > 2 ? 3 : 1;
             double s = f_QuerschnittGroesstesMass(Abs, 1, 2) + 0.03;
             if (CommonServices().IstVaroVersion()) s = std::max(s, 0.2);

@@ -143,6 +143,32 @@ TEST_F(Seitenanzeige, TheElementListOpensInPlaceOfItsDataPageUnlessKept) {
     EXPECT_EQ(daten0->BorderIcons(), (TBorderIcons{biSystemMenu, biMaximize}));
 }
 
+TEST_F(Seitenanzeige, APageChosenAgainComesInFrontOfTheWindowThatCoveredIt) {
+    // The appliance list stays open under the data page of one record; choosing the list
+    // from the menu again must bring it to the front, not leave it behind the data page.
+    Anlage(2);
+    FensterAnlegen();
+    Registrieren({57, 58});
+    P_ZeigeSeite(58, false, true, nullptr, 0, -1, -1, -1);
+    ASSERT_TRUE(liste->Visible());
+    ASSERT_TRUE(daten0->Visible());
+    ASSERT_TRUE(daten0->Active());
+
+    P_ZeigeSeite(58, false, false, nullptr, 0, -1, -1, -1);
+    EXPECT_EQ(liste->Seite, 57);
+    EXPECT_TRUE(liste->Active());
+    // As when the user clicks the list: the data page over it closes.
+    EXPECT_FALSE(daten0->Visible());
+
+    // A rebuild after an edit keeps the window the user works in where it is.
+    P_ZeigeSeite(58, false, true, nullptr, 0, -1, -1, -1);
+    ASSERT_TRUE(daten0->Active());
+    AktDatenForm = liste;
+    P_SeiteAktualisieren(false, nullptr);
+    EXPECT_TRUE(daten0->Active());
+    EXPECT_TRUE(daten0->Visible());
+}
+
 TEST_F(Seitenanzeige, WithOneApplianceTheDataPageTakesTheListsPlaceAndClosesIt) {
     Anlage(1);
     FensterAnlegen();

@@ -159,6 +159,30 @@ TEST_F(LuftErgebnisSeiten, AJudgedGroupHasItsRowTableAndWhereToFind) {
     EXPECT_EQ(LvbSatzVorgabe, -1) << "the preset holds only while the page opens";
 }
 
+// Which group the page shows and the line that leads to the inputs are no project data:
+// choosing them leaves the project unmodified.
+TEST_F(LuftErgebnisSeiten, ChoosingAGroupOrWhereToFindLeavesTheProjectUnchanged) {
+    Gruppe(-1);
+    LvbErgebnisZeile.Nr = 99;
+    Zeigen(131);
+    Geaendert = false;
+    SitzungAktuell = true;
+    ASSERT_TRUE(Waehlen(erg0, TWertRef(&LvbErgebnisZeile), 101));
+    EXPECT_EQ(LvbErgebnisZeile.Nr, 101);
+    EXPECT_FALSE(Geaendert);
+
+    TMV* wofinde = FeldZu(erg0, TWertRef(&LvbWoFindeAuswahl));
+    ASSERT_NE(wofinde, nullptr);
+    wofinde->Betreten();
+    Angebot(wofinde);
+    TzqMultiEditItem* erste = wofinde->Eintraege().Eintrag(0);
+    wofinde->AuswahlMarkiert(erste);
+    wofinde->AuswahlUebernehmen(erste);
+    EXPECT_EQ(AktDatenForm->Seite, 120);
+    EXPECT_FALSE(Geaendert);
+    EXPECT_TRUE(SitzungAktuell);
+}
+
 // A balance table's labels stand in the grid's first cell: the cell is wide enough for the
 // widest label, whose text no longer runs under the value beside it; a short label keeps the
 // table's usual columns.

@@ -560,6 +560,38 @@ TEST_F(SchoSeiten, ACatalogueProductIsTakenOverWithItsWallsAndSizes) {
     EXPECT_NE(FeldZu(daten0, &M().RiSpaMatE), nullptr);
 }
 
+// A masonry shaft the user sized gets an inner pipe: the shaft keeps its size. The pipe the
+// record held from before stays when it fits with the least ring gap (20 mm for the default
+// co-current gap); a pipe that does not, or one without size, becomes the largest that does:
+// shaft - twice the gap - twice the 1 mm wall of the default pipe.
+TEST_F(SchoSeiten, AnInnerPipeAddedToAShaftKeepsTheShaftTheUserEntered) {
+    Zeigen(97);
+    ASSERT_EQ(M().Kategorie.Nr, 36001);
+    ASSERT_TRUE(Tippen(daten0, &M().QS[1].QX, "250"));
+    ASSERT_NEAR(M().QS[1].QX.Wert, 0.25, 1e-9);
+    struct Fall {
+        const char* schacht;
+        double mass;
+        bool ohneRohr;
+        double rohr;
+    };
+    for (const Fall& f : {Fall{"400", 0.4, false, 0.25}, Fall{"200", 0.2, false, 0.158},
+                          Fall{"300", 0.3, true, 0.258}}) {
+        SCOPED_TRACE(f.schacht);
+        ASSERT_TRUE(Waehlen(daten0, &M().Kategorie, 36000));
+        ASSERT_EQ(f_AbgasQuerschnittNr(1), 2);
+        ASSERT_TRUE(Tippen(daten0, &M().QS[2].QX, f.schacht));
+        if (f.ohneRohr) M().QS[1].QX.Wert = M().QS[1].QY.Wert = 0;
+        const int form = M().QS[2].QForm.Nr;
+        ASSERT_TRUE(Waehlen(daten0, &M().Kategorie, 36001));
+        ASSERT_EQ(f_AnzahlQuerschnitte(1), 2);
+        EXPECT_NEAR(f_RingspaltMinimum(1), 0.02, 1e-9);
+        EXPECT_NEAR(M().QS[2].QX.Wert, f.mass, 1e-9);
+        EXPECT_EQ(M().QS[2].QForm.Nr, form);
+        EXPECT_NEAR(M().QS[1].QX.Wert, f.rohr, 1e-9);
+    }
+}
+
 TEST_F(SchoSeiten, TheMakersProductsCarryTheModelNumbersThePriceToolSizesBy) {
     // The price tool picks its system from the model number of the chosen type: a product
     // of the maker must be in the catalogue under its model number, with the widths the

@@ -411,6 +411,25 @@ TEST_F(ErgebnisSeite, ChoosingTheResultKindOrLoadStageLeavesTheProjectUnchanged)
     }
 }
 
+// The further actions only lead somewhere: picking the check page or the concept page from
+// that list leaves the project as it was, so ending asks no save question.
+TEST_F(ErgebnisSeite, PickingAFurtherActionLeavesTheProjectUnchanged) {
+    calctest::P_Kesselanlage(1);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(Berechnen());
+    for (const auto& [nr, seite] : {std::pair{1, 115}, std::pair{5, 33}}) {
+        SCOPED_TRACE(nr);
+        ErgebnisAuswahl.Nr = 0;
+        Zeigen(118);
+        Geaendert = false;
+        SitzungAktuell = true;
+        ASSERT_TRUE(Waehlen(erg0, TWertRef(&ErgebnisAktionAuswahl), nr));
+        EXPECT_EQ(f_AktuelleSeite(), seite);
+        EXPECT_FALSE(Geaendert);
+        EXPECT_TRUE(SitzungAktuell);
+    }
+}
+
 // Ten boilers on one level: the tenth is "A" in the schematic and on every other result
 // page, so its row of actual values is "A" too, not "10".
 TEST_F(ErgebnisSeite, TheActualValuesNameTheTenthBoilerByItsCodeCharacter) {
