@@ -45,7 +45,7 @@ TBildMass BildEinpassen(int breite, int hoehe) {
 }
 
 void TForm1::ArtikelJPG() {
-    if (!ProjektOffen || !Table1.Active() || Table1.Eof() && Table1.Bof()) return;
+    if (!ProjektOffen || !Table1.Active() || (Table1.Eof() && Table1.Bof())) return;
     const std::string artId = Table1.FieldByName("ARTID").AsString();
     LabelArtId->SetCaption(artId);
     std::string ordner, bild;

@@ -949,6 +949,10 @@ void TForm1::ProjektSchliessen() {
     ArtikelJPGWeg();
     OhneProjekt();
     AnzeigeLeeren();
+    // Back to the state before any project, only the start picture stays away: without
+    // the two start buttons the centre was an empty grey panel.
+    NeuerKundeButton->Show();
+    KundenSuchenButton->Show();
     SetCaption(Uebersetzt("#form1.caption:Varo Kalkulation#"));
 }
 

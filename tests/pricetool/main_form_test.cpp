@@ -431,6 +431,7 @@ TEST_F(Start, ClosingTheProjectReturnsToTheEmptyState) {
     f->AktAbschnitt = 4; // a free section: storing it only says so
     f->ListBox1->Items().SetStrings(0, "Schornstein 1");
     f->SetCaption("Meier");
+    f->LoescheStartBild();
     f->DBGrid1->Show();
     f->KundenSchliessen1->Click();
     EXPECT_EQ(antworten.texte, std::vector<std::string>{f->msgKeinAbschnitt});
@@ -441,6 +442,10 @@ TEST_F(Start, ClosingTheProjectReturnsToTheEmptyState) {
     EXPECT_FALSE(f->DBGrid1->Visible());
     EXPECT_FALSE(f->DBGrid1->Enabled());
     EXPECT_EQ(f->Caption(), "Varo Kalkulation");
+    // The start commands come back; the start picture stays away.
+    EXPECT_TRUE(f->NeuerKundeButton->Visible());
+    EXPECT_TRUE(f->KundenSuchenButton->Visible());
+    EXPECT_FALSE(f->ImageStart->Visible());
     EXPECT_FALSE(vcl::Application->Terminated());
 }
 
