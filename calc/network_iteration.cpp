@@ -188,6 +188,10 @@ struct TWerzMerker {
     bool Gueltig = false;
     TWerzEingang Eingang{};
     double CO2 = 0, T = 0, PW = 0, R = 0, Massenstrom = 0, H2O = 0;
+    // The heat generator's curves at stage KennlinienStufe, read of the project at the first
+    // take-over in the system (0: not yet): the project stays while the system is solved.
+    int KennlinienStufe = 0;
+    TWerzKennlinien Kennlinien;
 };
 struct TWerzMerkerListe {
     bool Aktiv = false;
@@ -196,8 +200,10 @@ struct TWerzMerkerListe {
 TWerzMerkerListe WerzMerker;
 
 void WerzMerkerBeginnen() {
-    for (TWerzMerker& m : WerzMerker.Eintraege)
+    for (TWerzMerker& m : WerzMerker.Eintraege) {
         m.Gueltig = false;
+        m.KennlinienStufe = 0;
+    }
     WerzMerker.Aktiv = true;
 }
 
@@ -671,13 +677,33 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
             I.Massenstrom = merker->Massenstrom;
             I.H2O = merker->H2O;
         } else {
-            I.CO2 = f_WerzCO2Teillast(n, e, aktiv, x);
-            I.T = f_WerzTemperaturKennlinie(n, e, aktiv, x);
-            I.PW = f_WerzDruckKennlinie(n, e, aktiv, x);
+            TWerzKennlinien gelesen;
+            const TWerzKennlinien* k = &gelesen;
+            if (merker) {
+                if (merker->KennlinienStufe != e || e == 0) {
+                    merker->Kennlinien = f_WerzKennlinien(n, e);
+                    merker->KennlinienStufe = e;
+                }
+                k = &merker->Kennlinien;
+            } else {
+                gelesen = f_WerzKennlinien(n, e);
+            }
+            I.CO2 = f_WerzCO2Teillast(*k, aktiv, x);
+            I.T = f_WerzTemperaturKennlinie(*k, aktiv, x);
+            I.PW = f_WerzDruckKennlinie(*k, aktiv, x);
             // Its resistance then acts the other way.
-            if (rueckwaerts) I.PW = 2 * f_WerzDruckKennlinie(n, e, aktiv, 0) - I.PW;
+            if (rueckwaerts) I.PW = 2 * f_WerzDruckKennlinie(*k, aktiv, 0) - I.PW;
             feuchte(I.T, I.CO2);
-            if (merker) *merker = {true, ein, I.CO2, I.T, I.PW, I.R, I.Massenstrom, I.H2O};
+            if (merker) {
+                merker->Gueltig = true;
+                merker->Eingang = ein;
+                merker->CO2 = I.CO2;
+                merker->T = I.T;
+                merker->PW = I.PW;
+                merker->R = I.R;
+                merker->Massenstrom = I.Massenstrom;
+                merker->H2O = I.H2O;
+            }
         }
     }
 

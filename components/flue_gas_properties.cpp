@@ -204,12 +204,6 @@ void P_AbgasKoeffizienten(int Bst, TAbgasKoeffizienten& Koeff) {
     }
 }
 
-double f_AbgasWaermekapazitaet(TAbgasKoeffizienten K, double T, double CO2) {
-    const double t = T - 273;
-    const double s = 100 * CO2;
-    return (1011 + 0.05 * t + 0.0003 * t * t + (K.A0 + K.A1 * t + K.A2 * t * t) * s) / (1 + K.A3 * s);
-}
-
 double f_AbgasWaermekapazitaetBst(int Bst, double T, double CO2) {
     TAbgasKoeffizienten K;
     P_AbgasKoeffizienten(Bst, K);
@@ -254,17 +248,6 @@ double f_Taupunkt(TSaeuretaupunktBeiwerte Beiwerte, double x1, double x2) {
     double T_p = f_Kleiner(p_w, 612.9) ? 273.0 : 4077.9 / (23.6448 - std::log(p_w)) - 236.67 + 273;
     if (f_NormOption2Gewaehlt()) T_p += f_SaeuretaupunktErhoehung(Beiwerte);
     return T_p;
-}
-
-double f_AbgasWaermeleitfaehigkeit(double T) {
-    return 0.0223 + 6.5e-5 * (T - 273);
-}
-
-double f_AbgasViskositaet(double T) {
-    // Held at its peak above the formula's range: beyond it the formula falls to zero and
-    // below.
-    const double t = std::min(T, AbgasTemperaturMax) - 273;
-    return 1.5e-5 + 4.7e-8 * t - 2e-11 * t * t;
 }
 
 namespace {
