@@ -192,6 +192,13 @@ struct TWerzMerker {
     // take-over in the system (0: not yet): the project stays while the system is solved.
     int KennlinienStufe = 0;
     TWerzKennlinien Kennlinien;
+    // Its fuel's coefficients of the moist state, read with the curves.
+    bool FeuchteGelesen = false;
+    TFeuchteBeiwerte Feuchte;
+    // What the take-over asks of the project and the variant, read for system FestV (-1: not
+    // yet).
+    int FestV = -1;
+    bool Aktiv = false, Angeschlossen = false, Teil1 = false, SKV = false;
 };
 struct TWerzMerkerListe {
     bool Aktiv = false;
@@ -203,6 +210,8 @@ void WerzMerkerBeginnen() {
     for (TWerzMerker& m : WerzMerker.Eintraege) {
         m.Gueltig = false;
         m.KennlinienStufe = 0;
+        m.FeuchteGelesen = false;
+        m.FestV = -1;
     }
     WerzMerker.Aktiv = true;
 }
@@ -585,13 +594,31 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
     if (Berechnet(c)) return;
     TBSystem& blk = BDaten->Block[V];
     const int e = blk.VarLaststufe;
-    const bool aktiv = f_WerzInVarianteBeteiligt(V, n);
     TBIteration& I = blk.Iter[n];
     TBWerz& W = blk.Werz[n];
+    TWerzMerker* merker =
+        WerzMerker.Aktiv && WerzMerker.Eintraege.InRange(n) ? &WerzMerker.Eintraege[n] : nullptr;
+    if (merker && merker->FestV != V) {
+        merker->Aktiv = f_WerzInVarianteBeteiligt(V, n);
+        merker->Angeschlossen = f_WerzAngeschlossen(n);
+        merker->Teil1 = f_RechneNachTeil1();
+        merker->SKV = f_SKVProduktGewaehlt2();
+        merker->FestV = V;
+    }
+    const bool aktiv = merker ? merker->Aktiv : f_WerzInVarianteBeteiligt(V, n);
     const auto feuchte = [&](double T, double CO2) {
         double R = I.R, m = I.Massenstrom, x = I.H2O;
-        P_FeuchteAbgasWerte(W.Brennstoff, R, m, CO2, T, W.RelFeuchte[e], W.KondensGrad[e], W.WTKondensGrad[e],
-                            x);
+        if (merker) {
+            if (!merker->FeuchteGelesen || merker->Feuchte.Bst != W.Brennstoff) {
+                merker->Feuchte = f_FeuchteBeiwerte(W.Brennstoff);
+                merker->FeuchteGelesen = true;
+            }
+            P_FeuchteAbgasWerte(merker->Feuchte, R, m, CO2, T, W.RelFeuchte[e], W.KondensGrad[e],
+                                W.WTKondensGrad[e], x);
+        } else {
+            P_FeuchteAbgasWerte(W.Brennstoff, R, m, CO2, T, W.RelFeuchte[e], W.KondensGrad[e], W.WTKondensGrad[e],
+                                x);
+        }
         I.R = R;
         I.Massenstrom = m;
         I.H2O = x;
@@ -609,7 +636,7 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
         W.Brennstoffwerte[2] = b.B;
     };
 
-    if (!f_WerzAngeschlossen(n)) {
+    if (!(merker ? merker->Angeschlossen : f_WerzAngeschlossen(n))) {
         I.PZVorh = blk.Seg[c].PZVorh;
         I.Massenstrom = 0;
         I.Lastverhaeltnis = 1;
@@ -618,7 +645,7 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
         I.PW = 0;
         I.H2O = 0;
         I.R = 288;
-    } else if (f_RechneNachTeil1()) {
+    } else if (merker ? merker->Teil1 : f_RechneNachTeil1()) {
         I.Massenstrom = W.Massenstrom[e];
         I.Lastverhaeltnis = 1;
         I.CO2 = W.CO2[e];
@@ -667,8 +694,6 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
                                W.RelFeuchte[e],
                                W.KondensGrad[e],
                                W.WTKondensGrad[e]};
-        TWerzMerker* merker =
-            WerzMerker.Aktiv && WerzMerker.Eintraege.InRange(n) ? &WerzMerker.Eintraege[n] : nullptr;
         if (merker && merker->Gueltig && std::memcmp(&merker->Eingang, &ein, sizeof ein) == 0) {
             I.CO2 = merker->CO2;
             I.T = merker->T;
@@ -707,7 +732,7 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
         }
     }
 
-    if (f_SKVProduktGewaehlt2()) {
+    if (merker ? merker->SKV : f_SKVProduktGewaehlt2()) {
         I.Massenstrom = f_Begrenzt(I.Massenstrom, 0, 10 * W.Massenstrom[e]);
         I.CO2 = f_Begrenzt(I.CO2, 0, f_CO2Max(W.Brennstoff));
         I.T = f_Begrenzt(I.T, 273, 10 * W.T[e]);

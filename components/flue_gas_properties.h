@@ -83,5 +83,17 @@ void P_WerzFeuchteAbgasWerte(int Werz, int Stufe, int Schritt, double& R_tr, dou
 // Moist flue-gas state for the solver.
 void P_FeuchteAbgasWerte(int Bst, double& R, double& m, double CO2, double T, double phi, double KondensGrad1,
                          double KondensGrad2, double& x_D);
+// What the moist state reads of fuel Bst and of the project (the method, the standard option,
+// condensing operation): taken once by a caller that asks it at many states while neither
+// changes. The function above is the one below with these read afresh.
+struct TFeuchteBeiwerte {
+    int Bst = 0;
+    bool Luft = false;
+    double fR1 = 0, fR2 = 0, fw = 0;
+    bool Kondensierend = false;
+};
+TFeuchteBeiwerte f_FeuchteBeiwerte(int Bst);
+void P_FeuchteAbgasWerte(const TFeuchteBeiwerte& Beiwerte, double& R, double& m, double CO2, double T, double phi,
+                         double KondensGrad1, double KondensGrad2, double& x_D);
 
 } // namespace ofenix
