@@ -257,8 +257,25 @@ struct TRuheBandGang {
 };
 TRuheBandGang RuheBandImGang;
 
+// The stage flows are the set-up's, which stay while a system is solved: the band is then
+// taken once per system, not once per walk.
+struct TRuheBandSystem {
+    unsigned Stand = 0;
+    int V = -1;
+    double Band = 0;
+};
+TRuheBandSystem RuheBandFest;
+
+double RuheBandDesSystems(int V) {
+    const TBSystem& blk = BDaten->Block[V];
+    if (!TFestwertStand::Aktiv) return RuheBandRechnen(blk);
+    if (RuheBandFest.Stand != TFestwertStand::Stand || RuheBandFest.V != V)
+        RuheBandFest = {TFestwertStand::Stand, V, RuheBandRechnen(blk)};
+    return RuheBandFest.Band;
+}
+
 void NetzGehen(int V, int N1, bool teil1, int fuehrung) {
-    RuheBandImGang = {true, RuheBandRechnen(BDaten->Block[V])};
+    RuheBandImGang = {true, RuheBandDesSystems(V)};
     struct TEnde {
         ~TEnde() { RuheBandImGang.Aktiv = false; }
     } ende;

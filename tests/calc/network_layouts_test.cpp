@@ -1399,10 +1399,11 @@ TEST_F(Netz, GleichgewichtNachDemLaufUnabhaengigVonAnderenSystemen) {
 }
 
 // What a run keeps while it solves a system (the heat generators' curves, their fuel's
-// coefficients and whether the plant runs wet, among it) is read of the project of that run:
-// the same plant with only the heat generators' flue-gas temperature changed, or with wet in
-// place of dry operation, calculated right after it, reports the pressures that a walk with
-// everything read afresh gives, and the change reaches them.
+// coefficients, whether the plant runs wet, the segments' geometry and the band of rest
+// taken from the stage flows, among it) is read of the project of that run: the same plant
+// with only the heat generators' flue-gas temperature or output changed, with wet in place of
+// dry operation or with a wider chimney, calculated right after it, reports the pressures
+// that a walk with everything read afresh gives, and the change reaches them.
 TEST_F(Netz, GeaenderteEingabeImNaechstenLauf) {
     TAnlage vorher;
     vorher.Ebenen = 3;
@@ -1413,8 +1414,13 @@ TEST_F(Netz, GeaenderteEingabeImNaechstenLauf) {
     heisser.Abgastemperatur = 420;
     TAnlage nass = vorher;
     nass.Nass = 2;
-    for (const TAnlage& nachher : {heisser, nass}) {
-        SCOPED_TRACE(nachher.Nass == 2 ? "wet" : "hotter");
+    TAnlage weiter = vorher;
+    weiter.Weite = 10;
+    TAnlage staerker = vorher;
+    staerker.Leistung = 40;
+    for (const TAnlage& nachher : {heisser, nass, weiter, staerker}) {
+        SCOPED_TRACE(std::to_string(nachher.Nass) + " " + std::to_string(nachher.Abgastemperatur) + " " +
+                     std::to_string(nachher.Weite) + " " + std::to_string(nachher.Leistung));
         EXPECT_GT(NachgehenPruefen({vorher, nachher}), 4);
         EXPECT_GT(NachgehenPruefen({nachher, vorher}), 4);
         // System 1 at the balance of each plant.
