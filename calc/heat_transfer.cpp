@@ -96,9 +96,17 @@ struct TReibung {
     bool Gueltig = false;
     double Dh = 0, k = 0, Re = 0, Psi = 0, PsiGlatt = 0;
 };
+// What a segment's inner heat transfer takes from its geometry and the project, the same
+// while a system is solved: valid while Stand equals the merker's.
+struct TSegmentFest {
+    unsigned Stand = 0;
+    double A = 0, U = 0, Dh = 0, Rauh = 0, L = 0;
+    bool Element = false, Option2 = false;
+};
 struct TSegmentPotenzen {
     TPotenz Rauh, Reynolds, Prandtl, Einlauf;
     TReibung Reibung;
+    TSegmentFest Fest;
 };
 std::vector<TSegmentPotenzen> Potenzen; // [segment]
 
@@ -144,7 +152,7 @@ void Zurueck(const TInnenErgebnis& e, TBSegment& s) {
     s.AlphaI = e.AlphaI;
 }
 
-bool InnenWaermeRechnen(int V, int Segment, bool& fehler);
+bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler);
 
 } // namespace
 
@@ -155,6 +163,8 @@ void P_InnenWaermeMerkenBeginnen(int V) {
     if (++Merker.Stand == 0) {
         for (TInnenMerker& m : Merker.Eintraege)
             m.Stand = 0;
+        for (TSegmentPotenzen& p : Potenzen)
+            p.Fest.Stand = 0;
         Merker.Stand = 1;
     }
     const std::size_t n = 2 * (static_cast<std::size_t>(SegmenteMax) + 1);
@@ -171,11 +181,12 @@ void P_InnenWaermeMerkenBeenden() {
 }
 
 bool f_InnenWaermeBerechnen(int V, int Segment) {
+    TBSystem& blk = BDaten->Block[V];
     if (!Merker.Aktiv || V != Merker.V || Segment < 0 || Segment > SegmenteMax) {
         bool fehler = false;
-        return InnenWaermeRechnen(V, Segment, fehler);
+        return InnenWaermeRechnen(blk, V, Segment, fehler);
     }
-    TBSegment& s = BDaten->Block[V].Seg[Segment];
+    TBSegment& s = blk.Seg[Segment];
     const TInnenEingang ein = Eingang(s);
     TInnenMerker* paar = &Merker.Eintraege[2 * static_cast<std::size_t>(Segment)];
     for (int k = 0; k < 2; ++k)
@@ -185,7 +196,7 @@ bool f_InnenWaermeBerechnen(int V, int Segment) {
             return true;
         }
     bool fehler = false;
-    if (!InnenWaermeRechnen(V, Segment, fehler)) return false;
+    if (!InnenWaermeRechnen(blk, V, Segment, fehler)) return false;
     // A segment that set the error flag computes again, so that it sets it again.
     if (fehler) return true;
     std::uint8_t& zuletzt = Merker.Zuletzt[static_cast<std::size_t>(Segment)];
@@ -358,21 +369,25 @@ void P_AussenWaermeSetzen(int V, int m, int g, int b) {
 
 namespace {
 
-bool InnenWaermeRechnen(int V, int Segment, bool& fehler) {
+bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
     ++InnenWaermeRechnungen;
-    TBSystem& blk = BDaten->Block[V];
     TBSegment& s = blk.Seg[Segment];
-    const int f = blk.Lage[Segment].Abschnitt;
-    const TBGeometrie& geo = blk.Geo[f];
-    const double A = geo.A, U = geo.U, Dh = geo.Dh, rauh = geo.Rauhigkeit;
-    const double L = blk.Lage[Segment].L;
     const double m = s.Massenstrom, R = s.R, co2 = s.CO2;
     const TAbgasKoeffizienten koeff = Koeffizienten(s);
     thread_local TSegmentPotenzen allgemein;
-    TSegmentPotenzen& pot =
-        Merker.Aktiv && Segment >= 0 && static_cast<std::size_t>(Segment) < Potenzen.size()
-            ? Potenzen[Segment]
-            : allgemein;
+    const bool gemerkt =
+        Merker.Aktiv && V == Merker.V && Segment >= 0 && static_cast<std::size_t>(Segment) < Potenzen.size();
+    TSegmentPotenzen& pot = gemerkt ? Potenzen[Segment] : allgemein;
+    TSegmentFest& fest = pot.Fest;
+    if (!gemerkt || fest.Stand != Merker.Stand) {
+        const int f = blk.Lage[Segment].Abschnitt;
+        const TBGeometrie& geo = blk.Geo[f];
+        fest = {gemerkt ? Merker.Stand : 0, geo.A, geo.U, geo.Dh, geo.Rauhigkeit, blk.Lage[Segment].L,
+                false, f_NormOption2Gewaehlt()};
+        fest.Element = !f_KleinerGleich(fest.L, 0) && f_AKElementVorhanden(f);
+    }
+    const double A = fest.A, U = fest.U, Dh = fest.Dh, rauh = fest.Rauh;
+    const double L = fest.L;
 
     const auto stroemung = [&]() {
         s.Lambda = f_AbgasWaermeleitfaehigkeit(s.TM[0]);
@@ -387,7 +402,7 @@ bool InnenWaermeRechnen(int V, int Segment, bool& fehler) {
         s.PsiGlatt = r.PsiGlatt;
     };
 
-    if (f_KleinerGleich(L, 0) || !f_AKElementVorhanden(f)) {
+    if (!fest.Element) {
         for (int j = 0; j <= 1; ++j) {
             s.TM[j] = s.TA[j] = s.TE[j];
             const double rho = blk.PL[j] / (R * s.TE[j]);
@@ -416,7 +431,7 @@ bool InnenWaermeRechnen(int V, int Segment, bool& fehler) {
 
     s.TM[0] = s.TE[0];
     s.TM[1] = s.TE[1];
-    const bool option2 = f_NormOption2Gewaehlt();
+    const bool option2 = fest.Option2;
     double alphaAlt = -1;
     for (int durchgang = 1;; ++durchgang) {
         bool letzter = false;

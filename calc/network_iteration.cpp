@@ -188,6 +188,17 @@ struct TWerzMerker {
     bool Gueltig = false;
     TWerzEingang Eingang{};
     double CO2 = 0, T = 0, PW = 0, R = 0, Massenstrom = 0, H2O = 0;
+    // The heat generator's curves at stage KennlinienStufe, read of the project at the first
+    // take-over in the system (0: not yet): the project stays while the system is solved.
+    int KennlinienStufe = 0;
+    TWerzKennlinien Kennlinien;
+    // Its fuel's coefficients of the moist state, read with the curves.
+    bool FeuchteGelesen = false;
+    TFeuchteBeiwerte Feuchte;
+    // What the take-over asks of the project and the variant, read for system FestV (-1: not
+    // yet).
+    int FestV = -1;
+    bool Aktiv = false, Angeschlossen = false, Teil1 = false, SKV = false;
 };
 struct TWerzMerkerListe {
     bool Aktiv = false;
@@ -196,8 +207,12 @@ struct TWerzMerkerListe {
 TWerzMerkerListe WerzMerker;
 
 void WerzMerkerBeginnen() {
-    for (TWerzMerker& m : WerzMerker.Eintraege)
+    for (TWerzMerker& m : WerzMerker.Eintraege) {
         m.Gueltig = false;
+        m.KennlinienStufe = 0;
+        m.FeuchteGelesen = false;
+        m.FestV = -1;
+    }
     WerzMerker.Aktiv = true;
 }
 
@@ -242,8 +257,25 @@ struct TRuheBandGang {
 };
 TRuheBandGang RuheBandImGang;
 
+// The stage flows are the set-up's, which stay while a system is solved: the band is then
+// taken once per system, not once per walk.
+struct TRuheBandSystem {
+    unsigned Stand = 0;
+    int V = -1;
+    double Band = 0;
+};
+TRuheBandSystem RuheBandFest;
+
+double RuheBandDesSystems(int V) {
+    const TBSystem& blk = BDaten->Block[V];
+    if (!TFestwertStand::Aktiv) return RuheBandRechnen(blk);
+    if (RuheBandFest.Stand != TFestwertStand::Stand || RuheBandFest.V != V)
+        RuheBandFest = {TFestwertStand::Stand, V, RuheBandRechnen(blk)};
+    return RuheBandFest.Band;
+}
+
 void NetzGehen(int V, int N1, bool teil1, int fuehrung) {
-    RuheBandImGang = {true, RuheBandRechnen(BDaten->Block[V])};
+    RuheBandImGang = {true, RuheBandDesSystems(V)};
     struct TEnde {
         ~TEnde() { RuheBandImGang.Aktiv = false; }
     } ende;
@@ -579,13 +611,31 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
     if (Berechnet(c)) return;
     TBSystem& blk = BDaten->Block[V];
     const int e = blk.VarLaststufe;
-    const bool aktiv = f_WerzInVarianteBeteiligt(V, n);
     TBIteration& I = blk.Iter[n];
     TBWerz& W = blk.Werz[n];
+    TWerzMerker* merker =
+        WerzMerker.Aktiv && WerzMerker.Eintraege.InRange(n) ? &WerzMerker.Eintraege[n] : nullptr;
+    if (merker && merker->FestV != V) {
+        merker->Aktiv = f_WerzInVarianteBeteiligt(V, n);
+        merker->Angeschlossen = f_WerzAngeschlossen(n);
+        merker->Teil1 = f_RechneNachTeil1();
+        merker->SKV = f_SKVProduktGewaehlt2();
+        merker->FestV = V;
+    }
+    const bool aktiv = merker ? merker->Aktiv : f_WerzInVarianteBeteiligt(V, n);
     const auto feuchte = [&](double T, double CO2) {
         double R = I.R, m = I.Massenstrom, x = I.H2O;
-        P_FeuchteAbgasWerte(W.Brennstoff, R, m, CO2, T, W.RelFeuchte[e], W.KondensGrad[e], W.WTKondensGrad[e],
-                            x);
+        if (merker) {
+            if (!merker->FeuchteGelesen || merker->Feuchte.Bst != W.Brennstoff) {
+                merker->Feuchte = f_FeuchteBeiwerte(W.Brennstoff);
+                merker->FeuchteGelesen = true;
+            }
+            P_FeuchteAbgasWerte(merker->Feuchte, R, m, CO2, T, W.RelFeuchte[e], W.KondensGrad[e],
+                                W.WTKondensGrad[e], x);
+        } else {
+            P_FeuchteAbgasWerte(W.Brennstoff, R, m, CO2, T, W.RelFeuchte[e], W.KondensGrad[e], W.WTKondensGrad[e],
+                                x);
+        }
         I.R = R;
         I.Massenstrom = m;
         I.H2O = x;
@@ -603,7 +653,7 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
         W.Brennstoffwerte[2] = b.B;
     };
 
-    if (!f_WerzAngeschlossen(n)) {
+    if (!(merker ? merker->Angeschlossen : f_WerzAngeschlossen(n))) {
         I.PZVorh = blk.Seg[c].PZVorh;
         I.Massenstrom = 0;
         I.Lastverhaeltnis = 1;
@@ -612,7 +662,7 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
         I.PW = 0;
         I.H2O = 0;
         I.R = 288;
-    } else if (f_RechneNachTeil1()) {
+    } else if (merker ? merker->Teil1 : f_RechneNachTeil1()) {
         I.Massenstrom = W.Massenstrom[e];
         I.Lastverhaeltnis = 1;
         I.CO2 = W.CO2[e];
@@ -661,8 +711,6 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
                                W.RelFeuchte[e],
                                W.KondensGrad[e],
                                W.WTKondensGrad[e]};
-        TWerzMerker* merker =
-            WerzMerker.Aktiv && WerzMerker.Eintraege.InRange(n) ? &WerzMerker.Eintraege[n] : nullptr;
         if (merker && merker->Gueltig && std::memcmp(&merker->Eingang, &ein, sizeof ein) == 0) {
             I.CO2 = merker->CO2;
             I.T = merker->T;
@@ -671,17 +719,37 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
             I.Massenstrom = merker->Massenstrom;
             I.H2O = merker->H2O;
         } else {
-            I.CO2 = f_WerzCO2Teillast(n, e, aktiv, x);
-            I.T = f_WerzTemperaturKennlinie(n, e, aktiv, x);
-            I.PW = f_WerzDruckKennlinie(n, e, aktiv, x);
+            TWerzKennlinien gelesen;
+            const TWerzKennlinien* k = &gelesen;
+            if (merker) {
+                if (merker->KennlinienStufe != e || e == 0) {
+                    merker->Kennlinien = f_WerzKennlinien(n, e);
+                    merker->KennlinienStufe = e;
+                }
+                k = &merker->Kennlinien;
+            } else {
+                gelesen = f_WerzKennlinien(n, e);
+            }
+            I.CO2 = f_WerzCO2Teillast(*k, aktiv, x);
+            I.T = f_WerzTemperaturKennlinie(*k, aktiv, x);
+            I.PW = f_WerzDruckKennlinie(*k, aktiv, x);
             // Its resistance then acts the other way.
-            if (rueckwaerts) I.PW = 2 * f_WerzDruckKennlinie(n, e, aktiv, 0) - I.PW;
+            if (rueckwaerts) I.PW = 2 * f_WerzDruckKennlinie(*k, aktiv, 0) - I.PW;
             feuchte(I.T, I.CO2);
-            if (merker) *merker = {true, ein, I.CO2, I.T, I.PW, I.R, I.Massenstrom, I.H2O};
+            if (merker) {
+                merker->Gueltig = true;
+                merker->Eingang = ein;
+                merker->CO2 = I.CO2;
+                merker->T = I.T;
+                merker->PW = I.PW;
+                merker->R = I.R;
+                merker->Massenstrom = I.Massenstrom;
+                merker->H2O = I.H2O;
+            }
         }
     }
 
-    if (f_SKVProduktGewaehlt2()) {
+    if (merker ? merker->SKV : f_SKVProduktGewaehlt2()) {
         I.Massenstrom = f_Begrenzt(I.Massenstrom, 0, 10 * W.Massenstrom[e]);
         I.CO2 = f_Begrenzt(I.CO2, 0, f_CO2Max(W.Brennstoff));
         I.T = f_Begrenzt(I.T, 273, 10 * W.T[e]);

@@ -123,21 +123,34 @@ double f_WasserdampfBeiwert(int Bst) {
     return Zusammensetzung(Bst).fw;
 }
 
+namespace {
+
+// The formulas of the gas constant and the water-vapour share with the fuel's coefficients.
+double Gaskonstante(double fR, double CO2) {
+    return 288 * (1 + fR * CO2);
+}
+
+double DampfAnteil(double fw, double CO2) {
+    if (f_KleinerGleich(CO2, 0)) return 0.011;
+    const double a = 1 / (fw / CO2 + 1) + 0.011;
+    return f_Groesser(a, 1) ? 1.0 : a;
+}
+
+} // namespace
+
 double f_AbgasGaskonstante(int Bst, double CO2) {
-    return 288 * (1 + f_GaskonstantenBeiwert(Bst) * CO2);
+    return Gaskonstante(f_GaskonstantenBeiwert(Bst), CO2);
 }
 
 double f_AbgasGaskonstanteKondens(int Bst, double CO2) {
-    return 288 * (1 + f_GaskonstantenBeiwertKondens(Bst) * CO2);
+    return Gaskonstante(f_GaskonstantenBeiwertKondens(Bst), CO2);
 }
 
 double f_WasserdampfAnteil(int Bst, double CO2) {
     // Air has no combustion water; the caller gets the undefined value instead of an end
     // of the program.
     if (IstLuft(Bst)) return Undefiniert;
-    if (f_KleinerGleich(CO2, 0)) return 0.011;
-    const double a = 1 / (f_WasserdampfBeiwert(Bst) / CO2 + 1) + 0.011;
-    return f_Groesser(a, 1) ? 1.0 : a;
+    return DampfAnteil(f_WasserdampfBeiwert(Bst), CO2);
 }
 
 double f_SaettigungsDampfdruck(double T) {
@@ -204,12 +217,6 @@ void P_AbgasKoeffizienten(int Bst, TAbgasKoeffizienten& Koeff) {
     }
 }
 
-double f_AbgasWaermekapazitaet(TAbgasKoeffizienten K, double T, double CO2) {
-    const double t = T - 273;
-    const double s = 100 * CO2;
-    return (1011 + 0.05 * t + 0.0003 * t * t + (K.A0 + K.A1 * t + K.A2 * t * t) * s) / (1 + K.A3 * s);
-}
-
 double f_AbgasWaermekapazitaetBst(int Bst, double T, double CO2) {
     TAbgasKoeffizienten K;
     P_AbgasKoeffizienten(Bst, K);
@@ -254,17 +261,6 @@ double f_Taupunkt(TSaeuretaupunktBeiwerte Beiwerte, double x1, double x2) {
     double T_p = f_Kleiner(p_w, 612.9) ? 273.0 : 4077.9 / (23.6448 - std::log(p_w)) - 236.67 + 273;
     if (f_NormOption2Gewaehlt()) T_p += f_SaeuretaupunktErhoehung(Beiwerte);
     return T_p;
-}
-
-double f_AbgasWaermeleitfaehigkeit(double T) {
-    return 0.0223 + 6.5e-5 * (T - 273);
-}
-
-double f_AbgasViskositaet(double T) {
-    // Held at its peak above the formula's range: beyond it the formula falls to zero and
-    // below.
-    const double t = std::min(T, AbgasTemperaturMax) - 273;
-    return 1.5e-5 + 4.7e-8 * t - 2e-11 * t * t;
 }
 
 namespace {
@@ -434,10 +430,31 @@ void P_WerzFeuchteAbgasWerte(int Werz, int Stufe, int Schritt, double& R_tr, dou
     x_D = 462 / R * x;
 }
 
-void P_FeuchteAbgasWerte(int Bst, double& R, double& m, double CO2, double T, double phi, double KondensGrad1,
-                         double KondensGrad2, double& x_D) {
-    const double R_tr = f_TrockenGaskonstante(Bst, CO2);
-    const double x = f_Wassergehalt(Bst, CO2, T, phi);
+TFeuchteBeiwerte f_FeuchteBeiwerte(int Bst) {
+    TFeuchteBeiwerte b;
+    b.Bst = Bst;
+    b.Luft = IstLuft(Bst);
+    b.fR1 = f_GaskonstantenBeiwert(Bst);
+    b.fR2 = f_GaskonstantenBeiwertKondens(Bst);
+    b.fw = f_WasserdampfBeiwert(Bst);
+    b.Kondensierend = f_KondensierenderBetrieb();
+    return b;
+}
+
+void P_FeuchteAbgasWerte(const TFeuchteBeiwerte& b, double& R, double& m, double CO2, double T, double phi,
+                         double KondensGrad1, double KondensGrad2, double& x_D) {
+    // As f_TrockenGaskonstante and f_Wassergehalt, whose water content of a flue gas is the w
+    // of its dry gas constant.
+    double R_tr = 288, x = 0;
+    if (b.Luft) {
+        double p_D;
+        x = Feuchte(T, phi, p_D);
+    } else {
+        const double Rg = Gaskonstante(b.fR1, CO2);
+        const double w = Rg / 462 * DampfAnteil(b.fw, CO2);
+        R_tr = Rg * (1 + w) - 462 * w;
+        x = w;
+    }
     const double x1 = (1 - KondensGrad1) * x;
     const double m_D = x1 / (1 + x1) * m;
     const double m_tr = m - m_D;
@@ -445,10 +462,15 @@ void P_FeuchteAbgasWerte(int Bst, double& R, double& m, double CO2, double T, do
     m = m_tr + x2 * m_tr;
     R = (462 * x2 + R_tr) / (1 + x2);
     x_D = 462 / R * x2;
-    if (f_KondensierenderBetrieb()) {
-        const double F = f_AbgasGaskonstanteKondens(Bst, CO2) / f_AbgasGaskonstante(Bst, CO2) * R;
+    if (b.Kondensierend) {
+        const double F = Gaskonstante(b.fR2, CO2) / Gaskonstante(b.fR1, CO2) * R;
         if (f_GroesserGleich(F, R_tr)) R = F;
     }
+}
+
+void P_FeuchteAbgasWerte(int Bst, double& R, double& m, double CO2, double T, double phi, double KondensGrad1,
+                         double KondensGrad2, double& x_D) {
+    P_FeuchteAbgasWerte(f_FeuchteBeiwerte(Bst), R, m, CO2, T, phi, KondensGrad1, KondensGrad2, x_D);
 }
 
 } // namespace ofenix

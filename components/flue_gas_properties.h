@@ -36,18 +36,31 @@ double f_TrockenGaskonstante(int Bst, double CO2);
 // Rest: share of the water vapour still in the gas (1 = nothing condensed).
 double f_FeuchtGaskonstante(int Bst, bool Kondens, double CO2, double phi, double Rest);
 void P_AbgasKoeffizienten(int Bst, TAbgasKoeffizienten& Koeff);                  // unlisted fuels keep Koeff
-double f_AbgasWaermekapazitaet(TAbgasKoeffizienten Koeff, double T, double CO2); // J/(kg K)
+// J/(kg K). Inline, as the heat transfer of every segment asks it six times a walk.
+inline double f_AbgasWaermekapazitaet(TAbgasKoeffizienten K, double T, double CO2) {
+    const double t = T - 273;
+    const double s = 100 * CO2;
+    return (1011 + 0.05 * t + 0.0003 * t * t + (K.A0 + K.A1 * t + K.A2 * t * t) * s) / (1 + K.A3 * s);
+}
 double f_AbgasWaermekapazitaetBst(int Bst, double T, double CO2);
 double f_BrennstoffStandardWert(int Bst, int Teil); // A for Teil 1, B for Teil 2
 void P_BrennstoffStandardWerte(int Bst, TSaeuretaupunktBeiwerte& Beiwerte);
 // Acid dew-point increment in K; marks the calculation data when it applies one above 0.
 double f_SaeuretaupunktErhoehung(TSaeuretaupunktBeiwerte Beiwerte);
 double f_Taupunkt(TSaeuretaupunktBeiwerte Beiwerte, double x1, double x2); // K; x1 x2 the partial pressure
-double f_AbgasWaermeleitfaehigkeit(double T);                              // W/(m K)
-double f_AbgasViskositaet(double T);                                       // Pa s
 // Highest flue-gas temperature the property formulas are used for (K): the viscosity
 // formula peaks there and would fall beyond it, which a gas's viscosity never does.
 inline constexpr double AbgasTemperaturMax = 273 + 1175;
+// W/(m K) and Pa s; inline as the specific heat.
+inline double f_AbgasWaermeleitfaehigkeit(double T) {
+    return 0.0223 + 6.5e-5 * (T - 273);
+}
+inline double f_AbgasViskositaet(double T) {
+    // Held at its peak above the formula's range: beyond it the formula falls to zero and
+    // below. As std::min(T, AbgasTemperaturMax), NaN passing through.
+    const double t = (AbgasTemperaturMax < T ? AbgasTemperaturMax : T) - 273;
+    return 1.5e-5 + 4.7e-8 * t - 2e-11 * t * t;
+}
 double f_ReibungsbeiwertGlatt(double Re);
 double f_Reibungsbeiwert(double Dh, double k, double Re);
 double f_ReibungsbeiwertNaeherung(double k, double Dh); // air ducts and openings
@@ -70,5 +83,17 @@ void P_WerzFeuchteAbgasWerte(int Werz, int Stufe, int Schritt, double& R_tr, dou
 // Moist flue-gas state for the solver.
 void P_FeuchteAbgasWerte(int Bst, double& R, double& m, double CO2, double T, double phi, double KondensGrad1,
                          double KondensGrad2, double& x_D);
+// What the moist state reads of fuel Bst and of the project (the method, the standard option,
+// condensing operation): taken once by a caller that asks it at many states while neither
+// changes. The function above is the one below with these read afresh.
+struct TFeuchteBeiwerte {
+    int Bst = 0;
+    bool Luft = false;
+    double fR1 = 0, fR2 = 0, fw = 0;
+    bool Kondensierend = false;
+};
+TFeuchteBeiwerte f_FeuchteBeiwerte(int Bst);
+void P_FeuchteAbgasWerte(const TFeuchteBeiwerte& Beiwerte, double& R, double& m, double CO2, double T, double phi,
+                         double KondensGrad1, double KondensGrad2, double& x_D);
 
 } // namespace ofenix

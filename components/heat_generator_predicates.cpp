@@ -400,66 +400,94 @@ void P_AlleWerzKennlinienSetzen(int Umg, bool Zuruecksetzen) {
         P_WerzKennlinienSetzen(r, Umg, Zuruecksetzen);
 }
 
-double f_WerzDruckKennlinie(int Pos, int Stufe, bool ErsterSatz, double x) {
-    const int Werz = f_WerzSatz(Pos);
-    const int s = f_Laststufe(Werz, Stufe);
-    const TWerzE& w = werz::E(Werz);
-    if (w.Kategorie.Nr == 0) return w.PW[s].Wert;
-    if (f_RechneNachTeil1()) x = 1;
-    const std::array<double, 5> c = Werte(ErsterSatz ? w.Kennlinie.bi[s] : w.Kennlinie.ba[s]);
-    return f_Polynom(c, x);
+namespace {
+
+double CO2Faktor(int Brennstoff) {
+    switch (Brennstoff) {
+    case 10:
+    case 11: return 0.9349593495934959;
+    case 12: return 0.8469055374592834;
+    case 13:
+    case 14: return 0.851063829787234;
+    case 15: return 0.9218436873747495;
+    case 20: return 1.420911528150134;
+    case 21: return 1.4555256064690028;
+    case 25:
+    case 101:
+    case 102: return 0;
+    case 30: return 1.8518518518518519;
+    case 31: return 1.4882506527415145;
+    case 40: return 1.1666666666666667;
+    case 50: return 0.45390070921985815;
+    case 60: return 0.5778491171749599;
+    case 70: return 0.8320726172465961;
+    case 80: return 1.1111111111111112;
+    case 81: return 1.271186440677966;
+    case 85:
+    case 86: return 0.9172932330827067;
+    default: return 1;
+    }
 }
 
-double f_WerzTemperaturKennlinie(int Pos, int Stufe, bool ErsterSatz, double x) {
+} // namespace
+
+TWerzKennlinien f_WerzKennlinien(int Pos, int Stufe) {
     const int Werz = f_WerzSatz(Pos);
     const int s = f_Laststufe(Werz, Stufe);
     const TWerzE& w = werz::E(Werz);
-    if (w.Kategorie.Nr == 0) return w.TW[s].Wert;
-    if (f_RechneNachTeil1()) x = 1;
-    const std::array<double, 5> y = Werte(ErsterSatz ? w.Kennlinie.yi[s] : w.Kennlinie.ya[s]);
+    TWerzKennlinien k;
+    k.Konstant = w.Kategorie.Nr == 0;
+    k.CO2 = w.Co2W[s].Wert;
+    k.TW = w.TW[s].Wert;
+    k.PW = w.PW[s].Wert;
+    if (k.Konstant) return k;
+    k.Teil1 = f_RechneNachTeil1();
+    k.bi = Werte(w.Kennlinie.bi[s]);
+    k.ba = Werte(w.Kennlinie.ba[s]);
+    k.yi = Werte(w.Kennlinie.yi[s]);
+    k.ya = Werte(w.Kennlinie.ya[s]);
+    k.MitCO2Teillast = f_WerzMitCO2Teillast(Werz);
+    k.CO2Faktor = CO2Faktor(w.Brennstoff.Nr);
+    k.CO2Max = f_CO2Max(w.Brennstoff.Nr);
+    return k;
+}
+
+double f_WerzDruckKennlinie(const TWerzKennlinien& k, bool ErsterSatz, double x) {
+    if (k.Konstant) return k.PW;
+    if (k.Teil1) x = 1;
+    return f_Polynom(ErsterSatz ? k.bi : k.ba, x);
+}
+
+double f_WerzTemperaturKennlinie(const TWerzKennlinien& k, bool ErsterSatz, double x) {
+    if (k.Konstant) return k.TW;
+    if (k.Teil1) x = 1;
+    const std::array<double, 5>& y = ErsterSatz ? k.yi : k.ya;
     // A falling curve (the gas boiler with draught diverter) tends to infinity as the load
     // ratio tends to 0: capped at the highest temperature the flue-gas properties hold for.
     return f_PotenzAnsatz({y[0], y[1], y[2]}, x, AbgasTemperaturMax - 273) + 273;
 }
 
-double f_WerzCO2Teillast(int Pos, int Stufe, bool MitTeillast, double x) {
-    const int Werz = f_WerzSatz(Pos);
-    const int s = f_Laststufe(Werz, Stufe);
-    const TWerzE& w = werz::E(Werz);
-    const double co2 = w.Co2W[s].Wert;
-    if (w.Kategorie.Nr == 0) return co2;
-    if (f_RechneNachTeil1()) x = 1;
+double f_WerzCO2Teillast(const TWerzKennlinien& k, bool MitTeillast, double x) {
+    const double co2 = k.CO2;
+    if (k.Konstant) return co2;
+    if (k.Teil1) x = 1;
     if (!MitTeillast || f_KleinerGleich(co2, 0)) return 0;
-    if (!f_WerzMitCO2Teillast(Werz)) return co2;
-    double f;
-    switch (w.Brennstoff.Nr) {
-    case 10:
-    case 11: f = 0.9349593495934959; break;
-    case 12: f = 0.8469055374592834; break;
-    case 13:
-    case 14: f = 0.851063829787234; break;
-    case 15: f = 0.9218436873747495; break;
-    case 20: f = 1.420911528150134; break;
-    case 21: f = 1.4555256064690028; break;
-    case 25:
-    case 101:
-    case 102: f = 0; break;
-    case 30: f = 1.8518518518518519; break;
-    case 31: f = 1.4882506527415145; break;
-    case 40: f = 1.1666666666666667; break;
-    case 50: f = 0.45390070921985815; break;
-    case 60: f = 0.5778491171749599; break;
-    case 70: f = 0.8320726172465961; break;
-    case 80: f = 1.1111111111111112; break;
-    case 81: f = 1.271186440677966; break;
-    case 85:
-    case 86: f = 0.9172932330827067; break;
-    default: f = 1; break;
-    }
-    const double cmax = f_CO2Max(w.Brennstoff.Nr);
-    const double h = x / co2 + (x - 1) * f;
-    if (f_KleinerGleich(h, 0)) return cmax;
-    return f_Minimum(1 / h, cmax);
+    if (!k.MitCO2Teillast) return co2;
+    const double h = x / co2 + (x - 1) * k.CO2Faktor;
+    if (f_KleinerGleich(h, 0)) return k.CO2Max;
+    return f_Minimum(1 / h, k.CO2Max);
+}
+
+double f_WerzDruckKennlinie(int Pos, int Stufe, bool ErsterSatz, double x) {
+    return f_WerzDruckKennlinie(f_WerzKennlinien(Pos, Stufe), ErsterSatz, x);
+}
+
+double f_WerzTemperaturKennlinie(int Pos, int Stufe, bool ErsterSatz, double x) {
+    return f_WerzTemperaturKennlinie(f_WerzKennlinien(Pos, Stufe), ErsterSatz, x);
+}
+
+double f_WerzCO2Teillast(int Pos, int Stufe, bool MitTeillast, double x) {
+    return f_WerzCO2Teillast(f_WerzKennlinien(Pos, Stufe), MitTeillast, x);
 }
 
 void P_Leer1() {}

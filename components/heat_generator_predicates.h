@@ -8,6 +8,7 @@
 #include "model/value_records.h"
 #include "platform/rtl/array.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -86,6 +87,21 @@ void P_KennlinieWerteSetzen(std::span<TRealWert> Koeffizienten, double c0, doubl
 double f_WerzDruckKennlinie(int Pos, int Stufe, bool ErsterSatz, double x);
 double f_WerzTemperaturKennlinie(int Pos, int Stufe, bool ErsterSatz, double x);
 double f_WerzCO2Teillast(int Pos, int Stufe, bool MitTeillast, double x);
+// What the three curves above read of the project for one heat generator and stage, so that
+// a caller that evaluates them at many load ratios while the project stays as it is reads it
+// once. The functions above are these, read afresh at every call.
+struct TWerzKennlinien {
+    bool Konstant = false;  // category 0: the stage values hold at every load
+    bool Teil1 = false;     // one appliance: the curves are taken at full load
+    bool MitCO2Teillast = false;
+    double CO2 = 0, TW = 0, PW = 0; // stage values
+    double CO2Faktor = 1, CO2Max = 0;
+    std::array<double, 5> bi{}, ba{}, yi{}, ya{};
+};
+TWerzKennlinien f_WerzKennlinien(int Pos, int Stufe);
+double f_WerzDruckKennlinie(const TWerzKennlinien& k, bool ErsterSatz, double x);
+double f_WerzTemperaturKennlinie(const TWerzKennlinien& k, bool ErsterSatz, double x);
+double f_WerzCO2Teillast(const TWerzKennlinien& k, bool MitTeillast, double x);
 void P_Leer1();
 void P_Leer2();
 

@@ -108,6 +108,39 @@ TEST_F(InnenWaerme, GeraderAbschnittNachHandrechnung) {
     EXPECT_NEAR(s.PReibung, 0.18168, 0.0015);
 }
 
+// While a system is solved a segment's geometry is kept for its heat transfer; the next
+// system's solve takes its own: a segment twice as long, set up for the next system, cools
+// the gas as the same segment computed with nothing kept.
+TEST_F(InnenWaerme, GeometrieJeSystemNeuGelesen) {
+    P_Kesselanlage(1);
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, "segment"));
+    const int V = 1;
+    ASSERT_TRUE(BDaten->Block.Belegt(V));
+    TBSystem& blk = BDaten->Block[V];
+    const int f = f_AKIndexScho(1);
+    ASSERT_GE(Abschnitttabelle[f].AnzahlSeg, 1);
+    const int seg = Abschnitttabelle[f].Segment[1];
+    TBSegment& s = blk.Seg[seg];
+    s.Massenstrom = 0.012;
+    for (int j = 0; j <= 1; ++j)
+        s.TE[j] = 453.15;
+    const TBSegment eingang = s;
+    const auto rechnen = [&](bool merken) {
+        s = eingang;
+        if (merken) P_InnenWaermeMerkenBeginnen(V);
+        EXPECT_TRUE(f_InnenWaermeBerechnen(V, seg));
+        if (merken) P_InnenWaermeMerkenBeenden();
+        return s.TA[0];
+    };
+    blk.Lage[seg].L = 2;
+    const double kurz = rechnen(true);
+    blk.Lage[seg].L = 4;
+    const double lang = rechnen(true);
+    EXPECT_LT(lang, kurz);
+    EXPECT_EQ(lang, rechnen(false));
+}
+
 // The wall data of a section are kept while a run goes on: a construction changed between
 // two runs must reach the second one. Connecting pieces whose wall is given by its thermal
 // resistance (no layers, one cross-section) carry that resistance as their wall's.

@@ -1398,6 +1398,43 @@ TEST_F(Netz, GleichgewichtNachDemLaufUnabhaengigVonAnderenSystemen) {
     EXPECT_GT(NachgehenPruefen(anlagen), 20);
 }
 
+// What a run keeps while it solves a system (the heat generators' curves, their fuel's
+// coefficients, whether the plant runs wet, the segments' geometry and the band of rest
+// taken from the stage flows, among it) is read of the project of that run: the same plant
+// with only the heat generators' flue-gas temperature or output changed, with wet in place of
+// dry operation or with a wider chimney, calculated right after it, reports the pressures
+// that a walk with everything read afresh gives, and the change reaches them.
+TEST_F(Netz, GeaenderteEingabeImNaechstenLauf) {
+    TAnlage vorher;
+    vorher.Ebenen = 3;
+    vorher.JeEbene = 2;
+    vorher.Name = "3 x 2";
+    vorher.Nass = 1;
+    TAnlage heisser = vorher;
+    heisser.Abgastemperatur = 420;
+    TAnlage nass = vorher;
+    nass.Nass = 2;
+    TAnlage weiter = vorher;
+    weiter.Weite = 10;
+    TAnlage staerker = vorher;
+    staerker.Leistung = 40;
+    for (const TAnlage& nachher : {heisser, nass, weiter, staerker}) {
+        SCOPED_TRACE(std::to_string(nachher.Nass) + " " + std::to_string(nachher.Abgastemperatur) + " " +
+                     std::to_string(nachher.Weite) + " " + std::to_string(nachher.Leistung));
+        EXPECT_GT(NachgehenPruefen({vorher, nachher}), 4);
+        EXPECT_GT(NachgehenPruefen({nachher, vorher}), 4);
+        // System 1 at the balance of each plant.
+        std::vector<std::uint64_t> bits[2];
+        for (int k = 0; k < 2; ++k) {
+            P_Anlage(k == 0 ? vorher : nachher);
+            ErgebnisseGueltig = 0;
+            ASSERT_TRUE(f_BerechnungAusfuehren(false, "3 x 2"));
+            bits[k] = Drueckbits(1);
+        }
+        EXPECT_NE(bits[0], bits[1]);
+    }
+}
+
 // The same over every plant the two generators draw for the other tests (seconds).
 TEST_F(Netz, DISABLED_GleichgewichtNachDemLaufAlleZufallsanlagen) {
     std::vector<TAnlage> anlagen;
