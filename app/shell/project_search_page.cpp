@@ -44,6 +44,8 @@ bool f_OrdnerWaehlen(const std::string& titel, const std::string& hinweis, const
 
 void P_ProjektSucheSeiteAufbauen(TzqForm* form) {
     std::int32_t knoepfe = -1;
+    // Folder and terms belong to the user, not to the open project.
+    AenderungMelden = false;
     P_SeitenRahmen(form, -1, -1, 50, -1, knoepfe, true);
     const std::int32_t spalte = knoepfe;
     std::int32_t zeile = f_ZeilenHoehe();

@@ -8,6 +8,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QSplitter>
 #include <QtWidgets/QTreeView>
@@ -173,7 +174,11 @@ bool TOpenDialog::Accept() {
     if (fileName_.empty()) return false;
     fs::path p(fileName_);
     if (p.is_relative() && !initialDir_.empty()) p = fs::path(initialDir_) / p;
-    if (!p.has_extension() && !defaultExt_.empty()) {
+    // As on Windows, a tail after the last point that holds a blank is no file type but part
+    // of the name ("Meier GmbH & Co. KG"): a save dialog gives it the default extension too.
+    const std::string endung = p.extension().string();
+    const bool keineEndung = !p.has_extension() || (IsSaveDialog() && endung.find(' ') != std::string::npos);
+    if (keineEndung && !defaultExt_.empty()) {
         std::string ext = defaultExt_;
         if (ext[0] != '.') ext = "." + ext;
         p += ext;
@@ -251,7 +256,21 @@ bool TOpenDialog::Execute() {
             files_.clear();
             for (const QString& f : chosen) files_.push_back(Path(f));
             filterIndex_ = static_cast<int>(filters.indexOf(d.selectedNameFilter())) + 1;
-            if (Accept()) return true;
+            const std::string gewaehlt = fileName_;
+            if (!Accept()) continue;
+            // The desktop dialog asked about the name as typed; a name completed here may
+            // still hit an existing file.
+            std::error_code ec;
+            if (IsSaveDialog() && options_.Contains(ofOverwritePrompt) && fileName_ != gewaehlt &&
+                fs::exists(fs::path(fileName_), ec)) {
+                const QString frage = QCoreApplication::translate("QFileDialog",
+                                                                  "%1 already exists.\nDo you want to replace it?")
+                                          .arg(QString::fromStdString(fs::path(fileName_).filename().string()));
+                if (QMessageBox::warning(&d, d.windowTitle(), frage, QMessageBox::Yes | QMessageBox::No,
+                                         QMessageBox::No) != QMessageBox::Yes)
+                    continue;
+            }
+            return true;
         }
         return false;
     });

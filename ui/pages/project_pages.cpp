@@ -107,7 +107,14 @@ void AdressKopf(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const s
                 const char* bild) {
     std::int32_t x = 10;
     P_SeiteBildSetzen(form, x, zeile - 4, vcl::clWhite, false, text, bild, 19, 19);
+    const int vorher = form ? form->Texte.Benutzt : 0;
     P_FetterLinkerText(form, zeile, spalte, text, true);
+    // A heading wider than the room before the field column (the district sweep's on the
+    // narrower address pages) would run under the picture: it then begins right of it.
+    if (form && form->Texte.Benutzt > vorher) {
+        TTextLabel* kopf = form->Texte[form->Texte.Benutzt];
+        if (kopf && kopf->Left() < x) kopf->SetLeft(x);
+    }
 }
 
 using TAdressRoutine = void (*)();

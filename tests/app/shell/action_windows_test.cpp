@@ -83,6 +83,20 @@ TEST_F(AktionsFenster, SaveGoesThroughTheMainWindowsSaveDialog) {
     EXPECT_NE(filter.find("*.ofp"), std::string::npos);
 }
 
+// A customer's company form after a point is part of the name, not a file type: the
+// project must not lose it, nor land on another customer's "... Co.ofp".
+TEST_F(AktionsFenster, SavingUnderACompanyNameWithAPointKeepsTheWholeName) {
+    vt::SetDialogResponder([&](vcl::TCommonDialog& d) {
+        dynamic_cast<vcl::TSaveDialog&>(d).SetFileName(rtl::OsName(root + "/Meier GmbH & Co. KG"));
+        return true;
+    });
+    P_SetzeGeaendert(true);
+    P_AktiviereAktion(39, true);
+    EXPECT_TRUE(rtl::FileExists(root + "/Meier GmbH & Co. KG.ofp"));
+    EXPECT_FALSE(rtl::FileExists(root + "/Meier GmbH & Co.ofp"));
+    EXPECT_EQ(ProjektDatei.Text, "Meier GmbH & Co. KG");
+}
+
 TEST_F(AktionsFenster, MainWindowReAlignsOnTheSecondRequest) {
     HauptForm->AusrichtenFaellig = false;
     AusrichtenFensterOffen = false;

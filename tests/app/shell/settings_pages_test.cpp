@@ -126,6 +126,24 @@ TEST_F(EinstellungsSeiten, TheMinimumLoadSwitchOfTheCalculationPageReachesTheCal
     EXPECT_NE(ErgebnisListen[0].Zusammenfassung.Text(), ohne) << "the result shows the smallest output too";
 }
 
+TEST_F(EinstellungsSeiten, SearchingForAProjectLeavesTheOpenProjectUnchanged) {
+    ASSERT_TRUE(Starten());
+    Geaendert = false;
+    Zeigen(145);
+    TzqForm* form = f_SeitenForm(145);
+    ASSERT_NE(form, nullptr);
+    TMV* begriff = nullptr;
+    for (int i = 1; i <= form->Felder.Benutzt && !begriff; ++i)
+        if (form->Felder[i]->Feldart() == 'S' && !form->Felder[i]->NurAnsicht) begriff = form->Felder[i];
+    ASSERT_NE(begriff, nullptr) << "the search page has its field for the terms";
+    ASSERT_NE(begriff->Edit(), nullptr);
+    begriff->Betreten();
+    begriff->Edit()->SetText("Schmitz+Bonn");
+    P_FeldUebernehmen(true);
+    EXPECT_EQ(UserCfg.ProjektSuchBegriff.Text, "Schmitz+Bonn") << "the terms were taken";
+    EXPECT_FALSE(Geaendert) << "opening a found project must not ask to save the untouched one";
+}
+
 TEST_F(EinstellungsSeiten, AnExpertPressureLimitTypedOnPageTwelveIsTheLimitTheCalculationUses) {
     ASSERT_TRUE(Starten());
     AktComData1.GutachterMaxBetriebsdruckAuswahl.Nr = 0;

@@ -55,6 +55,15 @@ TEST_F(Dialogs, OpenDialogAcceptsOnlyExistingFilesAndCompletesTheName) {
     TSaveDialog s(nullptr);
     s.SetInitialDir(root + "/Projekte");
     s.SetDefaultExt(".ofp");
+    // A tail after a point that holds a blank is part of the name; a plain one is a file type.
+    answers = {"Meier GmbH & Co. KG"};
+    asked = 0;
+    ASSERT_TRUE(s.Execute());
+    EXPECT_EQ(s.FileName(), root + "/Projekte/Meier GmbH & Co. KG.ofp");
+    answers = {"kessel.txt"};
+    asked = 0;
+    ASSERT_TRUE(s.Execute());
+    EXPECT_EQ(s.FileName(), root + "/Projekte/kessel.txt");
     answers = {"neu"};
     asked = 0;
     ASSERT_TRUE(s.Execute());

@@ -157,6 +157,25 @@ TEST_F(ProjektSeiten, EveryAddressPageShowsItsAddressAndSetsTheSlot) {
     EXPECT_EQ(Knopf(daten1, "SB_Search"), nullptr);
 }
 
+// The bold heading of each address page is read whole beside its picture: the district
+// sweep's 'Bezirksschornsteinfeger' ran under the picture and showed as 'zirksschornsteinfeger'.
+TEST_F(ProjektSeiten, TheHeadingOfEveryAddressPageStandsClearOfItsPicture) {
+    for (int seite = 23; seite <= 26; ++seite) {
+        Zeigen(seite);
+        ASSERT_GE(daten1->Panels.Benutzt, 1) << seite;
+        const TDatPanel* bild = daten1->Panels[1];
+        ASSERT_EQ(bild->Left(), 10) << seite;
+        int koepfe = 0;
+        for (int i = 1; i <= daten1->Texte.Benutzt; ++i) {
+            const TTextLabel* text = daten1->Texte[i];
+            if (!text->Visible() || text->Caption().empty() || text->Top() != bild->Top() + 4) continue;
+            ++koepfe;
+            EXPECT_GE(text->Left(), bild->Left() + bild->Width()) << seite << ": " << text->Caption();
+        }
+        EXPECT_EQ(koepfe, 1) << seite;
+    }
+}
+
 TEST_F(ProjektSeiten, EnteringTheProjectNameAndAnAddressWritesTheRecordsAndMarksTheProjectChanged) {
     Zeigen(22);
     ASSERT_TRUE(Eingeben(daten0, &ProjektBez, "Neubau Schmidt"));
