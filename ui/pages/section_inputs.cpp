@@ -1002,7 +1002,9 @@ void P_AbschnittWandFelder(TzqForm* form, std::int32_t& zeile, std::int32_t spal
     } else {
         P_WandSchichtenFelder(form, zeile, spalte, spalte, Abs, Nr, "", wandGeaendert, false);
         P_AuswahlFeld(form, zeile, spalte, "N.X1", Tst[1010], &e->Schicht[Nr][1].Mat, 0, Groesste, {8512},
-                      {8512}, wandArt, {}, {}, "", "", 0, "1", true, {&e->IWRauh[Nr]}, 0, false);
+                      {8512}, wandArt, {}, {}, "", "", 0, "1", true,
+                      // The list's value columns are conductivity, then standard roughness.
+                      {TWertRef{}, &e->IWRauh[Nr]}, 0, false);
     }
     P_ZahlFeld(form, zeile, spalte, "N.R.E", Tst[1672], &e->IWRauh[Nr], rauhEmpfMin, rauhEmpfMax, 0, rauhMax, {8550}, {8550},
                P_FeldErgebnisVerwerfen, {}, {}, "", "", 0, "", true, {}, 0, false);

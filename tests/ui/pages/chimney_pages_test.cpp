@@ -307,6 +307,40 @@ TEST_F(SchoSeiten, TheLinersMaterialBringsTheTemperatureClassItIsMadeFor) {
     MeldRec = {};
 }
 
+// Choosing the material of a liner given as a shell brings the material's standard roughness
+// along (the list's second value column; the first is the conductivity: a PP liner stood with
+// 220 mm, a stainless one with 15 m), also when the roughness was typed before.
+TEST_F(SchoSeiten, ChoosingAShellLinersMaterialBringsItsRoughnessNotItsConductivity) {
+    struct Fall {
+        std::int32_t material;
+        double rauhigkeit; // m, the material's standard roughness
+    };
+    const Fall faelle[] = {{120, 0.001}, {201, 0.005}, {200, 0.001}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.material);
+        M().MArt[1].Nr = 2; // shell
+        M().IWRauh[1].Wert = 0.003; // typed by the user
+        M().IWRauh[1].Status = 0;
+        Zeigen(101);
+        TzqForm* wand = AblaTab[101].Form;
+        ASSERT_NE(wand, nullptr);
+        TMV* feld = nullptr;
+        for (TMV* x : Felder(wand))
+            if (x->Daten == TWertRef(&M().Schicht[1][1].Mat) && x->Feldart() != 'F') feld = x;
+        ASSERT_NE(feld, nullptr);
+        feld->Betreten();
+        feld->Eintraege().Leeren();
+        P_AuswahlAktualisieren(*feld, true);
+        const int i = feld->Eintraege().IndexVonWert(true, f.material);
+        ASSERT_GE(i, 0);
+        TzqMultiEditItem* eintrag = feld->Eintraege().Eintrag(i);
+        feld->AuswahlMarkiert(eintrag);
+        feld->AuswahlUebernehmen(eintrag);
+        EXPECT_EQ(M().Schicht[1][1].Mat.Nr, f.material);
+        EXPECT_DOUBLE_EQ(M().IWRauh[1].Wert, f.rauhigkeit);
+    }
+}
+
 // The layer tables of a chimney wall and of its cladding show their conductivity column with
 // heading and unit inside the page.
 TEST_F(SchoSeiten, TheLayerTablesFitTheirPages) {

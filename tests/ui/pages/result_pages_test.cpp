@@ -9,6 +9,9 @@
 #include "common/data_files.h"
 #include "calc/room_air_check.h"
 #include "calc/script_lines.h"
+#include "calc/script_multi.h"
+#include "common/text_cleaning.h"
+#include "output/details/formula_symbols.h"
 #include "model/component_descriptions.h"
 #include "model/designations.h"
 #include "model/element_assignment.h"
@@ -28,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -360,6 +364,55 @@ TEST_F(ErgebnisSeite, TwoBoilersShowTheRowsOfBothAppliances) {
         EXPECT_TRUE(Sichtbar(erg0, f_ZahlAlsText(f_Gerundet(4, it.Massenstrom) * 1000))) << h;
         EXPECT_TRUE(Sichtbar(erg0, f_ZahlAlsText(f_Gerundet(1, it.T - 273)))) << h;
     }
+}
+
+// The sentences that open the temperature, velocity and slenderness tables of several
+// appliances name each quantity once: its symbol brings the description in brackets, so the
+// words around it must not name it again ("die Grenztemperatur t_g (Grenztemperatur)").
+TEST_F(ErgebnisSeite, TheConditionSentencesNameEachQuantityOnce) {
+    P_FormelZeichenInstallieren(); // as at start: symbols with their descriptions
+    calctest::P_Kesselanlage(2);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(Berechnen());
+    ASSERT_FALSE(f_RechneNachTeil1());
+    const auto woerter = [](const std::string& text) {
+        std::vector<std::string> w(1);
+        for (const char c : text) {
+            const auto u = static_cast<unsigned char>(c);
+            if (std::isalpha(u) || u >= 0xC0)
+                w.back() += static_cast<char>(std::tolower(u));
+            else if (!w.back().empty())
+                w.emplace_back();
+        }
+        return w;
+    };
+    int temperatursaetze = 0;
+    for (const std::int32_t betrieb : {1, 2}) { // dry, wet
+        SCOPED_TRACE(betrieb);
+        EDaten->KonzepE.BetriebsweiseW.Status = 0;
+        EDaten->KonzepE.BetriebsweiseW.Nr = betrieb;
+        P_ErgebnisTexteMehrfach();
+        for (const int art : {5, 7, 8}) {
+            const rtl::TStringList& skript = ErgebnisListen[art].Zusammenfassung;
+            for (int i = 0; i < skript.Count(); ++i) {
+                const std::string satz = f_OhneMarkup(skript.Strings(i));
+                if (satz.rfind("T;", 0) != 0 || satz.find('(') == std::string::npos) continue;
+                std::string aussen, innen;
+                int tiefe = 0;
+                for (const char c : satz) {
+                    if (c == '(') ++tiefe;
+                    (tiefe > 0 ? innen : aussen) += c;
+                    if (c == ')' && tiefe > 0) --tiefe;
+                }
+                const std::vector<std::string> draussen = woerter(aussen);
+                for (const std::string& w : woerter(innen))
+                    if (w.size() >= 6)
+                        EXPECT_EQ(std::count(draussen.begin(), draussen.end(), w), 0) << w << " in: " << satz;
+                if (art == 5) ++temperatursaetze;
+            }
+        }
+    }
+    EXPECT_EQ(temperatursaetze, 2);
 }
 
 // Paging through the result kinds keeps the window's width: the summary's long captions
