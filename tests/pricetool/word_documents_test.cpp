@@ -727,7 +727,8 @@ TEST_F(Dokumente, EveryTotalsLabelStandsOnTheLineOfItsAmountInLibreOffice) {
         if (rtl::FileExists(p)) soffice = p;
     if (soffice.empty() || !rtl::FileExists("/usr/bin/pdftotext"))
         GTEST_SKIP() << "LibreOffice or pdftotext is not installed: the layout was not checked";
-    const int arten[] = {kDruckKomplettAngebot, kDruckKurzAngebot, kDruckAuftrag, kDruckRechnung, kDruckBestellung};
+    const int arten[] = {kDruckKomplettAngebot, kDruckKurzAngebot, kDruckAuftrag, kDruckRechnung, kDruckGutschrift,
+                         kDruckBestellung};
     fs::create_directories(Wurzel() + "/lo_in");
     std::string befehl = soffice + " --headless '-env:UserInstallation=file://" + Wurzel() +
                          "/lo' --convert-to pdf --outdir '" + Wurzel() + "/txt'";
