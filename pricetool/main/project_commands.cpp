@@ -103,8 +103,8 @@ void TForm1::Neu1Click() {
             }
             if (antwort == vcl::mrNo) {
                 // "Do not overwrite" is no "discard": the dialog comes back with everything
-                // typed, for another name. Representative "0" gets "Projekt1" proposed; the
-                // copy in field 10 follows it unless the user typed one of his own.
+                // typed, for another name. Representative "0" gets "Projekt1" proposed; field
+                // 10 follows it only while it still copies the name.
                 if (adm == "0") {
                     if (daten.Felder[10] == daten.Felder[1]) daten.Felder[10] = "Projekt1";
                     daten.Felder[1] = "Projekt1";
