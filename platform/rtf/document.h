@@ -106,6 +106,7 @@ struct Cell {
     int borderLeft = 0;
     int borderBottom = 0;
     int borderRight = 0;
+    bool alignBottom = false; // \clvertalb: the text stands at the foot of a taller row
     std::vector<Paragraph> paragraphs; // never empty
 };
 

@@ -103,6 +103,7 @@ struct PictState {
 struct CellDef {
     int rightEdge = 0;
     int top = 0, left = 0, bottom = 0, right = 0;
+    bool alignBottom = false;
 };
 
 struct RowDefs {
@@ -182,6 +183,7 @@ public:
                 const CellDef& d = defs.cells[i];
                 c.rightEdge = d.rightEdge;
                 c.borderTop = d.top, c.borderLeft = d.left, c.borderBottom = d.bottom, c.borderRight = d.right;
+                c.alignBottom = d.alignBottom;
             } else {
                 c.rightEdge = std::min(edge + 1440, kMaxTwips); // more cells than the row defines
             }
@@ -227,7 +229,8 @@ enum class Kw {
     None, Rtf, Ansi, Mac, Pc, Pca, AnsiCpg, Deff, FontTbl, ColorTbl, Red, Green, Blue, FCharset, Fprq, Cpg,
     F, Fs, B, I, Ul, UlNone, Strike, Cf, Plain, Par, Pard, Line, Tab, Page, Sect, Tx, Tqr, Tqc, Tqdec,
     Li, Fi, Ri, Ql, Qc, Qr, Qj, Sb, Sa, Intbl, Itap, Cell, NestCell, Row, Trowd, Cellx, Trgaph, Trleft,
-    ClBrdrT, ClBrdrL, ClBrdrB, ClBrdrR, BrdrStyle, BrdrNone, BrdrW, OtherBorder, Pict, PngBlip, JpegBlip,
+    ClBrdrT, ClBrdrL, ClBrdrB, ClBrdrR, ClVertAlB, ClVertAlOther, BrdrStyle, BrdrNone, BrdrW, OtherBorder,
+    Pict, PngBlip, JpegBlip,
     DiBitmap, OtherPict, PicWGoal, PicHGoal, PicScaleX, PicScaleY, ShpPict, Field, FldInst, FldRslt,
     Header, Footer, PaperW, PaperH, MargL, MargR, MargT, MargB, HeaderY, FooterY, Pn, PnLvlBlt, Upr, Ud,
     U, Uc, SkipDest, Char, ChPgn, PageBb, ListText, Shp, ShpInst, ShpRslt, ShpLeft, ShpTop, ShpRight,
@@ -258,6 +261,7 @@ const std::unordered_map<std::string_view, KwInfo>& Keywords() {
             {"cell", Kw::Cell}, {"nestcell", Kw::NestCell}, {"row", Kw::Row}, {"trowd", Kw::Trowd},
             {"cellx", Kw::Cellx}, {"trgaph", Kw::Trgaph}, {"trleft", Kw::Trleft}, {"clbrdrt", Kw::ClBrdrT},
             {"clbrdrl", Kw::ClBrdrL}, {"clbrdrb", Kw::ClBrdrB}, {"clbrdrr", Kw::ClBrdrR},
+            {"clvertalb", Kw::ClVertAlB}, {"clvertalt", Kw::ClVertAlOther}, {"clvertalc", Kw::ClVertAlOther},
             {"brdrs", Kw::BrdrStyle}, {"brdrth", Kw::BrdrStyle}, {"brdrdb", Kw::BrdrStyle},
             {"brdrdot", Kw::BrdrStyle}, {"brdrdash", Kw::BrdrStyle}, {"brdrhair", Kw::BrdrStyle},
             {"brdrsh", Kw::BrdrStyle}, {"brdrnone", Kw::BrdrNone}, {"brdrnil", Kw::BrdrNone},
@@ -655,6 +659,8 @@ private:
         case Kw::ClBrdrL: border_ = &rowDefs_.pending.left; break;
         case Kw::ClBrdrB: border_ = &rowDefs_.pending.bottom; break;
         case Kw::ClBrdrR: border_ = &rowDefs_.pending.right; break;
+        case Kw::ClVertAlB: rowDefs_.pending.alignBottom = true; break;
+        case Kw::ClVertAlOther: rowDefs_.pending.alignBottom = false; break;
         case Kw::BrdrStyle:
             if (border_ && *border_ == 0) *border_ = 10;
             break;

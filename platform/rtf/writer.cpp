@@ -331,6 +331,7 @@ private:
                 Word("brdrs");
                 Word("brdrw", width);
             }
+            if (c.alignBottom) Word("clvertalb");
             Word("cellx", c.rightEdge);
         }
         out_ += "\r\n";

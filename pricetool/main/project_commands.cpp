@@ -82,14 +82,11 @@ void TForm1::Neu1Click() {
     kopf.TZ.fill(NullText());
     kopf.LzProzent = "100,00";
     std::string datei;
-    bool nochmal = false;
+    daten.Ordner = ProjektPfad;
+    daten.Felder[1] = angebot;
+    daten.Felder[3] = rtl::FormatDateTime("dd.mm.yyyy", heute);
+    daten.Felder[10] = angebot;
     for (;;) {
-        const std::string vorschlag = nochmal && adm == "0" ? "Projekt1" : angebot;
-        daten = TProjektdaten{};
-        daten.Ordner = ProjektPfad;
-        daten.Felder[1] = vorschlag;
-        daten.Felder[3] = rtl::FormatDateTime("dd.mm.yyyy", heute);
-        daten.Felder[10] = vorschlag;
         if (!ProjektdatenZeigen(daten, kopf)) return;
         IniSchreiben("User", "Angebotsnr", rtl::IntToStr(nummer));
         KonditionenAnzeigen = false;
@@ -105,7 +102,13 @@ void TForm1::Neu1Click() {
                 return;
             }
             if (antwort == vcl::mrNo) {
-                nochmal = true;
+                // "Do not overwrite" is no "discard": the dialog comes back with everything
+                // typed, for another name. Representative "0" gets "Projekt1" proposed; field
+                // 10 follows it only while it still copies the name.
+                if (adm == "0") {
+                    if (daten.Felder[10] == daten.Felder[1]) daten.Felder[10] = "Projekt1";
+                    daten.Felder[1] = "Projekt1";
+                }
                 continue;
             }
         }

@@ -21,6 +21,7 @@
 #include "platform/vcl/dialogs.h"
 
 #include <deque>
+#include <functional>
 
 using namespace tarifo;
 using namespace tarifo_test;
@@ -67,7 +68,10 @@ class Projekte : public ::testing::Test {
         if (auto* daten = dynamic_cast<TForm2*>(&form)) {
             vorschlaege.push_back(daten->Felder[1]->Text());
             EXPECT_EQ(daten->PathLabel->Caption(), projekte);
-            EXPECT_EQ(daten->Felder[10]->Text(), daten->Felder[1]->Text());
+            if (eingabe)
+                eingabe(*daten);
+            else
+                EXPECT_EQ(daten->Felder[10]->Text(), daten->Felder[1]->Text());
             daten->Button3->Click();
             return;
         }
@@ -160,6 +164,7 @@ class Projekte : public ::testing::Test {
     TForm1* f = nullptr;
     std::vector<std::string> texte;
     std::vector<std::string> vorschlaege;
+    std::function<void(TForm2&)> eingabe; // types into the project-data dialog before OK
     std::deque<std::string> knoepfe;
     std::vector<int> kopierZiele;
     std::deque<TAbschnittsdialog> dialoge;
@@ -508,6 +513,55 @@ TEST_F(Projekte, NewProjectsOfADayAreNumberedAndTheOverwriteQuestionShowsTheDial
     vorschlaege.clear();
     f->Neu1->Click();
     EXPECT_EQ(vorschlaege, (std::vector<std::string>{Heute() + "-0-4", "Projekt1"}));
+}
+
+// The user typed a customer and a name that is taken: "Nein" to overwriting brings the
+// dialog back with everything typed, and the changed name makes the project of it.
+TEST_F(Projekte, NoToOverwritingKeepsWhatWasTypedForAnotherName) {
+    ASSERT_TRUE(rtl::WriteFileBytes(projekte + "Berger.klx", "alt"));
+    std::vector<std::vector<std::string>> gezeigt;
+    std::vector<int> arten;
+    eingabe = [&](TForm2& d) {
+        std::vector<std::string> felder;
+        for (int k = 1; k <= 15; ++k)
+            felder.push_back(d.Felder[k]->Text());
+        gezeigt.push_back(felder);
+        arten.push_back(d.ComboBox1->ItemIndex());
+        if (gezeigt.size() > 1) {
+            d.Felder[1]->SetText("Berger2");
+            return;
+        }
+        d.Felder[1]->SetText("Berger");
+        d.Felder[4]->SetText("Familie Berger");
+        d.Felder[6]->SetText("Am Hang 3");
+        d.Felder[7]->SetText("54321 Talheim");
+        d.Felder[10]->SetText("Kaminofen Wohnzimmer");
+        d.ComboBox1->SetItemIndex(1);
+    };
+    knoepfe = {"No"};
+    f->Neu1->Click();
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_EQ(texte[0], projekte + "Berger.klx vorhanden!\r\n\r\n" + Key("Überschreiben?"));
+    ASSERT_EQ(gezeigt.size(), 2u);
+    const std::vector<std::string>& wieder = gezeigt[1];
+    EXPECT_EQ(wieder[0], "Berger");
+    EXPECT_EQ(wieder[2], rtl::FormatDateTime("dd.mm.yyyy", rtl::Date()));
+    EXPECT_EQ(wieder[3], "Familie Berger");
+    EXPECT_EQ(wieder[5], "Am Hang 3");
+    EXPECT_EQ(wieder[6], "54321 Talheim");
+    EXPECT_EQ(wieder[9], "Kaminofen Wohnzimmer");
+    EXPECT_EQ(arten, (std::vector<int>{0, 1}));
+
+    EXPECT_EQ(f->ProjektDatei, projekte + "Berger2.klx");
+    const TAbschnittSatz s = Satz(1);
+    EXPECT_EQ(s.Zeilen[1], "Berger2");
+    EXPECT_EQ(s.Zeilen[4], "Familie Berger");
+    EXPECT_EQ(s.Zeilen[7], "54321 Talheim");
+    EXPECT_EQ(s.Zeilen[10], "Kaminofen Wohnzimmer");
+    EXPECT_EQ(s.Zeilen[16], "1");
+    std::string alt;
+    ASSERT_TRUE(rtl::ReadFileBytes(projekte + "Berger.klx", alt));
+    EXPECT_EQ(alt, "alt");
 }
 
 TEST_F(Projekte, AnOldFileIsConvertedAndAnExistingNewOneIsNotReplacedUnasked) {

@@ -13,6 +13,7 @@
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 
@@ -716,6 +717,73 @@ TEST_F(Dokumente, LibreOfficeReadsEveryKind) {
         EXPECT_EQ(text.find("{_"), std::string::npos) << name;
         EXPECT_EQ(text.find("\xEF\xBF\xBD"), std::string::npos) << name << ": a character was lost";
     }
+}
+
+// The totals block as LibreOffice lays it out: each label of the priced kinds stands on the
+// line of its amount, the long surcharge note too, so no amount slips beside a wrapped line.
+TEST_F(Dokumente, EveryTotalsLabelStandsOnTheLineOfItsAmountInLibreOffice) {
+    std::string soffice;
+    for (const char* p : {"/usr/bin/soffice", "/usr/lib/libreoffice/program/soffice"})
+        if (rtl::FileExists(p)) soffice = p;
+    if (soffice.empty() || !rtl::FileExists("/usr/bin/pdftotext"))
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed: the layout was not checked";
+    const int arten[] = {kDruckKomplettAngebot, kDruckKurzAngebot, kDruckAuftrag, kDruckRechnung, kDruckGutschrift,
+                         kDruckBestellung};
+    fs::create_directories(Wurzel() + "/lo_in");
+    std::string befehl = soffice + " --headless '-env:UserInstallation=file://" + Wurzel() +
+                         "/lo' --convert-to pdf --outdir '" + Wurzel() + "/txt'";
+    for (const bool obendrauf : {true, false})
+        for (const int art : arten) {
+            TDokumentAngaben a = Angaben(art);
+            a.LZAktiv = true;
+            a.LzText = "    4,00";
+            if (!obendrauf) a.Projekt.Abschnitte[1].LzProzent = "0,00";
+            Bauen(a);
+            const std::string kopie =
+                Wurzel() + "/lo_in/Art" + std::to_string(art) + (obendrauf ? "o" : "i") + ".doc";
+            fs::copy_file(a.ProjektOrdner + a.DokumentDatei, kopie, fs::copy_options::overwrite_existing);
+            befehl += " '" + kopie + "'";
+        }
+    ASSERT_EQ(std::system((befehl + " >/dev/null 2>&1").c_str()), 0) << befehl;
+    const auto endetMitBetrag = [](const std::string& zeile) {
+        std::string z = rtl::TrimRight(zeile);
+        const std::size_t komma = z.rfind(',');
+        return komma != std::string::npos && komma + 3 == z.size() && komma > 0 &&
+               std::isdigit(static_cast<unsigned char>(z[komma - 1])) &&
+               std::isdigit(static_cast<unsigned char>(z[komma + 1])) &&
+               std::isdigit(static_cast<unsigned char>(z[komma + 2]));
+    };
+    for (const bool obendrauf : {true, false})
+        for (const int art : arten) {
+            const std::string name = "Art" + std::to_string(art) + (obendrauf ? "o" : "i");
+            SCOPED_TRACE(name);
+            const std::string pdf = Wurzel() + "/txt/" + name + ".pdf";
+            const std::string txt = Wurzel() + "/txt/" + name + ".txt";
+            ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + txt + "'").c_str()), 0);
+            rtl::TStringList zeilen;
+            zeilen.SetText(Lesen(txt));
+            const std::string hinweis = obendrauf ? "zzgl. des bei der Auftragserteilung geltenden "
+                                                    "Legierungs-/Teuerungszuschlags. Stand 12.03.2024"
+                                                  : "Legierungs-/Teuerungszuschlag ist berücksichtigt";
+            int gefunden = 0;
+            for (int i = 0; i < zeilen.Count(); ++i) {
+                const std::string& z = zeilen.Strings(i);
+                for (const std::string& label :
+                     {std::string("Summe netto"), std::string("abzüglich Objektrabatt"),
+                      std::string("19,00 % Mehrwertsteuer"), std::string("Gesamtbetrag")})
+                    if (z.find(label) != std::string::npos) {
+                        gefunden += label != "abzüglich Objektrabatt";
+                        EXPECT_TRUE(endetMitBetrag(z)) << label << ": " << z << "\n" << zeilen.Text();
+                    }
+                if (z.find("Legierungs-/Teuerungszuschlag") != std::string::npos) {
+                    ++gefunden;
+                    EXPECT_NE(z.find(hinweis), std::string::npos) << "the note wraps: " << z << "\n" << zeilen.Text();
+                    // The surcharge charged on top is the note's own amount; the one in the prices has none.
+                    EXPECT_EQ(endetMitBetrag(z), obendrauf) << z;
+                }
+            }
+            EXPECT_EQ(gefunden, 4) << zeilen.Text();
+        }
 }
 
 TEST_F(Dokumente, ATextThatIsNoNumberStopsTheBuildAndIsNamed) {

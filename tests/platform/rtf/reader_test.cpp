@@ -258,7 +258,7 @@ TEST(RtfReader, TablesInTheStylesOfSeveralWriters) {
 TEST(RtfReader, CellEdgesAndBorders) {
     const Document doc = Doc("\\trowd\\trgaph108\\trleft-108\\trbrdrt\\brdrs\\brdrw30"
                              "\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrdb\\cellx2000"
-                             "\\clbrdrl\\brdrs\\clbrdrr\\brdrnone\\cellx4500\\intbl a\\cell b\\cell c\\cell\\row");
+                             "\\clbrdrl\\brdrs\\clbrdrr\\brdrnone\\clvertalb\\cellx4500\\intbl a\\cell b\\cell c\\cell\\row");
     const Row& row = std::get<Table>(doc.body.at(0)).rows.at(0);
     EXPECT_EQ(row.gap, 108);
     EXPECT_EQ(row.left, -108);
@@ -271,6 +271,8 @@ TEST(RtfReader, CellEdgesAndBorders) {
     EXPECT_EQ(row.cells[1].borderLeft, 10);
     EXPECT_EQ(row.cells[1].borderRight, 0);
     EXPECT_EQ(row.cells[1].borderTop, 0); // the row border is not a cell border
+    EXPECT_FALSE(row.cells[0].alignBottom);
+    EXPECT_TRUE(row.cells[1].alignBottom);
     EXPECT_GT(row.cells[2].rightEdge, 4500); // a cell the row does not define
 }
 

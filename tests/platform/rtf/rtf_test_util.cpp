@@ -156,6 +156,7 @@ void ExpectSameStory(const Story& a, const Story& b, const std::string& what) {
                 EXPECT_EQ(x.borderLeft, y.borderLeft) << w;
                 EXPECT_EQ(x.borderBottom, y.borderBottom) << w;
                 EXPECT_EQ(x.borderRight, y.borderRight) << w;
+                EXPECT_EQ(x.alignBottom, y.alignBottom) << w;
                 for (std::size_t k = 0; k < x.paragraphs.size(); ++k)
                     Compare(x.paragraphs[k], y.paragraphs[k], w + " paragraph " + std::to_string(k));
             }

@@ -78,6 +78,7 @@ TEST(RtfWriter, RoundTripsEveryPartOfTheModel) {
     row.cells[0].borderLeft = 15;
     row.cells[1].borderBottom = 30;
     row.cells[2].borderRight = 10;
+    row.cells[2].alignBottom = true;
     Row second = row;
     second.cells[1].paragraphs = {P({R("b2")})};
 
