@@ -943,6 +943,15 @@ TEST_F(Sections, OutletBuildUpAndSurfaceTemperature) {
     EXPECT_TRUE(Enthalten(z, f_Eintrag(1499) + TAB + Mess(o.TObf)));
 }
 
+TEST_F(Sections, TheSootFireHeadingNamesTheStandardAndNoUnexplainedSection) {
+    const std::vector<std::string> z = Geschrieben([](int& y) { P_DruckRubTitel(y, false); });
+    ASSERT_FALSE(z.empty());
+    EXPECT_TRUE(Steht(z, "EN 13084-7"));
+    // "Abschnitt 106" named a section the user had nowhere to look up.
+    EXPECT_FALSE(Steht(z, "106"));
+    EXPECT_FALSE(Steht(z, "%%"));
+}
+
 TEST_F(Sections, SootFireResultWithItsPictogram) {
     TRuBE& r = EDaten->RuBE;
     r.SHersteller.Text = "Stahlbau";
