@@ -274,6 +274,13 @@ struct Artikel {
     std::string jpg; // the picture name: one dimension drawing per kind of article
 };
 
+bool ErsteReiheIhresBildOrdners(const Reihe& r) {
+    const std::string ordner = tarifo::BildOrdner(r.code);
+    for (const Reihe& andere : Reihen())
+        if (tarifo::BildOrdner(andere.code) == ordner) return &andere == &r;
+    return true;
+}
+
 // A width's article, priced and weighed in proportion to its width.
 Artikel Machen(const Reihe& r, const Vorlage& v, int dn, int lfd) {
     const double faktor = dn > 0 ? static_cast<double>(dn) / r.weiten.front() : 1;
@@ -297,7 +304,11 @@ Artikel Machen(const Reihe& r, const Vorlage& v, int dn, int lfd) {
         std::snprintf(id, sizeof id, "%s-Z-%02d", r.kuerzel, lfd);
     }
     a.navnr = id;
-    std::snprintf(id, sizeof id, "%s%02d", dn > 0 ? "_" : "_Z", lfd);
+    // Systems that share a picture folder must not share picture names: the later one
+    // would draw over the first one's pictures. The first system of a folder keeps the
+    // short names, the others carry their system code in them.
+    const std::string sys = ErsteReiheIhresBildOrdners(r) ? "" : std::string(r.code) + "_";
+    std::snprintf(id, sizeof id, "%s%s%02d", dn > 0 ? "_" : "_Z", sys.c_str(), lfd);
     a.jpg = id;
     a.laenge = v.laenge;
     a.preis = std::round(v.preis * faktor * 100) / 100;

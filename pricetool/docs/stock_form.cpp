@@ -304,7 +304,10 @@ void TFormLager::Drucken(TLagerDruck art) {
     kopf.Firma = vertrieb(Form1->IniLesen("VERTRIEB", "firma"), "Varo Schornsteintechnik GmbH");
     kopf.FirmaStrasse = vertrieb(Form1->IniLesen("VERTRIEB", "strasse"), "Am Werkhof 5");
     kopf.FirmaOrt = vertrieb(Form1->IniLesen("VERTRIEB", "ort"), "D-00000 Talbruck");
-    const std::string datei = rtl::ResolvePath(Form1->ProgrammPfad + "druck.txt");
+    // The list is the user's: it goes beside the project's documents, as the other
+    // plain-text printouts do, never into the program folder.
+    const std::string datei = rtl::ResolvePath(
+        rtl::IncludeTrailingPathDelimiter(rtl::ExtractFilePath(Form1->ProjektDatei)) + "druck.txt");
     if (!rtl::SafeWriteFile(datei, LagerDruckText(art, kopf, saetze))) throw EInOutError("Cannot write " + datei);
     win::OpenWith(win::LoadOutsidePrograms().TextEditor, {rtl::ExpandFileName(datei)}, win::SW_SHOWMAXIMIZED);
 }

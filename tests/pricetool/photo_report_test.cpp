@@ -13,6 +13,7 @@
 #include "platform/vcl/printers.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace tarifo;
 using namespace tarifo_test;
@@ -25,6 +26,30 @@ TEST(Fotobericht, PagesHoldThreeBandsEach) {
     const std::pair<int, int> faelle[] = {{0, 1}, {1, 1}, {3, 1}, {4, 2}, {6, 2}, {7, 3}, {10, 4}};
     for (const auto& [posten, seiten] : faelle)
         EXPECT_EQ(FotoSeiten(posten), seiten) << posten;
+}
+
+TEST(Fotobericht, EveryPictureOfTheCatalogueShowsOneKindOfArticle) {
+    // Systems sharing a picture folder (EW 0,6 mm, EW 1,0 mm and the flexible line in EWFU)
+    // must not name different articles' pictures alike, or one draws over the other.
+    db::TTable t;
+    t.SetDatabaseName(std::string(MIVO_SUITE_DIR) + "/");
+    t.SetTableName("0Artikel.dbf");
+    t.Open();
+    std::map<std::string, std::string> bilder; // picture file -> description
+    int geprueft = 0;
+    for (t.First(); !t.Eof(); t.Next()) {
+        const std::string ordner = BildOrdner(rtl::Trim(t.FieldByName("SYS_NR").AsString()));
+        if (ordner.empty()) continue;
+        const std::string datei = ordner + "/" + ordner + rtl::Trim(t.FieldByName("JPG").AsString()) + ".jpg";
+        const std::string name = rtl::Trim(t.FieldByName("BEZEICH_1").AsString());
+        const auto [it, neu] = bilder.emplace(datei, name);
+        EXPECT_EQ(it->second, name) << datei << " of " << rtl::Trim(t.FieldByName("ARTID").AsString());
+        if (neu) {
+            EXPECT_TRUE(fs::exists(fs::path(MIVO_SUITE_DIR) / "MassTab" / datei)) << datei;
+        }
+        ++geprueft;
+    }
+    EXPECT_GT(geprueft, 100);
 }
 
 class FotoberichtFenster : public ::testing::Test {

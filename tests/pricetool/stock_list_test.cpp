@@ -227,7 +227,9 @@ TEST_F(Lagerfenster, TheSectionGoesIntoTheStockAndTheWindowEditsIt) {
         rabattiert += t.Rabatt == 10.0f;
     }
     EXPECT_EQ(rabattiert, 1);
-    const std::string druck = Lesen(ordner + "druck.txt");
+    // The list is written beside the project, not into the program folder.
+    EXPECT_FALSE(fs::exists(ordner + "druck.txt"));
+    const std::string druck = Lesen(projekte + "druck.txt");
     EXPECT_NE(druck.find("Bestell-Liste"), std::string::npos);
     EXPECT_NE(druck.find("_______       2,00  130  EW 0,6 mm"), std::string::npos) << druck;
     for (int i = 0; i < 200 && Lesen(protokoll).empty(); ++i)
