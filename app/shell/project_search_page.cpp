@@ -52,6 +52,11 @@ void P_ProjektSucheSeiteAufbauen(TzqForm* form) {
 
     std::string& ordner = UserCfg.ProjektSuchOrdner.Text;
     while (ordner.size() > 1 && (ordner.back() == '\\' || ordner.back() == '/')) ordner.pop_back();
+    // A folder without its place (the start-up's default "Projekte") lies in the data folder,
+    // not in whatever folder the program was started from.
+    const bool absolut = !ordner.empty() && (ordner.front() == '\\' || ordner.front() == '/' ||
+                                             (ordner.size() >= 2 && ordner[1] == ':'));
+    if (!ordner.empty() && !absolut) ordner = f_OhneEndBackslash(f_DatenDateiPfad(ordner));
     // Projects and their index belong to the user's folders, not to the program folder.
     if (ordner.empty() || f_MitEndBackslash(ordner) == f_MitEndBackslash(ProgrammOrdner))
         ordner = f_OhneEndBackslash(f_DatenDateiPfad(f_PfadMakrosErsetzen("$$PROJEKT$$")));

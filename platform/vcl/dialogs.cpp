@@ -15,6 +15,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QIdentityProxyModel>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QFileSystemModel>
 #include <algorithm>
 #include <functional>
@@ -58,12 +59,53 @@ bool NamesItsPatterns(const std::string& desc) {
 }
 // The file list's dates as the program writes them (the machine settings' short date and
 // time, "17.12.2026 09:30"), not in the process's locale, which Qt's file model takes.
+// The type column names the program's own file kinds as its filters do ("Projekte" for
+// "x.ofp"), as the desktop names a registered type, not by the guessed content ("Einfaches
+// Textdokument"). Kinds no filter names keep the desktop's name.
 class TProgrammDatumModell : public QIdentityProxyModel {
   public:
     using QIdentityProxyModel::QIdentityProxyModel;
+    static constexpr int TypSpalte = 2;
     static constexpr int DatumSpalte = 3;
 
+    struct Art {
+        QString name;
+        std::vector<QRegularExpression> muster;
+    };
+    std::vector<Art> arten;
+
+    void ArtenSetzen(const std::vector<std::pair<std::string, std::string>>& filter) {
+        for (const auto& [desc, pat] : filter) {
+            Art art;
+            std::string name = desc;
+            // "Projekte (*.ofp)" names its kind "Projekte".
+            if (NamesItsPatterns(name)) {
+                name.erase(name.rfind('('));
+                while (!name.empty() && name.back() == ' ') name.pop_back();
+            }
+            art.name = priv::ToQ(name);
+            for (const QString& m : QString::fromStdString(pat).split(QChar(';'), Qt::SkipEmptyParts)) {
+                const QString t = m.trimmed();
+                // "*" and "*.*" match every file: no kind of its own.
+                if (t.isEmpty() || t == QStringLiteral("*") || t == QStringLiteral("*.*")) continue;
+                art.muster.emplace_back(QRegularExpression::wildcardToRegularExpression(t),
+                                        QRegularExpression::CaseInsensitiveOption);
+            }
+            if (!art.name.isEmpty() && !art.muster.empty()) arten.push_back(std::move(art));
+        }
+    }
+
     QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && index.column() == TypSpalte && !arten.empty())
+            if (const auto* dateien = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+                const QModelIndex quelle = mapToSource(index);
+                if (!dateien->isDir(quelle)) {
+                    const QString name = dateien->fileName(quelle.siblingAtColumn(0));
+                    for (const Art& art : arten)
+                        for (const QRegularExpression& m : art.muster)
+                            if (m.match(name).hasMatch()) return art.name;
+                }
+            }
         if (role == Qt::DisplayRole && index.column() == DatumSpalte)
             if (const auto* dateien = qobject_cast<const QFileSystemModel*>(sourceModel())) {
                 const QDateTime t = dateien->lastModified(mapToSource(index));
@@ -237,7 +279,9 @@ bool TOpenDialog::Execute() {
         if (!ext.empty()) d.setDefaultSuffix(QString::fromStdString(ext));
         if (!fileName_.empty()) d.selectFile(Path(fileName_));
         d.setLocale(ProgrammLocale());
-        d.setProxyModel(new TProgrammDatumModell(&d));
+        auto* modell = new TProgrammDatumModell(&d);
+        modell->ArtenSetzen(FilterPairs());
+        d.setProxyModel(modell);
         // Wide enough for the places and for the size, type and date columns beside the
         // name, each as wide as its texts.
         d.resize(800, 500);

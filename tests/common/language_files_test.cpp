@@ -183,4 +183,24 @@ TEST_F(Sprachdateien, SpaltenInDerCodePageIhrerSprache) {
     EXPECT_EQ(Read(prog + "/ofe_LNG.TX$"), vorher);
 }
 
+// The count of appliances in a project's summary line (shown by the project search's help):
+// one text serves every count, so it must not read "1 Feuerstätten".
+TEST_F(Sprachdateien, TheSummaryLinesCountOfAppliancesReadsRightForOneAndMore) {
+    Installierte();
+    struct Fall {
+        int sprache;
+        int anzahl;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {{1, 1, "Feuerst\xE4tten: 1"}, {1, 3, "Feuerst\xE4tten: 3"},
+                           {2, 1, "appliances: 1"}, {2, 3, "appliances: 3"}};
+    for (const Fall& f : faelle) {
+        sprache = f.sprache;
+        ASSERT_TRUE(f_TextTabelleLaden());
+        EXPECT_EQ(rtl::StringReplace(f_TextEinzahl(Tst[26]), "%%", std::to_string(f.anzahl), rtl::rfReplaceAll),
+                  f.erwartet);
+    }
+    sprache = 1;
+}
+
 } // namespace

@@ -196,6 +196,11 @@ class TzqMultiEdit : public vcl::TComponent {
         if (i >= 0 && i <= 2) bildSpalte_[static_cast<std::size_t>(i)] = x;
     }
 
+    // End of the list's columns as laid out for its widest texts (0: not laid out). A list
+    // narrower than that squeezes its widest text column, so the columns right of it stay in
+    // view.
+    int SpaltenEnde = 0;
+
     // The text cut at its end until it fits the width in the font (no ellipsis); measured
     // on the owner form's canvas.
     std::string TextKuerzen(const std::string& text, int breite, const vcl::TFont& schrift) const;

@@ -220,13 +220,33 @@ void TzqMultiEdit::ZeichneEintrag(vcl::TWinControl* liste, int index, vcl::TRect
     c.Brush().SetColor(farbe);
     c.FillRect(r);
 
+    // A list narrower than its columns (a very long project name) gives up width of its
+    // widest text column, which then ends its texts with "...", so that the columns right
+    // of it (the date) stay in view.
+    int spalte[3] = {TextSpalte(0), TextSpalte(1), TextSpalte(2)};
+    int platz[3] = {-1, -1, -1};
+    int bildSpalte[3] = {BildSpalte(0), BildSpalte(1), BildSpalte(2)};
+    const int ueber = SpaltenEnde - (r.Right - r.Left) + 4;
+    if (SpaltenEnde > 0 && ueber > 0) {
+        const int folgt[3] = {TextSpalte(1), TextSpalte(2), BildSpalte(1)};
+        int k = 0;
+        for (int j = 1; j < 3; ++j)
+            if (folgt[j] - spalte[j] > folgt[k] - spalte[k]) k = j;
+        const int weg = std::min(ueber, folgt[k] - spalte[k] - 32);
+        if (weg > 0) {
+            platz[k] = folgt[k] - spalte[k] - weg - 8;
+            for (int j = k + 1; j < 3; ++j) spalte[j] -= weg;
+            for (int j = 1; j < 3; ++j)
+                if (bildSpalte[j] > spalte[k]) bildSpalte[j] -= weg;
+        }
+    }
     int dy = 0;
     const int schriftHoehe = std::abs(schrift->Height());
     TzqBitmap* const bilder[3] = {e.Bitmap1, e.Bitmap2, e.Bitmap3};
     for (int k = 0; k < 3; ++k) {
         TzqBitmap* b = bilder[k];
         if (!b) continue;
-        P_ArchivBildZeichnen(c, r.Left + BildSpalte(k) + 1, r.Top + 1, b);
+        P_ArchivBildZeichnen(c, r.Left + bildSpalte[k] + 1, r.Top + 1, b);
         dy = std::max(dy, (b->Height() - schriftHoehe) / 2);
     }
 
@@ -246,7 +266,11 @@ void TzqMultiEdit::ZeichneEintrag(vcl::TWinControl* liste, int index, vcl::TRect
             if (t.empty()) continue;
             std::string ohne = t;
             std::erase(ohne, '\xAB');
-            c.TextOut(r.Left + TextSpalte(k) + 1, r.Top + dy + 1, ohne);
+            if (platz[k] >= 0 && c.TextWidth(ohne) > platz[k]) {
+                while (!ohne.empty() && c.TextWidth(ohne + "\x85") > platz[k]) ohne.pop_back();
+                ohne += '\x85';
+            }
+            c.TextOut(r.Left + spalte[k] + 1, r.Top + dy + 1, ohne);
         }
     }
     c.Font().Assign(schriftVorher);

@@ -228,6 +228,7 @@ void P_ListenSpaltenSetzen(TMV& feld) {
     else if (bild[0] > 0)
         ende = b0 + bild[0];
     feld.KlappBreiteVorgabe = ende + 12;
+    feld.SpaltenEnde = ende;
 }
 
 namespace {

@@ -28,6 +28,9 @@
 #include "model/user_config.h"
 #include "model/element_numbering.h"
 #include "model/project_files.h"
+#include "app/actions.h"
+#include "common/folders.h"
+#include "ui/pages/project_search.h"
 #include "model/project_record.h"
 #include "output/settings/print_settings_pages.h"
 #include "tests/app/shell/start_fixture.h"
@@ -142,6 +145,29 @@ TEST_F(EinstellungsSeiten, SearchingForAProjectLeavesTheOpenProjectUnchanged) {
     P_FeldUebernehmen(true);
     EXPECT_EQ(UserCfg.ProjektSuchBegriff.Text, "Schmitz+Bonn") << "the terms were taken";
     EXPECT_FALSE(Geaendert) << "opening a found project must not ask to save the untouched one";
+}
+
+// A fresh user's search folder is the projects folder of the data folder: the projects saved
+// there are found, whatever folder the program was started from.
+TEST_F(EinstellungsSeiten, AFreshUsersProjectSearchFindsTheProjectsInTheDataFolder) {
+    ASSERT_TRUE(Starten());
+    // A user without settings of his own is chosen: his settings are read (none there yet).
+    UserCfg.ProjektSuchOrdner.Text.clear();
+    P_AktiviereAktion(32, false);
+    const std::string projekte = f_OhneEndBackslash(f_DatenDateiPfad(f_PfadMakrosErsetzen("$$PROJEKT$$")));
+    ASSERT_TRUE(rtl::CopyFile(prog + "/ofe_INI.ofp", projekte + "/Meier.ofp", false));
+    Zeigen(145);
+    ASSERT_NE(f_SeitenForm(145), nullptr);
+    EXPECT_EQ(UserCfg.ProjektSuchOrdner.Text, projekte);
+    UserCfg.ProjektSuchBegriff.Text = "";
+    EXPECT_EQ(P_ProjektSucheListeFuellen(), 1) << "the project in the data folder is found";
+
+    // A folder given with its place stays as it is.
+    const std::string eigener = root + "/eigene";
+    rtl::ForceDirectories(eigener);
+    UserCfg.ProjektSuchOrdner.Text = eigener + "/";
+    Zeigen(145);
+    EXPECT_EQ(UserCfg.ProjektSuchOrdner.Text, eigener);
 }
 
 TEST_F(EinstellungsSeiten, AnExpertPressureLimitTypedOnPageTwelveIsTheLimitTheCalculationUses) {

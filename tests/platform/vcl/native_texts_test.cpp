@@ -128,6 +128,42 @@ TEST_F(NativeTexts, TheFileDialogShowsDatesAsTheProgramWritesThem) {
     EXPECT_TRUE(Has(seen.texts, "2026-12-17 09:30"));
 }
 
+// The type column names the program's kinds as its filters do, not by the content the desktop
+// guesses ("Einfaches Textdokument" for a project file, which starts with plain text).
+TEST_F(NativeTexts, TheFileDialogNamesTheProgramsFileKindsAsItsFiltersDo) {
+    const std::string ordner = std::string(std::getenv("MIVO_ROOT")) + "/arten";
+    std::filesystem::create_directories(ordner);
+    std::ofstream(ordner + "/anlage.ofp") << "OFENIX C1.0.0       LOCPRO1000000";
+    std::ofstream(ordner + "/ALT.OFP") << "OFENIX C1.0.0       LOCPRO1000000";
+    std::ofstream(ordner + "/projekte.oxp") << "x";
+    std::ofstream(ordner + "/notiz.txt") << "x";
+
+    TOpenDialog dialog(nullptr);
+    dialog.SetInitialDir(ordner);
+    dialog.SetFilter("Projekte (*.ofp)|*.ofp;*.oxp|Alle Dateien (*.*)|*.*");
+    vt::NativeDialog seen;
+    vt::SetNativeDialogProbe([&seen](const vt::NativeDialog& d) { seen = d; });
+    EXPECT_FALSE(dialog.Execute()) << "the probe cancels";
+    // Name, size, type and date of a file follow each other.
+    const auto typ = [&seen](const std::string& datei) {
+        const auto i = std::find(seen.texts.begin(), seen.texts.end(), datei);
+        return i == seen.texts.end() || seen.texts.end() - i < 3 ? std::string("?") : *(i + 2);
+    };
+    EXPECT_EQ(typ("anlage.ofp"), "Projekte");
+    EXPECT_EQ(typ("ALT.OFP"), "Projekte") << "file kinds ignore case, as on the desktop";
+    EXPECT_EQ(typ("projekte.oxp"), "Projekte");
+    const std::string txt = typ("notiz.txt");
+    EXPECT_NE(txt, "Projekte");
+    EXPECT_NE(txt, "Alle Dateien") << "\"*.*\" names no kind";
+
+    // A filter whose name does not list its patterns names the kind as it stands.
+    dialog.SetFilter("Schornsteinbauteile|*.ofs");
+    std::ofstream(ordner + "/rohr.ofs") << "x";
+    EXPECT_FALSE(dialog.Execute());
+    vt::SetNativeDialogProbe(nullptr);
+    EXPECT_EQ(typ("rohr.ofs"), "Schornsteinbauteile");
+}
+
 // The folder chooser (the setup's "Installation in Ordner") lists its folders' dates the same
 // way, not as "17 Dec 2026".
 TEST_F(NativeTexts, TheFolderDialogShowsDatesAsTheProgramWritesThem) {

@@ -596,3 +596,67 @@ TEST_F(ListenTest, NoRowIsDrawnWhileTheProgramEnds) {
     ProgrammEndet = false;
     EXPECT_EQ(bild.Pixel(2 + 60, 2 + 8), RGB(0, 200, 0));
 }
+
+// A project whose name is wider than the list (the project search): the date right of the
+// name stays in view and the name ends with "..." before it; a list wide enough for its
+// columns shows them where they were laid out, the texts whole.
+TEST_F(ListenTest, ALongNameLeavesTheColumnsRightOfItInView) {
+    const std::string lang = "Neubau Mehrfamilienhaus mit Tiefgarage und Gewerbe, Hauptstrasse 12";
+    LogFeld* f = Neu('L', false);
+    f->Hoehe = 84;
+    f->zeilen = {"1;;;;;;" + lang + ";;17.12.2026", "2;;;;;;Meier;;16.12.2026"};
+    f->Anzeigen(true);
+    TzqMultiEditListBox* l = f->Liste();
+    ASSERT_NE(l, nullptr);
+    TCanvas& c = l->Canvas();
+    c.Font().Assign(f->Schrift(1));
+    const int name = c.TextWidth(lang), datum = c.TextWidth("17.12.2026");
+    // As the layout sets them for these texts: name at 8, no second text, the date after a gap.
+    const auto auslegen = [&](int breitester) {
+        f->TextSpalteSetzen(0, 8);
+        f->TextSpalteSetzen(1, 8 + breitester + 8);
+        f->TextSpalteSetzen(2, 8 + breitester + 8);
+        f->BildSpalteSetzen(1, 8 + breitester + 8 + datum + 8);
+        f->SpaltenEnde = 8 + breitester + 8 + datum;
+    };
+    const auto gezeichnet = [&](int zeile, const TRect& r) {
+        std::vector<std::string> spur;
+        vt::RecordCanvas(c, &spur);
+        f->ZeichneEintrag(l, zeile, r, false);
+        vt::RecordCanvas(c, nullptr);
+        std::vector<std::pair<int, std::string>> texte; // x and text of each TextOut
+        for (const std::string& s : spur) {
+            if (s.rfind("TextOut ", 0) != 0) continue;
+            const auto a = s.find('"'), b = s.find('"', a + 1);
+            texte.emplace_back(std::stoi(s.substr(8)) - r.Left, s.substr(a + 1, b - a - 1));
+        }
+        return texte;
+    };
+    const TRect r0 = l->ItemRect(0);
+    const int breite = r0.Right - r0.Left;
+    ASSERT_GT(name, breite) << "the fixture's name must be wider than the list";
+
+    auslegen(name);
+    const auto zu = gezeichnet(0, r0);
+    ASSERT_EQ(zu.size(), 2u);
+    EXPECT_EQ(zu[1].second, "17.12.2026");
+    EXPECT_LE(zu[1].first + datum, breite) << "the date lies right of the list's edge";
+    EXPECT_EQ(zu[0].first, 8 + 1);
+    ASSERT_FALSE(zu[0].second.empty());
+    EXPECT_EQ(zu[0].second.back(), '\x85');
+    EXPECT_EQ(lang.rfind(zu[0].second.substr(0, zu[0].second.size() - 1), 0), 0u) << "the name's start";
+    EXPECT_LE(8 + 1 + c.TextWidth(zu[0].second), zu[1].first) << "the name runs into the date";
+    // Every row keeps its date in the same column.
+    const auto kurz = gezeichnet(1, l->ItemRect(1));
+    ASSERT_EQ(kurz.size(), 2u);
+    EXPECT_EQ(kurz[0].second, "Meier");
+    EXPECT_EQ(kurz[1].first, zu[1].first);
+
+    // Columns that fit stay where they were laid out.
+    const int schmal = c.TextWidth("Meier");
+    auslegen(schmal);
+    const auto passt = gezeichnet(1, l->ItemRect(1));
+    ASSERT_EQ(passt.size(), 2u);
+    EXPECT_EQ(passt[0], (std::pair<int, std::string>{8 + 1, "Meier"}));
+    EXPECT_EQ(passt[1], (std::pair<int, std::string>{8 + schmal + 8 + 1, "16.12.2026"}));
+}

@@ -165,6 +165,39 @@ TEST_F(AuswahlListenFeld, KatalogListeMitFilternInDieEintraege) {
     EXPECT_EQ(MeldRec.Titel, "Auswahlliste");
 }
 
+// The columns end where the widest text of the list ends: a list narrower than that gives
+// up width of its widest column when it draws (the date beside a long project name).
+TEST_F(AuswahlListenFeld, DieSpaltenEndenHinterDemBreitestenText) {
+    TAuswahl wahl{'A', 0, 1, ""};
+    Zeigen([&](TzqForm* form) {
+        std::int32_t zeile = 36;
+        P_AuswahlFeld(form, zeile, 20, "N.X", "Teil", &wahl, 1, 99, {}, {4010}, {}, {}, {}, "", "", 0, "", true,
+                      {}, 1, false);
+    });
+    TMV& feld = *Feld(1);
+    feld.Eintraege().Leeren();
+    P_AuswahlAktualisieren(feld, true);
+    auto* form = dynamic_cast<vcl::TForm*>(feld.Owner());
+    ASSERT_NE(form, nullptr);
+    form->Canvas().Font().Assign(form->Font());
+    // The last text column in use and its widest text (no pictures behind the texts here).
+    int letzte = -1, breitester = 0;
+    for (int i = 0; i < feld.Eintraege().Count(); ++i) {
+        const TzqMultiEditItem& e = *feld.Eintraege().Eintrag(i);
+        ASSERT_TRUE(!e.Bitmap2 && !e.Bitmap3);
+        const std::string* texte[3] = {&e.Text1, &e.Text2, &e.Text3};
+        for (int k = 0; k < 3; ++k)
+            if (!texte[k]->empty()) letzte = std::max(letzte, k);
+    }
+    ASSERT_GE(letzte, 0);
+    for (int i = 0; i < feld.Eintraege().Count(); ++i) {
+        const TzqMultiEditItem& e = *feld.Eintraege().Eintrag(i);
+        const std::string& t = letzte == 0 ? e.Text1 : letzte == 1 ? e.Text2 : e.Text3;
+        breitester = std::max(breitester, form->Canvas().TextWidth(t));
+    }
+    EXPECT_EQ(feld.SpaltenEnde, feld.TextSpalte(letzte) + breitester);
+}
+
 TEST_F(AuswahlListenFeld, AnzeigetextEinesGespeichertenWerts) {
     struct Fall {
         std::int32_t nr, status;
