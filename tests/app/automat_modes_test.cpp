@@ -871,7 +871,12 @@ TEST_F(Webautomat, EinAuftragOhneGeschriebeneAntwortBleibt) {
         else
             rtl::SetWriteFaultHook([&](const std::string& pfad) { return rtl::ExtractFileName(pfad) == fall; });
         ::testing::internal::CaptureStderr();
-        Takt(3); // starts; the first cycle
+        {
+            // A result that was not written is not waited for to become readable.
+            const TRuhenZaehler geruht;
+            Takt(3); // starts; the first cycle
+            EXPECT_LT(geruht, 100u);
+        }
         Schreiben(transit + "/ofe_impABC_2.txt", text);
         Takt(2);
         const std::string log = ::testing::internal::GetCapturedStderr();
