@@ -365,7 +365,8 @@ bool P_AutomatErgebnisSchreiben(const std::string& ergebnis, const std::string& 
 
         // The log tells the other side that the job is done, so it says whether the file
         // it names could really be read back.
-        const bool lesbar = f_DateiLesbar(pruefDatei);
+        // A result that could not be written is not waited for to become readable.
+        const bool lesbar = (ok || pruefDatei != ergebnis) && f_DateiLesbar(pruefDatei);
         rtl::TStringList log;
         log.Add("Writing and reading of " + pruefDatei + (lesbar ? " ok." : " failed."));
         log.Add("");

@@ -33,6 +33,7 @@
 #include "model/value_list_numbers.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/open_writers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
 #include "ui/data/list_values.h"
@@ -1187,7 +1188,9 @@ bool f_AustauschDateiLesen(const std::string& datei, std::string& text) {
     // that is not there is not waited for.
     bool gelesen = false;
     for (int versuch = 1; versuch <= LeseVersuche && !gelesen && rtl::FileExists(datei); ++versuch) {
-        gelesen = rtl::ReadFileBytes(datei, text);
+        // A file its writer still holds open is not whole yet, though it can be read here:
+        // one the automat found there when it began to watch its folder.
+        gelesen = !rtl::FileOpenForWriting(datei) && rtl::ReadFileBytes(datei, text);
         if (!gelesen) P_Warten(LesePause);
     }
     return gelesen;

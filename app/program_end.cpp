@@ -151,7 +151,12 @@ std::string f_EndeProtokollText(int art, const std::string& routine, const std::
 }
 
 void P_EndeProtokoll(int art, const std::string& routine, const std::string& text) {
-    if (TestModus) CommonServices().SystemMeldung(f_EndeProtokollText(art, routine, text), "");
+    if (!TestModus) return;
+    // Only an entry of kind 1 reports an error; the steps of the end are information.
+    if (art == 1)
+        CommonServices().SystemMeldung(f_EndeProtokollText(art, routine, text), "");
+    else
+        CommonServices().ProtokollMeldung(f_EndeProtokollText(art, routine, text));
 }
 
 void P_ListenFreigeben() {

@@ -31,6 +31,7 @@ TCommonServices Standard() {
     s.SystemMeldung = [](const std::string& text, const std::string& caption) {
         ToStderr(caption + ": " + text);
     };
+    s.ProtokollMeldung = [](const std::string& text) { ToStderr(text); };
     s.ProzessBeenden = [](int exitCode) { std::exit(exitCode); };
     s.HauptFormSchliessen = [] { return false; };
     s.OrdnerFehlerDialog = [](const std::string& text) { ToStderr(text); };

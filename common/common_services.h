@@ -19,6 +19,9 @@ namespace ofenix {
 struct TCommonServices {
     // The system's message box with one OK button. Default: the text on stderr.
     std::function<void(const std::string& text, const std::string& caption)> SystemMeldung;
+    // The system's information box with one OK button: the log entries of the test mode,
+    // which are no errors. Default: the text on stderr.
+    std::function<void(const std::string& text)> ProtokollMeldung;
     // Ends the process at once. Default: std::exit.
     std::function<void(int exitCode)> ProzessBeenden;
     // Closes the main window, which ends the program; false when there is none yet.

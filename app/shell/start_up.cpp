@@ -665,6 +665,7 @@ void P_OfenixDiensteInstallieren() {
     c.SystemMeldung = [](const std::string& text, const std::string& titel) {
         MessageDlg(titel.empty() ? text : titel + "\n\n" + text, mtError, {mbOK});
     };
+    c.ProtokollMeldung = [](const std::string& text) { MessageDlg(text, mtInformation, {mbOK}); };
     c.OrdnerFehlerDialog = [](const std::string& text) { MessageDlg(text, mtError, {mbOK}); };
     c.NachrichtenVerarbeiten = [] { Application->ProcessMessages(); };
     c.HauptFormSchliessen = [] {

@@ -300,6 +300,31 @@ TEST_F(Dateiautomat, EinAuftragImSchreibenWirdErstFertigGenommen) {
     EXPECT_FALSE(rtl::FileExists(auftrag));
 }
 
+// A client that began its job before the automat looked at the folder: the job counts as
+// there before the watch, but its writer still holds it open. Taken then, the half job
+// would be answered and the rest written into a file already gone.
+TEST_F(Dateiautomat, EinAuftragImSchreibenVorDemErstenBlickWirdErstFertigGenommen) {
+    const std::string projekt = ProjektSpeichern("kessel.ofp");
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+    const std::string auftrag = Auftrag("ofe_autoimp.txt");
+    const int fd = ::open(auftrag.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const std::string text = Laden(projekt);
+    const std::size_t halb = text.size() / 2;
+    ASSERT_EQ(::write(fd, text.data(), halb), static_cast<ssize_t>(halb));
+    EXPECT_FALSE(f_AutomatAuftragBearbeiten());
+    EXPECT_TRUE(AutomatLaeuft);
+    EXPECT_TRUE(rtl::FileExists(auftrag));
+    EXPECT_FALSE(rtl::FileExists(Auftrag("ofe_autoexp.txt")));
+    ASSERT_EQ(::write(fd, text.data() + halb, text.size() - halb), static_cast<ssize_t>(text.size() - halb));
+    ::close(fd);
+    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    EXPECT_EQ(LetzteProjektDatei, projekt);
+    EXPECT_EQ(Werte(Auftrag("ofe_autoexp.txt"))["ERG"], "1");
+    EXPECT_FALSE(rtl::FileExists(auftrag));
+}
+
 // An answer that cannot be written (a full disk) loses no job: the job stays for a later
 // try, the earlier answer does not pass for its answer, and the failure is told.
 TEST_F(Dateiautomat, EinAuftragOhneGeschriebeneAntwortBleibt) {
@@ -846,7 +871,12 @@ TEST_F(Webautomat, EinAuftragOhneGeschriebeneAntwortBleibt) {
         else
             rtl::SetWriteFaultHook([&](const std::string& pfad) { return rtl::ExtractFileName(pfad) == fall; });
         ::testing::internal::CaptureStderr();
-        Takt(3); // starts; the first cycle
+        {
+            // A result that was not written is not waited for to become readable.
+            const TRuhenZaehler geruht;
+            Takt(3); // starts; the first cycle
+            EXPECT_LT(geruht, 100u);
+        }
         Schreiben(transit + "/ofe_impABC_2.txt", text);
         Takt(2);
         const std::string log = ::testing::internal::GetCapturedStderr();

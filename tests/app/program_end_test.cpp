@@ -37,6 +37,7 @@ class ProgrammEnde : public apptest::AktionTest {
         CommonServices().SystemMeldung = [this](const std::string& text, const std::string&) {
             boxen.push_back(text);
         };
+        CommonServices().ProtokollMeldung = [this](const std::string& text) { boxen.push_back(text); };
         AppServices().ProzessAbbrechen = [this](bool meldung) {
             Log(meldung ? "abbrechen mit" : "abbrechen");
         };

@@ -549,3 +549,24 @@ TEST_F(StartTest, AfterTheStartAChangeOfUserChecksThePrintersAtOnce) {
     P_DruckerSlotsPruefen();
     EXPECT_EQ(UserCfg.Drucker[2].Typ.Text, vcl::Printer()->DefaultPrinterName());
 }
+
+// The test mode's log of the program end: its steps are information, only an entry of the
+// error kind comes in an error box.
+TEST_F(StartTest, TestModeLogStepsComeInInformationBoxesAndErrorsInErrorBoxes) {
+    P_KommandozeileSetzen(std::vector<std::string>{prog + "/ofenix", "/T1"});
+    P_OfenixDiensteInstallieren();
+    P_ParameterLesen();
+    ASSERT_TRUE(TestModus);
+    std::vector<std::pair<std::string, std::string>> boxen; // caption, text
+    vcl::testing::SetModalResponder([&](vcl::TForm& form) {
+        boxen.emplace_back(form.Caption(), FensterText(form));
+        vcl::testing::SendKey(vcl::VK_RETURN);
+    });
+    P_EndeProtokoll(0, "U_Start.P_ProgrammEnde", "02 - Ac_UserCfgSpeichernStumm");
+    P_EndeProtokoll(1, "Procedure U_Start.P_Export", "Fehler beim Schreiben der Exportdatei");
+    ASSERT_EQ(boxen.size(), 2u);
+    EXPECT_EQ(boxen[0].first, "Information");
+    EXPECT_TRUE(boxen[0].second.starts_with("LOG - INFORMATION")) << boxen[0].second;
+    EXPECT_EQ(boxen[1].first, "Fehler");
+    EXPECT_TRUE(boxen[1].second.starts_with("ERROR * FEHLER")) << boxen[1].second;
+}

@@ -1,4 +1,5 @@
 #include "platform/rtl/files.h"
+#include "platform/rtl/open_writers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/stringlist.h"
 
@@ -6,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -485,6 +487,25 @@ TEST_F(RtlFiles, FindFilesListsByAttributesAndSortsWithoutCase) {
               (std::vector<std::string>{".hidden.txt", "A.txt", "b.TXT", "Sub.txt"}));
     EXPECT_TRUE(FindFiles(dir_, "*.xyz").empty());
     EXPECT_TRUE(FindFiles(Path("missing"), "*").empty());
+}
+
+} // namespace
+
+namespace {
+
+// Only a descriptor open for writing counts: readers do not, and a closed writer no longer.
+TEST_F(RtlFiles, AFileCountsAsBeingWrittenOnlyWhileAWriterHoldsItOpen) {
+    const std::string datei = Path("auftrag.txt");
+    EXPECT_FALSE(FileOpenForWriting(datei)); // not there
+    const int schreiber = ::open(datei.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(schreiber, 0);
+    EXPECT_TRUE(FileOpenForWriting(datei));
+    ::close(schreiber);
+    EXPECT_FALSE(FileOpenForWriting(datei));
+    const int leser = ::open(datei.c_str(), O_RDONLY);
+    ASSERT_GE(leser, 0);
+    EXPECT_FALSE(FileOpenForWriting(datei));
+    ::close(leser);
 }
 
 } // namespace
