@@ -84,6 +84,7 @@ bool MenuKey(TForm* form, uint16_t vk, TShiftState shift) {
         TForm* haupt = Application->MainForm();
         if (haupt && haupt->Menu() && haupt->Visible()) owner = haupt;
     }
+    if (owner) MenuBarReady(owner);
     auto* bar = owner ? qobject_cast<QMenuBar*>(FormMenuBar(owner)) : nullptr;
     if (!bar) return false;
     const TMenuItem& items = owner->Menu()->Items();
