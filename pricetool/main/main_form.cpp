@@ -400,6 +400,7 @@ void TForm1::VorDemErstenBild() {
     if (!ProjektOffen && ListBox1->Items().Count() == 0)
         for (int i = 0; i < kAbschnittAnzahl; ++i)
             ListBox1->Items().Add(Platzhalter);
+    if (FokusAusstehend) FokusSetzen();
     SuchfeldBauen();
 }
 
@@ -955,6 +956,8 @@ void TForm1::LoescheStartBild() {
 }
 
 void TForm1::FokusSetzen() {
+    // The rows still wait for the window: the first section is chosen once they are there.
+    if (!ErstesBildVorbereitet) FokusAusstehend = true;
     if (ListBox1->Items().Count() == 0) return;
     ListBox1->SetItemIndex(0);
     LabelAbschnitt->SetCaption("1/" + rtl::IntToStr(ListBox1->Items().Count()) + "  " +

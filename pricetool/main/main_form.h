@@ -518,6 +518,7 @@ class TForm1 : public vcl::TForm {
     // Labels of a fixed size until the window is first drawn (VorDemErstenBild).
     std::vector<vcl::TLabel*> FesteBeschriftungen;
     bool ErstesBildVorbereitet = false;
+    bool FokusAusstehend = false;
     void SuchfeldBauen();
     double ZuschlagLesen(const char* schluessel, double vorgabe);
     void AbschnittsKnoepfeBauen();
