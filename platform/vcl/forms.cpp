@@ -9,8 +9,8 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include <xcb/xproto.h>
@@ -147,7 +147,9 @@ constexpr Zeilenhoehe kZeilenhoehen[] = {
 // What the menu bar of the programs' style adds to a line of text.
 constexpr int kMenuBarRand = 5;
 
-int MeasuredMenuBarHeight(const QFont& font) {
+} // namespace
+
+int MenuBarHeightMeasured(const QFont& font) {
     // A bar with one entry, so the height does not change with the items.
     QMenuBar bar;
     bar.setNativeMenuBar(false);
@@ -159,8 +161,6 @@ int MeasuredMenuBarHeight(const QFont& font) {
     return h;
 }
 
-} // namespace
-
 int MenuBarHeightFromFont(const QFont& font) {
     const int px = font.pixelSize();
     if (px <= 0) return 0;
@@ -170,8 +170,6 @@ int MenuBarHeightFromFont(const QFont& font) {
             return static_cast<int>(std::ceil(px * z.proEm - 1e-9)) + kMenuBarRand;
     return 0;
 }
-
-int MenuBarHeightMeasured(const QFont& font) { return MeasuredMenuBarHeight(font); }
 
 void MenuBarReady(TForm* f) {
     FormPeer* p = f ? FormPeerOf(f) : nullptr;
@@ -183,7 +181,7 @@ void FormPeer::SettleMenuBar() {
     auto* f = static_cast<TForm*>(ctl);
     if (!menuBar || !f) return;
     menuBar->show();
-    const int h = MeasuredMenuBarHeight(menuBar->font());
+    const int h = MenuBarHeightMeasured(menuBar->font());
     if (h == menuBarHeight) return;
     menuBarHeight = h;
     LayerAccess::MenuBarHeightChanged(f);

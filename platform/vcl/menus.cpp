@@ -296,6 +296,14 @@ TMenuItem* OpenMenuOfBar(TForm* form) {
     return nullptr;
 }
 
+std::pair<int, int> MenuBarHeights(const std::string& family, int pixels) {
+    priv::EnsureApp();
+    QFont f(QString::fromStdString(family));
+    f.setPixelSize(pixels);
+    f.setKerning(false);
+    return {priv::MenuBarHeightFromFont(f), priv::MenuBarHeightMeasured(f)};
+}
+
 void CloseMenuOfBar(TForm* form) {
     if (QWidget* p = QApplication::activePopupWidget()) p->close();
     if (auto* bar = form && form->Menu() ? qobject_cast<QMenuBar*>(priv::FormMenuBar(form)) : nullptr)

@@ -343,3 +343,15 @@ TEST(MenuBarStart, MapsBeforeAnyFontIsLoadedAndTheBarMeasuresAsItsFontSaid) {
     EXPECT_EQ(vorher, danach);
     EXPECT_EQ(gemalt, "loaded");
 }
+
+// The height a bar made before its window shows takes from its font's size is the height
+// it measures, for each family the programs draw with and the sizes they use; a family
+// not known is measured.
+TEST(MenuBarStart, TheHeightFromTheFontsSizeIsTheMeasuredOne) {
+    for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono", "DejaVu Sans"})
+        for (int px = 8; px <= 24; ++px) {
+            const auto [ausGroesse, gemessen] = vt::MenuBarHeights(family, px);
+            EXPECT_EQ(ausGroesse, gemessen) << family << " " << px << " px";
+        }
+    EXPECT_EQ(vt::MenuBarHeights("Unbekannte Schrift", 11).first, 0);
+}
