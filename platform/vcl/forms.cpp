@@ -9,6 +9,8 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QScrollBar>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <set>
 
 #include <xcb/xproto.h>
@@ -33,6 +35,29 @@ public:
     QScrollBar* vbar = nullptr;
     QMenuBar* menuBar = nullptr;
     int menuBarHeight = 0; // fixed when the bar is made, whatever its items
+    // A bar made before its window was first shown waits hidden for the window's first
+    // exposure: its height meanwhile comes from its font's size, so no text is measured
+    // and the font system loads after the window maps, before its first drawing.
+    bool menuBarWaits = false;
+
+    // Work that measures text, left to the window's first exposure (TForm::BeforeFirstDrawing).
+    std::vector<std::function<void()>> beforeDrawing;
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Expose && o == windowHandle() && windowHandle()->isExposed()) Exposed();
+        return Peer<QWidget>::eventFilter(o, e);
+    }
+
+    // The window is on the screen and not yet drawn.
+    void Exposed() {
+        if (menuBarWaits) SettleMenuBar();
+        auto jobs = std::move(beforeDrawing);
+        beforeDrawing.clear();
+        for (auto& job : jobs) job();
+    }
+
+    // Shows a waiting bar and takes its measured height where the font's size misjudged it.
+    void SettleMenuBar();
     // The window system destroyed the window under the form (another client did): it is
     // made anew when the form is shown again.
     bool fensterVerloren = false;
@@ -104,6 +129,63 @@ protected:
 };
 
 FormPeer* FormPeerOf(TForm* f) { return static_cast<FormPeer*>(PeerLinkOf(f)); }
+
+namespace {
+
+// The line height of the families the programs draw with, ascender plus descender per em
+// as their fonts give them; Qt rounds a line of text up to whole pixels.
+struct Zeilenhoehe {
+    const char* family;
+    double proEm;
+};
+constexpr Zeilenhoehe kZeilenhoehen[] = {
+    {"Liberation Sans", 0.905 + 0.212},
+    {"Liberation Serif", 0.891 + 0.216},
+    {"Liberation Mono", 0.833 + 0.300},
+    {"DejaVu Sans", 0.928 + 0.236},
+};
+// What the menu bar of the programs' style adds to a line of text.
+constexpr int kMenuBarRand = 5;
+
+} // namespace
+
+int MenuBarHeightMeasured(const QFont& font) {
+    // A bar with one entry, so the height does not change with the items.
+    QMenuBar bar;
+    bar.setNativeMenuBar(false);
+    bar.setFont(font);
+    QAction probe(QStringLiteral("X"));
+    bar.addAction(&probe);
+    const int h = bar.sizeHint().height();
+    bar.removeAction(&probe);
+    return h;
+}
+
+int MenuBarHeightFromFont(const QFont& font) {
+    const int px = font.pixelSize();
+    if (px <= 0) return 0;
+    const QString family = font.family();
+    for (const Zeilenhoehe& z : kZeilenhoehen)
+        if (family == QLatin1String(z.family))
+            return static_cast<int>(std::ceil(px * z.proEm - 1e-9)) + kMenuBarRand;
+    return 0;
+}
+
+void MenuBarReady(TForm* f) {
+    FormPeer* p = f ? FormPeerOf(f) : nullptr;
+    if (p && p->menuBarWaits && f->Visible()) p->SettleMenuBar();
+}
+
+void FormPeer::SettleMenuBar() {
+    menuBarWaits = false;
+    auto* f = static_cast<TForm*>(ctl);
+    if (!menuBar || !f) return;
+    menuBar->show();
+    const int h = MenuBarHeightMeasured(menuBar->font());
+    if (h == menuBarHeight) return;
+    menuBarHeight = h;
+    LayerAccess::MenuBarHeightChanged(f);
+}
 
 bool FormNativeEvent(TForm* f, const char* typ, void* nachricht) {
     qintptr ergebnis = 0;
@@ -316,19 +398,28 @@ void TForm::SetMenu(TMainMenu* m) {
         if (!peer->menuBar) {
             peer->menuBar = new QMenuBar(peer);
             peer->menuBar->setNativeMenuBar(false);
-            // The height of a bar with one entry, so it does not change with the items.
-            QAction probe(QStringLiteral("X"));
-            peer->menuBar->addAction(&probe);
-            peer->menuBarHeight = peer->menuBar->sizeHint().height();
-            peer->menuBar->removeAction(&probe);
+            // While the window is not shown the height comes from the font's size: the bar
+            // shows, and its height is checked, when the window is next exposed.
+            const int geschaetzt = peer->isVisible() ? 0 : priv::MenuBarHeightFromFont(peer->menuBar->font());
+            peer->menuBarWaits = geschaetzt > 0;
+            peer->menuBarHeight =
+                geschaetzt > 0 ? geschaetzt : priv::MenuBarHeightMeasured(peer->menuBar->font());
         }
         priv::FillMenuBar(m);
         PlaceMenuBar();
-        peer->menuBar->show();
+        if (peer->menuBarWaits) peer->menuBar->hide();
+        else peer->menuBar->show();
     } else if (peer->menuBar) {
         delete peer->menuBar;
         peer->menuBar = nullptr;
+        peer->menuBarWaits = false;
     }
+    MenuBarHeightChanged();
+}
+
+void TForm::MenuBarHeightChanged() {
+    auto* peer = priv::FormPeerOf(this);
+    PlaceMenuBar();
     // The window keeps its outer size; the client area gives room to the bar.
     peer->resize(priv::ClientGeometry(this).size());
     for (TControl* c : controls_)
@@ -477,8 +568,20 @@ void TForm::ShowPeer(bool activate) {
     w->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     if (windowState_ == wsMaximized) w->showMaximized();
     else w->show();
+    if (auto* peer = priv::FormPeerOf(this); (peer->menuBarWaits || !peer->beforeDrawing.empty()) && w->windowHandle())
+        w->windowHandle()->installEventFilter(peer);
     UpdateScrollBars();
     if (activate) priv::ActivateForm(this);
+}
+
+void TForm::BeforeFirstDrawing(std::function<void()> job) {
+    auto* peer = priv::FormPeerOf(this);
+    QWindow* fenster = peer->windowHandle();
+    if (peer->isVisible() && fenster && fenster->isExposed()) {
+        job();
+        return;
+    }
+    peer->beforeDrawing.push_back(std::move(job));
 }
 
 void TForm::Show() {

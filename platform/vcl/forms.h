@@ -127,6 +127,10 @@ public:
     // The menu bar above the client area (it counts to the frame, as on the platform).
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* m);
+    // Runs job when the form's window is next on the screen, before it is drawn (at once
+    // where it is drawn already): for what measures text, so that the font system loads
+    // after the window maps. Whoever needs the job's result sooner runs it himself.
+    void BeforeFirstDrawing(std::function<void()> job);
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult r) { modalResult_ = r; }
     bool Modal() const { return modal_; }
@@ -172,6 +176,7 @@ private:
     friend struct LayerAccess;
     void UpdateScrollBars();
     void PlaceMenuBar();
+    void MenuBarHeightChanged();
     void ApplyWindowFlags();
     void PlaceForShow();
     void ShowPeer(bool activate);

@@ -474,7 +474,8 @@ void TListBox::ItemChanged(int) { Invalidate(); }
 
 void TListBox::FontChanged() {
     tops_.clear();
-    if (style_ == lbStandard) std::fill(heights_.begin(), heights_.end(), ItemHeight());
+    // An empty list measures nothing: its font may not be loaded yet.
+    if (style_ == lbStandard && !heights_.empty()) std::fill(heights_.begin(), heights_.end(), ItemHeight());
     UpdateScrollBar();
     TCustomControl::FontChanged();
 }

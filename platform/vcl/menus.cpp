@@ -84,6 +84,7 @@ bool MenuKey(TForm* form, uint16_t vk, TShiftState shift) {
         TForm* haupt = Application->MainForm();
         if (haupt && haupt->Menu() && haupt->Visible()) owner = haupt;
     }
+    if (owner) MenuBarReady(owner);
     auto* bar = owner ? qobject_cast<QMenuBar*>(FormMenuBar(owner)) : nullptr;
     if (!bar) return false;
     const TMenuItem& items = owner->Menu()->Items();
@@ -293,6 +294,14 @@ TMenuItem* OpenMenuOfBar(TForm* form) {
     for (int i = 0; i < items.Count(); ++i)
         if (items.Items(i)->impl().action.get() == a) return items.Items(i);
     return nullptr;
+}
+
+std::pair<int, int> MenuBarHeights(const std::string& family, int pixels) {
+    priv::EnsureApp();
+    QFont f(QString::fromStdString(family));
+    f.setPixelSize(pixels);
+    f.setKerning(false);
+    return {priv::MenuBarHeightFromFont(f), priv::MenuBarHeightMeasured(f)};
 }
 
 void CloseMenuOfBar(TForm* form) {

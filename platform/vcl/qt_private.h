@@ -33,6 +33,7 @@ struct LayerAccess {
     static TWinControl*& FormActiveControl(TForm* f) { return f->activeControl_; }
     static void UpdateScrollBars(TForm* f) { f->UpdateScrollBars(); }
     static void ApplyWindowFlags(TForm* f) { f->ApplyWindowFlags(); }
+    static void MenuBarHeightChanged(TForm* f) { f->MenuBarHeightChanged(); }
     static bool& FormClosing(TForm* f) { return f->closing_; }
     static void SetBoundsRaw(TControl* c, int l, int t, int w, int h) {
         c->left_ = l; c->top_ = t; c->width_ = w; c->height_ = h;
@@ -250,6 +251,12 @@ bool NativeDialogProbeSet();
 // control starts below the top of its peer widget (the menu bar's height on a form).
 QWidget* FormMenuBar(TForm* f);
 int ClientOffsetY(const TWinControl* c);
+// A form's menu bar height for its font: from the font's size and family, without loading
+// the font system (0 for a family not known), and as measured.
+int MenuBarHeightFromFont(const QFont& font);
+int MenuBarHeightMeasured(const QFont& font);
+// Shows a shown form's bar that still waits for the window's first exposure.
+void MenuBarReady(TForm* f);
 
 // Menus (menus.cpp): fills a form's bar from its main menu; opens the popup menu a right
 // click over target asks for (true when one opened).

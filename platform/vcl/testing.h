@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/vcl/application.h"
@@ -82,6 +83,10 @@ void OpenSubMenu(TMenuItem* item);
 // for none. CloseMenuOfBar closes it again.
 TMenuItem* OpenMenuOfBar(TForm* form);
 void CloseMenuOfBar(TForm* form);
+// A menu bar's height for a font of the family at that pixel size: as a bar made before its
+// window shows takes it from the font's size (0 where the family is not known), and as
+// the bar measures it.
+std::pair<int, int> MenuBarHeights(const std::string& family, int pixels);
 
 // Presses and releases a key on the focused control of the active form (or on target).
 void SendKey(uint16_t vk, TShiftState shift = {}, TWinControl* target = nullptr);

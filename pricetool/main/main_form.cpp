@@ -38,6 +38,8 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr int kGridSpalten = 7;
+// A label's height for one line of the window's font.
+constexpr int kBeschriftungHoehe = 13;
 
 // Titles of the article grid's columns; column 3 is not translated.
 const char* const kSpaltenTitel[kGridSpalten] = {
@@ -377,12 +379,42 @@ void TForm1::FehlerZeigen(const std::exception& e) {
 vcl::TLabel* TForm1::Beschriftung(vcl::TWinControl* parent, const char* name, const std::string& caption,
                                   int left, int top) {
     auto* l = new vcl::TLabel(this);
+    // Fixed size until the window is drawn: an autosized label measures its text, and the
+    // first measurement loads the font system, before the window would map. The label
+    // reaches to its panel's edge (the labels right of it lie above it) and is as high as
+    // its line, so its text is drawn where it will stand once the label fits it.
+    l->SetAutoSize(false);
     l->SetName(name);
     l->SetParent(parent);
-    l->SetLeft(left);
-    l->SetTop(top);
+    l->SetBounds(left, top, std::max(1, parent->Width() - left), kBeschriftungHoehe);
     l->SetCaption(caption);
+    FesteBeschriftungen.push_back(l);
     return l;
+}
+
+void TForm1::VorDemErstenBild() {
+    if (ErstesBildVorbereitet) return;
+    ErstesBildVorbereitet = true;
+    for (vcl::TLabel* l : FesteBeschriftungen) l->SetAutoSize(true);
+    FesteBeschriftungen.clear();
+    if (!ProjektOffen && ListBox1->Items().Count() == 0)
+        for (int i = 0; i < kAbschnittAnzahl; ++i)
+            ListBox1->Items().Add(Platzhalter);
+    if (FokusAusstehend) FokusSetzen();
+    SuchfeldBauen();
+}
+
+// An edit field lays out its text when it is made: it is made once the window is on
+// the screen, in its place before the search button in the keyboard's order.
+void TForm1::SuchfeldBauen() {
+    such = new vcl::TEdit(this);
+    such->SetName("such");
+    const int reihe = SButton->TabOrder();
+    such->SetParent(PanelLinks);
+    such->SetTabOrder(reihe);
+    SButton->SetTabOrder(reihe + 1);
+    such->SetBounds(8, 480, 90, 24);
+    such->SetText("");
 }
 
 void TForm1::SteuerelementeBauen() {
@@ -677,11 +709,6 @@ void TForm1::AbschnittsKnoepfeBauen() {
                     412, 182, &TForm1::ProjektBearbClick);
     PosButton = knopf("PosButton", Key("#form1.button:Pos#"), "#form1.button.hint:Positionsnummer automatisch vergeben#", 8, 448, 182,
                       &TForm1::PosButtonClick);
-    such = new vcl::TEdit(this);
-    such->SetName("such");
-    such->SetParent(PanelLinks);
-    such->SetBounds(8, 480, 90, 24);
-    such->SetText("");
     SButton = knopf("SButton", Key("#form1.Button:Artikelsuche#"), nullptr, 100, 480, 90, &TForm1::SClick);
     SetKeyPreview(true);
     OnKeyDown = [this](vcl::TObject*, std::uint16_t& taste, vcl::TShiftState shift) {
@@ -728,6 +755,9 @@ void TForm1::OhneProjekt() {
     KonditionenAnzeigen = false;
     AktAbschnitt = 0;
     ListBox1->Items().Clear();
+    // A row measures the list's font: before the window is on the screen the rows wait
+    // for it (VorDemErstenBild).
+    if (!ErstesBildVorbereitet) return;
     for (int i = 0; i < kAbschnittAnzahl; ++i)
         ListBox1->Items().Add(Platzhalter);
 }
@@ -926,6 +956,8 @@ void TForm1::LoescheStartBild() {
 }
 
 void TForm1::FokusSetzen() {
+    // The rows still wait for the window: the first section is chosen once they are there.
+    if (!ErstesBildVorbereitet) FokusAusstehend = true;
     if (ListBox1->Items().Count() == 0) return;
     ListBox1->SetItemIndex(0);
     LabelAbschnitt->SetCaption("1/" + rtl::IntToStr(ListBox1->Items().Count()) + "  " +

@@ -244,6 +244,11 @@ class TForm1 : public vcl::TForm {
     void StartBildLaden();
     // What the menus of the bar hold, made once the main window is drawn; runs once.
     void MenueEintraegeBauen();
+    // What measures text in the main window waits until the window is on the screen:
+    // the labels fit their texts again, the section list gets its rows and the article
+    // search field is made. Runs once, before the first drawing or at the latest when
+    // the start is completed.
+    void VorDemErstenBild();
     void LoescheStartBild();
     void FokusSetzen();
     void ProjektPfadLesen();
@@ -510,6 +515,11 @@ class TForm1 : public vcl::TForm {
     void SteuerelementeBauen();
     vcl::TLabel* Beschriftung(vcl::TWinControl* parent, const char* name, const std::string& caption,
                               int left, int top);
+    // Labels of a fixed size until the window is first drawn (VorDemErstenBild).
+    std::vector<vcl::TLabel*> FesteBeschriftungen;
+    bool ErstesBildVorbereitet = false;
+    bool FokusAusstehend = false;
+    void SuchfeldBauen();
     double ZuschlagLesen(const char* schluessel, double vorgabe);
     void AbschnittsKnoepfeBauen();
     void TastenKuerzel(std::uint16_t& Taste, vcl::TShiftState Shift);

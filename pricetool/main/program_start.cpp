@@ -79,6 +79,8 @@ TForm1* HauptfensterStarten() {
 }
 
 void StartVollenden(TForm1& haupt) {
+    // Where the window was not shown or never came on the screen.
+    haupt.VorDemErstenBild();
     // Left out of the first window's drawing: the start picture and the menus' entries.
     haupt.StartBildLaden();
     haupt.MenueEintraegeBauen();
@@ -150,6 +152,8 @@ int TarifoAusfuehren(const std::vector<std::string>& parameter) {
             haupt->SetPosition(vcl::poDesigned);
             haupt->SetLeft(vcl::Screen->Width() / 2 - haupt->Width() / 2);
             haupt->SetTop(vcl::Screen->Height() / 2 - haupt->Height() / 2);
+            // The fonts load after the window maps, before its first drawing.
+            haupt->BeforeFirstDrawing([haupt] { haupt->VorDemErstenBild(); });
             haupt->Show();
             ErstesBildAbwarten(*haupt);
         }

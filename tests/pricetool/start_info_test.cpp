@@ -143,6 +143,41 @@ TEST_F(StartInfo, TheMenuEntriesAndTheStartPictureFollowTheFirstWindow) {
     EXPECT_EQ(f->Datei1->Count(), eintraege);
 }
 
+// What measures text waits until the main window is on the screen, so the fonts load after
+// it maps: until then the labels have a fixed size, the section list is empty and the search
+// field not made. Once the window is on the screen, before anything else of the start, the
+// labels fit their texts, the list has its ten rows and the search field stands before the
+// search button in the keyboard's order; Alt+D opens the file menu right after the window
+// shows.
+TEST_F(StartInfo, WhatMeasuresTextFollowsOnceTheMainWindowIsOnTheScreen) {
+    Einstellungen("[GENERAL]\r\nwindows_ver=10\r\n");
+    TForm1* f = HauptfensterStarten();
+    EXPECT_FALSE(f->Label16->AutoSize());
+    EXPECT_EQ(f->ListBox1->Items().Count(), 0);
+    EXPECT_EQ(f->such, nullptr);
+    f->BeforeFirstDrawing([f] { f->VorDemErstenBild(); });
+    f->Show();
+    vcl::testing::SendKey('D', {vcl::ssAlt});
+    EXPECT_EQ(vcl::testing::OpenMenuOfBar(f), f->Datei1);
+    vcl::testing::CloseMenuOfBar(f);
+    vcl::testing::Pump(20);
+    EXPECT_TRUE(f->Label16->AutoSize());
+    EXPECT_GT(f->Label16->Width(), 10);
+    EXPECT_LT(f->Label16->Width(), 60) << "\"Liste:\" fits before the list's name";
+    ASSERT_EQ(f->ListBox1->Items().Count(), 10);
+    EXPECT_EQ(f->ListBox1->Items().Strings(9), "-----");
+    ASSERT_NE(f->such, nullptr);
+    EXPECT_EQ(f->such->Parent(), f->PanelLinks);
+    EXPECT_LT(f->PosButton->TabOrder(), f->such->TabOrder());
+    EXPECT_LT(f->such->TabOrder(), f->SButton->TabOrder());
+    StartVollenden(*f);
+    EXPECT_EQ(f->ListBox1->Items().Count(), 10);
+    int felder = 0;
+    for (int i = 0; i < f->PanelLinks->ControlCount(); ++i)
+        felder += dynamic_cast<vcl::TEdit*>(f->PanelLinks->Controls(i)) ? 1 : 0;
+    EXPECT_EQ(felder, 1);
+}
+
 // The program as started: the main window is on the screen, then the rest of the start runs
 // before the message loop (which ends at once here).
 TEST_F(StartInfo, TheProgramShowsItsMainWindowBeforeTheRestOfTheStart) {

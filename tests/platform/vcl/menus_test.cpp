@@ -318,3 +318,40 @@ TEST(MenuBarStart, LoadsNoImagePluginUntilTheOverflowButtonShows) {
     EXPECT_EQ(later, "loaded");
     EXPECT_EQ(bitmap, "4x3 red");
 }
+
+// A window with a menu bar, a label of fixed size and an empty list maps before any font is
+// loaded: the bar's height comes from its font's size and is the height the bar measures
+// once the window is on the screen; Alt opens a menu of the bar right after the window
+// shows.
+TEST(MenuBarStart, MapsBeforeAnyFontIsLoadedAndTheBarMeasuresAsItsFontSaid) {
+    const std::string log = std::string(std::getenv("MIVO_ROOT")) + "/menubar-fonts.log";
+    std::remove(log.c_str());
+    ASSERT_EQ(helper::Run({"menu-bar-fonts"}), 0);
+    std::ifstream in(log);
+    std::string gebaut, gezeigt, alt, hoehen, gemalt;
+    std::getline(in, gebaut);
+    std::getline(in, gezeigt);
+    std::getline(in, alt);
+    std::getline(in, hoehen);
+    std::getline(in, gemalt);
+    EXPECT_EQ(gebaut, "not loaded");
+    EXPECT_EQ(gezeigt, "not loaded");
+    EXPECT_EQ(alt, "&Datei");
+    int vorher = 0, danach = 0;
+    ASSERT_EQ(std::sscanf(hoehen.c_str(), "%d %d", &vorher, &danach), 2) << hoehen;
+    EXPECT_GT(vorher, 0);
+    EXPECT_EQ(vorher, danach);
+    EXPECT_EQ(gemalt, "loaded");
+}
+
+// The height a bar made before its window shows takes from its font's size is the height
+// it measures, for each family the programs draw with and the sizes they use; a family
+// not known is measured.
+TEST(MenuBarStart, TheHeightFromTheFontsSizeIsTheMeasuredOne) {
+    for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono", "DejaVu Sans"})
+        for (int px = 8; px <= 24; ++px) {
+            const auto [ausGroesse, gemessen] = vt::MenuBarHeights(family, px);
+            EXPECT_EQ(ausGroesse, gemessen) << family << " " << px << " px";
+        }
+    EXPECT_EQ(vt::MenuBarHeights("Unbekannte Schrift", 11).first, 0);
+}

@@ -19,9 +19,11 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/instance.h"
+#include "platform/vcl/lists.h"
 #include "platform/vcl/menus.h"
 #include "platform/vcl/printers.h"
 #include "platform/vcl/media.h"
+#include "platform/vcl/stdctrls.h"
 #include "platform/vcl/testing.h"
 
 namespace {
@@ -115,6 +117,47 @@ int main(int argc, char** argv) {
         } catch (const vcl::EPrinter& e) {
             log << "EPrinter: " << e.Message() << "\n";
         }
+        delete form;
+        return 0;
+    }
+    if (mode == "menu-bar-fonts" && argc == 2) {
+        // Notes in menubar-fonts.log: whether a font file is mapped once a window with a menu
+        // bar, a fixed-size label and an empty list is made, and right after it is shown;
+        // the bar's height before the window is on the screen and once it is (where the
+        // measured height differs, it is taken then); the menu Alt+D opens right after the
+        // window shows; whether a font file is mapped once the window is drawn.
+        std::ofstream log(std::string(root) + "/menubar-fonts.log");
+        const auto schrift = [] { return Geladen({"/fonts/"}); };
+        auto* form = new vcl::TForm(nullptr);
+        form->SetBounds(0, 0, 600, 200);
+        const int ohneLeiste = form->ClientHeight();
+        auto* mm = new vcl::TMainMenu(form);
+        for (const char* caption : {"&Datei", "&Abschnitt", "&?"}) {
+            auto* item = new vcl::TMenuItem(form);
+            item->SetCaption(caption);
+            mm->Items().Add(item);
+            auto* sub = new vcl::TMenuItem(form);
+            sub->SetCaption("Eintrag");
+            item->Add(sub);
+        }
+        auto* label = new vcl::TLabel(form);
+        label->SetAutoSize(false);
+        label->SetParent(form);
+        label->SetBounds(8, 8, 200, 13);
+        label->SetCaption("Abschnitt:");
+        auto* liste = new vcl::TListBox(form);
+        liste->SetParent(form);
+        liste->SetBounds(8, 30, 100, 100);
+        log << schrift() << "\n";
+        const int vorher = ohneLeiste - form->ClientHeight();
+        form->Show();
+        log << schrift() << "\n";
+        vcl::testing::SendKey('D', {vcl::ssAlt});
+        vcl::TMenuItem* offen = vcl::testing::OpenMenuOfBar(form);
+        log << (offen ? offen->Caption() : std::string("none")) << "\n";
+        vcl::testing::CloseMenuOfBar(form);
+        vcl::testing::Pump(20);
+        log << vorher << " " << ohneLeiste - form->ClientHeight() << "\n" << schrift() << "\n";
         delete form;
         return 0;
     }
