@@ -221,7 +221,11 @@ void ZeileZeichnen(int& y, std::string_view zeile, bool adresse) {
             if (tag != "\t" || tabs >= 30) return;
             ++tabs;
             const int tabX = d.LinksX + f_MmZuPunkteX(2, d.Tabs[tabs]);
-            if (x > anfang && x + abstand > tabX) {
+            // Narrow columns (the overview of thirty appliances) ask a smaller gap: one bold
+            // capital would otherwise push the rest of its row a line down.
+            const int vorige = tabs > 1 ? d.LinksX + f_MmZuPunkteX(2, d.Tabs[tabs - 1]) : anfang;
+            const int luecke = std::min(abstand, std::max(0, tabX - vorige) / 4);
+            if (x > anfang && x + luecke > tabX) {
                 oben += d.ZeilenHoehe;
                 y = oben;
             }

@@ -117,8 +117,10 @@ void TextZeileDrucken(const TSkriptZeile& z, std::string_view zeile, int& y, int
 
 // A result class prints as the picture its page shows, where the target draws pictures and
 // the archive holds it.
+// The counting pass lays the row out as the printer will: a word in place of a picture
+// would widen the row and count pages the printer never prints.
 bool KlassenBildDruckbar(std::string_view code) {
-    if (f_AusgabeZiel() != ZielDrucker || f_DruckerDaten().PictoGenerell.Wert != Ja) return false;
+    if (!f_AusgabeSeitenweise() || f_DruckerDaten().PictoGenerell.Wert != Ja) return false;
     TzqBitmap* bild = f_ArchivBitmap(rtl::UpperCase(f_ErgebnisBildSchluessel(code)));
     if (!bild) return false;
     P_BitmapFreigeben(bild);

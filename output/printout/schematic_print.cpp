@@ -77,33 +77,43 @@ void Ansicht(int y, int modus, double versatzMm, int hoehe, int breite, double s
 
 void GrafikKoerper(int& y, int links) {
     const TDruCtrl& d = DruCtrl;
+    const int vorTitel = y;
     P_TeilTitel(y, f_Eintrag(1803));
-    const int W = FlaecheBreite(), H = FlaecheHoehe();
-    // Size: from the screen height at the printer's resolution down in 5 mm steps until two
-    // views, the offset and the gap fit the print width.
-    int Hd = 0, Wd = 0;
-    if (W > 0 && H > 0) {
-        const int faktor = std::max(1, d.PunkteProZollY / std::max(1, Screen->PixelsPerInch()));
-        double hMm = f_PunkteZuMmY(H * faktor, 2);
-        const int grenze = f_MmZuPunkteX(2, d.DruckbreiteMm);
-        do {
-            hMm -= 5;
-            const double bMm = hMm * W / H;
-            Hd = f_MmZuPunkteY(2, hMm);
-            Wd = f_MmZuPunkteX(2, bMm);
-        } while (hMm > 5 && 2 * Wd + links + f_MmZuPunkteX(2, AbstandMm) >= grenze);
-        Hd = std::max(Hd, 0);
-        Wd = std::max(Wd, 0);
-    }
-    // Fractional factors: a whole-number scale would shrink a tall drawing to nothing.
-    const double sv = H > 0 ? static_cast<double>(Hd) / H : 0;
-    const double sh = W > 0 ? static_cast<double>(Wd) / W : 0;
+    const int titelHoehe = y - vorTitel;
 
     const bool erste = f_AnzahlFeuerstaetten() > 1 || f_AnzahlEbenen() > 1 || f_AnzahlKnoten() > 1;
     const bool zweite = f_AnzahlSchoAbschnitte() > 1 || f_AnzahlVerbindungsstuecke(-1) > 1;
     const std::string gemeinsam = f_Eintrag(1469);
     const std::string text1 = erste ? f_Eintrag(2176) : std::string();
     const std::string text2 = zweite ? f_Eintrag(89) : std::string();
+    const int zeilenDarunter = (!text1.empty() || !text2.empty() ? 2 : 0) + 1;
+
+    const int W = FlaecheBreite(), H = FlaecheHoehe();
+    // Size: from the screen height at the printer's resolution down in 5 mm steps until two
+    // views, the offset and the gap fit the print width, and the pictures with their title
+    // and legend fit one page: the drawing of a tall building would otherwise run under the
+    // footer and push its legend onto a page the counting pass never counted.
+    int Hd = 0, Wd = 0;
+    if (W > 0 && H > 0) {
+        const int faktor = std::max(1, d.PunkteProZollY / std::max(1, Screen->PixelsPerInch()));
+        double hMm = f_PunkteZuMmY(H * faktor, 2);
+        const int grenze = f_MmZuPunkteX(2, d.DruckbreiteMm);
+        const int seite = f_AusgabeSeitenweise()
+                              ? f_UntereGrenze() - d.ObenY - titelHoehe - zeilenDarunter * d.ZeilenHoehe - 1
+                              : 0;
+        do {
+            hMm -= 5;
+            const double bMm = hMm * W / H;
+            Hd = f_MmZuPunkteY(2, hMm);
+            Wd = f_MmZuPunkteX(2, bMm);
+        } while (hMm > 5 &&
+                 (2 * Wd + links + f_MmZuPunkteX(2, AbstandMm) >= grenze || (seite > 0 && Hd > seite)));
+        Hd = std::max(Hd, 0);
+        Wd = std::max(Wd, 0);
+    }
+    // Fractional factors: a whole-number scale would shrink a tall drawing to nothing.
+    const double sv = H > 0 ? static_cast<double>(Hd) / H : 0;
+    const double sh = W > 0 ? static_cast<double>(Wd) / W : 0;
 
     if (f_DruckGrafikAktiv() && GrafForm) {
         double versatzMm = f_PunkteZuMmX(links, 2);

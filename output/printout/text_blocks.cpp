@@ -24,9 +24,11 @@
 #include "output/printout/section_frame.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/canvas.h"
 
 #include <algorithm>
 #include <exception>
+#include <vector>
 
 namespace ofenix {
 
@@ -61,6 +63,29 @@ void Kontakte(int& y, const TAdresse& a) {
         const std::string wert = rtl::Trim(a.Item[f].Text);
         if (!wert.empty()) P_AusgabeSpalten3(y, "", "", f_AdressFeldText(f, 1), wert, 7, true);
     }
+}
+
+// The parts of an address line that each fit the room in the address font, broken at
+// blanks; a word longer than the room stays whole. Unpaged targets keep the line.
+std::vector<std::string> AdressZeileTeilen(const std::string& zeile, int platz) {
+    if (!f_AusgabeSeitenweise() || !DruCtrl.Canvas || platz <= 0) return {zeile};
+    P_StandardSchriftSetzen(true);
+    vcl::TCanvas& c = *DruCtrl.Canvas;
+    std::vector<std::string> teile;
+    std::string rest = zeile;
+    while (c.TextWidth(rest) > platz) {
+        std::size_t teil = std::string::npos;
+        for (std::size_t b = rest.find(' '); b != std::string::npos; b = rest.find(' ', b + 1)) {
+            if (b == 0) continue;
+            if (c.TextWidth(rest.substr(0, b)) > platz) break;
+            teil = b;
+        }
+        if (teil == std::string::npos) break;
+        teile.push_back(rtl::TrimRight(rest.substr(0, teil)));
+        rest = rtl::TrimLeft(rest.substr(teil + 1));
+    }
+    teile.push_back(rest);
+    return teile;
 }
 
 void AdressTabs(double links) {
@@ -143,8 +168,16 @@ void P_DruckEmpfaengerAdresse(int& y, int n) {
         const TDrucker& d = f_DruckerDaten();
         AdressTabs(Mm(d.LiRandAdr));
         const int y0 = y;
+        // A line wider than its room breaks at blanks: it ends before the contact column when
+        // that is printed beside it, else at the end of the print width.
+        const TDruCtrl& c = DruCtrl;
+        const bool kontakte = An(d.AdrTelDrucken) && c.Tabs[2] > c.Tabs[1];
+        const int ende = kontakte ? c.LinksX + f_MmZuPunkteX(2, c.Tabs[2]) - f_MmZuPunkteX(2, 2) : c.RechtsX;
+        const int platz = ende - (c.LinksX + f_MmZuPunkteX(2, c.Tabs[1]));
         for (int j = 1; j <= 5; ++j)
-            if (!rtl::Trim(a->Item[j].Text).empty()) P_AusgabeZeile(y, "\t" + a->Item[j].Text, true, false);
+            if (!rtl::Trim(a->Item[j].Text).empty())
+                for (const std::string& teil : AdressZeileTeilen(a->Item[j].Text, platz))
+                    P_AusgabeZeile(y, "\t" + teil, true, false);
         if (An(d.AdrTelDrucken)) {
             const int y1 = y;
             y = y0;

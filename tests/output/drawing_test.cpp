@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace ofenix::testing {
 namespace {
@@ -167,6 +168,33 @@ TEST_F(Drawing, ALongCaptionWrapsWithinItsColumn) {
     EXPECT_EQ(wert, 1);
     EXPECT_EQ(zusammen, titel);
     EXPECT_EQ(y, oben + static_cast<int>(t.size() - 1) * DruCtrl.ZeilenHoehe);
+}
+
+// The overview of thirty appliances heads its narrow columns (120 of 170 reference mm shared
+// by 31) with bold codes 1 to 9 and A to T: a capital as wide as G, M, O or Q leaves less than
+// the usual 1.5 mm to the next column but does not reach it, so every code stays on the
+// row's line above its column.
+TEST_F(Drawing, BoldCodesOverNarrowColumnsStayOnTheirLine) {
+    std::vector<double> stopps{0, 48};
+    std::string zeile = "[@F+]Feuerst\xE4tte:\t";
+    const std::string codes = "123456789ABCDEFGHIJKLMNOPQRST";
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        stopps.push_back(50 + static_cast<double>(i) * 120 / 31);
+        zeile += "\t" + codes.substr(i, 1);
+    }
+    P_TabsSetzen(stopps, 30);
+    const int oben = y;
+    P_AusgabeZeile(y, zeile, false, false);
+    EXPECT_EQ(y, oben + DruCtrl.ZeilenHoehe);
+    int gefunden = 0;
+    for (const TText& t : Texte()) {
+        const std::size_t i = codes.find(t.text);
+        if (t.text.size() != 1 || i == std::string::npos) continue;
+        ++gefunden;
+        EXPECT_EQ(t.y, oben) << t.text;
+        EXPECT_EQ(t.x, DruCtrl.LinksX + f_MmZuPunkteX(2, DruCtrl.Tabs[static_cast<int>(i) + 2])) << t.text;
+    }
+    EXPECT_EQ(gefunden, static_cast<int>(codes.size()));
 }
 
 TEST_F(Drawing, OnlyThirtyTabsMoveALineAndEmptyLinesDrawNothing) {

@@ -4,6 +4,7 @@
 // the writers of the flue sections, the outlet, the accessories, the breeches piece, the
 // combustion-air proof and the printer test page in the cases they tell apart.
 #include "tests/output/calculated_fixture.h"
+#include "tests/calc/network_layouts.h"
 
 #include "output/engine/result_tables.h"
 
@@ -50,6 +51,7 @@
 #include "ui/pages/outlet_questions.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <regex>
 #include <set>
@@ -234,6 +236,55 @@ TEST_F(Teile, TheFullPrintoutOfBothProjectsOnThePdfPrinter) {
     rtl::DeleteFile(root + "/Kessel.pdf");
     Erstellen(ZielDrucker);
     EXPECT_TRUE(rtl::FileExists(root + "/Kessel.pdf"));
+}
+
+// The schematic of a tall plant (ten levels of three boilers) is made small enough that its
+// two views with their legends stand on one page above the footer, so that the counting pass
+// and the printer agree on the pages and every footer counts right.
+TEST_F(Teile, TheSchematicOfATallPlantFitsItsPageAndThePagesCountRight) {
+    calctest::TAnlage a;
+    a.Ebenen = 10;
+    a.JeEbene = 3;
+    calctest::P_Anlage(a);
+    ASSERT_EQ(f_AnzahlFeuerstaetten(), 30);
+    f_BerechnungAusfuehren(false, "");
+    UserCfg.DruGrafik.Wert = 2;
+    UserCfg.AusdruckArt.Nr = 1;
+    UserCfg.DispPrintSeiten.Wert = 1;
+    GrafikFenster();
+    vcl::testing::ClearPrinterLog();
+    P_AusdruckStarten();
+
+    const int seiten = DruCtrl.SeitenAnzahl;
+    ASSERT_GT(seiten, 2);
+    EXPECT_EQ(GedrucktSeiten(), seiten);
+    const std::vector<std::string> fuss = Fusszeilen();
+    ASSERT_EQ(fuss.size(), static_cast<std::size_t>(seiten));
+    for (int i = 1; i <= seiten; ++i)
+        EXPECT_EQ(fuss[i - 1], "Seite " + std::to_string(i) + " von " + std::to_string(seiten));
+
+    // The two views: the large pictures, on one page, side by side, above the footer's rule.
+    static const std::regex bild(R"(^Draw (-?\d+),(-?\d+) (\d+)x(\d+).*$)");
+    const int grenze = DruCtrl.UntenY - DruCtrl.FussZeilen * DruCtrl.ZeilenHoehe;
+    int seite = 1;
+    std::vector<std::array<int, 5>> ansichten; // page, x, y, width, height
+    for (const std::string& z : Log()) {
+        if (z.rfind("NewPage", 0) == 0) ++seite;
+        std::smatch m;
+        if (std::regex_match(z, m, bild) && std::stoi(m[4]) > f_MmZuPunkteY(2, 40))
+            ansichten.push_back({seite, std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])});
+    }
+    ASSERT_EQ(ansichten.size(), 2u);
+    EXPECT_EQ(ansichten[0][0], ansichten[1][0]);
+    EXPECT_EQ(ansichten[0][2], ansichten[1][2]);
+    EXPECT_GT(ansichten[1][1], ansichten[0][1] + ansichten[0][3]);
+    for (const auto& v : ansichten)
+        EXPECT_LE(v[2] + v[4], grenze);
+    // The legend of each view stands on the page of its picture, below it.
+    const std::optional<TText> legende = Finde(f_Eintrag(89));
+    ASSERT_TRUE(legende.has_value());
+    EXPECT_GT(legende->y, ansichten[1][2] + ansichten[1][4] - 1);
+    EXPECT_LT(legende->y, grenze);
 }
 
 // A PDF reader finds every word of the text file in the PDF, umlauts, degree and square signs

@@ -491,6 +491,51 @@ TEST_F(Sections, LetterheadLogoAndRecipientOnTheFirstPage) {
     });
 }
 
+// A recipient's name longer than the print width breaks at blanks into lines of its own in
+// the address window, each ending before the paper's edge, or before the contact column when
+// the contacts are printed beside it; no word is lost.
+TEST_F(Sections, ALongRecipientLineBreaksAtBlanksInsideItsRoom) {
+    TDrucker& d = UserCfg.Drucker[1];
+    d.LiRandAdr.Wert = 0.02;
+    d.AdrTelX.Wert = 0.1;
+    TAdresse& a = EDaten->AdrE.SubAdresse[1];
+    const std::string name = "Wohnungsbaugenossenschaft Gr\xFCnwald eingetragene Genossenschaft mit "
+                             "beschr\xE4nkter Haftpflicht und Sitz in der Gemeinde Seeheim am Bodensee";
+    a.Item[1].Text = name;
+    a.Item[4].Text = "Hauptstrasse 1";
+    a.Item[11].Text = "0761 1234";
+    for (const bool kontakte : {false, true}) {
+        SCOPED_TRACE(kontakte);
+        d.AdrTelDrucken.Wert = kontakte ? 2 : 1;
+        std::vector<TText> zeilen;
+        int rechts = 0;
+        Gedruckt([&](int& y) {
+            P_DruckEmpfaengerAdresse(y, 1);
+            const TDruCtrl& c = DruCtrl;
+            // The contact column stands at the address's phone position, 100 reference mm.
+            rechts = kontakte ? StandardTabX(100) : c.RechtsX;
+            P_StandardSchriftSetzen(true);
+            for (const TText& t : Texte())
+                if (name.find(t.text) != std::string::npos) {
+                    zeilen.push_back(t);
+                    EXPECT_LE(t.x + c.Canvas->TextWidth(t.text), rechts) << t.text;
+                }
+        });
+        ASSERT_GE(zeilen.size(), 2u);
+        std::string zusammen;
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            zusammen += (i ? " " : "") + zeilen[i].text;
+            EXPECT_EQ(zeilen[i].x, zeilen[0].x);
+            if (i) EXPECT_EQ(zeilen[i].y, zeilen[i - 1].y + DruCtrl.ZeilenHoehe);
+        }
+        EXPECT_EQ(zusammen, name);
+        // The street follows the name's last line.
+        const auto strasse = Finde("Hauptstrasse 1");
+        ASSERT_TRUE(strasse);
+        EXPECT_EQ(strasse->y, zeilen.back().y + DruCtrl.ZeilenHoehe);
+    }
+}
+
 TEST_F(Sections, TheProjectRemarkOnPageOneOrAfterTheTitleWithItsReference) {
     EDaten->AdrE.Bemerkung.Text = "{\\rtf1\\ansi Bitte Revisionsoeffnung beachten.\\par}";
     UserCfg.DruBem.Wert = 2;
