@@ -140,10 +140,14 @@ void SchichtTabelle(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, std
     zeile = kopf;
     P_HalbeZeile(zeile);
     const std::int32_t ersteZeile = zeile;
+    // The links only view their records, so these must outlive the field calls. The list's
+    // value columns are conductivity, then standard roughness.
+    const TWertRef rauhVerknuepft[] = {TWertRef{}, TWertRef(rauh)};
     for (std::size_t j = 0; j < schichten.size(); ++j) {
         TSchichtE& s = schichten[j];
         std::int32_t z1 = zeile, z2 = zeile, z3 = zeile;
-        const TVerknuepfungen verknuepft = j == 0 && rauh ? TVerknuepfungen{TWertRef(rauh)} : TVerknuepfungen{};
+        const TVerknuepfungen verknuepft = j == 0 && rauh ? TVerknuepfungen(std::span<const TWertRef>(rauhVerknuepft))
+                                                          : TVerknuepfungen{};
         P_AuswahlFeld(form, z1, spalte, "0.12", Tst[1273], &s.Mat, -1, Groesste, {f.Material}, {8512}, beiAenderung,
                       {}, {}, "", "", 0, f.NachSchicht ? f.Filter + std::to_string(j + 1) : f.Filter, true,
                       verknuepft, 0, false);

@@ -341,6 +341,39 @@ TEST_F(SchoSeiten, ChoosingAShellLinersMaterialBringsItsRoughnessNotItsConductiv
     }
 }
 
+// The first layer of a layered wall is the flue's inner surface: choosing its material brings
+// the material's standard roughness (the list's second value column), also over a roughness
+// typed before; the layer's conductivity stays the wall's own (automatic) value.
+TEST_F(SchoSeiten, ChoosingTheFirstLayersMaterialBringsItsRoughness) {
+    struct Fall {
+        std::int32_t material;
+        double rauhigkeit; // m, the material's standard roughness
+    };
+    // Stainless steel 1.4571, ceramic, PP: 0.005, 0.0015 and 0.001 m.
+    const Fall faelle[] = {{201, 0.005}, {300, 0.0015}, {120, 0.001}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.material);
+        M().MArt[1].Nr = 1; // layers
+        M().IWRauh[1].Wert = 0.003; // typed by the user
+        M().IWRauh[1].Status = 0;
+        Zeigen(101);
+        TzqForm* wand = AblaTab[101].Form;
+        ASSERT_NE(wand, nullptr);
+        TMV* feld = FeldZu(wand, &M().Schicht[1][1].Mat);
+        ASSERT_NE(feld, nullptr);
+        feld->Betreten();
+        feld->Eintraege().Leeren();
+        P_AuswahlAktualisieren(*feld, true);
+        const int i = feld->Eintraege().IndexVonWert(true, f.material);
+        ASSERT_GE(i, 0);
+        TzqMultiEditItem* eintrag = feld->Eintraege().Eintrag(i);
+        feld->AuswahlMarkiert(eintrag);
+        feld->AuswahlUebernehmen(eintrag);
+        EXPECT_EQ(M().Schicht[1][1].Mat.Nr, f.material);
+        EXPECT_DOUBLE_EQ(M().IWRauh[1].Wert, f.rauhigkeit);
+    }
+}
+
 // The layer tables of a chimney wall and of its cladding show their conductivity column with
 // heading and unit inside the page.
 TEST_F(SchoSeiten, TheLayerTablesFitTheirPages) {
