@@ -307,68 +307,28 @@ TEST_F(SchoSeiten, TheLinersMaterialBringsTheTemperatureClassItIsMadeFor) {
     MeldRec = {};
 }
 
-// Choosing the material of a liner given as a shell brings the material's standard roughness
-// along (the list's second value column; the first is the conductivity: a PP liner stood with
-// 220 mm, a stainless one with 15 m), also when the roughness was typed before.
-TEST_F(SchoSeiten, ChoosingAShellLinersMaterialBringsItsRoughnessNotItsConductivity) {
+// Choosing the material of the flue's inner surface brings the material's standard roughness
+// (the list's second value column; the first is the conductivity: a PP liner given as a shell
+// stood with 220 mm, a stainless one with 15 m), also over a roughness typed before. For a
+// layered wall that surface is the first layer, whose conductivity stays the wall's own.
+TEST_F(SchoSeiten, ChoosingTheInnerSurfacesMaterialBringsItsRoughnessNotItsConductivity) {
     struct Fall {
+        std::int32_t wandArt; // 1 layers, 2 shell
         std::int32_t material;
         double rauhigkeit; // m, the material's standard roughness
     };
-    const Fall faelle[] = {{120, 0.001}, {201, 0.005}, {200, 0.001}};
+    // PP 0.001, stainless steel 1.4571 0.005, 1.4404 0.001, ceramic 0.0015 m.
+    const Fall faelle[] = {{2, 120, 0.001}, {2, 201, 0.005}, {2, 200, 0.001},
+                           {1, 201, 0.005}, {1, 300, 0.0015}, {1, 120, 0.001}};
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.material);
-        M().MArt[1].Nr = 2; // shell
+        SCOPED_TRACE(::testing::Message() << "wall " << f.wandArt << ", material " << f.material);
+        M().MArt[1].Nr = f.wandArt;
         M().IWRauh[1].Wert = 0.003; // typed by the user
         M().IWRauh[1].Status = 0;
         Zeigen(101);
         TzqForm* wand = AblaTab[101].Form;
         ASSERT_NE(wand, nullptr);
-        TMV* feld = nullptr;
-        for (TMV* x : Felder(wand))
-            if (x->Daten == TWertRef(&M().Schicht[1][1].Mat) && x->Feldart() != 'F') feld = x;
-        ASSERT_NE(feld, nullptr);
-        feld->Betreten();
-        feld->Eintraege().Leeren();
-        P_AuswahlAktualisieren(*feld, true);
-        const int i = feld->Eintraege().IndexVonWert(true, f.material);
-        ASSERT_GE(i, 0);
-        TzqMultiEditItem* eintrag = feld->Eintraege().Eintrag(i);
-        feld->AuswahlMarkiert(eintrag);
-        feld->AuswahlUebernehmen(eintrag);
-        EXPECT_EQ(M().Schicht[1][1].Mat.Nr, f.material);
-        EXPECT_DOUBLE_EQ(M().IWRauh[1].Wert, f.rauhigkeit);
-    }
-}
-
-// The first layer of a layered wall is the flue's inner surface: choosing its material brings
-// the material's standard roughness (the list's second value column), also over a roughness
-// typed before; the layer's conductivity stays the wall's own (automatic) value.
-TEST_F(SchoSeiten, ChoosingTheFirstLayersMaterialBringsItsRoughness) {
-    struct Fall {
-        std::int32_t material;
-        double rauhigkeit; // m, the material's standard roughness
-    };
-    // Stainless steel 1.4571, ceramic, PP: 0.005, 0.0015 and 0.001 m.
-    const Fall faelle[] = {{201, 0.005}, {300, 0.0015}, {120, 0.001}};
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.material);
-        M().MArt[1].Nr = 1; // layers
-        M().IWRauh[1].Wert = 0.003; // typed by the user
-        M().IWRauh[1].Status = 0;
-        Zeigen(101);
-        TzqForm* wand = AblaTab[101].Form;
-        ASSERT_NE(wand, nullptr);
-        TMV* feld = FeldZu(wand, &M().Schicht[1][1].Mat);
-        ASSERT_NE(feld, nullptr);
-        feld->Betreten();
-        feld->Eintraege().Leeren();
-        P_AuswahlAktualisieren(*feld, true);
-        const int i = feld->Eintraege().IndexVonWert(true, f.material);
-        ASSERT_GE(i, 0);
-        TzqMultiEditItem* eintrag = feld->Eintraege().Eintrag(i);
-        feld->AuswahlMarkiert(eintrag);
-        feld->AuswahlUebernehmen(eintrag);
+        ASSERT_TRUE(Waehlen(wand, TWertRef(&M().Schicht[1][1].Mat), f.material));
         EXPECT_EQ(M().Schicht[1][1].Mat.Nr, f.material);
         EXPECT_DOUBLE_EQ(M().IWRauh[1].Wert, f.rauhigkeit);
     }
