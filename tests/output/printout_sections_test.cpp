@@ -1027,6 +1027,40 @@ TEST_F(Sections, SootFireResultWithItsPictogram) {
     RubErgebnis[1] = 0;
 }
 
+// The input values of the soot-fire check and of the outlet above the roof: each heat-transfer
+// label stays on its one line and ends clear of its value at the text column (2 mm at least).
+TEST_F(Sections, TheHeatTransferLabelsOfTheInputValuesStandClearOfTheirValues) {
+    P_SetzeR(EDaten->RuBE.alfiE, 25, 1, 17, 0);
+    P_SetzeR(EDaten->RuBE.alfaE, 25, 1, 23, 0);
+    P_SetzeR(EDaten->ObTE.alfi, 25, 1, 17, 0);
+    P_SetzeR(EDaten->ObTE.alfa, 25, 1, 23, 0);
+    const struct {
+        const char* name;
+        void (*schreiber)(int&);
+    } bloecke[] = {{"soot fire", P_DruckRubKennwerte}, {"outlet", P_DruckObtKennwerte}};
+    for (const auto& b : bloecke) {
+        SCOPED_TRACE(b.name);
+        Gedruckt([&](int& y) {
+            b.schreiber(y);
+            const TDruCtrl& c = DruCtrl;
+            P_StandardSchriftSetzen(false);
+            for (const int eintrag : {2189, 2188}) {
+                SCOPED_TRACE(eintrag);
+                const std::optional<TText> titel = Finde(f_Eintrag(eintrag));
+                ASSERT_TRUE(titel.has_value());
+                const std::vector<TText> texte = Texte();
+                const auto wert = std::find_if(texte.begin(), texte.end(), [&](const TText& t) {
+                    return t.y == titel->y && t.x > titel->x;
+                });
+                ASSERT_NE(wert, texte.end());
+                EXPECT_EQ(wert->x, TabX(1));
+                EXPECT_LE(titel->x + c.Canvas->TextWidth(titel->text) + f_MmZuPunkteX(2, 2), wert->x)
+                    << titel->text;
+            }
+        });
+    }
+}
+
 TEST(ResultTabSets, StepOfTheColumnsOfSeveralAppliances) {
     const struct {
         int n;
