@@ -26,6 +26,7 @@
 #include "model/project_record.h"
 #include "model/shell_services.h"
 #include "model/value_texts.h"
+#include "platform/rtl/strings.h"
 
 #include <algorithm>
 
@@ -254,7 +255,7 @@ void AufstellraumPruefen(int n) {
 void Bereich(const TRealWert& feld, double von, double bis, const TPruefStelle& stelle) {
     const bool ok = f_GroesserGleich(feld.Wert, von) && f_KleinerGleich(feld.Wert, bis);
     stelle.Real(Fehler, ok, 50954, &feld, stelle.Caption,
-                f_Verkette({GrenzText(feld, von), " bis ", GrenzText(feld, bis)}));
+                f_Verkette({rtl::Trim(GrenzText(feld, von)), " bis ", rtl::Trim(GrenzText(feld, bis))}));
 }
 
 void UmgebungPruefen() {
