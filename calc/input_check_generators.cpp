@@ -8,6 +8,7 @@
 #include "common/code_maps.h"
 #include "common/numbers.h"
 #include "common/program_state.h"
+#include "common/text_assembly.h"
 #include "common/text_table.h"
 #include "components/combustion_air.h"
 #include "components/heat_generator_limits.h"
@@ -25,6 +26,7 @@
 #include "model/project_record.h"
 #include "model/shell_services.h"
 #include "model/value_texts.h"
+#include "platform/rtl/strings.h"
 
 #include <algorithm>
 
@@ -174,6 +176,12 @@ void WaermeerzeugerPruefen(int a) {
             if (f_WerzQFAnzeigen(a))
                 stelle.Real(Fehler, f_Groesser(w.QF[s].Wert, 0), 50602, &w.QF[s], Tst[739]);
         }
+    } else {
+        // A job may leave the output out, but no appliance gives a negative one: the run
+        // would otherwise answer it as a working system.
+        for (int s = 2; s >= erste; --s)
+            if (!f_Undefiniert(w.QN[s].Wert))
+                stelle.Real(Fehler, !f_Kleiner(w.QN[s].Wert, 0), 50618, &w.QN[s], Tst[1417]);
     }
 
     const std::int32_t kategorie = w.Kategorie.Nr;
@@ -241,6 +249,22 @@ void AufstellraumPruefen(int n) {
     }
 }
 
+// The pages take the safety coefficient from 1 to 2, the correction factor of the thermal
+// resistance from 0.1 to 1 and the site altitude from -100 to 8880 m; a file or a job may give
+// anything, and outside these the calculation is no longer on the safe side or has no air.
+void Bereich(const TRealWert& feld, double von, double bis, const TPruefStelle& stelle) {
+    const bool ok = f_GroesserGleich(feld.Wert, von) && f_KleinerGleich(feld.Wert, bis);
+    stelle.Real(Fehler, ok, 50954, &feld, stelle.Caption,
+                f_Verkette({rtl::Trim(GrenzText(feld, von)), " bis ", rtl::Trim(GrenzText(feld, bis))}));
+}
+
+void UmgebungPruefen() {
+    const TUmgE& u = EDaten->UmgE;
+    Bereich(u.SE, 1.0, 2.0, {Tst[1883], 32});
+    Bereich(u.SH, 0.1, 1.0, {Tst[1133], 32});
+    Bereich(AktComData0.HGeo, -100, 8880, {Tst[850], 29});
+}
+
 } // namespace
 
 int f_EingabenPruefen(bool Pruefen) {
@@ -258,6 +282,7 @@ int f_EingabenPruefen(bool Pruefen) {
         if (!AutomatikLaeuft)
             for (int n = 1; n <= f_AnzahlAufstellraeume(); ++n)
                 AufstellraumPruefen(n);
+        UmgebungPruefen();
         P_EingabenPruefenAbschnitte();
     }
     PruefWarnungenDa = PruefWarnungZahl > 0;

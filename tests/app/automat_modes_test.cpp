@@ -150,6 +150,41 @@ TEST_F(Dateiautomat, EingabefehlerGebenDenFehlerStattEinesErgebnisses) {
     EXPECT_EQ(w["ERG"], "1");
 }
 
+// Hand-written jobs with values no flue-gas system has are answered with the input error, not
+// with "all conditions met"; the same lines with possible values are calculated.
+TEST_F(Dateiautomat, UnmoeglicheWerteImAuftragSindEingabefehler) {
+    const std::string projekt = ProjektSpeichern("kessel.ofp");
+    struct TAuftragFall {
+        const char* Zeilen;
+        bool Fehler;
+    };
+    const TAuftragFall faelle[] = {
+        {"FEU=1\r\nLAST=2\r\nQN=-20\r\n", true},
+        {"KON=1\r\nSE=0\r\nSH=-5\r\n", true},
+        {"HGEO=1e9\r\n", true},
+        {"HGEO=-1e9\r\n", true},
+        {"FEU=1\r\nLAST=2\r\nQN=18\r\n", false},
+        {"KON=1\r\nSE=1.2\r\nSH=0.8\r\n", false},
+        {"HGEO=500\r\n", false},
+    };
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+    for (const TAuftragFall& f : faelle) {
+        SCOPED_TRACE(f.Zeilen);
+        Schreiben(Auftrag("ofe_autoimp.txt"), Laden(projekt) + "[Abgasanlage]\r\n" + f.Zeilen);
+        ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+        auto w = Werte(Auftrag("ofe_autoexp.txt"));
+        if (f.Fehler) {
+            EXPECT_NE(w["ERROR"], "");
+            EXPECT_NE(w["ERROR"], "0");
+            EXPECT_EQ(w.count("ERG"), 0u);
+        } else {
+            EXPECT_EQ(w.count("ERROR"), 0u) << w["ERROR"];
+            EXPECT_EQ(w["ERG"], "1");
+        }
+    }
+}
+
 TEST_F(Dateiautomat, MehrereWaermeerzeugerOhneBedingungsbloecke) {
     AuftragMitProjekt("ofe_autoimp.txt", 2);
     ASSERT_TRUE(f_AutomatAuftragBearbeiten());

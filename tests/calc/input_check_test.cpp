@@ -295,6 +295,60 @@ TEST_F(Eingabepruefung, AutomatikZaehltNurFehler) {
     EXPECT_EQ(PruefMeldungen.Count(), 0);
 }
 
+// Values no flue-gas system has are errors in the window and in a job alike, at the limits of
+// the input pages: safety coefficient 1 to 2, correction factor 0.1 to 1, site altitude -100
+// to 8880 m; a negative output too, though a job may leave the output out (0). Odd but
+// possible values stay accepted.
+TEST_F(Eingabepruefung, UnmoeglicheWerteSindFehler) {
+    struct TWertFall {
+        const char* Name;
+        std::function<void()> Aendern;
+        int Interaktiv; // the one error expected in the window, 0 none
+        int Automatik;  // the one error expected in a job, 0 none
+        std::function<const void*()> Feld;
+    };
+    auto qn = [] { return static_cast<const void*>(&EDaten->WerzE[1].QN[2]); };
+    auto se = [] { return static_cast<const void*>(&EDaten->UmgE.SE); };
+    auto sh = [] { return static_cast<const void*>(&EDaten->UmgE.SH); };
+    auto hgeo = [] { return static_cast<const void*>(&AktComData0.HGeo); };
+    const TWertFall faelle[] = {
+        {"output -20 kW", [] { Eingabe(EDaten->WerzE[1].QN[2], -20); }, 50600, 50618, qn},
+        {"output 0.5 kW", [] { Eingabe(EDaten->WerzE[1].QN[2], 0.5); }, 0, 0, qn},
+        {"safety coefficient 0", [] { Eingabe(EDaten->UmgE.SE, 0); }, 50954, 50954, se},
+        {"safety coefficient 0.99", [] { Eingabe(EDaten->UmgE.SE, 0.99); }, 50954, 50954, se},
+        {"safety coefficient 2.01", [] { Eingabe(EDaten->UmgE.SE, 2.01); }, 50954, 50954, se},
+        {"safety coefficient 1", [] { Eingabe(EDaten->UmgE.SE, 1); }, 0, 0, se},
+        {"safety coefficient 2", [] { Eingabe(EDaten->UmgE.SE, 2); }, 0, 0, se},
+        {"correction factor -5", [] { Eingabe(EDaten->UmgE.SH, -5); }, 50954, 50954, sh},
+        {"correction factor 0.09", [] { Eingabe(EDaten->UmgE.SH, 0.09); }, 50954, 50954, sh},
+        {"correction factor 1.1", [] { Eingabe(EDaten->UmgE.SH, 1.1); }, 50954, 50954, sh},
+        {"correction factor 0.1", [] { Eingabe(EDaten->UmgE.SH, 0.1); }, 0, 0, sh},
+        {"correction factor 1", [] { Eingabe(EDaten->UmgE.SH, 1); }, 0, 0, sh},
+        {"altitude 1e9 m", [] { Eingabe(AktComData0.HGeo, 1e9); }, 50954, 50954, hgeo},
+        {"altitude -1e9 m", [] { Eingabe(AktComData0.HGeo, -1e9); }, 50954, 50954, hgeo},
+        {"altitude 8881 m", [] { Eingabe(AktComData0.HGeo, 8881); }, 50954, 50954, hgeo},
+        {"altitude -101 m", [] { Eingabe(AktComData0.HGeo, -101); }, 50954, 50954, hgeo},
+        {"altitude 8880 m", [] { Eingabe(AktComData0.HGeo, 8880); }, 0, 0, hgeo},
+        {"altitude -100 m", [] { Eingabe(AktComData0.HGeo, -100); }, 0, 0, hgeo},
+    };
+    const double hoehe = AktComData0.HGeo.Wert;
+    for (const TWertFall& f : faelle) {
+        for (const bool automatik : {false, true}) {
+            SCOPED_TRACE(std::string(f.Name) + (automatik ? " (job)" : " (window)"));
+            P_Vollstaendig();
+            AktComData0.HGeo.Wert = hoehe;
+            f.Aendern();
+            AutomatikLaeuft = automatik;
+            const int erwartet = automatik ? f.Automatik : f.Interaktiv;
+            EXPECT_EQ(Pruefen(), erwartet ? 1 : 0) << Liste();
+            EXPECT_EQ(ErsterFehlerNr, erwartet);
+            if (!automatik && erwartet) EXPECT_EQ(Anzahl(erwartet, f.Feld()), 1) << Liste();
+            AutomatikLaeuft = false;
+        }
+    }
+    AktComData0.HGeo.Wert = hoehe;
+}
+
 // Two heat generators of one installation room that burn solid fuel: above 50 kW together
 // the room must be a boiler room.
 TEST_F(Eingabepruefung, FestbrennstoffImAufstellraum) {
