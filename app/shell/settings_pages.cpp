@@ -197,6 +197,17 @@ void UnbenanntNeuBenennen() {
 
 } // namespace
 
+void P_DialogSpracheSetzen() {
+    // The window system's names of the program's languages; "EUR", of no one country,
+    // speaks English, as its missing texts do.
+    static constexpr std::string_view Namen[SprachAnzahl] = {
+        "de", "en", "fr", "it", "es", "pt", "nl", "da", "sv", "nb",
+        "fi", "hu", "pl", "tr", "ru", "sk", "sl", "cs", "en",
+    };
+    const int sprache = CommonServices().SprachNummer();
+    vcl::SetProgramLanguage(std::string(sprache >= 1 && sprache <= SprachAnzahl ? Namen[sprache - 1] : "de"));
+}
+
 bool f_SpracheNeuLaden(bool meldung) {
     if (meldung) {
         P_MeldungNrVorbereiten(MeldungOK, Tst[1914], 21040);
@@ -206,6 +217,7 @@ bool f_SpracheNeuLaden(bool meldung) {
     // Dialects are German ones.
     if (UserCfg.Sprache.Nr != 1) UserCfg.Dialekt.Nr = 1;
     if (!f_TextTabelleLaden()) return false;
+    P_DialogSpracheSetzen();
     f_ListenLaden();
     for (int n = 1; n <= IndexDateiZeilen; ++n)
         if (std::string_view(DatenDateiTabelle[n].Name).find("XXX") != std::string_view::npos &&

@@ -31,6 +31,9 @@ void P_EinstellungsSeitenRegistrieren();
 // the data files of the language, the toolbar, the page table, the menus and captions, and
 // the description of the project files.
 bool f_SpracheNeuLaden(bool meldung);
+// The window system's own dialogs (file dialogs, their buttons and questions) speak the
+// language of the text table, as the program's own windows do.
+void P_DialogSpracheSetzen();
 void P_SpracheGeaendert();
 void P_DialektGeaendert();
 void P_FarbsatzGeaendert();

@@ -21,6 +21,7 @@
 #include "app/shell/main_form.h"
 #include "app/shell/menu_table.h"
 #include "app/shell/page_builders.h"
+#include "app/shell/settings_pages.h"
 #include "app/shell/printout_hints.h"
 #include "app/shell/toolbar_table.h"
 #include "app/update_check.h"
@@ -524,6 +525,7 @@ bool f_StartAblauf() {
         P_FehlerMelden(4, 100, "");
         return false;
     }
+    P_DialogSpracheSetzen();
     if (!f_ListenLaden()) return false;
     P_RegistryEintragen(false);
 

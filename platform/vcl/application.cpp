@@ -191,13 +191,27 @@ void Deliver(QueueItem& item) {
 
 namespace {
 
-// Qt's own dialogs, buttons and calendars speak the machine's language, as the platform's
-// do: its locale ("LocaleName" of the machine's settings, German by default) with Qt's
-// translations for that language, where the system has them.
-void SpeakTheMachinesLanguage() {
-    const QLocale locale(QString::fromStdString(rtl::FormatSettings().LocaleName).replace(QChar('-'), QChar('_')));
+// Qt's own dialogs, buttons and calendars speak the program's language: by default the
+// machine's ("LocaleName" of the machine's settings, German by default), else the one the
+// program chose, with Qt's translations for that language where the system has them.
+// Without them Qt speaks English, as the program's own texts do for a language they lack.
+std::string g_programLanguage;
+
+QLocale LanguageLocale() {
+    const QString machine = QString::fromStdString(rtl::FormatSettings().LocaleName).replace(QChar('-'), QChar('_'));
+    if (g_programLanguage.empty()) return QLocale(machine);
+    const QString chosen = QString::fromStdString(g_programLanguage).replace(QChar('-'), QChar('_'));
+    // The machine's region stays where its language is the chosen one.
+    const QLocale machineLocale(machine);
+    const QLocale chosenLocale(chosen);
+    return machineLocale.language() == chosenLocale.language() ? machineLocale : chosenLocale;
+}
+
+void SpeakTheProgramsLanguage() {
+    const QLocale locale = LanguageLocale();
     QLocale::setDefault(locale);
     static QTranslator translator;
+    QCoreApplication::removeTranslator(&translator);
     if (translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&translator);
@@ -300,7 +314,7 @@ void EnsureApp() {
     // global menu bar spares the DBus connection and its thread at start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     auto* app = new TAusnahmeApplication(argc, argv);
-    SpeakTheMachinesLanguage();
+    SpeakTheProgramsLanguage();
     if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new TMivoStil(s));
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
     QApplication::setFont(ToQFont(TFont()));
@@ -502,6 +516,11 @@ void HideHint() {
 void ShowHintFor(TControl*, QPoint globalPos) { Application->ActivateHint({globalPos.x(), globalPos.y()}); }
 
 } // namespace priv
+
+void SetProgramLanguage(const std::string& language) {
+    priv::g_programLanguage = language;
+    if (QCoreApplication::instance()) priv::SpeakTheProgramsLanguage();
+}
 
 // ---- TApplication ----------------------------------------------------------
 
@@ -805,6 +824,7 @@ void ResetState() {
     ReleaseInstanceGuards();
     testing::SetSoundPlayer("");
     win::ResetState();
+    SetProgramLanguage("");
 }
 
 } // namespace vcl

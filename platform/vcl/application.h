@@ -171,6 +171,10 @@ void FlashWindow(TWinControl* window, bool invert = true);
 std::string GetShortHint(const std::string& hint);
 std::string GetLongHint(const std::string& hint);
 
+// The language Qt's own dialogs, buttons and calendars speak (a BCP 47 name such as "en");
+// empty for the machine's, the default.
+void SetProgramLanguage(const std::string& language);
+
 // The window layer back to a fresh start, with the layers below it: every form freed, the
 // application's handlers and settings as before its first form, no test responders, the
 // single-instance guards given up (program end, and between tests).

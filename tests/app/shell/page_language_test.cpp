@@ -17,6 +17,8 @@
 #include "model/user_config.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/strings.h"
+#include "platform/vcl/testing.h"
+#include "platform/vcl/dialogs.h"
 #include "tests/app/shell/start_fixture.h"
 #include "tests/calc/boiler_project.h"
 #include "ui/framework/base_form.h"
@@ -27,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <functional>
 #include <map>
@@ -284,6 +288,49 @@ TEST_F(MenueSprache, StartedInGermanTheMenuFollowsTheLanguageSwitchedTo) {
 
 TEST_F(MenueSprache, StartedInEnglishTheMenuFollowsTheLanguageSwitchedTo) {
     HinUndZurueck("/L2");
+}
+
+// The window system's file dialog speaks the program's language: started with /L in one
+// language, then switched to the other, its captions and buttons follow each time.
+struct DialogSprache {
+    int nr;
+    const char* suchen;
+    const char* abbrechen;
+    const char* fremd;
+};
+const DialogSprache DialogDeutsch{1, "Suchen in:", "Abbrechen", "Look in:"};
+const DialogSprache DialogEnglisch{2, "Look in:", "Cancel", "Suchen in:"};
+
+void DateiDialogSprichtSprache(const DialogSprache& s) {
+    SCOPED_TRACE(s.nr);
+    vcl::TSaveDialog dialog(nullptr);
+    dialog.SetInitialDir(std::getenv("MIVO_ROOT"));
+    vcl::testing::NativeDialog gesehen;
+    vcl::testing::SetNativeDialogProbe([&gesehen](const vcl::testing::NativeDialog& d) { gesehen = d; });
+    dialog.Execute();
+    vcl::testing::SetNativeDialogProbe(nullptr);
+    const auto hat = [&gesehen](const std::string& text) {
+        return std::find(gesehen.texts.begin(), gesehen.texts.end(), text) != gesehen.texts.end();
+    };
+    EXPECT_TRUE(hat(s.suchen));
+    EXPECT_TRUE(hat(s.abbrechen));
+    EXPECT_FALSE(hat(s.fremd));
+}
+
+TEST_F(MenueSprache, StartedInEnglishTheFileDialogSpeaksEnglishThenGerman) {
+    ASSERT_TRUE(Starten({"/L2"}));
+    DateiDialogSprichtSprache(DialogEnglisch);
+    UserCfg.Sprache.Nr = 1;
+    P_SpracheGeaendert();
+    DateiDialogSprichtSprache(DialogDeutsch);
+}
+
+TEST_F(MenueSprache, StartedInGermanTheFileDialogSpeaksGermanThenEnglish) {
+    ASSERT_TRUE(Starten({"/L1"}));
+    DateiDialogSprichtSprache(DialogDeutsch);
+    UserCfg.Sprache.Nr = 2;
+    P_SpracheGeaendert();
+    DateiDialogSprichtSprache(DialogEnglisch);
 }
 
 class AssistentSprache : public apptest::StartTest {

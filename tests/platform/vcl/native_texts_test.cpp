@@ -14,6 +14,7 @@
 
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/locale.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/forms.h"
@@ -90,6 +91,32 @@ TEST_F(NativeTexts, QtsDialogsAndCalendarsSpeakGerman) {
     calendar->SetParent(form);
     calendar->SetDate(rtl::EncodeDate(2026, 12, 16));
     EXPECT_TRUE(Has(vt::NativeTexts(calendar), "Dezember")) << "not \"December\"";
+}
+
+// A program that chose another language has Qt's dialogs speak it; the machine's comes back
+// when it chooses none.
+TEST_F(NativeTexts, QtsDialogsSpeakTheLanguageTheProgramChose) {
+    struct Fall {
+        const char* sprache;
+        std::vector<std::string> da, fremd;
+    };
+    const Fall faelle[] = {
+        {"en", {"Look in:", "Cancel"}, {"Suchen in:", "Abbrechen"}},
+        {"fr", {"Annuler"}, {"Suchen in:", "Look in:", "Cancel"}},
+        {"", {"Suchen in:", "Abbrechen"}, {"Look in:", "Cancel"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.sprache);
+        SetProgramLanguage(f.sprache);
+        TSaveDialog dialog(nullptr);
+        dialog.SetInitialDir(std::getenv("MIVO_ROOT"));
+        vt::NativeDialog seen;
+        vt::SetNativeDialogProbe([&seen](const vt::NativeDialog& d) { seen = d; });
+        dialog.Execute();
+        for (const std::string& t : f.da) EXPECT_TRUE(Has(seen.texts, t)) << t;
+        for (const std::string& t : f.fremd) EXPECT_FALSE(Has(seen.texts, t)) << t;
+    }
+    SetProgramLanguage("");
 }
 
 // The file list's dates as the program writes them ("17.12.2026 09:30"), whatever locale
