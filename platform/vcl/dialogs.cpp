@@ -7,6 +7,7 @@
 #include <QtWidgets/QFontDialog>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QMenuBar>
@@ -14,6 +15,7 @@
 #include <QtWidgets/QTreeView>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
 #include <QtCore/QIdentityProxyModel>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QFileSystemModel>
@@ -43,6 +45,19 @@ testing::NativeDialogProbe g_nativeProbe;
 
 QString Path(const std::string& utf8) { return QString::fromStdString(utf8); }
 std::string Path(const QString& q) { return q.toStdString(); }
+
+// A starting folder that does not exist (one named in another language than the folders on
+// disk, or removed since) opens its nearest existing parent with no name proposed: given the
+// missing folder itself, Qt would offer its name as the file name.
+QString StartOrdner(const std::string& ordner) {
+    QString q = Path(ordner);
+    while (!q.isEmpty() && !QFileInfo(q).isDir()) {
+        const QString oben = QFileInfo(q).path();
+        if (oben == q || oben == QStringLiteral(".")) break;
+        q = oben;
+    }
+    return q;
+}
 
 // "Text (*.a)|*.a;*.b" -> "Text (*.a) (*.a *.b)" as Qt wants its name filters.
 QString QtFilter(const std::string& desc, const std::string& patterns) {
@@ -149,6 +164,7 @@ std::vector<std::string> NativeTexts(QWidget* w) {
     for (QWidget* c : w->findChildren<QWidget*>()) {
         if (auto* bar = qobject_cast<QMenuBar*>(c)) menu(bar->actions());
         else if (auto* l = qobject_cast<QLabel*>(c)) add(l->text());
+        else if (auto* e = qobject_cast<QLineEdit*>(c)) add(e->text());
         else if (auto* b = qobject_cast<QAbstractButton*>(c)) add(b->text());
         else if (auto* box = qobject_cast<QComboBox*>(c))
             for (int i = 0; i < box->count(); ++i) add(box->itemText(i));
@@ -256,7 +272,7 @@ bool TOpenDialog::Execute() {
         return false;
     }
     return Run([this] {
-        QFileDialog d(nullptr, priv::ToQ(Title()), Path(initialDir_));
+        QFileDialog d(nullptr, priv::ToQ(Title()), StartOrdner(initialDir_));
         priv::RaiseAboveStayOnTop(&d);
         d.setAcceptMode(IsSaveDialog() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         d.setFileMode(IsSaveDialog()                              ? QFileDialog::AnyFile

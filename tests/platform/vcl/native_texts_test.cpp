@@ -191,6 +191,28 @@ TEST_F(NativeTexts, TheFileDialogNamesTheProgramsFileKindsAsItsFiltersDo) {
     EXPECT_EQ(typ("rohr.ofs"), "Schornsteinbauteile");
 }
 
+// A starting folder missing on disk (the projects folder named in the English program's
+// words beside the German folders the setup made) opens the nearest existing parent, without
+// the missing folder's name proposed as the file name.
+TEST_F(NativeTexts, AMissingStartingFolderOpensItsParentWithNoNameProposed) {
+    const std::string daten = std::string(std::getenv("MIVO_ROOT")) + "/daten";
+    std::filesystem::create_directories(daten + "/Projekte");
+    std::ofstream(daten + "/anlage.ofp") << "x";
+    for (const std::string start : {daten + "/Projects", daten + "/Projects/2026"}) {
+        SCOPED_TRACE(start);
+        TOpenDialog dialog(nullptr);
+        dialog.SetInitialDir(start);
+        vt::NativeDialog seen;
+        vt::SetNativeDialogProbe([&seen](const vt::NativeDialog& d) { seen = d; });
+        EXPECT_FALSE(dialog.Execute());
+        vt::SetNativeDialogProbe(nullptr);
+        EXPECT_TRUE(Has(seen.texts, "anlage.ofp")) << "the parent's files are listed";
+        EXPECT_TRUE(Has(seen.texts, "Projekte"));
+        EXPECT_FALSE(Has(seen.texts, "Projects"));
+        EXPECT_FALSE(Has(seen.texts, "2026"));
+    }
+}
+
 // The folder chooser (the setup's "Installation in Ordner") lists its folders' dates the same
 // way, not as "17 Dec 2026".
 TEST_F(NativeTexts, TheFolderDialogShowsDatesAsTheProgramWritesThem) {
