@@ -625,17 +625,12 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
     const bool aktiv = merker ? merker->Aktiv : f_WerzInVarianteBeteiligt(V, n);
     const auto feuchte = [&](double T, double CO2) {
         double R = I.R, m = I.Massenstrom, x = I.H2O;
-        if (merker) {
-            if (!merker->FeuchteGelesen || merker->Feuchte.Bst != W.Brennstoff) {
-                merker->Feuchte = f_FeuchteBeiwerte(W.Brennstoff);
-                merker->FeuchteGelesen = true;
-            }
-            P_FeuchteAbgasWerte(merker->Feuchte, R, m, CO2, T, W.RelFeuchte[e], W.KondensGrad[e],
-                                W.WTKondensGrad[e], x);
-        } else {
-            P_FeuchteAbgasWerte(W.Brennstoff, R, m, CO2, T, W.RelFeuchte[e], W.KondensGrad[e], W.WTKondensGrad[e],
-                                x);
+        if (merker && (!merker->FeuchteGelesen || merker->Feuchte.Bst != W.Brennstoff)) {
+            merker->Feuchte = f_FeuchteBeiwerte(W.Brennstoff);
+            merker->FeuchteGelesen = true;
         }
+        const TFeuchteBeiwerte beiwerte = merker ? merker->Feuchte : f_FeuchteBeiwerte(W.Brennstoff);
+        P_FeuchteAbgasWerte(beiwerte, R, m, CO2, T, W.RelFeuchte[e], W.KondensGrad[e], W.WTKondensGrad[e], x);
         I.R = R;
         I.Massenstrom = m;
         I.H2O = x;
