@@ -553,7 +553,8 @@ void TForm::SetVisible(bool v) {
 
 void TForm::ShowPeer(bool activate) {
     QWidget* w = priv::PeerOf(this);
-    if (auto* peer = priv::FormPeerOf(this); peer->fensterVerloren) {
+    auto* peer = priv::FormPeerOf(this);
+    if (peer->fensterVerloren) {
         peer->fensterVerloren = false;
         if (QWindow* alt = w->windowHandle()) alt->destroy();
     }
@@ -568,7 +569,7 @@ void TForm::ShowPeer(bool activate) {
     w->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     if (windowState_ == wsMaximized) w->showMaximized();
     else w->show();
-    if (auto* peer = priv::FormPeerOf(this); (peer->menuBarWaits || !peer->beforeDrawing.empty()) && w->windowHandle())
+    if ((peer->menuBarWaits || !peer->beforeDrawing.empty()) && w->windowHandle())
         w->windowHandle()->installEventFilter(peer);
     UpdateScrollBars();
     if (activate) priv::ActivateForm(this);
