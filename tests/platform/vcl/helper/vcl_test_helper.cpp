@@ -39,6 +39,19 @@ const char* Geladen(std::initializer_list<const char*> bibliotheken) {
     return "not loaded";
 }
 
+// A main menu of these entries, each with one item, on the form.
+void MenueLeiste(vcl::TForm* form, std::initializer_list<const char*> eintraege) {
+    auto* mm = new vcl::TMainMenu(form);
+    for (const char* caption : eintraege) {
+        auto* item = new vcl::TMenuItem(form);
+        item->SetCaption(caption);
+        mm->Items().Add(item);
+        auto* sub = new vcl::TMenuItem(form);
+        sub->SetCaption("Eintrag");
+        item->Add(sub);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -131,15 +144,7 @@ int main(int argc, char** argv) {
         auto* form = new vcl::TForm(nullptr);
         form->SetBounds(0, 0, 600, 200);
         const int ohneLeiste = form->ClientHeight();
-        auto* mm = new vcl::TMainMenu(form);
-        for (const char* caption : {"&Datei", "&Abschnitt", "&?"}) {
-            auto* item = new vcl::TMenuItem(form);
-            item->SetCaption(caption);
-            mm->Items().Add(item);
-            auto* sub = new vcl::TMenuItem(form);
-            sub->SetCaption("Eintrag");
-            item->Add(sub);
-        }
+        MenueLeiste(form, {"&Datei", "&Abschnitt", "&?"});
         auto* label = new vcl::TLabel(form);
         label->SetAutoSize(false);
         label->SetParent(form);
@@ -173,15 +178,7 @@ int main(int argc, char** argv) {
         auto* form = new vcl::TForm(nullptr);
         form->SetBounds(0, 0, 600, 200);
         const int ohneLeiste = form->ClientHeight();
-        auto* mm = new vcl::TMainMenu(form);
-        for (const char* caption : {"&Datei", "&Abschnitt", "&Konditionen", "Be&rechnung", "&Weiteres", "&?"}) {
-            auto* item = new vcl::TMenuItem(form);
-            item->SetCaption(caption);
-            mm->Items().Add(item);
-            auto* sub = new vcl::TMenuItem(form);
-            sub->SetCaption("Eintrag");
-            item->Add(sub);
-        }
+        MenueLeiste(form, {"&Datei", "&Abschnitt", "&Konditionen", "Be&rechnung", "&Weiteres", "&?"});
         // A bitmap read before the window shows, as the programs' start reads their pictures.
         vcl::TBitmap quelle;
         quelle.SetSize(4, 3);
