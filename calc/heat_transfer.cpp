@@ -16,6 +16,7 @@
 #include "model/element_numbering.h"
 #include "model/project_record.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -102,6 +103,9 @@ struct TSegmentFest {
     unsigned Stand = 0;
     double A = 0, U = 0, Dh = 0, Rauh = 0, L = 0;
     bool Element = false, Option2 = false;
+    // For f_InnenWaermeGelingtSicher: what of it the flow state leaves as it is.
+    bool Sicher = false;
+    double TUnten = 0, TOben = 0, PLKleinster = 0; // the surroundings' temperatures, the pressure
 };
 struct TSegmentPotenzen {
     TPotenz Rauh, Reynolds, Prandtl, Einlauf;
@@ -369,11 +373,7 @@ void P_AussenWaermeSetzen(int V, int m, int g, int b) {
 
 namespace {
 
-bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
-    ++InnenWaermeRechnungen;
-    TBSegment& s = blk.Seg[Segment];
-    const double m = s.Massenstrom, R = s.R, co2 = s.CO2;
-    const TAbgasKoeffizienten koeff = Koeffizienten(s);
+TSegmentPotenzen& SegmentPotenzen(const TBSystem& blk, int V, int Segment) {
     thread_local TSegmentPotenzen allgemein;
     const bool gemerkt =
         Merker.Aktiv && V == Merker.V && Segment >= 0 && static_cast<std::size_t>(Segment) < Potenzen.size();
@@ -385,7 +385,24 @@ bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
         fest = {gemerkt ? Merker.Stand : 0, geo.A, geo.U, geo.Dh, geo.Rauhigkeit, blk.Lage[Segment].L,
                 false, f_NormOption2Gewaehlt()};
         fest.Element = !f_KleinerGleich(fest.L, 0) && f_AKElementVorhanden(f);
+        const TBSegment& s = blk.Seg[Segment];
+        fest.TUnten = std::min(blk.TuD, s.Tu);
+        fest.TOben = std::max(blk.TuD, s.Tu);
+        fest.PLKleinster = std::min(blk.PL[0], blk.PL[1]);
+        // Written so that a NaN anywhere answers false.
+        fest.Sicher = fest.U >= 0 && s.RGesamt[0] >= 0 && s.RGesamt[1] >= 0 && fest.PLKleinster > 0 &&
+                      (!fest.Element || (fest.A > 1e-6 && fest.Dh > 1e-6 && fest.L > 1e-6));
     }
+    return pot;
+}
+
+bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
+    ++InnenWaermeRechnungen;
+    TBSegment& s = blk.Seg[Segment];
+    const double m = s.Massenstrom, R = s.R, co2 = s.CO2;
+    const TAbgasKoeffizienten koeff = Koeffizienten(s);
+    TSegmentPotenzen& pot = SegmentPotenzen(blk, V, Segment);
+    const TSegmentFest& fest = pot.Fest;
     const double A = fest.A, U = fest.U, Dh = fest.Dh, rauh = fest.Rauh;
     const double L = fest.L;
 
@@ -485,6 +502,59 @@ bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
 }
 
 } // namespace
+
+namespace {
+
+// The lowest and highest temperatures a gas's state is taken at here (K).
+constexpr double SicherUnten = 100, SicherOben = 1e4;
+
+// The heat capacity of the gas stays above 1 J/(kg K) from unten to oben: its numerator is a
+// parabola in the temperature, least at an end of the range or at its vertex.
+bool WaermekapazitaetPositiv(const TAbgasKoeffizienten& k, double co2, double unten, double oben) {
+    const double anteil = 100 * co2;
+    const double nenner = 1 + k.A3 * anteil;
+    if (!(nenner > 0)) return false;
+    const double c0 = 1011 + k.A0 * anteil, c1 = 0.05 + k.A1 * anteil, c2 = 0.0003 + k.A2 * anteil;
+    const auto zaehler = [&](double T) { return c0 + c1 * (T - 273) + c2 * (T - 273) * (T - 273); };
+    double kleinster = std::min(zaehler(unten), zaehler(oben));
+    if (c2 > 0) {
+        const double scheitel = 273 - c1 / (2 * c2);
+        if (scheitel > unten && scheitel < oben) kleinster = std::min(kleinster, zaehler(scheitel));
+    }
+    return kleinster / nenner > 1;
+}
+
+// The same over the whole range, for the gas asked last: a walk asks it of few gases.
+bool WaermekapazitaetStetsPositiv(const TAbgasKoeffizienten& k, double co2) {
+    struct TLetzte {
+        bool Gueltig = false, Positiv = false;
+        double A0 = 0, A1 = 0, A2 = 0, A3 = 0, CO2 = 0;
+    };
+    thread_local TLetzte letzte;
+    if (!letzte.Gueltig || !GleicheBits(co2, letzte.CO2) || !GleicheBits(k.A0, letzte.A0) ||
+        !GleicheBits(k.A1, letzte.A1) || !GleicheBits(k.A2, letzte.A2) || !GleicheBits(k.A3, letzte.A3))
+        letzte = {true, WaermekapazitaetPositiv(k, co2, SicherUnten, SicherOben), k.A0, k.A1, k.A2, k.A3, co2};
+    return letzte.Positiv;
+}
+
+} // namespace
+
+bool f_InnenWaermeGelingtSicher(int V, int Segment) {
+    if (Segment < 0 || Segment > SegmenteMax) return false;
+    const TBSystem& blk = BDaten->Block[V];
+    const TBSegment& s = blk.Seg[Segment];
+    const TSegmentFest& fest = SegmentPotenzen(blk, V, Segment).Fest;
+    if (!fest.Sicher) return false;
+    // The mean and outlet temperatures lie between the inlet's and the surroundings'. Written
+    // so that a NaN anywhere answers false.
+    const double unten = std::min(std::min(s.TE[0], s.TE[1]), fest.TUnten);
+    const double oben = std::max(std::max(s.TE[0], s.TE[1]), fest.TOben);
+    if (!(unten > SicherUnten && oben < SicherOben && s.R > 0 && fest.PLKleinster / (s.R * oben) > 1e-6 &&
+          std::fabs(s.Massenstrom) < 1e30))
+        return false;
+    const TAbgasKoeffizienten k = Koeffizienten(s);
+    return WaermekapazitaetStetsPositiv(k, s.CO2) || WaermekapazitaetPositiv(k, s.CO2, unten, oben);
+}
 
 void P_WandTemperaturen(int V) {
     TBSystem& blk = BDaten->Block[V];

@@ -17,6 +17,9 @@ void P_AussenWaermeSetzen(int V, int m, int g, int b);
 // False, and the segment stays uncomputed, when a temperature, heat capacity, density or
 // area is not above 0.
 bool f_InnenWaermeBerechnen(int V, int Segment);
+// True only where f_InnenWaermeBerechnen cannot fail nor set the error flag at the segment's
+// present flow state, and computes finite values: a caller may then put the computation off.
+bool f_InnenWaermeGelingtSicher(int V, int Segment);
 // While system V is solved its geometry, surroundings and outer resistances stay as set up,
 // so a segment whose flow state comes back unchanged (the further walks of the step control,
 // an appliance whose flow did not move) takes the values it had for it instead of computing

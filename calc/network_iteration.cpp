@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,63 @@ bool IstAbgasAbschnitt(int index) {
     if (!Abschnitttabelle.InRange(index)) return false;
     const char art = Abschnitttabelle[index].Art;
     return art == 'S' || art == 'V';
+}
+
+// A segment whose flow runs back is computed again, from the gas of the node above it, once
+// the walk has passed every node; its forward values then count only where something reads
+// them before: the segment that takes it over at a junction, the band of rest, a failing
+// computation. Its forward computation is therefore put off until such a reader asks, which
+// most never do. Within one walk of a system by the several-appliance method only.
+struct TAufschub {
+    bool Aktiv = false;
+    std::vector<std::uint8_t> Offen; // [segment] forward computation put off
+    std::vector<int> Quelle;         // [segment] the put-off segment it took over, else 0
+};
+TAufschub Aufschub;
+
+bool Aufgeschoben(int s) {
+    return Aufschub.Aktiv && s >= 0 && static_cast<std::size_t>(s) < Aufschub.Offen.size() &&
+           Aufschub.Offen[static_cast<std::size_t>(s)] != 0;
+}
+
+void ZustandUebernehmen(const TBSegment& b, TBSegment& c);
+void Uebernehmen(int V, int b, int c, bool aufschiebbar);
+
+void Nachholen(int V, int s);
+
+// Segment c took over a put-off segment: that one is computed and the take-over made again,
+// with the flow c has by then (inflows that brought nothing still add theirs).
+void QuelleNachholen(int V, int c) {
+    if (!Aufschub.Aktiv || c < 0 || static_cast<std::size_t>(c) >= Aufschub.Quelle.size()) return;
+    const int b = Aufschub.Quelle[static_cast<std::size_t>(c)];
+    if (b <= 0) return;
+    Aufschub.Quelle[static_cast<std::size_t>(c)] = 0;
+    Nachholen(V, b);
+    TBSystem& blk = BDaten->Block[V];
+    const double m = blk.Seg[c].Massenstrom;
+    ZustandUebernehmen(blk.Seg[b], blk.Seg[c]);
+    blk.Seg[c].Massenstrom = m;
+}
+
+// Computes a put-off segment as the walk would have: its source first, then the take-over.
+void Nachholen(int V, int s) {
+    if (!Aufgeschoben(s)) return;
+    Aufschub.Offen[static_cast<std::size_t>(s)] = 0;
+    QuelleNachholen(V, s);
+    f_InnenWaermeBerechnen(V, s); // cannot fail: checked when put off
+}
+
+// A segment is put off only where its flow runs back, the walk's reverse step computes it
+// again, its computation cannot fail, and a put-off source of it is the segment below it.
+bool Aufschieben(int V, int c) {
+    if (!Aufschub.Aktiv || c < 1 || static_cast<std::size_t>(c) >= Aufschub.Offen.size()) return false;
+    const TBSystem& blk = BDaten->Block[V];
+    const int bis = std::min(AnzahlSegmente, SegmenteMax);
+    if (c > bis || !(blk.Seg[c].Massenstrom < 0) || !IstAbgasAbschnitt(blk.Lage[c].Abschnitt)) return false;
+    if (blk.Lage[c].Nachfolger > bis) return false;
+    const int b = Aufschub.Quelle[static_cast<std::size_t>(c)];
+    if (b > 0 && blk.Lage[b].Nachfolger != c) return false;
+    return f_InnenWaermeGelingtSicher(V, c);
 }
 
 // The composition of b, with mass flow mb, mixed into c, with mass flow mc: gas constant,
@@ -284,8 +342,18 @@ void NetzGehen(int V, int N1, bool teil1, int fuehrung) {
         Knotentabellen.Abgas[s] = {};
         Knotentabellen.Luft[s] = {};
     }
+    if (!teil1) {
+        const std::size_t n = static_cast<std::size_t>(belegt) + 1;
+        Aufschub.Offen.assign(n, 0);
+        Aufschub.Quelle.assign(n, 0);
+        Aufschub.Aktiv = true;
+    }
+    struct TAufschubEnde {
+        ~TAufschubEnde() { Aufschub.Aktiv = false; }
+    } aufschubEnde;
     if (N1 >= 1) P_AbgasNetzGehen(V, 1, N1);
     if (!teil1) P_RueckstromBerechnen(V);
+    Aufschub.Aktiv = false;
 
     if (teil1) {
         P_LuftNetzGehen(V, 1, 1);
@@ -420,7 +488,7 @@ void P_AbgasNetzGehen(int V, int n, int i) {
         switch (K) {
         case 'D':
         case 'T': {
-            P_UebernahmeAbschnitt(V, e, c, "MischStart");
+            Uebernehmen(V, e, c, true);
             const auto zufluss = [&](int m, int j) {
                 const int e2 = Rechennetz[m].Abgas.Segment[j - 1];
                 if (e2 == e) return;
@@ -452,12 +520,12 @@ void P_AbgasNetzGehen(int V, int n, int i) {
         case 'N':
         case 'X':
             if (!BDaten->Block[V].VarArt1 || BDaten->Block[V].Seg[e].Massenstrom == 0)
-                P_UebernahmeAbschnitt(V, e, c, "UeberNaAbs");
+                Uebernehmen(V, e, c, true);
             else
                 P_NebenluftMischen(V, e, c, "NL-Mischen");
             break;
         case 'U':
-            P_UebernahmeAbschnitt(V, e, c, "UebernaAbs");
+            Uebernehmen(V, e, c, true);
             break;
         default:
             break;
@@ -560,6 +628,45 @@ void RueckstromGasMischen(TBSegment& g, const TEinstromGas& q, double band) {
 
 } // namespace
 
+namespace {
+
+// c takes over the state of b. A put-off b stays put off within the walk, where c may be put
+// off in turn or mixed with inflows that bring nothing, and is computed first elsewhere.
+void Uebernehmen(int V, int b, int c, bool aufschiebbar) {
+    if (Berechnet(c) || !Berechnet(b)) return;
+    TBSystem& blk = BDaten->Block[V];
+    const bool offen = Aufgeschoben(b);
+    if (offen && !aufschiebbar) Nachholen(V, b);
+    ZustandUebernehmen(blk.Seg[b], blk.Seg[c]);
+    if (Aufschub.Aktiv && static_cast<std::size_t>(c) < Aufschub.Quelle.size())
+        Aufschub.Quelle[static_cast<std::size_t>(c)] = offen && aufschiebbar ? b : 0;
+    Knotentabellen.Abgas[c].Gemischt = 0;
+    Knotentabellen.Abgas[c].Quelle = b;
+}
+
+// The mixing takes the gas it is given whole (a share of 1), so that the segment's own
+// forward heat capacity and inlet temperature weigh nothing in it, to the bit: times 0 they
+// add a zero of their sign, which leaves every value but a zero as it is.
+bool GanzErsetzt(const TBSegment& g, const TEinstromGas& q, double band) {
+    const double x = band > 0 ? std::min(-g.Massenstrom / band, 1.0) : 1;
+    if (x != 1) return false;
+    for (int j = 0; j <= 1; ++j)
+        if (q.TE[j] == 0 || q.Cp[j] == 0 || !std::isfinite(g.TE[j]) || !std::isfinite(g.Cp[j])) return false;
+    return true;
+}
+
+void GasSetzen(TBSegment& g, const TEinstromGas& q) {
+    g.CO2 = q.CO2;
+    g.H2O = q.H2O;
+    g.R = q.R;
+    g.Koeff = q.Koeff;
+    g.Brennstoffwerte = q.Brennstoffwerte;
+    g.Cp = q.Cp;
+    g.TE = q.TE;
+}
+
+} // namespace
+
 void P_RueckstromBerechnen(int V) {
     TBSystem& blk = BDaten->Block[V];
     const int bis = std::min(AnzahlSegmente, SegmenteMax);
@@ -574,16 +681,25 @@ void P_RueckstromBerechnen(int V) {
         const int n = blk.Lage[s].Nachfolger;
         if (n > bis) return;
         TBSegment& g = blk.Seg[s];
-        if (n < 1) {
-            RueckstromGasMischen(g, AussenluftGas(blk), ruhe);
-        } else {
-            const TBSegment& q = blk.Seg[n];
-            if (q.Massenstrom < 0) selbst(selbst, n);
-            RueckstromGasMischen(g, KnotenGas(q),
-                                 std::max(MischBand * (std::fabs(g.Massenstrom) + std::fabs(q.Massenstrom)), ruhe));
-        }
+        if (n >= 1 && blk.Seg[n].Massenstrom < 0) selbst(selbst, n);
+        const TEinstromGas gas = n < 1 ? AussenluftGas(blk) : KnotenGas(blk.Seg[n]);
+        const double band =
+            n < 1 ? ruhe : std::max(MischBand * (std::fabs(g.Massenstrom) + std::fabs(blk.Seg[n].Massenstrom)), ruhe);
+        // A put-off forward computation is made where the mixing keeps a share of it.
+        if (Aufgeschoben(s) && !GanzErsetzt(g, gas, band)) Nachholen(V, s);
+        std::optional<TEinstromGas> eigen;
+        if (Aufgeschoben(s)) eigen = KnotenGas(g);
+        RueckstromGasMischen(g, gas, band);
         const long vorher = InnenWaermeRechnungen;
-        const bool berechnet = f_InnenWaermeBerechnen(V, s);
+        bool berechnet = f_InnenWaermeBerechnen(V, s);
+        if (!berechnet && eigen) {
+            // A failing computation leaves forward values in place: as the walk would.
+            GasSetzen(g, *eigen);
+            Nachholen(V, s);
+            RueckstromGasMischen(g, gas, band);
+            berechnet = f_InnenWaermeBerechnen(V, s);
+        }
+        if (Aufgeschoben(s)) Aufschub.Offen[static_cast<std::size_t>(s)] = 0;
         RueckstromRechnungen += InnenWaermeRechnungen - vorher;
         if (!berechnet) return;
         // Inlet and outlet as the segment lies: the gas entered at its downstream end.
@@ -598,6 +714,13 @@ void P_RueckstromBerechnen(int V) {
 
 void P_SegmentBerechnen(int V, int Segment, std::string_view Schritt) {
     if (Berechnet(Segment)) return;
+    if (Aufschieben(V, Segment)) {
+        Aufschub.Offen[static_cast<std::size_t>(Segment)] = 1;
+        Knotentabellen.Abgas[Segment].Berechnet = 1;
+        return;
+    }
+    // Taken over from a put-off segment: that one first, and the take-over again.
+    QuelleNachholen(V, Segment);
     if (f_InnenWaermeBerechnen(V, Segment)) {
         Knotentabellen.Abgas[Segment].Berechnet = 1;
     } else {
@@ -763,11 +886,7 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
 }
 
 void P_UebernahmeAbschnitt(int V, int b, int c, std::string_view) {
-    if (Berechnet(c) || !Berechnet(b)) return;
-    TBSystem& blk = BDaten->Block[V];
-    ZustandUebernehmen(blk.Seg[b], blk.Seg[c]);
-    Knotentabellen.Abgas[c].Gemischt = 0;
-    Knotentabellen.Abgas[c].Quelle = b;
+    Uebernehmen(V, b, c, false);
 }
 
 void P_MischungFolge(int V, int b, int c, std::string_view) {
@@ -783,6 +902,8 @@ void P_MischungFolge(int V, int b, int c, std::string_view) {
     const double band = MischBand * (std::fabs(mb) + std::fabs(mc));
     const double wb = f_Mischgewicht(mb, band);
     const double wc = std::max(f_Mischgewicht(mc, band), RuheGewicht(blk));
+    // What flows in is mixed with what the segment took over: that must be computed then.
+    if (wb > 0) QuelleNachholen(V, c);
     if (wb <= 0) {
         // Nothing flows in.
     } else if (wc <= 0) {

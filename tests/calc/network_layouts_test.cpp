@@ -1435,6 +1435,77 @@ TEST_F(Netz, GeaenderteEingabeImNaechstenLauf) {
     }
 }
 
+namespace {
+
+// What the heat transfer, the mixing and the pressure terms leave on the segments of system V.
+std::vector<std::uint64_t> Segmentbits(int V) {
+    const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
+    std::vector<std::uint64_t> bits;
+    const auto dazu = [&](double d) { bits.push_back(std::bit_cast<std::uint64_t>(d)); };
+    for (int s = 1; s <= std::min(AnzahlSegmente, SegmenteMax); ++s) {
+        const TBSegment& g = b.Seg[s];
+        for (int j = 0; j <= 1; ++j)
+            for (const double d : {g.TE[j], g.TM[j], g.TA[j], g.Cp[j], g.RhoE[j], g.RhoM[j], g.RhoA[j], g.WE[j],
+                                   g.WM[j], g.WA[j], g.K[j], g.NTU[j]})
+                dazu(d);
+        for (const double d : {g.Massenstrom, g.CO2, g.H2O, g.R, g.Koeff[1], g.Koeff[4], g.Brennstoffwerte[1],
+                               g.Re, g.Psi, g.Nu, g.AlphaI, g.PZVorh, g.PZErf})
+            dazu(d);
+    }
+    return bits;
+}
+
+bool MitRueckstrom(int V) {
+    const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
+    for (int s = 1; s <= std::min(AnzahlSegmente, SegmenteMax); ++s)
+        if (IstAbgas(b.Lage[s].Abschnitt) && b.Seg[s].Massenstrom < 0) return true;
+    return false;
+}
+
+} // namespace
+
+// A walk computes a segment whose flow runs back once more, from the gas of the node above
+// it, after it has passed every node, and puts off its computation on the way until something
+// reads it (a junction that mixes inflows into it, a flow near rest), which most never do. At
+// the balance of every system of plants whose flow runs back through idle boilers, along a
+// collector and down a whole chimney, a walk leaves every segment's values to the bit as the
+// walk's steps called one by one, outside a walk, which compute every segment on their way.
+TEST_F(Netz, RueckstromWieMitJedemAbschnittAufDemWeg) {
+    std::vector<TAnlage> anlagen = {
+        {3, 10, false, 0, "10 on each of 3 levels, smallest outputs", TFeuerArt::Gas, 6, 26},
+        {1, 10, false, 0, "10 on one level"},
+        {3, 3, true, 2, "gas, oil and wood on 3 levels, wet", TFeuerArt::Gas, 10},
+        BreiteZufallsanlagen(15, 10)[0], // outside air down the whole chimney
+    };
+    for (const TAnlage& a : Zufallsanlagen(6, 4, 10))
+        anlagen.push_back(a);
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    int geprueft = 0;
+    for (const TAnlage& a : anlagen) {
+        SCOPED_TRACE(Beschreibung(a));
+        P_Anlage(a);
+        ErgebnisseGueltig = 0;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name)) << Pruefliste();
+        ASSERT_NE(EDaten->KonzepE.Luftfuehrung.Nr, 22);
+        ASSERT_NE(EDaten->KonzepE.Luftfuehrung.Nr, 23);
+        for (int V = 0; V <= SystemeMax; ++V) {
+            if (!Berechnet(V)) continue;
+            SCOPED_TRACE(V);
+            if (f_GleichgewichtNachgehen(V, 2).empty() || !MitRueckstrom(V)) continue;
+            ++geprueft;
+            const std::vector<std::uint64_t> gegangen = Segmentbits(V);
+            Knotentabellen = {};
+            P_AbgasNetzGehen(V, 1, f_NetzLaenge(1));
+            P_RueckstromBerechnen(V);
+            P_LuftNetzGehen(V, 1, 1);
+            P_LuftDruckTerme(V);
+            P_AbgasDruckTerme(V);
+            EXPECT_TRUE(Segmentbits(V) == gegangen);
+        }
+    }
+    EXPECT_GT(geprueft, 30);
+}
+
 // The same over every plant the two generators draw for the other tests (seconds).
 TEST_F(Netz, DISABLED_GleichgewichtNachDemLaufAlleZufallsanlagen) {
     std::vector<TAnlage> anlagen;
