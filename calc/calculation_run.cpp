@@ -110,6 +110,7 @@ void SystemSchritte(int V) {
 
 void BerechnungVorbereiten() {
     P_AussenWaermeLaufBeginnen();
+    P_AbschnittSaetzeLaufBeginnen();
     P_ErgebnisLaufBeginnen();
     P_BDatenInitialisieren();
     P_NetzAufbauen();

@@ -17,6 +17,7 @@
 #include "model/project_record.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -246,24 +247,88 @@ void WandDaten(int m, bool ohneSpalt, bool nurAussen, double& R, double& Dha, do
     Dh = w.Dh;
 }
 
+// The rest of what the outer heat transfer takes of a construction record, as the wall data:
+// its outer cross-section, its additional layers' resistance per zone and, per zone, the
+// hydraulic diameter outside it.
+struct TAussenSatz {
+    unsigned Lauf = 0;
+    int Na = 1;
+    rtl::Array<double, 1, 3> Rz;
+    std::array<unsigned, 5> DhaLauf{}; // per zone 0..4
+    std::array<double, 5> Dha{};
+};
+std::vector<TAussenSatz> AussenSaetze; // per construction record
+
+TAussenSatz* AussenSatz(int m) {
+    if (!BerechnungLaeuft || m < 0) return nullptr;
+    const std::size_t i = static_cast<std::size_t>(m);
+    if (AussenSaetze.size() <= i) AussenSaetze.resize(i + 1);
+    TAussenSatz& a = AussenSaetze[i];
+    if (a.Lauf != WandLauf) {
+        a.Lauf = WandLauf;
+        a.Na = f_AussenQuerschnittNr(m);
+        for (int z = 1; z <= 3; ++z)
+            a.Rz[z] = f_ZusatzSchichtWiderstand(m, z);
+        a.DhaLauf.fill(0);
+    }
+    return &a;
+}
+
+double DhaDruck(TAussenSatz* a, int m, int Na, int z) {
+    if (!a || z < 0 || z >= static_cast<int>(a->Dha.size())) return f_HydraulischerDurchmesserAbs(m, Na, 2, z);
+    const std::size_t k = static_cast<std::size_t>(z);
+    if (a->DhaLauf[k] != WandLauf) {
+        a->Dha[k] = f_HydraulischerDurchmesserAbs(m, Na, 2, z);
+        a->DhaLauf[k] = WandLauf;
+    }
+    return a->Dha[k];
+}
+
+// The sections with their construction and geometry records, in the order they are set, as
+// the project's element assignment gives them: no system of a run changes it.
+struct TAussenListe {
+    unsigned Lauf = 0;
+    std::vector<std::array<int, 3>> Abschnitte; // construction record, geometry record, index
+};
+TAussenListe AussenListe;
+
+void AussenAbschnitteSammeln(std::vector<std::array<int, 3>>& liste) {
+    liste.clear();
+    TVerbListe verb;
+    P_VerbListeFuellen(verb);
+    for (int v : verb)
+        if (v >= 0) liste.push_back({f_VManSatz(v), f_VGeoSatz(v), f_AKIndexVerb(v)});
+    TSchoListe scho;
+    P_SchoListeFuellen(scho);
+    for (int k : scho)
+        if (k >= 0) liste.push_back({f_SManSatz(k), f_SGeoSatz(k), f_AKIndexScho(k)});
+}
+
 } // namespace
 
 void P_AussenWaermeLaufBeginnen() {
     if (++WandLauf == 0) {
         WandMerker.clear();
+        AussenSaetze.clear();
+        AussenListe = {};
         WandLauf = 1;
     }
 }
 
 void P_AussenWaermeAlle(int V) {
-    TVerbListe verb;
-    P_VerbListeFuellen(verb);
-    for (int v : verb)
-        if (v >= 0) P_AussenWaermeSetzen(V, f_VManSatz(v), f_VGeoSatz(v), f_AKIndexVerb(v));
-    TSchoListe scho;
-    P_SchoListeFuellen(scho);
-    for (int k : scho)
-        if (k >= 0) P_AussenWaermeSetzen(V, f_SManSatz(k), f_SGeoSatz(k), f_AKIndexScho(k));
+    thread_local std::vector<std::array<int, 3>> frisch;
+    std::vector<std::array<int, 3>>* liste = &frisch;
+    if (!BerechnungLaeuft) {
+        AussenAbschnitteSammeln(frisch);
+    } else {
+        if (AussenListe.Lauf != WandLauf) {
+            AussenAbschnitteSammeln(AussenListe.Abschnitte);
+            AussenListe.Lauf = WandLauf;
+        }
+        liste = &AussenListe.Abschnitte;
+    }
+    for (const std::array<int, 3>& a : *liste)
+        P_AussenWaermeSetzen(V, a[0], a[1], a[2]);
 }
 
 void P_AussenWaermeSetzen(int V, int m, int g, int b) {
@@ -301,7 +366,8 @@ void P_AussenWaermeSetzen(int V, int m, int g, int b) {
     const double laenge = d.AKGeoE.InRange(g) ? d.AKGeoE[g].L.Wert : 0;
     const double S = f_Groesser(laenge, 0) ? HD / laenge : 0;
 
-    const int Na = f_AussenQuerschnittNr(m);
+    TAussenSatz* satz = AussenSatz(m);
+    const int Na = satz ? satz->Na : f_AussenQuerschnittNr(m);
     const bool ohneSpalt = f_KeinLuftspalt(b);
     double R = 0, Dha = 0, Dx = 0, Dh = 0;
     WandDaten(m, ohneSpalt, BerechnungLaeuft && blk.VarBit4, R, Dha, Dx, Dh);
@@ -309,7 +375,7 @@ void P_AussenWaermeSetzen(int V, int m, int g, int b) {
     rtl::Array<double, 1, 3> Rz;
     double v = 0;
     for (int z = 1; z <= 3; ++z) {
-        Rz[z] = f_ZusatzSchichtWiderstand(m, z);
+        Rz[z] = satz ? satz->Rz[z] : f_ZusatzSchichtWiderstand(m, z);
         v += geo.Anteil[z] * Rz[z];
     }
     if (AktComData3.WDWZusAnr.Wert == 2 && ohneSpalt) R = f_RingspaltWiderstandAddieren(ohneSpalt, Dx, v, R);
@@ -358,7 +424,7 @@ void P_AussenWaermeSetzen(int V, int m, int g, int b) {
     aussen.RZusatz = D;
     aussen.RWandDruck = f_RingspaltWiderstandAddieren(ohneSpalt, Dh, D, R);
     aussen.AlphaADruck = alphaP;
-    aussen.DhaDruck = ohneSpalt ? f_HydraulischerDurchmesserAbs(m, Na, 2, z) : Dha;
+    aussen.DhaDruck = ohneSpalt ? DhaDruck(satz, m, Na, z) : Dha;
     if (wdw01) aussen.DhaDruck = Dha + 0.23;
 
     for (int k = 1; k <= eintrag.AnzahlSeg; ++k) {

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ofenix {
 
@@ -102,6 +103,36 @@ void P_SystemArtSetzen(int V) {
     b.UmgFall = f_UmgebungsTempFall();
 }
 
+namespace {
+
+// The construction and geometry records of a flue section, as the project's element
+// assignment gives them: no system of a run changes it, so they are taken once per run while
+// it runs instead of searched for every system.
+struct TAbschnittSaetze {
+    unsigned Lauf = 0;
+    int Bauart = -1, Geometrie = -1;
+};
+std::vector<TAbschnittSaetze> AbschnittSaetze; // per section index
+unsigned SaetzeLauf = 1;
+
+TAbschnittSaetze Saetze(int i) {
+    if (!BerechnungLaeuft || i < 0) return {0, f_BauartSatz(i), f_GeometrieSatz(i)};
+    const std::size_t k = static_cast<std::size_t>(i);
+    if (AbschnittSaetze.size() <= k) AbschnittSaetze.resize(k + 1);
+    TAbschnittSaetze& a = AbschnittSaetze[k];
+    if (a.Lauf != SaetzeLauf) a = {SaetzeLauf, f_BauartSatz(i), f_GeometrieSatz(i)};
+    return a;
+}
+
+} // namespace
+
+void P_AbschnittSaetzeLaufBeginnen() {
+    if (++SaetzeLauf == 0) {
+        AbschnittSaetze.clear();
+        SaetzeLauf = 1;
+    }
+}
+
 void P_AbschnittDatenSetzen(int V) {
     TBSystem& b = BDaten->Block[V];
     b.SchoHoehe = f_SchornsteinHoeheGesamt(V);
@@ -123,10 +154,12 @@ void P_AbschnittDatenSetzen(int V) {
     for (int i = 1; i <= LuftGeoMax; ++i) {
         switch (Abschnitttabelle[i].Art) {
         case 'S':
-        case 'V':
-            P_AbschnittGeometrieSetzen(V, f_BauartSatz(i), i);
-            P_AbschnittLaengenSetzen(V, f_GeometrieSatz(i), i);
+        case 'V': {
+            const TAbschnittSaetze satz = Saetze(i);
+            P_AbschnittGeometrieSetzen(V, satz.Bauart, i);
+            P_AbschnittLaengenSetzen(V, satz.Geometrie, i);
             break;
+        }
         case 'L': {
             const int r = RaumDesLuftkanals(i);
             if (r < 1) break;

@@ -8,6 +8,9 @@ namespace ofenix {
 
 void P_SystemArtSetzen(int V);
 void P_AbschnittDatenSetzen(int V);
+// A run begins: the sections' construction and geometry records, the same for every system of
+// a run, are taken from the project again at their first use in it.
+void P_AbschnittSaetzeLaufBeginnen();
 void P_WerzDatenSetzen(int V);
 void P_UmgebungSetzen(int V);
 void P_AbschnittGeometrieSetzen(int V, int Bauart, int Abs);  // Bauart: construction record

@@ -1400,10 +1400,12 @@ TEST_F(Netz, GleichgewichtNachDemLaufUnabhaengigVonAnderenSystemen) {
 
 // What a run keeps while it solves a system (the heat generators' curves, their fuel's
 // coefficients, whether the plant runs wet, the segments' geometry and the band of rest
-// taken from the stage flows, among it) is read of the project of that run: the same plant
-// with only the heat generators' flue-gas temperature or output changed, with wet in place of
-// dry operation or with a wider chimney, calculated right after it, reports the pressures
-// that a walk with everything read afresh gives, and the change reaches them.
+// taken from the stage flows, among it) and for the whole run (the sections' construction and
+// geometry records, their walls, outer cross-sections and additional layers) is read of the
+// project of that run: the same plant with only the heat generators' flue-gas temperature or
+// output changed, with wet in place of dry operation, with a wider chimney or with a chimney
+// of another construction, calculated right after it, reports the pressures that a walk with
+// everything read afresh gives, and the change reaches them.
 TEST_F(Netz, GeaenderteEingabeImNaechstenLauf) {
     TAnlage vorher;
     vorher.Ebenen = 3;
@@ -1418,9 +1420,14 @@ TEST_F(Netz, GeaenderteEingabeImNaechstenLauf) {
     weiter.Weite = 10;
     TAnlage staerker = vorher;
     staerker.Leistung = 40;
-    for (const TAnlage& nachher : {heisser, nass, weiter, staerker}) {
+    TAnlage gemauert = vorher;
+    gemauert.Bauart = 1;
+    TAnlage gedaemmt = vorher;
+    gedaemmt.Bauart = 2;
+    for (const TAnlage& nachher : {heisser, nass, weiter, staerker, gemauert, gedaemmt}) {
         SCOPED_TRACE(std::to_string(nachher.Nass) + " " + std::to_string(nachher.Abgastemperatur) + " " +
-                     std::to_string(nachher.Weite) + " " + std::to_string(nachher.Leistung));
+                     std::to_string(nachher.Weite) + " " + std::to_string(nachher.Leistung) + " " +
+                     std::to_string(nachher.Bauart));
         EXPECT_GT(NachgehenPruefen({vorher, nachher}), 4);
         EXPECT_GT(NachgehenPruefen({nachher, vorher}), 4);
         // System 1 at the balance of each plant.
@@ -1504,6 +1511,97 @@ TEST_F(Netz, RueckstromWieMitJedemAbschnittAufDemWeg) {
         }
     }
     EXPECT_GT(geprueft, 30);
+}
+
+namespace {
+
+// What the set-up of system V writes of its sections and segments: geometry, lengths, outer
+// heat transfer.
+std::vector<std::uint64_t> Einrichtungsbits(int V) {
+    const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
+    std::vector<std::uint64_t> bits;
+    const auto dazu = [&](double d) { bits.push_back(std::bit_cast<std::uint64_t>(d)); };
+    for (int i = 0; b.Geo.InRange(i) && b.Aussen.InRange(i); ++i) {
+        const TBGeometrie& g = b.Geo[i];
+        const TBAussen& a = b.Aussen[i];
+        for (const double d : {g.A, g.U, g.Dh, g.Formbeiwert, g.Rauhigkeit, g.H, g.L, g.Zeta, g.Anteil[1], g.Anteil[2],
+                               g.Anteil[3], g.Tu, a.Dha, a.RZusatz, a.RWandDruck, a.AlphaADruck, a.DhaDruck})
+            dazu(d);
+    }
+    for (int s = 1; s <= std::min(AnzahlSegmente, SegmenteMax); ++s) {
+        const TBSegment& g = b.Seg[s];
+        for (const double d : {g.RGesamt[0], g.RGesamt[1], g.RWand, g.AlphaA, g.RAussen, g.Tu})
+            dazu(d);
+    }
+    return bits;
+}
+
+} // namespace
+
+// The set-up takes the sections' construction and geometry records and, of each construction
+// record, its walls, its outer cross-section and its additional layers once per run, as no
+// system of a run changes them. Plants of other constructions (a steel pipe in a ventilated
+// shaft, square flues with and without mineral wool), of other levels, with another collector
+// and with two connecting pieces of different sizes trading their records, calculated one
+// after the other in both orders, set every system up as a set-up outside a run that reads
+// everything afresh does, to the bit.
+TEST_F(Netz, EinrichtungDesLaufsWieFrischGelesen) {
+    TAnlage stahl;
+    stahl.Ebenen = 3;
+    stahl.JeEbene = 2;
+    stahl.Name = "3 x 2";
+    TAnlage gemauert = stahl;
+    gemauert.Bauart = 1;
+    TAnlage gedaemmt = stahl;
+    gedaemmt.Bauart = 2;
+    TAnlage zwei = gedaemmt;
+    zwei.Ebenen = 2;
+    TAnlage kaskade = stahl;
+    kaskade.Ebenen = 1;
+    kaskade.Kaskade = true;
+    // Three on a level: their collecting pipes are wider than the pieces that connect them.
+    TAnlage drei = stahl;
+    drei.JeEbene = 3;
+    // The first connecting piece trades its records with one of another diameter and length.
+    const auto tauschen = [] {
+        TE2B& e = EDaten->E2B;
+        for (int j = 2; j <= std::min(e.VManEN, e.VGeoEN); ++j)
+            if (EDaten->AKGeoE[33 + j].L.Wert != EDaten->AKGeoE[34].L.Wert &&
+                EDaten->AKManE[33 + j].QS[1].QX.Wert != EDaten->AKManE[34].QS[1].QX.Wert) {
+                std::swap(e.VManES[1].Text, e.VManES[j].Text);
+                std::swap(e.VGeoES[1].Text, e.VGeoES[j].Text);
+                return;
+            }
+        ADD_FAILURE() << "no connecting piece of another size";
+    };
+    struct TSchritt {
+        TAnlage Anlage;
+        bool Getauscht;
+    };
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    int geprueft = 0;
+    for (const auto& folge :
+         {std::vector<TSchritt>{{drei, false}, {drei, true}, {stahl, false}, {gedaemmt, false}, {gemauert, false},
+                                {zwei, false}, {kaskade, false}, {drei, false}},
+          std::vector<TSchritt>{{kaskade, false}, {zwei, false}, {gemauert, false}, {gedaemmt, false},
+                                {drei, true}, {drei, false}, {stahl, false}}}) {
+        for (const TSchritt& schritt : folge) {
+            SCOPED_TRACE(Beschreibung(schritt.Anlage) + (schritt.Getauscht ? ", traded" : ""));
+            P_Anlage(schritt.Anlage);
+            if (schritt.Getauscht) tauschen();
+            ErgebnisseGueltig = 0;
+            ASSERT_TRUE(f_BerechnungAusfuehren(false, schritt.Anlage.Name)) << Pruefliste();
+            for (int V = 0; V <= SystemeMax; ++V) {
+                if (!Berechnet(V)) continue;
+                SCOPED_TRACE(V);
+                const std::vector<std::uint64_t> imLauf = Einrichtungsbits(V);
+                if (f_GleichgewichtNachgehen(V, 1).empty()) continue;
+                ++geprueft;
+                EXPECT_TRUE(Einrichtungsbits(V) == imLauf);
+            }
+        }
+    }
+    EXPECT_GT(geprueft, 40);
 }
 
 // The same over every plant the two generators draw for the other tests (seconds).
