@@ -222,7 +222,11 @@ void P_DruckObtAufbau(int& y) {
         // A flue-gas temperature of a soot fire (1000 °C and above) is marked as such.
         const bool russbrand = f_GroesserGleich(o.Te.Wert, 1273);
         const std::string hinweis = russbrand ? " (" + f_Eintrag(1773) + ")" : std::string();
+        // The caption is longer than the standard caption column and would break after
+        // "brennbaren": its value moves to the second stop.
+        P_TabsSetzen({0, 95, 120, 145, 170});
         P_WertZeile(y, f_TextFettOffen(f_Eintrag(1499)), f_MesswertMitEinheit(o.TObf) + hinweis);
+        P_StandardTabsSetzen();
         P_DruckLeerzeile(y);
     });
 }

@@ -988,6 +988,27 @@ TEST_F(Sections, OutletBuildUpAndSurfaceTemperature) {
     EXPECT_TRUE(Enthalten(z, f_Eintrag(1499) + TAB + Mess(o.TObf)));
 }
 
+// On paper the surface-temperature line keeps its caption on one line, with the value beside
+// it: the caption is longer than the standard caption column and broke after "brennbaren".
+TEST_F(Sections, TheSurfaceTemperatureCaptionStaysOnOneLine) {
+    TObTE& o = EDaten->ObTE;
+    o.AKE.VonDINE.Wert = 2;
+    o.DaemmE.Vorhanden.Wert = 1;
+    o.WandE.MArt.Nr = 0;
+    P_SetzeR(o.Te, 12, 2, 473, 0);
+    P_SetzeR(o.TObf, 12, 2, 344.3, 0);
+    Gedruckt([](int& y) { P_DruckObtAufbau(y); });
+    const auto titel = Finde(f_Eintrag(1499));
+    const auto wert = Finde(Mess(o.TObf));
+    ASSERT_TRUE(titel) << "the caption is drawn whole";
+    ASSERT_TRUE(wert);
+    EXPECT_EQ(titel->y, wert->y);
+    EXPECT_EQ(titel->x, DruCtrl.LinksX);
+    EXPECT_GT(wert->x, StandardTabX(50));
+    // The blocks after it find the standard tab stops.
+    EXPECT_EQ(TabX(1), StandardTabX(50));
+}
+
 TEST_F(Sections, TheSootFireHeadingNamesTheStandardAndNoUnexplainedSection) {
     const std::vector<std::string> z = Geschrieben([](int& y) { P_DruckRubTitel(y, false); });
     ASSERT_FALSE(z.empty());

@@ -209,11 +209,15 @@ void P_WerzDruckAutomatikSchalten() {
 void P_WerzStutzenGeaendert() {
     const int n = Satz();
     TWerzE& w = E(n);
-    // A concentric air connection surrounds the outlet: it grows with a wider outlet, and
-    // one already wider (the input check wants 20 mm more) keeps its size.
+    // A concentric air connection surrounds the outlet: an entered one grows with a wider
+    // outlet, and one already wider (the input check wants 20 mm more) keeps its size. One not
+    // entered yet stays empty: the outlet's own size is no concentric air connection, and the
+    // input check would reject the size given to it.
     if (w.WLALage.Nr != 2) {
-        if (f_Groesser(w.QS[1].QX.Wert, w.QS[2].QX.Wert)) w.QS[2].QX.Wert = w.QS[1].QX.Wert;
-        if (f_Groesser(w.QS[1].QY.Wert, w.QS[2].QY.Wert)) w.QS[2].QY.Wert = w.QS[1].QY.Wert;
+        if (f_Groesser(w.QS[2].QX.Wert, 0) && f_Groesser(w.QS[1].QX.Wert, w.QS[2].QX.Wert))
+            w.QS[2].QX.Wert = w.QS[1].QX.Wert;
+        if (f_Groesser(w.QS[2].QY.Wert, 0) && f_Groesser(w.QS[1].QY.Wert, w.QS[2].QY.Wert))
+            w.QS[2].QY.Wert = w.QS[1].QY.Wert;
     }
     StutzenVergleichen(n);
     P_WerzEingabeGeaendert();

@@ -1261,12 +1261,50 @@ double f_MaterialHoechstTemperatur(std::int32_t Code) {
     return f_Groesser(t, 0) ? t : Undefiniert;
 }
 
+namespace {
+
+// The class a material brought down, per construction record, with the class it set: a
+// later material made for more gives the class back while nobody changed it since.
+struct TKlasseVorMaterial {
+    const TAKManE* Bauart;
+    double Vorher;
+    double Gesetzt;
+};
+std::vector<TKlasseVorMaterial> KlassenVorMaterial;
+
+} // namespace
+
+void P_TemperaturklassenVorMaterialVergessen() { KlassenVorMaterial.clear(); }
+
 void P_AbsTemperaturklasseNachMaterial(int Abs, int Nr) {
     TAKManE* e = Bauart(Abs);
     if (!e || Nr != f_AbgasQuerschnittNr(Abs)) return;
     const TAuswahl& mat = e->Schicht[Nr][1].Mat;
     const double t = f_MaterialHoechstTemperatur(mat.Nr);
+    auto frueher = std::find_if(KlassenVorMaterial.begin(), KlassenVorMaterial.end(),
+                                [e](const TKlasseVorMaterial& k) { return k.Bauart == e; });
+    if (frueher != KlassenVorMaterial.end() && !f_Gleich(frueher->Gesetzt, e->Tmax.Wert)) {
+        KlassenVorMaterial.erase(frueher); // the class was changed by hand since
+        frueher = KlassenVorMaterial.end();
+    }
+    if (frueher != KlassenVorMaterial.end() && (f_Undefiniert(t) || f_Groesser(t + 273, e->Tmax.Wert))) {
+        // Masonry after PP: the section gets back the class it had, as far as the material allows.
+        const double zurueck = f_Undefiniert(t) ? frueher->Vorher : std::min(frueher->Vorher, t + 273);
+        if (f_Groesser(zurueck, e->Tmax.Wert)) {
+            e->Tmax.Wert = zurueck;
+            P_ErgebnisVerwerfen();
+        }
+        if (f_Gleich(zurueck, frueher->Vorher))
+            KlassenVorMaterial.erase(frueher);
+        else
+            frueher->Gesetzt = zurueck;
+        return;
+    }
     if (f_Undefiniert(t) || !f_Groesser(e->Tmax.Wert - 273, t)) return;
+    if (frueher == KlassenVorMaterial.end())
+        KlassenVorMaterial.push_back({e, e->Tmax.Wert, t + 273});
+    else
+        frueher->Gesetzt = t + 273;
     // The class the material's standard allows: a PP liner is made for T120, not T400.
     e->Tmax.Wert = t + 273;
     P_ErgebnisVerwerfen();

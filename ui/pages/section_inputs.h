@@ -151,7 +151,10 @@ void P_AbsWandArtGeaendert(int Nr);
 double f_MaterialHoechstTemperatur(std::int32_t Code);
 // After the wall of cross-section Nr of section Abs changed: when the first layer of the
 // flue-gas cross-section is a material made for less than the section's temperature class,
-// the class comes down to the material's and message 21088 says so.
+// the class comes down to the material's and message 21088 says so. A material made for more,
+// chosen while that class still stands, gives back the class it had, as far as it allows.
 void P_AbsTemperaturklasseNachMaterial(int Abs, int Nr);
+// Forgets the classes that materials brought down (another project, a reset).
+void P_TemperaturklassenVorMaterialVergessen();
 
 } // namespace ofenix

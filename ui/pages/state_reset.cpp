@@ -20,6 +20,7 @@
 #include "ui/pages/project_pages.h"
 #include "ui/pages/project_search.h"
 #include "ui/pages/result_page.h"
+#include "ui/pages/section_inputs.h"
 #include "ui/pages/site_pages.h"
 #include "ui/pages/swap_pages.h"
 
@@ -50,6 +51,7 @@ void P_EingabeSeitenZuruecksetzen() {
     rtl::Renew(VerbHerstellerAuswahl);
     rtl::Renew(VerbFavoritAuswahl);
     AbsProduktGewechselt = false;
+    P_TemperaturklassenVorMaterialVergessen();
     WerzDruckAutomatik = decltype(WerzDruckAutomatik){'C', 0, 1};
     WerzDruckBetragAnzeige = decltype(WerzDruckBetragAnzeige){{{{'R', 129, 0, 14, 1}, {'R', 129, 0, 14, 1}}}};
     RSSDiagrammBereich = decltype(RSSDiagrammBereich){'R', 0, 50, 6, 1};

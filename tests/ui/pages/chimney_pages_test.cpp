@@ -298,6 +298,27 @@ TEST_F(SchoSeiten, TheLinersMaterialBringsTheTemperatureClassItIsMadeFor) {
     EXPECT_NE(MeldRec.Text.find("T120"), std::string::npos) << MeldRec.Text;
     EXPECT_NE(MeldRec.Text.find("Kunststoff (PP)"), std::string::npos) << MeldRec.Text;
 
+    // Back to masonry (concrete flue blocks, made for 600 °C): the class PP brought down
+    // comes back, with no message.
+    MeldRec = {};
+    waehlen(1101);
+    EXPECT_DOUBLE_EQ(M().Tmax.Wert, 673);
+    EXPECT_FALSE(MeldRec.Vorbereitet);
+
+    // Through aluminium (200 °C) the class comes back only as far as that material allows,
+    // and the rest with stainless steel (600 °C).
+    waehlen(120);
+    waehlen(230);
+    EXPECT_DOUBLE_EQ(M().Tmax.Wert, 473);
+    waehlen(200);
+    EXPECT_DOUBLE_EQ(M().Tmax.Wert, 673);
+
+    // A class the user set after PP brought it down stays.
+    waehlen(120);
+    M().Tmax.Wert = 353;
+    waehlen(1101);
+    EXPECT_DOUBLE_EQ(M().Tmax.Wert, 353);
+
     M().Tmax.Wert = 673;
     MeldRec = {};
     waehlen(200); // stainless steel, made for 600 °C

@@ -276,6 +276,7 @@ TEST_F(WerzZubehoerSeiten, PageSixtyFiveKeepsTheOutletWithinTheAirConnection) {
         {1, false, 0.08, 0.125, 0.08, 0.125}, // a narrower outlet: the air connection stays
         {1, true, 0.08, 0.125, 0.08, 0.125},  // a wider air connection: the outlet stays
         {1, false, 0.13, 0.1, 0.13, 0.13},    // a wider outlet: the air connection grows with it
+        {1, false, 0.08, 0, 0.08, 0},         // none entered yet: it stays empty, not 80/80
         {1, true, 0.13, 0.1, 0.1, 0.1},       // a narrower air connection: the outlet narrows
         {2, false, 0.13, 0.1, 0.13, 0.1},     {2, true, 0.13, 0.1, 0.13, 0.1}, // separate: both stay
     };
@@ -294,13 +295,14 @@ TEST_F(WerzZubehoerSeiten, PageSixtyFiveKeepsTheOutletWithinTheAirConnection) {
     }
 
     // Entered through the page as a heating engineer does, outlet 80 mm in an air connection
-    // of 125 mm: both keep what was typed.
+    // of 125 mm: both keep what was typed. The outlet alone gives the air connection no size
+    // that the input check would then call unfitting (80/80 mm).
     W().WLALage.Nr = 1;
     W().QS[1].QX.Wert = W().QS[2].QX.Wert = 0;
     P_SeiteAktualisieren(false, nullptr);
     Eingeben(daten1, &W().QS[1].QX, "80");
     EXPECT_DOUBLE_EQ(W().QS[1].QX.Wert, 0.08);
-    EXPECT_DOUBLE_EQ(W().QS[2].QX.Wert, 0.08);
+    EXPECT_DOUBLE_EQ(W().QS[2].QX.Wert, 0);
     Eingeben(daten1, &W().QS[2].QX, "125");
     EXPECT_DOUBLE_EQ(W().QS[1].QX.Wert, 0.08);
     EXPECT_DOUBLE_EQ(W().QS[2].QX.Wert, 0.125);
