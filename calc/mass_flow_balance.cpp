@@ -108,6 +108,7 @@ struct TAbgleich {
 
     TMatrix J{};              // slopes of the balances against the load ratios
     bool JGeschaetzt = false; // from the pressure terms, not by differences
+    bool Zerlegt = false;     // Zerlegung holds J's factors, with its corrections since
     TVektor UBasis{}, FBasis{};
     double NormBasis = std::numeric_limits<double>::infinity(); // sum of squares
     double Radius = 0;                                          // of the trust region
@@ -240,6 +241,129 @@ bool LoesenSse(TMatrix& M, TVektor& b, int N) {
 bool Loesen(TMatrix M, TVektor& b, int N) {
     static const bool avx = __builtin_cpu_supports("avx");
     return avx ? LoesenAvx(M, b, N) : LoesenSse(M, b, N);
+}
+
+// The slopes change along every step by one correction (J + d s^T), and are taken afresh only
+// now and then: their factors are kept, each correction applied to the solution by
+// Sherman-Morrison (J + d s^T)^-1 = (I - p s^T) J^-1 with p = J^-1 d / (1 + s^T J^-1 d), so
+// that a step costs a few products of length N instead of an elimination.
+constexpr int KorrekturenMax = 24; // corrections kept, before J is factored afresh
+struct TZerlegung {
+    int N = 0;
+    TMatrix LU{}; // U on and right of the diagonal; below it each step's multipliers, in the
+                  // rows they stood in when that step was taken
+    std::array<int, Max> Tausch{}; // the row swapped with row k in step k
+    TMatrix L{}, U{}; // by columns: L[k][i] the multiplier of row i in step k (i > k), U[k][i]
+                      // of U above the diagonal (i < k), so that solving runs along rows
+    int K = 0;
+    std::array<TVektor, KorrekturenMax> P{}, S{};
+};
+TZerlegung Zerlegung;
+
+// As LoesenMit, keeping the multipliers and the row swaps.
+template <int Breite>
+[[gnu::always_inline]] inline bool ZerlegenMit(TMatrix& M, std::array<int, Max>& tausch, int N) {
+    for (int k = 0; k < N; ++k) {
+        int p = k;
+        for (int i = k + 1; i < N; ++i)
+            if (std::fabs(M[i][k]) > std::fabs(M[p][k])) p = i;
+        if (!(std::fabs(M[p][k]) > 1e-300)) return false;
+        tausch[k] = p;
+        if (p != k) std::swap_ranges(M[k].begin() + k, M[k].begin() + N, M[p].begin() + k);
+        for (int i = k + 1; i < N; ++i) {
+            const double f = M[i][k] / M[k][k];
+            M[i][k] = f;
+            if (f == 0) continue;
+            ZeileAbziehen<Breite>(M[i].data(), M[k].data(), f, k + 1, N);
+        }
+    }
+    return true;
+}
+
+bool ZerlegenSse(TMatrix& M, std::array<int, Max>& tausch, int N) {
+    return ZerlegenMit<2>(M, tausch, N);
+}
+
+[[gnu::target("avx")]] bool ZerlegenAvx(TMatrix& M, std::array<int, Max>& tausch, int N) {
+    return ZerlegenMit<4>(M, tausch, N);
+}
+
+// b becomes J^-1 b with the factors of J alone; false where a value is undefined.
+template <int Breite>
+[[gnu::always_inline]] inline bool ZerlegtLoesenMit(const TZerlegung& z, TVektor& b) {
+    const int N = z.N;
+    for (int k = 0; k < N; ++k) {
+        if (z.Tausch[k] != k) std::swap(b[k], b[z.Tausch[k]]);
+        ZeileAbziehen<Breite>(b.data(), z.L[k].data(), b[k], k + 1, N);
+    }
+    for (int k = N - 1; k >= 0; --k) {
+        b[k] /= z.LU[k][k];
+        if (!std::isfinite(b[k])) return false;
+        ZeileAbziehen<Breite>(b.data(), z.U[k].data(), b[k], 0, k);
+    }
+    return true;
+}
+
+bool ZerlegtLoesenSse(const TZerlegung& z, TVektor& b) {
+    return ZerlegtLoesenMit<2>(z, b);
+}
+
+[[gnu::target("avx")]] bool ZerlegtLoesenAvx(const TZerlegung& z, TVektor& b) {
+    return ZerlegtLoesenMit<4>(z, b);
+}
+
+bool ZerlegtLoesen(const TZerlegung& z, TVektor& b) {
+    static const bool avx = __builtin_cpu_supports("avx");
+    return avx ? ZerlegtLoesenAvx(z, b) : ZerlegtLoesenSse(z, b);
+}
+
+// b becomes A.J^-1 b, the factors taken where they are not kept; false where J is singular.
+bool JLoesen(TVektor& b) {
+    TZerlegung& z = Zerlegung;
+    if (!A.Zerlegt) {
+        static const bool avx = __builtin_cpu_supports("avx");
+        z.N = A.N;
+        z.K = 0;
+        z.LU = A.J;
+        if (!(avx ? ZerlegenAvx(z.LU, z.Tausch, z.N) : ZerlegenSse(z.LU, z.Tausch, z.N))) return false;
+        for (int i = 0; i < z.N; ++i)
+            for (int k = 0; k < z.N; ++k) {
+                if (k < i) z.L[k][i] = z.LU[i][k];
+                if (k > i) z.U[k][i] = z.LU[i][k];
+            }
+        A.Zerlegt = true;
+    }
+    if (!ZerlegtLoesen(z, b)) return false;
+    for (int m = 0; m < z.K; ++m) {
+        double sb = 0;
+        for (int j = 0; j < z.N; ++j)
+            sb += z.S[m][j] * b[j];
+        ZeileAbziehen<2>(b.data(), z.P[m].data(), sb, 0, z.N);
+    }
+    for (int i = 0; i < z.N; ++i)
+        if (!std::isfinite(b[i])) return false;
+    return true;
+}
+
+// A.J has just become A.J + d s^T: the kept factors follow, or are dropped where the
+// correction nearly makes J singular or too many are kept.
+void ZerlegungKorrigieren(const TVektor& d, const TVektor& s) {
+    if (!A.Zerlegt) return;
+    TZerlegung& z = Zerlegung;
+    TVektor w = d;
+    const bool ok = z.K < KorrekturenMax && JLoesen(w);
+    A.Zerlegt = false;
+    if (!ok) return;
+    double sw = 0;
+    for (int j = 0; j < z.N; ++j)
+        sw += s[j] * w[j];
+    const double nenner = 1 + sw;
+    if (!(std::fabs(nenner) > 1e-2) || !std::isfinite(nenner)) return;
+    for (int j = 0; j < z.N; ++j)
+        z.P[z.K][j] = w[j] / nenner;
+    z.S[z.K] = s;
+    ++z.K;
+    A.Zerlegt = true;
 }
 
 void Residuen(int V, TVektor& F) {
@@ -391,6 +515,7 @@ void SteigungenSchaetzen(int V, const TVektor& u) {
         if (!(A.J[i][i] < 0)) A.J[i][i] = -1e-3;
     }
     A.JGeschaetzt = true;
+    A.Zerlegt = false;
 }
 
 // The slopes at the state u, whose balances are F: from the pressure terms of u for every
@@ -437,6 +562,7 @@ void SteigungenDifferenzen(int V, const std::function<void()>& Gehen, const TVek
             A.J[i][k] = (Fk[i] - F[i]) / h;
     }
     A.JGeschaetzt = false;
+    A.Zerlegt = false;
 }
 
 // The slopes along the last move from the base: what the slopes missed in its direction.
@@ -448,14 +574,19 @@ void SteigungenNachfuehren(const TVektor& u, const TVektor& F) {
         ss += s[i] * s[i];
     }
     if (!(ss > 1e-16)) return;
+    TVektor d{};
     for (int i = 0; i < A.N; ++i) {
         double js = 0;
         for (int j = 0; j < A.N; ++j)
             js += A.J[i][j] * s[j];
-        const double d = (F[i] - A.FBasis[i] - js) / ss;
-        if (!std::isfinite(d)) return;
-        ZeileAddieren(A.J[i].data(), s.data(), d, A.N);
+        d[i] = (F[i] - A.FBasis[i] - js) / ss;
+        if (!std::isfinite(d[i])) {
+            A.Zerlegt = false;
+            return;
+        }
+        ZeileAddieren(A.J[i].data(), s.data(), d[i], A.N);
     }
+    ZerlegungKorrigieren(d, s);
 }
 
 // The largest part of the step that keeps every flow in its range: an operated heat
@@ -476,7 +607,7 @@ double Kuerzung(const TVektor& u, const TVektor& s) {
 
 // The step on balances F with slopes J (N unknowns) within the trust region: the Newton step
 // where it fits, else towards it from the steepest descent of their sum of squares (dog-leg).
-TVektor DogLeg(const TMatrix& J, const TVektor& F, int N) {
+TVektor DogLeg(const TMatrix& J, const TVektor& F, int N, bool eigene = false) {
     TVektor g{}; // gradient of half the sum of squares: J^T F
     for (int i = 0; i < N; ++i)
         ZeileAddieren(g.data(), J[i].data(), F[i], N);
@@ -492,7 +623,8 @@ TVektor DogLeg(const TMatrix& J, const TVektor& F, int N) {
     TVektor n{};
     for (int i = 0; i < N; ++i)
         n[i] = -F[i];
-    const bool newton = Loesen(J, n, N);
+    // J is A.J itself: its kept factors serve.
+    const bool newton = eigene ? JLoesen(n) : Loesen(J, n, N);
     TVektor s{};
     if (newton && Laenge(n, N) <= A.Radius) {
         s = n;
@@ -529,7 +661,7 @@ TVektor DogLeg(const TMatrix& J, const TVektor& F, int N) {
 void Planen() {
     const int N = A.N;
     const TVektor& F = A.FBasis;
-    TVektor s = DogLeg(A.J, F, N);
+    TVektor s = DogLeg(A.J, F, N, true);
     std::array<int, Max> frei{};
     int M = 0;
     bool alleAmBoden = true;
@@ -1427,6 +1559,7 @@ bool WarmStart(int V) {
     // near its balance better than those of the pressure terms.
     A.JUebernommen = g.Aktiv == A.Aktiv;
     if (A.JUebernommen) A.J = g.J;
+    A.Zerlegt = false;
     return true;
 }
 
