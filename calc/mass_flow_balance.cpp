@@ -198,6 +198,64 @@ template <int Breite>
     ZeileAbziehen<2>(z, q, -f, 0, N);
 }
 
+// A product of two rows of N, summed in four lanes (j mod 4) and a tail, the lanes added last:
+// the same sum, to the bit, whether two or four lanes are taken at a time.
+template <int Breite>
+[[gnu::always_inline]] inline double SkalarMit(const double* z, const double* x, int N) {
+    using TPaar = double __attribute__((vector_size(16)));
+    using TVier = double __attribute__((vector_size(32)));
+    const int n4 = N / 4 * 4;
+    double l[4];
+    if constexpr (Breite == 4) {
+        TVier a = {0, 0, 0, 0};
+        for (int j = 0; j < n4; j += 4) {
+            TVier p, q;
+            std::memcpy(&p, z + j, sizeof p);
+            std::memcpy(&q, x + j, sizeof q);
+            a += p * q;
+        }
+        std::memcpy(l, &a, sizeof a);
+    } else {
+        TPaar a = {0, 0}, b = {0, 0};
+        for (int j = 0; j < n4; j += 4) {
+            TPaar p, q;
+            std::memcpy(&p, z + j, sizeof p);
+            std::memcpy(&q, x + j, sizeof q);
+            a += p * q;
+            std::memcpy(&p, z + j + 2, sizeof p);
+            std::memcpy(&q, x + j + 2, sizeof q);
+            b += p * q;
+        }
+        std::memcpy(l, &a, sizeof a);
+        std::memcpy(l + 2, &b, sizeof b);
+    }
+    double t = 0;
+    for (int j = n4; j < N; ++j)
+        t += z[j] * x[j];
+    return ((l[0] + l[1]) + (l[2] + l[3])) + t;
+}
+
+// y = M x (N unknowns).
+template <int Breite>
+[[gnu::always_inline]] inline void MalVektorMit(const TMatrix& M, const TVektor& x, int N, TVektor& y) {
+    for (int i = 0; i < N; ++i)
+        y[i] = SkalarMit<Breite>(M[i].data(), x.data(), N);
+}
+
+void MalVektorSse(const TMatrix& M, const TVektor& x, int N, TVektor& y) {
+    MalVektorMit<2>(M, x, N, y);
+}
+
+[[gnu::target("avx")]] void MalVektorAvx(const TMatrix& M, const TVektor& x, int N, TVektor& y) {
+    MalVektorMit<4>(M, x, N, y);
+}
+
+// The slopes times a step, several times per planned step.
+void MalVektor(const TMatrix& M, const TVektor& x, int N, TVektor& y) {
+    static const bool avx = __builtin_cpu_supports("avx");
+    avx ? MalVektorAvx(M, x, N, y) : MalVektorSse(M, x, N, y);
+}
+
 // Solves M x = b (N unknowns) by elimination with row pivoting; false when singular.
 template <int Breite>
 [[gnu::always_inline]] inline bool LoesenMit(TMatrix& M, TVektor& b, int N) {
@@ -257,6 +315,12 @@ struct TZerlegung {
                       // of U above the diagonal (i < k), so that solving runs along rows
     int K = 0;
     std::array<TVektor, KorrekturenMax> P{}, S{};
+    // The last solutions with the present corrections: right-hand side and solution.
+    struct TGemerkt {
+        bool Gueltig = false;
+        TVektor B{}, X{};
+    };
+    std::array<TGemerkt, 2> Gemerkt{};
 };
 TZerlegung Zerlegung;
 
@@ -319,9 +383,16 @@ bool ZerlegtLoesen(const TZerlegung& z, TVektor& b) {
 
 // b becomes A.J^-1 b, the factors taken where they are not kept; false where J is singular.
 bool JLoesen(TVektor& b) {
+    static const bool avx = __builtin_cpu_supports("avx");
     TZerlegung& z = Zerlegung;
+    if (A.Zerlegt)
+        for (const TZerlegung::TGemerkt& g : z.Gemerkt)
+            if (g.Gueltig && g.B == b) {
+                b = g.X;
+                return true;
+            }
     if (!A.Zerlegt) {
-        static const bool avx = __builtin_cpu_supports("avx");
+        z.Gemerkt = {};
         z.N = A.N;
         z.K = 0;
         z.LU = A.J;
@@ -334,6 +405,7 @@ bool JLoesen(TVektor& b) {
         A.Zerlegt = true;
     }
     if (!ZerlegtLoesen(z, b)) return false;
+    // The corrections (I - p s^T), in the order they were made.
     for (int m = 0; m < z.K; ++m) {
         double sb = 0;
         for (int j = 0; j < z.N; ++j)
@@ -345,14 +417,44 @@ bool JLoesen(TVektor& b) {
     return true;
 }
 
+// The solution of right-hand side b kept, for the step planned next.
+void JMerken(int platz, const TVektor& b, const TVektor& x) {
+    for (int i = 0; i < Zerlegung.N; ++i)
+        if (!std::isfinite(x[i])) return;
+    TZerlegung::TGemerkt& g = Zerlegung.Gemerkt[platz];
+    g.Gueltig = true;
+    g.B = b;
+    g.X = x;
+}
+
 // A.J has just become A.J + d s^T: the kept factors follow, or are dropped where the
 // correction nearly makes J singular or too many are kept.
-void ZerlegungKorrigieren(const TVektor& d, const TVektor& s) {
+// d = (F - FB - J s) / ss: where the step from the base FB was planned with these factors,
+// J^-1 FB is kept, and J^-1 d = (J^-1 F - J^-1 FB - s) / ss takes one solution, J^-1 F, which
+// with the correction also gives the next step's Newton step from either F or FB.
+void ZerlegungKorrigieren(const TVektor& d, const TVektor& s, double ss, const TVektor& F, const TVektor& FB) {
     if (!A.Zerlegt) return;
     TZerlegung& z = Zerlegung;
-    TVektor w = d;
-    const bool ok = z.K < KorrekturenMax && JLoesen(w);
+    const int N = z.N;
+    TVektor w = d, hf = F, hb{}, nb{};
+    for (int j = 0; j < N; ++j)
+        nb[j] = -FB[j];
+    bool ok = z.K < KorrekturenMax, mitBasis = false;
+    if (ok)
+        for (const TZerlegung::TGemerkt& g : z.Gemerkt)
+            if (g.Gueltig && g.B == nb) {
+                hb = g.X; // J^-1 (-FB)
+                mitBasis = true;
+            }
+    if (ok && mitBasis) {
+        ok = JLoesen(hf);
+        for (int j = 0; ok && j < N; ++j)
+            w[j] = (hf[j] + hb[j] - s[j]) / ss;
+    } else if (ok) {
+        ok = JLoesen(w);
+    }
     A.Zerlegt = false;
+    z.Gemerkt = {};
     if (!ok) return;
     double sw = 0;
     for (int j = 0; j < z.N; ++j)
@@ -364,6 +466,22 @@ void ZerlegungKorrigieren(const TVektor& d, const TVektor& s) {
     z.S[z.K] = s;
     ++z.K;
     A.Zerlegt = true;
+    if (!mitBasis) return;
+    // (I - p s^T) applied to the solutions of -FB and F: those of the corrected slopes.
+    const auto korrigiert = [&](TVektor x) {
+        double sx = 0;
+        for (int j = 0; j < N; ++j)
+            sx += s[j] * x[j];
+        ZeileAbziehen<2>(x.data(), z.P[z.K - 1].data(), sx, 0, N);
+        return x;
+    };
+    TVektor nf{}, xf = korrigiert(hf);
+    for (int j = 0; j < N; ++j) {
+        nf[j] = -F[j];
+        xf[j] = -xf[j];
+    }
+    JMerken(0, nb, korrigiert(hb));
+    JMerken(1, nf, xf);
 }
 
 void Residuen(int V, TVektor& F) {
@@ -574,19 +692,17 @@ void SteigungenNachfuehren(const TVektor& u, const TVektor& F) {
         ss += s[i] * s[i];
     }
     if (!(ss > 1e-16)) return;
-    TVektor d{};
+    TVektor d{}, js{};
+    MalVektor(A.J, s, A.N, js);
     for (int i = 0; i < A.N; ++i) {
-        double js = 0;
-        for (int j = 0; j < A.N; ++j)
-            js += A.J[i][j] * s[j];
-        d[i] = (F[i] - A.FBasis[i] - js) / ss;
+        d[i] = (F[i] - A.FBasis[i] - js[i]) / ss;
         if (!std::isfinite(d[i])) {
             A.Zerlegt = false;
             return;
         }
         ZeileAddieren(A.J[i].data(), s.data(), d[i], A.N);
     }
-    ZerlegungKorrigieren(d, s);
+    ZerlegungKorrigieren(d, s, ss, F, A.FBasis);
 }
 
 // The largest part of the step that keeps every flow in its range: an operated heat
@@ -612,9 +728,7 @@ TVektor DogLeg(const TMatrix& J, const TVektor& F, int N, bool eigene = false) {
     for (int i = 0; i < N; ++i)
         ZeileAddieren(g.data(), J[i].data(), F[i], N);
     TVektor jg{};
-    for (int i = 0; i < N; ++i)
-        for (int j = 0; j < N; ++j)
-            jg[i] += J[i][j] * g[j];
+    MalVektor(J, g, N, jg);
     const double gg = Quadratsumme(g, N), jgjg = Quadratsumme(jg, N);
     TVektor c{}; // steepest-descent minimiser
     if (jgjg > 0)
@@ -625,6 +739,12 @@ TVektor DogLeg(const TMatrix& J, const TVektor& F, int N, bool eigene = false) {
         n[i] = -F[i];
     // J is A.J itself: its kept factors serve.
     const bool newton = eigene ? JLoesen(n) : Loesen(J, n, N);
+    if (eigene && newton) {
+        TVektor b{};
+        for (int i = 0; i < N; ++i)
+            b[i] = -F[i];
+        JMerken(0, b, n);
+    }
     TVektor s{};
     if (newton && Laenge(n, N) <= A.Radius) {
         s = n;
@@ -691,9 +811,7 @@ void Planen() {
         s[i] *= k;
         A.UPlan[i] = A.UBasis[i] + s[i];
     }
-    for (int i = 0; i < N; ++i)
-        for (int j = 0; j < N; ++j)
-            js[i] += A.J[i][j] * s[j];
+    MalVektor(A.J, s, N, js);
     for (int i = 0; i < N; ++i)
         js[i] += F[i];
     A.Vorhersage = Quadratsumme(js, N);
