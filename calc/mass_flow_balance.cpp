@@ -108,6 +108,7 @@ struct TAbgleich {
 
     TMatrix J{};              // slopes of the balances against the load ratios
     bool JGeschaetzt = false; // from the pressure terms, not by differences
+    bool Zerlegt = false;     // Zerlegung holds J's factors, with its corrections since
     TVektor UBasis{}, FBasis{};
     double NormBasis = std::numeric_limits<double>::infinity(); // sum of squares
     double Radius = 0;                                          // of the trust region
@@ -197,6 +198,64 @@ template <int Breite>
     ZeileAbziehen<2>(z, q, -f, 0, N);
 }
 
+// A product of two rows of N, summed in four lanes (j mod 4) and a tail, the lanes added last:
+// the same sum, to the bit, whether two or four lanes are taken at a time.
+template <int Breite>
+[[gnu::always_inline]] inline double SkalarMit(const double* z, const double* x, int N) {
+    using TPaar = double __attribute__((vector_size(16)));
+    using TVier = double __attribute__((vector_size(32)));
+    const int n4 = N / 4 * 4;
+    double l[4];
+    if constexpr (Breite == 4) {
+        TVier a = {0, 0, 0, 0};
+        for (int j = 0; j < n4; j += 4) {
+            TVier p, q;
+            std::memcpy(&p, z + j, sizeof p);
+            std::memcpy(&q, x + j, sizeof q);
+            a += p * q;
+        }
+        std::memcpy(l, &a, sizeof a);
+    } else {
+        TPaar a = {0, 0}, b = {0, 0};
+        for (int j = 0; j < n4; j += 4) {
+            TPaar p, q;
+            std::memcpy(&p, z + j, sizeof p);
+            std::memcpy(&q, x + j, sizeof q);
+            a += p * q;
+            std::memcpy(&p, z + j + 2, sizeof p);
+            std::memcpy(&q, x + j + 2, sizeof q);
+            b += p * q;
+        }
+        std::memcpy(l, &a, sizeof a);
+        std::memcpy(l + 2, &b, sizeof b);
+    }
+    double t = 0;
+    for (int j = n4; j < N; ++j)
+        t += z[j] * x[j];
+    return ((l[0] + l[1]) + (l[2] + l[3])) + t;
+}
+
+// y = M x (N unknowns).
+template <int Breite>
+[[gnu::always_inline]] inline void MalVektorMit(const TMatrix& M, const TVektor& x, int N, TVektor& y) {
+    for (int i = 0; i < N; ++i)
+        y[i] = SkalarMit<Breite>(M[i].data(), x.data(), N);
+}
+
+void MalVektorSse(const TMatrix& M, const TVektor& x, int N, TVektor& y) {
+    MalVektorMit<2>(M, x, N, y);
+}
+
+[[gnu::target("avx")]] void MalVektorAvx(const TMatrix& M, const TVektor& x, int N, TVektor& y) {
+    MalVektorMit<4>(M, x, N, y);
+}
+
+// The slopes times a step, several times per planned step.
+void MalVektor(const TMatrix& M, const TVektor& x, int N, TVektor& y) {
+    static const bool avx = __builtin_cpu_supports("avx");
+    avx ? MalVektorAvx(M, x, N, y) : MalVektorSse(M, x, N, y);
+}
+
 // Solves M x = b (N unknowns) by elimination with row pivoting; false when singular.
 template <int Breite>
 [[gnu::always_inline]] inline bool LoesenMit(TMatrix& M, TVektor& b, int N) {
@@ -240,6 +299,189 @@ bool LoesenSse(TMatrix& M, TVektor& b, int N) {
 bool Loesen(TMatrix M, TVektor& b, int N) {
     static const bool avx = __builtin_cpu_supports("avx");
     return avx ? LoesenAvx(M, b, N) : LoesenSse(M, b, N);
+}
+
+// The slopes change along every step by one correction (J + d s^T), and are taken afresh only
+// now and then: their factors are kept, each correction applied to the solution by
+// Sherman-Morrison (J + d s^T)^-1 = (I - p s^T) J^-1 with p = J^-1 d / (1 + s^T J^-1 d), so
+// that a step costs a few products of length N instead of an elimination.
+constexpr int KorrekturenMax = 24; // corrections kept, before J is factored afresh
+struct TZerlegung {
+    int N = 0;
+    TMatrix LU{}; // U on and right of the diagonal; below it each step's multipliers, in the
+                  // rows they stood in when that step was taken
+    std::array<int, Max> Tausch{}; // the row swapped with row k in step k
+    TMatrix L{}, U{}; // by columns: L[k][i] the multiplier of row i in step k (i > k), U[k][i]
+                      // of U above the diagonal (i < k), so that solving runs along rows
+    int K = 0;
+    std::array<TVektor, KorrekturenMax> P{}, S{};
+    // The last solutions with the present corrections: right-hand side and solution.
+    struct TGemerkt {
+        bool Gueltig = false;
+        TVektor B{}, X{};
+    };
+    std::array<TGemerkt, 2> Gemerkt{};
+};
+TZerlegung Zerlegung;
+
+// As LoesenMit, keeping the multipliers and the row swaps.
+template <int Breite>
+[[gnu::always_inline]] inline bool ZerlegenMit(TMatrix& M, std::array<int, Max>& tausch, int N) {
+    for (int k = 0; k < N; ++k) {
+        int p = k;
+        for (int i = k + 1; i < N; ++i)
+            if (std::fabs(M[i][k]) > std::fabs(M[p][k])) p = i;
+        if (!(std::fabs(M[p][k]) > 1e-300)) return false;
+        tausch[k] = p;
+        if (p != k) std::swap_ranges(M[k].begin() + k, M[k].begin() + N, M[p].begin() + k);
+        for (int i = k + 1; i < N; ++i) {
+            const double f = M[i][k] / M[k][k];
+            M[i][k] = f;
+            if (f == 0) continue;
+            ZeileAbziehen<Breite>(M[i].data(), M[k].data(), f, k + 1, N);
+        }
+    }
+    return true;
+}
+
+bool ZerlegenSse(TMatrix& M, std::array<int, Max>& tausch, int N) {
+    return ZerlegenMit<2>(M, tausch, N);
+}
+
+[[gnu::target("avx")]] bool ZerlegenAvx(TMatrix& M, std::array<int, Max>& tausch, int N) {
+    return ZerlegenMit<4>(M, tausch, N);
+}
+
+// b becomes J^-1 b with the factors of J alone; false where a value is undefined.
+template <int Breite>
+[[gnu::always_inline]] inline bool ZerlegtLoesenMit(const TZerlegung& z, TVektor& b) {
+    const int N = z.N;
+    for (int k = 0; k < N; ++k) {
+        if (z.Tausch[k] != k) std::swap(b[k], b[z.Tausch[k]]);
+        ZeileAbziehen<Breite>(b.data(), z.L[k].data(), b[k], k + 1, N);
+    }
+    for (int k = N - 1; k >= 0; --k) {
+        b[k] /= z.LU[k][k];
+        if (!std::isfinite(b[k])) return false;
+        ZeileAbziehen<Breite>(b.data(), z.U[k].data(), b[k], 0, k);
+    }
+    return true;
+}
+
+bool ZerlegtLoesenSse(const TZerlegung& z, TVektor& b) {
+    return ZerlegtLoesenMit<2>(z, b);
+}
+
+[[gnu::target("avx")]] bool ZerlegtLoesenAvx(const TZerlegung& z, TVektor& b) {
+    return ZerlegtLoesenMit<4>(z, b);
+}
+
+bool ZerlegtLoesen(const TZerlegung& z, TVektor& b) {
+    static const bool avx = __builtin_cpu_supports("avx");
+    return avx ? ZerlegtLoesenAvx(z, b) : ZerlegtLoesenSse(z, b);
+}
+
+// b becomes A.J^-1 b, the factors taken where they are not kept; false where J is singular.
+bool JLoesen(TVektor& b) {
+    static const bool avx = __builtin_cpu_supports("avx");
+    TZerlegung& z = Zerlegung;
+    if (A.Zerlegt)
+        for (const TZerlegung::TGemerkt& g : z.Gemerkt)
+            if (g.Gueltig && g.B == b) {
+                b = g.X;
+                return true;
+            }
+    if (!A.Zerlegt) {
+        z.Gemerkt = {};
+        z.N = A.N;
+        z.K = 0;
+        z.LU = A.J;
+        if (!(avx ? ZerlegenAvx(z.LU, z.Tausch, z.N) : ZerlegenSse(z.LU, z.Tausch, z.N))) return false;
+        for (int i = 0; i < z.N; ++i)
+            for (int k = 0; k < z.N; ++k) {
+                if (k < i) z.L[k][i] = z.LU[i][k];
+                if (k > i) z.U[k][i] = z.LU[i][k];
+            }
+        A.Zerlegt = true;
+    }
+    if (!ZerlegtLoesen(z, b)) return false;
+    // The corrections (I - p s^T), in the order they were made.
+    for (int m = 0; m < z.K; ++m) {
+        double sb = 0;
+        for (int j = 0; j < z.N; ++j)
+            sb += z.S[m][j] * b[j];
+        ZeileAbziehen<2>(b.data(), z.P[m].data(), sb, 0, z.N);
+    }
+    for (int i = 0; i < z.N; ++i)
+        if (!std::isfinite(b[i])) return false;
+    return true;
+}
+
+// The solution of right-hand side b kept, for the step planned next.
+void JMerken(int platz, const TVektor& b, const TVektor& x) {
+    for (int i = 0; i < Zerlegung.N; ++i)
+        if (!std::isfinite(x[i])) return;
+    TZerlegung::TGemerkt& g = Zerlegung.Gemerkt[platz];
+    g.Gueltig = true;
+    g.B = b;
+    g.X = x;
+}
+
+// A.J has just become A.J + d s^T: the kept factors follow, or are dropped where the
+// correction nearly makes J singular or too many are kept.
+// d = (F - FB - J s) / ss: where the step from the base FB was planned with these factors,
+// J^-1 FB is kept, and J^-1 d = (J^-1 F - J^-1 FB - s) / ss takes one solution, J^-1 F, which
+// with the correction also gives the next step's Newton step from either F or FB.
+void ZerlegungKorrigieren(const TVektor& d, const TVektor& s, double ss, const TVektor& F, const TVektor& FB) {
+    if (!A.Zerlegt) return;
+    TZerlegung& z = Zerlegung;
+    const int N = z.N;
+    TVektor w = d, hf = F, hb{}, nb{};
+    for (int j = 0; j < N; ++j)
+        nb[j] = -FB[j];
+    bool ok = z.K < KorrekturenMax, mitBasis = false;
+    if (ok)
+        for (const TZerlegung::TGemerkt& g : z.Gemerkt)
+            if (g.Gueltig && g.B == nb) {
+                hb = g.X; // J^-1 (-FB)
+                mitBasis = true;
+            }
+    if (ok && mitBasis) {
+        ok = JLoesen(hf);
+        for (int j = 0; ok && j < N; ++j)
+            w[j] = (hf[j] + hb[j] - s[j]) / ss;
+    } else if (ok) {
+        ok = JLoesen(w);
+    }
+    A.Zerlegt = false;
+    z.Gemerkt = {};
+    if (!ok) return;
+    double sw = 0;
+    for (int j = 0; j < z.N; ++j)
+        sw += s[j] * w[j];
+    const double nenner = 1 + sw;
+    if (!(std::fabs(nenner) > 1e-2) || !std::isfinite(nenner)) return;
+    for (int j = 0; j < z.N; ++j)
+        z.P[z.K][j] = w[j] / nenner;
+    z.S[z.K] = s;
+    ++z.K;
+    A.Zerlegt = true;
+    if (!mitBasis) return;
+    // (I - p s^T) applied to the solutions of -FB and F: those of the corrected slopes.
+    const auto korrigiert = [&](TVektor x) {
+        double sx = 0;
+        for (int j = 0; j < N; ++j)
+            sx += s[j] * x[j];
+        ZeileAbziehen<2>(x.data(), z.P[z.K - 1].data(), sx, 0, N);
+        return x;
+    };
+    TVektor nf{}, xf = korrigiert(hf);
+    for (int j = 0; j < N; ++j) {
+        nf[j] = -F[j];
+        xf[j] = -xf[j];
+    }
+    JMerken(0, nb, korrigiert(hb));
+    JMerken(1, nf, xf);
 }
 
 void Residuen(int V, TVektor& F) {
@@ -391,6 +633,7 @@ void SteigungenSchaetzen(int V, const TVektor& u) {
         if (!(A.J[i][i] < 0)) A.J[i][i] = -1e-3;
     }
     A.JGeschaetzt = true;
+    A.Zerlegt = false;
 }
 
 // The slopes at the state u, whose balances are F: from the pressure terms of u for every
@@ -437,6 +680,7 @@ void SteigungenDifferenzen(int V, const std::function<void()>& Gehen, const TVek
             A.J[i][k] = (Fk[i] - F[i]) / h;
     }
     A.JGeschaetzt = false;
+    A.Zerlegt = false;
 }
 
 // The slopes along the last move from the base: what the slopes missed in its direction.
@@ -448,14 +692,17 @@ void SteigungenNachfuehren(const TVektor& u, const TVektor& F) {
         ss += s[i] * s[i];
     }
     if (!(ss > 1e-16)) return;
+    TVektor d{}, js{};
+    MalVektor(A.J, s, A.N, js);
     for (int i = 0; i < A.N; ++i) {
-        double js = 0;
-        for (int j = 0; j < A.N; ++j)
-            js += A.J[i][j] * s[j];
-        const double d = (F[i] - A.FBasis[i] - js) / ss;
-        if (!std::isfinite(d)) return;
-        ZeileAddieren(A.J[i].data(), s.data(), d, A.N);
+        d[i] = (F[i] - A.FBasis[i] - js[i]) / ss;
+        if (!std::isfinite(d[i])) {
+            A.Zerlegt = false;
+            return;
+        }
+        ZeileAddieren(A.J[i].data(), s.data(), d[i], A.N);
     }
+    ZerlegungKorrigieren(d, s, ss, F, A.FBasis);
 }
 
 // The largest part of the step that keeps every flow in its range: an operated heat
@@ -476,14 +723,12 @@ double Kuerzung(const TVektor& u, const TVektor& s) {
 
 // The step on balances F with slopes J (N unknowns) within the trust region: the Newton step
 // where it fits, else towards it from the steepest descent of their sum of squares (dog-leg).
-TVektor DogLeg(const TMatrix& J, const TVektor& F, int N) {
+TVektor DogLeg(const TMatrix& J, const TVektor& F, int N, bool eigene = false) {
     TVektor g{}; // gradient of half the sum of squares: J^T F
     for (int i = 0; i < N; ++i)
         ZeileAddieren(g.data(), J[i].data(), F[i], N);
     TVektor jg{};
-    for (int i = 0; i < N; ++i)
-        for (int j = 0; j < N; ++j)
-            jg[i] += J[i][j] * g[j];
+    MalVektor(J, g, N, jg);
     const double gg = Quadratsumme(g, N), jgjg = Quadratsumme(jg, N);
     TVektor c{}; // steepest-descent minimiser
     if (jgjg > 0)
@@ -492,7 +737,14 @@ TVektor DogLeg(const TMatrix& J, const TVektor& F, int N) {
     TVektor n{};
     for (int i = 0; i < N; ++i)
         n[i] = -F[i];
-    const bool newton = Loesen(J, n, N);
+    // J is A.J itself: its kept factors serve.
+    const bool newton = eigene ? JLoesen(n) : Loesen(J, n, N);
+    if (eigene && newton) {
+        TVektor b{};
+        for (int i = 0; i < N; ++i)
+            b[i] = -F[i];
+        JMerken(0, b, n);
+    }
     TVektor s{};
     if (newton && Laenge(n, N) <= A.Radius) {
         s = n;
@@ -529,7 +781,7 @@ TVektor DogLeg(const TMatrix& J, const TVektor& F, int N) {
 void Planen() {
     const int N = A.N;
     const TVektor& F = A.FBasis;
-    TVektor s = DogLeg(A.J, F, N);
+    TVektor s = DogLeg(A.J, F, N, true);
     std::array<int, Max> frei{};
     int M = 0;
     bool alleAmBoden = true;
@@ -559,9 +811,7 @@ void Planen() {
         s[i] *= k;
         A.UPlan[i] = A.UBasis[i] + s[i];
     }
-    for (int i = 0; i < N; ++i)
-        for (int j = 0; j < N; ++j)
-            js[i] += A.J[i][j] * s[j];
+    MalVektor(A.J, s, N, js);
     for (int i = 0; i < N; ++i)
         js[i] += F[i];
     A.Vorhersage = Quadratsumme(js, N);
@@ -1427,6 +1677,7 @@ bool WarmStart(int V) {
     // near its balance better than those of the pressure terms.
     A.JUebernommen = g.Aktiv == A.Aktiv;
     if (A.JUebernommen) A.J = g.J;
+    A.Zerlegt = false;
     return true;
 }
 
