@@ -145,6 +145,10 @@ void DestroyNativeWindow(TForm* form);
 // is not told and still counts as visible.
 void MinimizeNativeWindow(TForm* form);
 
+// Gives the offscreen display a desktop work area (left, top, right, bottom) that forms
+// are kept inside when they show; an empty rectangle takes it away (as between tests).
+void SetWorkArea(TRect area);
+
 // Frees every form the application owns, drops every responder and lets the application
 // run again after its main form ended it (between tests).
 void DestroyAllForms();
