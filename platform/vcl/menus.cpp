@@ -80,7 +80,9 @@ bool MenuKey(TForm* form, uint16_t vk, TShiftState shift) {
                      ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'));
     if (!f10 && !alt) return false;
     TForm* owner = form && form->Menu() ? form : nullptr;
-    if (!owner) {
+    // The main window's menu answers for the windows without a menu of their own, but not
+    // for a modal one in front of it: the windows behind that take no input.
+    if (!owner && !(form && form->Modal()) && !QApplication::activeModalWidget()) {
         TForm* haupt = Application->MainForm();
         if (haupt && haupt->Menu() && haupt->Visible()) owner = haupt;
     }
