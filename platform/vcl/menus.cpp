@@ -8,6 +8,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <algorithm>
+#include <memory>
 #include <unordered_set>
 
 #include "platform/vcl/application.h"
@@ -74,6 +75,31 @@ bool ContextPopup(TControl* target, QPoint global) {
     }
     return false;
 }
+// The main window's menu opened from the keys of another window takes the keyboard to the
+// main window; once the menu is left, the keyboard goes back to the window it came from,
+// unless a command chose another one. Otherwise what is typed next would go nowhere.
+namespace {
+void KeyboardBackAfterMenu(TForm* owner, TForm* form, QMenuBar* bar) {
+    auto* uhr = new QTimer(bar);
+    uhr->setInterval(50);
+    // The menu opens a moment later where the main window must first take the keyboard.
+    auto warten = std::make_shared<int>(20);
+    QObject::connect(uhr, &QTimer::timeout, uhr, [uhr, bar, owner, form, warten] {
+        if (bar->activeAction() || QApplication::activePopupWidget()) {
+            *warten = 0; // in the menu
+            return;
+        }
+        if (*warten > 0 && --*warten > 0) return;
+        uhr->stop();
+        uhr->deleteLater();
+        bool lebt = false;
+        for (int i = 0; i < Screen->FormCount(); ++i) lebt = lebt || Screen->Forms(i) == form;
+        if (lebt && form->Visible() && Screen->ActiveForm() == owner) ActivateForm(form);
+    });
+    uhr->start();
+}
+} // namespace
+
 bool MenuKey(TForm* form, uint16_t vk, TShiftState shift) {
     const bool f10 = vk == VK_F10 && shift.Empty();
     const bool alt = shift.Contains(ssAlt) && !shift.Contains(ssCtrl) &&
@@ -105,6 +131,10 @@ bool MenuKey(TForm* form, uint16_t vk, TShiftState shift) {
             if (static_cast<unsigned char>(m) != vk) continue;
         }
         QAction* a = item->impl().action.get();
+        if (owner != form && form) {
+            ActivateForm(owner, false);
+            KeyboardBackAfterMenu(owner, form, bar);
+        }
         if (owner != form && !Offscreen()) {
             // The bar's window takes the keyboard first: a menu opened while another window
             // is active is closed again at once.

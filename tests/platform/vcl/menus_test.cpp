@@ -272,6 +272,40 @@ TEST_F(Menus, AltOpensTheMainWindowsMenuFromItsWindowsButNotFromAModalOne) {
     EXPECT_EQ(eingabe->Text(), "");
 }
 
+// The main window's menu opened with Alt from a page window's field has the keyboard while
+// it is open; leaving it gives the keyboard back to that field, so what is typed next lands
+// there and not in the main window, which has no field.
+TEST_F(Menus, LeavingTheMainMenuOpenedFromAPageGivesTheKeyboardBackToThePage) {
+    TForm* haupt = nullptr;
+    Application->CreateForm(haupt);
+    ASSERT_EQ(Application->MainForm(), haupt);
+    auto* mm = new TMainMenu(haupt);
+    auto* datei = new TMenuItem(haupt);
+    datei->SetCaption("&Datei");
+    mm->Items().Add(datei);
+    auto* oeffnen = new TMenuItem(haupt);
+    oeffnen->SetCaption("Ö&ffnen");
+    datei->Add(oeffnen);
+    haupt->Show();
+    auto* seite = new TForm(Application);
+    auto* feld = new TEdit(seite);
+    feld->SetParent(seite);
+    seite->Show();
+    feld->SetFocus();
+    ASSERT_EQ(Screen->ActiveForm(), seite);
+
+    vt::SendKey('D', {ssAlt}, feld);
+    ASSERT_EQ(vt::OpenMenuOfBar(haupt), datei);
+    vt::Pump(200);
+    EXPECT_EQ(vt::OpenMenuOfBar(haupt), datei);
+    EXPECT_EQ(Screen->ActiveForm(), haupt);
+    vt::CloseMenuOfBar(haupt);
+    vt::Pump(200);
+    EXPECT_EQ(Screen->ActiveForm(), seite);
+    vt::TypeText("ab");
+    EXPECT_EQ(feld->Text(), "ab");
+}
+
 TEST_F(Menus, TrayIconClicksReachItsEventsAndItsMenuUntilTheMenuIsFreed) {
     TTrayIcon tray(nullptr); // owned by nobody, its menu by the form
     int clicks = 0, doubleClicks = 0;
