@@ -1,9 +1,11 @@
 #include "platform/vcl/menus.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -98,6 +100,14 @@ void KeyboardBackAfterMenu(TForm* owner, TForm* form, QMenuBar* bar) {
     });
     uhr->start();
 }
+// Dropped with Alt and its letter, a menu highlights its first item, so that Enter chooses it
+// as on Windows (the bar opens it with none highlighted).
+void FirstItemHighlighted(QAction* a) {
+    QMenu* m = a->menu();
+    if (!m || !m->isVisible() || m->activeAction()) return;
+    QKeyEvent runter(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(m, &runter);
+}
 } // namespace
 
 bool MenuKey(TForm* form, uint16_t vk, TShiftState shift) {
@@ -142,11 +152,14 @@ bool MenuKey(TForm* form, uint16_t vk, TShiftState shift) {
             fenster->raise();
             fenster->activateWindow();
             QPointer<QMenuBar> b(bar);
-            QTimer::singleShot(100, bar, [b, a] {
-                if (b) b->setActiveAction(a);
+            QTimer::singleShot(100, bar, [b, a, alt] {
+                if (!b) return;
+                b->setActiveAction(a);
+                if (alt) FirstItemHighlighted(a);
             });
         } else {
             bar->setActiveAction(a);
+            if (alt) FirstItemHighlighted(a);
         }
         return true;
     }
@@ -334,6 +347,16 @@ std::pair<int, int> MenuBarHeights(const std::string& family, int pixels) {
     f.setPixelSize(pixels);
     f.setKerning(false);
     return {priv::MenuBarHeightFromFont(f), priv::MenuBarHeightMeasured(f)};
+}
+
+TMenuItem* HighlightedInMenuOfBar(TForm* form) {
+    TMenuItem* kopf = OpenMenuOfBar(form);
+    QMenu* m = kopf ? kopf->impl().menu.get() : nullptr;
+    QAction* a = m && m->isVisible() ? m->activeAction() : nullptr;
+    if (!a) return nullptr;
+    for (int i = 0; i < kopf->Count(); ++i)
+        if (kopf->Items(i)->impl().action.get() == a) return kopf->Items(i);
+    return nullptr;
 }
 
 void CloseMenuOfBar(TForm* form) {

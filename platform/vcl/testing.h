@@ -82,6 +82,8 @@ void OpenSubMenu(TMenuItem* item);
 // The item of the form's menu bar whose menu is open (from the keyboard or a click); nullptr
 // for none. CloseMenuOfBar closes it again.
 TMenuItem* OpenMenuOfBar(TForm* form);
+// The item highlighted in that open menu; nullptr for none.
+TMenuItem* HighlightedInMenuOfBar(TForm* form);
 void CloseMenuOfBar(TForm* form);
 // A menu bar's height for a font of the family at that pixel size: as a bar made before its
 // window shows takes it from the font's size (0 where the family is not known), and as

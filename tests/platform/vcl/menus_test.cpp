@@ -224,9 +224,9 @@ TEST_F(Menus, MainMenuSitsAboveTheClientAreaAndTellsTheFormWhenAMenuOpens) {
     EXPECT_EQ(pf->Menu(), nullptr);
 }
 
-// Alt with a heading's letter opens the main window's menu from a window without a menu of
-// its own, but not from a modal window in front of it, whose windows behind take no input;
-// the letter is typed into neither window's field.
+// Alt with a heading's letter opens the main window's menu, its first item highlighted, from
+// a window without a menu of its own, but not from a modal window in front of it, whose
+// windows behind take no input; the letter is typed into neither window's field.
 TEST_F(Menus, AltOpensTheMainWindowsMenuFromItsWindowsButNotFromAModalOne) {
     ASSERT_EQ(Application->MainForm(), nullptr);
     TForm* haupt = nullptr;
@@ -249,6 +249,7 @@ TEST_F(Menus, AltOpensTheMainWindowsMenuFromItsWindowsButNotFromAModalOne) {
     feld->SetFocus();
     vt::SendKey('D', {ssAlt}, feld);
     EXPECT_EQ(vt::OpenMenuOfBar(form), datei);
+    EXPECT_EQ(vt::HighlightedInMenuOfBar(form), oeffnen); // Enter chooses it
     vt::CloseMenuOfBar(form);
     vt::SendKey('X', {ssAlt}, feld); // no heading's letter
     EXPECT_EQ(vt::OpenMenuOfBar(form), nullptr);
