@@ -128,6 +128,9 @@ void DeliverKey(TWinControl* c, QueueItem& item) {
     if (!Alive()) return;
     if (key != 0) c->KeyDown(key, shift);
     if (!Alive()) return;
+    // Alt with a letter is a command (a menu's or a button's letter) that nothing here took;
+    // no control types it, as on Windows, where it comes as a system character.
+    if (shift.Contains(ssAlt) && !shift.Contains(ssCtrl) && static_cast<unsigned char>(CharOf(*e)) > ' ') return;
     const bool downConsumed = key == 0;
     const char original = CharOf(*e);
     char ch = original;

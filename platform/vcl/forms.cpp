@@ -212,6 +212,15 @@ QRect ClientGeometry(const TForm* f) {
                  std::max(0, f->Height() - m.top - m.bottom));
 }
 
+QRect g_testWorkArea;
+
+QRect WorkAreaFor(const QRect& outer) {
+    if (Offscreen()) return g_testWorkArea;
+    QScreen* scr = QGuiApplication::screenAt(outer.center());
+    if (!scr) scr = QGuiApplication::primaryScreen();
+    return scr ? scr->availableGeometry() : QRect();
+}
+
 QRect OuterGeometry(const TForm* f) {
     const QRect g = PeerLinkOf(f)->Widget()->geometry();
     const FrameMargins m = FormFrame(f);
@@ -514,7 +523,9 @@ void TForm::PlaceForShow() {
     int l = Left(), t = Top();
     TForm* mf = Application->MainForm();
     QScreen* scr = QGuiApplication::primaryScreen();
-    const QRect sg = scr ? scr->geometry() : QRect(0, 0, 1024, 768);
+    QRect sg = scr ? scr->geometry() : QRect(0, 0, 1024, 768);
+    // Centred in the part of the screen no panel covers.
+    if (const QRect area = priv::WorkAreaFor(sg); !area.isEmpty()) sg = area;
     switch (position_) {
     case poScreenCenter:
     case poDesktopCenter:
@@ -535,7 +546,18 @@ void TForm::PlaceForShow() {
     }
     default: break;
     }
-    SetBounds(l, t, Width(), Height());
+    // A window larger than the work area would hide its buttons beyond the screen's edge,
+    // and one placed off the screen (a screen since removed, a smaller one) could not be
+    // reached: it is kept inside the area, its scroll bars showing what no longer fits.
+    QRect r(l, t, Width(), Height());
+    const QRect area = priv::WorkAreaFor(r);
+    if (!area.isEmpty()) {
+        r.setWidth(std::min(r.width(), area.width()));
+        r.setHeight(std::min(r.height(), area.height()));
+        r.moveLeft(std::clamp(r.left(), area.left(), area.left() + area.width() - r.width()));
+        r.moveTop(std::clamp(r.top(), area.top(), area.top() + area.height() - r.height()));
+    }
+    SetBounds(r.left(), r.top(), r.width(), r.height());
 }
 
 void TForm::SetVisible(bool v) {

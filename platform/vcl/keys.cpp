@@ -114,7 +114,7 @@ std::unique_ptr<QKeyEvent> MakeKeyEvent(QEvent::Type type, uint16_t vk, TShiftSt
     else if (key == Qt::Key_Escape) text = QString(QChar(27));
     else if (key == Qt::Key_Backspace) text = QString(QChar(8));
     else if (key == Qt::Key_Space) text = QStringLiteral(" ");
-    else if (vk >= 'A' && vk <= 'Z' && !shift.Contains(ssCtrl) && !shift.Contains(ssAlt))
+    else if (vk >= 'A' && vk <= 'Z' && !shift.Contains(ssCtrl)) // with Alt too, as X11 sends it
         text = QString(QChar(shift.Contains(ssShift) ? vk : vk + 32));
     else if (vk >= 'A' && vk <= 'Z' && shift.Contains(ssCtrl))
         text = QString(QChar(vk - 'A' + 1));

@@ -1,13 +1,16 @@
 #include "platform/vcl/menus.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <algorithm>
+#include <memory>
 #include <unordered_set>
 
 #include "platform/vcl/application.h"
@@ -74,13 +77,48 @@ bool ContextPopup(TControl* target, QPoint global) {
     }
     return false;
 }
+// The main window's menu opened from the keys of another window takes the keyboard to the
+// main window; once the menu is left, the keyboard goes back to the window it came from,
+// unless a command chose another one. Otherwise what is typed next would go nowhere.
+namespace {
+void KeyboardBackAfterMenu(TForm* owner, TForm* form, QMenuBar* bar) {
+    auto* uhr = new QTimer(bar);
+    uhr->setInterval(50);
+    // The menu opens a moment later where the main window must first take the keyboard.
+    auto warten = std::make_shared<int>(20);
+    QObject::connect(uhr, &QTimer::timeout, uhr, [uhr, bar, owner, form, warten] {
+        if (bar->activeAction() || QApplication::activePopupWidget()) {
+            *warten = 0; // in the menu
+            return;
+        }
+        if (*warten > 0 && --*warten > 0) return;
+        uhr->stop();
+        uhr->deleteLater();
+        bool lebt = false;
+        for (int i = 0; i < Screen->FormCount(); ++i) lebt = lebt || Screen->Forms(i) == form;
+        if (lebt && form->Visible() && Screen->ActiveForm() == owner) ActivateForm(form);
+    });
+    uhr->start();
+}
+// Dropped with Alt and its letter, a menu highlights its first item, so that Enter chooses it
+// as on Windows (the bar opens it with none highlighted).
+void FirstItemHighlighted(QAction* a) {
+    QMenu* m = a->menu();
+    if (!m || !m->isVisible() || m->activeAction()) return;
+    QKeyEvent runter(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(m, &runter);
+}
+} // namespace
+
 bool MenuKey(TForm* form, uint16_t vk, TShiftState shift) {
     const bool f10 = vk == VK_F10 && shift.Empty();
     const bool alt = shift.Contains(ssAlt) && !shift.Contains(ssCtrl) &&
                      ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'));
     if (!f10 && !alt) return false;
     TForm* owner = form && form->Menu() ? form : nullptr;
-    if (!owner) {
+    // The main window's menu answers for the windows without a menu of their own, but not
+    // for a modal one in front of it: the windows behind that take no input.
+    if (!owner && !(form && form->Modal()) && !QApplication::activeModalWidget()) {
         TForm* haupt = Application->MainForm();
         if (haupt && haupt->Menu() && haupt->Visible()) owner = haupt;
     }
@@ -103,6 +141,10 @@ bool MenuKey(TForm* form, uint16_t vk, TShiftState shift) {
             if (static_cast<unsigned char>(m) != vk) continue;
         }
         QAction* a = item->impl().action.get();
+        if (owner != form && form) {
+            ActivateForm(owner, false);
+            KeyboardBackAfterMenu(owner, form, bar);
+        }
         if (owner != form && !Offscreen()) {
             // The bar's window takes the keyboard first: a menu opened while another window
             // is active is closed again at once.
@@ -110,11 +152,14 @@ bool MenuKey(TForm* form, uint16_t vk, TShiftState shift) {
             fenster->raise();
             fenster->activateWindow();
             QPointer<QMenuBar> b(bar);
-            QTimer::singleShot(100, bar, [b, a] {
-                if (b) b->setActiveAction(a);
+            QTimer::singleShot(100, bar, [b, a, alt] {
+                if (!b) return;
+                b->setActiveAction(a);
+                if (alt) FirstItemHighlighted(a);
             });
         } else {
             bar->setActiveAction(a);
+            if (alt) FirstItemHighlighted(a);
         }
         return true;
     }
@@ -302,6 +347,16 @@ std::pair<int, int> MenuBarHeights(const std::string& family, int pixels) {
     f.setPixelSize(pixels);
     f.setKerning(false);
     return {priv::MenuBarHeightFromFont(f), priv::MenuBarHeightMeasured(f)};
+}
+
+TMenuItem* HighlightedInMenuOfBar(TForm* form) {
+    TMenuItem* kopf = OpenMenuOfBar(form);
+    QMenu* m = kopf ? kopf->impl().menu.get() : nullptr;
+    QAction* a = m && m->isVisible() ? m->activeAction() : nullptr;
+    if (!a) return nullptr;
+    for (int i = 0; i < kopf->Count(); ++i)
+        if (kopf->Items(i)->impl().action.get() == a) return kopf->Items(i);
+    return nullptr;
 }
 
 void CloseMenuOfBar(TForm* form) {

@@ -239,6 +239,12 @@ FrameMargins FormFrame(const TForm* f);
 QRect OuterGeometry(const TForm* f);
 // The window's client rectangle on the screen for the form's outer bounds.
 QRect ClientGeometry(const TForm* f);
+// The desktop's work area a window with these outer bounds is placed in: that of the screen
+// holding its centre, else the primary screen's. Offscreen there is none (an empty rectangle)
+// unless a test gave one.
+QRect WorkAreaFor(const QRect& outer);
+// The work area a test gives the offscreen platform; empty for none.
+extern QRect g_testWorkArea;
 
 // The texts a widget and its children show (labels, buttons, combo boxes), in UTF-8.
 std::vector<std::string> NativeTexts(QWidget* w);

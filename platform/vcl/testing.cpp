@@ -226,6 +226,11 @@ void DestroyAllForms() {
     SetPopupResponder(nullptr);
     SetDialogResponder(nullptr);
     SetNativeDialogProbe(nullptr);
+    SetWorkArea(TRect{});
+}
+
+void SetWorkArea(TRect area) {
+    priv::g_testWorkArea = QRect(area.Left, area.Top, area.Width(), area.Height());
 }
 
 std::string NativeTitle(TForm* form) {

@@ -82,6 +82,8 @@ void OpenSubMenu(TMenuItem* item);
 // The item of the form's menu bar whose menu is open (from the keyboard or a click); nullptr
 // for none. CloseMenuOfBar closes it again.
 TMenuItem* OpenMenuOfBar(TForm* form);
+// The item highlighted in that open menu; nullptr for none.
+TMenuItem* HighlightedInMenuOfBar(TForm* form);
 void CloseMenuOfBar(TForm* form);
 // A menu bar's height for a font of the family at that pixel size: as a bar made before its
 // window shows takes it from the font's size (0 where the family is not known), and as
@@ -144,6 +146,10 @@ void DestroyNativeWindow(TForm* form);
 // The window system minimises the form's window, as its title bar's button does: the form
 // is not told and still counts as visible.
 void MinimizeNativeWindow(TForm* form);
+
+// Gives the offscreen display a desktop work area (left, top, right, bottom) that forms
+// are kept inside when they show; an empty rectangle takes it away (as between tests).
+void SetWorkArea(TRect area);
 
 // Frees every form the application owns, drops every responder and lets the application
 // run again after its main form ended it (between tests).

@@ -415,6 +415,47 @@ TEST_F(Forms, ContentThatFitsTheWholeClientAreaNeedsNoScrollBar) {
     EXPECT_TRUE(f->HorzScrollBar().IsScrollBarVisible());
 }
 
+// On a desktop of 1024 x 768 below a panel of 30 pixels, a form is kept inside the work
+// area when it shows: one larger than the area shrinks to it and scrolls to its lowest
+// button, one placed beyond an edge (as a position kept from a larger or second screen)
+// moves back, one that fits stays where it was placed.
+TEST_F(Forms, AFormShowsInsideTheWorkAreaOfTheScreen) {
+    vt::SetWorkArea(Rect(0, 30, 1024, 768));
+    struct Fall {
+        const char* was;
+        TPosition position;
+        TRect bounds;   // left, top, right, bottom as placed
+        TRect erwartet; // on the screen
+    } faelle[] = {
+        {"taller than the area, centred", poScreenCenter, Rect(0, 0, 940, 790), Rect(42, 30, 982, 768)},
+        {"wider and taller, designed", poDesigned, Rect(100, 100, 1200, 900), Rect(0, 30, 1024, 768)},
+        {"beyond the right and lower edge", poDesigned, Rect(1500, 900, 1900, 1200), Rect(624, 468, 1024, 768)},
+        {"beyond the left edge and under the panel", poDesigned, Rect(-300, 10, 100, 210), Rect(0, 30, 400, 230)},
+        {"fitting", poDesigned, Rect(200, 100, 600, 400), Rect(200, 100, 600, 400)},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        auto* f = new TForm(Application);
+        f->SetPosition(fall.position);
+        f->SetBounds(fall.bounds.Left, fall.bounds.Top, fall.bounds.Width(), fall.bounds.Height());
+        auto* ok = new TButton(f);
+        ok->SetParent(f);
+        ok->SetBounds(10, fall.bounds.Height() - 60, 75, 25);
+        f->Show();
+        auto text = [](const TRect& r) {
+            return std::to_string(r.Left) + "," + std::to_string(r.Top) + "," + std::to_string(r.Right) + "," + std::to_string(r.Bottom);
+        };
+        EXPECT_EQ(text(Rect(f->Left(), f->Top(), f->Left() + f->Width(), f->Top() + f->Height())), text(fall.erwartet));
+        // The button stays reachable: in the client area, or there once scrolled.
+        const bool passt = ok->Top() + ok->Height() <= f->ClientHeight();
+        EXPECT_EQ(f->VertScrollBar().IsScrollBarVisible(), !passt);
+        f->VertScrollBar().SetPosition(f->VertScrollBar().Range());
+        EXPECT_LE(ok->Top() + ok->Height(), f->ClientHeight());
+        EXPECT_GE(ok->Top(), 0);
+        delete f;
+    }
+}
+
 TEST_F(Forms, ARangeSetByTheProgramReplacesTheAutomaticOne) {
     auto* f = new TForm(Application);
     f->SetClientWidth(300);

@@ -224,6 +224,89 @@ TEST_F(Menus, MainMenuSitsAboveTheClientAreaAndTellsTheFormWhenAMenuOpens) {
     EXPECT_EQ(pf->Menu(), nullptr);
 }
 
+// Alt with a heading's letter opens the main window's menu, its first item highlighted, from
+// a window without a menu of its own, but not from a modal window in front of it, whose
+// windows behind take no input; the letter is typed into neither window's field.
+TEST_F(Menus, AltOpensTheMainWindowsMenuFromItsWindowsButNotFromAModalOne) {
+    ASSERT_EQ(Application->MainForm(), nullptr);
+    TForm* haupt = nullptr;
+    Application->CreateForm(haupt);
+    ASSERT_EQ(Application->MainForm(), haupt);
+    form = haupt;
+    auto* mm = new TMainMenu(form);
+    auto* datei = new TMenuItem(form);
+    datei->SetCaption("&Datei");
+    mm->Items().Add(datei);
+    auto* oeffnen = new TMenuItem(form);
+    oeffnen->SetCaption("Ö&ffnen");
+    datei->Add(oeffnen);
+    form->Show();
+
+    auto* seite = new TForm(Application);
+    auto* feld = new TEdit(seite);
+    feld->SetParent(seite);
+    seite->Show();
+    feld->SetFocus();
+    vt::SendKey('D', {ssAlt}, feld);
+    EXPECT_EQ(vt::OpenMenuOfBar(form), datei);
+    EXPECT_EQ(vt::HighlightedInMenuOfBar(form), oeffnen); // Enter chooses it
+    vt::CloseMenuOfBar(form);
+    vt::SendKey('X', {ssAlt}, feld); // no heading's letter
+    EXPECT_EQ(vt::OpenMenuOfBar(form), nullptr);
+    EXPECT_EQ(feld->Text(), "");
+    seite->Hide();
+
+    auto* dialog = new TForm(Application);
+    auto* eingabe = new TEdit(dialog);
+    eingabe->SetParent(dialog);
+    TMenuItem* offen = datei;
+    vt::SetModalResponder([&](TForm& d) {
+        eingabe->SetFocus();
+        vt::SendKey('D', {ssAlt}, eingabe);
+        vt::SendKey(VK_F10, {}, eingabe);
+        offen = vt::OpenMenuOfBar(form);
+        vt::CloseMenuOfBar(form);
+        d.SetModalResult(mrCancel);
+    });
+    dialog->ShowModal();
+    EXPECT_EQ(offen, nullptr);
+    EXPECT_EQ(eingabe->Text(), "");
+}
+
+// The main window's menu opened with Alt from a page window's field has the keyboard while
+// it is open; leaving it gives the keyboard back to that field, so what is typed next lands
+// there and not in the main window, which has no field.
+TEST_F(Menus, LeavingTheMainMenuOpenedFromAPageGivesTheKeyboardBackToThePage) {
+    TForm* haupt = nullptr;
+    Application->CreateForm(haupt);
+    ASSERT_EQ(Application->MainForm(), haupt);
+    auto* mm = new TMainMenu(haupt);
+    auto* datei = new TMenuItem(haupt);
+    datei->SetCaption("&Datei");
+    mm->Items().Add(datei);
+    auto* oeffnen = new TMenuItem(haupt);
+    oeffnen->SetCaption("Ö&ffnen");
+    datei->Add(oeffnen);
+    haupt->Show();
+    auto* seite = new TForm(Application);
+    auto* feld = new TEdit(seite);
+    feld->SetParent(seite);
+    seite->Show();
+    feld->SetFocus();
+    ASSERT_EQ(Screen->ActiveForm(), seite);
+
+    vt::SendKey('D', {ssAlt}, feld);
+    ASSERT_EQ(vt::OpenMenuOfBar(haupt), datei);
+    vt::Pump(200);
+    EXPECT_EQ(vt::OpenMenuOfBar(haupt), datei);
+    EXPECT_EQ(Screen->ActiveForm(), haupt);
+    vt::CloseMenuOfBar(haupt);
+    vt::Pump(200);
+    EXPECT_EQ(Screen->ActiveForm(), seite);
+    vt::TypeText("ab");
+    EXPECT_EQ(feld->Text(), "ab");
+}
+
 TEST_F(Menus, TrayIconClicksReachItsEventsAndItsMenuUntilTheMenuIsFreed) {
     TTrayIcon tray(nullptr); // owned by nobody, its menu by the form
     int clicks = 0, doubleClicks = 0;
