@@ -62,7 +62,9 @@ void P_SeiteOptimierung(TzqForm* form) {
     P_OptimierungFremdeListeVerwerfen();
     std::int32_t zeile = f_ZeilenHoehe();
     std::int32_t einzug = 16;
-    P_SeitenRahmen(form, -1, -1, -1, -1, einzug, true);
+    // The frame moves the list three columns to the right of the button column; the page takes
+    // the width its lines need, or a failing size's pressure would be cut off.
+    P_SeitenRahmen(form, -1, -1, f_ListenSeitenSpalten(form, einzug + 3, OptimierungListe), -1, einzug, true);
     SeitenTitel = f_Verkette({f_TextEinzahl(Tst[33]), " - ", f_TextEinzahl(Tst[1554])});
     const std::int32_t unten = f_BlockOben(form ? form->InnenHoehe : 0, -1, 3.0);
     P_HalbeZeile(zeile);

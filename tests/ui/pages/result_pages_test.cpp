@@ -536,6 +536,27 @@ TEST_F(ErgebnisSeite, TheCrossSectionOptimisationClosesItsProgressWindow) {
     f_DatenDateiSchliessen(3);
 }
 
+// A size that fails at positive pressure has a long pressure text; the page is wide enough
+// for it, so the list cuts off none of its lines.
+TEST_F(ErgebnisSeite, TheOptimisationPageShowsEveryCandidateWhole) {
+    P_OptimierungSeiteRegistrieren();
+    Tabelle();
+    calctest::P_Kesselanlage(1);
+    OptimierungListe.Clear();
+    OptimierungListe.Add("1;;00;Aw_ErgNOK2;Aw_Warnung;;Rund 80 mm;   PZOe-PZO = -179,8 Pa;   tiob-tg = 22,6 \xB0"
+                         "C;;");
+    OptimierungListe.Add("2;;00;Aw_ErgOK1;Aw_Warnung;;Rund 100 mm;   PZOe-PZO = 0 Pa;   tiob-tg = 19 \xB0"
+                         "C;;");
+    OptimierungProjekt = ProjektWechsel;
+    Zeigen(116);
+    TMV* liste = FeldZu(erg0, TWertRef(&OptimierungAuswahl));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_NE(liste->Liste(), nullptr);
+    ASSERT_EQ(liste->Eintraege().Count(), 2);
+    EXPECT_GE(liste->Liste()->Width(), liste->KlappBreiteVorgabe);
+    OptimierungListe.Clear();
+}
+
 TEST_F(ErgebnisSeite, AnOptimisationThatFoundNoSizeSaysWhatToChoose) {
     P_OptimierungSeiteRegistrieren();
     Tabelle();
