@@ -8,6 +8,7 @@
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
+#include "platform/rtl/strings.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/field_placement.h"
@@ -40,6 +41,16 @@ TMV* ListenFeld() {
 void ListeFuellen() {
     AuswahlListe.Clear();
     for (int i = 0; i < OptimierungListe.Count(); ++i) AuswahlListe.Add(OptimierungListe.Strings(i));
+}
+
+// Whether a listed candidate meets every condition: its result picture is a met one.
+bool KandidatErfuellt() {
+    for (int i = 0; i < OptimierungListe.Count(); ++i) {
+        TAuswRec rec;
+        P_KatalogZeileLesen(OptimierungListe.Strings(i), -1, false, rec);
+        if (rtl::AnsiUpperCase(rec.Bild1).starts_with("AW_ERGOK")) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -78,8 +89,10 @@ void P_SeiteOptimierung(TzqForm* form) {
                  TVerknuepfungen(std::span<const TWertRef>(spalten)), 0, 0, 9270);
     zeile = std::max(zeile, unten);
     // A search that found no size to try would leave a bare empty list: say what to choose.
+    // One whose sizes all fail must not read as an offer to take one over.
     const bool nichtsGefunden = OptimierungFertig && OptimierungListe.Count() == 0;
-    P_Text(form, zeile, einzug, f_MeldungsText(nichtsGefunden ? 40222 : 40220), true, 0);
+    const bool keinerErfuellt = OptimierungFertig && OptimierungListe.Count() > 0 && !KandidatErfuellt();
+    P_Text(form, zeile, einzug, f_MeldungsText(nichtsGefunden ? 40222 : keinerErfuellt ? 40224 : 40220), true, 0);
     ListenForm = form;
     P_OptimierungListeAnzeigen();
 }

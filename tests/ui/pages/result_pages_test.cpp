@@ -557,6 +557,41 @@ TEST_F(ErgebnisSeite, TheOptimisationPageShowsEveryCandidateWhole) {
     OptimierungListe.Clear();
 }
 
+// When every size the search calculated fails, the page says so instead of inviting the
+// user to take one over; one size that is met brings the usual text back.
+TEST_F(ErgebnisSeite, AnOptimisationInWhichNoSizeIsMetSaysSo) {
+    P_OptimierungSeiteRegistrieren();
+    Tabelle();
+    const std::string keiner = f_MeldungsText(40224), liste = f_MeldungsText(40220);
+    ASSERT_NE(keiner, liste);
+    const auto zeigt = [](const std::string& alle, const std::string& text) {
+        return alle.find(text.substr(text.size() - 30)) != std::string::npos;
+    };
+    calctest::P_Kesselanlage(1);
+    struct Fall {
+        const char* bild2; // result picture of the second size
+        bool keinerErfuellt;
+    };
+    for (const Fall f : {Fall{"Aw_ErgNOK1", true}, Fall{"Aw_ErgOK1", false}}) {
+        SCOPED_TRACE(f.bild2);
+        OptimierungListe.Clear();
+        OptimierungListe.Add("1;;00;Aw_ErgNOK2;;;Rund 100 mm;   PZ-PZe = -35,9 Pa;   tiob-tg = 26,2 \xB0"
+                             "C;;");
+        OptimierungListe.Add(std::string("2;;00;") + f.bild2 +
+                             ";;;Rund 130 mm;   PZ-PZe = -34,3 Pa;   tiob-tg = 13 \xB0"
+                             "C;;");
+        OptimierungFertig = true;
+        OptimierungProjekt = ProjektWechsel;
+        Zeigen(116);
+        ASSERT_NE(AktDatenForm, nullptr);
+        const std::string alle = AlleTexte(AktDatenForm);
+        EXPECT_EQ(zeigt(alle, keiner), f.keinerErfuellt) << alle;
+        EXPECT_EQ(zeigt(alle, liste), !f.keinerErfuellt) << alle;
+    }
+    OptimierungListe.Clear();
+    OptimierungFertig = false;
+}
+
 TEST_F(ErgebnisSeite, AnOptimisationThatFoundNoSizeSaysWhatToChoose) {
     P_OptimierungSeiteRegistrieren();
     Tabelle();
