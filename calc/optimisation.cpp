@@ -11,6 +11,7 @@
 #include "common/text_table.h"
 #include "components/calculation_variants.h"
 #include "components/cross_sections.h"
+#include "components/operating_modes.h"
 #include "model/component_descriptions.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
@@ -68,8 +69,15 @@ std::string KandidatZeile(int n, bool ok, const std::string& bezeichnung) {
     if (ok) {
         if (f_RechneNachTeil1()) {
             const TExportZusammenfassung& e = BDaten->Export;
-            druck = "   " + CommonServices().FormelZeichen(116220, 1) + " = " +
-                    WertText(e.ExpPZ.B - e.ExpPZe.B, "Pa");
+            // At positive pressure the condition is met while the pressure stays below the
+            // permitted one: show it the way round the result page does, or a failing size
+            // would read like a draught reserve.
+            if (f_IstUeberdruckBetrieb(-1))
+                druck = "   " + CommonServices().FormelZeichen(116280, 1) + " = " +
+                        WertText(e.ExpPZe.B - e.ExpPZ.B, "Pa");
+            else
+                druck = "   " + CommonServices().FormelZeichen(116220, 1) + " = " +
+                        WertText(e.ExpPZ.B - e.ExpPZe.B, "Pa");
             temperatur = "   " + CommonServices().FormelZeichen(120060, 1) + " = " +
                          WertText(e.ExpTIob.B - e.ExpTG.B, "\xB0"
                                                            "C");

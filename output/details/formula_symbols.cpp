@@ -175,6 +175,9 @@ constexpr TFormelQuelle FormelQuellen[] = {
     {26040, "zeta[@T+]1[@T-]"},
     {26050, "zeta[@T+]2[@T-]"},
     {116220, "PZ-PZe"},
+    {116280, "PZ\xDC"
+             "e-PZ\xDC"
+             "~PZOe-PZO"},
     {120060, "tiob-tg"},
 };
 

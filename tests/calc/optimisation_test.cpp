@@ -232,6 +232,37 @@ TEST_F(Optimierung, KandidatOhneErgebnis) {
     EXPECT_TRUE(OptimierungListe.Strings(0).starts_with("1;;00;Aw_Fehler;"));
 }
 
+// At positive pressure a size is good while its pressure P_ZO stays at or below the
+// permitted P_ZOe: the list states P_ZOe - P_ZO as the result page does, so a size that
+// fails reads negative (76.9 - 256.7 = -179.8 Pa) and one that is met reads 0, not the other
+// way round under the negative-pressure symbol.
+TEST_F(Optimierung, UeberdruckZeigtZulaessigMinusVorhanden) {
+    const double m = minimum;
+    Katalog({m, m + 0.02}, {m, m + 0.02});
+    CommonServices().FormelZeichen = [](int code, int) { return "<" + std::to_string(code) + ">"; };
+    EDaten->WerzE[1].PW[1].Wert = -100;
+    EDaten->WerzE[1].PW[2].Wert = -100;
+    EDaten->KonzepE.Betriebsweise.Nr = 2;
+    EDaten->KonzepE.Betriebsweise.Status = 0;
+    ASSERT_FALSE(f_UeberdruckOhneUeberdruckWerz());
+    rechnung = [](int n) {
+        ErgebnisZustand[f_ErsteErgebnisArt()] = n == 1 ? -1 : 1;
+        BDaten->Export.ExpPZ.B = n == 1 ? 256.7 : 76.9;
+        BDaten->Export.ExpPZe.B = 76.9;
+        BDaten->Export.ExpTIob.B = 19;
+        BDaten->Export.ExpTG.B = 0;
+        return true;
+    };
+    f_QuerschnittOptimieren();
+    ASSERT_EQ(OptimierungListe.Count(), 2);
+    const std::string ende = ";   <120060> = 19 \xB0"
+                             "C;;";
+    EXPECT_EQ(OptimierungListe.Strings(0).substr(OptimierungListe.Strings(0).find(";   <")),
+              ";   <116280> = -179,8 Pa" + ende);
+    EXPECT_EQ(OptimierungListe.Strings(1).substr(OptimierungListe.Strings(1).find(";   <")),
+              ";   <116280> = 0 Pa" + ende);
+}
+
 // At most 20 candidates are tried.
 TEST_F(Optimierung, HoechstensZwanzigKandidaten) {
     std::vector<double> groessen;

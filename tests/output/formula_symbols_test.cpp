@@ -72,6 +72,7 @@ TEST_F(Formelzeichen, CodesGiveSymbolsWithSubscriptsAndTheirDescriptions) {
         {20200, FormelNurBeschreibung, "Tatsächliche Abgastemperatur"},
         {20050, FormelNurBeschreibung, "Innenwandtemperatur vor dem letzten Abschnitt"},
         {116220, FormelMitBeschreibung, "PZ-PZe"},
+        {116280, FormelMitBeschreibung, "PZÜe-PZÜ"},
         {120060, FormelNurSymbol, "tiob-tg"},
         // Codes without a symbol.
         {0, FormelMitBeschreibung, ""},
@@ -90,6 +91,7 @@ TEST_F(Formelzeichen, TheSecondStandardOptionTakesTheSecondAlternative) {
     ASSERT_TRUE(f_NormOption2Gewaehlt());
     EXPECT_EQ(f_FormelZeichen(20140, FormelNurSymbol), "t[@T+]uo[@T-]");
     EXPECT_EQ(f_FormelZeichen(16124, FormelNurSymbol), "P[@T+]exc[@T-]-P[@T+]ZO[@T-]");
+    EXPECT_EQ(f_FormelZeichen(116280, FormelMitBeschreibung), "PZOe-PZO");
     EXPECT_EQ(f_FormelZeichen(13060, FormelMitBeschreibung), "m[@T+]Wc[@T-] - m[@T+]W[@T-]|Differenz");
     EXPECT_EQ(f_FormelZeichen(16015, FormelMitBeschreibung),
               A("P[@T+]B[@T-]|Notwendiger Förderdruck für die Zuluft"));

@@ -68,26 +68,39 @@ void Titel(int eintrag) {
 std::int32_t SeitenSpalten(TzqForm* form, std::int32_t listenSpalte) {
     if (!form) return -1;
     P_PruefListeFuellen();
+    return f_ListenSeitenSpalten(form, listenSpalte, AuswahlListe);
+}
+
+} // namespace
+
+std::int32_t f_ListenSeitenSpalten(TzqForm* form, std::int32_t listenSpalte, const rtl::TStringList& zeilen) {
+    if (!form) return -1;
     vcl::TCanvas& c = form->Canvas();
     vcl::TFont alt;
     alt.Assign(c.Font());
     c.Font().Assign(form->Font());
-    int titel = 0, text = 0;
+    std::array<int, 3> text{};
+    bool warnbild = false;
     TAuswRec rec;
-    for (int i = 0; i < AuswahlListe.Count(); ++i) {
-        P_KatalogZeileLesen(AuswahlListe.Strings(i), -1, true, rec);
-        titel = std::max(titel, c.TextWidth(rec.Text1));
-        text = std::max(text, c.TextWidth(rec.Text2));
+    for (int i = 0; i < zeilen.Count(); ++i) {
+        P_KatalogZeileLesen(zeilen.Strings(i), -1, true, rec);
+        text[0] = std::max(text[0], c.TextWidth(rec.Text1));
+        text[1] = std::max(text[1], c.TextWidth(rec.Text2));
+        text[2] = std::max(text[2], c.TextWidth(rec.Text3));
+        warnbild = warnbild || !rec.Bild2.empty();
     }
     c.Font().Assign(alt);
-    // Picture column, the gaps between the columns, the list's scroll bar and the frames.
-    const int pixel = listenSpalte * SpaltenPixel + 8 + 16 + 8 + titel + 8 + text + 12 + 24 + 16;
+    // As the list lays its columns out: the picture in front, each text with its gap, the
+    // second picture behind them; then the list's own margin, its scroll bar and the frames.
+    int pixel = listenSpalte * SpaltenPixel + 8 + 16 + 8;
+    for (int k = 0; k < 3; ++k)
+        if (text[k] > 0) pixel += text[k] + 8;
+    pixel += warnbild ? 16 : -8;
+    pixel += 12 + 24 + 16;
     const std::int32_t spalten = (pixel + SpaltenPixel - 1) / SpaltenPixel;
     const std::int32_t breit = std::max(SeitenBreite, spalten);
     return BildschirmBreite > 0 ? std::min(breit, std::max(SeitenBreite, BildschirmBreite / SpaltenPixel)) : breit;
 }
-
-} // namespace
 
 void P_PruefListeZeile(int Code, std::string_view Bildschluessel, std::string_view Titel,
                        std::string_view Text, int ErklaerungNr, std::string_view Ersatztext) {

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "model/value_records.h"
+#include "platform/rtl/stringlist.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace ofenix {
@@ -27,6 +29,11 @@ struct TPruefZeilenWerte {
     TString Ersatz{'S'};
 };
 extern TPruefZeilenWerte PruefZeile;
+
+// The width in columns of a page whose list field stands at column `listenSpalte` and shows
+// `zeilen` (list lines of the selection-list form): wide enough for every line whole, as
+// the list lays out its picture and three text columns, but not wider than the screen.
+std::int32_t f_ListenSeitenSpalten(TzqForm* form, std::int32_t listenSpalte, const rtl::TStringList& zeilen);
 
 void P_PruefSeiteFehler(TzqForm* form);
 void P_PruefSeiteErgebnis(TzqForm* form);

@@ -8,6 +8,7 @@
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_table.h"
+#include "platform/rtl/strings.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/field_placement.h"
@@ -42,6 +43,16 @@ void ListeFuellen() {
     for (int i = 0; i < OptimierungListe.Count(); ++i) AuswahlListe.Add(OptimierungListe.Strings(i));
 }
 
+// Whether a listed candidate meets every condition: its result picture is a met one.
+bool KandidatErfuellt() {
+    for (int i = 0; i < OptimierungListe.Count(); ++i) {
+        TAuswRec rec;
+        P_KatalogZeileLesen(OptimierungListe.Strings(i), -1, false, rec);
+        if (rtl::AnsiUpperCase(rec.Bild1).starts_with("AW_ERGOK")) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void P_OptimierungListeAnzeigen() {
@@ -62,9 +73,17 @@ void P_SeiteOptimierung(TzqForm* form) {
     P_OptimierungFremdeListeVerwerfen();
     std::int32_t zeile = f_ZeilenHoehe();
     std::int32_t einzug = 16;
-    P_SeitenRahmen(form, -1, -1, -1, -1, einzug, true);
+    // The frame moves the list three columns to the right of the button column; the page takes
+    // the width its lines need, or a failing size's pressure would be cut off.
+    P_SeitenRahmen(form, -1, -1, f_ListenSeitenSpalten(form, einzug + 3, OptimierungListe), -1, einzug, true);
     SeitenTitel = f_Verkette({f_TextEinzahl(Tst[33]), " - ", f_TextEinzahl(Tst[1554])});
-    const std::int32_t unten = f_BlockOben(form ? form->InnenHoehe : 0, -1, 3.0);
+    // A search that found no size to try would leave a bare empty list: say what to choose.
+    // One whose sizes all fail must not read as an offer to take one over. Those two texts
+    // take a row more than the usual one.
+    const bool nichtsGefunden = OptimierungFertig && OptimierungListe.Count() == 0;
+    const bool keinerErfuellt = OptimierungFertig && OptimierungListe.Count() > 0 && !KandidatErfuellt();
+    const int meldung = nichtsGefunden ? 40222 : keinerErfuellt ? 40224 : 40220;
+    const std::int32_t unten = f_BlockOben(form ? form->InnenHoehe : 0, -1, meldung == 40220 ? 3.0 : 4.0);
     P_HalbeZeile(zeile);
     std::array<TWertRef, 9> spalten = {&PruefZeile.Seite,  &PruefZeile.Nr1,        &PruefZeile.Nr2,
                                        &PruefZeile.Nr3,    &PruefZeile.Wert,       &PruefZeile.Gezeigt,
@@ -75,9 +94,7 @@ void P_SeiteOptimierung(TzqForm* form) {
                  P_OptimierungGewaehlt, ListeFuellen, {}, "", "", 0, {}, "", true,
                  TVerknuepfungen(std::span<const TWertRef>(spalten)), 0, 0, 9270);
     zeile = std::max(zeile, unten);
-    // A search that found no size to try would leave a bare empty list: say what to choose.
-    const bool nichtsGefunden = OptimierungFertig && OptimierungListe.Count() == 0;
-    P_Text(form, zeile, einzug, f_MeldungsText(nichtsGefunden ? 40222 : 40220), true, 0);
+    P_Text(form, zeile, einzug, f_MeldungsText(meldung), true, 0);
     ListenForm = form;
     P_OptimierungListeAnzeigen();
 }

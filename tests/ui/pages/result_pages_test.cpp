@@ -536,6 +536,62 @@ TEST_F(ErgebnisSeite, TheCrossSectionOptimisationClosesItsProgressWindow) {
     f_DatenDateiSchliessen(3);
 }
 
+// A size that fails at positive pressure has a long pressure text; the page is wide enough
+// for it, so the list cuts off none of its lines.
+TEST_F(ErgebnisSeite, TheOptimisationPageShowsEveryCandidateWhole) {
+    P_OptimierungSeiteRegistrieren();
+    Tabelle();
+    calctest::P_Kesselanlage(1);
+    OptimierungListe.Clear();
+    OptimierungListe.Add("1;;00;Aw_ErgNOK2;Aw_Warnung;;Rund 80 mm;   PZOe-PZO = -179,8 Pa;   tiob-tg = 22,6 \xB0"
+                         "C;;");
+    OptimierungListe.Add("2;;00;Aw_ErgOK1;Aw_Warnung;;Rund 100 mm;   PZOe-PZO = 0 Pa;   tiob-tg = 19 \xB0"
+                         "C;;");
+    OptimierungProjekt = ProjektWechsel;
+    Zeigen(116);
+    TMV* liste = FeldZu(erg0, TWertRef(&OptimierungAuswahl));
+    ASSERT_NE(liste, nullptr);
+    ASSERT_NE(liste->Liste(), nullptr);
+    ASSERT_EQ(liste->Eintraege().Count(), 2);
+    EXPECT_GE(liste->Liste()->Width(), liste->KlappBreiteVorgabe);
+    OptimierungListe.Clear();
+}
+
+// When every size the search calculated fails, the page says so instead of inviting the
+// user to take one over; one size that is met brings the usual text back.
+TEST_F(ErgebnisSeite, AnOptimisationInWhichNoSizeIsMetSaysSo) {
+    P_OptimierungSeiteRegistrieren();
+    Tabelle();
+    const std::string keiner = f_MeldungsText(40224), liste = f_MeldungsText(40220);
+    ASSERT_NE(keiner, liste);
+    const auto zeigt = [](const std::string& alle, const std::string& text) {
+        return alle.find(text.substr(text.size() - 30)) != std::string::npos;
+    };
+    calctest::P_Kesselanlage(1);
+    struct Fall {
+        const char* bild2; // result picture of the second size
+        bool keinerErfuellt;
+    };
+    for (const Fall f : {Fall{"Aw_ErgNOK1", true}, Fall{"Aw_ErgOK1", false}}) {
+        SCOPED_TRACE(f.bild2);
+        OptimierungListe.Clear();
+        OptimierungListe.Add("1;;00;Aw_ErgNOK2;;;Rund 100 mm;   PZ-PZe = -35,9 Pa;   tiob-tg = 26,2 \xB0"
+                             "C;;");
+        OptimierungListe.Add(std::string("2;;00;") + f.bild2 +
+                             ";;;Rund 130 mm;   PZ-PZe = -34,3 Pa;   tiob-tg = 13 \xB0"
+                             "C;;");
+        OptimierungFertig = true;
+        OptimierungProjekt = ProjektWechsel;
+        Zeigen(116);
+        ASSERT_NE(AktDatenForm, nullptr);
+        const std::string alle = AlleTexte(AktDatenForm);
+        EXPECT_EQ(zeigt(alle, keiner), f.keinerErfuellt) << alle;
+        EXPECT_EQ(zeigt(alle, liste), !f.keinerErfuellt) << alle;
+    }
+    OptimierungListe.Clear();
+    OptimierungFertig = false;
+}
+
 TEST_F(ErgebnisSeite, AnOptimisationThatFoundNoSizeSaysWhatToChoose) {
     P_OptimierungSeiteRegistrieren();
     Tabelle();
