@@ -41,13 +41,16 @@ bool TWordDocument::SaveAs(const std::string& fileName) {
     const std::string path = rtl::ResolvePath(fileName);
     if (path.empty() || !WriteDocumentFile(path, rtf::WriteRtf(content_))) return false;
     fullName_ = rtl::ExpandFileName(path);
-    shown_ = false;
+    shown_ = showTried_ = false;
     return true;
 }
 
 bool TWordDocument::Show() {
     if (fullName_.empty()) return false;
-    if (shown_) return true;
+    // One hand-over per saved state: an opener that failed was reported once already and
+    // is not tried (and reported) again when the application lets the document go.
+    if (showTried_) return shown_;
+    showTried_ = true;
     shown_ = ShowDocument(fullName_);
     return shown_;
 }

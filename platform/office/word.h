@@ -43,8 +43,8 @@ class TWordDocument {
     // office program and the user declined, or the write failed.
     bool SaveAs(const std::string& fileName);
 
-    // Hands the saved file to the desktop's opener once per saved state; false when the
-    // document has no file or the opener cannot be started.
+    // Hands the saved file to the desktop's opener once per saved state, also when that
+    // failed; false when the document has no file or the opener could not be started.
     bool Show();
 
   private:
@@ -53,6 +53,7 @@ class TWordDocument {
     rtf::StoryKind view_ = rtf::StoryKind::Body;
     std::array<std::unique_ptr<rtf::Selection>, 3> selections_;
     bool shown_ = false;
+    bool showTried_ = false;
 };
 
 class TWordDocuments {

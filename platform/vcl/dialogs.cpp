@@ -535,6 +535,8 @@ int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Butto
     text->SetCaption(Msg);
     std::vector<TButton*> buttons;
     const bool hasCancel = Buttons.Contains(mbCancel);
+    // Esc answers with Cancel, else No, else OK: a box with OK alone closes on Esc too.
+    const TMsgDlgBtn cancelButton = hasCancel ? mbCancel : Buttons.Contains(mbNo) ? mbNo : mbOK;
     for (const Btn& b : kButtons) {
         if (!Buttons.Contains(b.id)) continue;
         auto* btn = new TButton(form.get());
@@ -543,7 +545,7 @@ int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Butto
         btn->SetCaption(rtl::FromUtf8(b.caption, 1252));
         btn->SetModalResult(b.result);
         btn->SetDefault(b.id == mbOK || (b.id == mbYes && !Buttons.Contains(mbOK)));
-        btn->SetCancel(b.id == mbCancel || (b.id == mbNo && !hasCancel));
+        btn->SetCancel(b.id == cancelButton);
         buttons.push_back(btn);
     }
     const int bw = 75, bh = 25, gap = 8;

@@ -718,6 +718,9 @@ void TForm1::AbschnittsKnoepfeBauen() {
 
 void TForm1::TastenKuerzel(std::uint16_t& Taste, vcl::TShiftState Shift) {
     if (!Shift.Contains(vcl::ssCtrl) || Shift.Contains(vcl::ssAlt)) return;
+    // In a text field Ctrl+A selects its text and Ctrl+Z takes the last typing back: the
+    // field keeps its editing keys, the section commands stay on the menu and the buttons.
+    if ((Taste == 'A' || Taste == 'Z') && dynamic_cast<vcl::TCustomEdit*>(ActiveControl())) return;
     void (TForm1::*m)() = nullptr;
     switch (Taste) {
     case 'E':

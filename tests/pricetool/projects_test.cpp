@@ -1150,3 +1150,33 @@ TEST_F(Projekte, TheArticleSearchFindsTheFirstRowBeginningWithTheText) {
     EXPECT_EQ(texte[0], Key("Bitte nur fünf Stellen eingeben"));
     EXPECT_EQ(f->Table1.FieldByName("BEZEICH_1").AsString(), "xxxxAB Rohr");
 }
+
+TEST_F(Projekte, InTheSearchFieldCtrlAAndCtrlZEditTheTextAndElsewhereChangeTheSection) {
+    DialogEinsetzen();
+    NeuesProjekt();
+    Setzen(1, "ANZAHL", "  1,00");
+    f->AbschnittRechnen("0,00");
+    dialoge = {Manuell("Zwei", 0, 0)};
+    f->AbschnittNeu1->Click();
+    ASSERT_EQ(Liste()[1], "Zwei");
+    ASSERT_EQ(f->ListBox1->ItemIndex(), 1);
+    gezeigt.clear();
+    f->such->SetFocus();
+    vcl::testing::TypeText("rohr", f->such);
+    ASSERT_EQ(f->such->Text(), "rohr");
+    ASSERT_EQ(f->such->SelLength(), 0);
+    vcl::testing::SendKey('A', {vcl::ssCtrl}, f->such);
+    EXPECT_TRUE(gezeigt.empty()) << "Ctrl+A in the field opened the section assignment";
+    EXPECT_EQ(f->ActiveControl(), f->such);
+    EXPECT_EQ(f->such->SelLength(), 4);
+    // Typing replaces the selected text; Ctrl+Z takes that back.
+    vcl::testing::TypeText("b", f->such);
+    EXPECT_EQ(f->such->Text(), "b");
+    vcl::testing::SendKey('Z', {vcl::ssCtrl}, f->such);
+    EXPECT_EQ(f->such->Text(), "rohr");
+    EXPECT_EQ(f->ListBox1->ItemIndex(), 1) << "Ctrl+Z in the field went to the previous section";
+    // From the grid Ctrl+A still changes the section.
+    f->DBGrid1->SetFocus();
+    vcl::testing::SendKey('A', {vcl::ssCtrl}, f->DBGrid1);
+    EXPECT_EQ(gezeigt.size(), 1u);
+}

@@ -270,6 +270,21 @@ TEST_F(OfficeWord, AVisibleApplicationShowsSavedDocumentsOnce) {
     EXPECT_FALSE(gezeigt);
     ASSERT_EQ(gemeldet.size(), 1u);
     EXPECT_NE(gemeldet[0].find(Path("AN-Muster.doc")), std::string::npos) << gemeldet[0];
+
+    // A document the opener cannot show is reported once, not again when the application
+    // lets it go: the user answers one message box, not two alike.
+    gemeldet.clear();
+    win::OpenFailureReport() = [&](const std::string& text) { gemeldet.push_back(text); };
+    word.Connect();
+    word.SetVisible(true);
+    TWordDocument* neu = word.Documents().Add(Path("_LV_WORD_KLK.doc"));
+    ASSERT_NE(neu, nullptr);
+    ASSERT_TRUE(neu->SaveAs(Path("AB-Muster.doc")));
+    word.Activate();
+    EXPECT_FALSE(neu->Show());
+    word.Disconnect();
+    win::ResetOpenFailureReport();
+    EXPECT_EQ(gemeldet.size(), 1u);
 }
 
 } // namespace

@@ -202,6 +202,14 @@ TEST_F(Dialogs, MessageBoxAnswersWithThePressedButtonAndHelpDoesNotClose) {
     EXPECT_EQ(MessageDlg("?", mtConfirmation, {mbYes, mbNo}), mrNo);
     vt::SetModalResponder([](TForm&) { vt::SendKey(VK_RETURN); });
     EXPECT_EQ(MessageDlg("?", mtInformation, {mbOK}), mrOk);
+    // A box with OK alone (an error, a plain message) closes on Esc as well.
+    vt::SetModalResponder([](TForm& f) {
+        vt::SendKey(VK_ESCAPE);
+        EXPECT_EQ(f.ModalResult(), mrOk) << "Esc left the box open";
+        if (f.ModalResult() == mrNone) vt::Click(vt::FindControl(&f, "OK"));
+    });
+    EXPECT_EQ(MessageDlg("Die Datei konnte nicht ge\xF6ffnet werden.", mtError, {mbOK}), mrOk);
+    EXPECT_EQ(MessageDlg("?", mtInformation, {mbOK, mbHelp}), mrOk);
 }
 
 // A short message or a narrow input box still leaves the window manager room for the
