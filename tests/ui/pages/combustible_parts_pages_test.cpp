@@ -5,6 +5,8 @@
 
 #include "calc/calc_state.h"
 #include "common/numbers.h"
+#include "common/terminology.h"
+#include "common/text_table.h"
 #include "model/remarks.h"
 #include "platform/vcl/printers.h"
 #include "platform/vcl/testing.h"
@@ -94,6 +96,16 @@ TEST_F(ObTSeiten, TheSketchsTextsStayInsideItsPanelAndFrame) {
         vcl::Printer()->Abort();
         EXPECT_NE(alles.find("Temperatur an brennbaren Bauteilen"), std::string::npos) << alles;
     }
+}
+
+// The windows of the three build-ups are titled as their rows on page 140 name them.
+TEST_F(ObTSeiten, EachBuildUpWindowIsTitledAsItsRow) {
+    for (const auto& [seite, text] : {std::pair{141, 33}, std::pair{142, 463}, std::pair{143, 2193}}) {
+        Zeigen(seite);
+        ASSERT_NE(AktDatenForm, nullptr);
+        EXPECT_EQ(AktDatenForm->Caption(), " " + f_TextEinzahl(Tst[text])) << seite;
+    }
+    EXPECT_EQ(AktDatenForm->Caption(), " Umgebende Wand");
 }
 
 TEST_F(ObTSeiten, TheBuildUpTablesShowTheValuesOfChosenLayersAndTheShapesDimensions) {
