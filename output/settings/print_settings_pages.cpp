@@ -18,6 +18,7 @@
 #include "model/file_dialogs.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
+#include "model/remarks.h"
 #include "model/shell_services.h"
 #include "model/user_config.h"
 #include "output/engine/output_job.h"
@@ -254,7 +255,9 @@ void P_DruckVbrPruefen() {
 }
 
 void P_DruckObtPruefen() {
-    if (!ObtTemperaturSetzen()) P_MeldungNrVorbereiten(MeldungFehler, Tst[1499], 31120);
+    // The remark of the check names the missing input, so the message passes it on.
+    if (!ObtTemperaturSetzen())
+        P_MeldungNrVorbereiten(MeldungFehler, Tst[1499], 31120, {P_AllgBemerkungenText(false)});
 }
 
 void P_DruckRubPruefen() {

@@ -215,7 +215,7 @@ constexpr TSeitenZeile Seiten[] = {
     {140, D0, 0, false, 4, false, nullptr, {1499}},
     {141, D1, 140, false, 4, false, nullptr, {33}},
     {142, D1, 140, false, 4, false, nullptr, {463}},
-    {143, D1, 140, false, 4, false, nullptr, {147}},
+    {143, D1, 140, false, 4, false, nullptr, {2193}},
     {145, D1, 0, S, 0, false, nullptr, {1623}},
     {146, D1, 0, S, 0, true, nullptr, {560}},
     {147, D2, 146, false, 0, false, nullptr, {2206}},

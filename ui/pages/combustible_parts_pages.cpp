@@ -95,6 +95,24 @@ bool f_ObTEingabenVollstaendig() {
     return f_WandAufbauVollstaendig(o.WandE.MArt.Nr, o.WandE.Mantel, o.WandE.Schicht);
 }
 
+namespace {
+
+// The remark that tells the user what to fill in. While the inputs are incomplete no
+// resistance is computed, so the build-ups themselves say which one is missing; a
+// flue-gas temperature not above 0 °C has the general remark, which names it.
+std::int32_t FehlendeAngabe(double rF, double rD, double rW) {
+    const TObTE& o = O();
+    if (!f_Groesser(o.Te.Wert, 273)) return 40990;
+    if (!f_WandAufbauVollstaendig(o.AKE.MArt.Nr, o.AKE.Mantel, o.AKE.Schicht)) return 40991;
+    if (o.DaemmE.Vorhanden.Wert == 2 &&
+        !f_WandAufbauVollstaendig(o.DaemmE.MArt.Nr, o.DaemmE.Mantel, o.DaemmE.Schicht))
+        return 40992;
+    if (!f_WandAufbauVollstaendig(o.WandE.MArt.Nr, o.WandE.Mantel, o.WandE.Schicht)) return 40993;
+    return f_Undefiniert(rF) ? 40991 : f_Undefiniert(rD) ? 40992 : f_Undefiniert(rW) ? 40993 : 40990;
+}
+
+} // namespace
+
 double f_TemperaturBrennbareBauteile() {
     TObTE& o = O();
     double r = Undefiniert, rF = Undefiniert, rD = Undefiniert, rW = Undefiniert;
@@ -122,7 +140,7 @@ double f_TemperaturBrennbareBauteile() {
     }
     P_AllgBemerkungenLoeschen();
     if (f_Undefiniert(r)) {
-        Bemerkung(f_Undefiniert(rF) ? 40991 : f_Undefiniert(rD) ? 40992 : f_Undefiniert(rW) ? 40993 : 40990);
+        Bemerkung(FehlendeAngabe(rF, rD, rW));
         return r;
     }
     const double gerundet = f_Gerundet(1, r);

@@ -5,6 +5,8 @@
 
 #include "calc/calc_state.h"
 #include "common/numbers.h"
+#include "common/terminology.h"
+#include "common/text_table.h"
 #include "model/remarks.h"
 #include "platform/vcl/printers.h"
 #include "platform/vcl/testing.h"
@@ -50,10 +52,9 @@ TEST_F(ObTSeiten, PagesBuildForANewProject) {
     ASSERT_NE(form, nullptr);
     EXPECT_NE(FeldZu(form, TWertRef(&O().Te)), nullptr);
     EXPECT_EQ(O().AKE.VonDINE.Wert, 1);
-    // Nothing entered: the result is undefined and the remark says so; the check computes
-    // no resistance then, so the first, the flue's, counts as missing.
+    // Nothing entered, not even the flue-gas temperature: the general remark names it all.
     EXPECT_TRUE(f_Undefiniert(O().TObf.Wert));
-    EXPECT_EQ(Bemerkungen(), std::vector<std::int64_t>{40991});
+    EXPECT_EQ(Bemerkungen(), std::vector<std::int64_t>{40990});
     Zeigen(141);
     EXPECT_NE(FeldZu(AktDatenForm, TWertRef(&O().AKE.Schicht[1].Mat)), nullptr);
     Zeigen(142);
@@ -94,6 +95,44 @@ TEST_F(ObTSeiten, TheSketchsTextsStayInsideItsPanelAndFrame) {
         vcl::Printer()->Abort();
         EXPECT_NE(alles.find("Temperatur an brennbaren Bauteilen"), std::string::npos) << alles;
     }
+}
+
+// With the flue-gas temperature given, the remark names the first build-up still to be
+// filled in, not the flue's whenever anything is missing: a new project has its insulation
+// marked present, so a user who entered flue and wall must be told it is the insulation.
+TEST_F(ObTSeiten, TheRemarkNamesTheBuildUpStillToBeFilledIn) {
+    struct Fall {
+        const char* was;
+        bool abgas, daemmungVorhanden, daemmung, wand;
+        std::int64_t bemerkung;
+    } faelle[] = {
+        {"nothing but the temperature", false, true, false, false, 40991},
+        {"flue and wall, insulation present but empty", true, true, false, true, 40992},
+        {"flue, no insulation, no wall", true, false, false, false, 40993},
+        {"flue and insulation, no wall", true, true, true, false, 40993},
+        {"wall only", false, false, false, true, 40991},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        P_NeuesProjekt();
+        O().Te.Wert = 673;
+        if (f.abgas) Schale(O().AKE, 0.2);
+        O().DaemmE.Vorhanden.Wert = f.daemmungVorhanden ? 2 : 1;
+        if (f.daemmung) Schale(O().DaemmE, 0.3);
+        if (f.wand) Schale(O().WandE, 0.5);
+        EXPECT_TRUE(f_Undefiniert(f_TemperaturBrennbareBauteile()));
+        EXPECT_EQ(Bemerkungen(), std::vector<std::int64_t>{f.bemerkung});
+    }
+}
+
+// The windows of the three build-ups are titled as their rows on page 140 name them.
+TEST_F(ObTSeiten, EachBuildUpWindowIsTitledAsItsRow) {
+    for (const auto& [seite, text] : {std::pair{141, 33}, std::pair{142, 463}, std::pair{143, 2193}}) {
+        Zeigen(seite);
+        ASSERT_NE(AktDatenForm, nullptr);
+        EXPECT_EQ(AktDatenForm->Caption(), " " + f_TextEinzahl(Tst[text])) << seite;
+    }
+    EXPECT_EQ(AktDatenForm->Caption(), " Umgebende Wand");
 }
 
 TEST_F(ObTSeiten, TheBuildUpTablesShowTheValuesOfChosenLayersAndTheShapesDimensions) {

@@ -114,6 +114,29 @@ TEST_F(DruckSeiten, TheMainSwitchesFollowWhatTheProjectCanPrintAndEditingLeavesT
     EXPECT_TRUE(knopf);
 }
 
+// The printout of the temperature at combustible parts cannot be switched on while an input
+// is missing; the message says which one, as the remark of page 140 does. Here flue and wall
+// are given, the insulation is marked present (as in a new project) but not described.
+TEST_F(DruckSeiten, TheCombustiblePartsPrintoutRefusedNamesTheMissingInput) {
+    TObTE& o = EDaten->ObTE;
+    o.Te.Wert = 673;
+    o.DaemmE.Vorhanden.Wert = 2;
+    for (auto* aufbau : {&o.AKE.MArt, &o.WandE.MArt})
+        aufbau->Nr = 2;
+    for (TMantelE* m : {&o.AKE.Mantel, &o.WandE.Mantel}) {
+        m->Bez.Nr = 150;
+        m->Dicke.Wert = 0.05;
+        m->Wdw.Wert = 0.5;
+        m->Wdw.Status = 0;
+    }
+    UserCfg.DruObT.Wert = 1;
+    Zeigen(146);
+    ASSERT_TRUE(Ankreuzen(daten1, &UserCfg.DruObT, true));
+    EXPECT_NE(MeldRec.Text.find(f_MeldungsText(40992)), std::string::npos) << MeldRec.Text;
+    EXPECT_EQ(MeldRec.Text.find("%%"), std::string::npos) << MeldRec.Text;
+    EXPECT_EQ(UserCfg.DruObT.Wert, 1);
+}
+
 TEST_F(DruckSeiten, TheFileRowsAreLockedForTargetsOtherThanThePrinter) {
     const auto gesperrt = [&] {
         std::vector<bool> out;
