@@ -481,6 +481,57 @@ TEST_F(Projekte, AFailedStoreKeepsTheProjectFileAndEndsTheCommand) {
     EXPECT_EQ(f->ListBox1->ItemIndex(), 1);
 }
 
+// Two users in the same section of one project: the second store must not replace the
+// first user's section unasked. Yes puts the own version in; No shows theirs.
+TEST_F(Projekte, StoringASectionAnotherUserStoredMeanwhileAsksFirst) {
+    NeuesProjekt();
+    Setzen(1, "ANZAHL", "  2,00");
+    f->AbschnittSichern();
+    ASSERT_TRUE(texte.empty()) << texte.front();
+    // Storing again what is the own state asks nothing.
+    f->AbschnittSichern();
+    ASSERT_TRUE(texte.empty()) << texte.front();
+
+    // The other user's store of the same section, as their program writes the file.
+    const auto andererSpeichert = [&](const std::string& anzahl) {
+        TAbschnittSatz b = Satz(1);
+        b.PosAnzahl = 1;
+        b.ArtId[1] = "11130005";
+        b.Anzahl[1] = anzahl;
+        b.Position[1] = "B";
+        std::string bytes;
+        EXPECT_TRUE(rtl::ReadFileBytes(f->ProjektDatei, bytes));
+        bytes.replace(0, kAbschnittSatzGroesse, AbschnittSatzSchreiben(b));
+        EXPECT_TRUE(rtl::SafeWriteFile(f->ProjektDatei, bytes));
+        return b;
+    };
+    const TAbschnittSatz vonB = andererSpeichert("  9,00");
+    Setzen(2, "ANZAHL", "  3,00");
+    knoepfe = {"No"};
+    f->AbschnittSichern();
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_NE(texte[0].find(Key("Dieser Abschnitt wurde inzwischen von einem anderen Benutzer gespeichert.")),
+              std::string::npos)
+        << texte[0];
+    EXPECT_EQ(Satz(1), vonB);
+    // The grid shows B's section now, and storing it again asks no more.
+    EXPECT_EQ(Feld(5, "ANZAHL"), "  9,00");
+    f->AbschnittSichern();
+    EXPECT_EQ(texte.size(), 1u);
+    EXPECT_EQ(Satz(1).Anzahl[1], "  9,00");
+
+    // Yes: the own version replaces B's.
+    andererSpeichert("  8,00");
+    Setzen(1, "ANZAHL", "  4,00");
+    knoepfe = {"Yes"};
+    f->AbschnittSichern();
+    EXPECT_EQ(texte.size(), 2u);
+    const TAbschnittSatz a = Satz(1);
+    ASSERT_EQ(a.PosAnzahl, 2);
+    EXPECT_EQ(a.Anzahl[1], "  4,00");
+    EXPECT_EQ(a.Anzahl[2], "  9,00");
+}
+
 // ---- projects -------------------------------------------------------------------------
 
 TEST_F(Projekte, NewProjectsOfADayAreNumberedAndTheOverwriteQuestionShowsTheDialogAgain) {
