@@ -218,7 +218,11 @@ void TForm1::AbschnittSichern() {
     // Table1 holds another table while the section's own could not be shown: its positions
     // stay as they are stored.
     if (!AbschnittGeladen) return AbschnittZurueckschreiben(vorher);
-    Table1.Close();
+    // Everyone working in this program folder shares the working tables: when another copy
+    // of the program refilled or rewrote this one since it was shown here, the file holds
+    // that copy's rows, and only the rows held here are this section's.
+    const bool fremd = Table1.Active() && Table1.FileChangedElsewhere();
+    if (!fremd) Table1.Close();
     Table1.DisableControls();
     int n = 0;
     try {

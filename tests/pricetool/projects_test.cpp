@@ -15,6 +15,7 @@
 #include "pricetool/main/section_record.h"
 #include "pricetool/main/settings_file.h"
 #include "pricetool/main/windows.h"
+#include "pricetool/main/working_tables.h"
 
 #include "platform/db/table.h"
 #include "platform/rtl/datetime.h"
@@ -530,6 +531,31 @@ TEST_F(Projekte, StoringASectionAnotherUserStoredMeanwhileAsksFirst) {
     ASSERT_EQ(a.PosAnzahl, 2);
     EXPECT_EQ(a.Anzahl[1], "  4,00");
     EXPECT_EQ(a.Anzahl[2], "  9,00");
+}
+
+// The working tables lie in the program folder, shared by everyone working there: another
+// copy of the program that shows a section of the same system and width (or renews the
+// tables) rewrites the file under this one's grid. Storing keeps the rows typed here.
+TEST_F(Projekte, StoringASectionKeepsItsRowsWhenAnotherCopyRewroteTheWorkingTable) {
+    NeuesProjekt();
+    Setzen(1, "ANZAHL", "  2,00");
+    db::TTable preise;
+    preise.SetDatabaseName(f->ProgrammPfad);
+    preise.SetTableName(PreisTabelle(f->AktSystem, f->AktNennweite));
+    std::string frisch;
+    ASSERT_TRUE(rtl::ReadFileBytes(preise.FileName(), frisch));
+    ASSERT_TRUE(rtl::SafeWriteFile(f->Table1.FileName(), frisch));
+
+    f->AbschnittSichern();
+    const TAbschnittSatz s = Satz(1);
+    ASSERT_EQ(s.PosAnzahl, 1);
+    EXPECT_EQ(s.Anzahl[1], "  2,00");
+    EXPECT_EQ(s.ArtId[1], "11130001");
+    // The rows stay on show, and a later store with nobody else in between reads the file.
+    EXPECT_EQ(Feld(1, "ANZAHL"), "  2,00");
+    Setzen(2, "ANZAHL", "  3,00");
+    f->AbschnittSichern();
+    EXPECT_EQ(Satz(1).PosAnzahl, 2);
 }
 
 // ---- projects -------------------------------------------------------------------------
