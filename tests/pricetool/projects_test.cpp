@@ -545,17 +545,22 @@ TEST_F(Projekte, StoringASectionKeepsItsRowsWhenAnotherCopyRewroteTheWorkingTabl
     std::string frisch;
     ASSERT_TRUE(rtl::ReadFileBytes(preise.FileName(), frisch));
     ASSERT_TRUE(rtl::SafeWriteFile(f->Table1.FileName(), frisch));
+    // A row edited afterwards (its totals read the table anew) does not fetch the other
+    // copy's rows either.
+    Setzen(2, "ANZAHL", "  3,00");
+    f->AbschnittRechnen("0,00");
 
     f->AbschnittSichern();
     const TAbschnittSatz s = Satz(1);
-    ASSERT_EQ(s.PosAnzahl, 1);
+    ASSERT_EQ(s.PosAnzahl, 2);
     EXPECT_EQ(s.Anzahl[1], "  2,00");
     EXPECT_EQ(s.ArtId[1], "11130001");
-    // The rows stay on show, and a later store with nobody else in between reads the file.
+    EXPECT_EQ(s.Anzahl[2], "  3,00");
+    // The rows stay on show.
     EXPECT_EQ(Feld(1, "ANZAHL"), "  2,00");
-    Setzen(2, "ANZAHL", "  3,00");
+    Setzen(3, "ANZAHL", "  4,00");
     f->AbschnittSichern();
-    EXPECT_EQ(Satz(1).PosAnzahl, 2);
+    EXPECT_EQ(Satz(1).PosAnzahl, 3);
 }
 
 // ---- projects -------------------------------------------------------------------------
