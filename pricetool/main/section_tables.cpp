@@ -269,8 +269,9 @@ void TForm1::AbschnittZurueckschreiben(const TAbschnittSatz& vorher) {
             "\n" +
             Uebersetzt("#unit1.AbschnittSichern:Mit Ihrer Fassung überschreiben? Bei Nein gilt die Fassung des anderen Benutzers.#");
         if (MsgDlgAnzeigen(frage, vcl::mtWarning, mbJa | mbNein, 0) != vcl::mrYes) {
-            // Their record stands; the grid shows it instead of a state that is not stored.
-            AbschnittLaden();
+            // Their record stands; the grid shows it instead of a state that is not stored
+            // (at the end there is nothing left to show).
+            if (!ProgrammEnde) AbschnittLaden();
             return;
         }
         AbschnittSchreiben(ProjektDatei, k, satz);
