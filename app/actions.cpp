@@ -172,7 +172,14 @@ void DateiSpeichern(int aktion) {
         // Without a default extension (the texts without filter) the name stays as chosen.
         if (!dialog.DefaultExt.empty()) datei = rtl::ChangeFileExt(datei, "." + dialog.DefaultExt);
         datei = f_PfadNameBereinigt(datei);
-        if (!f_DateiSpeichern(datei, art, false)) P_SchreibFehlerMelden(datei);
+        // Another user saved this project since it was opened here: overwriting it unasked
+        // would lose their work without a word.
+        const bool fremd = aktion == 39 && f_ProjektDateiFremdGeaendert(datei);
+        if (fremd && !f_MeldungNrFrage(MeldungAchtung, Einzahl(1632), 10028, {rtl::ExtractFileName(datei)})) {
+            // Not saved: the project stays changed, so leaving still asks.
+        } else if (!f_DateiSpeichern(datei, art, false)) {
+            P_SchreibFehlerMelden(datei);
+        }
     }
     const std::string gemerkt = datei.empty() ? dialog.FileName : datei;
     DialogMerken(art, gemerkt, true);

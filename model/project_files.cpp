@@ -120,6 +120,31 @@ bool ProjektEntpackt(std::string_view rest, std::string_view& daten, TEntpacktMe
 
 // The stored project and the bytes of a project file, built anew for every save in buffers
 // that keep their room between saves.
+// The file state the open project was read from or last saved as, with its path.
+struct TProjektDateiStand {
+    std::string pfad;
+    rtl::FileStamp stand;
+};
+
+TProjektDateiStand& DateiStand() {
+    static TProjektDateiStand s;
+    return s;
+}
+
+// After a save or an opening: the state that is now the project's own.
+void DateiStandMerken(const std::string& name, const rtl::FileStamp* stand = nullptr) {
+    TProjektDateiStand& s = DateiStand();
+    rtl::FileStamp jetzt;
+    if (stand) {
+        jetzt = *stand;
+    } else if (!rtl::ReadableFileStamp(name, jetzt)) {
+        s = {};
+        return;
+    }
+    s.pfad = name;
+    s.stand = jetzt;
+}
+
 struct TSpeicherPuffer {
     std::string satz;
     std::string datei;
@@ -407,7 +432,10 @@ bool ProjektSpeichern(const std::string& name, char art, bool melden) {
 
     d.ProjektIndexAktualisieren(Ordner(name), !web);
     const bool ok = f_DateiSchreiben(name, b.datei, melden, Sicherung);
-    if (ok) GespeichertMerken(Rest(b.datei, kennung.size() + suchzeile.size()), b.satz);
+    if (ok) {
+        GespeichertMerken(Rest(b.datei, kennung.size() + suchzeile.size()), b.satz);
+        DateiStandMerken(name);
+    }
     schritt(1);
     // Only a written file makes the project unchanged; otherwise the exit still asks.
     if (ok && !web) P_SetzeGeaendert(false);
@@ -450,15 +478,27 @@ bool RichTextSpeichern(const std::string& name, char art, bool melden) {
 
 bool f_DateiLaden(const std::string& name, char art, bool melden) {
     if (!LiestDatei(art)) return false;
+    // Taken before the read: a write in between then shows as a change, never as none.
+    rtl::FileStamp stand;
+    const bool gestempelt = art == '&' && rtl::ReadableFileStamp(name, stand);
     std::string datei;
     if (!f_DateiEinlesen(name, datei, melden)) return false;
+    if (art == '&') {
+        const bool ok = ProjektLaden(name, art, melden, datei);
+        if (ok) {
+            if (gestempelt)
+                DateiStandMerken(name, &stand);
+            else
+                P_ProjektDateiStandVergessen();
+        }
+        return ok;
+    }
 
     switch (art) {
     case ' ':
         if (f_UserCfgUebernehmen(datei)) return true;
         SchadenMelden(melden, name);
         return false;
-    case '&':
     case ')':
     case '*':
         return ProjektLaden(name, art, melden, datei);
@@ -490,6 +530,17 @@ bool f_DateiLaden(const std::string& name, char art, bool melden) {
     default:
         return RichTextLaden(art, datei);
     }
+}
+
+bool f_ProjektDateiFremdGeaendert(const std::string& name) {
+    const TProjektDateiStand& s = DateiStand();
+    if (s.pfad.empty() || s.pfad != name) return false;
+    rtl::FileStamp jetzt;
+    return rtl::ReadableFileStamp(name, jetzt) && !(jetzt == s.stand);
+}
+
+void P_ProjektDateiStandVergessen() {
+    DateiStand() = {};
 }
 
 bool f_DateiSpeichern(const std::string& name, char art, bool melden) {

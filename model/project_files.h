@@ -53,6 +53,13 @@ bool f_VorlageVollstaendig(std::string_view datei);
 bool f_VorlageDatenLesen(const std::string& name, bool melden, std::string_view datei);
 void P_VorlageMigrieren(char format, std::string_view version);
 
+// True when `name` is the open project's file and someone else (another user, another
+// program) has replaced or written it since this program opened or last saved it: saving
+// now would silently throw their work away. A missing file counts as unchanged.
+bool f_ProjektDateiFremdGeaendert(const std::string& name);
+// Forgets which state of which file the open project was read from or saved as.
+void P_ProjektDateiStandVergessen();
+
 // Sets `Geaendert` while a page is open; a change refreshes the file group of the toolbar.
 void P_SetzeGeaendert(bool wert);
 

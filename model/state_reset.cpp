@@ -47,6 +47,7 @@ void P_ModellZustandZuruecksetzen() {
     rtl::Renew(ProjektBez);
     rtl::Renew(ProjektDatei);
     rtl::Renew(ProjektDateiPfad);
+    P_ProjektDateiStandVergessen();
     if (Bemerkungen.Made()) rtl::Renew(*Bemerkungen);
     if (LvbBemerkungen.Made()) rtl::Renew(*LvbBemerkungen);
     rtl::Renew(AllgBemerkungen);

@@ -287,8 +287,13 @@ void TTable::Open() {
     const std::string path = FileName();
     std::string data;
     if (!rtl::FileExists(path)) throw EDatabaseError("Table " + path + " does not exist.");
+    // Taken before the read: a write in between shows as a change, never as none.
+    rtl::FileStamp stamp;
+    const bool stamped = rtl::ReadableFileStamp(path, stamp);
     if (!rtl::ReadFileBytes(path, data)) throw EDatabaseError("Table " + path + " cannot be read.");
     dbf::Layout layout = dbf::Parse(data, path);
+    stamp_ = stamp;
+    stamped_ = stamped;
 
     header_.assign(data, 0, layout.headerLength);
     data.erase(0, layout.headerLength);
@@ -431,13 +436,28 @@ void TTable::Append() {
     eof_ = true;
 }
 
+void TTable::Stamp() {
+    stamped_ = rtl::ReadableFileStamp(path_, stamp_);
+}
+
+bool TTable::FileChangedElsewhere() const {
+    if (!Active() || !stamped_) return false;
+    rtl::FileStamp now;
+    return !rtl::ReadableFileStamp(path_, now) || !(now == stamp_);
+}
+
 void TTable::WriteAt(std::size_t offset, std::string_view bytes) {
-    if (!rtl::WriteFileAt(path_, static_cast<std::int64_t>(offset), bytes))
-        throw EDatabaseError("Table " + path_ + " cannot be written.");
+    // A record written into a file someone else changed does not make the file ours again.
+    const bool ours = !FileChangedElsewhere();
+    const bool ok = rtl::WriteFileAt(path_, static_cast<std::int64_t>(offset), bytes);
+    if (ours) Stamp();
+    if (!ok) throw EDatabaseError("Table " + path_ + " cannot be written.");
 }
 
 void TTable::WriteWholeFile(const std::string& bytes) {
-    if (!rtl::SafeWriteFile(path_, bytes)) throw EDatabaseError("Table " + path_ + " cannot be written.");
+    const bool ok = rtl::SafeWriteFile(path_, bytes);
+    Stamp();
+    if (!ok) throw EDatabaseError("Table " + path_ + " cannot be written.");
 }
 
 void TTable::Post() {
@@ -456,11 +476,13 @@ void TTable::Post() {
         // no end marker: the record goes behind the old end marker first and its first byte
         // over the marker last, so cutting the file back to its old length restores it.
         const std::int64_t before = rtl::FileSize(path_);
+        const bool ours = !FileChangedElsewhere();
         try {
             WriteAt(at + 1, buffer_.substr(1) + dbf::kEndMarker);
             WriteAt(at, buffer_.substr(0, 1));
         } catch (const EDatabaseError&) {
             if (before >= 0) rtl::SetFileLength(path_, before);
+            if (ours) Stamp();
             throw;
         }
     }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/db/dbf.h"
+#include "platform/rtl/files.h"
 #include "platform/rtl/types.h"
 
 #include <string>
@@ -90,6 +91,10 @@ class TTable {
     void Open();
     void Close();
     bool Active() const { return state_ != dsInactive; }
+    // While open: whether the file is no longer in the state this table read or last wrote
+    // (another program replaced or wrote it since), so the rows held here are not the file's.
+    // Records posted afterwards do not change the answer; opening the table again does.
+    bool FileChangedElsewhere() const;
     void SetActive(bool active) { active ? Open() : Close(); }
     TDataSetState State() const { return state_; }
 
@@ -156,6 +161,8 @@ class TTable {
     void ApplyFilter();
     void WriteAt(std::size_t offset, std::string_view bytes);
     void WriteWholeFile(const std::string& bytes);
+    // The file's state as this table last read or wrote it.
+    void Stamp();
     std::string_view Row(std::size_t index) const {
         return std::string_view(rows_).substr(index * recordLength_, recordLength_);
     }
@@ -167,6 +174,8 @@ class TTable {
     int filterField_ = -1;
 
     std::string path_;
+    rtl::FileStamp stamp_;
+    bool stamped_ = false;
     unsigned char languageDriver_ = dbf::kLanguageDriver1252;
     std::string header_;
     std::string rows_;

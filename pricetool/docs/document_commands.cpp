@@ -98,21 +98,41 @@ void RechnungClick(TForm1& form) {
         return;
     }
     // A project invoiced before keeps its number.
-    const bool neu = form.Abschnitte[1].Zeilen[13].find("RENR-") == std::string::npos;
+    bool neu = form.Abschnitte[1].Zeilen[13].find("RENR-") == std::string::npos;
     const rtl::TDateTime zahlungsziel = rtl::IncDay(rtl::Date(), 10);
     TRechnungsNummer nummer(form.ProgrammPfad + kRechnungsZaehler);
     DruckWord(
         form, kDruckRechnung,
         [&](TDokumentAngaben& a) {
             a.Zahlungsziel = zahlungsziel;
-            if (neu) a.Projekt.Abschnitte[1].Zeilen[13] = ("RENR-" + std::to_string(nummer.Ziehen())).substr(0, 80);
+            if (!neu) return true;
+            const std::int64_t nr = nummer.Ziehen();
+            // Under the counter's lock the file tells whether another user invoiced this
+            // project since it was opened here: then it keeps that number, and the one
+            // drawn goes back.
+            const std::string dort = AbschnittLesen(form.ProjektDatei, 1).Zeilen[13];
+            if (dort.find("RENR-") != std::string::npos) {
+                neu = false;
+                form.Abschnitte[1].Zeilen[13] = dort;
+                a.Projekt.Abschnitte[1].Zeilen[13] = dort;
+                return true;
+            }
+            a.Projekt.Abschnitte[1].Zeilen[13] = ("RENR-" + std::to_string(nr)).substr(0, 80);
             return true;
         },
         [&](const TDokumentAngaben& a) {
             if (!neu) return;
-            nummer.Behalten();
             form.Abschnitte[1].Zeilen[13] = a.Projekt.Abschnitte[1].Zeilen[13];
-            AbschnittSchreiben(form.ProjektDatei, 1, form.Abschnitte[1]);
+            // The number goes into the project before the counter is let go, so the next
+            // user's check above finds it. The invoice is saved: its number is issued even
+            // when the project cannot be written.
+            try {
+                AbschnittSchreiben(form.ProjektDatei, 1, form.Abschnitte[1]);
+            } catch (...) {
+                nummer.Behalten();
+                throw;
+            }
+            nummer.Behalten();
         });
 }
 

@@ -578,6 +578,14 @@ class TForm1 : public vcl::TForm {
     // Table1 holds the working table of the current section, so storing the section reads
     // its rows; cleared while a section is not (yet) shown.
     bool AbschnittGeladen = false;
+    // The current section's record as it was read from or last written to the file: a
+    // record there that is neither it nor the one held was written by another user.
+    TAbschnittSatz AbschnittStand;
+    std::string AbschnittStandDatei;
+    int AbschnittStandNr = 0;
+    // Writes the current section's record unless another user wrote it since it was
+    // loaded; then asks whether to replace their record, and without it shows theirs.
+    void AbschnittZurueckschreiben(const TAbschnittSatz& vorher);
 };
 
 // The one main window while it exists.

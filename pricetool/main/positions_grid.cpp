@@ -45,8 +45,12 @@ void TForm1::AbschnittRechnen(const std::string& objektRabatt) {
             Table1.FieldByName("POSITION").SetAsString(position);
             Table1.FieldByName("ANZAHL").SetAsString(anzahl.Text);
             ZeileSuchen(artId);
-            Table1.Close();
-            Table1.Open();
+            // Read anew, unless another copy of the program rewrote the shared working
+            // table: then the rows held here are this section's (see AbschnittSichern).
+            if (!Table1.FileChangedElsewhere()) {
+                Table1.Close();
+                Table1.Open();
+            }
         }
 
         TSummenVorgaben v;

@@ -6,6 +6,7 @@
 #include "pricetool/main/main_services.h"
 #include "pricetool/main/ofenix_handoff.h"
 #include "pricetool/main/program_start.h"
+#include "pricetool/main/section_record.h"
 #include "pricetool/main/windows.h"
 #include "pricetool/run/run_thread.h"
 
@@ -21,6 +22,7 @@ void TarifoZuruecksetzen() {
     HauptfensterDiensteLeeren();
     UebergabeDiensteLeeren();
     WarteDiensteZuruecksetzen();
+    EigeneSaetzeVergessen();
     FensterAbmeldenAlle();
     FensterVergessenAlle();
     ProgrammParameterSetzen({});

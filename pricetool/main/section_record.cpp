@@ -10,6 +10,9 @@
 #include "platform/rtl/sysutils.h"
 
 #include <array>
+#include <chrono>
+#include <map>
+#include <thread>
 
 namespace tarifo {
 
@@ -152,6 +155,17 @@ void Speichern(const std::string& datei, const std::string& bytes) {
 
 } // namespace
 
+namespace {
+
+// The records this program wrote last into each file: finding one of them there again is
+// finding the own state, whichever command wrote it.
+std::map<std::pair<std::string, int>, TAbschnittSatz>& EigeneSaetze() {
+    static std::map<std::pair<std::string, int>, TAbschnittSatz> saetze;
+    return saetze;
+}
+
+} // namespace
+
 std::string AbschnittSatzSchreiben(const TAbschnittSatz& satz) {
     std::string record(kAbschnittSatzGroesse, '\0');
     for (const TTextFeld& f : kFelder)
@@ -239,14 +253,47 @@ void ProjektdateiSchreiben(const std::string& datei, const TAbschnitte& abschnit
     for (const TAbschnittSatz& s : abschnitte)
         bytes += AbschnittSatzSchreiben(s);
     Speichern(datei, bytes);
+    for (int k = 1; k <= kAbschnittAnzahl; ++k)
+        EigeneSaetze()[std::make_pair(rtl::ResolvePath(datei), k)] = abschnitte[k];
+}
+
+TProjektSchreibSperre::TProjektSchreibSperre(const std::string& datei) {
+    std::string ordner = rtl::ExtractFileDir(rtl::ResolvePath(datei));
+    if (ordner.empty()) ordner = ".";
+    // Another user's write takes milliseconds; one that holds the lock for seconds hangs.
+    for (int i = 0; i < 100; ++i) {
+        if (sperre_.Acquire(ordner, rtl::FileLock::Exclusive)) return;
+        // No folder: the read that follows reports the missing file.
+        if (!rtl::DirectoryExists(ordner)) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, datei));
+}
+
+void EigeneSaetzeVergessen() {
+    EigeneSaetze().clear();
+}
+
+bool AbschnittSchreibenWennEigen(const std::string& datei, int k, const TAbschnittSatz& satz,
+                                 const std::function<bool(const TAbschnittSatz& aufPlatte)>& eigen) {
+    PruefeAbschnitt(k);
+    const TProjektSchreibSperre sperre(datei);
+    std::string bytes = ProjektBytes(datei);
+    const std::size_t at = static_cast<std::size_t>(k - 1) * kAbschnittSatzGroesse;
+    const auto schluessel = std::make_pair(rtl::ResolvePath(datei), k);
+    if (eigen) {
+        const TAbschnittSatz aufPlatte = AbschnittSatzLesen(std::string_view(bytes).substr(at, kAbschnittSatzGroesse));
+        const auto zuletzt = EigeneSaetze().find(schluessel);
+        if (!eigen(aufPlatte) && (zuletzt == EigeneSaetze().end() || !(zuletzt->second == aufPlatte))) return false;
+    }
+    bytes.replace(at, kAbschnittSatzGroesse, AbschnittSatzSchreiben(satz));
+    Speichern(datei, bytes);
+    EigeneSaetze()[schluessel] = satz;
+    return true;
 }
 
 void AbschnittSchreiben(const std::string& datei, int k, const TAbschnittSatz& satz) {
-    PruefeAbschnitt(k);
-    std::string bytes = ProjektBytes(datei);
-    bytes.replace(static_cast<std::size_t>(k - 1) * kAbschnittSatzGroesse, kAbschnittSatzGroesse,
-                  AbschnittSatzSchreiben(satz));
-    Speichern(datei, bytes);
+    AbschnittSchreibenWennEigen(datei, k, satz, nullptr);
 }
 
 void KlkKonvertieren(const std::string& alteDatei, const std::string& neueDatei) {

@@ -6,12 +6,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "pricetool/main/file_copy.h"
 
 #include "platform/rtl/array.h"
+#include "platform/rtl/files.h"
 
 namespace tarifo {
 
@@ -85,8 +87,32 @@ TAbschnittSatz AbschnittLesen(const std::string& datei, int k);
 void ProjektdateiSchreiben(const std::string& datei, const TAbschnitte& abschnitte);
 // Record k (1 to 10) at its position; the other records stay as they are. A file that
 // does not read cleanly is not written (EUngueltigeProjektdatei). The file is
-// replaced as a whole through the safe write, so a failed write loses nothing.
+// replaced as a whole through the safe write, so a failed write loses nothing. The read
+// and the write happen under the project's write lock, so a record that another user
+// writes at the same moment is not written back over with its old state.
 void AbschnittSchreiben(const std::string& datei, int k, const TAbschnittSatz& satz);
+
+// AbschnittSchreiben unless record k in the file now is neither one that `eigen` accepts
+// nor the one this program last wrote there (so another user wrote it meanwhile): then
+// nothing is written and the result is false. Check and write happen under the write lock.
+bool AbschnittSchreibenWennEigen(const std::string& datei, int k, const TAbschnittSatz& satz,
+                                 const std::function<bool(const TAbschnittSatz& aufPlatte)>& eigen);
+// Forgets which records this program wrote (a fresh start).
+void EigeneSaetzeVergessen();
+
+// The write lock of the project files of one folder, held while a record is put into a
+// file read just before: users sharing the folder take turns, a second one waits a
+// moment and then gets EInOutError. It is a lock on the folder itself, so it leaves no
+// file behind and goes with its holder's process.
+class TProjektSchreibSperre {
+  public:
+    explicit TProjektSchreibSperre(const std::string& datei);
+    TProjektSchreibSperre(const TProjektSchreibSperre&) = delete;
+    TProjektSchreibSperre& operator=(const TProjektSchreibSperre&) = delete;
+
+  private:
+    rtl::FileLock sperre_;
+};
 // Writes the records of an old file, converted, as a new file. An old file that cannot
 // be read raises EInOutError, one that holds fewer than ten records, ends inside a record
 // or holds a record that is not valid raises EUngueltigeProjektdatei; nothing is written.

@@ -4,6 +4,7 @@
 #include "pricetool/main/discount_groups.h"
 #include "pricetool/main/file_copy.h"
 #include "pricetool/main/main_form.h"
+#include "pricetool/main/msg_dlg.h"
 #include "pricetool/main/multi_lang.h"
 #include "pricetool/main/working_tables.h"
 
@@ -119,6 +120,9 @@ void TForm1::AbschnittLaden() {
     SektionsLabelSetzen();
     AbschnittGeladen = false;
     AktSatz() = AbschnittLesen(ProjektDatei, AktAbschnitt + 1);
+    AbschnittStand = AktSatz();
+    AbschnittStandDatei = ProjektDatei;
+    AbschnittStandNr = AktAbschnitt + 1;
     TAbschnittSatz& satz = AktSatz();
     if (satz.Name == Platzhalter) {
         DBGrid1->Hide();
@@ -206,14 +210,19 @@ void TForm1::AbschnittSichern() {
         return;
     }
     TAbschnittSatz& satz = AktSatz();
+    const TAbschnittSatz vorher = satz;
     satz.Name = Eintrag(AktAbschnitt).substr(0, 254);
     satz.SystemNr = rtl::IntToStr(AktSystem);
     satz.DnIndex = rtl::IntToStr(AktNennweite);
     satz.Gespeichert = true;
     // Table1 holds another table while the section's own could not be shown: its positions
     // stay as they are stored.
-    if (!AbschnittGeladen) return AbschnittSchreiben(ProjektDatei, AktAbschnitt + 1, satz);
-    Table1.Close();
+    if (!AbschnittGeladen) return AbschnittZurueckschreiben(vorher);
+    // Everyone working in this program folder shares the working tables: when another copy
+    // of the program refilled or rewrote this one since it was shown here, the file holds
+    // that copy's rows, and only the rows held here are this section's.
+    const bool fremd = Table1.Active() && Table1.FileChangedElsewhere();
+    if (!fremd) Table1.Close();
     Table1.DisableControls();
     int n = 0;
     try {
@@ -242,7 +251,34 @@ void TForm1::AbschnittSichern() {
     Table1.EnableControls();
     Table1.First();
     GridAnzeigen();
-    AbschnittSchreiben(ProjektDatei, AktAbschnitt + 1, satz);
+    AbschnittZurueckschreiben(vorher);
+}
+
+void TForm1::AbschnittZurueckschreiben(const TAbschnittSatz& vorher) {
+    const int k = AktAbschnitt + 1;
+    const TAbschnittSatz& satz = AktSatz();
+    const bool bekannt = AbschnittStandNr == k && AbschnittStandDatei == ProjektDatei;
+    // Commands that write the first record from the one held make that the file's state.
+    const auto eigen = [&](const TAbschnittSatz& aufPlatte) {
+        return !bekannt || aufPlatte == AbschnittStand || aufPlatte == vorher || aufPlatte == satz;
+    };
+    if (!AbschnittSchreibenWennEigen(ProjektDatei, k, satz, eigen)) {
+        const std::string frage =
+            satz.Name + ": " +
+            Uebersetzt("#unit1.AbschnittSichern:Dieser Abschnitt wurde inzwischen von einem anderen Benutzer gespeichert.#") +
+            "\n" +
+            Uebersetzt("#unit1.AbschnittSichern:Mit Ihrer Fassung überschreiben? Bei Nein gilt die Fassung des anderen Benutzers.#");
+        if (MsgDlgAnzeigen(frage, vcl::mtWarning, mbJa | mbNein, 0) != vcl::mrYes) {
+            // Their record stands; the grid shows it instead of a state that is not stored
+            // (at the end there is nothing left to show).
+            if (!ProgrammEnde) AbschnittLaden();
+            return;
+        }
+        AbschnittSchreiben(ProjektDatei, k, satz);
+    }
+    AbschnittStand = satz;
+    AbschnittStandDatei = ProjektDatei;
+    AbschnittStandNr = k;
 }
 
 } // namespace tarifo

@@ -359,6 +359,73 @@ TEST_F(AktionTest, AFailedSaveIsReportedAndKeepsTheProjectChanged) {
     EXPECT_EQ(meldungen, Eintraege{"20050/kessel.ofp/kessel.ofp"});
 }
 
+// Two users of one data folder work on the same project: the second save must not throw
+// the first user's work away unasked.
+TEST_F(AktionTest, SavingOverAProjectAnotherUserSavedMeanwhileAsksFirst) {
+    MeldungsListe.Add("10028;;F10028 %%");
+    const std::string datei = root + "/gemeinsam.ofp";
+    const auto inhalt = [&] {
+        std::string bytes;
+        EXPECT_TRUE(rtl::ReadFileBytes(datei, bytes));
+        return bytes;
+    };
+    // The other user's save: their bytes replace the file, as their program writes it.
+    calctest::P_Kesselanlage(1);
+    EDaten->AdrE.Sachbearbeiter.Text = "Benutzer B";
+    ASSERT_TRUE(f_DateiSpeichern(root + "/b.ofp", DateiArtProjektSpeichern, false));
+    std::string vonB;
+    ASSERT_TRUE(rtl::ReadFileBytes(root + "/b.ofp", vonB));
+
+    EDaten->AdrE.Sachbearbeiter.Text = "Benutzer A";
+    P_SetzeGeaendert(true);
+    antworten = {datei};
+    P_AktiviereAktion(39, false);
+    EXPECT_NE(inhalt(), vonB);
+    EXPECT_TRUE(fragen.empty());
+
+    // A's own file saved again: no question.
+    antworten = {datei};
+    P_AktiviereAktion(39, false);
+    EXPECT_TRUE(fragen.empty());
+
+    ASSERT_TRUE(rtl::SafeWriteFile(datei, vonB));
+    EDaten->AdrE.Bemerkung.Text = "A arbeitet weiter";
+    P_SetzeGeaendert(true);
+
+    // No: B's file stays and A's project stays changed; another name is saved unasked.
+    ja = false;
+    antworten = {datei};
+    P_AktiviereAktion(39, false);
+    EXPECT_EQ(fragen, Eintraege{"F10028 gemeinsam.ofp"});
+    EXPECT_EQ(inhalt(), vonB);
+    EXPECT_TRUE(Geaendert);
+    EXPECT_TRUE(meldungen.empty());
+
+    // Yes: A's project replaces it, and the next save asks no more.
+    ja = true;
+    antworten = {datei};
+    P_AktiviereAktion(39, false);
+    EXPECT_EQ(fragen.size(), 2u);
+    EXPECT_NE(inhalt(), vonB);
+    EXPECT_FALSE(Geaendert);
+    antworten = {datei};
+    P_AktiviereAktion(39, false);
+    EXPECT_EQ(fragen.size(), 2u);
+
+    // Opened by A, then saved by B: A's save asks too.
+    P_NeuesProjekt();
+    P_SetzeGeaendert(false);
+    antworten = {datei};
+    P_AktiviereAktion(38, false);
+    EXPECT_EQ(EDaten->AdrE.Sachbearbeiter.Text, "Benutzer A");
+    ASSERT_TRUE(rtl::SafeWriteFile(datei, vonB));
+    ja = false;
+    antworten = {datei};
+    P_AktiviereAktion(39, false);
+    EXPECT_EQ(fragen.size(), 3u);
+    EXPECT_EQ(inhalt(), vonB);
+}
+
 TEST_F(AktionTest, OpeningAsksToSaveAChangedProjectFirst) {
     const std::string alt = ProjektSpeichern("alt.ofp");
     calctest::P_Kesselanlage(1);

@@ -136,6 +136,40 @@ TEST_F(ProjektDateien, OpeningReadsTheFileAsItIsNow) {
     EXPECT_FALSE(f_DateiLaden(Pfad("b.ofp"), '&', false));
 }
 
+// Which saves would replace another user's work: the open project's file written by
+// someone else since it was opened or last saved here. Files of other names, the own
+// saves and a file that is gone do not count.
+TEST_F(ProjektDateien, AFileWrittenElsewhereSinceItWasOpenedOrSavedIsTold) {
+    P_VollesProjekt();
+    const std::string a = Pfad("a.ofp"), b = Pfad("b.ofp");
+    ASSERT_TRUE(f_DateiSpeichern(b, DateiArtProjektSpeichern, false));
+    ASSERT_TRUE(f_DateiSpeichern(a, DateiArtProjektSpeichern, false));
+    EXPECT_FALSE(f_ProjektDateiFremdGeaendert(a));
+    // The same bytes written by another program are still another user's save.
+    ASSERT_TRUE(rtl::SafeWriteFile(a, Read(a)));
+    EXPECT_TRUE(f_ProjektDateiFremdGeaendert(a));
+    EXPECT_FALSE(f_ProjektDateiFremdGeaendert(b));
+    // Saved here again: the file is the own state.
+    ASSERT_TRUE(f_DateiSpeichern(a, DateiArtProjektSpeichern, false));
+    EXPECT_FALSE(f_ProjektDateiFremdGeaendert(a));
+
+    // Opened here, then saved elsewhere; then gone.
+    ASSERT_TRUE(f_DateiLaden(b, '&', false));
+    EXPECT_FALSE(f_ProjektDateiFremdGeaendert(b));
+    EXPECT_FALSE(f_ProjektDateiFremdGeaendert(a));
+    ASSERT_TRUE(rtl::SafeWriteFile(b, Read(a)));
+    EXPECT_TRUE(f_ProjektDateiFremdGeaendert(b));
+    ASSERT_TRUE(rtl::DeleteFile(b));
+    EXPECT_FALSE(f_ProjektDateiFremdGeaendert(b));
+
+    // A file that failed to open leaves the state of the one that is open.
+    ASSERT_TRUE(f_DateiLaden(a, '&', false));
+    ASSERT_TRUE(rtl::WriteFileBytes(b, "kein Projekt"));
+    EXPECT_FALSE(f_DateiLaden(b, '&', false));
+    ASSERT_TRUE(rtl::SafeWriteFile(a, Read(a)));
+    EXPECT_TRUE(f_ProjektDateiFremdGeaendert(a));
+}
+
 // Job after job that opens one file: from the third opening on the record is copied, not
 // decoded, and the template it would overwrite is not copied first. It must be the file's
 // record whatever the project held before, and a file without every field still takes the

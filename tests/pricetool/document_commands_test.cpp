@@ -196,6 +196,30 @@ TEST_F(DokumentBefehle, AnInvoiceDrawsItsNumberOnceAndKeepsIt) {
     EXPECT_TRUE(f->Abschnitte[1].Zeilen[13].empty());
 }
 
+// Two users invoice the same project: the one who comes second must not give it a
+// second number (and write the first one out of the project) because the project was
+// opened before the first invoice. Here the other user invoiced while this one works in
+// another section.
+TEST_F(DokumentBefehle, AProjectAnotherUserInvoicedMeanwhileKeepsThatNumber) {
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + kRechnungsZaehler, "300590\r\n"));
+    f->ListBox1->SetItemIndex(2);
+    f->AbschnittLaden();
+    TAbschnittSatz kopf = AbschnittLesen(datei, 1);
+    kopf.Zeilen[13] = "RENR-300590";
+    std::string bytes = Lesen(datei);
+    bytes.replace(0, kAbschnittSatzGroesse, AbschnittSatzSchreiben(kopf));
+    ASSERT_TRUE(rtl::SafeWriteFile(datei, bytes));
+    ASSERT_EQ(f->Abschnitte[1].Zeilen[13], "Bauvorhaben Berger");
+
+    Klicken("Rechnung1");
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    EXPECT_EQ(Zaehler(), "300590\r\n");
+    EXPECT_EQ(AbschnittLesen(datei, 1).Zeilen[13], "RENR-300590");
+    EXPECT_EQ(f->Abschnitte[1].Zeilen[13], "RENR-300590");
+    const TDokumentText d = DokumentLesen(Projektordner() + "RE-Berger.doc");
+    EXPECT_TRUE(d.Hat("RENR-300590\n")) << d.text;
+}
+
 TEST_F(DokumentBefehle, AnInvoiceThatIsNotSavedGivesItsNumberBack) {
     ASSERT_TRUE(rtl::WriteFileBytes(ordner + kRechnungsZaehler, "300600\r\n"));
     // The document cannot be written: the error is shown and the number goes back.

@@ -15,6 +15,7 @@
 #include "pricetool/main/section_record.h"
 #include "pricetool/main/settings_file.h"
 #include "pricetool/main/windows.h"
+#include "pricetool/main/working_tables.h"
 
 #include "platform/db/table.h"
 #include "platform/rtl/datetime.h"
@@ -479,6 +480,87 @@ TEST_F(Projekte, AFailedStoreKeepsTheProjectFileAndEndsTheCommand) {
     f->Vor1->Click();
     EXPECT_EQ(Satz(1).Anzahl[1], "  2,00");
     EXPECT_EQ(f->ListBox1->ItemIndex(), 1);
+}
+
+// Two users in the same section of one project: the second store must not replace the
+// first user's section unasked. Yes puts the own version in; No shows theirs.
+TEST_F(Projekte, StoringASectionAnotherUserStoredMeanwhileAsksFirst) {
+    NeuesProjekt();
+    Setzen(1, "ANZAHL", "  2,00");
+    f->AbschnittSichern();
+    ASSERT_TRUE(texte.empty()) << texte.front();
+    // Storing again what is the own state asks nothing.
+    f->AbschnittSichern();
+    ASSERT_TRUE(texte.empty()) << texte.front();
+
+    // The other user's store of the same section, as their program writes the file.
+    const auto andererSpeichert = [&](const std::string& anzahl) {
+        TAbschnittSatz b = Satz(1);
+        b.PosAnzahl = 1;
+        b.ArtId[1] = "11130005";
+        b.Anzahl[1] = anzahl;
+        b.Position[1] = "B";
+        std::string bytes;
+        EXPECT_TRUE(rtl::ReadFileBytes(f->ProjektDatei, bytes));
+        bytes.replace(0, kAbschnittSatzGroesse, AbschnittSatzSchreiben(b));
+        EXPECT_TRUE(rtl::SafeWriteFile(f->ProjektDatei, bytes));
+        return b;
+    };
+    const TAbschnittSatz vonB = andererSpeichert("  9,00");
+    Setzen(2, "ANZAHL", "  3,00");
+    knoepfe = {"No"};
+    f->AbschnittSichern();
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_NE(texte[0].find(Key("Dieser Abschnitt wurde inzwischen von einem anderen Benutzer gespeichert.")),
+              std::string::npos)
+        << texte[0];
+    EXPECT_EQ(Satz(1), vonB);
+    // The grid shows B's section now, and storing it again asks no more.
+    EXPECT_EQ(Feld(5, "ANZAHL"), "  9,00");
+    f->AbschnittSichern();
+    EXPECT_EQ(texte.size(), 1u);
+    EXPECT_EQ(Satz(1).Anzahl[1], "  9,00");
+
+    // Yes: the own version replaces B's.
+    andererSpeichert("  8,00");
+    Setzen(1, "ANZAHL", "  4,00");
+    knoepfe = {"Yes"};
+    f->AbschnittSichern();
+    EXPECT_EQ(texte.size(), 2u);
+    const TAbschnittSatz a = Satz(1);
+    ASSERT_EQ(a.PosAnzahl, 2);
+    EXPECT_EQ(a.Anzahl[1], "  4,00");
+    EXPECT_EQ(a.Anzahl[2], "  9,00");
+}
+
+// The working tables lie in the program folder, shared by everyone working there: another
+// copy of the program that shows a section of the same system and width (or renews the
+// tables) rewrites the file under this one's grid. Storing keeps the rows typed here.
+TEST_F(Projekte, StoringASectionKeepsItsRowsWhenAnotherCopyRewroteTheWorkingTable) {
+    NeuesProjekt();
+    Setzen(1, "ANZAHL", "  2,00");
+    db::TTable preise;
+    preise.SetDatabaseName(f->ProgrammPfad);
+    preise.SetTableName(PreisTabelle(f->AktSystem, f->AktNennweite));
+    std::string frisch;
+    ASSERT_TRUE(rtl::ReadFileBytes(preise.FileName(), frisch));
+    ASSERT_TRUE(rtl::SafeWriteFile(f->Table1.FileName(), frisch));
+    // A row edited afterwards (its totals read the table anew) does not fetch the other
+    // copy's rows either.
+    Setzen(2, "ANZAHL", "  3,00");
+    f->AbschnittRechnen("0,00");
+
+    f->AbschnittSichern();
+    const TAbschnittSatz s = Satz(1);
+    ASSERT_EQ(s.PosAnzahl, 2);
+    EXPECT_EQ(s.Anzahl[1], "  2,00");
+    EXPECT_EQ(s.ArtId[1], "11130001");
+    EXPECT_EQ(s.Anzahl[2], "  3,00");
+    // The rows stay on show.
+    EXPECT_EQ(Feld(1, "ANZAHL"), "  2,00");
+    Setzen(3, "ANZAHL", "  4,00");
+    f->AbschnittSichern();
+    EXPECT_EQ(Satz(1).PosAnzahl, 3);
 }
 
 // ---- projects -------------------------------------------------------------------------

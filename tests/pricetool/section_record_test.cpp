@@ -5,7 +5,11 @@
 #include "pricetool/main/file_copy.h"
 #include "pricetool/main/section_record.h"
 
+#include <csignal>
 #include <cstring>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tarifo;
 using namespace tarifo_test;
@@ -255,4 +259,58 @@ TEST_F(ProjektDatei, ARecordIsWrittenAtItsPlaceAndAFailedWriteKeepsTheFile) {
         EXPECT_THROW(AbschnittLesen(datei, k), EInOutError) << k;
     }
     EXPECT_EQ(Bytes(datei), b);
+}
+
+// Two users of one project folder store their sections at the same moment: each writes
+// its record into the file it has just read, and neither may put back the other's record
+// as it was before. The other user is a child process in the middle of its write.
+TEST_F(ProjektDatei, TwoUsersWritingRecordsAtOnceKeepBothRecords) {
+    ProjektdateiSchreiben(datei, ZehnSaetze());
+    int kanal[2];
+    ASSERT_EQ(::pipe(kanal), 0);
+    const pid_t anderer = ::fork();
+    ASSERT_GE(anderer, 0);
+    if (anderer == 0) {
+        // Reads, lets the first user start, then writes its record 2 into what it read.
+        const TProjektSchreibSperre sperre(datei);
+        std::string bytes;
+        rtl::ReadFileBytes(datei, bytes);
+        TAbschnittSatz s = AbschnittSatzLesen(std::string_view(bytes).substr(7480));
+        s.Name = "von B";
+        bytes.replace(7480, 7480, AbschnittSatzSchreiben(s));
+        (void)!::write(kanal[1], "x", 1);
+        ::usleep(300000);
+        ::_exit(rtl::SafeWriteFile(datei, bytes) ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(kanal[0], &c, 1), 1);
+    TAbschnittSatz a = AbschnittLesen(datei, 1);
+    a.Name = "von A";
+    AbschnittSchreiben(datei, 1, a);
+    int status = 0;
+    ASSERT_EQ(::waitpid(anderer, &status, 0), anderer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::close(kanal[0]);
+    ::close(kanal[1]);
+    EXPECT_EQ(AbschnittLesen(datei, 1).Name, "von A");
+    EXPECT_EQ(AbschnittLesen(datei, 2).Name, "von B");
+
+    // A user whose program was killed while writing locks nobody out.
+    ASSERT_EQ(::pipe(kanal), 0);
+    const pid_t getoetet = ::fork();
+    ASSERT_GE(getoetet, 0);
+    if (getoetet == 0) {
+        const TProjektSchreibSperre sperre(datei);
+        (void)!::write(kanal[1], "x", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ASSERT_EQ(::read(kanal[0], &c, 1), 1);
+    ::kill(getoetet, SIGKILL);
+    ASSERT_EQ(::waitpid(getoetet, &status, 0), getoetet);
+    ::close(kanal[0]);
+    ::close(kanal[1]);
+    a.Name = "nach dem Absturz";
+    AbschnittSchreiben(datei, 1, a);
+    EXPECT_EQ(AbschnittLesen(datei, 1).Name, "nach dem Absturz");
 }

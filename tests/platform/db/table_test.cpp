@@ -518,3 +518,40 @@ TEST_F(DbTable, FieldsHeldByTheCallerSurviveReopening) {
 }
 
 } // namespace
+
+// A table file another program writes while it is open here: the table tells, records it
+// posts afterwards do not hide it, and opening it again makes the file its own again.
+TEST_F(DbTable, TellsWhenItsFileWasChangedElsewhereWhileOpen) {
+    TTable t;
+    Bind(t, "geteilt.dbf");
+    t.CreateTable({{"ANZAHL", 'C', 8}});
+    t.Open();
+    EXPECT_FALSE(t.FileChangedElsewhere());
+    t.Append();
+    t.FieldByName("ANZAHL").SetAsString("1");
+    t.Post();
+    t.Append();
+    t.FieldByName("ANZAHL").SetAsString("2");
+    t.Post();
+    t.First();
+    t.Edit();
+    t.FieldByName("ANZAHL").SetAsString("3");
+    t.Post();
+    EXPECT_FALSE(t.FileChangedElsewhere()) << "its own posts";
+
+    std::string bytes;
+    ASSERT_TRUE(rtl::ReadFileBytes(t.FileName(), bytes));
+    ASSERT_TRUE(rtl::SafeWriteFile(t.FileName(), bytes));
+    EXPECT_TRUE(t.FileChangedElsewhere());
+    t.Edit();
+    t.FieldByName("ANZAHL").SetAsString("4");
+    t.Post();
+    EXPECT_TRUE(t.FileChangedElsewhere());
+
+    t.Close();
+    EXPECT_FALSE(t.FileChangedElsewhere());
+    t.Open();
+    EXPECT_FALSE(t.FileChangedElsewhere());
+    ASSERT_TRUE(rtl::DeleteFile(t.FileName()));
+    EXPECT_TRUE(t.FileChangedElsewhere());
+}
