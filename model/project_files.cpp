@@ -118,8 +118,6 @@ bool ProjektEntpackt(std::string_view rest, std::string_view& daten, TEntpacktMe
     return true;
 }
 
-// The stored project and the bytes of a project file, built anew for every save in buffers
-// that keep their room between saves.
 // The file state the open project was read from or last saved as, with its path.
 struct TProjektDateiStand {
     std::string pfad;
@@ -145,6 +143,8 @@ void DateiStandMerken(const std::string& name, const rtl::FileStamp* stand = nul
     s.stand = jetzt;
 }
 
+// The stored project and the bytes of a project file, built anew for every save in buffers
+// that keep their room between saves.
 struct TSpeicherPuffer {
     std::string satz;
     std::string datei;
