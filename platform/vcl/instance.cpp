@@ -201,6 +201,24 @@ void CloseGuard(Guard& g) {
     g.listenFd = g.lockFd = -1;
 }
 
+pid_t g_owner = -1; // the copy that took a guard
+
+// A copy that ends without giving its guard up (the usual way: returning from main) takes
+// its socket file along: the lock frees itself, but a socket left in the user's runtime
+// folder, named after a root that no copy runs on again, would stay there for good.
+void SocketsWeg() {
+    // A child that ends without running another program is not the copy that listens.
+    if (::getpid() != g_owner) return;
+    for (auto& [program, g] : g_guards) {
+        if (g.listenFd < 0) continue;
+        // The window library may be gone already: its notifier is left to the end.
+        (void)g.listener.release();
+        ::close(g.listenFd);
+        ::unlink(g.socket.c_str());
+        g.listenFd = -1;
+    }
+}
+
 } // namespace
 
 std::string InstanceParameterText(const std::vector<std::string>& params) {
@@ -253,6 +271,9 @@ bool AcquireInstanceGuard(const std::string& program) {
             ::close(s);
         }
     }
+    g_owner = ::getpid();
+    static const bool aufgeraeumt = std::atexit(SocketsWeg) == 0;
+    (void)aufgeraeumt;
     g_guards.emplace(program, std::move(g));
     return true;
 }

@@ -165,3 +165,40 @@ TEST(SingleInstance, GuardStaysInTheMachineRootAndADeepRootStillHandsOver) {
     ASSERT_NE(lock + 1, baseNames.end());
     EXPECT_EQ(*(lock + 1), lock->substr(0, lock->size() - 5) + ".sock");
 }
+
+// A copy that ends the usual way, returning from main without giving its guard up, leaves
+// no socket file behind: not in its root, and not in the user's runtime folder, where a
+// deep root's socket goes and where nothing else would ever remove it.
+TEST(SingleInstance, ACopyThatEndsTakesItsSocketAlong) {
+    namespace fs = std::filesystem;
+    const std::string base = std::getenv("MIVO_ROOT");
+    const char* xdg = std::getenv("XDG_RUNTIME_DIR");
+    const std::string altesXdg = xdg ? xdg : "";
+    const std::string laufzeit = base + "/xdg";
+    fs::create_directories(laufzeit);
+    fs::permissions(laufzeit, fs::perms::owner_all, fs::perm_options::replace);
+    ::setenv("XDG_RUNTIME_DIR", laufzeit.c_str(), 1);
+    auto sockets = [](const std::string& dir) {
+        int n = 0;
+        if (fs::exists(dir))
+            for (const auto& e : fs::directory_iterator(dir)) n += e.path().extension() == ".sock";
+        return n;
+    };
+    const std::string run = "/run-" + std::to_string(::geteuid());
+    for (const std::string& root : {base + "/flach", base + "/" + std::string(100, 't')}) {
+        SCOPED_TRACE(root.size());
+        fs::create_directories(root);
+        ::setenv("MIVO_ROOT", root.c_str(), 1);
+        const pid_t first = helper::Start({"instance-until-handover", "werkhelfer", "30"});
+        ASSERT_GT(first, 0);
+        for (int i = 0; i < 1000 && !fs::exists(root + "/werkhelfer.ready"); ++i) vt::Pump(10);
+        EXPECT_EQ(sockets(root + run) + sockets(laufzeit), 1); // it listens
+        EXPECT_EQ(helper::Run({"instance-second", "werkhelfer", "/daten/a.klx"}), 0);
+        EXPECT_EQ(helper::Wait(first), 0);
+        EXPECT_EQ(sockets(root + run), 0);
+        EXPECT_EQ(sockets(laufzeit), 0);
+    }
+    ::setenv("MIVO_ROOT", base.c_str(), 1);
+    if (xdg) ::setenv("XDG_RUNTIME_DIR", altesXdg.c_str(), 1);
+    else ::unsetenv("XDG_RUNTIME_DIR");
+}
