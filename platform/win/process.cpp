@@ -4,7 +4,9 @@
 #include "platform/rtl/paths.h"
 #include "platform/win/machine.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -32,6 +34,55 @@ bool IsExecutableFile(const std::string& path) {
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// posix_spawn cannot tie the child's life to ours, so a helper is forked by hand. Between
+// fork and exec only async-signal-safe calls; a failed exec comes back through the pipe.
+pid_t SpawnTiedToCaller(const std::string& program, const std::string& folder, char* const argv[]) {
+    int fehler[2];
+    if (::pipe2(fehler, O_CLOEXEC) != 0) return -1;
+    const pid_t caller = ::getpid();
+    sigset_t all, none, old;
+    sigfillset(&all);
+    sigemptyset(&none);
+    ::pthread_sigmask(SIG_SETMASK, &all, &old);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fehler[0]);
+        int err = 0;
+        if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0) err = errno;
+        // The caller may have ended before the tie was made.
+        else if (::getppid() != caller) ::_exit(0);
+        else if (!folder.empty() && ::chdir(folder.c_str()) != 0) err = errno;
+        if (err == 0) {
+            struct sigaction dfl {};
+            dfl.sa_handler = SIG_DFL;
+            for (int sig = 1; sig < NSIG; ++sig) ::sigaction(sig, &dfl, nullptr);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            ::execve(program.c_str(), argv, environ);
+            err = errno;
+        }
+        [[maybe_unused]] const ssize_t n = ::write(fehler[1], &err, sizeof err);
+        ::_exit(127);
+    }
+    ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
+    ::close(fehler[1]);
+    if (pid < 0) {
+        ::close(fehler[0]);
+        return -1;
+    }
+    int err = 0;
+    ssize_t n;
+    while ((n = ::read(fehler[0], &err, sizeof err)) < 0 && errno == EINTR) {
+    }
+    ::close(fehler[0]);
+    if (n > 0) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return -1;
+    }
+    return pid;
+}
 
 } // namespace
 
@@ -154,9 +205,13 @@ bool TProcess::Start(const TStartInfo& info) {
     for (auto& a : osArgs) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    const std::string osFolder = rtl::OsName(folder);
+    if (info.EndsWithCaller) {
+        pid_ = SpawnTiedToCaller(osArgs[0], osFolder, argv.data());
+        return pid_ > 0;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    const std::string osFolder = rtl::OsName(folder);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, osFolder.c_str());
     // The child starts with default signal handling, whatever this program changed.
     posix_spawnattr_t attr;

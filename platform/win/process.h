@@ -41,6 +41,9 @@ struct TStartInfo {
     std::vector<std::string> Arguments;
     std::string WorkingFolder; // empty: the caller's current folder
     int ShowState = SW_SHOWNORMAL;
+    // A helper that serves only this program: it is sent SIGTERM when this program ends,
+    // however it ends (a session's logout ends programs with SIGTERM).
+    bool EndsWithCaller = false;
 };
 
 // The executable a program name means; empty when there is none.

@@ -11,7 +11,10 @@ namespace {
 TOfenixProzess ProzessStarten(const std::string& programm, const std::string& parameter, int fensterZustand) {
     if (programm.empty()) return {};
     auto prozess = std::make_shared<win::TProcess>();
-    if (!prozess->Start(win::TStartInfo(programm, {parameter}, {}, fensterZustand))) return {};
+    win::TStartInfo info(programm, {parameter}, {}, fensterZustand);
+    // Ofenix started here serves only this program and must not outlive it.
+    info.EndsWithCaller = true;
+    if (!prozess->Start(info)) return {};
     // The handle goes with the probe; dropped, it lets Ofenix run on.
     TOfenixProzess gestartet;
     gestartet.Gestartet = true;

@@ -6,6 +6,7 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -209,3 +210,71 @@ TEST(WinCommandLine, SplitsByTheWindowsRules) {
 }
 
 } // namespace
+
+namespace {
+
+// A caller that starts a helper and then ends as a session's logout ends it; returns the
+// helper's pid, or 0.
+int HelperOfEndedCaller(bool endsWithCaller) {
+    int rohr[2];
+    if (::pipe(rohr) != 0) return 0;
+    const pid_t caller = ::fork();
+    if (caller == 0) {
+        ::close(rohr[0]);
+        TStartInfo info{"/bin/sh", {"-c", "sleep 30"}};
+        info.EndsWithCaller = endsWithCaller;
+        TProcess helper;
+        int pid = helper.Start(info) ? helper.Pid() : 0;
+        [[maybe_unused]] const ssize_t n = ::write(rohr[1], &pid, sizeof pid);
+        ::pause(); // until SIGTERM
+        ::_exit(0);
+    }
+    ::close(rohr[1]);
+    int pid = 0;
+    if (::read(rohr[0], &pid, sizeof pid) != sizeof pid) pid = 0;
+    ::close(rohr[0]);
+    ::kill(caller, SIGTERM);
+    int status = 0;
+    ::waitpid(caller, &status, 0);
+    return pid;
+}
+
+bool EndsWithin(int pid, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (ProcessRunning(pid)) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(WinProcessTie, AHelperTiedToItsCallerEndsWhenTheCallerIsTerminated) {
+    const int tied = HelperOfEndedCaller(true);
+    ASSERT_GT(tied, 0);
+    EXPECT_TRUE(EndsWithin(tied, 5s));
+
+    // Without the tie a started program runs on, as a program started for the user must.
+    const int free = HelperOfEndedCaller(false);
+    ASSERT_GT(free, 0);
+    EXPECT_FALSE(EndsWithin(free, 300ms));
+    ::kill(free, SIGKILL);
+}
+
+TEST_F(WinProcess, ATiedStartKeepsTheWorkingFolderAndReportsAProgramThatCannotRun) {
+    TStartInfo info{"/bin/sh", {"-c", "pwd > pwd.txt; exit 4"}, dir_};
+    info.EndsWithCaller = true;
+    TProcess p;
+    ASSERT_TRUE(p.Start(info));
+    ASSERT_EQ(p.Wait(5s), TProcess::WaitResult::Ended);
+    EXPECT_EQ(p.ExitCode(), 4);
+    EXPECT_EQ(Read(dir_ + "/pwd.txt"), std::filesystem::canonical(dir_).string() + "\n");
+
+    // Executable, but its interpreter is missing: the exec fails in the child.
+    ASSERT_TRUE(rtl::SafeWriteFile(dir_ + "/broken", "#!/nonexistent/interpreter\n"));
+    ::chmod((dir_ + "/broken").c_str(), 0755);
+    info = TStartInfo{dir_ + "/broken"};
+    info.EndsWithCaller = true;
+    EXPECT_FALSE(p.Start(info));
+}

@@ -205,6 +205,9 @@ TEST_F(Zuordnung, ARecordFieldSaysWhichTypedCharactersNameNoElement) {
         {"ABC", {"4:Satz 1", "3:Satz 2", "12:Satz 3"}, "ABC"},
         {"1X2X", {"4:Satz 1", "3:Satz 2", "12:Satz 3"}, "X"},
         {"2 1", {"4:Satz 1", "3:Satz 2", "12:Satz 3"}, nullptr},
+        // A range or a list as one would write it elsewhere.
+        {"1-2", {"4:Satz 1", "3:Satz 2", "12:Satz 3"}, "-"},
+        {"1,2", {"4:Satz 1", "3:Satz 2", "12:Satz 3"}, ","},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe);
@@ -223,6 +226,8 @@ TEST_F(Zuordnung, ARecordFieldSaysWhichTypedCharactersNameNoElement) {
         }
         ASSERT_EQ(meldungen.size(), 1u);
         EXPECT_EQ(meldungen[0].substr(0, meldungen[0].find(' ')), std::string("\x84") + f.fremd + "\x93");
+        // And how the numbers are written instead.
+        EXPECT_NE(meldungen[0].find("\x84" "1234\x93"), std::string::npos) << meldungen[0];
     }
 }
 
