@@ -42,7 +42,8 @@ struct TStartInfo {
     std::string WorkingFolder; // empty: the caller's current folder
     int ShowState = SW_SHOWNORMAL;
     // A helper that serves only this program: it is sent SIGTERM when this program ends,
-    // however it ends (a session's logout ends programs with SIGTERM).
+    // however it ends (a session's logout ends programs with SIGTERM). The tie is to the
+    // starting thread, so start such a helper from the main thread.
     bool EndsWithCaller = false;
 };
 
