@@ -286,8 +286,8 @@ void TTable::Open() {
     if (Active()) return;
     const std::string path = FileName();
     std::string data;
-    if (!rtl::FileExists(path)) throw EDatabaseError("Table " + path + " does not exist.");
-    if (!rtl::ReadFileBytes(path, data)) throw EDatabaseError("Table " + path + " cannot be read.");
+    if (!rtl::FileExists(path)) throw EDatabaseError(dbf::TableErrorText(dbf::TableError::Missing, path));
+    if (!rtl::ReadFileBytes(path, data)) throw EDatabaseError(dbf::TableErrorText(dbf::TableError::Unreadable, path));
     dbf::Layout layout = dbf::Parse(data, path);
 
     header_.assign(data, 0, layout.headerLength);
@@ -433,11 +433,11 @@ void TTable::Append() {
 
 void TTable::WriteAt(std::size_t offset, std::string_view bytes) {
     if (!rtl::WriteFileAt(path_, static_cast<std::int64_t>(offset), bytes))
-        throw EDatabaseError("Table " + path_ + " cannot be written.");
+        throw EDatabaseError(dbf::TableErrorText(dbf::TableError::Unwritable, path_));
 }
 
 void TTable::WriteWholeFile(const std::string& bytes) {
-    if (!rtl::SafeWriteFile(path_, bytes)) throw EDatabaseError("Table " + path_ + " cannot be written.");
+    if (!rtl::SafeWriteFile(path_, bytes)) throw EDatabaseError(dbf::TableErrorText(dbf::TableError::Unwritable, path_));
 }
 
 void TTable::Post() {
@@ -532,8 +532,8 @@ void TTable::EmptyTable() {
     }
     path_ = FileName();
     std::string data;
-    if (!rtl::FileExists(path_)) throw EDatabaseError("Table " + path_ + " does not exist.");
-    if (!rtl::ReadFileBytes(path_, data)) throw EDatabaseError("Table " + path_ + " cannot be read.");
+    if (!rtl::FileExists(path_)) throw EDatabaseError(dbf::TableErrorText(dbf::TableError::Missing, path_));
+    if (!rtl::ReadFileBytes(path_, data)) throw EDatabaseError(dbf::TableErrorText(dbf::TableError::Unreadable, path_));
     const dbf::Layout layout = dbf::Parse(data, path_);
     data.resize(layout.headerLength);
     data.replace(dbf::kDateOffset, 7, dbf::DateAndCount(0));
