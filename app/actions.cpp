@@ -432,7 +432,11 @@ void P_AktiviereAktion(int aktion, bool uebernehmen) {
         f_DateiSpeichern(f_NutzerDateiPfad(UserCfgDateiName), '!', true);
         break;
     case Ac_UserCfgSpeichernStumm:
-        f_DateiSpeichern(f_NutzerDateiPfad(UserCfgDateiName), DateiArtUserCfgStill, false);
+        // Silent when it works. The end saves this way, and nothing shows a prepared message
+        // after it: a configuration that cannot be saved (a file made read-only, a full disk)
+        // is said at once, or the user's settings would go without a word.
+        if (!f_DateiSpeichern(f_NutzerDateiPfad(UserCfgDateiName), DateiArtUserCfgStill, true))
+            f_MeldungAnzeigen(true, 1);
         break;
     case 38:
     case 41:

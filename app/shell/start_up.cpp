@@ -127,6 +127,7 @@ bool StartLaeuft = false;
 bool StartLaeuftZwei = false;
 double StartZufall = 0;
 bool UserCfgGelesen = false;
+bool UserCfgUnlesbar = false;
 rtl::TStringList ZulassungsListe;
 TzqKeyFilter* KeyFilter = nullptr;
 
@@ -214,7 +215,10 @@ void StartFensterSchliessen() {
 
 bool f_BenutzerCfgLaden() {
     const std::string pfad = f_NutzerDateiPfad(UserCfgDateiName);
-    const bool gelesen = rtl::FileExists(pfad) && f_DateiLaden(pfad, ' ', true);
+    const bool vorhanden = rtl::FileExists(pfad) || rtl::DirectoryExists(pfad);
+    // Read quietly: the message texts are loaded later, and the lists name a damaged file.
+    const bool gelesen = vorhanden && f_DateiLaden(pfad, ' ', false);
+    UserCfgUnlesbar = vorhanden && !gelesen;
     if (UserCfg.ProjektSuchOrdner.Text.empty())
         UserCfg.ProjektSuchOrdner.Text = f_PfadMakrosErsetzen("$$PROJEKT$$");
     if (Tst.Made() && !Tst[TextTabelleLetzter].empty()) P_LogoVorgaben();
@@ -314,6 +318,11 @@ bool f_ListenLaden() {
     f_KatalogLaden();
     if (Interaktiv) {
         f_SprachListeLaden(f_ProgrammPfad("ofe_MLD.TX$"), &MeldungsListe, true);
+        // The user works on with the defaults, which the end saves over the damaged file.
+        if (UserCfgUnlesbar) {
+            const std::string name(UserCfgDateiName);
+            P_MeldungNrVorbereiten(MeldungFehler, name, 20040, {name});
+        }
         f_ZulassungsListeLaden();
         const std::string oem = f_OemDateiPfad("OEM_FileList.csv");
         if (rtl::FileExists(oem)) {

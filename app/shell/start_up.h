@@ -24,6 +24,9 @@ inline bool& FormularErzeugung = FensterAufbau;
 extern double StartZufall;
 // The user configuration of this start was read from its file.
 extern bool UserCfgGelesen;
+// It was there but could not be read (damaged, cut short, a folder): named once the message
+// texts are loaded.
+extern bool UserCfgUnlesbar;
 // Lines of "ofe_ZUL.TX$", loaded in the interactive modes.
 extern rtl::TStringList ZulassungsListe;
 // The application's key filter, made once by the interactive start.

@@ -30,6 +30,7 @@ void P_OfenixZuruecksetzen() {
     P_DruckerPruefungZuruecksetzen();
     StartZufall = 0;
     UserCfgGelesen = false;
+    UserCfgUnlesbar = false;
     rtl::Renew(ZulassungsListe);
     rtl::Renew(Schalter);
     SchalterAnzahl = 0;

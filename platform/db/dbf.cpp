@@ -2,6 +2,7 @@
 
 #include "platform/rtl/binrec.h"
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/errors.h"
 #include "platform/rtl/strings.h"
 
 #include <algorithm>
@@ -16,7 +17,11 @@ constexpr std::size_t kMaxRecordLength = 4000;
 constexpr int kMaxCharSize = 254;
 constexpr int kMaxNumericSize = 20;
 
-[[noreturn]] void Damaged(const std::string& name, const std::string& why) {
+bool Deutsch() { return rtl::CurrentMessageLanguage() == rtl::MessageLanguage::German; }
+
+// The table programs are German: what is wrong with a file reaches the user in his language.
+[[noreturn]] void Damaged(const std::string& name, const std::string& warum, const std::string& why) {
+    if (Deutsch()) throw EDatabaseError("Die Tabelle " + name + " ist besch\xE4" "digt: " + warum + ".");
     throw EDatabaseError("Table " + name + " is damaged: " + why + ".");
 }
 
@@ -31,16 +36,29 @@ bool ValidNameChar(char c, bool first) {
 
 } // namespace
 
+std::string TableErrorText(TableError error, const std::string& path) {
+    switch (error) {
+    case TableError::Missing:
+        return Deutsch() ? "Die Tabelle " + path + " existiert nicht." : "Table " + path + " does not exist.";
+    case TableError::Unreadable:
+        return Deutsch() ? "Die Tabelle " + path + " kann nicht gelesen werden." : "Table " + path + " cannot be read.";
+    case TableError::Unwritable:
+        return Deutsch() ? "Die Tabelle " + path + " kann nicht geschrieben werden."
+                         : "Table " + path + " cannot be written.";
+    }
+    return path;
+}
+
 Layout Parse(std::string_view file, const std::string& name) {
-    if (file.size() < kHeaderSize + 1) Damaged(name, "the header is incomplete");
+    if (file.size() < kHeaderSize + 1) Damaged(name, "der Kopf ist unvollst\xE4ndig", "the header is incomplete");
     std::uint32_t count = 0;
     std::uint16_t headerLength = 0, recordLength = 0;
     rtl::ReadLE(file, kCountOffset, count);
     rtl::ReadLE(file, 8, headerLength);
     rtl::ReadLE(file, 10, recordLength);
     if (headerLength < kHeaderSize + kDescriptorSize + 1 || headerLength > file.size())
-        Damaged(name, "the header length does not fit the file");
-    if (recordLength < 2) Damaged(name, "the record length is too small");
+        Damaged(name, "die L\xE4nge des Kopfes passt nicht zur Datei", "the header length does not fit the file");
+    if (recordLength < 2) Damaged(name, "die Satzl\xE4nge ist zu klein", "the record length is too small");
 
     Layout l;
     l.headerLength = headerLength;
@@ -48,9 +66,9 @@ Layout Parse(std::string_view file, const std::string& name) {
     std::size_t pos = kHeaderSize;
     std::size_t used = 1; // the deletion flag
     for (;; pos += kDescriptorSize) {
-        if (pos >= headerLength) Damaged(name, "the field list has no end");
+        if (pos >= headerLength) Damaged(name, "die Feldliste hat kein Ende", "the field list has no end");
         if (file[pos] == kTerminator) break;
-        if (pos + kDescriptorSize > headerLength) Damaged(name, "the field list has no end");
+        if (pos + kDescriptorSize > headerLength) Damaged(name, "die Feldliste hat kein Ende", "the field list has no end");
         const std::string_view d = file.substr(pos, kDescriptorSize);
         TFieldDef f;
         f.Name = rtl::TrimRight(d.substr(0, std::min<std::size_t>(d.find('\0'), 11)));
@@ -63,19 +81,22 @@ Layout Parse(std::string_view file, const std::string& name) {
             f.Decimals = 0;
         }
         if (f.Type == 'F') f.Type = 'N';
-        if (f.Name.empty()) Damaged(name, "a field has no name");
+        if (f.Name.empty()) Damaged(name, "ein Feld hat keinen Namen", "a field has no name");
         if (f.Type != 'C' && f.Type != 'N' && f.Type != 'D' && f.Type != 'L')
-            throw EDatabaseError("Table " + name + ": field " + f.Name + " has the type " +
-                                 std::string(1, d[11]) + ", which is not supported.");
+            throw EDatabaseError(Deutsch() ? "Die Tabelle " + name + ": das Feld " + f.Name + " hat den Typ " +
+                                                 std::string(1, d[11]) + ", der nicht unterst\xFCtzt wird."
+                                           : "Table " + name + ": field " + f.Name + " has the type " +
+                                                 std::string(1, d[11]) + ", which is not supported.");
         if (f.Size <= 0 || (f.Type == 'D' && f.Size != 8) || (f.Type == 'L' && f.Size != 1) ||
             f.Decimals > f.Size)
-            Damaged(name, "field " + f.Name + " has an impossible size");
+            Damaged(name, "das Feld " + f.Name + " hat eine unm\xF6gliche Gr\xF6\xDF" "e",
+                    "field " + f.Name + " has an impossible size");
         l.offsets.push_back(used);
         used += static_cast<std::size_t>(f.Size);
         l.fields.push_back(std::move(f));
     }
-    if (l.fields.empty()) Damaged(name, "there are no fields");
-    if (used > recordLength) Damaged(name, "the fields are longer than the record");
+    if (l.fields.empty()) Damaged(name, "sie hat keine Felder", "there are no fields");
+    if (used > recordLength) Damaged(name, "die Felder sind l\xE4nger als der Satz", "the fields are longer than the record");
 
     // A file cut short (or a count that was never true) holds fewer records than the header
     // says: read only the complete ones.

@@ -58,6 +58,10 @@ struct Layout {
 // records the file holds is cut to them.
 Layout Parse(std::string_view file, const std::string& name);
 
+// The errors a user meets with a table file, in the language of the runtime's messages.
+enum class TableError { Missing, Unreadable, Unwritable };
+std::string TableErrorText(TableError error, const std::string& path);
+
 // Header, descriptors and terminator of a new, empty table (record count 0, dated today).
 // Raises EDatabaseError for a field list dBASE III cannot hold.
 std::string BuildHeader(const std::vector<TFieldDef>& fields, unsigned char languageDriver = kLanguageDriver1252);

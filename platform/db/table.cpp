@@ -286,11 +286,11 @@ void TTable::Open() {
     if (Active()) return;
     const std::string path = FileName();
     std::string data;
-    if (!rtl::FileExists(path)) throw EDatabaseError("Table " + path + " does not exist.");
+    if (!rtl::FileExists(path)) throw EDatabaseError(dbf::TableErrorText(dbf::TableError::Missing, path));
     // Taken before the read: a write in between shows as a change, never as none.
     rtl::FileStamp stamp;
     const bool stamped = rtl::ReadableFileStamp(path, stamp);
-    if (!rtl::ReadFileBytes(path, data)) throw EDatabaseError("Table " + path + " cannot be read.");
+    if (!rtl::ReadFileBytes(path, data)) throw EDatabaseError(dbf::TableErrorText(dbf::TableError::Unreadable, path));
     dbf::Layout layout = dbf::Parse(data, path);
     stamp_ = stamp;
     stamped_ = stamped;
@@ -451,13 +451,13 @@ void TTable::WriteAt(std::size_t offset, std::string_view bytes) {
     const bool ours = !FileChangedElsewhere();
     const bool ok = rtl::WriteFileAt(path_, static_cast<std::int64_t>(offset), bytes);
     if (ours) Stamp();
-    if (!ok) throw EDatabaseError("Table " + path_ + " cannot be written.");
+    if (!ok) throw EDatabaseError(dbf::TableErrorText(dbf::TableError::Unwritable, path_));
 }
 
 void TTable::WriteWholeFile(const std::string& bytes) {
     const bool ok = rtl::SafeWriteFile(path_, bytes);
     Stamp();
-    if (!ok) throw EDatabaseError("Table " + path_ + " cannot be written.");
+    if (!ok) throw EDatabaseError(dbf::TableErrorText(dbf::TableError::Unwritable, path_));
 }
 
 void TTable::Post() {
@@ -554,8 +554,8 @@ void TTable::EmptyTable() {
     }
     path_ = FileName();
     std::string data;
-    if (!rtl::FileExists(path_)) throw EDatabaseError("Table " + path_ + " does not exist.");
-    if (!rtl::ReadFileBytes(path_, data)) throw EDatabaseError("Table " + path_ + " cannot be read.");
+    if (!rtl::FileExists(path_)) throw EDatabaseError(dbf::TableErrorText(dbf::TableError::Missing, path_));
+    if (!rtl::ReadFileBytes(path_, data)) throw EDatabaseError(dbf::TableErrorText(dbf::TableError::Unreadable, path_));
     const dbf::Layout layout = dbf::Parse(data, path_);
     data.resize(layout.headerLength);
     data.replace(dbf::kDateOffset, 7, dbf::DateAndCount(0));

@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -43,8 +44,22 @@ bool FaultFor(const std::string& path) {
     return Hook() && Hook()(path);
 }
 
+// A file size limit (ulimit -f, a quota) is a full disk to the program: the write fails and
+// is reported, the old file stays, instead of the signal ending the program unsaved.
+void SizeLimitFailsWrites() {
+    static const bool once = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)once;
+}
+
+// Before anything else writes, the class library's own files included.
+[[maybe_unused]] const bool kSizeLimitFailsWrites = (SizeLimitFailsWrites(), true);
+
 // Writes everything, or half of it and fails when a fault is simulated.
 bool WriteAll(int fd, std::string_view bytes, bool fault) {
+    SizeLimitFailsWrites();
     const std::size_t limit = fault ? bytes.size() / 2 : bytes.size();
     std::size_t done = 0;
     while (done < limit) {
@@ -552,6 +567,7 @@ bool SetFileLength(const std::string& path, std::int64_t length) {
     if (path.empty() || length < 0) return false;
     Fd fd(::open(OsName(path).c_str(), O_WRONLY | O_CLOEXEC));
     if (!fd.ok() || !TryLock(fd.get(), LOCK_EX)) return false;
+    SizeLimitFailsWrites();
     if (::ftruncate(fd.get(), static_cast<off_t>(length)) != 0) return false;
     return ::close(fd.release()) == 0;
 }

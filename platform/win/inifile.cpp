@@ -1,5 +1,6 @@
 #include "platform/win/inifile.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
@@ -251,7 +252,7 @@ IniDocument TIniFile::Load() const {
 }
 
 void TIniFile::Save(const IniDocument& doc) const {
-    if (!rtl::SafeWriteFile(fileName_, doc.Text())) throw EIniFileException("Unable to write to " + fileName_);
+    if (!rtl::SafeWriteFile(fileName_, doc.Text())) throw EIniFileException(rtl::ErrorText(rtl::RtlError::FileNotWritten, fileName_));
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
@@ -333,7 +334,7 @@ void TMemIniFile::EraseSection(const std::string& section) { doc_->EraseSection(
 void TMemIniFile::DeleteKey(const std::string& section, const std::string& key) { doc_->DeleteKey(section, key); }
 
 void TMemIniFile::UpdateFile() {
-    if (!rtl::SafeWriteFile(fileName_, doc_->Text())) throw EIniFileException("Unable to write to " + fileName_);
+    if (!rtl::SafeWriteFile(fileName_, doc_->Text())) throw EIniFileException(rtl::ErrorText(rtl::RtlError::FileNotWritten, fileName_));
 }
 
 } // namespace win

@@ -110,7 +110,7 @@ void AssiSchreiben(const std::string& datei, const TAssiDaten& d) {
         rtl::WriteShortString(satz, 0, 80, t->substr(0, 80));
         bytes += satz;
     }
-    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), bytes)) throw EInOutError("Cannot write " + datei);
+    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), bytes)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, datei));
 }
 
 TAssiDaten AssiLesen(const std::string& datei) {

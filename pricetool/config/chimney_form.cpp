@@ -7,6 +7,7 @@
 
 #include "pricetool/main/file_copy.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
@@ -85,7 +86,7 @@ void TSchornsteinKonfigurator::DichtungsdateiSchreiben(const std::vector<TGpackS
     for (const std::string& artikel : Dichtungsbedarf(teile, bedarf))
         text += artikel + "\r\n";
     const std::string datei = BauAuftrag().ProgrammOrdner + kDichtungsDatei;
-    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), text)) throw EInOutError("Cannot write " + datei);
+    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), text)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, datei));
 }
 
 void TSchornsteinKonfigurator::Hinweis(const std::string& text) {

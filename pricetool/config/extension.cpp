@@ -57,7 +57,7 @@ void VerlaengerungSchreiben(const std::string& datei, const TVerlTabelle& t) {
     for (std::size_t s = 0; s < kVerlSpalten; ++s)
         for (std::size_t z = 0; z < kVerlZeilen; ++z)
             rtl::WriteLE(bytes, s * kSatz + z * 4, t[s][z]);
-    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), bytes)) throw EInOutError("Cannot write " + datei);
+    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), bytes)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, datei));
 }
 
 TVerlErgebnis VerlaengerungRechnen(const TVerlTabelle& t, const TVerlEingabe& e) {

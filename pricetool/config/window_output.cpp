@@ -2,6 +2,7 @@
 
 #include "pricetool/main/file_copy.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
@@ -32,7 +33,7 @@ std::string UebergabeTextSchreiben(const std::string& datei, const std::vector<s
     for (const std::string& z : zeilen)
         text += z + "\r\n";
     const std::string pfad = rtl::ResolvePath(datei);
-    if (!rtl::SafeWriteFile(pfad, text)) throw EInOutError("Cannot write " + datei);
+    if (!rtl::SafeWriteFile(pfad, text)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, datei));
     std::string gelesen;
     rtl::ReadFileBytes(pfad, gelesen);
     // The lines as read back: the last line break joins nothing.

@@ -140,7 +140,7 @@ std::string FreieBestellZeit(const std::string& bestelldaten, const std::string&
 }
 
 void DateiSchreiben(const std::string& datei, const std::string& text) {
-    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), text)) throw EInOutError("Cannot create file " + datei);
+    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), text)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, datei));
 }
 
 void ZeileAnhaengen(const std::string& datei, const std::string& zeile) {

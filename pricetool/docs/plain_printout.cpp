@@ -7,6 +7,7 @@
 #include "pricetool/main/multi_lang.h"
 #include "pricetool/main/settings_file.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/files.h"
@@ -240,7 +241,7 @@ TDruckAngaben Angaben(TForm1& form) {
 void Ausgeben(TForm1& form, const std::string& text) {
     const std::string name = form.DruckDatei.empty() ? kDruckDatei : rtl::ExtractFileName(form.DruckDatei);
     const std::string datei = rtl::IncludeTrailingPathDelimiter(rtl::ExtractFilePath(form.ProjektDatei)) + name;
-    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), text)) throw EInOutError("Cannot create file " + datei);
+    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), text)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, datei));
     ExportDienste().TextZeigen(datei);
 }
 

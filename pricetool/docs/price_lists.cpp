@@ -2,6 +2,7 @@
 
 #include "pricetool/main/working_tables.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/db/table.h"
 #include "platform/office/excel.h"
 #include "platform/rtl/binrec.h"
@@ -46,7 +47,7 @@ std::vector<std::string> Saetze(const std::string& datei, std::size_t groesse) {
 // to the disk.
 void Schreiben(const std::string& datei, const std::string& bytes) {
     if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), bytes, rtl::WriteSync::None))
-        throw db::EDatabaseError("Cannot write " + datei);
+        throw db::EDatabaseError(rtl::ErrorText(rtl::RtlError::FileNotWritten, datei));
 }
 
 void Oeffnen(db::TTable& t, const std::string& ordner, const std::string& name) {

@@ -8,6 +8,7 @@
 #include "pricetool/main/windows.h"
 #include "pricetool/main/working_tables.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/db/table.h"
 
 #include "platform/rtl/codepage.h"
@@ -155,7 +156,7 @@ void TFormLager::Ansicht(bool ist, bool netto) {
     const std::vector<TLagerNeuSatz> vorher = saetze;
     LagerSortieren(saetze);
     if (saetze != vorher && !LagerSchreiben(datei, saetze))
-        throw EInOutError("Cannot write " + datei);
+        throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, datei));
 
     TStringGrid& g = *StringGrid1;
     // The grid needs a row below its two fixed ones: an empty list shows it blank.
@@ -237,7 +238,7 @@ bool TFormLager::SpeichernClick() {
     std::vector<TLagerNeuSatz> saetze;
     if (!GridLesen(saetze)) return false;
     LagerSortieren(saetze);
-    if (!LagerSchreiben(Datei(), saetze)) throw EInOutError("Cannot write " + Datei());
+    if (!LagerSchreiben(Datei(), saetze)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, Datei()));
     return true;
 }
 
@@ -265,7 +266,7 @@ void TFormLager::Pos_loeschenClick() {
     if (!gebunden_ || anzahl_ < 2) return;
     std::vector<TLagerNeuSatz> saetze;
     if (!GridLesen(saetze, StringGrid1->Row())) return;
-    if (!LagerSchreiben(Datei(), saetze)) throw EInOutError("Cannot write " + Datei());
+    if (!LagerSchreiben(Datei(), saetze)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, Datei()));
     Ansicht(true, true);
     Rechne_istClick();
 }
@@ -276,7 +277,7 @@ void TFormLager::Ist_NullClick() {
     if (!GridLesen(saetze)) return;
     for (TLagerNeuSatz& s : saetze)
         s.Ist = 0;
-    if (!LagerSchreiben(Datei(), saetze)) throw EInOutError("Cannot write " + Datei());
+    if (!LagerSchreiben(Datei(), saetze)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, Datei()));
     Ansicht(true, true);
 }
 
@@ -308,7 +309,7 @@ void TFormLager::Drucken(TLagerDruck art) {
     // plain-text printouts do, never into the program folder.
     const std::string datei = rtl::ResolvePath(
         rtl::IncludeTrailingPathDelimiter(rtl::ExtractFilePath(Form1->ProjektDatei)) + "druck.txt");
-    if (!rtl::SafeWriteFile(datei, LagerDruckText(art, kopf, saetze))) throw EInOutError("Cannot write " + datei);
+    if (!rtl::SafeWriteFile(datei, LagerDruckText(art, kopf, saetze))) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, datei));
     win::OpenWith(win::LoadOutsidePrograms().TextEditor, {rtl::ExpandFileName(datei)}, win::SW_SHOWMAXIMIZED);
 }
 

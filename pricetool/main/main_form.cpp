@@ -14,6 +14,7 @@
 #include "pricetool/main/user_settings.h"
 #include "pricetool/main/windows.h"
 
+#include "platform/win/inifile.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
@@ -853,6 +854,8 @@ double TForm1::ZuschlagLesen(const char* schluessel, double vorgabe) {
     const std::string wert = IniLesen("User", schluessel);
     double zahl = 0;
     if (rtl::TryStrToFloat(wert, zahl)) return zahl;
+    // Still empty: the start could not write its default into the file.
+    if (rtl::Trim(wert).empty()) return vorgabe;
     // A value that is no number must not break off the start: the amount of a fresh
     // settings file applies and the file stays as the user wrote it.
     MeldungWarnung(msgKeineZahl + "\r\n[User] " + schluessel + " = " + wert);
@@ -871,7 +874,15 @@ void TForm1::SplashZeigen() {
     // Online ordering starts switched off on every start.
     OB->Hide();
     BS->Hide();
-    IniSchreiben("USER", "Onlinebestellung", "0");
+    // Start defaults only, which the program also holds without the file: a settings file
+    // that cannot be written (made read-only, a full disk) must not end the start.
+    const auto vorgeben = [this](const char* sektion, const char* schluessel, const char* wert) {
+        try {
+            IniSchreiben(sektion, schluessel, wert);
+        } catch (const win::EIniFileException&) {
+        }
+    };
+    vorgeben("USER", "Onlinebestellung", "0");
     LabelArtId->SetVisible(SchalterAn(IniLesen("ADMIN", "label_artid")));
     LZHinweisErlaubt = true;
     const struct {
@@ -879,7 +890,7 @@ void TForm1::SplashZeigen() {
         const char* vorgabe;
     } zuschlaege[] = {{"LZKG", "3000"}, {"LZWpgKG", "6000"}, {"TVTZ", "0"}, {"TQTZ", "0"}};
     for (const auto& z : zuschlaege)
-        if (IniLesen("User", z.schluessel).empty()) IniSchreiben("User", z.schluessel, z.vorgabe);
+        if (IniLesen("User", z.schluessel).empty()) vorgeben("User", z.schluessel, z.vorgabe);
     LZKG = ZuschlagLesen("LZKG", 3000);
     LZWpgKG = ZuschlagLesen("LZWpgKG", 6000);
     TvTz = ZuschlagLesen("TvTz", 0);

@@ -4,6 +4,7 @@
 #include "pricetool/main/file_copy.h"
 #include "pricetool/main/working_tables.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/db/table.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
@@ -168,7 +169,7 @@ void SystemtabelleAufbauen(const std::string& ordner, TSystemTabelle& systeme, T
     }
     for (const int liste : {13, 14, 15})
         systeme[liste].DN[1] = "999";
-    if (!SystemTabelleSchreiben(ziel + "Tabellen.dat", systeme)) throw EInOutError("Cannot write Tabellen.dat");
+    if (!SystemTabelleSchreiben(ziel + "Tabellen.dat", systeme)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, ziel + "Tabellen.dat"));
     for (int s = 1; s <= kSystemAnzahl; ++s)
         for (int w = 1; w <= kBreiten; ++w)
             if (systeme[s].DN[w] != "X") KopiereDatei(ordner + kLeereVorlage, ziel + ArbeitsTabelle(s, w));
@@ -185,7 +186,7 @@ void SystemtabelleAufbauen(const std::string& ordner, TSystemTabelle& systeme, T
             }
         }
     }
-    if (!GewichtTabelleSchreiben(ziel + "Gewicht.dat", gewichte)) throw EInOutError("Cannot write Gewicht.dat");
+    if (!GewichtTabelleSchreiben(ziel + "Gewicht.dat", gewichte)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, ziel + "Gewicht.dat"));
 }
 
 namespace {
@@ -252,7 +253,7 @@ bool PreiseGenerieren(const std::string& ordner, TSystemTabelle& systeme, TGewic
         std::filesystem::rename(rtl::OsName(stapel + name), rtl::OsName(rtl::ResolvePath(ordner + name)), fehler);
         if (fehler) {
             StapelEntfernen(stapel);
-            throw EInOutError("Cannot write " + ordner + name);
+            throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, ordner + name));
         }
     }
     StapelEntfernen(stapel);

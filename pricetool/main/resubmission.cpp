@@ -5,6 +5,7 @@
 #include "pricetool/main/multi_lang.h"
 #include "pricetool/main/typed_file.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/binrec.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/datetime.h"
@@ -255,7 +256,7 @@ void TForm33::DruckClick() {
     StringGrid1->SetFixedRows(2);
     AnzahlZeigen(static_cast<int>(saetze.size()));
     const std::string druck = rtl::ResolvePath(Ordner + kWVDruckDatei);
-    if (!rtl::SafeWriteFile(druck, WiedervorlageDruckText(saetze))) throw EInOutError("Cannot write " + druck);
+    if (!rtl::SafeWriteFile(druck, WiedervorlageDruckText(saetze))) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, druck));
     win::OpenWith(win::LoadOutsidePrograms().TextEditor, {druck}, win::SW_SHOWMAXIMIZED);
 }
 

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -526,6 +528,23 @@ TEST_F(AktionTest, UserConfigurationIsSavedAndLoadedAgain) {
     // An empty search folder becomes the data folder's project folder.
     EXPECT_EQ(UserCfg.ProjektSuchOrdner.Text, f_PfadMakrosErsetzen("$$PROJEKT$$"));
     EXPECT_TRUE(meldungen.empty());
+}
+
+// The end saves the configuration without a word; when it cannot (a file the user made
+// read-only), the settings he changed would be lost unsaid.
+TEST_F(AktionTest, AUserConfigurationTheEndCannotSaveIsReported) {
+    const std::string datei = f_NutzerDateiPfad(UserCfgDateiName);
+    P_AktiviereAktion(Ac_UserCfgSpeichernStumm, false);
+    std::string vorher;
+    ASSERT_TRUE(rtl::ReadFileBytes(datei, vorher));
+    ASSERT_EQ(chmod(datei.c_str(), 0444), 0);
+    UserCfg.eMailNachricht.Text = "neu";
+    P_AktiviereAktion(Ac_UserCfgSpeichernStumm, false);
+    chmod(datei.c_str(), 0644);
+    EXPECT_EQ(meldungen, Eintraege{"20050/ofe_USR.cfg/ofe_USR.cfg"});
+    std::string nachher;
+    ASSERT_TRUE(rtl::ReadFileBytes(datei, nachher));
+    EXPECT_EQ(nachher, vorher);
 }
 
 TEST_F(AktionTest, LastSessionAndTemplateActions) {

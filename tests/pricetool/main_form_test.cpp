@@ -64,6 +64,23 @@ class Start : public ::testing::Test {
 
 } // namespace
 
+// The start writes its defaults into the settings file; one the user cannot write (made
+// read-only) leaves them in memory and the program starts.
+TEST_F(Start, ASettingsFileThatCannotBeWrittenDoesNotEndTheStart) {
+    Einstellungen("[USER]\r\nadm=0\r\nlogo=0\r\nbestellung=0\r\nOnlinebestellung=1\r\n");
+    const std::string datei = ordner + kEinstellungsDatei;
+    ASSERT_EQ(chmod(datei.c_str(), 0444), 0);
+    TForm1* f = nullptr;
+    EXPECT_NO_THROW(f = TarifoStarten());
+    chmod(datei.c_str(), 0644);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f, Form1);
+    EXPECT_TRUE(antworten.texte.empty()) << antworten.texte.front();
+    EXPECT_EQ(f->LZKG, 3000);
+    EXPECT_FALSE(f->OB->Visible());
+    EXPECT_EQ(Ini("USER", "Onlinebestellung"), "1") << "the file stays as it was";
+}
+
 TEST_F(Start, BuildsTheMainWindowWithItsTranslatedTextsAndEmptyState) {
     Einstellungen("[USER]\r\nadm=0\r\nlogo=0\r\nbestellung=0\r\n");
     TForm1* f = TarifoStarten();

@@ -386,6 +386,7 @@ TEST_F(DruckBefehle, AFailedPrintoutKeepsTheOldFileAndOpensNothing) {
     rtl::SetWriteFaultHook(nullptr);
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_NE(meldungen[1].find("druck.txt"), std::string::npos) << meldungen[1];
+    EXPECT_EQ(meldungen[1].rfind("Datei kann nicht geschrieben werden: ", 0), 0u) << meldungen[1];
     EXPECT_TRUE(gezeigt.empty());
     EXPECT_EQ(Druckdatei(), "alt");
 }

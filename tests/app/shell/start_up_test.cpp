@@ -12,6 +12,7 @@
 #include "calc/calc_services.h"
 #include "common/data_file_format.h"
 #include "common/folders.h"
+#include "common/messages.h"
 #include "common/settings.h"
 #include "common/terminology.h"
 #include "model/file_services.h"
@@ -180,6 +181,55 @@ TEST_F(StartTest, TheApprovalsFolderLiesInTheDataFolder) {
         ASSERT_TRUE(f_BenutzerCfgLaden());
         EXPECT_EQ(UserCfg.ZulassungsOrdner.Text, f.gelesen);
     }
+}
+
+// The user configuration is read before the message texts: a damaged one is named with its
+// message's text once they are there, and the start goes on with the defaults.
+TEST_F(StartTest, ADamagedUserConfigurationIsNamedWithItsTextAndTheDefaultsServe) {
+    ASSERT_TRUE(Starten());
+    FormDienste().BenutzerCfgAnlegen();
+    const std::string cfg = f_NutzerDateiPfad(std::string(UserCfgDateiName));
+    std::string gut;
+    ASSERT_TRUE(rtl::ReadFileBytes(cfg, gut));
+    ASSERT_GT(gut.size(), 100u);
+    const struct {
+        const char* was;
+        std::string inhalt; // written in place of the file; "/" makes a folder
+    } faelle[] = {
+        {"empty", ""},
+        {"cut in the middle", gut.substr(0, gut.size() / 2)},
+        {"other bytes", std::string(gut.size(), '\x9C')},
+        {"a folder", "/"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        rtl::DeleteFile(cfg);
+        rtl::RemoveDir(cfg);
+        if (f.inhalt == "/") {
+            ASSERT_TRUE(rtl::ForceDirectories(cfg));
+        } else {
+            ASSERT_TRUE(rtl::SafeWriteFile(cfg, f.inhalt));
+        }
+        // The start's steps that read the configuration and then the message texts.
+        UserCfg.Sprache.Nr = 5;
+        MeldRec = TMeldRec{};
+        ASSERT_TRUE(f_StartVorbereiten());
+        EXPECT_FALSE(UserCfgGelesen);
+        EXPECT_EQ(UserCfg.Sprache.Nr, 1);
+        ASSERT_TRUE(f_ListenLaden());
+        EXPECT_TRUE(MeldRec.Vorbereitet);
+        EXPECT_EQ(MeldRec.Art, MeldungFehler);
+        EXPECT_NE(MeldRec.Text.find("Die Datei ofe_USR.cfg kann nicht gelesen werden."), std::string::npos)
+            << MeldRec.Text;
+    }
+    // A sound file is read without a word.
+    rtl::RemoveDir(cfg);
+    ASSERT_TRUE(rtl::SafeWriteFile(cfg, gut));
+    MeldRec = TMeldRec{};
+    ASSERT_TRUE(f_StartVorbereiten());
+    EXPECT_TRUE(UserCfgGelesen);
+    ASSERT_TRUE(f_ListenLaden());
+    EXPECT_FALSE(MeldRec.Vorbereitet) << MeldRec.Text;
 }
 
 TEST_F(StartTest, CataloguesThatDoNotOpenAreNamedAtStart) {

@@ -1,8 +1,11 @@
 #include "db_test_util.h"
 
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/files.h"
 #include "platform/rtl/sysutils.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -554,4 +557,46 @@ TEST_F(DbTable, TellsWhenItsFileWasChangedElsewhereWhileOpen) {
     EXPECT_FALSE(t.FileChangedElsewhere());
     ASSERT_TRUE(rtl::DeleteFile(t.FileName()));
     EXPECT_TRUE(t.FileChangedElsewhere());
+}
+
+namespace {
+
+std::string Meldung(const std::function<void()>& tun) {
+    try {
+        tun();
+    } catch (const EDatabaseError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+} // namespace
+
+// What the user meets when a price table is missing, damaged or cannot be written is said in
+// the program's language (German unless a program chose English).
+TEST_F(DbTable, AMissingDamagedOrUnwritableTableIsNamedInTheProgramsLanguage) {
+    TTable t;
+    Bind(t, "fehlt.dbf");
+    EXPECT_EQ(Meldung([&] { t.Open(); }), "Die Tabelle " + Path("fehlt.dbf") + " existiert nicht.");
+
+    ASSERT_TRUE(rtl::SafeWriteFile(Path("kurz.dbf"), std::string(20, '\x03')));
+    Bind(t, "kurz.dbf");
+    EXPECT_EQ(Meldung([&] { t.Open(); }),
+              "Die Tabelle " + Path("kurz.dbf") + " ist besch\xE4" "digt: der Kopf ist unvollst\xE4ndig.");
+
+    MakePriceTable("t.dbf", {{"1", ""}});
+    Bind(t, "t.dbf");
+    t.Open();
+    t.Append();
+    t.FieldByName("ARTID").SetAsString("2");
+    rtl::SetWriteFaultHook([](const std::string&) { return true; });
+    EXPECT_EQ(Meldung([&] { t.Post(); }), "Die Tabelle " + Path("t.dbf") + " kann nicht geschrieben werden.");
+    rtl::SetWriteFaultHook(nullptr);
+    t.Cancel();
+    t.Close();
+
+    rtl::SetMessageLanguage(rtl::MessageLanguage::English);
+    Bind(t, "fehlt.dbf");
+    EXPECT_EQ(Meldung([&] { t.Open(); }), "Table " + Path("fehlt.dbf") + " does not exist.");
+    rtl::SetMessageLanguage(rtl::MessageLanguage::German);
 }

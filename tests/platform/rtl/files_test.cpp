@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,6 +135,27 @@ TEST_F(RtlFiles, SafeWriteReplacesWholeFileAndKeepsOldOneWhenTheWriteFails) {
         EXPECT_EQ(EntryCount(), 2);
         ASSERT_TRUE(SafeWriteFile(f, "", sync));
     }
+}
+
+// A file size limit (ulimit -f) stands for a full disk in the program as run: the save fails
+// and says so, the old file stays, and the program lives on (the limit's signal would end
+// it). Run in a fresh process, whose signals are as a started program's.
+TEST_F(RtlFiles, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string path = Path("projekt.ofp");
+    ASSERT_TRUE(SafeWriteFile(path, "alt"));
+    EXPECT_EXIT(
+        {
+            rlimit grenze{};
+            getrlimit(RLIMIT_FSIZE, &grenze);
+            grenze.rlim_cur = 1024;
+            setrlimit(RLIMIT_FSIZE, &grenze);
+            const bool gespeichert = SafeWriteFile(path, std::string(64 * 1024, 'x'));
+            std::string danach;
+            ReadFileBytes(path, danach);
+            std::_Exit(!gespeichert && danach == "alt" && EntryCount() == 1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(RtlFiles, SafeWriterInPiecesReplacesTheTargetOnlyOnCommit) {

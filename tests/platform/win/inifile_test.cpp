@@ -236,11 +236,23 @@ TEST_F(WinIni, WritesThatTheFileCannotHoldAreRefused) {
 TEST_F(WinIni, AFailedWriteKeepsTheOldFileAndRaises) {
     Put("[s]\r\nk=old\r\n");
     rtl::SetWriteFaultHook([&](const std::string& p) { return p == path_; });
+    // The text reaches the user as it stands (the settings dialogs show it): German.
+    const std::string meldung = "Datei kann nicht geschrieben werden: " + path_;
     TIniFile ini(path_);
-    EXPECT_THROW(ini.WriteString("s", "k", "new"), EIniFileException);
+    try {
+        ini.WriteString("s", "k", "new");
+        ADD_FAILURE() << "no exception";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(std::string(e.what()), meldung);
+    }
     TMemIniFile mem(path_);
     ASSERT_TRUE(mem.WriteString("s", "k", "new"));
-    EXPECT_THROW(mem.UpdateFile(), EIniFileException);
+    try {
+        mem.UpdateFile();
+        ADD_FAILURE() << "no exception";
+    } catch (const EIniFileException& e) {
+        EXPECT_EQ(std::string(e.what()), meldung);
+    }
     EXPECT_EQ(Text(), "[s]\r\nk=old\r\n");
 }
 
