@@ -926,7 +926,9 @@ TEST_F(Webautomat, EinAuftragOhneGeschriebeneAntwortBleibt) {
         EXPECT_EQ(LetzterAuftrag, "ofe_impABC_2.txt");
 
         // A later run.
-        if (fall == "Ordner") ASSERT_TRUE(rtl::RemoveDir(ergebnis));
+        if (fall == "Ordner") {
+            ASSERT_TRUE(rtl::RemoveDir(ergebnis));
+        }
         P_AutomatZustandZuruecksetzen();
         NeuesGrafikFenster();
         Takt(3);

@@ -546,7 +546,9 @@ TEST_F(Start, AltLettersOfTheMenuBarButtonsAndFileMenuAreUnique) {
     ASSERT_NE(std::find(knoepfe.begin(), knoepfe.end(), f->BitBtn4), knoepfe.end());
     for (vcl::TButton* b : knoepfe) {
         const unsigned char t = Taste(b->Caption());
-        if (t) EXPECT_EQ(leiste.count(t), 0u) << b->Name() << " " << b->Caption() << " / " << leiste[t];
+        if (t) {
+            EXPECT_EQ(leiste.count(t), 0u) << b->Name() << " " << b->Caption() << " / " << leiste[t];
+        }
     }
     EXPECT_NE(Taste(f->BitBtn4->Caption()), 0);
     EXPECT_EQ(f->BitBtn4->Caption(), f->Kundendaten1->Caption());

@@ -103,7 +103,9 @@ TEST_F(StartInfo, TheMainWindowComesFirstAndTheStartInformationFollowsOnceTheWin
     EXPECT_TRUE(gezeigt.empty());
     StartVollenden(*f);
     for (std::string_view klasse : kFensterReihenfolge)
-        if (FensterArt(klasse) && klasse != kFotobericht) EXPECT_NE(Fenster(klasse), nullptr) << klasse;
+        if (FensterArt(klasse) && klasse != kFotobericht) {
+            EXPECT_NE(Fenster(klasse), nullptr) << klasse;
+        }
     ASSERT_EQ(gezeigt.size(), 1u);
     EXPECT_EQ(gezeigt[0], (std::vector<std::string>{"Neu in dieser Version:", "- Preise 2024", ""}));
     // From then on each activation shows it, as at any time.
@@ -193,7 +195,9 @@ TEST_F(StartInfo, TheProgramShowsItsMainWindowBeforeTheRestOfTheStart) {
     ASSERT_EQ(hauptfensterOrt.size(), 1u);
     EXPECT_EQ(hauptfensterOrt[0], mitte);
     for (std::string_view klasse : kFensterReihenfolge)
-        if (FensterArt(klasse) && klasse != kFotobericht) EXPECT_NE(Fenster(klasse), nullptr) << klasse;
+        if (FensterArt(klasse) && klasse != kFotobericht) {
+            EXPECT_NE(Fenster(klasse), nullptr) << klasse;
+        }
 }
 
 // A resubmission due at start comes first; closing it activates the main window once more,

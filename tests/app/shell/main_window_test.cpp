@@ -194,9 +194,10 @@ TEST_F(MainWindow, ToolbarComesFromTheToolbarTable) {
     for (std::size_t i = 0; i < reihe.size(); ++i) {
         c.Font().Assign(reihe[i]->Font());
         EXPECT_GE(reihe[i]->Width(), c.TextWidth(reihe[i]->Caption())) << reihe[i]->Caption();
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(reihe[i]->Left(), reihe[i - 1]->Left() + reihe[i - 1]->Width())
                 << reihe[i - 1]->Caption() << " runs into " << reihe[i]->Caption();
+        }
     }
     vcl::TPanel* f2 = HauptForm->StatusPanels[2]->Labels[4];
     ASSERT_NE(f_AktuellesFeld(), nullptr);
