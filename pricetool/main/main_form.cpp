@@ -987,6 +987,7 @@ void TForm1::ProjektPfadLesen() {
 void TForm1::ProjektSchliessen() {
     if (!ProjektOffen) return;
     AbschnittSichern();
+    ZurueckgestellteSichern();
     Table1.Close();
     GridAnzeigen();
     DBGrid1->Hide();
@@ -1004,7 +1005,10 @@ void TForm1::ProjektSchliessen() {
 
 void TForm1::EndeClick() {
     ProgrammEnde = true;
-    if (ProjektOffen) AbschnittSichern();
+    if (ProjektOffen) {
+        AbschnittSichern();
+        ZurueckgestellteSichern();
+    }
     Table1.Close();
     Close();
 }
@@ -1016,7 +1020,10 @@ void TForm1::FormCloseQuery(bool& CanClose) {
 void TForm1::FormClose(vcl::TCloseAction&) {
     if (!ProjektOffen) return;
     // The window closes even when the section cannot be stored; the user has seen why.
-    Befehl([this] { AbschnittSichern(); });
+    Befehl([this] {
+        AbschnittSichern();
+        ZurueckgestellteSichern();
+    });
     Table1.Close();
 }
 

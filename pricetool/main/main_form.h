@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,9 @@ class TForm1 : public vcl::TForm {
     bool ProjektOffen = false;
     // Set by the end: storing a section then does not complain about a missing section.
     bool ProgrammEnde = false;
+    // Set while the program stores sections on its own (the surcharge walk at every opening
+    // of the file menu): such a store never asks and never replaces another user's record.
+    bool UngefragtSichern = false;
     bool KonditionenAnzeigen = false;
     int AktAbschnitt = 0; // 0..9, the selected entry of the section list
     int AktSystem = 0;    // system number of the current section, 0 none
@@ -586,6 +590,14 @@ class TForm1 : public vcl::TForm {
     // Writes the current section's record unless another user wrote it since it was
     // loaded; then asks whether to replace their record, and without it shows theirs.
     void AbschnittZurueckschreiben(const TAbschnittSatz& vorher);
+    // Sections whose store the program made on its own met another user's newer record:
+    // this user's version (first) waits here with the state it was based on (second), is
+    // shown when the section is, and the question comes at the user's own store.
+    std::map<int, std::pair<TAbschnittSatz, TAbschnittSatz>> Zurueckgestellt;
+    std::string ZurueckgestelltDatei;
+    bool AndererBenutzerUeberschreiben(const TAbschnittSatz& satz);
+    // Closing the project or the program stores the sections still waiting.
+    void ZurueckgestellteSichern();
 };
 
 // The one main window while it exists.

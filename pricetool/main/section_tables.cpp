@@ -123,6 +123,13 @@ void TForm1::AbschnittLaden() {
     AbschnittStand = AktSatz();
     AbschnittStandDatei = ProjektDatei;
     AbschnittStandNr = AktAbschnitt + 1;
+    if (ZurueckgestelltDatei != ProjektDatei) Zurueckgestellt.clear();
+    if (const auto z = Zurueckgestellt.find(AktAbschnitt + 1); z != Zurueckgestellt.end()) {
+        // This user's version not yet stored over another user's newer one: it is what
+        // the grid shows, and the file's record stays foreign to it.
+        AktSatz() = z->second.first;
+        AbschnittStand = z->second.second;
+    }
     TAbschnittSatz& satz = AktSatz();
     if (satz.Name == Platzhalter) {
         DBGrid1->Hide();
@@ -263,12 +270,15 @@ void TForm1::AbschnittZurueckschreiben(const TAbschnittSatz& vorher) {
         return !bekannt || aufPlatte == AbschnittStand || aufPlatte == vorher || aufPlatte == satz;
     };
     if (!AbschnittSchreibenWennEigen(ProjektDatei, k, satz, eigen)) {
-        const std::string frage =
-            satz.Name + ": " +
-            Uebersetzt("#unit1.AbschnittSichern:Dieser Abschnitt wurde inzwischen von einem anderen Benutzer gespeichert.#") +
-            "\n" +
-            Uebersetzt("#unit1.AbschnittSichern:Mit Ihrer Fassung überschreiben? Bei Nein gilt die Fassung des anderen Benutzers.#");
-        if (MsgDlgAnzeigen(frage, vcl::mtWarning, mbJa | mbNein, 0) != vcl::mrYes) {
+        if (UngefragtSichern) {
+            // The user did not ask for this store: their record stays, this version waits.
+            if (ZurueckgestelltDatei != ProjektDatei) Zurueckgestellt.clear();
+            ZurueckgestelltDatei = ProjektDatei;
+            Zurueckgestellt[k] = {satz, bekannt ? AbschnittStand : vorher};
+            return;
+        }
+        Zurueckgestellt.erase(k);
+        if (!AndererBenutzerUeberschreiben(satz)) {
             // Their record stands; the grid shows it instead of a state that is not stored
             // (at the end there is nothing left to show).
             if (!ProgrammEnde) AbschnittLaden();
@@ -276,9 +286,31 @@ void TForm1::AbschnittZurueckschreiben(const TAbschnittSatz& vorher) {
         }
         AbschnittSchreiben(ProjektDatei, k, satz);
     }
+    Zurueckgestellt.erase(k);
     AbschnittStand = satz;
     AbschnittStandDatei = ProjektDatei;
     AbschnittStandNr = k;
+}
+
+bool TForm1::AndererBenutzerUeberschreiben(const TAbschnittSatz& satz) {
+    const std::string frage =
+        satz.Name + ": " +
+        Uebersetzt("#unit1.AbschnittSichern:Dieser Abschnitt wurde inzwischen von einem anderen Benutzer gespeichert.#") +
+        "\n" +
+        Uebersetzt("#unit1.AbschnittSichern:Mit Ihrer Fassung überschreiben? Bei Nein gilt die Fassung des anderen Benutzers.#");
+    return MsgDlgAnzeigen(frage, vcl::mtWarning, mbJa | mbNein, 0) == vcl::mrYes;
+}
+
+void TForm1::ZurueckgestellteSichern() {
+    if (ZurueckgestelltDatei != ProjektDatei) Zurueckgestellt.clear();
+    auto warten = std::move(Zurueckgestellt);
+    Zurueckgestellt.clear();
+    for (const auto& [k, paar] : warten) {
+        const auto& [satz, stand] = paar;
+        const auto eigen = [&](const TAbschnittSatz& aufPlatte) { return aufPlatte == stand || aufPlatte == satz; };
+        if (!AbschnittSchreibenWennEigen(ProjektDatei, k, satz, eigen) && AndererBenutzerUeberschreiben(satz))
+            AbschnittSchreiben(ProjektDatei, k, satz);
+    }
 }
 
 } // namespace tarifo

@@ -533,6 +533,87 @@ TEST_F(Projekte, StoringASectionAnotherUserStoredMeanwhileAsksFirst) {
     EXPECT_EQ(a.Anzahl[2], "  9,00");
 }
 
+// Another user's program storing section k with one position, as it writes the file.
+static TAbschnittSatz AndererSpeichert(const std::string& datei, int k, const std::string& artId,
+                                       const std::string& anzahl) {
+    TAbschnittSatz b = AbschnittLesen(datei, k);
+    b.PosAnzahl = 1;
+    b.ArtId[1] = artId;
+    b.Anzahl[1] = anzahl;
+    b.Position[1] = "B";
+    std::string bytes;
+    EXPECT_TRUE(rtl::ReadFileBytes(datei, bytes));
+    bytes.replace(static_cast<std::size_t>(k - 1) * kAbschnittSatzGroesse, kAbschnittSatzGroesse,
+                  AbschnittSatzSchreiben(b));
+    EXPECT_TRUE(rtl::SafeWriteFile(datei, bytes));
+    return b;
+}
+
+// Opening the file menu walks and stores every section for the surcharge total: a store the
+// user did not ask for. It neither asks nor replaces another user's newer record, and the
+// rows typed here stay on show until the user stores the section himself, which asks.
+TEST_F(Projekte, OpeningTheFileMenuLeavesAnotherUsersNewerSectionAndKeepsTheOwnRows) {
+    NeuesProjekt();
+    Setzen(1, "ANZAHL", "  2,00");
+    f->AbschnittSichern();
+    const TAbschnittSatz vonB = AndererSpeichert(f->ProjektDatei, 1, "11130005", "  9,00");
+    Setzen(2, "ANZAHL", "  3,00");
+    for (int i = 0; i < 2; ++i) {
+        f->Datei1->Click();
+        EXPECT_TRUE(texte.empty()) << texte.front();
+        EXPECT_EQ(Satz(1), vonB);
+        EXPECT_EQ(Feld(1, "ANZAHL"), "  2,00");
+        EXPECT_EQ(Feld(2, "ANZAHL"), "  3,00");
+        EXPECT_EQ(Feld(5, "ANZAHL"), "");
+    }
+    knoepfe = {"Yes"};
+    f->AbschnittSichern();
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_NE(texte[0].find(Key("Dieser Abschnitt wurde inzwischen von einem anderen Benutzer gespeichert.")),
+              std::string::npos)
+        << texte[0];
+    const TAbschnittSatz a = Satz(1);
+    ASSERT_EQ(a.PosAnzahl, 2);
+    EXPECT_EQ(a.Anzahl[1], "  2,00");
+    EXPECT_EQ(a.Anzahl[2], "  3,00");
+}
+
+// The walk ends on the first section: a later section whose own version waits is stored
+// when the project is closed, with the question; No keeps the other user's record.
+TEST_F(Projekte, ClosingTheProjectAsksForASectionTheFileMenuWalkLeft) {
+    for (const char* antwort : {"Yes", "No"}) {
+        SCOPED_TRACE(antwort);
+        DialogEinsetzen();
+        NeuesProjekt();
+        Setzen(1, "ANZAHL", "  1,00");
+        f->AbschnittRechnen("0,00");
+        dialoge = {Manuell("Zwei", 0, 1)};
+        f->AbschnittNeu1->Click();
+        ASSERT_EQ(f->ListBox1->ItemIndex(), 1);
+        Setzen(1, "ANZAHL", "  5,00");
+        const std::string datei = f->ProjektDatei;
+        const TAbschnittSatz vonB = AndererSpeichert(datei, 2, "11130005", "  9,00");
+        texte.clear();
+        f->Datei1->Click();
+        EXPECT_TRUE(texte.empty()) << texte.front();
+        EXPECT_EQ(f->ListBox1->ItemIndex(), 0);
+        EXPECT_EQ(Satz(2), vonB);
+        knoepfe = {antwort};
+        f->ProjektSchliessen();
+        ASSERT_EQ(texte.size(), 1u);
+        EXPECT_NE(texte[0].find("Zwei: "), std::string::npos) << texte[0];
+        const TAbschnittSatz zwei = AbschnittLesen(datei, 2);
+        if (std::string(antwort) == "Yes") {
+            ASSERT_EQ(zwei.PosAnzahl, 1);
+            EXPECT_EQ(zwei.Anzahl[1], "  5,00");
+            EXPECT_EQ(zwei.Name, "Zwei");
+        } else {
+            EXPECT_EQ(zwei, vonB);
+        }
+        EXPECT_EQ(AbschnittLesen(datei, 1).Anzahl[1], "  1,00");
+    }
+}
+
 // The working tables lie in the program folder, shared by everyone working there: another
 // copy of the program that shows a section of the same system and width (or renews the
 // tables) rewrites the file under this one's grid. Storing keeps the rows typed here.
