@@ -603,6 +603,20 @@ class TForm1 : public vcl::TForm {
 // The one main window while it exists.
 extern TForm1* Form1;
 
+// While it lives, the program walks the sections on its own (to read figures, not because the
+// user stores): such stores never ask and never replace another user's record.
+class TUngefragtSichern {
+public:
+    explicit TUngefragtSichern(TForm1& f) : f_(f), alt_(f.UngefragtSichern) { f.UngefragtSichern = true; }
+    ~TUngefragtSichern() { f_.UngefragtSichern = alt_; }
+    TUngefragtSichern(const TUngefragtSichern&) = delete;
+    TUngefragtSichern& operator=(const TUngefragtSichern&) = delete;
+
+private:
+    TForm1& f_;
+    bool alt_;
+};
+
 // The picture folder below "MassTab" of an article's system code; empty for a code
 // without pictures.
 std::string BildOrdner(std::string_view sysNr);

@@ -150,6 +150,8 @@ void TForm23::ProjektPreisNeu() {
         const std::string text = rtl::Trim(l->Caption());
         return text.empty() ? 0.0 : rtl::StrToFloat(text);
     };
+    // The summary only reads each section's figures.
+    const TUngefragtSichern ungefragt(*f);
     f->Erst_er();
     for (int k = 1; k <= kAbschnittAnzahl; ++k) {
         if (f->ListBox1->Items().Strings(k - 1) != f->Platzhalter) {

@@ -14,14 +14,8 @@ void TForm1::RechneLz() {
     LzBut->SetCaption(NullText());
     double summe = 0;
     if (ProjektOffen) {
-        // Opening the file menu walks the sections: a store no one asked for, which must
-        // neither raise a question nor replace another user's record.
-        struct Ungefragt {
-            bool& flag;
-            bool alt;
-            ~Ungefragt() { flag = alt; }
-        } ungefragt{UngefragtSichern, UngefragtSichern};
-        UngefragtSichern = true;
+        // Opening the file menu walks the sections: a store no one asked for.
+        const TUngefragtSichern ungefragt(*this);
         Erst_er();
         for (int k = 1; k <= kAbschnittAnzahl; ++k) {
             double betrag = 0;

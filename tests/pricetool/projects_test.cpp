@@ -10,6 +10,7 @@
 #include "pricetool/main/language_keys.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/main_services.h"
+#include "pricetool/main/price_summary.h"
 #include "pricetool/main/program_start.h"
 #include "pricetool/main/project_data_dialog.h"
 #include "pricetool/main/section_record.h"
@@ -558,8 +559,16 @@ TEST_F(Projekte, OpeningTheFileMenuLeavesAnotherUsersNewerSectionAndKeepsTheOwnR
     f->AbschnittSichern();
     const TAbschnittSatz vonB = AndererSpeichert(f->ProjektDatei, 1, "11130005", "  9,00");
     Setzen(2, "ANZAHL", "  3,00");
+    // The file menu's surcharge walk, then the price summary's walk: both only read figures.
     for (int i = 0; i < 2; ++i) {
-        f->Datei1->Click();
+        if (i == 0) {
+            f->Datei1->Click();
+        } else {
+            TForm23* uebersicht = Form23();
+            ASSERT_NE(uebersicht, nullptr);
+            f->Anwenderdaten.Mwst = "19";
+            uebersicht->ProjektPreisNeu();
+        }
         EXPECT_TRUE(texte.empty()) << texte.front();
         EXPECT_EQ(Satz(1), vonB);
         EXPECT_EQ(Feld(1, "ANZAHL"), "  2,00");
