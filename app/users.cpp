@@ -49,6 +49,18 @@ std::vector<std::string> Felder(std::string_view zeile) {
     }
 }
 
+// A list the program wrote: a head line "0;...;Aw_User;..." and text lines. Other bytes
+// (a damaged or foreign file) would make users without names; a stray text line is borne.
+bool ListeLesbar() {
+    if (BenutzerListe.Count() == 0) return true;
+    const std::vector<std::string> kopf = Felder(BenutzerListe.Strings(0));
+    if (kopf.size() < 4 || rtl::Trim(kopf[0]) != "0" || kopf[3] != "Aw_User") return false;
+    for (int i = 0; i < BenutzerListe.Count(); ++i)
+        for (char c : BenutzerListe.Strings(i))
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return false;
+    return true;
+}
+
 } // namespace
 
 TAuswahl f_AktBenutzer() {
@@ -81,6 +93,10 @@ bool f_BenutzerListeLaden() {
     try {
         if (rtl::FileExists(pfad)) {
             BenutzerListe.LoadFromFile(pfad);
+            if (!ListeLesbar()) {
+                BenutzerListe.Clear();
+                return false;
+            }
             // Without line 0 the first user added would get number 0, which means none.
             if (BenutzerListe.Count() == 0) BenutzerListe.Add(BenutzerListeKopf);
             return true;
@@ -125,7 +141,11 @@ bool f_BenutzerWaehlen() {
 
 bool f_StartBenutzerWaehlen() {
     if (f_BenutzerWaehlen()) return true;
-    P_FehlerMelden(4, 34, std::to_string(BenutzerParam));
+    // A loaded list has line 0 at least: an empty one could not be read, whatever /U said.
+    if (BenutzerListe.Count() == 0)
+        P_FehlerMelden(4, 35, f_BenutzerDateiPfad(BenutzerListeName));
+    else
+        P_FehlerMelden(4, 34, std::to_string(BenutzerParam));
     return false;
 }
 

@@ -37,13 +37,13 @@ std::string f_BenutzerZeile(int n, std::string_view name);
 // A name fits a list line: not empty, no ";" and no control character.
 bool f_BenutzerNameZulaessig(std::string_view name);
 
-// Loads the list; a missing file is created with line 0 only. False when it can neither be
-// read nor created.
+// Loads the list; a missing file is created with line 0 only. False (the list left empty)
+// when it can neither be read nor created, or holds no user list (damaged).
 bool f_BenutzerListeLaden();
 // Chooses the user of this start (automat user, /U, or the last user) and makes it current.
 bool f_BenutzerWaehlen();
-// The start's choice: f_BenutzerWaehlen, and on failure start-up error 34 with the /U
-// number.
+// The start's choice: f_BenutzerWaehlen, and on failure start-up error 35 with the list's
+// path when the list could not be read, else error 34 with the /U number.
 bool f_StartBenutzerWaehlen();
 // 1 when n is 0 and the list has a user line; otherwise n.
 int f_BenutzerNrKorrigiert(int n);

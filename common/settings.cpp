@@ -47,6 +47,12 @@ const char* FehlerVorlage(int nr) {
     case 34:
         return "Parameter /U%%////Der User, der als Parameter in /U übergeben wurde, ist ungültig!//The User "
                "specified by parameter /U is not valid.!";
+    case 35:
+        return "Benutzerliste %%////Die Liste der Benutzer kann nicht gelesen werden: sie ist beschädigt oder "
+               "keine Datei.//Benennen Sie sie um oder ersetzen Sie sie durch eine Sicherung; fehlt sie, "
+               "legt das Programm//beim nächsten Start eine neue, leere Liste an.////"
+               "The user list cannot be read: it is damaged or not a file.//Rename it or replace it with a "
+               "backup; when it is missing, the program//creates a new, empty list at the next start.";
     case 41:
         return "Datei %% fehlt.////Missing file %%.";
     case 100:

@@ -140,6 +140,55 @@ TEST_F(Benutzer, UnreadableListFailsTheChoice) {
     EXPECT_EQ(BenutzerListe.Count(), 0);
 }
 
+// A list that cannot be read is named as the user list, whatever /U was; it is not read as
+// users without names, and it is kept as it is.
+TEST_F(Benutzer, DamagedListIsNamedAtStartNotBlamedOnU) {
+    const std::string gut = std::string(BenutzerListeKopf) + "\r\n1;;00;Aw_User;;;MEIER;[1];;\r\n";
+    std::string zufall;
+    for (int i = 0; i < 200; ++i) zufall += static_cast<char>((i * 73 + 11) % 256);
+    struct TFall {
+        const char* was;
+        std::string inhalt; // "/" a folder
+    };
+    const TFall faelle[] = {
+        {"a folder", "/"},
+        {"other bytes", zufall},
+        {"no head line", "1;;00;Aw_User;;;MEIER;[1];;\r\n"},
+    };
+    MeldungenAktiv = true;
+    for (const TFall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        rtl::DeleteFile(ListenDatei());
+        rtl::RemoveDir(ListenDatei());
+        if (f.inhalt == "/") {
+            ASSERT_TRUE(rtl::ForceDirectories(ListenDatei()));
+        } else {
+            ListeSchreiben(f.inhalt);
+        }
+        systemMeldungen.clear();
+        BenutzerParam = -1;
+        EXPECT_FALSE(f_StartBenutzerWaehlen());
+        EXPECT_EQ(AktBenutzerNr, 0);
+        ASSERT_EQ(systemMeldungen.size(), 1u);
+        EXPECT_NE(systemMeldungen[0].find("Benutzerliste " + ListenDatei()), std::string::npos) << systemMeldungen[0];
+        EXPECT_NE(systemMeldungen[0].find("besch\xE4" "digt"), std::string::npos) << systemMeldungen[0];
+        EXPECT_EQ(systemMeldungen[0].find("Parameter /U"), std::string::npos) << systemMeldungen[0];
+        if (f.inhalt != "/") {
+            std::string danach;
+            ASSERT_TRUE(rtl::ReadFileBytes(ListenDatei(), danach));
+            EXPECT_EQ(danach, f.inhalt);
+        }
+    }
+    // The sound list still starts.
+    rtl::DeleteFile(ListenDatei());
+    ListeSchreiben(gut);
+    systemMeldungen.clear();
+    LetzterBenutzer("1");
+    EXPECT_TRUE(f_StartBenutzerWaehlen());
+    EXPECT_EQ(AktBenutzerName, "MEIER");
+    EXPECT_TRUE(systemMeldungen.empty());
+}
+
 TEST_F(Benutzer, WebAutomatUsesItsOwnUserWithoutAList) {
     AutomatModus = 9;
     ASSERT_TRUE(f_BenutzerWaehlen());
