@@ -22,8 +22,8 @@ class TRechnungsNummer {
     TRechnungsNummer& operator=(const TRechnungsNummer&) = delete;
 
     // The next number, written to the counter at once (a missing counter starts at
-    // 300585). EInOutError when the counter stays locked or cannot be written,
-    // rtl::EConvertError when its line is no number; the counter is then as it was.
+    // 300585). EInOutError when the counter stays locked, cannot be written, or is damaged
+    // (its line no number or without its line end); the counter is then as it was.
     std::int64_t Ziehen();
     // The drawn number is issued for good.
     void Behalten();

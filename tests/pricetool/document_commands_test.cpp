@@ -255,6 +255,42 @@ TEST_F(DokumentBefehle, AnInvoiceThatIsNotSavedGivesItsNumberBack) {
     EXPECT_EQ(Zaehler(), "R-17\r\n");
 }
 
+// A damaged counter is named and stops the invoice; read as it is, a counter cut short
+// would hand out numbers already issued, and other bytes gave an English text.
+TEST_F(DokumentBefehle, ADamagedInvoiceCounterStopsTheInvoiceAndIsNamed) {
+    struct TFall {
+        const char* was;
+        std::string inhalt; // "/" a folder
+    };
+    const TFall faelle[] = {
+        {"cut short", "3006"},
+        {"empty", ""},
+        {"other bytes", std::string("\x9C\x01\xFFk\0\x7F", 6) + "\r\n"},
+        {"a folder", "/"},
+    };
+    const std::string zaehler = ordner + kRechnungsZaehler;
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        fs::remove_all(zaehler);
+        if (fall.inhalt == "/") {
+            fs::create_directories(zaehler);
+        } else {
+            ASSERT_TRUE(rtl::WriteFileBytes(zaehler, fall.inhalt));
+        }
+        f->Abschnitte[1].Zeilen[13].clear();
+        meldungen.clear();
+        Klicken("Rechnung1");
+        ASSERT_FALSE(meldungen.empty());
+        EXPECT_NE(meldungen[0].find(kRechnungsZaehler), std::string::npos) << meldungen[0];
+        EXPECT_EQ(meldungen[0].find("valid"), std::string::npos) << meldungen[0];
+        EXPECT_FALSE(rtl::FileExists(Projektordner() + "RE-Berger.doc"));
+        EXPECT_EQ(f->Abschnitte[1].Zeilen[13], "");
+        if (fall.inhalt != "/") {
+            EXPECT_EQ(Zaehler(), fall.inhalt);
+        }
+    }
+}
+
 TEST(Rechnungsnummer, TwoDrawersNeverGetTheSameNumber) {
     const std::string zaehler = Wurzel() + "/zaehler/rechnr.dat";
     fs::create_directories(Wurzel() + "/zaehler");
