@@ -50,12 +50,10 @@ std::int64_t TRechnungsNummer::Ziehen() {
         std::string text;
         if (!rtl::ReadFileBytes(datei_, text))
             throw EInOutError("Der Rechnungsz\xE4hler kann nicht gelesen werden: " + datei_);
-        // The counter is written as one line with its line end: without it the file was cut
-        // short, and a number read from it could be one already issued.
-        const std::size_t ende = text.find_first_of("\r\n");
-        const std::string zeile = rtl::Trim(text.substr(0, ende));
+        // A counter typed in by hand may lack its line end; anything but a number is damage.
+        const std::string zeile = rtl::Trim(text.substr(0, text.find_first_of("\r\n")));
         std::int64_t letzte = 0;
-        if (ende == std::string::npos || !rtl::TryStrToInt64(zeile, letzte) || letzte < 0)
+        if (!rtl::TryStrToInt64(zeile, letzte) || letzte < 0)
             throw EInOutError("Der Rechnungsz\xE4hler ist besch\xE4" "digt: " + datei_ +
                               "\r\nEr muss in einer Zeile die zuletzt vergebene Rechnungsnummer enthalten. "
                               "Bitte tragen Sie sie dort ein; bis dahin wird keine Rechnung geschrieben.");

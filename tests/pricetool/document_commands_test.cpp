@@ -255,16 +255,17 @@ TEST_F(DokumentBefehle, AnInvoiceThatIsNotSavedGivesItsNumberBack) {
     EXPECT_EQ(Zaehler(), "R-17\r\n");
 }
 
-// A damaged counter is named and stops the invoice; read as it is, a counter cut short
-// would hand out numbers already issued, and other bytes gave an English text.
+// A damaged counter is named and stops the invoice; other bytes gave an English text. A
+// number typed in by hand without a line end counts.
 TEST_F(DokumentBefehle, ADamagedInvoiceCounterStopsTheInvoiceAndIsNamed) {
     struct TFall {
         const char* was;
         std::string inhalt; // "/" a folder
     };
     const TFall faelle[] = {
-        {"cut short", "3006"},
+        {"text", "Rechnung\r\n"},
         {"empty", ""},
+        {"negative", "-300600\r\n"},
         {"other bytes", std::string("\x9C\x01\xFFk\0\x7F", 6) + "\r\n"},
         {"a folder", "/"},
     };
@@ -289,6 +290,12 @@ TEST_F(DokumentBefehle, ADamagedInvoiceCounterStopsTheInvoiceAndIsNamed) {
             EXPECT_EQ(Zaehler(), fall.inhalt);
         }
     }
+    fs::remove_all(zaehler);
+    ASSERT_TRUE(rtl::WriteFileBytes(zaehler, "300600"));
+    meldungen.clear();
+    Klicken("Rechnung1");
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front();
+    EXPECT_EQ(Zaehler(), "300601\r\n");
 }
 
 TEST(Rechnungsnummer, TwoDrawersNeverGetTheSameNumber) {
