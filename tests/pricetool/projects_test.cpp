@@ -160,6 +160,15 @@ class Projekte : public ::testing::Test {
         vcl::testing::TypeText(text.substr(1));
     }
     std::string Heute() { return rtl::FormatDateTime("yyyymmdd", rtl::Date()); }
+    // Stores the section, answering the question about another user's newer record.
+    void SichernMitFrage(const char* antwort) {
+        knoepfe = {antwort};
+        f->AbschnittSichern();
+        ASSERT_EQ(texte.size(), 1u);
+        EXPECT_NE(texte[0].find(Key("Dieser Abschnitt wurde inzwischen von einem anderen Benutzer gespeichert.")),
+                  std::string::npos)
+            << texte[0];
+    }
 
     std::string ordner;
     std::string projekte;
@@ -509,12 +518,7 @@ TEST_F(Projekte, StoringASectionAnotherUserStoredMeanwhileAsksFirst) {
     };
     const TAbschnittSatz vonB = andererSpeichert("  9,00");
     Setzen(2, "ANZAHL", "  3,00");
-    knoepfe = {"No"};
-    f->AbschnittSichern();
-    ASSERT_EQ(texte.size(), 1u);
-    EXPECT_NE(texte[0].find(Key("Dieser Abschnitt wurde inzwischen von einem anderen Benutzer gespeichert.")),
-              std::string::npos)
-        << texte[0];
+    ASSERT_NO_FATAL_FAILURE(SichernMitFrage("No"));
     EXPECT_EQ(Satz(1), vonB);
     // The grid shows B's section now, and storing it again asks no more.
     EXPECT_EQ(Feld(5, "ANZAHL"), "  9,00");
@@ -575,12 +579,7 @@ TEST_F(Projekte, OpeningTheFileMenuLeavesAnotherUsersNewerSectionAndKeepsTheOwnR
         EXPECT_EQ(Feld(2, "ANZAHL"), "  3,00");
         EXPECT_EQ(Feld(5, "ANZAHL"), "");
     }
-    knoepfe = {"Yes"};
-    f->AbschnittSichern();
-    ASSERT_EQ(texte.size(), 1u);
-    EXPECT_NE(texte[0].find(Key("Dieser Abschnitt wurde inzwischen von einem anderen Benutzer gespeichert.")),
-              std::string::npos)
-        << texte[0];
+    ASSERT_NO_FATAL_FAILURE(SichernMitFrage("Yes"));
     const TAbschnittSatz a = Satz(1);
     ASSERT_EQ(a.PosAnzahl, 2);
     EXPECT_EQ(a.Anzahl[1], "  2,00");
