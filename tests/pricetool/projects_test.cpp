@@ -160,6 +160,13 @@ class Projekte : public ::testing::Test {
         vcl::testing::TypeText(text.substr(1));
     }
     std::string Heute() { return rtl::FormatDateTime("yyyymmdd", rtl::Date()); }
+    // A quantity in the first section, then a second section from the section dialog.
+    void ZweiterAbschnitt(const TAbschnittsdialog& d) {
+        Setzen(1, "ANZAHL", "  1,00");
+        f->AbschnittRechnen("0,00");
+        dialoge = {d};
+        f->AbschnittNeu1->Click();
+    }
     // Stores the section, answering the question about another user's newer record.
     void SichernMitFrage(const char* antwort) {
         knoepfe = {antwort};
@@ -593,10 +600,7 @@ TEST_F(Projekte, ClosingTheProjectAsksForASectionTheFileMenuWalkLeft) {
         SCOPED_TRACE(antwort);
         DialogEinsetzen();
         NeuesProjekt();
-        Setzen(1, "ANZAHL", "  1,00");
-        f->AbschnittRechnen("0,00");
-        dialoge = {Manuell("Zwei", 0, 1)};
-        f->AbschnittNeu1->Click();
+        ZweiterAbschnitt(Manuell("Zwei", 0, 1));
         ASSERT_EQ(f->ListBox1->ItemIndex(), 1);
         Setzen(1, "ANZAHL", "  5,00");
         const std::string datei = f->ProjektDatei;
@@ -1044,10 +1048,7 @@ TEST_F(Projekte, SectionsAreBrowsedCopiedAndDeleted) {
     DialogEinsetzen();
     NeuesProjekt();
     for (const char* name : {"Zwei", "Drei", "Vier"}) {
-        Setzen(1, "ANZAHL", "  1,00");
-        f->AbschnittRechnen("0,00");
-        dialoge = {Manuell(name, 0, 2)};
-        f->AbschnittNeu1->Click();
+        ZweiterAbschnitt(Manuell(name, 0, 2));
     }
     ASSERT_EQ(Liste()[3], "Vier");
     Setzen(2, "ANZAHL", "  6,00");
@@ -1229,10 +1230,7 @@ TEST_F(Projekte, AListSectionWithoutEntriesShowsNoRowsAndNoWeight) {
 TEST_F(Projekte, ASectionWhoseTableCannotBeShownKeepsItsStoredPositions) {
     DialogEinsetzen();
     NeuesProjekt();
-    Setzen(1, "ANZAHL", "  1,00");
-    f->AbschnittRechnen("0,00");
-    dialoge = {Manuell("Zwei", 0, 1)};
-    f->AbschnittNeu1->Click();
+    ZweiterAbschnitt(Manuell("Zwei", 0, 1));
     Setzen(2, "ANZAHL", "  3,00");
     f->Erster1->Click();
     ASSERT_EQ(Satz(2).Anzahl[1], "  3,00");
@@ -1261,10 +1259,7 @@ TEST_F(Projekte, PosNumbersTheRowsWithAQuantityOfEverySection) {
     f->AbschnittRechnen("0,00");
     dialoge = {Manuell("Zwei", 0, 2)};
     f->AbschnittNeu1->Click();
-    Setzen(1, "ANZAHL", "  1,00");
-    f->AbschnittRechnen("0,00");
-    dialoge = {Manuell("Drei", 0, 2)};
-    f->AbschnittNeu1->Click();
+    ZweiterAbschnitt(Manuell("Drei", 0, 2));
     ASSERT_EQ(f->ListBox1->ItemIndex(), 2);
     Setzen(2, "ANZAHL", "  4,00");
     Setzen(4, "ANZAHL", "  1,00");
@@ -1325,10 +1320,7 @@ TEST_F(Projekte, TheArticleSearchFindsTheFirstRowBeginningWithTheText) {
 TEST_F(Projekte, InTheSearchFieldCtrlAAndCtrlZEditTheTextAndElsewhereChangeTheSection) {
     DialogEinsetzen();
     NeuesProjekt();
-    Setzen(1, "ANZAHL", "  1,00");
-    f->AbschnittRechnen("0,00");
-    dialoge = {Manuell("Zwei", 0, 0)};
-    f->AbschnittNeu1->Click();
+    ZweiterAbschnitt(Manuell("Zwei", 0, 0));
     ASSERT_EQ(Liste()[1], "Zwei");
     ASSERT_EQ(f->ListBox1->ItemIndex(), 1);
     gezeigt.clear();
