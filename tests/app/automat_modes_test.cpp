@@ -60,6 +60,7 @@ class TRuhenZaehler {
 class Dateiautomat : public AutomatTest {
   protected:
     std::string Auftrag(const std::string& name) const { return userOrdner + "/" + name; }
+    void HalbGeschriebenerAuftragWirdErstFertigGenommen(bool geschaut);
 
     // A job that loads the saved one-boiler (or n-boiler) project, the automat running in
     // mode 3; the job's path.
@@ -310,14 +311,13 @@ TEST_F(Dateiautomat, EinAnkommenderAuftragWecktDenAutomaten) {
     EXPECT_FALSE(AutomatLaeuft);
 }
 
-// A job is taken once its client has closed it: read half written, it would be answered
-// as an empty job and the rest written into a deleted file.
-TEST_F(Dateiautomat, EinAuftragImSchreibenWirdErstFertigGenommen) {
+// A job a client is still writing, taken only once its writer has closed it. Read half
+// written, it would be answered as an empty job and the rest written into a deleted file.
+void Dateiautomat::HalbGeschriebenerAuftragWirdErstFertigGenommen(bool geschaut) {
     const std::string projekt = ProjektSpeichern("kessel.ofp");
     AutomatModus = 3;
     AutomatLaeuft = true;
-    // The automat is looking already when the client begins.
-    EXPECT_FALSE(f_AutomatAuftragBearbeiten());
+    if (geschaut) EXPECT_FALSE(f_AutomatAuftragBearbeiten());
     const std::string auftrag = Auftrag("ofe_autoimp.txt");
     const int fd = ::open(auftrag.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(fd, 0);
@@ -325,6 +325,7 @@ TEST_F(Dateiautomat, EinAuftragImSchreibenWirdErstFertigGenommen) {
     const std::size_t halb = text.size() / 2;
     ASSERT_EQ(::write(fd, text.data(), halb), static_cast<ssize_t>(halb));
     EXPECT_FALSE(f_AutomatAuftragBearbeiten());
+    if (!geschaut) EXPECT_TRUE(AutomatLaeuft);
     EXPECT_TRUE(rtl::FileExists(auftrag));
     EXPECT_FALSE(rtl::FileExists(Auftrag("ofe_autoexp.txt")));
     ASSERT_EQ(::write(fd, text.data() + halb, text.size() - halb), static_cast<ssize_t>(text.size() - halb));
@@ -335,29 +336,15 @@ TEST_F(Dateiautomat, EinAuftragImSchreibenWirdErstFertigGenommen) {
     EXPECT_FALSE(rtl::FileExists(auftrag));
 }
 
+// The automat is looking already when the client begins.
+TEST_F(Dateiautomat, EinAuftragImSchreibenWirdErstFertigGenommen) {
+    HalbGeschriebenerAuftragWirdErstFertigGenommen(true);
+}
+
 // A client that began its job before the automat looked at the folder: the job counts as
-// there before the watch, but its writer still holds it open. Taken then, the half job
-// would be answered and the rest written into a file already gone.
+// there before the watch, but its writer still holds it open.
 TEST_F(Dateiautomat, EinAuftragImSchreibenVorDemErstenBlickWirdErstFertigGenommen) {
-    const std::string projekt = ProjektSpeichern("kessel.ofp");
-    AutomatModus = 3;
-    AutomatLaeuft = true;
-    const std::string auftrag = Auftrag("ofe_autoimp.txt");
-    const int fd = ::open(auftrag.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    const std::string text = Laden(projekt);
-    const std::size_t halb = text.size() / 2;
-    ASSERT_EQ(::write(fd, text.data(), halb), static_cast<ssize_t>(halb));
-    EXPECT_FALSE(f_AutomatAuftragBearbeiten());
-    EXPECT_TRUE(AutomatLaeuft);
-    EXPECT_TRUE(rtl::FileExists(auftrag));
-    EXPECT_FALSE(rtl::FileExists(Auftrag("ofe_autoexp.txt")));
-    ASSERT_EQ(::write(fd, text.data() + halb, text.size() - halb), static_cast<ssize_t>(text.size() - halb));
-    ::close(fd);
-    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
-    EXPECT_EQ(LetzteProjektDatei, projekt);
-    EXPECT_EQ(Werte(Auftrag("ofe_autoexp.txt"))["ERG"], "1");
-    EXPECT_FALSE(rtl::FileExists(auftrag));
+    HalbGeschriebenerAuftragWirdErstFertigGenommen(false);
 }
 
 // An answer that cannot be written (a full disk) loses no job: the job stays for a later
