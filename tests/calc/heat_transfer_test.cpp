@@ -20,7 +20,20 @@ using namespace calctest;
 
 namespace {
 
-class InnenWaerme : public Lauf {};
+class InnenWaerme : public Lauf {
+  protected:
+    // A project of one boiler calculated by the several-appliance method: its system 1, the
+    // chimney section's index and that section's first segment.
+    void EinKesselSystem(int& f, int& seg) {
+        P_Kesselanlage(1);
+        AktComData3.BerEfbAlsEfb.Nr = 1;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, "segment"));
+        ASSERT_TRUE(BDaten->Block.Belegt(1));
+        f = f_AKIndexScho(1);
+        ASSERT_GE(Abschnitttabelle[f].AnzahlSeg, 1);
+        seg = Abschnitttabelle[f].Segment[1];
+    }
+};
 
 // A round flue of Dh = 0.15 m (A = 0.017671 m², U = 0.471239 m), roughness 1 mm, a segment
 // of L = 2 m; flue gas of m = 0.012 kg/s, R = 290 J/(kg K), 9 % CO2, heat-capacity
@@ -44,17 +57,11 @@ class InnenWaerme : public Lauf {};
 // 1/sqrt(psi) = 0.02 (0.03864 here, 0.7 % above the settled 0.03837) and stops refining once
 // alpha_i changes by less than 1 %: the tolerances below allow for these and no more.
 TEST_F(InnenWaerme, GeraderAbschnittNachHandrechnung) {
-    // A project of one boiler calculated by the several-appliance method gives a system whose
-    // chimney segment the values are set on.
-    P_Kesselanlage(1);
-    AktComData3.BerEfbAlsEfb.Nr = 1;
-    ASSERT_TRUE(f_BerechnungAusfuehren(false, "segment"));
+    // The values are set on the chimney segment of a one-boiler system.
+    int f = 0, seg = 0;
+    ASSERT_NO_FATAL_FAILURE(EinKesselSystem(f, seg));
     const int V = 1;
-    ASSERT_TRUE(BDaten->Block.Belegt(V));
     TBSystem& blk = BDaten->Block[V];
-    const int f = f_AKIndexScho(1);
-    ASSERT_GE(Abschnitttabelle[f].AnzahlSeg, 1);
-    const int seg = Abschnitttabelle[f].Segment[1];
 
     const double Dh = 0.15;
     TBGeometrie& geo = blk.Geo[f];
@@ -112,15 +119,10 @@ TEST_F(InnenWaerme, GeraderAbschnittNachHandrechnung) {
 // system's solve takes its own: a segment twice as long, set up for the next system, cools
 // the gas as the same segment computed with nothing kept.
 TEST_F(InnenWaerme, GeometrieJeSystemNeuGelesen) {
-    P_Kesselanlage(1);
-    AktComData3.BerEfbAlsEfb.Nr = 1;
-    ASSERT_TRUE(f_BerechnungAusfuehren(false, "segment"));
+    int f = 0, seg = 0;
+    ASSERT_NO_FATAL_FAILURE(EinKesselSystem(f, seg));
     const int V = 1;
-    ASSERT_TRUE(BDaten->Block.Belegt(V));
     TBSystem& blk = BDaten->Block[V];
-    const int f = f_AKIndexScho(1);
-    ASSERT_GE(Abschnitttabelle[f].AnzahlSeg, 1);
-    const int seg = Abschnitttabelle[f].Segment[1];
     TBSegment& s = blk.Seg[seg];
     s.Massenstrom = 0.012;
     for (int j = 0; j <= 1; ++j)
