@@ -26,6 +26,7 @@
 #include "model/shell_services.h"
 #include "model/user_config.h"
 #include "model/value_texts.h"
+#include "platform/rtl/errors.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "ui/data/selection_lists.h"
@@ -206,6 +207,10 @@ void P_DialogSpracheSetzen() {
     };
     const int sprache = CommonServices().SprachNummer();
     vcl::SetProgramLanguage(std::string(sprache >= 1 && sprache <= SprachAnzahl ? Namen[sprache - 1] : "de"));
+    // The class library's own error texts (a file that cannot be written) speak German to
+    // the German program and English to every other.
+    rtl::SetMessageLanguage(sprache >= 2 && sprache <= SprachAnzahl ? rtl::MessageLanguage::English
+                                                                     : rtl::MessageLanguage::German);
 }
 
 bool f_SpracheNeuLaden(bool meldung) {

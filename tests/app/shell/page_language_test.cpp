@@ -2,6 +2,7 @@
 // walked in English, shows no German word, and walked in German no English one. Words are
 // matched whole against short lists of words that belong to one language only; a text that
 // does not pass through the text table is what such a word gives away.
+#include "platform/rtl/errors.h"
 #include "app/actions.h"
 #include "app/shell/main_form.h"
 #include "app/shell/menu_table.h"
@@ -169,6 +170,18 @@ TEST_F(SeitenSprache, InEnglishNoPageShowsAGermanWord) {
     });
     ASSERT_GT(geprueft, 2000) << "the walk reached the pages";
     EXPECT_EQ(Liste(), "") << "German texts on English pages";
+}
+
+// The class library's error texts follow the program's language, and come back with it.
+TEST_F(SeitenSprache, FileErrorTextsFollowTheProgramsLanguage) {
+    const auto text = [] { return rtl::ErrorText(rtl::RtlError::FileNotWritten, "x.cfg"); };
+    EXPECT_EQ(text().rfind("Datei", 0), 0u) << text();
+    UserCfg.Sprache.Nr = 2;
+    P_SpracheGeaendert();
+    EXPECT_EQ(text().find("Datei"), std::string::npos) << text();
+    UserCfg.Sprache.Nr = 1;
+    P_SpracheGeaendert();
+    EXPECT_EQ(text().rfind("Datei", 0), 0u) << text();
 }
 
 TEST_F(SeitenSprache, InGermanNoPageShowsAnEnglishWord) {
