@@ -202,6 +202,7 @@ int TUpdate::UpdatePruefen(TFortschritt& anzeige) {
             return Pruefung_ServerListeFehlerhaft;
         }
         int lokaleVersion = 0;
+        bool geladen = false;
         const int l = LokaleZeileSuchen(LokaleListe, e.Name);
         if (l >= 0) {
             const TLokalEintrag lokal = LokaleZeileLesen(LokaleListe.Strings(l));
@@ -209,12 +210,13 @@ int TUpdate::UpdatePruefen(TFortschritt& anzeige) {
                 FehlerZeile = l + 1;
                 return Pruefung_LokaleListeFehlerhaft;
             }
-            // Downloaded but not installed: what the program folder holds is not that
-            // version, so the file stays due until it is installed.
-            if (lokal.Geladen()) lokaleVersion = 0;
+            geladen = lokal.Geladen();
         }
         const bool vorhanden = rtl::FileExists(ProgrammDateiPfad(orte_.ProgrammOrdner, e.Name));
-        if (vorhanden && lokaleVersion >= e.Version) continue;
+        // Downloaded but not installed: the program folder does not hold that version yet,
+        // so the file stays due in it. An older one than that download is never due: the
+        // mark took the place of the installed version, which may be newer than the offer.
+        if (vorhanden && (geladen ? lokaleVersion > e.Version : lokaleVersion >= e.Version)) continue;
         if (rtl::Pos(rtl::AnsiLowerCase(LokaleListeName), rtl::AnsiLowerCase(e.Name)) > 0) continue;
         Zeile(anzeige, e.Name, e.Groesse);
         FaelligListe.Add(FaelligZeile(e));

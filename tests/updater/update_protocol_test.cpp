@@ -404,6 +404,45 @@ TEST_F(UpdateProtocol, AFailedInstallationKeepsItsLineAndFile) {
     EXPECT_EQ(LocalListText(), "..\\evil.dat;1;[DLOK]\r\nw.dat;3;[DLOK]\r\nx.dat;1;[DLOK]\r\ny.dat;1\r\n");
 }
 
+// An installation that failed (the disk was full) leaves its download marked in place of
+// the installed version. When the server then offers an older version than the one
+// installed, that one is not due: the update never puts an older program in.
+TEST_F(UpdateProtocol, AFailedInstallationNeverLetsAnOlderVersionIn) {
+    LocalList("ofenix.exe;252\r\n");
+    ServerList(Offer("ofenix.exe", 253, "ofenix 253") + "\r\n");
+    rtl::SetWriteFaultHook([this](const std::string& path) { return path == prog_ + "ofenix"; });
+    {
+        TUpdate u = MakeUpdate();
+        TFortschritt f = display_.Display();
+        ASSERT_EQ(u.UpdatePruefen(f), Pruefung_Faellig);
+        EXPECT_EQ(u.UpdateLadenInstallieren(f), Laden_Fehler);
+    }
+    rtl::SetWriteFaultHook(nullptr);
+    ASSERT_EQ(LocalListText(), "ofenix.exe;253;[DLOK]\r\n");
+    ASSERT_EQ(Read(prog_ + "ofenix"), "installed ofenix");
+
+    struct Fall {
+        int version;
+        int pruefung;
+        const char* programm;
+    };
+    for (const Fall& fall : {Fall{251, Pruefung_NichtsFaellig, "installed ofenix"},
+                             Fall{252, Pruefung_NichtsFaellig, "installed ofenix"},
+                             Fall{253, Pruefung_Faellig, "ofenix 253"}}) {
+        SCOPED_TRACE(fall.version);
+        const std::string inhalt = "ofenix " + std::to_string(fall.version);
+        ServerList(Offer("ofenix.exe", fall.version, inhalt) + "\r\n");
+        TUpdate u = MakeUpdate();
+        TFortschritt f = display_.Display();
+        ASSERT_EQ(u.UpdatePruefen(f), fall.pruefung);
+        if (fall.pruefung == Pruefung_Faellig) {
+            EXPECT_EQ(u.UpdateLadenInstallieren(f), Laden_Fertig);
+        }
+        EXPECT_EQ(Read(prog_ + "ofenix"), fall.programm);
+    }
+    EXPECT_EQ(LocalListText(), "ofenix.exe;253\r\n");
+}
+
 // The maker withdrew a file after an earlier run had downloaded it but not installed it:
 // later updates install what they bring and say so, instead of reporting a download error
 // that names no file, run after run.
