@@ -124,10 +124,12 @@ constexpr std::array kFachkatalog = {
 // Files the user changes: the program copy never replaces them in the target, though a
 // medium that is a program folder of the suite holds them beside the programs. The leg
 // table of Knickplan and the price table of the one-piece extension are edited in their
-// windows and saved there.
+// windows and saved there; the delivery text is the user's, edited from the price tool's
+// settings.
 bool Benutzerdatei(std::string_view name) {
     for (const char* datei : {kEinstellungsDatei, "qlager.dat", "qlager.dbf", "mylogo.bmp", "_pl_klk.doc",
-                              "_word_klk.doc", "_lv_word_klk.doc", "_taf_klk.doc", "dwschenkel.dat", "dwverl.dat"})
+                              "_word_klk.doc", "_lv_word_klk.doc", "_taf_klk.doc", "dwschenkel.dat", "dwverl.dat",
+                              "liefernach.txt"})
         if (rtl::AnsiSameText(name, datei)) return true;
     return std::any_of(kDatendateien.begin(), kDatendateien.end(),
                        [&](const char* d) { return rtl::AnsiSameText(name, d); });

@@ -91,6 +91,7 @@ TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
     Schreiben(ziel_ + "QLAGER.DAT", "lager des anwenders");
     Schreiben(ziel_ + "DWSchenkel.Dat", "schenkel des anwenders");
     Schreiben(ziel_ + "DWVerl.Dat", "verlaengerungspreise des anwenders");
+    Schreiben(ziel_ + "Liefernach.txt", "lieferbedingungen des anwenders");
     Schreiben(ziel_ + "Neu.klk", "altes projekt");
     Schreiben(ziel_ + "WordDir/Brief.doc", "brief");
     Schreiben(ziel_ + "Projekte/Muster.klx", "muster, vom anwender weiterbearbeitet");
@@ -100,6 +101,7 @@ TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
     Schreiben(medium_ + "VAROKALK/MBF/zazez.mbf", "adressen der neuen version");
     Schreiben(medium_ + "VAROKALK/DWSchenkel.Dat", "schenkel v3");
     Schreiben(medium_ + "VAROKALK/DWVerl.Dat", "preise v3");
+    Schreiben(medium_ + "VAROKALK/Liefernach.txt", "lieferbedingungen v3");
     Schreiben(medium_ + "VAROKALK/Projekte/Muster.klx", "muster v3");
     Schreiben(medium_ + "VAROKALK/Projekte/Beispiel.klx", "beispiel v3");
     Schreiben(medium_ + "VAROKALK/Preisliste/PL-DW.doc", "preisliste v3");
@@ -118,9 +120,11 @@ TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
     EXPECT_EQ(Lesen(ziel_ + "Tabellen.dat"), "tabellen v3") << "program files are replaced";
     EXPECT_EQ(Lesen(ziel_ + "zazez.mbf"), "adressen des anwenders") << "data files are not";
     EXPECT_EQ(Lesen(ziel_ + "QLAGER.DAT"), "lager des anwenders");
-    // The tables the user edits and saves in Knickplan and in the price tool's window.
+    // The tables the user edits and saves in Knickplan and in the price tool's window, and
+    // the delivery text edited from the price tool's settings.
     EXPECT_EQ(Lesen(ziel_ + "DWSchenkel.Dat"), "schenkel des anwenders");
     EXPECT_EQ(Lesen(ziel_ + "DWVerl.Dat"), "verlaengerungspreise des anwenders");
+    EXPECT_EQ(Lesen(ziel_ + "Liefernach.txt"), "lieferbedingungen des anwenders");
     EXPECT_EQ(Lesen(ziel_ + "Sicherung/MBF/zazez.mbf"), "adressen des anwenders");
     EXPECT_EQ(rtl::FileSize(ziel_ + "Sicherung/MBF/Zubehoer.mbf"), 2 * 268);
     for (const char* ordner : {"Sicherung/4705", "Sicherung/Skizzen", "Sicherung/Word", "Sicherung/Worddir"})
@@ -423,6 +427,7 @@ TEST_F(Installation, AProgramFolderOfTheSuiteServesAsMedium) {
     Schreiben(medium_ + "varokalk.ini", "[USER]\r\nlogo=0\r\n");
     Schreiben(medium_ + "zazez.mbf", "adressen vom medium");
     Schreiben(medium_ + "QLAGER.DAT", "lager vom medium");
+    Schreiben(medium_ + "Liefernach.txt", "lieferbedingungen vom medium");
     for (const char* f : {"Preisliste", "Projekte", "Bitmaps", "Images", "Fachkatalog/Seiten/pdf/at",
                           "Fachkatalog/Seiten/pdf/ce", "Fachkatalog/Seiten/pdf/ch", "Fachkatalog/Seiten/pdf/de",
                           "Fachkatalog/Seiten/template", "Fachkatalog/Medien"})
@@ -453,6 +458,7 @@ TEST_F(Installation, AProgramFolderOfTheSuiteServesAsMedium) {
     EXPECT_EQ(Lesen(ziel_ + "_taf_klk.doc"), "vorlage vom medium") << "a template the folder holds";
     EXPECT_FALSE(rtl::FileExists(ziel_ + "_word_klk.doc")) << "one it lacks is no error";
     EXPECT_EQ(Lesen(ziel_ + "QLAGER.DAT"), "lager vom medium");
+    EXPECT_EQ(Lesen(ziel_ + "Liefernach.txt"), "lieferbedingungen vom medium") << "the user has none yet";
     EXPECT_EQ(Lesen(ziel_ + "zazez.mbf"), "adressen des anwenders");
     EXPECT_EQ(win::TIniFile(ziel_ + "varokalk.ini").ReadString("USER", "name1", ""), "Ofenbau Huber");
     // The links start the installed price tool, not the medium's.
