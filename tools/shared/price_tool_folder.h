@@ -1,6 +1,7 @@
-// The price tool's folder: the place the setup installed the price tool into, which holds the price tool's settings file, tables and
-// projects and the data of the companion programs installed with it. The suite's programs
-// themselves stay in the program folder, which may be read-only.
+// The price tool's folder: the place the setup installed the price tool into, which holds
+// the price tool's settings file, tables and projects and the data of the companion programs
+// installed with it. The suite's programs themselves stay in the program folder, which may
+// be read-only.
 #pragma once
 
 #include <string>
