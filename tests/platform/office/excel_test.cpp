@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
@@ -186,6 +187,45 @@ TEST_F(OfficeExcel, SavingKeepsTheOldFileWhenDeclinedOrFailing) {
     TWorkbook named;
     EXPECT_TRUE(named.SaveAs(target));
     EXPECT_EQ(Content(target).substr(0, 2), "PK") << "an empty workbook is a workbook";
+}
+
+// A system's name becomes the sheet's name as Excel allows it; a name Excel refuses would
+// leave the user without a list, a control character would damage the file.
+TEST_F(OfficeExcel, EverySheetNameGivesAWorkbookExcelOpens) {
+    const struct {
+        const char* name;
+        const char* sheet; // as workbook.xml names it (UTF-8)
+    } cases[] = {
+        {"EW FU 0,6 mm", "EW FU 0,6 mm"},
+        {"DW [neu]: 1/2 *?\\", "DW  neu   1 2    "},
+        {"Schornsteinkopf Edelstahl und Kupfer", "Schornsteinkopf Edelstahl und K"}, // 31 characters
+        {"Au\xDF" "enwand \xC4\xD6\xDC", "Au\xC3\x9F" "enwand \xC3\x84\xC3\x96\xC3\x9C"},
+        {"'Sonder'", "Sonder"},
+        {"Air 'Flumo'", "Air 'Flumo"},
+        {"''Zelon", "Zelon"},
+        {"'1234567890123456789012345678901'", "1234567890123456789012345678901"},
+        {"123456789012345678901234567890'X", "123456789012345678901234567890"},
+        {"A\tB\x01" "C\x7F" "D", "A B C D"},
+        {"''", "Tabelle1"},
+        {"", "Tabelle1"},
+    };
+    for (const auto& c : cases) {
+        TWorkbook book;
+        book.ActiveSheet().SetName(c.name);
+        book.ActiveSheet().Range("A1").SetValue("Preisliste");
+        const std::string target = Path("PL.xlsx");
+        if (!book.SaveAs(target)) {
+            ADD_FAILURE() << "no workbook for " << c.name;
+            continue;
+        }
+        const std::string workbook = officetest::ZipMember(Content(target), "xl/workbook.xml");
+        EXPECT_NE(workbook.find(std::string("<sheet name=\"") + c.sheet + "\""), std::string::npos)
+            << c.name << "\n" << workbook;
+        const auto control = std::count_if(workbook.begin(), workbook.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x20 && ch != '\n' && ch != '\r' && ch != '\t';
+        });
+        EXPECT_EQ(control, 0) << c.name;
+    }
 }
 
 // libxlsxwriter (with its zip and crypto libraries) comes in with the spreadsheet part when a
