@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
@@ -226,6 +228,45 @@ TEST_F(OfficeExcel, EverySheetNameGivesAWorkbookExcelOpens) {
         });
         EXPECT_EQ(control, 0) << c.name;
     }
+}
+
+// A desktop program runs under the numeric locale of the user's settings (the toolkit takes
+// it at start); the file's numbers, column widths and font sizes stay in its own notation.
+// The German locale is made for the test, as the machine may lack one.
+TEST_F(OfficeExcel, NumbersKeepTheFilesNotationUnderAGermanLocale) {
+    const std::string locales = Path("locale");
+    std::filesystem::create_directories(locales);
+    // localedef may end with 1 over warnings and still make the locale: setlocale decides.
+    const std::string make = "localedef -i de_DE -f UTF-8 '" + locales + "/de_DE.UTF-8' >/dev/null 2>&1";
+    [[maybe_unused]] const int made = std::system(make.c_str());
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    ::setenv("LOCPATH", locales.c_str(), 1);
+    const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    ::unsetenv("LOCPATH");
+    if (!german) GTEST_SKIP() << "no German locale could be made here";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+
+    TWorkbook book;
+    TWorksheet& sheet = book.ActiveSheet();
+    sheet.SetColumnWidth(1, 44);
+    sheet.SetColumnWidth(2, 2.5);
+    sheet.Range("A1").SetValue("Doppelwandig FU");
+    sheet.Range("A1").SetFontSize(14.5);
+    sheet.Range("D3").SetValue("  245,80");
+    sheet.Range("D4").SetValue("-0,125");
+    const bool saved = book.SaveAs(Path("PL.xlsx"));
+    std::setlocale(LC_NUMERIC, before.c_str());
+    ASSERT_TRUE(saved);
+
+    const std::string xlsx = Content(Path("PL.xlsx"));
+    const std::string xml = officetest::ZipMember(xlsx, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(xml.find("<c r=\"D3\"><v>245.8</v></c>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<c r=\"D4\"><v>-0.125</v></c>"), std::string::npos) << xml;
+    // Excel's width of 44 characters of 7 pixels and a 5-pixel margin: 44 + 5/7, cut to 1/256.
+    EXPECT_NE(xml.find("width=\"44.7109375\""), std::string::npos) << xml;
+    EXPECT_EQ(xml.find(",\""), std::string::npos) << "no number with a comma in an attribute\n" << xml;
+    const std::string styles = officetest::ZipMember(xlsx, "xl/styles.xml");
+    EXPECT_NE(styles.find("<sz val=\"14.5\"/>"), std::string::npos) << styles;
 }
 
 // libxlsxwriter (with its zip and crypto libraries) comes in with the spreadsheet part when a
