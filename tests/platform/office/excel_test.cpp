@@ -3,6 +3,7 @@
 #include "platform/rtl/files.h"
 #include "platform/win/outside_programs.h"
 #include "tests/platform/office/office_test_util.h"
+#include "tests/support/german_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -234,16 +236,8 @@ TEST_F(OfficeExcel, EverySheetNameGivesAWorkbookExcelOpens) {
 // it at start); the file's numbers, column widths and font sizes stay in its own notation.
 // The German locale is made for the test, as the machine may lack one.
 TEST_F(OfficeExcel, NumbersKeepTheFilesNotationUnderAGermanLocale) {
-    const std::string locales = Path("locale");
-    std::filesystem::create_directories(locales);
-    // localedef may end with 1 over warnings and still make the locale: setlocale decides.
-    const std::string make = "localedef -i de_DE -f UTF-8 '" + locales + "/de_DE.UTF-8' >/dev/null 2>&1";
-    [[maybe_unused]] const int made = std::system(make.c_str());
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    ::setenv("LOCPATH", locales.c_str(), 1);
-    const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-    ::unsetenv("LOCPATH");
-    if (!german) GTEST_SKIP() << "no German locale could be made here";
+    std::optional<mivotest::GermanNumbers> german(std::in_place, Path("locale"));
+    if (!german->Active()) GTEST_SKIP() << "no German locale could be made here";
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 
     TWorkbook book;
@@ -255,7 +249,7 @@ TEST_F(OfficeExcel, NumbersKeepTheFilesNotationUnderAGermanLocale) {
     sheet.Range("D3").SetValue("  245,80");
     sheet.Range("D4").SetValue("-0,125");
     const bool saved = book.SaveAs(Path("PL.xlsx"));
-    std::setlocale(LC_NUMERIC, before.c_str());
+    german.reset();
     ASSERT_TRUE(saved);
 
     const std::string xlsx = Content(Path("PL.xlsx"));
