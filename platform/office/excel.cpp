@@ -150,9 +150,19 @@ bool TRange::SetFontSize(double points) {
 }
 
 void TWorksheet::SetName(std::string_view name) {
-    std::string n(name.substr(0, 31));
+    // A spreadsheet program refuses a name that begins or ends with an apostrophe, and the
+    // writer would then write no workbook at all.
+    const auto apostrophes = [](std::string_view n) {
+        while (!n.empty() && n.front() == '\'') n.remove_prefix(1);
+        while (!n.empty() && n.back() == '\'') n.remove_suffix(1);
+        return n;
+    };
+    std::string n(apostrophes(apostrophes(name).substr(0, 31)));
+    // Control characters cannot stand in the workbook's XML: the file would be damaged.
     for (char& c : n)
-        if (std::string_view("[]:*?/\\").find(c) != std::string_view::npos) c = ' ';
+        if (std::string_view("[]:*?/\\").find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 0x20 ||
+            c == 0x7F)
+            c = ' ';
     if (!n.empty()) name_ = n;
 }
 

@@ -76,8 +76,9 @@ class TWorksheet {
   public:
     explicit TWorksheet(std::string name = "Tabelle1") : name_(std::move(name)) {}
     const std::string& Name() const { return name_; }
-    // Excel's rules for a sheet name: at most 31 characters, none of []:*?/\ (they become
-    // blanks); an empty name keeps the old one.
+    // Excel's rules for a sheet name: at most 31 characters, none of []:*?/\ nor a control
+    // character (they become blanks), no apostrophe at either end (dropped); an empty name
+    // keeps the old one.
     void SetName(std::string_view name);
     // Column width in characters, as Excel counts it; columns from 1.
     void SetColumnWidth(int column, double width);

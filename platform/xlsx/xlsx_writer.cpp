@@ -4,6 +4,8 @@
 
 #include <xlsxwriter.h>
 
+#include <clocale>
+#include <locale.h>
 #include <map>
 #include <tuple>
 
@@ -11,9 +13,36 @@ namespace {
 
 using namespace office::xlsx;
 
+// libxlsxwriter prints numbers, column widths and font sizes with printf, which follows the
+// numeric locale the toolkit took from the user's settings: under a German one it would
+// write "245,8", and a spreadsheet program reports the file as damaged. The file's notation
+// is the C locale's, for this thread while the workbook is written.
+class CNumbers {
+public:
+    CNumbers() {
+        if (const locale_t base = duplocale(LC_GLOBAL_LOCALE)) {
+            c_ = newlocale(LC_NUMERIC_MASK, "C", base);
+            if (!c_) freelocale(base);
+        }
+        if (c_) old_ = uselocale(c_);
+    }
+    ~CNumbers() {
+        if (!c_) return;
+        uselocale(old_);
+        freelocale(c_);
+    }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+
+private:
+    locale_t c_ = nullptr;
+    locale_t old_ = nullptr;
+};
+
 class LibXlsxWriter final : public XlsxWriter {
 public:
     bool Write(const std::string& osPath, const std::string& tmpDir, const Sheet& sheet) override {
+        const CNumbers numbers;
         std::string tmp = tmpDir;
         lxw_workbook_options options{};
         options.tmpdir = tmp.data();

@@ -18,6 +18,7 @@
 #include "platform/vcl/canvas.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 
 using namespace vcl;
@@ -83,7 +84,9 @@ int ValStelle(const std::string& s, double& wert) {
     }
     if (!ziffern) return static_cast<int>(i < s.size() ? i + 1 : s.size() + 1);
     if (i < s.size()) return static_cast<int>(i + 1);
-    wert = std::strtod(s.substr(anfang).c_str(), nullptr);
+    // from_chars: strtod would follow the numeric locale of a German desktop and stop at the ".".
+    const std::size_t zahl = anfang + (s[anfang] == '+' ? 1 : 0);
+    std::from_chars(s.data() + zahl, s.data() + i, wert);
     return 0;
 }
 

@@ -23,6 +23,7 @@
 
 #include "platform/db/table.h"
 #include "platform/rtl/strings.h"
+#include "tests/support/german_numbers.h"
 
 #include <algorithm>
 #include <functional>
@@ -518,6 +519,25 @@ TEST_F(Konfigurator, TheSectionDialogListsSystemsWidthsHelpAndNames) {
     EXPECT_EQ(Lesen(ordner + kAbschnittsnamen), "Pos 1\r\nPos 2\r\nPos 3\r\n");
     EXPECT_EQ(d->ComboBox1->Text(), "Pos 1");
     EXPECT_TRUE(texte.empty()) << texte.front();
+}
+
+// A section discount typed on a German desktop (whose numeric locale the toolkit takes at
+// start) is read as typed: 12,5 % stays 12,5 %, not 12 %.
+TEST(AbschnittsRabatt, IsReadAsTypedUnderAGermanLocale) {
+    const mivotest::GermanNumbers german(Wurzel() + "/locale");
+    if (!german.Active()) GTEST_SKIP() << "no German locale could be made here";
+    const struct {
+        const char* text;
+        float wert;
+    } faelle[] = {{"12,5", 12.5f}, {"5.5", 5.5f}, {" 0,75", 0.75f}, {"+7,25", 7.25f}, {"-3,5", -3.5f},
+                  {"12,", 12.0f},  {"1.5e1", 15.0f}};
+    for (const auto& f : faelle) {
+        float wert = -1;
+        EXPECT_TRUE(ProzentLesen(f.text, wert)) << f.text;
+        EXPECT_FLOAT_EQ(wert, f.wert) << f.text;
+    }
+    float wert = 0;
+    EXPECT_FALSE(ProzentLesen("1,2,3", wert));
 }
 
 TEST_F(Konfigurator, CancellingOrClosingTheSectionDialogAssignsNothing) {

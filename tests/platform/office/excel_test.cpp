@@ -3,11 +3,16 @@
 #include "platform/rtl/files.h"
 #include "platform/win/outside_programs.h"
 #include "tests/platform/office/office_test_util.h"
+#include "tests/support/german_numbers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -186,6 +191,76 @@ TEST_F(OfficeExcel, SavingKeepsTheOldFileWhenDeclinedOrFailing) {
     TWorkbook named;
     EXPECT_TRUE(named.SaveAs(target));
     EXPECT_EQ(Content(target).substr(0, 2), "PK") << "an empty workbook is a workbook";
+}
+
+// A system's name becomes the sheet's name as Excel allows it; a name Excel refuses would
+// leave the user without a list, a control character would damage the file.
+TEST_F(OfficeExcel, EverySheetNameGivesAWorkbookExcelOpens) {
+    const struct {
+        const char* name;
+        const char* sheet; // as workbook.xml names it (UTF-8)
+    } cases[] = {
+        {"EW FU 0,6 mm", "EW FU 0,6 mm"},
+        {"DW [neu]: 1/2 *?\\", "DW  neu   1 2    "},
+        {"Schornsteinkopf Edelstahl und Kupfer", "Schornsteinkopf Edelstahl und K"}, // 31 characters
+        {"Au\xDF" "enwand \xC4\xD6\xDC", "Au\xC3\x9F" "enwand \xC3\x84\xC3\x96\xC3\x9C"},
+        {"'Sonder'", "Sonder"},
+        {"Air 'Flumo'", "Air 'Flumo"},
+        {"''Zelon", "Zelon"},
+        {"'1234567890123456789012345678901'", "1234567890123456789012345678901"},
+        {"123456789012345678901234567890'X", "123456789012345678901234567890"},
+        {"A\tB\x01" "C\x7F" "D", "A B C D"},
+        {"''", "Tabelle1"},
+        {"", "Tabelle1"},
+    };
+    for (const auto& c : cases) {
+        TWorkbook book;
+        book.ActiveSheet().SetName(c.name);
+        book.ActiveSheet().Range("A1").SetValue("Preisliste");
+        const std::string target = Path("PL.xlsx");
+        if (!book.SaveAs(target)) {
+            ADD_FAILURE() << "no workbook for " << c.name;
+            continue;
+        }
+        const std::string workbook = officetest::ZipMember(Content(target), "xl/workbook.xml");
+        EXPECT_NE(workbook.find(std::string("<sheet name=\"") + c.sheet + "\""), std::string::npos)
+            << c.name << "\n" << workbook;
+        const auto control = std::count_if(workbook.begin(), workbook.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x20 && ch != '\n' && ch != '\r' && ch != '\t';
+        });
+        EXPECT_EQ(control, 0) << c.name;
+    }
+}
+
+// A desktop program runs under the numeric locale of the user's settings (the toolkit takes
+// it at start); the file's numbers, column widths and font sizes stay in its own notation.
+// The German locale is made for the test, as the machine may lack one.
+TEST_F(OfficeExcel, NumbersKeepTheFilesNotationUnderAGermanLocale) {
+    std::optional<mivotest::GermanNumbers> german(std::in_place, Path("locale"));
+    if (!german->Active()) GTEST_SKIP() << "no German locale could be made here";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+
+    TWorkbook book;
+    TWorksheet& sheet = book.ActiveSheet();
+    sheet.SetColumnWidth(1, 44);
+    sheet.SetColumnWidth(2, 2.5);
+    sheet.Range("A1").SetValue("Doppelwandig FU");
+    sheet.Range("A1").SetFontSize(14.5);
+    sheet.Range("D3").SetValue("  245,80");
+    sheet.Range("D4").SetValue("-0,125");
+    const bool saved = book.SaveAs(Path("PL.xlsx"));
+    german.reset();
+    ASSERT_TRUE(saved);
+
+    const std::string xlsx = Content(Path("PL.xlsx"));
+    const std::string xml = officetest::ZipMember(xlsx, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(xml.find("<c r=\"D3\"><v>245.8</v></c>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<c r=\"D4\"><v>-0.125</v></c>"), std::string::npos) << xml;
+    // Excel's width of 44 characters of 7 pixels and a 5-pixel margin: 44 + 5/7, cut to 1/256.
+    EXPECT_NE(xml.find("width=\"44.7109375\""), std::string::npos) << xml;
+    EXPECT_EQ(xml.find(",\""), std::string::npos) << "no number with a comma in an attribute\n" << xml;
+    const std::string styles = officetest::ZipMember(xlsx, "xl/styles.xml");
+    EXPECT_NE(styles.find("<sz val=\"14.5\"/>"), std::string::npos) << styles;
 }
 
 // libxlsxwriter (with its zip and crypto libraries) comes in with the spreadsheet part when a
