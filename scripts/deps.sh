@@ -11,7 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev libssl-dev
   libxlsxwriter-dev
   xvfb openbox xdotool wmctrl x11-utils imagemagick unzip
-  poppler-utils
+  poppler-utils locales
   clang libclang-rt-dev
 )
 

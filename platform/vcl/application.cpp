@@ -17,6 +17,8 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
+
+#include <clocale>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleFactory>
 #include <algorithm>
@@ -317,6 +319,10 @@ void EnsureApp() {
     // global menu bar spares the DBus connection and its thread at start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     auto* app = new TAusnahmeApplication(argc, argv);
+    // The toolkit takes the whole C locale from the desktop at start: under a German one
+    // printf and strtod would write and read "2,5" in files whose notation is "2.5" (price
+    // lists, print files, settings). The programs format numbers for people themselves.
+    std::setlocale(LC_NUMERIC, "C");
     SpeakTheProgramsLanguage();
     if (QStyle* s = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new TMivoStil(s));
     QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);

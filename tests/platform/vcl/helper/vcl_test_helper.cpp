@@ -2,8 +2,10 @@
 // program, a first copy that holds the guard for a while (or until a text is handed
 // over), or a sound player that notes what it was given to play, or a program that prints
 // and tells which libraries its printing brought in, or a window with a menu bar that tells
-// whether the bar, a calendar or a bitmap read brought in Qt's image-format plugins.
+// whether the bar, a calendar or a bitmap read brought in Qt's image-format plugins, or a
+// program started under a German desktop that tells how it writes numbers.
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -212,6 +214,18 @@ int main(int argc, char** argv) {
         delete spaeter;
         delete form;
         return 0;
+    }
+    if (mode == "numbers" && argc == 2) {
+        // Started under a German desktop's locale: the files' notation holds once the
+        // toolkit is up.
+        char zahl[16];
+        if (!std::setlocale(LC_ALL, "")) return 4;
+        std::snprintf(zahl, sizeof zahl, "%.1f", 2.5);
+        if (std::string(zahl) != "2,5") return 4;
+        std::setlocale(LC_ALL, "C");
+        vcl::TForm form(nullptr);
+        std::snprintf(zahl, sizeof zahl, "%.1f", 2.5);
+        return std::string(zahl) == "2.5" && std::strtod("0.25", nullptr) == 0.25 ? 0 : 1;
     }
     return 2;
 }
