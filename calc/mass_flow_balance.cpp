@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -132,11 +134,35 @@ struct TAbgleich {
     bool Ausweg = false;                // the last resort was taken
     bool Rueckwaerts = false;           // idle ones' backflows scanned in single balances
     bool AmBoden = false;               // the operated ones were taken to their lowest flow
-    TVektor Gegangen{};                 // the flows of the last walk
+    TVektor Gegangen{};                 // the flows of the last walk (the state the network holds)
     bool GegangenBekannt = false;
+    bool BasisErfasst = false;          // BasisZustand holds the state walked at the base
+    bool BasisOffen = false;            // the walk of the base again was spared since the last walk
+    bool OhneVerlauf = true;            // no secondary air iterated, no draught aid running:
+                                        // their walks build on the walks before by design
 };
 
 TAbgleich A;
+
+// What the slopes from the pressure terms read of a segment's state, per entry of A.Stellen.
+struct TSegZustand {
+    double Massenstrom, Cp, TA, TE, S70, PAustritt, S59, WM, RhoM, PVerlust, NTU, Re, AlphaI, K, Tu, TM;
+};
+// The state of the base as it was walked: the slopes at the base are taken from it where the
+// network has since walked elsewhere, instead of walking the base again.
+std::vector<TSegZustand> BasisZustand;
+
+void ZustandErfassen(int V, std::vector<TSegZustand>& z) {
+    const TBSystem& blk = BDaten->Block[V];
+    const int fall = blk.VarBit8 ? 1 : 0;
+    z.resize(A.Stellen.size());
+    for (std::size_t k = 0; k < z.size(); ++k) {
+        const TBSegment& sg = blk.Seg[A.Stellen[k].Segment];
+        z[k] = {sg.Massenstrom, sg.Cp[fall], sg.TA[fall],   sg.TE[fall],     sg.S70,    sg.PAustritt,
+                sg.S59,         sg.WM[fall], sg.RhoM[fall], sg.PVerlust,     sg.NTU[fall], sg.Re,
+                sg.AlphaI,      sg.K[fall],  sg.Tu,         sg.TM[fall]};
+    }
+}
 
 bool IstAbgasAbschnitt(int index) {
     if (!Abschnitttabelle.InRange(index)) return false;
@@ -523,7 +549,10 @@ double TemperaturSteigung(int V, int i, double u) {
 // gas: in its own pipes it cools less, and downstream of a junction the warmer mixture
 // carries the draught of every shared section. The temperatures' changes are carried along
 // the network from the heat generators to the outlet, as the walk carries the gas.
-void SteigungenSchaetzen(int V, const TVektor& u) {
+// Each row of a segment is zero outside the unknowns whose gas reaches it (its mask, bit j for
+// unknown j), so only those entries are formed: each as the full row formed it, to the bit. A
+// factor that is not finite would spread over the whole row, which is then formed whole.
+void SteigungenSchaetzen(int V, const TVektor& u, const std::vector<TSegZustand>& zs) {
     const TBSystem& blk = BDaten->Block[V];
     const int N = A.N;
     const int fall = blk.VarBit8 ? 1 : 0;
@@ -532,68 +561,102 @@ void SteigungenSchaetzen(int V, const TVektor& u) {
         mref += A.Nenn[i];
     mref = Regularisierung * mref / std::max(N, 1);
 
+    using TMaske = std::uint32_t;
+    static_assert(Max <= 32);
+    const TMaske alle = N >= 32 ? ~TMaske(0) : (TMaske(1) << N) - 1;
+    const auto fuer = [alle, N](TMaske m, auto&& f) {
+        if (m == alle) {
+            for (int j = 0; j < N; ++j)
+                f(j);
+            return;
+        }
+        for (; m != 0; m &= m - 1)
+            f(std::countr_zero(m));
+    };
+
     // Per segment, against every unknown: outlet temperature and net pressure term.
     const std::size_t z = A.Stellen.size();
     static std::vector<TVektor> dTA, dNetto;
+    static std::vector<TMaske> maskeTA, maskeNetto, durch;
     dTA.assign(z, TVektor{});
     dNetto.assign(z, TVektor{});
+    maskeTA.assign(z, 0);
+    maskeNetto.assign(z, 0);
+    durch.assign(z, 0);
+    for (std::size_t k = 0; k < z; ++k)
+        for (int j : A.Stellen[k].Durch)
+            durch[k] |= TMaske(1) << j;
     TVektor dM{}, dTE{};
     for (std::size_t k = 0; k < z; ++k) {
         const TAbgleich::TStelle& st = A.Stellen[k];
-        const TBSegment& sg = blk.Seg[st.Segment];
+        const TSegZustand& sg = zs[k];
         const double m = sg.Massenstrom;
         dM = {};
         for (int j : st.Durch)
             dM[j] = A.Nenn[j];
+        const TMaske maskeM = durch[k];
         dTE = {};
+        TMaske maskeTE = 0;
         if (st.Beginn >= 0) {
             dTE[st.Beginn] = TemperaturSteigung(V, st.Beginn, u[st.Beginn]);
+            maskeTE = TMaske(1) << st.Beginn;
         } else if (st.Vor.size() == 1) {
             dTE = dTA[st.Vor[0]];
+            maskeTE = maskeTA[st.Vor[0]];
         } else if (!st.Vor.empty()) {
             // The mixture at a junction: each inflow weighs with its heat flow.
             double D = 0;
             for (int p : st.Vor) {
-                const TBSegment& q = blk.Seg[A.Stellen[p].Segment];
-                if (q.Massenstrom > 0) D += q.Massenstrom * q.Cp[fall];
+                const TSegZustand& q = zs[p];
+                if (q.Massenstrom > 0) D += q.Massenstrom * q.Cp;
             }
             if (D > 0)
                 for (int p : st.Vor) {
                     const TAbgleich::TStelle& sp = A.Stellen[p];
-                    const TBSegment& q = blk.Seg[sp.Segment];
+                    const TSegZustand& q = zs[p];
                     if (!(q.Massenstrom > 0)) continue;
-                    const double c = q.Cp[fall] / D;
-                    ZeileAddieren(dTE.data(), dTA[p].data(), c * q.Massenstrom, N);
+                    const double c = q.Cp / D;
+                    // As ZeileAddieren forms it.
+                    const double f = -(c * q.Massenstrom);
+                    const TMaske mp = std::isfinite(f) ? maskeTA[p] : alle;
+                    fuer(mp, [&](int j) { dTE[j] -= f * dTA[p][j]; });
+                    maskeTE |= mp;
                     for (int j : sp.Durch)
-                        dTE[j] += c * A.Nenn[j] * (q.TA[fall] - sg.TE[fall]);
+                        dTE[j] += c * A.Nenn[j] * (q.TA - sg.TE);
+                    maskeTE |= durch[p];
                 }
         }
         // Losses: each with the square of the flow it is formed with. The terms at the end of
         // the segment (the junction or transition, the change to the next mean velocity) are
         // formed with the next segment's flow: near rest of the own flow they are most of the
         // loss and do not vanish with it.
+        TMaske maskeN = 0;
         if (st.Abgas && std::fabs(m) > 1e-12) {
             double naechste = 0, mn = 0;
             if (st.Nach >= 0) {
-                const TBSegment& n = blk.Seg[A.Stellen[st.Nach].Segment];
+                const TSegZustand& n = zs[st.Nach];
                 mn = n.Massenstrom;
-                naechste = sg.S70 * sg.PAustritt + sg.S59 * 0.5 * n.WM[fall] * n.WM[fall] * n.RhoM[fall];
+                naechste = sg.S70 * sg.PAustritt + sg.S59 * 0.5 * n.WM * n.WM * n.RhoM;
                 if (!std::isfinite(naechste) || !(std::fabs(mn) > 1e-12)) naechste = 0;
             }
             double g = 2 * (sg.PVerlust - naechste) / m;
             if (!std::isfinite(g)) g = 0;
             if (g > 0 && std::fabs(m) < mref) g *= mref / std::fabs(m);
             const double gn = naechste != 0 ? 2 * naechste / mn : 0;
-            for (int j = 0; j < N; ++j)
-                dNetto[k][j] = g * dM[j];
-            if (gn != 0)
+            maskeN = std::isfinite(g) ? maskeM : alle;
+            fuer(maskeN, [&](int j) { dNetto[k][j] = g * dM[j]; });
+            if (gn != 0) {
                 for (int j : A.Stellen[st.Nach].Durch)
                     dNetto[k][j] += gn * A.Nenn[j];
+                maskeN |= durch[st.Nach];
+            }
         }
+        maskeNetto[k] = maskeN;
         // A segment at rest or run back keeps the temperatures of its surroundings.
         if (!(m > 0)) continue;
         TVektor dTM{};
-        const double x = sg.NTU[fall];
+        TMaske maskeTM = 0;
+        const double x = sg.NTU;
         if (std::isfinite(x) && x > 0 && x <= 99) {
             const double t = fall == 0 ? blk.TuD : sg.Tu;
             const double ex = std::exp(-x);
@@ -601,31 +664,46 @@ void SteigungenSchaetzen(int V, const TVektor& u) {
             const double dphi = (ex * (1 + x) - 1) / (x * x);
             // The inner heat transfer grows with Re^0.8 in turbulent flow.
             double eps = 0;
-            if (sg.Re > 2300 && std::isfinite(sg.AlphaI) && sg.AlphaI > 0 && std::isfinite(sg.K[fall]))
-                eps = 0.8 * sg.K[fall] / sg.AlphaI;
-            const double te = sg.TE[fall] - t;
-            for (int j = 0; j < N; ++j) {
+            if (sg.Re > 2300 && std::isfinite(sg.AlphaI) && sg.AlphaI > 0 && std::isfinite(sg.K))
+                eps = 0.8 * sg.K / sg.AlphaI;
+            const double te = sg.TE - t;
+            const double a = x * (eps - 1);
+            const bool endlich = std::isfinite(a) && std::isfinite(m) && std::isfinite(ex) && std::isfinite(te) &&
+                                 std::isfinite(phi) && std::isfinite(dphi) && std::isfinite(ex * te) &&
+                                 std::isfinite(dphi * te);
+            maskeTM = endlich ? (maskeTE | maskeM) : alle;
+            fuer(maskeTM, [&](int j) {
                 const double dx = x * (eps - 1) * dM[j] / m;
                 dTA[k][j] = ex * dTE[j] - ex * te * dx;
                 dTM[j] = phi * dTE[j] + dphi * te * dx;
-            }
+            });
+            maskeTA[k] = maskeTM;
         } else if (!(x > 99)) {
             dTA[k] = dTE;
             dTM = dTE;
+            maskeTA[k] = maskeTM = maskeTE;
         }
         if (!st.Abgas) continue;
         // Buoyancy, (rho_L - rho_M) H g with rho_M = p / (R T_M), and the losses, which grow
         // with the gas's volume.
-        const double tm = sg.TM[fall];
-        const double auftrieb = tm > 0 ? 9.81 * blk.Lage[st.Segment].H * sg.RhoM[fall] / tm : 0;
+        const double tm = sg.TM;
+        const double auftrieb = tm > 0 ? 9.81 * blk.Lage[st.Segment].H * sg.RhoM / tm : 0;
         const double warm = sg.PVerlust > 0 && tm > 0 ? sg.PVerlust / tm : 0;
-        ZeileAddieren(dNetto[k].data(), dTM.data(), warm - auftrieb, N);
+        // As ZeileAddieren forms it.
+        const double f = -(warm - auftrieb);
+        const TMaske mt = std::isfinite(f) ? maskeTM : alle;
+        fuer(mt, [&](int j) { dNetto[k][j] -= f * dTM[j]; });
+        maskeNetto[k] |= mt;
     }
     for (int i = 0; i < N; ++i) {
         TVektor& zeile = A.J[i];
         zeile = {};
-        for (int k : A.Kette[i])
-            ZeileAbziehen<2>(zeile.data(), dNetto[k].data(), 1.0, 0, N);
+        for (int k : A.Kette[i]) {
+            if (maskeNetto[k] == alle)
+                ZeileAbziehen<2>(zeile.data(), dNetto[k].data(), 1.0, 0, N);
+            else
+                fuer(maskeNetto[k], [&](int j) { zeile[j] -= 1.0 * dNetto[k][j]; });
+        }
     }
     for (int i = 0; i < N; ++i) {
         A.J[i][i] -= KurvenSteigung(V, i, u[i]);
@@ -636,6 +714,13 @@ void SteigungenSchaetzen(int V, const TVektor& u) {
     A.Zerlegt = false;
 }
 
+// The slopes from the pressure terms of the state the network holds, which is u.
+void SteigungenSchaetzen(int V, const TVektor& u) {
+    static std::vector<TSegZustand> zustand;
+    ZustandErfassen(V, zustand);
+    SteigungenSchaetzen(V, u, zustand);
+}
+
 // The slopes at the state u, whose balances are F: from the pressure terms of u for every
 // heat generator whose gas runs forward along its whole chain, by a walk from u for every
 // other (gas run back, or a heat generator out of operation near rest): there the balance
@@ -643,19 +728,32 @@ void SteigungenSchaetzen(int V, const TVektor& u) {
 void SteigungenDifferenzen(int V, const std::function<void()>& Gehen, const TVektor& u, const TVektor& F,
                            bool Alle = false) {
     const TPhase phase(PhaseDifferenzen);
-    // The network holds the state at u already when u was the last walk.
-    if (!A.GegangenBekannt || A.Gegangen != u) {
+    // The network holds the state at u already when u was the last walk; the state of the
+    // base is kept from its walk.
+    static std::vector<TSegZustand> gegangen;
+    const std::vector<TSegZustand>* zustand = &gegangen;
+    if (A.GegangenBekannt && A.Gegangen == u) {
+        ZustandErfassen(V, gegangen);
+    } else if (A.BasisErfasst && u == A.UBasis) {
+        zustand = &BasisZustand;
+        A.BasisOffen = true;
+    } else {
         A.UPlan = u;
         A.Geplant = true;
         Gehen();
         ++AbgleichGaenge;
+        if (A.OhneVerlauf) {
+            A.Gegangen = u;
+            A.GegangenBekannt = true;
+        }
+        ZustandErfassen(V, gegangen);
     }
-    SteigungenSchaetzen(V, u);
-    const TBSystem& blk = BDaten->Block[V];
+    const std::vector<TSegZustand>& zs = *zustand;
+    SteigungenSchaetzen(V, u, zs);
     for (int k = 0; k < A.N; ++k) {
         bool geschaetzt = !Alle && !A.Vorsichtig && A.Einzeln == 0 && u[k] > VorwaertsAb;
         for (int i : A.Kette[k])
-            geschaetzt = geschaetzt && blk.Seg[A.Stellen[i].Segment].Massenstrom > 0;
+            geschaetzt = geschaetzt && zs[i].Massenstrom > 0;
         A.Geschaetzt = A.Geschaetzt || geschaetzt;
         if (geschaetzt) continue;
         // Away from the operated heat generator's lowest flow.
@@ -724,16 +822,6 @@ double Kuerzung(const TVektor& u, const TVektor& s) {
 // The step on balances F with slopes J (N unknowns) within the trust region: the Newton step
 // where it fits, else towards it from the steepest descent of their sum of squares (dog-leg).
 TVektor DogLeg(const TMatrix& J, const TVektor& F, int N, bool eigene = false) {
-    TVektor g{}; // gradient of half the sum of squares: J^T F
-    for (int i = 0; i < N; ++i)
-        ZeileAddieren(g.data(), J[i].data(), F[i], N);
-    TVektor jg{};
-    MalVektor(J, g, N, jg);
-    const double gg = Quadratsumme(g, N), jgjg = Quadratsumme(jg, N);
-    TVektor c{}; // steepest-descent minimiser
-    if (jgjg > 0)
-        for (int i = 0; i < N; ++i)
-            c[i] = -gg / jgjg * g[i];
     TVektor n{};
     for (int i = 0; i < N; ++i)
         n[i] = -F[i];
@@ -745,10 +833,20 @@ TVektor DogLeg(const TMatrix& J, const TVektor& F, int N, bool eigene = false) {
             b[i] = -F[i];
         JMerken(0, b, n);
     }
+    // The Newton step where it fits; the steepest descent only where it does not.
+    if (newton && Laenge(n, N) <= A.Radius) return n;
+    TVektor g{}; // gradient of half the sum of squares: J^T F
+    for (int i = 0; i < N; ++i)
+        ZeileAddieren(g.data(), J[i].data(), F[i], N);
+    TVektor jg{};
+    MalVektor(J, g, N, jg);
+    const double gg = Quadratsumme(g, N), jgjg = Quadratsumme(jg, N);
+    TVektor c{}; // steepest-descent minimiser
+    if (jgjg > 0)
+        for (int i = 0; i < N; ++i)
+            c[i] = -gg / jgjg * g[i];
     TVektor s{};
-    if (newton && Laenge(n, N) <= A.Radius) {
-        s = n;
-    } else if (!newton || Laenge(c, N) >= A.Radius) {
+    if (!newton || Laenge(c, N) >= A.Radius) {
         const double l = std::sqrt(gg);
         if (l > 0)
             for (int i = 0; i < N; ++i)
@@ -818,12 +916,19 @@ void Planen() {
     A.Geplant = true;
 }
 
-void BasisSetzen(const TVektor& u, const TVektor& F, double norm) {
+// Where the network holds the new base, its state is kept for the slopes taken there later.
+void BasisSetzen(int V, const TVektor& u, const TVektor& F, double norm) {
     A.UBasis = u;
     A.FBasis = F;
     A.NormBasis = norm;
     A.DifferenzenAnBasis = false;
     A.SchaetzungAnBasis = false;
+    // Only where walking the base again would give each heat generator the very flow it had,
+    // and where a walk does not build on the walks before it by design.
+    A.BasisErfasst = A.OhneVerlauf && A.GegangenBekannt && A.Gegangen == u;
+    for (int i = 0; i < A.N && A.BasisErfasst; ++i)
+        A.BasisErfasst = u[i] * A.Nenn[i] == A.Vorgabe[A.Feuer[i]];
+    if (A.BasisErfasst) ZustandErfassen(V, BasisZustand);
 }
 
 // Where the coupled steps stall, the heat generators out of operation often pass rest
@@ -910,7 +1015,7 @@ bool SekantenRunden(int V, const std::function<void()>& Gehen) {
             if (groesstes(F) <= Grenze) break;
         }
     }
-    BasisSetzen(u, F, Quadratsumme(F, N));
+    BasisSetzen(V, u, F, Quadratsumme(F, N));
     A.Fortschritt = {A.NormBasis, Iterationsschritt};
     A.Fehlschlaege = 0;
     // The rounds reached every balance: that state is walked next.
@@ -995,7 +1100,7 @@ bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
             if (A.Aktiv[i]) u[i] = Untergrenze;
         PlanGehen(V, Gehen, u, F);
         if (std::isfinite(Quadratsumme(F, A.N))) {
-            BasisSetzen(u, F, Quadratsumme(F, A.N));
+            BasisSetzen(V, u, F, Quadratsumme(F, A.N));
             A.Fortschritt = {A.NormBasis, Iterationsschritt};
             A.Fehlschlaege = 0;
             SteigungenSchaetzen(V, u);
@@ -1052,7 +1157,7 @@ bool EinzelnAusgleichen(int V, const std::function<void()>& Gehen) {
             F = Fb;
         }
     }
-    BasisSetzen(u, F, Quadratsumme(F, N));
+    BasisSetzen(V, u, F, Quadratsumme(F, N));
     A.Fortschritt = {A.NormBasis, Iterationsschritt};
     A.Fehlschlaege = 0;
     if (groesstes(F) <= Grenze) {
@@ -1635,6 +1740,9 @@ rtl::Array<int, 0, SystemeMax> Nachweis{};
 bool WarmStart(int V) {
     const TBBloecke& bloecke = BDaten->Block;
     const int e = static_cast<const TBSystem&>(bloecke[V]).VarLaststufe;
+    // The systems to start from, each with its distance.
+    static std::vector<std::pair<int, int>> kandidaten;
+    kandidaten.clear();
     int beste = -1, abstand = std::numeric_limits<int>::max();
     for (int W = 0; W <= SystemeMax; ++W) {
         const TGeloest& g = Geloest[W];
@@ -1644,6 +1752,7 @@ bool WarmStart(int V) {
         int d = g.Laststufe == e ? 0 : 1000;
         for (int i = 0; i < A.N; ++i)
             d += g.Aktiv[i] != A.Aktiv[i];
+        kandidaten.emplace_back(W, d);
         if (d <= abstand) {
             abstand = d;
             beste = W;
@@ -1658,13 +1767,8 @@ bool WarmStart(int V) {
         // system where it runs as here: an idle one often passes room air or flue gas back
         // at a flow far from a tenth of its own.
         int naechstes = -1, nah = std::numeric_limits<int>::max();
-        for (int W = 0; W <= SystemeMax; ++W) {
-            const TGeloest& h = Geloest[W];
-            if (W == V || !h.Gueltig || !bloecke.Belegt(W) || !bloecke[W].Berechnet) continue;
-            if (h.N != A.N || h.Feuer != A.Feuer || h.Aktiv[i] != A.Aktiv[i]) continue;
-            int d = h.Laststufe == e ? 0 : 1000;
-            for (int k = 0; k < A.N; ++k)
-                d += h.Aktiv[k] != A.Aktiv[k];
+        for (const auto& [W, d] : kandidaten) {
+            if (Geloest[W].Aktiv[i] != A.Aktiv[i]) continue;
             if (d <= nah) {
                 nah = d;
                 naechstes = W;
@@ -1771,8 +1875,32 @@ void Aufgeben(int V, const std::function<void()>& Gehen) {
 
 // The network as the walk takes it, for the slopes from the pressure terms: a segment's
 // distance to the outlet orders it after every segment that feeds it (the chains form a tree).
+// The systems of a run mostly share it: it is kept while all it is built from (the chains,
+// their segments' successors and kinds, the unknowns) stays the same.
 void StellenSammeln(int V, int feuer) {
     const TBSystem& blk = BDaten->Block[V];
+    static std::vector<int> schluessel, neu;
+    neu.clear();
+    neu.push_back(feuer);
+    for (int n = 1; n <= feuer; ++n) {
+        const bool dabei = f_WerzAngeschlossen(n) && Rechennetz.InRange(n);
+        neu.push_back(dabei ? A.Unbekannte[n] : -1);
+        if (!dabei) continue;
+        const TNetzFolge& kette = Rechennetz[n].Abgas;
+        for (int k = 1; k <= MaxNetzPositionen && kette.Segment[k] >= 1; ++k) {
+            const int s = kette.Segment[k];
+            neu.push_back(s);
+            if (s <= SegmenteMax) {
+                neu.push_back(blk.Lage[s].Nachfolger);
+                neu.push_back(IstAbgasAbschnitt(blk.Lage[s].Abschnitt) ? 1 : 0);
+            }
+        }
+        neu.push_back(0);
+    }
+    if (neu == schluessel) return;
+    schluessel.swap(neu);
+    for (std::vector<int>& k : A.Kette)
+        k.clear();
     // Per segment, kept between systems: only the entries of the segments listed in reihe
     // are set, and those are reset at the end.
     static std::vector<int> abstand(SegmenteMax + 1, -1), stelle(SegmenteMax + 1, -1);
@@ -1859,16 +1987,18 @@ void P_AbgleichBeginnen(int V, bool Warm, bool Vorsichtig) {
     A = TAbgleich{};
     A.Stellen = std::move(stellen);
     A.Kette = std::move(ketten);
-    for (std::vector<int>& k : A.Kette)
-        k.clear();
     A.Vorsichtig = Vorsichtig;
     const TBSystem& blk = BDaten->Block[V];
     const int e = blk.VarLaststufe;
     const int feuer = std::clamp(f_AnzahlFeuerstaetten(), 0, Max);
+    A.OhneVerlauf = !blk.VarArt1;
     for (int n = 1; n <= feuer; ++n) {
         if (!f_WerzAngeschlossen(n)) continue;
         const bool aktiv = f_WerzInVarianteBeteiligt(V, n);
-        if (aktiv && f_WerzMitZugHilfePos(n)) continue;
+        if (aktiv && f_WerzMitZugHilfePos(n)) {
+            A.OhneVerlauf = false;
+            continue;
+        }
         const double nenn = blk.Werz[n].Massenstrom[e];
         if (!(nenn > 0) || !Rechennetz.InRange(n)) continue;
         const int i = A.N++;
@@ -1942,7 +2072,7 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     A.GegangenBekannt = true;
     const double norm = Quadratsumme(F, A.N);
     if (Iterationsschritt <= 1) {
-        BasisSetzen(u, F, norm);
+        BasisSetzen(V, u, F, norm);
         A.Fortschritt = {norm, Iterationsschritt};
         // Started from a system already solved: the coupled steps begin at once, without
         // the iteration's own 10 % probe.
@@ -1966,7 +2096,7 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
         // After the iteration's own two steps: slopes at this state, and the better of the
         // two states is the base.
         SteigungenSchaetzen(V, u);
-        if (norm < A.NormBasis) BasisSetzen(u, F, norm);
+        if (norm < A.NormBasis) BasisSetzen(V, u, F, norm);
         Planen();
         return;
     }
@@ -1984,7 +2114,7 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
         A.Radius = std::max(A.Radius, 2 * schritt);
     bool amBasis = false; // the network holds the state of the base
     if (rho > 1e-4 && norm < A.NormBasis) {
-        BasisSetzen(u, F, norm);
+        BasisSetzen(V, u, F, norm);
         amBasis = true;
         A.Fehlschlaege = rho < 0.25 ? A.Fehlschlaege + 1 : 0;
     } else {
@@ -1998,20 +2128,30 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
     // rounds has, in every layout measured, no balance near, and would spend most of the
     // run's time on further rounds.
     // Before that, once per base, the slopes from the pressure terms are taken again at the
-    // base itself (walked again unless just walked): one walk instead of one per heat
-    // generator, and the state there is often close enough to the balance for them to hold.
+    // base itself (from its state kept when it was walked, else walked again unless just
+    // walked): one walk at most instead of one per heat generator, and the state there is
+    // often close enough to the balance for them to hold.
     // Not where every slope is to be taken by differences.
     if (!A.Vorsichtig && A.Fehlschlaege >= 2 && !A.DifferenzenAnBasis && !A.SchaetzungAnBasis &&
         A.Differenzen < DifferenzenMax) {
         A.Fehlschlaege = 0;
         A.SchaetzungAnBasis = true;
-        if (!amBasis) {
+        if (amBasis) {
+            SteigungenSchaetzen(V, A.UBasis);
+        } else if (A.BasisErfasst) {
+            SteigungenSchaetzen(V, A.UBasis, BasisZustand);
+            A.BasisOffen = true;
+        } else {
             A.UPlan = A.UBasis;
             A.Geplant = true;
             Gehen();
             ++AbgleichGaenge;
+            if (A.OhneVerlauf) {
+                A.Gegangen = A.UBasis;
+                A.GegangenBekannt = true;
+            }
+            SteigungenSchaetzen(V, A.UBasis);
         }
-        SteigungenSchaetzen(V, A.UBasis);
         A.Radius = std::max(A.Radius, 0.1);
     }
     if (A.Fehlschlaege >= 2 && !A.DifferenzenAnBasis && A.Differenzen < DifferenzenMax) {
@@ -2035,6 +2175,18 @@ void P_AbgleichSchritt(int V, const std::function<void()>& Gehen) {
         return;
     }
     Planen();
+}
+
+void P_AbgleichGegangen() {
+    A.BasisOffen = false;
+}
+
+void P_AbgleichNachholen(const std::function<void()>& Gehen) {
+    if (!A.BasisOffen) return;
+    A.UPlan = A.UBasis;
+    A.Geplant = true;
+    Gehen();
+    ++AbgleichGaenge;
 }
 
 bool f_AbgleichGleichgewichtPlanen(int V) {

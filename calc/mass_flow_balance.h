@@ -55,6 +55,12 @@ void P_AbgleichBeenden(int V, bool Konvergiert);
 // After the pressure terms of a step of system V: records the balances reached and plans the
 // mass flows of the next step.
 void P_AbgleichSchritt(int V, const std::function<void()>& Gehen);
+// Each walk of the network made for the system being solved reports here.
+void P_AbgleichGegangen();
+// The steps of the system end: where the step control took the state of its base from the
+// walk there instead of walking it again, and has not walked since, the base is walked now,
+// so that the system ends on the state it ended on when the base was walked again.
+void P_AbgleichNachholen(const std::function<void()>& Gehen);
 // The mass flow planned for heat generator n in the step being walked; false when the
 // iteration's own rule applies.
 bool f_AbgleichMassenstrom(int n, double& Massenstrom);

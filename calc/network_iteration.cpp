@@ -400,7 +400,10 @@ void P_NetzLoesen(int V) {
     bool fertig = false;
     if (!teil1) P_AbgleichBeginnen(V, true);
     GaengeBeginnen();
-    const auto gehen = [&] { NetzGehen(V, N1, teil1, fuehrung); };
+    const auto gehen = [&] {
+        NetzGehen(V, N1, teil1, fuehrung);
+        if (!teil1) P_AbgleichGegangen();
+    };
     for (bool nochmal = true; nochmal;) {
         nochmal = false;
         do {
@@ -423,6 +426,7 @@ void P_NetzLoesen(int V) {
                 if (f_AbgleichOhneGleichgewicht()) break;
             }
         } while (!fertig && Iterationsschritt <= SchritteMax && !blk.NLV.Abbruch);
+        if (!teil1) P_AbgleichNachholen(gehen);
         // Started from another system's balance and found none: once more from the iteration's
         // own start, so that such a start never loses a balance the plain one finds. Found none
         // where slopes from the pressure terms stood for walks: once more with walks alone.
