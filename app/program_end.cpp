@@ -111,6 +111,10 @@ void ErgebnisAusgeben() {
             for (const char* endung : {".rtf", ".txt"})
                 rtl::DeleteFile(rtl::ChangeFileExt(ProjektDateiPfad, endung));
         AktionServices().AusdruckErstellen(AusdruckNebenProjekt);
+    } else if (ErgebnisseGueltig == 1) {
+        // Current results are the calculated ones: the exchange file says how they came out,
+        // not that a result is missing.
+        ergebnis = ErgebnisZustand[f_ErsteErgebnisArt()];
     }
     Protokoll("10 - Vor Export");
     P_Export(ergebnis);

@@ -6,11 +6,13 @@
 #include "app/command_line.h"
 #include "app/exchange_writer.h"
 #include "calc/calc_state.h"
+#include "calc/calculation_run.h"
 #include "common/folders.h"
 #include "components/calculation_variants.h"
 #include "model/element_assignment.h"
 #include "model/project_record.h"
 #include "model/sessions.h"
+#include "model/user_config.h"
 #include "platform/rtl/files.h"
 #include "tests/app/action_fixture.h"
 
@@ -240,6 +242,30 @@ TEST_F(ProgrammEnde, BillOfMaterialsOnlyForResultsThatAreNotCurrent) {
                                   : "10 - Vor Export")
             << f.erweitert << "/" << f.gueltig;
         EXPECT_EQ(std::find(log.begin(), log.end(), "ausdruck 5") != log.end(), f.ausgabe);
+    }
+}
+
+TEST_F(ProgrammEnde, TheExchangeFileTellsHowTheCurrentResultsCameOut) {
+    // A user who has the exchange file written at the end, without /X: the end calculates
+    // nothing, so the file's result is that of the results the user has.
+    for (const bool gerechnet : {true, false}) {
+        ProjektOffen();
+        UserCfg.DoExport.Wert = 2;
+        ErweitertParam = 0;
+        std::string erwartet = "ERG=0";
+        if (gerechnet) {
+            ASSERT_TRUE(f_BerechnungAusfuehren(false, ""));
+            ASSERT_EQ(ErgebnisseGueltig, 1);
+            const int verdikt = ErgebnisZustand[f_ErsteErgebnisArt()];
+            ASSERT_NE(verdikt, 0);
+            erwartet = verdikt < 0 ? "ERG=-1" : "ERG=1";
+        }
+        const std::string datei = f_BenutzerDateiPfad("ofe_export.txt");
+        rtl::DeleteFile(datei);
+        P_ProgrammEnde();
+        std::string text;
+        ASSERT_TRUE(rtl::ReadFileBytes(datei, text));
+        EXPECT_NE(text.find("\r\n" + erwartet + "\r\n"), std::string::npos) << gerechnet;
     }
 }
 

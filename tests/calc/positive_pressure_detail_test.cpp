@@ -87,6 +87,10 @@ TEST_F(UeberdruckDetail, ZulaessigGleichVorhandenMitHinweis) {
     EXPECT_EQ(zeile.rfind("T;;;", 0), 0u) << zeile;
     EXPECT_NE(zeile.find("ist der zul\xE4ssige \xDC" "berdruck deshalb gleich dem vorhandenen"), std::string::npos)
         << zeile;
+    // The reserves the conditions show are the margins to the maximum permitted pressure
+    // (P_excess - P_ZO); the note names that margin, not the fan's unused delivery pressure.
+    EXPECT_NE(zeile.find("Abstand zum maximal zul\xE4ssigen \xDC" "berdruck"), std::string::npos) << zeile;
+    EXPECT_EQ(zeile.find("Unterschied zwischen F\xF6rderdruck"), std::string::npos) << zeile;
 }
 
 // Under negative pressure the two values are the draught and the draught required: no line.
