@@ -845,11 +845,11 @@ void ZuluftDruckSetzen(int V, int n, TRaumStroemeListe& raeume) {
         default:
             break;
         }
-        if (fehlerKlein != 0 && BDaten->ZuluftFehler == 0) {
-            if (f_Kleiner(h, 0))
-                BDaten->ZuluftFehler = fehlerKlein;
-            else if (f_Groesser(h, pzul))
-                BDaten->ZuluftFehler = fehlerGross;
+        if (fehlerKlein != 0) {
+            const int fehler = f_Kleiner(h, 0) ? fehlerKlein : f_Groesser(h, pzul) ? fehlerGross : 0;
+            if (BDaten->ZuluftFehler == 0) BDaten->ZuluftFehler = fehler;
+            if (BDaten->ZuluftFehlerRaum.InRange(r) && BDaten->ZuluftFehlerRaum[r] == 0)
+                BDaten->ZuluftFehlerRaum[r] = fehler;
         }
         if (f_Kleiner(h, 0)) h = 0;
         raum.PL = h;

@@ -8,6 +8,9 @@
 #include "common/data_files.h"
 #include "common/folders.h"
 #include "common/messages.h"
+#include "model/cross_section_geometry.h"
+#include "model/element_assignment.h"
+#include "model/project_record.h"
 #include "model/remarks.h"
 #include "platform/rtl/files.h"
 #include "tests/calc/network_layouts.h"
@@ -87,6 +90,48 @@ TEST_F(Gleichgewichtsbemerkung, JedesSystemMitSeinemLastfall) {
               "14 (R\xFC""ckstr\xF6mung bei Nennlast: alle au\xDF""er der Feuerst\xE4tte 3 mit Nennw\xE4rmeleistung) "
               "wurde kein Druckgleichgewicht gefunden \x96 ihre Werte sind nicht gesichert, ihre Bedingungen "
               "gelten als nicht erf\xFCllt.");
+}
+
+// Room-air gas boilers on two levels, each room supplied through an air duct whose pressure
+// loss counts (pressure difference "nach Norm"). The balance assumes the room's permitted
+// pressure difference (3 Pa), so the duct must pass the boiler's air within it. By hand, at
+// the site's 200 m (air 94600 / 288² = 1.14 kg/m³): the lower room's duct, 250 mm and 0.5 m, is
+// worth about 0.04 m² of opening, far above the base 0.015 m² (150 cm², 50 kW), and loses
+// about 0.1 Pa at the boiler's air flow; the upper room's duct, 60 mm and 2 m, passes
+// 12.4 m³/h at 3 Pa (friction factor 0.118 x 0.002^0.25 / 0.06^0.4 = 0.0769, one velocity
+// head and 0.0769 x 2 / 0.06 = 2.56 of friction), an equivalent opening of 13 cm², below the
+// base area, so its loss counts as beyond any permitted difference. The result names the
+// upper boiler's room, and only it.
+TEST_F(Gleichgewichtsbemerkung, NenntDenAufstellraumDessenZuluftleitungNichtReicht) {
+    P_Anlage(TAnlage{2, 1, false, 0, "two gas boilers on room air"});
+    ASSERT_TRUE(f_RechneNachTeil2());
+    ASSERT_NE(f_RaumDesFeuers(1), f_RaumDesFeuers(2));
+    const std::pair<int, double> kanaele[] = {{1, 0.25}, {2, 0.06}};
+    for (const auto& [feuer, d] : kanaele) {
+        TLvbE& lvb = EDaten->LvbE[f_RaumDesFeuers(feuer)];
+        lvb.RaumE[1].RZulArtE.Nr = 13; // supply air through duct 1
+        lvb.MitPLBer.Wert = 2;
+        lvb.LKSubAbs[1].Nr = 1;
+        TLKanE& kanal = lvb.LKanE[1][1];
+        kanal.QS.AlterXY.Nr = 1;
+        kanal.QS.QForm.Nr = 1;
+        kanal.QS.QZ.Nr = 1;
+        kanal.QS.QX.Wert = d;
+        kanal.QS.QY.Wert = d;
+        P_QuerschnittAbgleichen(kanal.QS); // the page derives the area from the diameter
+        kanal.IWRauh.Wert = 0.002;
+        kanal.L.Wert = feuer == 1 ? 0.5 : 2;
+        kanal.H.Wert = 0;
+        kanal.HX.Wert = 0;
+    }
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, ""));
+    const std::string text = P_BemerkungenKomponenteText(0, false);
+    EXPECT_NE(text.find("Aufstellraum von Feuerst\xE4tte 2: Der Druckverlust der Verbrennungsluftleitung "
+                        "\xFC""berschreitet die zul\xE4ssige Druckdifferenz des Aufstellraums"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Feuerst\xE4tte 1:"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Feuerst\xE4tten"), std::string::npos) << text;
 }
 
 } // namespace
