@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using namespace ofenix;
@@ -132,6 +133,45 @@ TEST_F(Gleichgewichtsbemerkung, NenntDenAufstellraumDessenZuluftleitungNichtReic
         << text;
     EXPECT_EQ(text.find("Feuerst\xE4tte 1:"), std::string::npos) << text;
     EXPECT_EQ(text.find("Feuerst\xE4tten"), std::string::npos) << text;
+}
+
+// A room is judged at its appliances' nominal air, not at a flow the balance passes through
+// or ends at. Gas boilers under a tall chimney draw more than their nominal flow; the
+// lower room's opening is sized by the opening rule so that the nominal air of its boiler
+// loses 0.9 x the permitted 3 Pa: with V the nominal air (flue gas x Beta / 1.2 m³/kg), the
+// opening must pass q = V x sqrt(3 / 2.7) at its rated output Q = q x 3600 / 1.6 kW, so its
+// area is (Q - 50) x 2e-4 + 0.015 m². At the larger flow the balance settles at it would lose
+// more than 3 Pa, yet the room's supply is proven and no remark names it.
+TEST_F(Gleichgewichtsbemerkung, BeurteiltDieZuluftBeiNennlast) {
+    TAnlage a{2, 1, false, 0, "two gas boilers under a tall chimney"};
+    a.Hoehe = 20;
+    P_Anlage(a);
+    ASSERT_TRUE(f_RechneNachTeil2());
+    const TWerzE& kessel = EDaten->WerzE[f_WerzSatz(1)];
+    const double luft = kessel.mW[2].Wert * kessel.Beta.Wert / 1.2; // m³/s
+    const double q = luft * std::sqrt(3 / 2.7);
+    const double flaeche = (q * 3600 / 1.6 - 50) * 2e-4 + 0.015;
+    for (int feuer = 1; feuer <= 2; ++feuer) {
+        TLvbE& lvb = EDaten->LvbE[f_RaumDesFeuers(feuer)];
+        lvb.RaumE[1].RZulArtE.Nr = 12; // supply air through an opening of its own
+        lvb.MitPLBer.Wert = 2;
+        TQuerschnittE& o = lvb.RaumE[1].RLOeffE[1].QS;
+        o.AlterXY.Nr = 1;
+        o.QForm.Nr = 1;
+        o.QZ.Nr = 1;
+        o.QX.Wert = o.QY.Wert = std::sqrt((feuer == 1 ? flaeche : 0.2) * 4 / 3.14159265358979);
+        P_QuerschnittAbgleichen(o);
+    }
+    ASSERT_TRUE(f_BerechnungAusfuehren(false, ""));
+    // The case the test is about: with the lower boiler alone at nominal output (system 4,
+    // load case (c)) it draws more than its nominal flow, at which the opening would lose
+    // more than the permitted difference.
+    ASSERT_TRUE(Berechnet(4));
+    const TBSystem& allein = Block(4);
+    const double ueber = allein.MIst[1] / allein.MNenn[1];
+    ASSERT_GT(3 * 0.9 * ueber * ueber, 3.05) << ueber;
+    const std::string text = P_BemerkungenKomponenteText(0, false);
+    EXPECT_EQ(text.find("Aufstellraum von"), std::string::npos) << text;
 }
 
 } // namespace
