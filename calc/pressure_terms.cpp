@@ -824,20 +824,18 @@ void ZuluftDruckSetzen(int V, int n, TRaumStroemeListe& raeume) {
     const double F = fest.Faktor;
     if (fest.ObereOeffnung) {
         const double q = mI * fest.Beta / 1.2;
-        double h = 0;
+        double flaeche = 0;
         int fehlerKlein = 0, fehlerGross = 0;
         switch (fest.ZulArt) {
         case 2:
-            h = f_DruckverlustAusVolumenstrom(f_OeffnungFreieFlaeche(1, r), q);
+            flaeche = f_OeffnungFreieFlaeche(1, r);
             fehlerKlein = 11;
             fehlerGross = 12;
             break;
         case 3: {
             TLvbE& lvb = d.LvbE[r];
-            const double a =
-                f_LuftleitungWertMitGitter(1, lvb.LKanE[1], 2, pzul, lvb.LKSubAbs[1].Nr, raum.KanalOeffErg[1],
-                                           lvb.LKanOeffE[1], raum.KanalErg[1]);
-            h = f_DruckverlustAusVolumenstrom(a, q);
+            flaeche = f_LuftleitungWertMitGitter(1, lvb.LKanE[1], 2, pzul, lvb.LKSubAbs[1].Nr,
+                                                 raum.KanalOeffErg[1], lvb.LKanOeffE[1], raum.KanalErg[1]);
             fehlerKlein = 21;
             fehlerGross = 22;
             break;
@@ -845,11 +843,17 @@ void ZuluftDruckSetzen(int V, int n, TRaumStroemeListe& raeume) {
         default:
             break;
         }
-        if (fehlerKlein != 0 && BDaten->ZuluftFehler == 0) {
-            if (f_Kleiner(h, 0))
-                BDaten->ZuluftFehler = fehlerKlein;
-            else if (f_Groesser(h, pzul))
-                BDaten->ZuluftFehler = fehlerGross;
+        double h = fehlerKlein != 0 ? f_DruckverlustAusVolumenstrom(flaeche, q) : 0;
+        if (fehlerKlein != 0) {
+            const auto befund = [&](double verlust) {
+                return f_Kleiner(verlust, 0) ? fehlerKlein : f_Groesser(verlust, pzul) ? fehlerGross : 0;
+            };
+            if (BDaten->ZuluftFehler == 0) BDaten->ZuluftFehler = befund(h);
+            // The room is judged at its appliances' nominal air, not at a passing iterate of
+            // the balance that may overshoot it.
+            const double hNenn = f_DruckverlustAusVolumenstrom(flaeche, mN * fest.Beta / 1.2);
+            if (BDaten->ZuluftFehlerRaum.InRange(r) && BDaten->ZuluftFehlerRaum[r] == 0)
+                BDaten->ZuluftFehlerRaum[r] = befund(hNenn);
         }
         if (f_Kleiner(h, 0)) h = 0;
         raum.PL = h;

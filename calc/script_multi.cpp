@@ -21,6 +21,7 @@
 #include "model/caption_texts.h"
 #include "model/common_data.h"
 #include "model/designations.h"
+#include "model/element_assignment.h"
 #include "model/element_numbering.h"
 #include "model/flow_paths.h"
 #include "model/project_record.h"
@@ -529,6 +530,33 @@ void OhneGleichgewichtMelden() {
                             {f_SystemListeText(offen)}, true);
 }
 
+// A room whose opening or duct cannot pass its appliances' air within the room's permitted
+// pressure difference: the balance has assumed that difference, so the proof of the air
+// supply fails there. Named by the appliances in those rooms, every one of them.
+void ZuluftBemerkungen() {
+    std::string oeffnung, leitung;
+    bool negativOeffnung = false, negativLeitung = false;
+    const int n = f_AnzahlFeuerstaetten();
+    for (int k = 1; k <= n; ++k) {
+        if (!f_WerzAngeschlossen(k)) continue;
+        const int r = f_RaumDesFeuers(k);
+        if (!BDaten->ZuluftFehlerRaum.InRange(r)) continue;
+        switch (BDaten->ZuluftFehlerRaum[r]) {
+        case 11: negativOeffnung = true; break;
+        case 12: oeffnung += f_ZahlZeichen(k); break;
+        case 21: negativLeitung = true; break;
+        case 22: leitung += f_ZahlZeichen(k); break;
+        default: break;
+        }
+    }
+    if (negativOeffnung) P_ErgebnisBemerkung(92811, {Alle}, {}, true);
+    if (!oeffnung.empty())
+        P_ErgebnisBemerkung(92813, {Alle}, {f_WaermeerzeugerBezeichnung(oeffnung, 1, "")}, true);
+    if (negativLeitung) P_ErgebnisBemerkung(92821, {Alle}, {}, true);
+    if (!leitung.empty())
+        P_ErgebnisBemerkung(92823, {Alle}, {f_WaermeerzeugerBezeichnung(leitung, 1, "")}, true);
+}
+
 void TMehrfachSkript::Bemerkungen() {
     if (!f_KleinsteLeistungVorhanden())
         P_ErgebnisBemerkung(92308, {0}, {Buchstabe(2), Buchstabe(4)}, false);
@@ -545,6 +573,7 @@ void TMehrfachSkript::Bemerkungen() {
         P_ErgebnisBemerkung(mangel.size() == 1 ? 92351 : 92352, {art},
                             {fall + " " + f_WaermeerzeugerBezeichnung(mangel, 1, ""), fall}, true);
     }
+    ZuluftBemerkungen();
     P_NlvBemerkungMelden();
     if (!f_ErgebnisArtVerfuegbar(5) && !f_ErgebnisArt5Verfuegbar(0))
         P_ErgebnisBemerkung(92320, {0},

@@ -187,6 +187,7 @@ void ErgebnisseLeeren(TBDaten& d) {
     d.SKVText = {};
     d.SaeuretaupunktErhoeht = 0;
     d.ZuluftFehler = 0;
+    d.ZuluftFehlerRaum = {};
     d.Nebenluft = {};
     d.Block.Leeren();
     d.WerzSumme = {};

@@ -446,6 +446,8 @@ struct TBDaten {
     rtl::Array<std::string, 1, 2> SKVText;
     std::int32_t SaeuretaupunktErhoeht = 0;
     std::int32_t ZuluftFehler = 0; // first combustion-air finding of an iteration
+    // The same finding per installation room, so that a result can name the rooms.
+    rtl::Array<std::int32_t, 1, 30> ZuluftFehlerRaum{};
     TExportZusammenfassung Export;
     rtl::Array<TGOBerechnung, 1, 30> GO; // tiled-stove fireboxes
 };
