@@ -248,6 +248,49 @@ TEST_F(Dokumente, TotalsDiscountsAndVatAsWorkedOutByHand) {
              EXPECT_EQ(d.Tabelle("Pos.", 0)[1],
                        Laenge("75,00\n+ 4,00 % TZ\n   78,00\nW1    10,00 %", "140,40\n\n\n"));
          }},
+        {"line totals of fractions of a cent: the section total adds up the printed lines",
+         [&](TDokumentAngaben& a) {
+             rabattfrei(a);
+             a.KonditionenAn = true;
+             a.Projekt.Abschnitte[1].Rabatt[1] = "12,50";
+             a.Projekt.Abschnitte[1].TZ[1] = "0,50";
+             a.Projekt.Abschnitte[1].Rabatt[2] = "17,50";
+             a.Projekt.Abschnitte[1].TZ[2] = "0,50";
+         },
+         // 2 x 75 x 1,005 x 0,875 = 131,90625 and 50 x 1,005 x 0,825 = 41,45625, printed
+         // 131,91 and 41,46: 173,37 (not 173,36 of the unrounded sum), + 100 of section 3.
+         {{"Summe netto", "", "€", "273,37"},
+          {"19,00 % Mehrwertsteuer", "€", "51,94"},
+          {"Gesamtbetrag", "€", "325,31"},
+          {"", "", ""},
+          {"Warengruppe W1", "€", "150,75"},
+          {"Warengruppe W2", "€", "50,25"},
+          {"Warengruppe W6", "€", "100,00"}},
+         [](const TDokumentText& d) {
+             EXPECT_EQ(d.Tabelle("Pos.", 0)[1],
+                       Laenge("75,00\n+ 0,50 % TZ\n   75,38\nW1    12,50 %", "131,91\n\n\n"));
+             EXPECT_EQ(d.Tabelle("Summe Abschnitt", 0), (TTabelleText{{"Summe Abschnitt", "173,37"}}));
+         }},
+        {"a section discount is taken off the section total as printed",
+         [&](TDokumentAngaben& a) {
+             rabattfrei(a);
+             a.KonditionenAn = true;
+             a.Projekt.Abschnitte[1].Rabatt[1] = "12,50";
+             a.Projekt.Abschnitte[1].TZ[1] = "0,50";
+             a.Projekt.Abschnitte[1].Rabatt[2] = "17,50";
+             a.Projekt.Abschnitte[1].TZ[2] = "0,50";
+             a.Projekt.Abschnitte[1].ObjektRabatt = "2,50";
+         },
+         // 173,37 less 2,5 % is 169,035750, printed 169,04 (169,03 from 173,3625).
+         {{"Summe netto", "", "€", "269,04"},
+          {"19,00 % Mehrwertsteuer", "€", "51,12"},
+          {"Gesamtbetrag", "€", "320,16"},
+          {"", "", ""}},
+         [](const TDokumentText& d) {
+             EXPECT_EQ(d.Tabelle("Summe Abschnitt", 0),
+                       (TTabelleText{{"Summe Abschnitt", "173,37"},
+                                     {"abzüglich Abschnittsrabatt", "2,50 %", "netto", "169,04"}}));
+         }},
         {"net-price offer: net unit prices, no group subtotals",
          [&](TDokumentAngaben& a) {
              konditionen(a);
