@@ -396,6 +396,35 @@ TEST_F(Dokumente, PositionNumbersSortAsNumbersPartByPart) {
     EXPECT_EQ(t[1][1], "4,00");
 }
 
+// A long quotation runs over many pages: a position stays whole on one page, the heading
+// row of a table repeats on every page it runs on, and a section's heading and approval
+// line stay on the page where its table begins.
+TEST_F(Dokumente, PageBreaksKeepPositionsWholeAndHeadingsWithTheirTables) {
+    for (const int art : {kDruckKomplettAngebot, kDruckAuftrag, kDruckRechnung, kDruckLieferschein, kDruckLV}) {
+        SCOPED_TRACE(art);
+        TDokumentAngaben a = Angaben(art);
+        a.Projekt.Abschnitte[1].Montagetermin = "05032027#";
+        const TDokumentText d = Bauen(a);
+        const std::string kopf = art == kDruckLieferschein || art == kDruckLV ? "Menge" : "Pos.";
+        int tabellen = 0;
+        for (std::size_t i = 0; i < d.dok.body.size(); ++i) {
+            const auto* t = std::get_if<rtf::Table>(&d.dok.body[i]);
+            if (!t || AbsatzText(t->rows[0].cells[0].paragraphs[0]) != kopf) continue;
+            ++tabellen;
+            EXPECT_TRUE(t->rows[0].header);
+            for (const rtf::Row& r : t->rows)
+                EXPECT_TRUE(r.keepTogether);
+            for (std::size_t r = 1; r < t->rows.size(); ++r)
+                EXPECT_FALSE(t->rows[r].header);
+            // The section name and the approval line before the table.
+            ASSERT_GE(i, 2u);
+            for (std::size_t k : {i - 2, i - 1})
+                EXPECT_TRUE(std::get<rtf::Paragraph>(d.dok.body[k]).format.keepWithNext) << k;
+        }
+        EXPECT_EQ(tabellen, 2); // sections 1 and 3
+    }
+}
+
 TEST_F(Dokumente, TheShortOfferMergesEverySectionIntoOneTable) {
     const TDokumentText d = Bauen(Angaben(kDruckKurzAngebot));
     EXPECT_FALSE(d.Hat("{_")) << d.text;
