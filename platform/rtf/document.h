@@ -63,6 +63,7 @@ struct ParaFormat {
     int spaceAfter = 0;
     std::vector<TabStop> tabs;
     bool bullet = false;
+    bool keepWithNext = false; // \keepn: on the page of the paragraph or row after it
     bool operator==(const ParaFormat&) const = default;
 };
 
@@ -113,6 +114,8 @@ struct Cell {
 struct Row {
     int gap = 108; // half the space between cells (\trgaph)
     int left = 0;  // \trleft
+    bool keepTogether = false; // \trkeep: a page break never splits the row
+    bool header = false;       // \trhdr: repeated at the top of every page the table runs on
     std::vector<Cell> cells; // never empty
 };
 

@@ -109,6 +109,8 @@ struct CellDef {
 struct RowDefs {
     int gap = 108;
     int left = 0;
+    bool keep = false;
+    bool header = false;
     std::vector<CellDef> cells;
     CellDef pending;
 };
@@ -176,6 +178,8 @@ public:
         if (row_.cells.empty()) return;
         row_.gap = defs.gap;
         row_.left = defs.left;
+        row_.keepTogether = defs.keep;
+        row_.header = defs.header;
         int edge = defs.left;
         for (std::size_t i = 0; i < row_.cells.size(); ++i) {
             Cell& c = row_.cells[i];
@@ -228,7 +232,7 @@ private:
 enum class Kw {
     None, Rtf, Ansi, Mac, Pc, Pca, AnsiCpg, Deff, FontTbl, ColorTbl, Red, Green, Blue, FCharset, Fprq, Cpg,
     F, Fs, B, I, Ul, UlNone, Strike, Cf, Plain, Par, Pard, Line, Tab, Page, Sect, Tx, Tqr, Tqc, Tqdec,
-    Li, Fi, Ri, Ql, Qc, Qr, Qj, Sb, Sa, Intbl, Itap, Cell, NestCell, Row, Trowd, Cellx, Trgaph, Trleft,
+    Li, Fi, Ri, Ql, Qc, Qr, Qj, Sb, Sa, Intbl, Itap, Cell, NestCell, Row, Trowd, Cellx, Trgaph, Trleft, Trkeep, Trhdr, Keepn,
     ClBrdrT, ClBrdrL, ClBrdrB, ClBrdrR, ClVertAlB, ClVertAlOther, BrdrStyle, BrdrNone, BrdrW, OtherBorder,
     Pict, PngBlip, JpegBlip,
     DiBitmap, OtherPict, PicWGoal, PicHGoal, PicScaleX, PicScaleY, ShpPict, Field, FldInst, FldRslt,
@@ -259,7 +263,8 @@ const std::unordered_map<std::string_view, KwInfo>& Keywords() {
             {"li", Kw::Li}, {"fi", Kw::Fi}, {"ri", Kw::Ri}, {"ql", Kw::Ql}, {"qc", Kw::Qc}, {"qr", Kw::Qr},
             {"qj", Kw::Qj}, {"sb", Kw::Sb}, {"sa", Kw::Sa}, {"intbl", Kw::Intbl}, {"itap", Kw::Itap},
             {"cell", Kw::Cell}, {"nestcell", Kw::NestCell}, {"row", Kw::Row}, {"trowd", Kw::Trowd},
-            {"cellx", Kw::Cellx}, {"trgaph", Kw::Trgaph}, {"trleft", Kw::Trleft}, {"clbrdrt", Kw::ClBrdrT},
+            {"cellx", Kw::Cellx}, {"trgaph", Kw::Trgaph}, {"trleft", Kw::Trleft}, {"trkeep", Kw::Trkeep},
+            {"trhdr", Kw::Trhdr}, {"keepn", Kw::Keepn}, {"clbrdrt", Kw::ClBrdrT},
             {"clbrdrl", Kw::ClBrdrL}, {"clbrdrb", Kw::ClBrdrB}, {"clbrdrr", Kw::ClBrdrR},
             {"clvertalb", Kw::ClVertAlB}, {"clvertalt", Kw::ClVertAlOther}, {"clvertalc", Kw::ClVertAlOther},
             {"brdrs", Kw::BrdrStyle}, {"brdrth", Kw::BrdrStyle}, {"brdrdb", Kw::BrdrStyle},
@@ -647,6 +652,9 @@ private:
         case Kw::Trowd: rowDefs_ = RowDefs{}; break;
         case Kw::Trgaph: rowDefs_.gap = Clamp(param, 0, kMaxTwips); break;
         case Kw::Trleft: rowDefs_.left = Clamp(param, -kMaxTwips, kMaxTwips); break;
+        case Kw::Trkeep: rowDefs_.keep = on; break;
+        case Kw::Trhdr: rowDefs_.header = on; break;
+        case Kw::Keepn: para.keepWithNext = on; break;
         case Kw::Cellx:
             if (rowDefs_.cells.size() < kMaxCells) {
                 rowDefs_.pending.rightEdge = Clamp(param, -kMaxTwips, kMaxTwips);

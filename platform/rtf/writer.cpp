@@ -286,6 +286,7 @@ private:
         if (f.rightIndent) Word("ri", f.rightIndent);
         if (f.spaceBefore) Word("sb", f.spaceBefore);
         if (f.spaceAfter) Word("sa", f.spaceAfter);
+        if (f.keepWithNext) Word("keepn");
         for (const TabStop& t : f.tabs) {
             if (t.align == TabAlign::Center) Word("tqc");
             if (t.align == TabAlign::Right) Word("tqr");
@@ -322,6 +323,8 @@ private:
         Word("trowd");
         Word("trgaph", row.gap);
         Word("trleft", row.left);
+        if (row.header) Word("trhdr");
+        if (row.keepTogether) Word("trkeep");
         for (const Cell& c : row.cells) {
             const std::pair<const char*, int> borders[] = {
                 {"clbrdrt", c.borderTop}, {"clbrdrl", c.borderLeft}, {"clbrdrb", c.borderBottom}, {"clbrdrr", c.borderRight}};

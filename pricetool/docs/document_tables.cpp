@@ -295,13 +295,16 @@ void TDokumentBau::PositionsTabelle() {
             positionen.push_back(PositionFuellen(n, k, zeilen, false));
         if (positionen.size() > 1) PositionenSortieren(positionen);
         ZeilenTippen(positionen, false);
+        // The section total is the sum of the line totals as printed, so that the table
+        // adds up on paper.
         double summe = 0;
         for (const TDruckPosition& p : positionen)
-            summe += p.Summe;
+            summe += Gedruckt(p.Summe);
 
         ErstesErsetzen("{_ZSUM}", Betrag("%8.2f", summe));
         if (festpreis) ZeileLoeschen();
         const double rabatt = Zahl(satz.ObjektRabatt, "Abschnittsrabatt");
+        summe = Gedruckt(summe);
         if (rabatt != 0) summe = Gedruckt((100 - rabatt) * summe / 100);
         if (rabatt != 0 && !festpreis) {
             // The percentage is printed as stored, so a negative one (a surcharge) must not

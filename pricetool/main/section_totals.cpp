@@ -66,7 +66,8 @@ TAbschnittSummen SummenBerechnen(db::TTable& t, const TSummenVorgaben& v) {
         const double p = Zahl(preis);
         const double a = Zahl(rabatt);
         s.Liste += p * q;
-        s.Summe += p * q * (100 - a) / 100;
+        // The amount of a row as a document prints it: the total is the sum of them.
+        s.Summe += BetragGerundet(p * q * (100 - a) / 100);
         const std::string g = gruppe.AsString();
         const double tz = g == "129" ? v.TvTz : g == "93" || g == "94" ? v.TqTz : 0;
         if (tz != 0) s.TZ += p * q * tz / 100 * (100 - a) / 100 * v.ObjektFaktor * v.Gruppe26Faktor;
@@ -74,7 +75,8 @@ TAbschnittSummen SummenBerechnen(db::TTable& t, const TSummenVorgaben& v) {
         if (v.GewichtZaehlt && kg != 0) gewichtKg += kg * q;
         laengeMm += Zahl(laenge) * q;
     }
-    s.Netto = s.Summe * v.ObjektFaktor;
+    // From the total as shown, so that the net follows from the two figures beside it.
+    s.Netto = BetragGerundet(s.Summe) * v.ObjektFaktor;
     s.Gewicht = gewichtKg;
     s.LZ = gewichtKg * v.LZKG / 1000;
     s.Laenge = laengeMm / 1000;

@@ -231,9 +231,9 @@ std::vector<std::string> Gaeb2000Positionen(const std::string& text) {
     return positionen;
 }
 
-// The complete offer's totals by its rule: each section's net amount rounded to the cent
-// before it is added (less the section discount), the object discount and the VAT each
-// rounded, the gross amount their sum.
+// The complete offer's totals by its rule: each line total rounded to the cent, a section's
+// total the sum of them, its net amount (less the section discount) rounded before it is
+// added, the object discount and the VAT each rounded, the gross amount their sum.
 TSummen AngebotVonHand(const TProjektSicht& p, const std::vector<TArtikel>& liste, double mwst) {
     const auto cent = [](double x) { return std::floor(x * 100 + 0.5 + 1e-7) / 100; };
     double t = 0;
@@ -245,7 +245,7 @@ TSummen AngebotVonHand(const TProjektSicht& p, const std::vector<TArtikel>& list
             for (const TArtikel& a : liste)
                 if (rtl::IntToStr(a.System) == s.SystemNr && rtl::IntToStr(a.Weite) == s.DnIndex &&
                     a.Zeile.ArtId == s.ArtId[k]) {
-                    summe += Zahl(a.Zeile.Preis) * Zahl(s.Anzahl[k]) * (100 - Zahl(a.Zeile.ARabatt)) / 100;
+                    summe += cent(Zahl(a.Zeile.Preis) * Zahl(s.Anzahl[k]) * (100 - Zahl(a.Zeile.ARabatt)) / 100);
                     break;
                 }
         t += cent(summe * (100 - Zahl(s.ObjektRabatt)) / 100);

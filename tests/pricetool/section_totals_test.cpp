@@ -7,6 +7,7 @@
 #include "pricetool/main/working_tables.h"
 
 #include "platform/db/table.h"
+#include "platform/rtl/sysutils.h"
 
 using namespace tarifo;
 using namespace tarifo_test;
@@ -120,6 +121,23 @@ TEST(Summen, OfASmallSectionAsComputedByHand) {
     EXPECT_EQ(l.Gewicht, 0);
     EXPECT_EQ(l.LZ, 0);
     EXPECT_NEAR(l.Liste, 180, 1e-9);
+}
+
+// Rows whose discounted amounts fall on fractions of a cent: 10,30 less 12,5 % is 9,0125,
+// shown 9,01; three of them make 27,03 on paper (27,0375 unrounded would show 27,04), and
+// 2,5 % off the 27,03 shown leaves 26,35425, shown 26,35 (26,36 from the unrounded sum).
+TEST(Summen, TheTotalIsTheSumOfTheRowsInCentsAndTheNetFollowsFromIt) {
+    db::TTable t;
+    TabelleSchreiben(t, {
+                            {"   10,30", "  1,00", "   12,50", "10", "    0,00", "    0,00"},
+                            {"   10,30", "  1,00", "   12,50", "10", "    0,00", "    0,00"},
+                            {"   10,30", "  1,00", "   12,50", "10", "    0,00", "    0,00"},
+                        });
+    TSummenVorgaben v;
+    v.ObjektFaktor = 0.975;
+    const TAbschnittSummen s = SummenBerechnen(t, v);
+    EXPECT_EQ(rtl::Format("%8.2f", {BetragGerundet(s.Summe)}), "   27,03");
+    EXPECT_EQ(rtl::Format("%8.2f", {BetragGerundet(s.Netto)}), "   26,35");
 }
 
 TEST(Summen, TheSurchargeExampleOfGroup129) {

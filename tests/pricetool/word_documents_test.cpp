@@ -248,6 +248,49 @@ TEST_F(Dokumente, TotalsDiscountsAndVatAsWorkedOutByHand) {
              EXPECT_EQ(d.Tabelle("Pos.", 0)[1],
                        Laenge("75,00\n+ 4,00 % TZ\n   78,00\nW1    10,00 %", "140,40\n\n\n"));
          }},
+        {"line totals of fractions of a cent: the section total adds up the printed lines",
+         [&](TDokumentAngaben& a) {
+             rabattfrei(a);
+             a.KonditionenAn = true;
+             a.Projekt.Abschnitte[1].Rabatt[1] = "12,50";
+             a.Projekt.Abschnitte[1].TZ[1] = "0,50";
+             a.Projekt.Abschnitte[1].Rabatt[2] = "17,50";
+             a.Projekt.Abschnitte[1].TZ[2] = "0,50";
+         },
+         // 2 x 75 x 1,005 x 0,875 = 131,90625 and 50 x 1,005 x 0,825 = 41,45625, printed
+         // 131,91 and 41,46: 173,37 (not 173,36 of the unrounded sum), + 100 of section 3.
+         {{"Summe netto", "", "€", "273,37"},
+          {"19,00 % Mehrwertsteuer", "€", "51,94"},
+          {"Gesamtbetrag", "€", "325,31"},
+          {"", "", ""},
+          {"Warengruppe W1", "€", "150,75"},
+          {"Warengruppe W2", "€", "50,25"},
+          {"Warengruppe W6", "€", "100,00"}},
+         [](const TDokumentText& d) {
+             EXPECT_EQ(d.Tabelle("Pos.", 0)[1],
+                       Laenge("75,00\n+ 0,50 % TZ\n   75,38\nW1    12,50 %", "131,91\n\n\n"));
+             EXPECT_EQ(d.Tabelle("Summe Abschnitt", 0), (TTabelleText{{"Summe Abschnitt", "173,37"}}));
+         }},
+        {"a section discount is taken off the section total as printed",
+         [&](TDokumentAngaben& a) {
+             rabattfrei(a);
+             a.KonditionenAn = true;
+             a.Projekt.Abschnitte[1].Rabatt[1] = "12,50";
+             a.Projekt.Abschnitte[1].TZ[1] = "0,50";
+             a.Projekt.Abschnitte[1].Rabatt[2] = "17,50";
+             a.Projekt.Abschnitte[1].TZ[2] = "0,50";
+             a.Projekt.Abschnitte[1].ObjektRabatt = "2,50";
+         },
+         // 173,37 less 2,5 % is 169,035750, printed 169,04 (169,03 from 173,3625).
+         {{"Summe netto", "", "€", "269,04"},
+          {"19,00 % Mehrwertsteuer", "€", "51,12"},
+          {"Gesamtbetrag", "€", "320,16"},
+          {"", "", ""}},
+         [](const TDokumentText& d) {
+             EXPECT_EQ(d.Tabelle("Summe Abschnitt", 0),
+                       (TTabelleText{{"Summe Abschnitt", "173,37"},
+                                     {"abzüglich Abschnittsrabatt", "2,50 %", "netto", "169,04"}}));
+         }},
         {"net-price offer: net unit prices, no group subtotals",
          [&](TDokumentAngaben& a) {
              konditionen(a);
@@ -351,6 +394,35 @@ TEST_F(Dokumente, PositionNumbersSortAsNumbersPartByPart) {
     ASSERT_EQ(t.size(), 4u);
     EXPECT_EQ((Zeile{t[1][0], t[2][0], t[3][0]}), (Zeile{"1.2", "1.10", "2"}));
     EXPECT_EQ(t[1][1], "4,00");
+}
+
+// A long quotation runs over many pages: a position stays whole on one page, the heading
+// row of a table repeats on every page it runs on, and a section's heading and approval
+// line stay on the page where its table begins.
+TEST_F(Dokumente, PageBreaksKeepPositionsWholeAndHeadingsWithTheirTables) {
+    for (const int art : {kDruckKomplettAngebot, kDruckAuftrag, kDruckRechnung, kDruckLieferschein, kDruckLV}) {
+        SCOPED_TRACE(art);
+        TDokumentAngaben a = Angaben(art);
+        a.Projekt.Abschnitte[1].Montagetermin = "05032027#";
+        const TDokumentText d = Bauen(a);
+        const std::string kopf = art == kDruckLieferschein || art == kDruckLV ? "Menge" : "Pos.";
+        int tabellen = 0;
+        for (std::size_t i = 0; i < d.dok.body.size(); ++i) {
+            const auto* t = std::get_if<rtf::Table>(&d.dok.body[i]);
+            if (!t || AbsatzText(t->rows[0].cells[0].paragraphs[0]) != kopf) continue;
+            ++tabellen;
+            EXPECT_TRUE(t->rows[0].header);
+            for (const rtf::Row& r : t->rows)
+                EXPECT_TRUE(r.keepTogether);
+            for (std::size_t r = 1; r < t->rows.size(); ++r)
+                EXPECT_FALSE(t->rows[r].header);
+            // The section name and the approval line before the table.
+            ASSERT_GE(i, 2u);
+            for (std::size_t k : {i - 2, i - 1})
+                EXPECT_TRUE(std::get<rtf::Paragraph>(d.dok.body[k]).format.keepWithNext) << k;
+        }
+        EXPECT_EQ(tabellen, 2); // sections 1 and 3
+    }
 }
 
 TEST_F(Dokumente, TheShortOfferMergesEverySectionIntoOneTable) {

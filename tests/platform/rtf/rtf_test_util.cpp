@@ -147,6 +147,8 @@ void ExpectSameStory(const Story& a, const Story& b, const std::string& what) {
         for (std::size_t r = 0; r < ra.size(); ++r) {
             EXPECT_EQ(ra[r].gap, rb[r].gap) << where;
             EXPECT_EQ(ra[r].left, rb[r].left) << where;
+            EXPECT_EQ(ra[r].keepTogether, rb[r].keepTogether) << where;
+            EXPECT_EQ(ra[r].header, rb[r].header) << where;
             for (std::size_t c = 0; c < ra[r].cells.size(); ++c) {
                 const Cell& x = ra[r].cells[c];
                 const Cell& y = rb[r].cells[c];

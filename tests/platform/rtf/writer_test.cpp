@@ -58,6 +58,7 @@ TEST(RtfWriter, RoundTripsEveryPartOfTheModel) {
     centred.rightIndent = 100;
     centred.spaceBefore = 120;
     centred.spaceAfter = 60;
+    centred.keepWithNext = true;
     centred.tabs = {{1134, TabAlign::Left}, {2268, TabAlign::Center}, {4536, TabAlign::Right}, {6000, TabAlign::Decimal}};
     ParaFormat bullet;
     bullet.bullet = true;
@@ -79,7 +80,10 @@ TEST(RtfWriter, RoundTripsEveryPartOfTheModel) {
     row.cells[1].borderBottom = 30;
     row.cells[2].borderRight = 10;
     row.cells[2].alignBottom = true;
+    row.header = true;
+    row.keepTogether = true;
     Row second = row;
+    second.header = false;
     second.cells[1].paragraphs = {P({R("b2")})};
 
     struct Case {
