@@ -92,6 +92,10 @@ void TForm1::Neu1Click() {
         KonditionenAnzeigen = false;
         KonditionenSpalteZeigen();
         std::string name = daten.Felder[1];
+        // The name is a file of the project folder: a slash or backslash in it (a street "5/7" from
+        // the project texts, or a typed "../") must not make it a path into another folder.
+        for (char& c : name)
+            if (c == '/' || c == '\\') c = '_';
         if (rtl::Pos(".klx", rtl::LowerCase(name)) == 0) name += ".klx";
         datei = OrdnerPraefix(ProjektPfad) + name;
         if (Vorhanden(datei)) {

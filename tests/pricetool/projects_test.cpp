@@ -739,6 +739,38 @@ TEST_F(Projekte, NoToOverwritingKeepsWhatWasTypedForAnotherName) {
     EXPECT_EQ(alt, "alt");
 }
 
+// The project file is named as typed, on disk in UTF-8 and inside in cp1252; only a path
+// separator, which would lead into another folder, becomes "_".
+TEST_F(Projekte, ANewProjectIsNamedAsTypedAndStaysInTheProjectFolder) {
+    const struct {
+        std::string getippt;
+        std::string datei; // the file's name in the project folder, cp1252
+    } faelle[] = {
+        {"M\xFCller-Stra\xDF" "e 5 \x96 Anbau 'S\xFC" "d' #2", "M\xFCller-Stra\xDF" "e 5 \x96 Anbau 'S\xFC" "d' #2.klx"},
+        {"\xD8ster All\xE9 ", "\xD8ster All\xE9 .klx"},
+        {"a;b,c\"d%e$(touch x)`id`", "a;b,c\"d%e$(touch x)`id`.klx"},
+        {"-n .versteckt", "-n .versteckt.klx"},
+        {"Heizung 5/7", "Heizung 5_7.klx"},
+        {"../../Ausbruch", ".._.._Ausbruch.klx"},
+        {"..\\..\\Ausbruch", ".._.._Ausbruch.klx"},
+        {std::string(80, 'L'), std::string(80, 'L') + ".klx"},
+    };
+    for (const auto& fall : faelle) {
+        eingabe = [&](TForm2& d) { d.Felder[1]->SetText(fall.getippt); };
+        knoepfe = {"Yes"};
+        f->Neu1->Click();
+        EXPECT_EQ(f->ProjektDatei, projekte + fall.datei) << fall.getippt;
+        EXPECT_TRUE(fs::is_regular_file(fs::path(rtl::OsName(projekte + fall.datei)))) << fall.getippt;
+        EXPECT_EQ(Satz(1).Zeilen[1], fall.getippt);
+    }
+    EXPECT_FALSE(fs::exists(Wurzel() + "/Ausbruch.klx"));
+    EXPECT_FALSE(fs::exists(fs::path(Wurzel()).parent_path() / "Ausbruch.klx"));
+    EXPECT_FALSE(fs::exists(fs::path(ordner) / "x"));
+    std::size_t dateien = 0;
+    for (const auto& e : fs::directory_iterator(projekte)) dateien += e.path().extension() == ".klx";
+    EXPECT_EQ(dateien, std::size(faelle) - 1); // both ways up end in one file
+}
+
 TEST_F(Projekte, AnOldFileIsConvertedAndAnExistingNewOneIsNotReplacedUnasked) {
     std::string alt;
     for (int k = 1; k <= 10; ++k) {
