@@ -771,6 +771,22 @@ TEST_F(Projekte, ANewProjectIsNamedAsTypedAndStaysInTheProjectFolder) {
     EXPECT_EQ(dateien, std::size(faelle) - 1); // both ways up end in one file
 }
 
+// The dialog shows the project folder whole, also the "&" of "Büro Müller & Söhne".
+TEST_F(Projekte, TheProjectFolderShowsItsAmpersand) {
+    projekte = Wurzel() + "/B\xFCro M\xFCller & S\xF6hne (2026)/";
+    ASSERT_TRUE(rtl::ForceDirectories(projekte));
+    Einstellungen("7");
+    int breite = -1, ganz = -2;
+    eingabe = [&](TForm2& d) {
+        d.Canvas().Font().Assign(d.PathLabel->Font());
+        ganz = d.Canvas().TextWidth(projekte);
+        breite = d.PathLabel->Width();
+    };
+    f->Neu1->Click();
+    EXPECT_NEAR(breite, ganz, 2); // the "&" is as wide as a few pixels more
+    EXPECT_EQ(f->ProjektDatei, projekte + Heute() + "-7-1.klx");
+}
+
 TEST_F(Projekte, AnOldFileIsConvertedAndAnExistingNewOneIsNotReplacedUnasked) {
     std::string alt;
     for (int k = 1; k <= 10; ++k) {
