@@ -952,7 +952,7 @@ void TForm1::StartBildLaden() {
     const std::string bild = rtl::ResolvePath(ProgrammPfad + "starten.jpg");
     if (!rtl::FileExists(bild)) return;
     try {
-        ImageStart->Picture().LoadFromFile(bild);
+        ImageStart->Picture().LoadFromFile(rtl::OsName(bild));
     } catch (const vcl::Exception&) {
         // A damaged picture leaves the start picture empty, as a missing one does.
         ImageStart->Picture().SetGraphic(nullptr);
