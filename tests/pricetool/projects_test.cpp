@@ -13,6 +13,7 @@
 #include "pricetool/main/price_summary.h"
 #include "pricetool/main/program_start.h"
 #include "pricetool/main/project_data_dialog.h"
+#include "pricetool/main/project_search.h"
 #include "pricetool/main/section_record.h"
 #include "pricetool/main/settings_file.h"
 #include "pricetool/main/windows.h"
@@ -1180,6 +1181,31 @@ TEST_F(Projekte, SectionsAreBrowsedCopiedAndDeleted) {
         EXPECT_EQ(Satz(k).Name, "-----") << k;
     EXPECT_EQ(f->AktAbschnitt, 0);
     EXPECT_EQ(Feld(1, "ANZAHL"), "  1,00");
+}
+
+// A project named at the dialog's full 80 characters is found and opened: the list shows
+// 80 characters of its name, the file opened is the whole one with ".klx".
+TEST_F(Projekte, TheSearchOpensAProjectWithALongName) {
+    const std::string anfang = "M\xFC" "ller & S\xF6hne 'S\xFC" "d' ";
+    const std::string name = anfang + std::string(80 - anfang.size() - 4, 'x') + "$(x)";
+    ASSERT_EQ(name.size(), 80u);
+    TAbschnitte p = EinAbschnitt("Haus", "1", "1");
+    p[1].Zeilen[4] = "Meier GmbH";
+    ProjektdateiSchreiben(projekte + name + ".klx", p);
+    TForm9* suche = Form9();
+    ASSERT_NE(suche, nullptr);
+    suche->Ordner = projekte;
+    suche->Suchtext = "meier";
+    suche->Show();
+    suche->suchProz();
+    ASSERT_EQ(suche->ListBox1->Items().Count(), 1);
+    EXPECT_EQ(suche->ListBox1->Items().Strings(0), name);
+    suche->nameClick();
+    EXPECT_TRUE(suche->Akzeptiert);
+    EXPECT_EQ(suche->Ergebnis, projekte + name + ".klx");
+    suche->Hide();
+    f->ProjektLaden(suche->Ergebnis);
+    EXPECT_EQ(f->ProjektDatei, projekte + name + ".klx");
 }
 
 TEST_F(Projekte, SearchOpensTheChosenProjectAndHandsOverCustomerData) {
