@@ -293,6 +293,10 @@ void TForm1::SpeichernUnterClick() {
         SaveDialog1->SetFileName(rtl::OsName(rtl::ExtractFileName(ProjektDatei)));
         if (!SaveDialog1->Execute()) return;
         ziel = rtl::NameFromOs(SaveDialog1->FileName());
+        // A backslash is a letter of a name here, but every path of the program reads it as
+        // a folder delimiter (the Windows way): the copy would land in another folder.
+        for (std::size_t i = ziel.rfind('/') == std::string::npos ? 0 : ziel.rfind('/') + 1; i < ziel.size(); ++i)
+            if (ziel[i] == '\\') ziel[i] = '_';
         if (Vorhanden(ziel)) {
             const int antwort = UeberschreibenFragen(ziel);
             if (antwort == vcl::mrCancel) return;

@@ -1005,6 +1005,31 @@ TEST_F(Projekte, SaveAsKeepsTheSectionsAndGivesTheCopyItsNameAndToday) {
     EXPECT_EQ(Feld(2, "ANZAHL"), "  4,00");
 }
 
+// A name chosen in the save dialog is the copy's name as typed; a backslash in it, which
+// every path of the program reads as a folder delimiter, becomes "_" so the copy stays in
+// the chosen folder.
+TEST_F(Projekte, SaveAsKeepsTheChosenNameInTheChosenFolder) {
+    NeuesProjekt();
+    ASSERT_TRUE(rtl::ForceDirectories(projekte + "Heizung 5"));
+    const struct {
+        std::string gewaehlt, datei;
+    } faelle[] = {
+        {"M\xFC" "ller & S\xF6hne 'S\xFC" "d' #2; $(x).klx", "M\xFC" "ller & S\xF6hne 'S\xFC" "d' #2; $(x).klx"},
+        {"Heizung 5\\7.klx", "Heizung 5_7.klx"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.gewaehlt);
+        vcl::testing::SetDialogResponder([&](vcl::TCommonDialog& d) {
+            dynamic_cast<vcl::TSaveDialog&>(d).SetFileName(rtl::OsName(projekte + fall.gewaehlt));
+            return true;
+        });
+        f->SpeichernUnter1->Click();
+        EXPECT_EQ(f->ProjektDatei, projekte + fall.datei);
+        EXPECT_TRUE(rtl::FileExists(projekte + fall.datei));
+    }
+    EXPECT_FALSE(rtl::FileExists(projekte + "Heizung 5/7.klx"));
+}
+
 // ---- sections -------------------------------------------------------------------------
 
 TEST_F(Projekte, NewSectionAddsOrChangesAndTheDialogRepeatsUntilCancelled) {
