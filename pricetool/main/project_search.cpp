@@ -82,6 +82,8 @@ TForm9::TForm9(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     Label1->SetName("Label1");
     Label1->SetParent(this);
     Label1->SetBounds(8, 44, 404, 18);
+    // It repeats the search text: a typed "Müller & Söhne" keeps its "&".
+    Label1->SetShowAccelChar(false);
     ListBox1 = new vcl::TListBox(this);
     ListBox1->SetName("ListBox1");
     ListBox1->SetParent(this);

@@ -1215,14 +1215,17 @@ TEST_F(Projekte, TheSearchOpensAProjectWithALongName) {
     const std::string name = anfang + std::string(80 - anfang.size() - 4, 'x') + "$(x)";
     ASSERT_EQ(name.size(), 80u);
     TAbschnitte p = EinAbschnitt("Haus", "1", "1");
-    p[1].Zeilen[4] = "Meier GmbH";
+    p[1].Zeilen[4] = "M\xFCller & S\xF6hne GmbH";
     ProjektdateiSchreiben(projekte + name + ".klx", p);
     TForm9* suche = Form9();
     ASSERT_NE(suche, nullptr);
     suche->Ordner = projekte;
-    suche->Suchtext = "meier";
+    suche->Suchtext = "m\xFCller & s\xF6hne";
     suche->Show();
     suche->suchProz();
+    // The line above the list repeats the search text whole, "&" included.
+    suche->Canvas().Font().Assign(suche->Label1->Font());
+    EXPECT_NEAR(suche->Label1->Width(), suche->Canvas().TextWidth(suche->Label1->Caption()), 2);
     ASSERT_EQ(suche->ListBox1->Items().Count(), 1);
     EXPECT_EQ(suche->ListBox1->Items().Strings(0), name);
     suche->nameClick();
