@@ -1036,13 +1036,18 @@ TEST_F(Projekte, NewSectionAddsOrChangesAndTheDialogRepeatsUntilCancelled) {
     DialogEinsetzen();
     NeuesProjekt();
     // Nothing chosen yet: the new-section command changes section 1 instead.
-    dialoge = {Manuell("Kamin", 0, 1)};
+    const std::string kamin = "Kamin M\xFCller & S\xF6hne";
+    dialoge = {Manuell(kamin, 0, 1)};
     gezeigt.clear();
     f->AbschnittNeu1->Click();
     ASSERT_EQ(gezeigt.size(), 1u);
     EXPECT_EQ(gezeigt[0].Name, "Schornstein 1");
     EXPECT_EQ(gezeigt[0].Caption, "Abschnitt : 1");
-    EXPECT_EQ(Liste()[0], "Kamin");
+    EXPECT_EQ(Liste()[0], kamin);
+    // The section's line names it whole, "&" included.
+    EXPECT_EQ(f->LabelAbschnitt->Caption(), "1/10  " + kamin);
+    f->Canvas().Font().Assign(f->LabelAbschnitt->Font());
+    EXPECT_NEAR(f->LabelAbschnitt->Width(), f->Canvas().TextWidth(f->LabelAbschnitt->Caption()), 2);
     EXPECT_EQ(Liste()[1], "-----");
     EXPECT_EQ(f->LabelNennweite->Caption(), "150");
     EXPECT_EQ(Satz(1).DnIndex, "2");
