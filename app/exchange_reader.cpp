@@ -1086,11 +1086,13 @@ std::string f_AustauschProjektDatei(std::string_view wert) {
     // folders by "..", nor through a link that points out of them.
     namespace fs = std::filesystem;
     std::error_code fehler;
-    const fs::path voll = fs::weakly_canonical(fs::path(rtl::ResolvePath(pfad)), fehler);
+    // The system's names (UTF-8): with the cp1252 ones no folder named "Büro" exists, and a
+    // link inside it would go unseen.
+    const fs::path voll = fs::weakly_canonical(fs::path(rtl::OsName(rtl::ResolvePath(pfad))), fehler);
     if (fehler) return {};
     for (const std::string& ordner : {daten, f_BenutzerDateiPfad("")}) {
         if (ordner.empty()) continue;
-        const fs::path basis = fs::weakly_canonical(fs::path(ordner), fehler);
+        const fs::path basis = fs::weakly_canonical(fs::path(rtl::OsName(rtl::ResolvePath(ordner))), fehler);
         if (fehler) continue;
         const auto [b, v] = std::mismatch(basis.begin(), basis.end(), voll.begin(), voll.end());
         if (b == basis.end() && v != voll.end() && !voll.filename().empty()) return pfad;

@@ -184,7 +184,8 @@ void P_LetzterBenutzerSchreiben(int n) {
 bool f_BenutzerAnlegen(bool mitMeldung) {
     AktBenutzerName = rtl::AnsiUpperCase(AktBenutzerName);
     if (!f_BenutzerNameZulaessig(AktBenutzerName)) {
-        if (mitMeldung) P_MeldungNrVorbereiten(MeldungFehler, "", 30910);
+        // A typed name that the list cannot hold is told as such, not as a missing one.
+        if (mitMeldung) P_MeldungNrVorbereiten(MeldungFehler, "", AktBenutzerName.empty() ? 30910 : 30912);
         return false;
     }
     // The name field only: a name such as "00" or "AW_USER" is in every line's other fields.

@@ -276,9 +276,11 @@ std::string f_PdfDateiVorschlag() {
     std::string name = rtl::Trim(f_DateinameBereinigt(rtl::Trim(ProjektBez.Text), false));
     if (name.empty()) name = Eintrag(1429);
     // Without a folder to write to there is no file, and the printer says it is not ready.
-    const std::string ordner = rtl::OsName(dialog.InitialDir);
+    // The folder is made by its cp1252 name; only the printer gets the system's name (a
+    // folder "Büro" made by its UTF-8 bytes would be a second one with a garbled name).
+    const std::string ordner = dialog.InitialDir;
     if (ordner.empty() || !rtl::ForceDirectories(ordner)) return {};
-    return f_PfadVerbinden(ordner, rtl::OsName(name + ".pdf"));
+    return rtl::OsName(f_PfadVerbinden(ordner, name + ".pdf"));
 }
 
 void P_PdfDateiFestlegen() {

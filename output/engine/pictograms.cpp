@@ -141,7 +141,7 @@ void P_BilddateiDrucken(const std::string& datei, bool weiss, double yMm, double
     if (!BilderAn() || !f_DruckGrafikAktiv() || !rtl::FileExists(datei)) return;
     TBitmap bild;
     try {
-        bild.LoadFromFile(datei);
+        bild.LoadFromFile(rtl::OsName(datei));
     } catch (...) {
         return;
     }

@@ -14,6 +14,7 @@
 #include "model/user_config.h"
 #include "model/value_texts.h"
 #include "output/engine/output_job.h"
+#include "platform/rtl/files.h"
 #include "platform/vcl/bitmap.h"
 #include "ui/data/selection_lists.h"
 #include "common/text_cleaning.h"
@@ -265,7 +266,7 @@ void P_SeiteDruckLogo(TzqForm* form) {
     if (f_DateiVorhanden(d.LogoPfad.Text)) {
         vcl::TBitmap bild;
         try {
-            bild.LoadFromFile(d.LogoPfad.Text);
+            bild.LoadFromFile(rtl::OsName(d.LogoPfad.Text));
             bildHoehe = bild.Height();
             bildBreite = bild.Width();
         } catch (...) {

@@ -70,7 +70,7 @@ WavInfo Parse(const std::string& w) {
 }
 
 std::string ReadFile(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(rtl::OsName(path), std::ios::binary);
     ok = static_cast<bool>(in);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -85,7 +85,8 @@ std::string g_testPlayer;
 std::vector<std::string> g_testPlayerArgs;
 
 // The desktop's player for a file, with its arguments; empty when there is none.
-QStringList PlayerCommand(const std::string& file, bool wav) {
+QStringList PlayerCommand(std::string file, bool wav) {
+    if (file.starts_with('-')) file.insert(0, "./"); // a file, never an option of the player
     if (!g_testPlayer.empty()) {
         QStringList cmd{QString::fromStdString(g_testPlayer)};
         for (const auto& a : g_testPlayerArgs) cmd << QString::fromStdString(a);
@@ -209,7 +210,9 @@ void TMediaPlayer::Halt() {
 
 void TMediaPlayer::Launch() {
     Halt();
-    std::string file = fileName_;
+    // The player is given the system's name of the file (a cp1252 name would miss a
+    // folder like "Büro"); the stretch's temporary file has one already.
+    std::string file = rtl::OsName(fileName_);
     if (d_->wav && (startPos_ > 0 || endPos_ > 0)) {
         QTemporaryFile t(QString::fromStdString(rtl::OsName(win::TempFolder())) +
                          QStringLiteral("/mivo-sound-XXXXXX.wav"));

@@ -232,7 +232,12 @@ bool Shown(const std::string& program, const std::vector<std::string>& arguments
 bool OpenWith(const std::string& program, const std::vector<std::string>& arguments, int showState,
               const std::string& folder) {
     const std::string workFolder = folder.empty() ? std::string() : rtl::ResolvePath(folder);
-    if (Shown(program, arguments, workFolder, showState)) return true;
+    // A document named "-n Angebot.txt" is a file to the program, never one of its options:
+    // the same path, written so that it cannot start with "-".
+    std::vector<std::string> documents = arguments;
+    for (std::string& a : documents)
+        if (a.starts_with('-')) a.insert(0, "./");
+    if (Shown(program, documents, workFolder, showState)) return true;
     Report(OpenFailureText(arguments.empty() ? std::string() : arguments.front(), program));
     return false;
 }

@@ -41,7 +41,9 @@ int ShellExecute(std::string_view verb, const std::string& file, const std::vect
 bool OpenDocument(const std::string& file, const std::string& program = std::string(),
                   int showState = SW_SHOWNORMAL, const std::string& folder = std::string());
 // The same for a program that takes its arguments as they are (an address without its
-// scheme for the browser, say); the first argument is what the report names.
+// scheme for the browser, say); the first argument is what the report names. An argument
+// that starts with "-" is a relative file name, handed on as "./" and the name so that the
+// program cannot take it for an option.
 bool OpenWith(const std::string& program, const std::vector<std::string>& arguments,
               int showState = SW_SHOWNORMAL, const std::string& folder = std::string());
 

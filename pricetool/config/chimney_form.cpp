@@ -72,7 +72,7 @@ bool TSchornsteinKonfigurator::LaengeLesen(const char* mitAusruf, const char* oh
 }
 
 void TSchornsteinKonfigurator::BildLaden(vcl::TImage* bild, const std::string& name) {
-    bild->Picture().LoadFromFile(rtl::ResolvePath(BauAuftrag().ProgrammOrdner + "Bitmaps/" + name));
+    bild->Picture().LoadFromFile(rtl::OsName(rtl::ResolvePath(BauAuftrag().ProgrammOrdner + "Bitmaps/" + name)));
 }
 
 std::string TSchornsteinKonfigurator::Din4705Wert(const std::string& sektion, const std::string& schluessel) const {

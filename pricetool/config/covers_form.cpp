@@ -145,7 +145,7 @@ void TForm22::WelleClick() {
     LabelAbkantung->SetVisible(platte);
     LabelStuetzen->SetVisible(!platte);
     const char* bild = platte ? "Abdeckung.bmp" : art == akMeidinger ? "Meidinger.bmp" : "Welle.bmp";
-    Image1->Picture().LoadFromFile(rtl::ResolvePath(Ordner + "Bitmaps\\" + bild));
+    Image1->Picture().LoadFromFile(rtl::OsName(rtl::ResolvePath(Ordner + "Bitmaps\\" + bild)));
     const std::string kupfer = "1,0 mm " + Uebersetzt("#unit22.ComboBox1:Kupfer#");
     ComboBox1->Items().Clear();
     ComboBox1->Items().Add("1,0 mm (V2A) 1.4301");

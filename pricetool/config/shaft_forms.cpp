@@ -9,6 +9,7 @@
 #include "pricetool/main/ofenix_handoff.h"
 #include "pricetool/main/windows.h"
 
+#include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/application.h"
@@ -139,7 +140,7 @@ std::string TSchachtKonfigurator::AufbauLesen() {
 }
 
 void TSchachtKonfigurator::BildLaden(TImage* bild, const char* datei) {
-    bild->Picture().LoadFromFile(rtl::ResolvePath(BauAuftrag().ProgrammOrdner + "Bitmaps\\" + datei));
+    bild->Picture().LoadFromFile(rtl::OsName(rtl::ResolvePath(BauAuftrag().ProgrammOrdner + "Bitmaps\\" + datei)));
 }
 
 TImage* TSchachtKonfigurator::Bild(const char* name, int left, int top, int breite, int hoehe) {

@@ -5,6 +5,7 @@
 #include "pricetool/main/ofenix_handoff.h"
 #include "pricetool/main/windows.h"
 
+#include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/vcl/canvas.h"
 #include "platform/win/outside_programs.h"
@@ -242,19 +243,19 @@ void TForm34::startClick() {
 }
 
 void TForm34::BildZeichnen() {
-    bild_.LoadFromFile(rtl::ResolvePath(Ordner + "mivo.bmp"));
+    bild_.LoadFromFile(rtl::OsName(rtl::ResolvePath(Ordner + "mivo.bmp")));
     StricheZeichnen(bild_, SystemBildStriche(Anschlusszahl, Kaskade->Checked(), AmGebauede->Checked()));
 }
 
 void TForm34::BildAusgeben() {
     Image1->Picture().Assign(&bild_);
-    bild_.SaveToFile(rtl::ResolvePath(Ordner + "mivo.bmp"));
+    bild_.SaveToFile(rtl::OsName(rtl::ResolvePath(Ordner + "mivo.bmp")));
     Close();
 }
 
 void TForm34::Button1Click() {
     const std::string datei = rtl::ResolvePath(Ordner + "Skizze.bmp");
-    bild_.SaveToFile(datei);
+    bild_.SaveToFile(rtl::OsName(datei));
     win::OpenWith(win::LoadOutsidePrograms().Paint, {datei}, win::SW_SHOWNORMAL, Ordner);
 }
 

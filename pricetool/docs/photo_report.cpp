@@ -113,7 +113,7 @@ TJPEGImage* TFotoBericht::Bild(const std::string& datei) {
     std::unique_ptr<TJPEGImage> bild;
     try {
         bild = std::make_unique<TJPEGImage>();
-        bild->LoadFromFile(datei);
+        bild->LoadFromFile(rtl::OsName(datei));
     } catch (const std::exception&) {
         // A damaged picture is shown as a missing one.
         bild.reset();

@@ -68,7 +68,7 @@ void TForm1::ArtikelJPG() {
     bool geladen = false;
     if (!bild.empty() && rtl::FileExists(datei)) {
         try {
-            Image1->Picture().LoadFromFile(datei);
+            Image1->Picture().LoadFromFile(rtl::OsName(datei));
             geladen = true;
         } catch (const vcl::Exception&) {
             // A damaged picture is shown as none.

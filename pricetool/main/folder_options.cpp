@@ -53,6 +53,8 @@ TForm11::TForm11(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     Label1->SetName("Label1");
     Label1->SetParent(this);
     Label1->SetBounds(8, 8, 440, 16);
+    // The chosen folder whole: the "&" of "Müller & Söhne" is no access key.
+    Label1->SetShowAccelChar(false);
     const auto liste = [this](const char* name, int left) {
         auto* l = new vcl::TListBox(this);
         l->SetName(name);

@@ -444,6 +444,8 @@ void TForm1::SteuerelementeBauen() {
     ListBox1->SetBounds(8, 28, 184, 200);
     ListBox1->OnClick = [this](vcl::TObject*) { ListBox1Click(); };
     LabelAbschnitt = Beschriftung(PanelLinks, "LabelAbschnitt", "", 8, 236);
+    // It names the current section as the user named it: "&" is no access key there.
+    LabelAbschnitt->SetShowAccelChar(false);
 
     DBGrid1 = new TDBGrid(this);
     DBGrid1->SetName("DBGrid1");
@@ -952,7 +954,7 @@ void TForm1::StartBildLaden() {
     const std::string bild = rtl::ResolvePath(ProgrammPfad + "starten.jpg");
     if (!rtl::FileExists(bild)) return;
     try {
-        ImageStart->Picture().LoadFromFile(bild);
+        ImageStart->Picture().LoadFromFile(rtl::OsName(bild));
     } catch (const vcl::Exception&) {
         // A damaged picture leaves the start picture empty, as a missing one does.
         ImageStart->Picture().SetGraphic(nullptr);

@@ -229,7 +229,7 @@ void TForm25::FileListBox1Click() {
     const std::string name = FileListBox1->Items().Strings(i);
     vcl::TPicture bild;
     // A file that is no picture raises here and the preview keeps what it showed.
-    bild.LoadFromFile(Ordner + name);
+    bild.LoadFromFile(rtl::OsName(Ordner + name));
     Image1->Picture().Assign(&bild);
     Panel1->SetWidth(VorschauBreite(bild.Width(), bild.Height()));
     if (TBildview* v = Bildview()) {

@@ -89,6 +89,8 @@ TForm23::TForm23(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     Label1->SetName("Label1");
     Label1->SetParent(this);
     Label1->SetBounds(8, 8, 740, 16);
+    // The project file whole: an "&" in its name or folder is no access key.
+    Label1->SetShowAccelChar(false);
     constexpr int breiten[6] = {200, 180, 90, 90, 80, 100};
     int links = 8;
     for (int k = 0; k < 6; ++k) {

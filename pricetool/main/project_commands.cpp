@@ -92,6 +92,10 @@ void TForm1::Neu1Click() {
         KonditionenAnzeigen = false;
         KonditionenSpalteZeigen();
         std::string name = daten.Felder[1];
+        // The name is a file of the project folder: a slash or backslash in it (a street "5/7" from
+        // the project texts, or a typed "../") must not make it a path into another folder.
+        for (char& c : name)
+            if (c == '/' || c == '\\') c = '_';
         if (rtl::Pos(".klx", rtl::LowerCase(name)) == 0) name += ".klx";
         datei = OrdnerPraefix(ProjektPfad) + name;
         if (Vorhanden(datei)) {
@@ -289,6 +293,10 @@ void TForm1::SpeichernUnterClick() {
         SaveDialog1->SetFileName(rtl::OsName(rtl::ExtractFileName(ProjektDatei)));
         if (!SaveDialog1->Execute()) return;
         ziel = rtl::NameFromOs(SaveDialog1->FileName());
+        // A backslash is a letter of a name here, but every path of the program reads it as
+        // a folder delimiter (the Windows way): the copy would land in another folder.
+        for (std::size_t i = ziel.rfind('/') == std::string::npos ? 0 : ziel.rfind('/') + 1; i < ziel.size(); ++i)
+            if (ziel[i] == '\\') ziel[i] = '_';
         if (Vorhanden(ziel)) {
             const int antwort = UeberschreibenFragen(ziel);
             if (antwort == vcl::mrCancel) return;

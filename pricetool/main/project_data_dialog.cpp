@@ -99,6 +99,8 @@ TForm2::TForm2(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     beschriftung(this, Key("#form2.label:Ordner#"), 8, 8);
     PathLabel = beschriftung(this, "", 80, 8);
     PathLabel->SetName("PathLabel");
+    // A folder such as "Büro Müller & Söhne" shows its "&", which is no access key here.
+    PathLabel->SetShowAccelChar(false);
 
     const auto gruppe = [this](const char* name, const std::string& caption, int left) {
         auto* g = new vcl::TGroupBox(this);

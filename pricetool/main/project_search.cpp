@@ -52,7 +52,7 @@ std::vector<std::string> ProjekteSuchen(const std::string& ordner, const std::st
         if (!ErsterSatz(rtl::NameFromOs(eintrag.path().string()), satz)) continue;
         for (int i = 1; i <= 15; ++i)
             if (GrossAscii(satz.Zeilen[i]).find(gesucht) != std::string::npos) {
-                namen.push_back(name.substr(0, 80));
+                namen.push_back(name);
                 break;
             }
     }
@@ -82,6 +82,8 @@ TForm9::TForm9(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     Label1->SetName("Label1");
     Label1->SetParent(this);
     Label1->SetBounds(8, 44, 404, 18);
+    // It repeats the search text: a typed "Müller & Söhne" keeps its "&".
+    Label1->SetShowAccelChar(false);
     ListBox1 = new vcl::TListBox(this);
     ListBox1->SetName("ListBox1");
     ListBox1->SetParent(this);
@@ -107,14 +109,17 @@ TForm9::TForm9(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
 
 void TForm9::suchenInit() {
     Gefunden = false;
+    Dateien.clear();
 }
 
 void TForm9::suchProz() {
     Gefunden = false;
     ListBox1->Items().Clear();
     Label1->SetCaption("< " + Suchtext + " > " + Uebersetzt("#unit9.Label:gefunden in:#"));
-    for (const std::string& name : ProjekteSuchen(Ordner, Suchtext))
-        ListBox1->Items().Add(name);
+    // A row shows at most 80 characters of the name; the file opened is the whole one.
+    Dateien = ProjekteSuchen(Ordner, Suchtext);
+    for (const std::string& name : Dateien)
+        ListBox1->Items().Add(name.substr(0, 80));
     if (ListBox1->CanFocus()) ListBox1->SetFocus();
     if (ListBox1->Items().Count() > 0) {
         ListBox1->SetItemIndex(0);
@@ -130,8 +135,9 @@ void TForm9::StartClick() {
 }
 
 void TForm9::nameClick() {
-    if (!Gefunden || ListBox1->ItemIndex() < 0) return;
-    const std::string name = ListBox1->Items().Strings(ListBox1->ItemIndex());
+    const int zeile = ListBox1->ItemIndex();
+    if (!Gefunden || zeile < 0 || zeile >= static_cast<int>(Dateien.size())) return;
+    const std::string& name = Dateien[static_cast<std::size_t>(zeile)];
     Ergebnis = Ordner.empty() ? name : rtl::IncludeTrailingPathDelimiter(Ordner) + name;
     Akzeptiert = true;
     SetModalResult(vcl::mrOk);

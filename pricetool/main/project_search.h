@@ -11,9 +11,8 @@
 
 namespace tarifo {
 
-// The names (without folder, sorted, each at most 80 characters) of the project files
-// of the folder whose project data contain the text, letters a to z compared in either
-// case. A ".klk" file is read in its own record layout; a file too short to hold a first
+// The names (without folder, sorted, whole) of the project files of the folder whose
+// project data contain the text, letters a to z compared in either case. A ".klk" file is read in its own record layout; a file too short to hold a first
 // record is passed over. An empty text finds nothing.
 std::vector<std::string> ProjekteSuchen(const std::string& ordner, const std::string& text);
 
@@ -27,6 +26,8 @@ class TForm9 : public vcl::TForm {
     std::string Suchtext;
     // The chosen project file with its folder.
     std::string Ergebnis;
+    // The found files' whole names, by list row: the list shows at most 80 characters.
+    std::vector<std::string> Dateien;
     bool Gefunden = false;
     bool Akzeptiert = false;
 

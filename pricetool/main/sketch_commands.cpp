@@ -69,7 +69,7 @@ void TForm1::FormZuSkizze() {
     ImageClipPicture->Picture().Assign(&bild);
     const std::string datei = rtl::ResolvePath(SkizzenDatei());
     if (rtl::FileExists(datei) && UeberschreibenFragen(rtl::ExtractFileName(datei)) != vcl::mrYes) return;
-    ImageClipPicture->Picture().SaveToFile(datei);
+    ImageClipPicture->Picture().SaveToFile(rtl::OsName(datei));
     vcl::ShowMessage(rtl::ExtractFileName(datei) + " " + Uebersetzt("#unit1.showMsg:wurde erstellt.#"));
 }
 

@@ -193,7 +193,7 @@ void TForm35::ini() {
     bool gezeigt = false;
     if (!bild.empty() && rtl::FileExists(bild)) {
         try {
-            Image1->Picture().LoadFromFile(bild);
+            Image1->Picture().LoadFromFile(rtl::OsName(bild));
             gezeigt = true;
         } catch (const std::exception&) {
             // A damaged picture is left out as a missing one is.

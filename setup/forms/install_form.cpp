@@ -42,7 +42,7 @@ void BildLaden(TImage* bild, const std::string& medium) {
     const std::string datei = Unterpfad(medium, "setup.bmp");
     if (!rtl::FileExists(datei)) return;
     try {
-        bild->Picture().LoadFromFile(datei);
+        bild->Picture().LoadFromFile(rtl::OsName(datei));
     } catch (const std::exception&) {
         // A damaged picture leaves the place empty.
     }

@@ -5,6 +5,7 @@
 #include "calc/calc_state.h"
 #include "common/data_file_format.h"
 #include "common/folders.h"
+#include "common/settings.h"
 #include "model/element_numbering.h"
 #include "model/file_access.h"
 #include "model/new_project.h"
@@ -688,6 +689,32 @@ TEST_F(AustauschDatei, ProjectNamesStayInTheUsersFolders) {
     }
     EXPECT_TRUE(rtl::FileExists(daten + "/p2.ofp"));
     EXPECT_TRUE(rtl::FileExists(f_BenutzerDateiPfad("p3.ofp")));
+}
+
+// The same bounds where the data folder has a name of a user's own (umlauts, blanks, "&",
+// parentheses, an apostrophe): a link in it still leads nowhere else.
+TEST_F(AustauschDatei, ProjectNamesStayInADataFolderWithUmlauts) {
+    const std::string vorher = f_EinstellungLesen(win::HKEY_LOCAL_MACHINE, OfenixSchluessel, "CommonData", "");
+    const std::string daten = root + "/B\xFCro M\xFCller & S\xF6hne/Heizung (2026) 'S\xFC" "d'"; // cp1252
+    ASSERT_TRUE(rtl::ForceDirectories(daten));
+    ASSERT_TRUE(f_EinstellungSchreiben(win::HKEY_LOCAL_MACHINE, OfenixSchluessel, "CommonData", daten));
+    ASSERT_EQ(f_DatenDateiPfad(""), daten);
+    ASSERT_TRUE(rtl::ForceDirectories(root + "/aussen2"));
+    ASSERT_EQ(::symlink((root + "/aussen2").c_str(), rtl::OsName(daten + "/verweis").c_str()), 0);
+
+    for (const std::string& name : {std::string("verweis/neu.ofp"), daten + "/verweis/neu.ofp",
+                                    std::string("../../neu.ofp"), daten + "/../neu.ofp"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Lesen("[Projekt]\r\nSPEICHERN=" + name + "\r\n"));
+        EXPECT_EQ(AustauschFehler.Nr, afNameNichtErlaubt);
+    }
+    EXPECT_FALSE(rtl::FileExists(root + "/aussen2/neu.ofp"));
+    // A name of the user's own inside the folder is saved as typed.
+    const std::string eigener = "-M\xFCller-Stra\xDF" "e 5 \x96 Anbau 'S\xFC" "d' #2; a,b $(x) `y` .ofp";
+    ASSERT_TRUE(Lesen("[Projekt]\r\nSPEICHERN=" + eigener + "\r\n"));
+    EXPECT_EQ(AustauschFehler.Nr, 0) << AustauschFehler.Text;
+    EXPECT_TRUE(rtl::FileExists(daten + "/" + eigener));
+    ASSERT_TRUE(f_EinstellungSchreiben(win::HKEY_LOCAL_MACHINE, OfenixSchluessel, "CommonData", vorher));
 }
 
 TEST_F(AustauschDatei, WebJobsNameNoFolderAndWriteNoFile) {

@@ -229,18 +229,25 @@ TEST_F(Benutzer, AddingMatchesTheNameFieldOnly) {
     }
 }
 
-TEST_F(Benutzer, UnusableNamesAreRefusedWithMessage30910) {
+// An empty name is asked for; a name the list cannot hold says why.
+TEST_F(Benutzer, UnusableNamesAreRefusedWithTheirReason) {
     VierZeilen();
     ASSERT_TRUE(f_BenutzerListeLaden());
     MeldungenAktiv = true;
-    MeldungsListe.Add("30910;;Bitte geben Sie einen Benutzernamen ein.");
-    for (const char* name : {"", "MEI;ER", "A\r\nB"}) {
-        SCOPED_TRACE(name);
+    MeldungsListe.Add("30910;;Leer");
+    MeldungsListe.Add("30912;;Semikolon");
+    const struct {
+        const char* name;
+        const char* meldung;
+    } faelle[] = {{"", "Leer"}, {"M\xDCLLER; S\xD6HNE", "Semikolon"}, {"A\r\nB", "Semikolon"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
         MeldRec = {};
         AktBenutzerNr = 1;
-        AktBenutzerName = name;
+        AktBenutzerName = fall.name;
         EXPECT_FALSE(f_BenutzerAnlegen(true));
         EXPECT_TRUE(MeldRec.Vorbereitet);
+        EXPECT_NE(MeldRec.Text.find(fall.meldung), std::string::npos) << MeldRec.Text;
         EXPECT_EQ(MeldRec.Art, MeldungFehler);
         EXPECT_EQ(BenutzerListe.Count(), 5);
         EXPECT_EQ(AktBenutzerNr, 1);

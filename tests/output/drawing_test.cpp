@@ -335,6 +335,12 @@ TEST_F(Drawing, PictureFilesArePlacedFromThePapersEdge) {
     EXPECT_EQ(Log(), std::vector<std::string>{"Draw 186,412 472x236"});
     P_BilddateiDrucken(root + "/fehlt.bmp", true, 20, 10, 10);
     EXPECT_EQ(Log().size(), 1u);
+    // A logo in a folder of the user's own naming (cp1252 inside the program) prints too.
+    const std::string eigener = root + "/B\xFCro M\xFCller & S\xF6hne/Logo S\xFC" "d.bmp";
+    ASSERT_TRUE(rtl::ForceDirectories(rtl::ExtractFileDir(eigener)));
+    ASSERT_TRUE(rtl::SafeWriteFile(eigener, Bmp(40, 20, vcl::clBlue)));
+    P_BilddateiDrucken(eigener, true, 20, 10, 10);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"Draw 186,412 472x236", "Draw 186,412 472x236"}));
 }
 
 TEST(Pictures, BoxFilterRepeatsPixelsWhenEnlargingAndAveragesWhenReducing) {

@@ -10,7 +10,9 @@
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/dialogs.h"
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ofenix::testing {
 namespace {
@@ -184,6 +186,28 @@ TEST_F(OutputJob, ThePdfPrinterWritesWhereTheProjectIsOrWouldBeSaved) {
     EXPECT_EQ(vorgeschlagen, projekte + "/Anlage Huber.pdf");
     EXPECT_TRUE(drucken());
     EXPECT_TRUE(rtl::FileExists(projekte + "/Anlage Huber.pdf"));
+}
+
+// The same where the user's documents lie under a folder of their own naming: the PDF is
+// written there, and no second folder with a garbled name appears beside it.
+TEST_F(OutputJob, ThePdfOfANewProjectGoesIntoAFolderWithUmlauts) {
+    const std::string daten = root + "/B\xFCro M\xFCller & S\xF6hne (2026)/Mivo-Ofenix"; // cp1252
+    ASSERT_TRUE(rtl::ForceDirectories(daten));
+    ASSERT_TRUE(win::TIniFile(iniFile).WriteString(IniAbschnitt, "CommonData", daten));
+    Tst[531] = "Projekte";
+    Tst[1429] = "Neues Projekt";
+    vcl::Printer()->SetPrinterByName(vcl::PdfPrinterName);
+    ProjektDateiPfad.clear();
+    ProjektBez.Text = "Anlage S\xFC" "d";
+    int y = 0;
+    ASSERT_TRUE(f_AusgabeBeginnen(ZielDrucker, y, "", 0, false));
+    P_AusgabeZeile(y, "Test", false, false);
+    EXPECT_TRUE(P_AusgabeBeenden());
+    EXPECT_TRUE(rtl::FileExists(daten + "/Projekte/Anlage S\xFC" "d.pdf"));
+    std::vector<std::string> ordner;
+    for (const auto& e : std::filesystem::directory_iterator(rtl::OsName(root)))
+        if (e.path().filename().string().starts_with("B")) ordner.push_back(e.path().filename().string());
+    EXPECT_EQ(ordner, std::vector<std::string>{"B\u00fcro M\u00fcller & S\u00f6hne (2026)"});
 }
 
 TEST_F(OutputJob, PrinterSlotCheckAndFaxQueries) {

@@ -110,6 +110,7 @@ class Konditionen : public ::testing::Test {
                     zeilen.push_back(m->Lines().Strings(i));
                 uebersicht.push_back(zeilen);
             }
+            if (uebersichtKopf) uebersichtKopf(*d);
             if (uebersichtDrucken) d->Drucken();
             if (uebersichtEsc) {
                 // Esc where the window puts the focus: in its first column.
@@ -196,6 +197,7 @@ class Konditionen : public ::testing::Test {
     std::vector<std::vector<std::string>> uebersicht;
     bool uebersichtDrucken = false;
     bool uebersichtEsc = false;
+    std::function<void(TForm23&)> uebersichtKopf;
     vcl::TModalResult uebersichtErgebnis = vcl::mrNone;
 };
 
@@ -557,6 +559,22 @@ TEST_F(Konditionen, EscClosesThePriceSummary) {
     uebersichtEsc = true;
     f->SumButton->Click();
     EXPECT_EQ(uebersichtErgebnis, vcl::mrCancel);
+}
+
+// The summary names the project file whole, also the "&" of "Müller & Söhne".
+TEST_F(Konditionen, ThePriceSummaryNamesTheProjectFileWhole) {
+    projektdaten = [](TForm2& d) { d.Felder[1]->SetText("M\xFCller & S\xF6hne"); };
+    f->NeuerKundeButton->Click();
+    ASSERT_TRUE(f->ProjektOffen);
+    int breite = -1, ganz = -2;
+    uebersichtKopf = [&](TForm23& d) {
+        EXPECT_EQ(d.Label1->Caption(), f->ProjektDatei);
+        d.Canvas().Font().Assign(d.Label1->Font());
+        ganz = d.Canvas().TextWidth(f->ProjektDatei);
+        breite = d.Label1->Width();
+    };
+    f->SumButton->Click();
+    EXPECT_NEAR(breite, ganz, 2); // the "&" is as wide as a few pixels more
 }
 
 TEST(Preisuebersicht, AmountsAreRoundedToCentsWithHalvesAwayFromZero) {

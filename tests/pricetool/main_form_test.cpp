@@ -408,6 +408,14 @@ TEST_F(Start, ADamagedOrMissingStartPictureLeavesItEmpty) {
     EXPECT_TRUE(f->ImageStart->Visible());
 }
 
+// Installed into a folder of the user's own naming, the program shows its start picture.
+TEST_F(Start, TheStartPictureShowsFromAFolderWithUmlauts) {
+    ordner = ProgrammOrdner("B\xFCro M\xFCller & S\xF6hne (2026)/Varokalk_38");
+    TForm1* f = TarifoStarten();
+    EXPECT_EQ(f->ProgrammPfad, ordner);
+    EXPECT_GT(f->ImageStart->Picture().Width(), 0);
+}
+
 TEST(SingleInstance, OnlyWithASettingsFileAndWithoutDoubleInstanceJa) {
     const std::string ini = Wurzel() + "/varokalk.ini";
     EXPECT_FALSE(EinzelInstanzNoetig(ini)); // no file: any number of copies

@@ -13,6 +13,7 @@
 #include "pricetool/main/price_summary.h"
 #include "pricetool/main/program_start.h"
 #include "pricetool/main/project_data_dialog.h"
+#include "pricetool/main/project_search.h"
 #include "pricetool/main/section_record.h"
 #include "pricetool/main/settings_file.h"
 #include "pricetool/main/windows.h"
@@ -739,6 +740,54 @@ TEST_F(Projekte, NoToOverwritingKeepsWhatWasTypedForAnotherName) {
     EXPECT_EQ(alt, "alt");
 }
 
+// The project file is named as typed, on disk in UTF-8 and inside in cp1252; only a path
+// separator, which would lead into another folder, becomes "_".
+TEST_F(Projekte, ANewProjectIsNamedAsTypedAndStaysInTheProjectFolder) {
+    const struct {
+        std::string getippt;
+        std::string datei; // the file's name in the project folder, cp1252
+    } faelle[] = {
+        {"M\xFCller-Stra\xDF" "e 5 \x96 Anbau 'S\xFC" "d' #2", "M\xFCller-Stra\xDF" "e 5 \x96 Anbau 'S\xFC" "d' #2.klx"},
+        {"\xD8ster All\xE9 ", "\xD8ster All\xE9 .klx"},
+        {"a;b,c\"d%e$(touch x)`id`", "a;b,c\"d%e$(touch x)`id`.klx"},
+        {"-n .versteckt", "-n .versteckt.klx"},
+        {"Heizung 5/7", "Heizung 5_7.klx"},
+        {"../../Ausbruch", ".._.._Ausbruch.klx"},
+        {"..\\..\\Ausbruch", ".._.._Ausbruch.klx"},
+        {std::string(80, 'L'), std::string(80, 'L') + ".klx"},
+    };
+    for (const auto& fall : faelle) {
+        eingabe = [&](TForm2& d) { d.Felder[1]->SetText(fall.getippt); };
+        knoepfe = {"Yes"};
+        f->Neu1->Click();
+        EXPECT_EQ(f->ProjektDatei, projekte + fall.datei) << fall.getippt;
+        EXPECT_TRUE(fs::is_regular_file(fs::path(rtl::OsName(projekte + fall.datei)))) << fall.getippt;
+        EXPECT_EQ(Satz(1).Zeilen[1], fall.getippt);
+    }
+    EXPECT_FALSE(fs::exists(Wurzel() + "/Ausbruch.klx"));
+    EXPECT_FALSE(fs::exists(fs::path(Wurzel()).parent_path() / "Ausbruch.klx"));
+    EXPECT_FALSE(fs::exists(fs::path(ordner) / "x"));
+    std::size_t dateien = 0;
+    for (const auto& e : fs::directory_iterator(projekte)) dateien += e.path().extension() == ".klx";
+    EXPECT_EQ(dateien, std::size(faelle) - 1); // both ways up end in one file
+}
+
+// The dialog shows the project folder whole, also the "&" of "Büro Müller & Söhne".
+TEST_F(Projekte, TheProjectFolderShowsItsAmpersand) {
+    projekte = Wurzel() + "/B\xFCro M\xFCller & S\xF6hne (2026)/";
+    ASSERT_TRUE(rtl::ForceDirectories(projekte));
+    Einstellungen("7");
+    int breite = -1, ganz = -2;
+    eingabe = [&](TForm2& d) {
+        d.Canvas().Font().Assign(d.PathLabel->Font());
+        ganz = d.Canvas().TextWidth(projekte);
+        breite = d.PathLabel->Width();
+    };
+    f->Neu1->Click();
+    EXPECT_NEAR(breite, ganz, 2); // the "&" is as wide as a few pixels more
+    EXPECT_EQ(f->ProjektDatei, projekte + Heute() + "-7-1.klx");
+}
+
 TEST_F(Projekte, AnOldFileIsConvertedAndAnExistingNewOneIsNotReplacedUnasked) {
     std::string alt;
     for (int k = 1; k <= 10; ++k) {
@@ -956,19 +1005,49 @@ TEST_F(Projekte, SaveAsKeepsTheSectionsAndGivesTheCopyItsNameAndToday) {
     EXPECT_EQ(Feld(2, "ANZAHL"), "  4,00");
 }
 
+// A name chosen in the save dialog is the copy's name as typed; a backslash in it, which
+// every path of the program reads as a folder delimiter, becomes "_" so the copy stays in
+// the chosen folder.
+TEST_F(Projekte, SaveAsKeepsTheChosenNameInTheChosenFolder) {
+    NeuesProjekt();
+    ASSERT_TRUE(rtl::ForceDirectories(projekte + "Heizung 5"));
+    const struct {
+        std::string gewaehlt, datei;
+    } faelle[] = {
+        {"M\xFC" "ller & S\xF6hne 'S\xFC" "d' #2; $(x).klx", "M\xFC" "ller & S\xF6hne 'S\xFC" "d' #2; $(x).klx"},
+        {"Heizung 5\\7.klx", "Heizung 5_7.klx"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.gewaehlt);
+        vcl::testing::SetDialogResponder([&](vcl::TCommonDialog& d) {
+            dynamic_cast<vcl::TSaveDialog&>(d).SetFileName(rtl::OsName(projekte + fall.gewaehlt));
+            return true;
+        });
+        f->SpeichernUnter1->Click();
+        EXPECT_EQ(f->ProjektDatei, projekte + fall.datei);
+        EXPECT_TRUE(rtl::FileExists(projekte + fall.datei));
+    }
+    EXPECT_FALSE(rtl::FileExists(projekte + "Heizung 5/7.klx"));
+}
+
 // ---- sections -------------------------------------------------------------------------
 
 TEST_F(Projekte, NewSectionAddsOrChangesAndTheDialogRepeatsUntilCancelled) {
     DialogEinsetzen();
     NeuesProjekt();
     // Nothing chosen yet: the new-section command changes section 1 instead.
-    dialoge = {Manuell("Kamin", 0, 1)};
+    const std::string kamin = "Kamin M\xFCller & S\xF6hne";
+    dialoge = {Manuell(kamin, 0, 1)};
     gezeigt.clear();
     f->AbschnittNeu1->Click();
     ASSERT_EQ(gezeigt.size(), 1u);
     EXPECT_EQ(gezeigt[0].Name, "Schornstein 1");
     EXPECT_EQ(gezeigt[0].Caption, "Abschnitt : 1");
-    EXPECT_EQ(Liste()[0], "Kamin");
+    EXPECT_EQ(Liste()[0], kamin);
+    // The section's line names it whole, "&" included.
+    EXPECT_EQ(f->LabelAbschnitt->Caption(), "1/10  " + kamin);
+    f->Canvas().Font().Assign(f->LabelAbschnitt->Font());
+    EXPECT_NEAR(f->LabelAbschnitt->Width(), f->Canvas().TextWidth(f->LabelAbschnitt->Caption()), 2);
     EXPECT_EQ(Liste()[1], "-----");
     EXPECT_EQ(f->LabelNennweite->Caption(), "150");
     EXPECT_EQ(Satz(1).DnIndex, "2");
@@ -1132,6 +1211,34 @@ TEST_F(Projekte, SectionsAreBrowsedCopiedAndDeleted) {
         EXPECT_EQ(Satz(k).Name, "-----") << k;
     EXPECT_EQ(f->AktAbschnitt, 0);
     EXPECT_EQ(Feld(1, "ANZAHL"), "  1,00");
+}
+
+// A project named at the dialog's full 80 characters is found and opened: the list shows
+// 80 characters of its name, the file opened is the whole one with ".klx".
+TEST_F(Projekte, TheSearchOpensAProjectWithALongName) {
+    const std::string anfang = "M\xFC" "ller & S\xF6hne 'S\xFC" "d' ";
+    const std::string name = anfang + std::string(80 - anfang.size() - 4, 'x') + "$(x)";
+    ASSERT_EQ(name.size(), 80u);
+    TAbschnitte p = EinAbschnitt("Haus", "1", "1");
+    p[1].Zeilen[4] = "M\xFCller & S\xF6hne GmbH";
+    ProjektdateiSchreiben(projekte + name + ".klx", p);
+    TForm9* suche = Form9();
+    ASSERT_NE(suche, nullptr);
+    suche->Ordner = projekte;
+    suche->Suchtext = "m\xFCller & s\xF6hne";
+    suche->Show();
+    suche->suchProz();
+    // The line above the list repeats the search text whole, "&" included.
+    suche->Canvas().Font().Assign(suche->Label1->Font());
+    EXPECT_NEAR(suche->Label1->Width(), suche->Canvas().TextWidth(suche->Label1->Caption()), 2);
+    ASSERT_EQ(suche->ListBox1->Items().Count(), 1);
+    EXPECT_EQ(suche->ListBox1->Items().Strings(0), name);
+    suche->nameClick();
+    EXPECT_TRUE(suche->Akzeptiert);
+    EXPECT_EQ(suche->Ergebnis, projekte + name + ".klx");
+    suche->Hide();
+    f->ProjektLaden(suche->Ergebnis);
+    EXPECT_EQ(f->ProjektDatei, projekte + name + ".klx");
 }
 
 TEST_F(Projekte, SearchOpensTheChosenProjectAndHandsOverCustomerData) {

@@ -10,6 +10,7 @@
 #include "pricetool/main/settings_file.h"
 #include "pricetool/main/user_settings.h"
 
+#include "platform/rtl/files.h"
 #include "platform/win/outside_programs.h"
 
 #include <deque>
@@ -189,8 +190,9 @@ TEST_F(Einstellungsdialoge, FolderOptionsChangeFoldersAndProgramsAndWriteTheFull
     const std::string lang = Wurzel() + "/" + std::string(60 - Wurzel().size() - 2, 'o') + "/";
     ASSERT_EQ(lang.size(), 60u);
     fs::create_directories(lang);
-    const std::string neu = Wurzel() + "/neu/";
-    fs::create_directories(neu);
+    // A folder of the user's own naming; the chooser shows it whole, "&" too.
+    const std::string neu = Wurzel() + "/B\xFCro M\xFCller & S\xF6hne/";
+    fs::create_directories(rtl::OsName(neu));
     ASSERT_TRUE(rtl::WriteFileBytes(neu + "leser.exe", "x"));
     f->IniSchreiben("PATH", "kalkpath", ordner);
     f->IniSchreiben("PATH", "gaebpath", lang);
@@ -210,6 +212,8 @@ TEST_F(Einstellungsdialoge, FolderOptionsChangeFoldersAndProgramsAndWriteTheFull
         // Row 1, a folder: chosen in the chooser, stored with its final delimiter.
         wahl = [&](TForm11& w) {
             w.OrdnerSetzen(neu);
+            w.Canvas().Font().Assign(w.Label1->Font());
+            EXPECT_NEAR(w.Label1->Width(), w.Canvas().TextWidth(neu), 2);
             w.Button1->Click();
         };
         d.StringGrid1->SetRow(1);

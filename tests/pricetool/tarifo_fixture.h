@@ -42,17 +42,19 @@ inline std::string Wurzel() {
 // A fresh program folder in the machine root holding the data files of the build's
 // program folder; it becomes the program folder of the process and, as the setup would
 // register it, the price tool's installed folder (Tarifo does not start without one).
-inline std::string ProgrammOrdner() {
-    const std::string ordner = Wurzel() + "/programm/";
-    fs::create_directories(ordner);
-    for (const char* name :
+// The folder's name is cp1252, as the program keeps it.
+inline std::string ProgrammOrdner(const std::string& name = "programm") {
+    const std::string ordner = Wurzel() + "/" + name + "/";
+    const std::string aufPlatte = rtl::OsName(ordner);
+    fs::create_directories(aufPlatte);
+    for (const char* datei :
          {"Tabellen.dat", "Gewicht.dat", "Leer.dbf", "0Leer.dbf", "custom.lng", "starten.jpg"})
-        fs::copy_file(fs::path(MIVO_SUITE_DIR) / name, ordner + name, fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(MIVO_SUITE_DIR) / datei, aufPlatte + datei, fs::copy_options::overwrite_existing);
     // The sample catalogue's price and working tables.
     for (const auto& e : fs::directory_iterator(MIVO_SUITE_DIR)) {
         const std::string name = e.path().filename().string();
         if (name.rfind("read_", 0) == 0 || name.rfind("write_", 0) == 0)
-            fs::copy_file(e.path(), ordner + name, fs::copy_options::overwrite_existing);
+            fs::copy_file(e.path(), aufPlatte + name, fs::copy_options::overwrite_existing);
     }
     win::SetProgramFolder(ordner.substr(0, ordner.size() - 1));
     win::TRegistry reg(win::HKEY_LOCAL_MACHINE);

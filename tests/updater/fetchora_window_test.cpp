@@ -119,6 +119,24 @@ TEST_F(FetchoraWindow, UpToDateLeavesOnlyClose) {
     EXPECT_EQ(FormFetchora->SchrittPanels[0]->Color(), HellGrau);
 }
 
+// A message naming a folder such as "Büro Müller & Söhne" shows its "&": drawn, the text
+// differs from the same text with a blank in place of the "&".
+TEST_F(FetchoraWindow, AMessageShowsTheAmpersandOfAFolder) {
+    Open({});
+    FormMeldung->Show();
+    const auto bild = [](const std::string& text) {
+        FormMeldung->LabelMeldung->SetCaption(text);
+        vcl::TBitmap b;
+        vt::GrabBitmap(FormMeldung, b);
+        std::string pixel;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x) pixel += std::to_string(b.Pixel(x, y)) + ",";
+        return pixel;
+    };
+    EXPECT_NE(bild("/home/anna/B\xFCro M\xFCller & S\xF6hne"), bild("/home/anna/B\xFCro M\xFCller  S\xF6hne"));
+    FormMeldung->Hide();
+}
+
 TEST_F(FetchoraWindow, ReportsTheServerThatCannotBeReached) {
     Open({});
     vt::Click(FormFetchora->ButtonStart);

@@ -82,6 +82,8 @@ TFormMeldung::TFormMeldung(TComponent* AOwner) : TForm(AOwner) {
     LabelMeldung->SetWordWrap(true);
     LabelMeldung->SetAlignment(taCenter);
     LabelMeldung->SetTransparent(true);
+    // A message may name a folder such as "Büro Müller & Söhne": its "&" is no access key.
+    LabelMeldung->SetShowAccelChar(false);
     ButtonOK = Neu<TButton>(this, "ButtonOK");
     ButtonOK->SetCaption("OK");
     ButtonOK->Font().SetSize(8);

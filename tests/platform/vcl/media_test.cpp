@@ -95,6 +95,28 @@ TEST(Sound, StretchesAndListsGoToThePlayerOneAfterAnother) {
     vt::SetSoundPlayer("");
 }
 
+// The program's sound file under a folder of a user's own naming, cp1252 in the program
+// and UTF-8 on disk, is found, read and played whole or in stretches.
+TEST(Sound, AFileInAFolderWithUmlautsAndBlanksPlays) {
+    const std::string folder = "/B\xFCro M\xFCller & S\xF6hne (2026) 'S\xFC" "d'"; // cp1252
+    const std::string osFolder = Root() + "/B\u00fcro M\u00fcller & S\u00f6hne (2026) 'S\u00fcd'";
+    std::filesystem::create_directories(osFolder);
+    std::ofstream(osFolder + "/ofe_SND.wav", std::ios::binary) << Wav(3000);
+    std::filesystem::remove(Root() + "/played.log");
+    vt::SetSoundPlayer(VCL_TEST_HELPER, {"play"});
+    TMediaPlayer player(nullptr);
+    player.SetFileName(Root() + folder + "/ofe_SND.wav");
+    ASSERT_NO_THROW(player.Open());
+    EXPECT_EQ(player.Length(), 3000);
+    player.SetWait(true);
+    player.Play();
+    player.SetStartPos(1000);
+    player.SetEndPos(1500);
+    player.Play();
+    EXPECT_EQ(Played(), (std::vector<std::string>{"3000 48044", "500 8044"}));
+    vt::SetSoundPlayer("");
+}
+
 TEST(Sound, WithoutAPlayerEveryPlayEndsAtOnce) {
     std::ofstream(Root() + "/kurz.wav", std::ios::binary) << Wav(3000);
     vt::SetSoundPlayer("/nonexistent/player");

@@ -1,3 +1,4 @@
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/locale.h"
 #include "platform/win/locale_settings.h"
@@ -207,6 +208,28 @@ TEST_F(WinShell, ADocumentThatCannotBeShownIsReported) {
     reports.clear();
     EXPECT_FALSE(OpenDocument(doc));
     EXPECT_TRUE(reports.empty());
+}
+
+// Whatever a user typed as a name reaches the program as one argument, unchanged: no shell
+// sees it, and a name with a leading "-" cannot pass for an option of the program.
+TEST_F(WinShell, NamesReachTheProgramAsOneArgument) {
+    const std::string editor = Recorder("editor", 0);
+    const std::vector<std::string> names = {
+        "M\xFCller-Stra\xDF" "e 5 \x96 Anbau 'S\xFC" "d' #2.txt", // cp1252: ü, ß, en dash
+        "a;b,c\"d%e$(touch x)`id`.txt", "Leerzeichen am Ende ", "--help", "-n Angebot.txt", ".versteckt"};
+    std::string expected;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        ASSERT_TRUE(rtl::SafeWriteFile(dir_ + "/" + names[i], "x")) << names[i];
+        const std::string handedOn = names[i].starts_with('-') ? "./" + names[i] : names[i];
+        EXPECT_TRUE(OpenWith(editor, {names[i]}, SW_SHOWNORMAL, dir_)) << names[i];
+        expected += "editor [" + rtl::ToUtf8(handedOn) + "]\n";
+        EXPECT_EQ(Calls(i + 1), expected);
+    }
+    EXPECT_FALSE(rtl::FileExists(dir_ + "/x"));
+    // A program's parameters are its own: they pass as they are, each one argument.
+    EXPECT_EQ(ShellExecute("open", editor, {"/F" + dir_ + "/" + names[0], "-x y"}), SE_OK);
+    EXPECT_EQ(Calls(names.size() + 1),
+              expected + "editor [/F" + rtl::ToUtf8(dir_ + "/" + names[0]) + "] [-x y]\n");
 }
 
 TEST_F(WinShell, MailHandOffWithAttachment) {

@@ -6,11 +6,14 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/files.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/printers.h"
+#include "platform/win/machine.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/offset/core/leg_table.h"
 #include "tools/offset/forms/main_form.h"
@@ -55,6 +58,18 @@ TEST_F(KnickplanForm, ParameterNamesTheTableFolder) {
         StartenProg(c.parameter);
         EXPECT_EQ(Arbeitsordner(), c.folder) << c.parameter << (c.registered ? "" : ", not set up");
     }
+}
+
+// The same where the program lies in a folder with umlauts (cp1252 inside the program).
+TEST_F(KnickplanForm, TheProgramFolderIsNoTableFolderAlsoWithUmlauts) {
+    const std::string eigener = std::string(std::getenv("MIVO_ROOT")) + "/B\xFCro M\xFCller & S\xF6hne/programm";
+    std::filesystem::create_directories(rtl::OsName(eigener));
+    win::SetProgramFolder(eigener);
+    for (const std::string& parameter : {eigener, eigener + "/"}) {
+        StartenProg(parameter);
+        EXPECT_EQ(Arbeitsordner(), folder) << parameter;
+    }
+    win::SetProgramFolder(programm);
 }
 
 TEST_F(KnickplanForm, AngleSystemAndWidthLoadTheLegAndDrawAgain) {

@@ -55,7 +55,8 @@ void StartenProg(const std::string& parameter) {
     // The program folder is no place for the user's table: a caller that names it (the
     // price tool where the setup never ran) counts as naming none.
     std::error_code fehler;
-    if (std::filesystem::equivalent(ordner, win::ProgramFolder(), fehler)) return;
+    // Compared by the system's names: by the cp1252 ones a folder like "Büro" is not found.
+    if (std::filesystem::equivalent(rtl::OsName(ordner), rtl::OsName(win::ProgramFolder()), fehler)) return;
     if (rtl::DirectoryExists(ordner)) g_arbeitsordner = ordner;
 }
 

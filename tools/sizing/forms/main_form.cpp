@@ -1,5 +1,6 @@
 #include "tools/sizing/forms/main_form.h"
 
+#include "platform/rtl/files.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/application.h"
@@ -214,7 +215,7 @@ void TForm1::RadioButton2Click() {
 
 void TForm1::ComboBox3Change() {
     const char* bild = ComboBox3->Text() == "DW" ? ".\\bilder\\dw_am_geb.bmp" : ".\\bilder\\ew_im_geb.bmp";
-    Image1->Picture().LoadFromFile(Pfad(bild));
+    Image1->Picture().LoadFromFile(rtl::OsName(Pfad(bild)));
 }
 
 void TForm1::Button3Click() {
