@@ -141,11 +141,11 @@ void PaarungHinweis(std::int64_t basis, int V) {
 
 } // namespace
 
-std::vector<double> f_GleichgewichtNachgehen(int V, int Gaenge) {
+std::vector<double> f_GleichgewichtNachgehen(int V, int Gaenge, double Abweichung) {
     if (V < 0 || V > SystemeMax || !Berechnet(V)) return {};
     SystemEinrichten(V);
     TFesthalten festhalten(V);
-    return f_NetzGehenImGleichgewicht(V, Gaenge);
+    return f_NetzGehenImGleichgewicht(V, Gaenge, Abweichung);
 }
 
 void P_EinzelBerechnungVorbereiten() {

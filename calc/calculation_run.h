@@ -25,7 +25,7 @@ void P_WerzZusammenfassung();
 // For the bench and tests: system V of the run just ended, set up again as its solve sets it
 // up and walked Gaenge times at the balance kept for it; the largest pressure residual of each
 // walk, empty where no balance is kept. The set-up and the last walk stay in force.
-std::vector<double> f_GleichgewichtNachgehen(int V, int Gaenge);
+std::vector<double> f_GleichgewichtNachgehen(int V, int Gaenge, double Abweichung = 0);
 
 // The steps of a run between its input check and its result scripts, once the progress
 // window is open: the run flags, the preparation and every system, each after a step of

@@ -2189,7 +2189,7 @@ void P_AbgleichNachholen(const std::function<void()>& Gehen) {
     ++AbgleichGaenge;
 }
 
-bool f_AbgleichGleichgewichtPlanen(int V) {
+bool f_AbgleichGleichgewichtPlanen(int V, double Faktor) {
     if (!Geloest.InRange(V) || !Geloest[V].Gueltig) return false;
     const TGeloest g = Geloest[V];
     const int nachweis = Nachweis[V];
@@ -2198,6 +2198,8 @@ bool f_AbgleichGleichgewichtPlanen(int V) {
     Nachweis[V] = nachweis;
     if (A.N != g.N || A.Feuer != g.Feuer) return false;
     A.UPlan = g.U;
+    for (int i = 0; i < A.N; ++i)
+        A.UPlan[i] *= Faktor;
     A.Geplant = true;
     return true;
 }

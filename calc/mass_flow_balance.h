@@ -75,8 +75,8 @@ int f_AbgleichOhneGleichgewichtNachgewiesen();
 int f_OhneGleichgewichtNachgewiesen(int V);
 
 // For the bench and tests: the walks that follow take the flows of the balance kept for
-// system V; false where none is kept.
-bool f_AbgleichGleichgewichtPlanen(int V);
+// system V, each times Faktor; false where none is kept.
+bool f_AbgleichGleichgewichtPlanen(int V, double Faktor = 1);
 
 // For the bench and tests: the slopes of the balances of system V against the load ratios of
 // its iterated heat generators at their present flows, from the pressure terms (Geschaetzt)

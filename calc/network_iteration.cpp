@@ -467,13 +467,14 @@ void P_NetzLoesen(int V) {
     P_UeberdruckKorrektur(V, blk.NLVPZErf, blk.NLVPZVorh);
 }
 
-std::vector<double> f_NetzGehenImGleichgewicht(int V, int Gaenge) {
+std::vector<double> f_NetzGehenImGleichgewicht(int V, int Gaenge, double Abweichung) {
     std::vector<double> residuen;
     if (f_RechneNachTeil1() || !f_AbgleichGleichgewichtPlanen(V)) return residuen;
     const int N1 = f_NetzLaenge(1);
     const int fuehrung = EDaten->KonzepE.Luftfuehrung.Nr;
     GaengeBeginnen();
     for (Iterationsschritt = 1; Iterationsschritt <= Gaenge; ++Iterationsschritt) {
+        if (Abweichung != 0) f_AbgleichGleichgewichtPlanen(V, Iterationsschritt % 2 ? 1 : 1 + Abweichung);
         NetzGehen(V, N1, false, fuehrung);
         residuen.push_back(f_DruckResiduum(V));
     }

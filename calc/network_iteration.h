@@ -34,7 +34,8 @@ void P_NetzGehen(int V);
 // For the bench and tests: system V, set up, walked Gaenge times at the balance kept for it,
 // as the steps of its solve walk (the first as its first step); the largest pressure residual
 // of each walk, empty where no balance is kept.
-std::vector<double> f_NetzGehenImGleichgewicht(int V, int Gaenge);
+// With Abweichung, every second walk takes the balance's flows times 1 + Abweichung.
+std::vector<double> f_NetzGehenImGleichgewicht(int V, int Gaenge, double Abweichung = 0);
 int f_NetzLaenge(int n); // positions of heat generator n's flue-gas chain
 void P_AbgasNetzGehen(int V, int n, int i);
 void P_LuftNetzGehen(int V, int n, int i);

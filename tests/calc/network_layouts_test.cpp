@@ -20,6 +20,7 @@
 #include "model/common_data.h"
 #include "model/element_assignment.h"
 #include "model/element_numbering.h"
+#include "model/project_files.h"
 #include "model/project_record.h"
 #include "tests/calc/network_layouts.h"
 #include "tests/calc/run_fixture.h"
@@ -30,9 +31,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace ofenix;
@@ -1750,3 +1753,120 @@ TEST_F(Netz, SchornsteinVentilatorBeiRueckstromMitDruckImStillstand) {
 }
 
 } // namespace
+
+namespace {
+
+// The plants of the bench whose idle boilers stand near rest, and plants drawn from seeds
+// whose systems pass rest in idle boilers, collectors and whole chimneys.
+std::vector<TAnlage> AnlagenNaheRuhe() {
+    std::vector<TAnlage> anlagen = {
+        {4, 7, false, 0, "7 on each of 4 levels, top 30 m, width 5", TFeuerArt::Gas, 5, 30},
+        {10, 3, false, 0, "3 on each of 10 levels, top 22 m, width 7", TFeuerArt::Gas, 7, 22},
+    };
+    for (const TAnlage& a : Zufallsanlagen(2, 6, 10))
+        anlagen.push_back(a);
+    for (const std::uint64_t saat : {15u, 92u})
+        for (const TAnlage& a : BreiteZufallsanlagen(saat, 3))
+            anlagen.push_back(a);
+    return anlagen;
+}
+
+// What a run leaves of its project: every byte of every system calculated (a hash of them,
+// blocks are large) and the remarks.
+struct TLaufErgebnis {
+    std::map<int, std::size_t> Bloecke;
+    std::map<int, int> Nachweise;
+    std::string Bemerkungen;
+};
+
+TLaufErgebnis LaufErgebnis() {
+    TLaufErgebnis e;
+    for (int V = 0; V <= SystemeMax; ++V) {
+        if (!BDaten->Block.Belegt(V)) continue;
+        const TBSystem& b = static_cast<const TBBloecke&>(BDaten->Block)[V];
+        if (!b.Berechnet) continue;
+        e.Bloecke[V] = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(&b), sizeof b));
+        e.Nachweise[V] = f_OhneGleichgewichtNachgewiesen(V);
+    }
+    e.Bemerkungen = P_BemerkungenKomponenteText(1, false);
+    return e;
+}
+
+} // namespace
+
+// A walk of the network is a function of the flows it is given and the system: at the flows
+// of each system's balance it leaves every segment's values to the bit as the run ended on
+// them, also where the walk before it took other flows, by a fifth or by a thousandth (near
+// rest the gas of an idle boiler's pipe turns within milligrams per second of flow), and
+// whatever the walk before left in the segments that flow back or stand still.
+TEST_F(Netz, GangHaengtNurVonSeinenFluessenAb) {
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    int geprueft = 0;
+    for (const TAnlage& a : AnlagenNaheRuhe()) {
+        SCOPED_TRACE(Beschreibung(a));
+        P_Anlage(a);
+        ErgebnisseGueltig = 0;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name)) << Pruefliste();
+        for (int V = 0; V <= SystemeMax; ++V) {
+            if (!Berechnet(V) || !Block(V).Konvergiert) continue;
+            SCOPED_TRACE(V);
+            const std::vector<std::uint64_t> imLauf = Segmentbits(V);
+            for (const double abweichung : {0.2, -0.2, 1e-3, -1e-3}) {
+                SCOPED_TRACE(abweichung);
+                const std::vector<double> r = f_GleichgewichtNachgehen(V, 3, abweichung);
+                if (r.empty()) break; // nothing iterated: every appliance with a fan
+                ASSERT_EQ(r.size(), 3u);
+                ++geprueft;
+                // The walk between took other flows, and the one after the balance's again.
+                EXPECT_NE(std::bit_cast<std::uint64_t>(r[1]), std::bit_cast<std::uint64_t>(r[0]));
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(r[2]), std::bit_cast<std::uint64_t>(r[0]));
+                EXPECT_TRUE(Segmentbits(V) == imLauf);
+            }
+        }
+    }
+    EXPECT_GT(geprueft, 200);
+}
+
+// The same plant calculated again, after other plants, gives every value of every system,
+// the systems shown to have no balance and the remarks as when it was calculated first:
+// nothing a run keeps (balances kept as starts, memos of the walks, the layout of the
+// network) reaches the next project.
+TEST_F(Netz, AnlageNachAnderenWieZuerst) {
+    AktComData3.BerEfbAlsEfb.Nr = 1;
+    const std::vector<TAnlage> anlagen = AnlagenNaheRuhe();
+    std::vector<TLaufErgebnis> zuerst;
+    for (const TAnlage& a : anlagen) {
+        P_Anlage(a);
+        ErgebnisseGueltig = 0;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, a.Name)) << Pruefliste();
+        zuerst.push_back(LaufErgebnis());
+        EXPECT_FALSE(zuerst.back().Bloecke.empty());
+    }
+    // In the opposite order, each after another plant than before, the first after the last.
+    for (std::size_t k = anlagen.size(); k-- > 0;) {
+        SCOPED_TRACE(Beschreibung(anlagen[k]));
+        P_Anlage(anlagen[k]);
+        ErgebnisseGueltig = 0;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, anlagen[k].Name)) << Pruefliste();
+        const TLaufErgebnis wieder = LaufErgebnis();
+        EXPECT_EQ(wieder.Bloecke, zuerst[k].Bloecke);
+        EXPECT_EQ(wieder.Nachweise, zuerst[k].Nachweise);
+        EXPECT_EQ(wieder.Bemerkungen, zuerst[k].Bemerkungen);
+    }
+    // Saved, another plant calculated, and opened again: the same.
+    for (const std::size_t k : {std::size_t{0}, anlagen.size() - 1}) {
+        SCOPED_TRACE(Beschreibung(anlagen[k]));
+        P_Anlage(anlagen[k]);
+        const std::string datei = root + "/Anlage" + std::to_string(k) + ".ofp";
+        ASSERT_TRUE(f_DateiSpeichern(datei, DateiArtProjektSpeichern, false));
+        P_Anlage(anlagen[1]);
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, anlagen[1].Name)) << Pruefliste();
+        ASSERT_TRUE(f_DateiLaden(datei, '&', false));
+        ErgebnisseGueltig = 0;
+        ASSERT_TRUE(f_BerechnungAusfuehren(false, anlagen[k].Name)) << Pruefliste();
+        const TLaufErgebnis wieder = LaufErgebnis();
+        EXPECT_EQ(wieder.Bloecke, zuerst[k].Bloecke);
+        EXPECT_EQ(wieder.Nachweise, zuerst[k].Nachweise);
+        EXPECT_EQ(wieder.Bemerkungen, zuerst[k].Bemerkungen);
+    }
+}
