@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <langinfo.h>
 #include <unistd.h>
 
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/strings.h"
 
 namespace vcl {
@@ -148,6 +150,18 @@ void TMemoryStream::SaveToFile(const std::string& fileName) const {
     f.WriteBuffer(data_.data(), static_cast<int64_t>(data_.size()));
 }
 
+namespace {
+
+// The system's reason comes in the desktop's characters (UTF-8 on a German one: "Gerät"),
+// the program's texts are 1252.
+std::string SystemReason(int error) {
+    const std::string text = std::strerror(error);
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0) return rtl::FromUtf8(text);
+    return text;
+}
+
+} // namespace
+
 TFileStream::TFileStream(const std::string& fileName, unsigned mode) {
     int flags = O_CLOEXEC;
     if (mode == fmCreate) flags |= O_RDWR | O_CREAT | O_TRUNC;
@@ -156,7 +170,7 @@ TFileStream::TFileStream(const std::string& fileName, unsigned mode) {
     else flags |= O_RDONLY;
     fd_ = ::open(fileName.c_str(), flags, 0644);
     if (fd_ < 0) {
-        const std::string why = std::strerror(errno);
+        const std::string why = SystemReason(errno);
         if (mode == fmCreate) throw EFCreateError("Cannot create file \"" + fileName + "\". " + why);
         throw EFOpenError("Cannot open file \"" + fileName + "\". " + why);
     }

@@ -59,11 +59,15 @@ bool Launch(const std::string& program, std::vector<std::string> args, const std
     return StartProgram(info);
 }
 
+// Letters and digits of ASCII alone: isalnum follows the desktop's letters, and an old one's
+// (ISO-8859-1) takes the bytes of UTF-8 and of 1252 umlauts for letters.
+bool AsciiAlnum(unsigned char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 void PercentEncode(std::string_view cp1252, std::string_view keep, std::string& out) {
     static const char* hex = "0123456789ABCDEF";
     for (char ch : rtl::ToUtf8(cp1252)) {
         const auto c = static_cast<unsigned char>(ch);
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || keep.find(ch) != std::string_view::npos) {
+        if (AsciiAlnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || keep.find(ch) != std::string_view::npos) {
             out += ch;
         } else {
             out += '%';
@@ -106,7 +110,7 @@ bool IsWebAddress(std::string_view url) {
     if (host.empty() || host.front() == '.' || host.front() == '-') return false;
     for (const char ch : host) {
         const auto c = static_cast<unsigned char>(ch);
-        if (!std::isalnum(c) && c != '-' && c != '.') return false;
+        if (!AsciiAlnum(c) && c != '-' && c != '.') return false;
     }
     if (colon != std::string_view::npos) {
         const std::string_view port = authority.substr(colon + 1);

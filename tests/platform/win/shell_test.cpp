@@ -6,6 +6,7 @@
 #include "platform/win/outside_programs.h"
 #include "platform/win/registry.h"
 #include "platform/win/shell.h"
+#include "tests/support/german_desktop.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,17 @@ TEST(WinMail, MailtoPartsArePercentEncoded) {
         {"a@b.example,c@d.example", "", "", "mailto:a@b.example,c@d.example"},
     };
     for (const auto& c : cases) EXPECT_EQ(MailtoUrl(c.to, c.subject, c.body), c.url) << c.subject;
+}
+
+// An old German desktop's letters (ISO-8859-1) count the bytes of UTF-8 as letters too: the
+// address must still be the one of any other desktop, every such byte encoded.
+TEST(WinMail, MailtoAndWebAddressesAreTheSameUnderAnOldGermanDesktop) {
+    const mivotest::GermanDesktop german(MachineRoot() + "/de-latin1", LC_CTYPE, "ISO-8859-1");
+    if (!german.Active()) GTEST_SKIP() << "no German ISO-8859-1 locale can be made here";
+    EXPECT_EQ(MailtoUrl("b\xE4" "cker@b.example", "Angebot f\xFCr M\xFCller", "Stra\xDF" "e"),
+              "mailto:b%C3%A4cker@b.example?subject=Angebot%20f%C3%BCr%20M%C3%BCller&body=Stra%C3%9Fe");
+    EXPECT_FALSE(IsWebAddress("http://b\xE4" "cker.example/"));
+    EXPECT_TRUE(IsWebAddress("http://baecker.example/"));
 }
 
 // Outside programs replaced by scripts that record how they were called.

@@ -1,0 +1,46 @@
+// The system's reason in a file error under a German desktop: its message texts come in the
+// desktop's character set, the program's texts are 1252.
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/vcl/classes.h"
+#include "tests/support/german_desktop.h"
+
+namespace {
+
+TEST(FileStream, TheSystemsGermanReasonIsShownInTheProgramsLetters) {
+    const std::string folder = std::string(std::getenv("MIVO_ROOT")) + "/de-messages";
+    const mivotest::GermanDesktop letters(folder, LC_CTYPE, "UTF-8");
+    const mivotest::GermanDesktop messages(folder, LC_MESSAGES, "UTF-8");
+    if (!letters.Active() || !messages.Active()) GTEST_SKIP() << "no German locale can be made here";
+    if (std::string(std::strerror(ENXIO)).find("Ger\xC3\xA4t") == std::string::npos)
+        GTEST_SKIP() << "the system has no German message texts";
+    // A socket cannot be opened as a file: ENXIO, "Kein passendes Gerät ...".
+    const std::string path = folder + "/steckdose";
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ::unlink(path.c_str());
+    ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::string meldung;
+    try {
+        vcl::TFileStream f(path, vcl::fmOpenRead);
+    } catch (const vcl::EFOpenError& e) {
+        meldung = e.what();
+    }
+    ::close(s);
+    EXPECT_NE(meldung.find("Kein passendes Ger\xE4t"), std::string::npos) << meldung;
+    EXPECT_EQ(meldung.find('\xC3'), std::string::npos) << meldung;
+}
+
+} // namespace
