@@ -195,7 +195,7 @@ double Abschnitte(TDruck& d, const TProjektSicht& p, TDruckVariante v, bool ange
 
 void DruckSummen(TDruck& d, double t, const TDruckAngaben& a, double objektRabatt) {
     const double lz = rtl::StrToFloat(a.LzTz);
-    const double mwst = rtl::StrToFloat(a.Mwst);
+    const double mwst = EinstellungsZahl(a.Mwst, MwstEinstellung());
     d.Leer();
     d.Zeile("Summe      (" + F("%8.2f", t) + " EUR):" + Blanks(46) + "* EUR " + F("%9.2f", t));
     if (objektRabatt != 0) {

@@ -365,9 +365,14 @@ void TForm1::GridEinpassen() {
 
 void TForm1::FehlerZeigen(const std::exception& e) {
     if (const auto* zahl = dynamic_cast<const rtl::EConvertError*>(&e)) {
-        // The class library's conversion text is English; the user gets the program's own
-        // with the text that is no number.
+        // The class library's conversion text ("'x' ist kein ...") becomes the program's own
+        // with the text that is no number; the program's own texts, which name the value
+        // that is none, are shown as they are.
         std::string text = zahl->what();
+        if (text.empty() || text.front() != '\'') {
+            MeldungWarnung(text);
+            return;
+        }
         const std::size_t a = text.find('\'');
         const std::size_t b = a == std::string::npos ? a : text.find('\'', a + 1);
         text = b == std::string::npos ? std::string() : text.substr(a + 1, b - a - 1);

@@ -559,6 +559,33 @@ TEST_F(Konditionen, EscClosesThePriceSummary) {
     EXPECT_EQ(uebersichtErgebnis, vcl::mrCancel);
 }
 
+// A tax rate the user emptied in the user settings (the dialog lets an empty field pass) or
+// mistyped in the settings file stops the summary with a message that names the setting,
+// not the class library's conversion text; the sums above it stay shown.
+TEST_F(Konditionen, ASummaryWhoseTaxRateIsNoNumberNamesTheSetting) {
+    f->NeuerKundeButton->Click();
+    ASSERT_TRUE(f->ProjektOffen);
+    const std::string meldung = rtl::FromUtf8("Keine gültige Zahl: % Mwst. (Anwendereinstellungen) = ");
+    // Emptied in the dialog.
+    anwender = [](TForm7& d) {
+        d.Edit1->SetText("");
+        d.OkButton->Click();
+    };
+    f->Einstellungen1->Click();
+    ASSERT_EQ(Ini("USER", "mwst"), "");
+    f->SumButton->Click();
+    EXPECT_EQ(texte, (std::vector<std::string>{meldung + "\"\""}));
+    ASSERT_EQ(uebersicht.size(), 6u);
+    EXPECT_EQ(uebersicht[1].back(), "LZ / TZ");
+
+    // Written into the settings file by hand, read at the start.
+    texte.clear();
+    IniDateiSchreiben(ordner + kEinstellungsDatei, "USER", "mwst", "19 %");
+    f->Anwenderdaten = AnwenderdatenLesen(ordner + kEinstellungsDatei);
+    f->SumButton->Click();
+    EXPECT_EQ(texte, (std::vector<std::string>{meldung + "\"19 %\""}));
+}
+
 TEST(Preisuebersicht, AmountsAreRoundedToCentsWithHalvesAwayFromZero) {
     const struct {
         double wert;
