@@ -363,6 +363,13 @@ void TForm1::GridEinpassen() {
     DBGrid1->SetColWidths(kBezeichnung2, SpaltenBreiten[kBezeichnung2] + uebrig - eins);
 }
 
+void TForm1::TabelleUnvollstaendig(const std::string& text) {
+    // The sections share tables and the summary opens every one: once is enough.
+    if (std::find(GemeldeteTabellen.begin(), GemeldeteTabellen.end(), text) != GemeldeteTabellen.end()) return;
+    GemeldeteTabellen.push_back(text);
+    MeldungWarnung(text);
+}
+
 void TForm1::FehlerZeigen(const std::exception& e) {
     if (const auto* zahl = dynamic_cast<const rtl::EConvertError*>(&e)) {
         // The class library's conversion text ("'x' ist kein ...") becomes the program's own

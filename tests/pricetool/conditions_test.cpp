@@ -586,6 +586,24 @@ TEST_F(Konditionen, ASummaryWhoseTaxRateIsNoNumberNamesTheSetting) {
     EXPECT_EQ(texte, (std::vector<std::string>{meldung + "\"19 %\""}));
 }
 
+// A price table cut short opens with its complete articles, but the user is told once that
+// the table is damaged and which file it is; walking the sections for the summary does not
+// repeat it.
+TEST_F(Konditionen, APriceTableCutShortIsReportedOnceWithItsFile) {
+    std::string bytes;
+    ASSERT_TRUE(rtl::ReadFileBytes(ordner + "read_1_1.DBF", bytes));
+    // 12 descriptors behind the 32 header bytes and the terminator; six records of 356 bytes.
+    ASSERT_EQ(bytes.size(), 417u + 6 * 356 + 1);
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + "read_1_1.DBF", bytes.substr(0, bytes.size() - 100)));
+    f->NeuerKundeButton->Click();
+    ASSERT_TRUE(f->ProjektOffen);
+    EXPECT_EQ(f->Table1.RecordCount(), 5);
+    const std::string meldung = "Die Tabelle " + f->Table1.FileName() + rtl::FromUtf8(" ist beschädigt: sie enthält nur 5 der 6 Sätze ihres Kopfes, die übrigen fehlen.");
+    EXPECT_EQ(texte, (std::vector<std::string>{meldung}));
+    f->SumButton->Click();
+    EXPECT_EQ(texte, (std::vector<std::string>{meldung}));
+}
+
 TEST(Preisuebersicht, AmountsAreRoundedToCentsWithHalvesAwayFromZero) {
     const struct {
         double wert;
