@@ -20,9 +20,13 @@ constexpr int kMaxNumericSize = 20;
 bool Deutsch() { return rtl::CurrentMessageLanguage() == rtl::MessageLanguage::German; }
 
 // The table programs are German: what is wrong with a file reaches the user in his language.
+std::string DamagedText(const std::string& name, const std::string& warum, const std::string& why) {
+    if (Deutsch()) return "Die Tabelle " + name + " ist besch\xE4" "digt: " + warum + ".";
+    return "Table " + name + " is damaged: " + why + ".";
+}
+
 [[noreturn]] void Damaged(const std::string& name, const std::string& warum, const std::string& why) {
-    if (Deutsch()) throw EDatabaseError("Die Tabelle " + name + " ist besch\xE4" "digt: " + warum + ".");
-    throw EDatabaseError("Table " + name + " is damaged: " + why + ".");
+    throw EDatabaseError(DamagedText(name, warum, why));
 }
 
 unsigned Byte(std::string_view s, std::size_t i) {
@@ -47,6 +51,12 @@ std::string TableErrorText(TableError error, const std::string& path) {
                          : "Table " + path + " cannot be written.";
     }
     return path;
+}
+
+std::string CutShortText(const std::string& path, std::size_t complete, std::size_t counted) {
+    const std::string von = std::to_string(complete), zahl = std::to_string(counted);
+    return DamagedText(path, "sie enth\xE4lt nur " + von + " der " + zahl + " S\xE4tze ihres Kopfes, die \xFC" "brigen fehlen",
+                       "it holds only " + von + " of the " + zahl + " records its header counts, the others are missing");
 }
 
 Layout Parse(std::string_view file, const std::string& name) {
@@ -100,6 +110,7 @@ Layout Parse(std::string_view file, const std::string& name) {
 
     // A file cut short (or a count that was never true) holds fewer records than the header
     // says: read only the complete ones.
+    l.headerCount = count;
     l.recordCount = std::min<std::size_t>(count, (file.size() - headerLength) / recordLength);
     return l;
 }

@@ -51,6 +51,7 @@ struct Layout {
     std::size_t headerLength = 0;
     std::size_t recordLength = 0;
     std::size_t recordCount = 0; // complete records the file holds, at most the header's count
+    std::size_t headerCount = 0; // the records the header counts
 };
 
 // Checks a whole table file and returns its layout. A header whose lengths or field sizes do
@@ -61,6 +62,9 @@ Layout Parse(std::string_view file, const std::string& name);
 // The errors a user meets with a table file, in the language of the runtime's messages.
 enum class TableError { Missing, Unreadable, Unwritable };
 std::string TableErrorText(TableError error, const std::string& path);
+// The text for a table cut short: it names the file and how many of the records its header
+// counts it holds.
+std::string CutShortText(const std::string& path, std::size_t complete, std::size_t counted);
 
 // Header, descriptors and terminator of a new, empty table (record count 0, dated today).
 // Raises EDatabaseError for a field list dBASE III cannot hold.

@@ -257,6 +257,19 @@ void TField::Clear() {
 // ---------------------------------------------------------------------------------------
 // TTable
 
+namespace {
+
+std::function<void(const std::string&)>& CutShortReport() {
+    static std::function<void(const std::string&)> report;
+    return report;
+}
+
+} // namespace
+
+void SetCutShortReport(std::function<void(const std::string& text)> report) {
+    CutShortReport() = std::move(report);
+}
+
 void TTable::CheckActive() const {
     if (!Active()) throw EDatabaseError("Table " + tableName_ + " is not open.");
 }
@@ -325,6 +338,8 @@ void TTable::Open() {
     current_ = NextVisible(-1, 1);
     bof_ = true;
     eof_ = current_ < 0;
+    if (layout.headerCount > layout.recordCount && CutShortReport())
+        CutShortReport()(dbf::CutShortText(path, layout.recordCount, layout.headerCount));
 }
 
 void TTable::Close() {

@@ -13,6 +13,7 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/types.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -192,6 +193,12 @@ class TTable {
     std::string buffer_; // the record being edited or appended
     int disableCount_ = 0;
 };
+
+// Told when a table is opened whose header counts more records than the file holds (a file
+// cut short): the complete records are read all the same, and the text, which names the
+// file, lets the program tell the user that rows are missing. A program that sets nothing
+// reads the complete records without a word.
+void SetCutShortReport(std::function<void(const std::string& text)> report);
 
 // Copies a table file as a whole through the safe write; both names are resolved without
 // regard to letter case and an existing destination is replaced. False when it fails.

@@ -157,22 +157,26 @@ double Abschnitte(TDruck& d, const TProjektSicht& p, TDruckVariante v, bool ange
             const double preis = rtl::StrToFloat(z.Preis);
             const double rabatt = rtl::StrToFloat(z.ARabatt);
             const double f = (100 - rabatt) / 100;
+            // The one rounding rule of printed amounts: the sums go on from the printed line
+            // amounts, so that the printout adds up by hand.
+            const double netto = BetragGerundet(preis * menge * f);
+            const double brutto = BetragGerundet(preis * menge);
             std::string zeile = (anzahl + "   ").substr(0, 11) + Spalte(z.Bezeich1, bezBreite);
             switch (v) {
             case TDruckVariante::A:
-                zeile += F("%8.2f", preis * f) + "  " + F("%8.2f", preis * menge * f);
+                zeile += F("%8.2f", BetragGerundet(preis * f)) + "  " + F("%8.2f", netto);
                 break;
             case TDruckVariante::B:
-                zeile += " " + F("%8.2f", preis) + "  " + F("%8.2f", preis * menge) + "   " +
-                         F("%5.2f", rabatt) + "   " + F("%8.2f", preis * menge * f);
-                liste += preis * menge;
+                zeile += " " + F("%8.2f", BetragGerundet(preis)) + "  " + F("%8.2f", brutto) + "   " +
+                         F("%5.2f", rabatt) + "   " + F("%8.2f", netto);
+                liste += brutto;
                 break;
             case TDruckVariante::C:
-                zeile += F("%8.2f", preis) + "  " + F("%8.2f", preis * menge);
+                zeile += F("%8.2f", BetragGerundet(preis)) + "  " + F("%8.2f", brutto);
                 break;
             }
             d.Zeile(zeile);
-            summe += preis * menge * f;
+            summe += netto;
         }
         d.Zeile(std::string(kBreite, '_'));
         if (v == TDruckVariante::B)
@@ -181,7 +185,7 @@ double Abschnitte(TDruck& d, const TProjektSicht& p, TDruckVariante v, bool ange
             d.Zeile("Zwischensumme" + Blanks(66) + F("%8.2f", summe));
         const double rabatt = angebot ? rtl::StrToFloat(satz.ObjektRabatt) : 0;
         if (rabatt != 0) {
-            const double netto = summe * (100 - rabatt) / 100;
+            const double netto = BetragGerundet(summe * (100 - rabatt) / 100);
             d.Zeile("- " + F("%5.2f", rabatt) + " % Rabatt" + Blanks(47) + Blanks(14) + "*" +
                     F("%9.2f", netto));
             gesamt += netto;
@@ -194,12 +198,13 @@ double Abschnitte(TDruck& d, const TProjektSicht& p, TDruckVariante v, bool ange
 }
 
 void DruckSummen(TDruck& d, double t, const TDruckAngaben& a, double objektRabatt) {
-    const double lz = rtl::StrToFloat(a.LzTz);
-    const double mwst = rtl::StrToFloat(a.Mwst);
+    const double lz = BetragGerundet(rtl::StrToFloat(a.LzTz));
+    const double mwst = EinstellungsZahl(a.Mwst, MwstEinstellung());
+    t = BetragGerundet(t);
     d.Leer();
     d.Zeile("Summe      (" + F("%8.2f", t) + " EUR):" + Blanks(46) + "* EUR " + F("%9.2f", t));
     if (objektRabatt != 0) {
-        const double netto = t * (1 - objektRabatt / 100);
+        const double netto = BetragGerundet(t * (1 - objektRabatt / 100));
         d.Zeile(std::string(kBreite, '_'));
         d.Zeile("Endbetrag - " + F("%5.2f", objektRabatt) + " %  Objektrabatt" + Blanks(41) + "EUR " +
                 F("%9.2f", netto));
@@ -209,8 +214,9 @@ void DruckSummen(TDruck& d, double t, const TDruckAngaben& a, double objektRabat
     d.Zeile(rtl::FromUtf8("LZ / TZ    gültig bis ") + rtl::DateToStr(rtl::IncDay(a.Heute, 30)) + " EUR " +
             F("%9.2f", lz) + Blanks(28) + "EUR " + F("%9.2f", mitLz));
     t = mitLz;
-    d.Zeile(F("%5.2f", mwst) + " % Mwst             :" + Blanks(48) + "EUR " + F("%9.2f", t * mwst / 100));
-    const double brutto = t * (1 + mwst / 100);
+    const double steuer = BetragGerundet(t * mwst / 100);
+    d.Zeile(F("%5.2f", mwst) + " % Mwst             :" + Blanks(48) + "EUR " + F("%9.2f", steuer));
+    const double brutto = t + steuer;
     d.Zeile("Endbetrag  (" + F("%8.2f", brutto) + " EUR):" + Blanks(48) + "EUR " + F("%9.2f", brutto));
     d.Zeile(std::string(kBreite, '='));
     d.Leer();

@@ -363,11 +363,23 @@ void TForm1::GridEinpassen() {
     DBGrid1->SetColWidths(kBezeichnung2, SpaltenBreiten[kBezeichnung2] + uebrig - eins);
 }
 
+void TForm1::TabelleUnvollstaendig(const std::string& text) {
+    // The sections share tables and the summary opens every one: once is enough.
+    if (std::find(GemeldeteTabellen.begin(), GemeldeteTabellen.end(), text) != GemeldeteTabellen.end()) return;
+    GemeldeteTabellen.push_back(text);
+    MeldungWarnung(text);
+}
+
 void TForm1::FehlerZeigen(const std::exception& e) {
     if (const auto* zahl = dynamic_cast<const rtl::EConvertError*>(&e)) {
-        // The class library's conversion text is English; the user gets the program's own
-        // with the text that is no number.
+        // The class library's conversion text ("'x' ist kein ...") becomes the program's own
+        // with the text that is no number; the program's own texts, which name the value
+        // that is none, are shown as they are.
         std::string text = zahl->what();
+        if (text.empty() || text.front() != '\'') {
+            MeldungWarnung(text);
+            return;
+        }
         const std::size_t a = text.find('\'');
         const std::size_t b = a == std::string::npos ? a : text.find('\'', a + 1);
         text = b == std::string::npos ? std::string() : text.substr(a + 1, b - a - 1);

@@ -479,6 +479,9 @@ class TForm1 : public vcl::TForm {
     // ---- messages (translated by the caller) -----------------------------------------
     void MeldungInfo(const std::string& text);
     void MeldungWarnung(const std::string& text);
+    // A price or working table cut short, told once per file and state while the window lives.
+    void TabelleUnvollstaendig(const std::string& text);
+    std::vector<std::string> GemeldeteTabellen;
     // A damaged or foreign project file: one message, nothing of the open project changes.
     void ProjektdateiAbgelehnt(const std::string& datei);
     void MeldungHinweis(const std::string& text);

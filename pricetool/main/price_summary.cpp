@@ -60,7 +60,7 @@ void PreisSpaltenFuellen(const std::vector<TAbschnittsUebersicht>& abschnitte, c
     netto.insert(netto.end(), {"", Betrag(nettoSumme)});
 
     // The project's object discount reduces the net sum once, before surcharges and tax.
-    const double p = rtl::StrToFloat(v.ObjektRabatt);
+    const double p = EinstellungsZahl(v.ObjektRabatt, "Gesamt-Objektrabatt");
     nettoSumme = BetragGerundet(nettoSumme);
     zuschlagSumme = BetragGerundet(zuschlagSumme);
     if (p > 0) {
@@ -72,7 +72,7 @@ void PreisSpaltenFuellen(const std::vector<TAbschnittsUebersicht>& abschnitte, c
     system.insert(system.end(), {"", "LZ / TZ"});
     netto.insert(netto.end(), {"", Betrag(zuschlagSumme)});
 
-    const double satz = rtl::StrToFloat(v.Mwst);
+    const double satz = EinstellungsZahl(v.Mwst, MwstEinstellung());
     const double steuer = BetragGerundet(satz * (nettoSumme + zuschlagSumme) / 100);
     system.insert(system.end(), {"", v.Mwst + " " + v.MwstText, "", "Endpreis"});
     netto.insert(netto.end(), {"", Betrag(steuer), "", Betrag(nettoSumme + zuschlagSumme + steuer)});

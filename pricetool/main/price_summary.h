@@ -40,8 +40,8 @@ struct TPreisVorgaben {
 };
 
 // Fills the columns below their headings from the sections in use (up to ten, in order).
-// A group-26 discount or tax rate that is no number raises rtl::EConvertError; the columns
-// then hold what was filled before.
+// A group-26 discount or tax rate that is no number raises rtl::EConvertError naming it; the
+// columns then hold what was filled before.
 void PreisSpaltenFuellen(const std::vector<TAbschnittsUebersicht>& abschnitte, const TPreisVorgaben& v,
                          TPreisSpalten& spalten);
 

@@ -12,6 +12,7 @@
 
 #include "tools/shared/price_tool_folder.h"
 
+#include "platform/db/table.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
@@ -59,6 +60,11 @@ TForm1* HauptfensterStarten() {
         HauptfensterDienste().WVErstLauf = [] {
             if (Form1) Form1->WVErstLaufClick();
         };
+    // A table cut short still opens with its complete rows; the user must learn that the
+    // rest, articles of a quotation among them, is missing.
+    db::SetCutShortReport([](const std::string& text) {
+        if (Form1) Form1->TabelleUnvollstaendig(text);
+    });
     vcl::Application->OnException = [](vcl::TObject*, const std::exception& e) {
         if (Form1)
             Form1->FehlerZeigen(e);

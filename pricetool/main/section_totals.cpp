@@ -1,6 +1,9 @@
 #include "pricetool/main/section_totals.h"
 
+#include "pricetool/main/multi_lang.h"
+
 #include "platform/db/table.h"
+#include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 
 #include <cmath>
@@ -17,6 +20,16 @@ double Zahl(db::TField& f) {
 }
 
 } // namespace
+
+double EinstellungsZahl(const std::string& text, const std::string& name) {
+    double zahl = 0;
+    if (rtl::TryStrToFloat(rtl::Trim(text), zahl)) return zahl;
+    throw rtl::EConvertError(Uebersetzt("#unit1.InitMsg:Keine gültige Zahl:#") + " " + name + " = \"" + text + "\"");
+}
+
+std::string MwstEinstellung() {
+    return rtl::Trim(Uebersetzt("#form7.label:% Mwst.#")) + " (" + Uebersetzt("#form7:Anwendereinstellungen#") + ")";
+}
 
 TAnzahlEingabe AnzahlPruefen(const std::string& eingabe) {
     const std::string text = eingabe.substr(0, kAnzahlLaenge);

@@ -28,6 +28,13 @@ bool PositionPruefen(std::string& position);
 // go on from the rounded amounts, so that printed totals are the sums of printed lines.
 double BetragGerundet(double betrag);
 
+// A setting that feeds the totals (the tax rate, the project's object discount) read as a
+// number. One that is none, an emptied field too, raises rtl::EConvertError whose text names
+// the setting and shows what it holds, so that the user knows what to correct.
+double EinstellungsZahl(const std::string& text, const std::string& name);
+// The tax rate's name for such a message: its label and the window where it is set.
+std::string MwstEinstellung();
+
 struct TSummenVorgaben {
     double ObjektFaktor = 1;   // (100 - object discount of the section) / 100
     double Gruppe26Faktor = 1; // (100 - project object discount) / 100 while the conditions are shown

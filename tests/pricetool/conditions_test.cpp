@@ -577,6 +577,51 @@ TEST_F(Konditionen, ThePriceSummaryNamesTheProjectFileWhole) {
     EXPECT_NEAR(breite, ganz, 2); // the "&" is as wide as a few pixels more
 }
 
+// A tax rate the user emptied in the user settings (the dialog lets an empty field pass) or
+// mistyped in the settings file stops the summary with a message that names the setting,
+// not the class library's conversion text; the sums above it stay shown.
+TEST_F(Konditionen, ASummaryWhoseTaxRateIsNoNumberNamesTheSetting) {
+    f->NeuerKundeButton->Click();
+    ASSERT_TRUE(f->ProjektOffen);
+    const std::string meldung = rtl::FromUtf8("Keine gültige Zahl: % Mwst. (Anwendereinstellungen) = ");
+    // Emptied in the dialog.
+    anwender = [](TForm7& d) {
+        d.Edit1->SetText("");
+        d.OkButton->Click();
+    };
+    f->Einstellungen1->Click();
+    ASSERT_EQ(Ini("USER", "mwst"), "");
+    f->SumButton->Click();
+    EXPECT_EQ(texte, (std::vector<std::string>{meldung + "\"\""}));
+    ASSERT_EQ(uebersicht.size(), 6u);
+    EXPECT_EQ(uebersicht[1].back(), "LZ / TZ");
+
+    // Written into the settings file by hand, read at the start.
+    texte.clear();
+    IniDateiSchreiben(ordner + kEinstellungsDatei, "USER", "mwst", "19 %");
+    f->Anwenderdaten = AnwenderdatenLesen(ordner + kEinstellungsDatei);
+    f->SumButton->Click();
+    EXPECT_EQ(texte, (std::vector<std::string>{meldung + "\"19 %\""}));
+}
+
+// A price table cut short opens with its complete articles, but the user is told once that
+// the table is damaged and which file it is; walking the sections for the summary does not
+// repeat it.
+TEST_F(Konditionen, APriceTableCutShortIsReportedOnceWithItsFile) {
+    std::string bytes;
+    ASSERT_TRUE(rtl::ReadFileBytes(ordner + "read_1_1.DBF", bytes));
+    // 12 descriptors behind the 32 header bytes and the terminator; six records of 356 bytes.
+    ASSERT_EQ(bytes.size(), 417u + 6 * 356 + 1);
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + "read_1_1.DBF", bytes.substr(0, bytes.size() - 100)));
+    f->NeuerKundeButton->Click();
+    ASSERT_TRUE(f->ProjektOffen);
+    EXPECT_EQ(f->Table1.RecordCount(), 5);
+    const std::string meldung = "Die Tabelle " + f->Table1.FileName() + rtl::FromUtf8(" ist beschädigt: sie enthält nur 5 der 6 Sätze ihres Kopfes, die übrigen fehlen.");
+    EXPECT_EQ(texte, (std::vector<std::string>{meldung}));
+    f->SumButton->Click();
+    EXPECT_EQ(texte, (std::vector<std::string>{meldung}));
+}
+
 TEST(Preisuebersicht, AmountsAreRoundedToCentsWithHalvesAwayFromZero) {
     const struct {
         double wert;

@@ -272,10 +272,11 @@ TEST_F(Hauptfenster, TheSurchargesOfTheSectionsAddUpWhenTheFileMenuOpens) {
 }
 
 TEST_F(Hauptfenster, ANumberThatCannotBeReadIsReportedInTheProgramsWords) {
-    // The price overview with an empty tax rate, as a fresh settings file has it.
+    // The price overview with an empty tax rate, as a fresh settings file has it: the
+    // message names the setting.
     f->SumButton->Click();
     ASSERT_FALSE(texte.empty());
-    EXPECT_EQ(texte[0], f->msgKeineZahl + " \"\"");
+    EXPECT_EQ(texte[0], f->msgKeineZahl + rtl::FromUtf8(" % Mwst. (Anwendereinstellungen) = \"\""));
     texte.clear();
     // Any handler that leaves an error to the application.
     try {

@@ -90,6 +90,36 @@ TEST_F(Druck, TheOfferWithHiddenConditionsListsPricesAndDiscountsSectionBySectio
     EXPECT_EQ(kopfC.size(), 87u);
 }
 
+// The printed figures add up by hand, as in the word-processor documents: 280,00 less an
+// object discount of 3,33 % is 270,676, printed 270,68; its 19 % VAT 51,4292, printed 51,43;
+// the final amount 270,68 + 51,43 = 322,11 (computed on the unrounded amounts it printed
+// 322,10). Two quarter metres at 0,25 make 0,125, printed 0,13 like the offer, and the
+// subtotal is the sum of the printed lines.
+TEST_F(Druck, ThePrintedAmountsAddUpByHand) {
+    TDruckAngaben a = Angaben();
+    a.ObjektRabatt = "3,33";
+    a.LzTz = "    0,00";
+    std::vector<std::string> z = Zeilen(AngebotText(projekt, a));
+    const auto summen = std::find(z.begin(), z.end(), "Summe      (  280,00 EUR):" + B(46) + "* EUR    280,00");
+    ASSERT_NE(summen, z.end());
+    EXPECT_EQ(std::vector<std::string>(summen + 1, summen + 6),
+              (std::vector<std::string>{kStriche, "Endbetrag -  3,33 %  Objektrabatt" + B(41) + "EUR    270,68",
+                                        A("LZ / TZ    gültig bis 11.04.2024 EUR      0,00") + B(28) + "EUR    270,68",
+                                        "19,00 % Mwst             :" + B(48) + "EUR     51,43",
+                                        "Endbetrag  (  322,11 EUR):" + B(48) + "EUR    322,11"}));
+
+    TabelleSchreiben(ordner, 6, 2,
+                     {{"60201", "45", "Rohr 500 mm", "", "    0,25", "    0,00", ""},
+                      {"60202", "45", "Wandhalter", "", "    0,25", "    0,00", ""}});
+    projekt.Abschnitte[3].Anzahl[1] = "  0,50";
+    projekt.Abschnitte[3].Anzahl[2] = "  0,50";
+    z = Zeilen(AngebotText(projekt, a));
+    const auto zeile = std::find(z.begin(), z.end(), "  0,50   " + Fuellen("Rohr 500 mm", 60) + "    0,25      0,13");
+    ASSERT_NE(zeile, z.end());
+    EXPECT_EQ(*(zeile - 1), "  0,50   " + Fuellen("Wandhalter", 60) + "    0,25      0,13");
+    EXPECT_EQ(*(zeile + 2), "Zwischensumme" + B(66) + "    0,26");
+}
+
 TEST_F(Druck, ShownConditionsPrintDiscountedColumnsByTheOfferKind) {
     TabellenSchreiben(ordner, "   10,00");
     TDruckAngaben a = Angaben();

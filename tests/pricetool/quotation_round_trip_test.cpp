@@ -166,12 +166,14 @@ std::string Betrag(const std::vector<std::string>& zeilen, const std::string& ko
 }
 
 // The sums of the offer by its rules, from the stored quantities and discounts and the
-// table's prices: per section the net amounts of its positions, less its discount; then
-// the object discount, the LZ/TZ amount, VAT and the gross amount.
+// table's prices: per section the net amounts of its positions, each rounded to the cent as
+// printed, less its discount; then the object discount, the LZ/TZ amount, VAT and the gross
+// amount, each printed amount rounded and the gross amount the sum of the printed ones.
 struct TSummen {
     std::string Summe, NachObjektrabatt, Mwst, Brutto;
 };
 TSummen VonHand(const TProjektSicht& p, const std::vector<TArtikel>& liste, double lz, double mwst) {
+    const auto cent = [](double x) { return std::floor(x * 100 + 0.5 + 1e-7) / 100; };
     double t = 0;
     for (int n = 1; n <= kAbschnittAnzahl; ++n) {
         if (!p.Benutzt(n)) continue;
@@ -181,18 +183,20 @@ TSummen VonHand(const TProjektSicht& p, const std::vector<TArtikel>& liste, doub
             for (const TArtikel& a : liste)
                 if (rtl::IntToStr(a.System) == s.SystemNr && rtl::IntToStr(a.Weite) == s.DnIndex &&
                     a.Zeile.ArtId == s.ArtId[k]) {
-                    summe += Zahl(a.Zeile.Preis) * Zahl(s.Anzahl[k]) * (100 - Zahl(a.Zeile.ARabatt)) / 100;
+                    summe += cent(Zahl(a.Zeile.Preis) * Zahl(s.Anzahl[k]) * (100 - Zahl(a.Zeile.ARabatt)) / 100);
                     break;
                 }
-        t += summe * (100 - Zahl(s.ObjektRabatt)) / 100;
+        const double rabatt = Zahl(s.ObjektRabatt);
+        t += rabatt != 0 ? cent(summe * (100 - rabatt) / 100) : summe;
     }
     TSummen e;
     e.Summe = Cent(t);
-    t *= 1 - Zahl(p.Abschnitte[1].Rabatt[26]) / 100;
+    t = cent(t * (1 - Zahl(p.Abschnitte[1].Rabatt[26]) / 100));
     e.NachObjektrabatt = Cent(t);
-    t += lz;
-    e.Mwst = Cent(t * mwst / 100);
-    e.Brutto = Cent(t * (1 + mwst / 100));
+    t += cent(lz);
+    const double steuer = cent(t * mwst / 100);
+    e.Mwst = Cent(steuer);
+    e.Brutto = Cent(t + steuer);
     return e;
 }
 

@@ -600,3 +600,54 @@ TEST_F(DbTable, AMissingDamagedOrUnwritableTableIsNamedInTheProgramsLanguage) {
     EXPECT_EQ(Meldung([&] { t.Open(); }), "Table " + Path("fehlt.dbf") + " does not exist.");
     rtl::SetMessageLanguage(rtl::MessageLanguage::German);
 }
+
+// A price table cut short (a copy broken off, a full disk) still opens with its complete
+// rows, as the records behind them are lost anyway; but the program is told, with the file
+// and how many of the header's records it holds, so that it can warn the user that articles
+// are missing. An intact table and one whose count was repaired say nothing.
+TEST_F(DbTable, ATableCutShortOpensWithItsCompleteRowsAndIsReported) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int i = 1; i <= 40; ++i) rows.emplace_back(std::to_string(i), "");
+    MakePriceTable("ganz.dbf", rows);
+    const std::string ganz = Content(Path("ganz.dbf"));
+    // 32 + 7 x 32 + 1 header bytes, records of 1 + 12 + 6 + 8 + 80 + 8 + 8 + 30 bytes.
+    ASSERT_EQ(ganz.size(), 257u + 40 * 153 + 1);
+    std::vector<std::string> gemeldet;
+    SetCutShortReport([&gemeldet](const std::string& text) { gemeldet.push_back(text); });
+    const struct {
+        std::size_t laenge;
+        int vollstaendig; // (laenge - 257) / 153
+    } faelle[] = {{ganz.size() - 300, 38}, {ganz.size() / 2, 19}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.laenge);
+        gemeldet.clear();
+        ASSERT_TRUE(rtl::SafeWriteFile(Path("kurz.dbf"), ganz.substr(0, f.laenge)));
+        TTable t;
+        Bind(t, "kurz.dbf");
+        t.Open();
+        EXPECT_EQ(t.RecordCount(), f.vollstaendig);
+        const std::vector<std::string> ids = Walk(t, "ARTID");
+        ASSERT_EQ(ids.size(), static_cast<std::size_t>(f.vollstaendig));
+        EXPECT_EQ(ids.back(), std::to_string(f.vollstaendig));
+        EXPECT_EQ(gemeldet, (std::vector<std::string>{"Die Tabelle " + Path("kurz.dbf") +
+                                                      " ist besch\xE4" "digt: sie enth\xE4lt nur " +
+                                                      std::to_string(f.vollstaendig) +
+                                                      " der 40 S\xE4tze ihres Kopfes, die \xFC" "brigen fehlen."}));
+        // Writing a row puts the count right: the next opening is quiet.
+        t.Edit();
+        t.FieldByName("ANZAHL").SetAsString("1");
+        t.Post();
+        t.Close();
+        gemeldet.clear();
+        t.Open();
+        EXPECT_TRUE(gemeldet.empty());
+        t.Close();
+    }
+    gemeldet.clear();
+    TTable t;
+    Bind(t, "ganz.dbf");
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 40);
+    EXPECT_TRUE(gemeldet.empty());
+    SetCutShortReport(nullptr);
+}
