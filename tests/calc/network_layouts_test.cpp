@@ -1842,16 +1842,19 @@ TEST_F(Netz, AnlageNachAnderenWieZuerst) {
         zuerst.push_back(LaufErgebnis());
         EXPECT_FALSE(zuerst.back().Bloecke.empty());
     }
+    const auto wieZuerst = [&](std::size_t k) {
+        const TLaufErgebnis wieder = LaufErgebnis();
+        EXPECT_EQ(wieder.Bloecke, zuerst[k].Bloecke);
+        EXPECT_EQ(wieder.Nachweise, zuerst[k].Nachweise);
+        EXPECT_EQ(wieder.Bemerkungen, zuerst[k].Bemerkungen);
+    };
     // In the opposite order, each after another plant than before, the first after the last.
     for (std::size_t k = anlagen.size(); k-- > 0;) {
         SCOPED_TRACE(Beschreibung(anlagen[k]));
         P_Anlage(anlagen[k]);
         ErgebnisseGueltig = 0;
         ASSERT_TRUE(f_BerechnungAusfuehren(false, anlagen[k].Name)) << Pruefliste();
-        const TLaufErgebnis wieder = LaufErgebnis();
-        EXPECT_EQ(wieder.Bloecke, zuerst[k].Bloecke);
-        EXPECT_EQ(wieder.Nachweise, zuerst[k].Nachweise);
-        EXPECT_EQ(wieder.Bemerkungen, zuerst[k].Bemerkungen);
+        wieZuerst(k);
     }
     // Saved, another plant calculated, and opened again: the same.
     for (const std::size_t k : {std::size_t{0}, anlagen.size() - 1}) {
@@ -1864,9 +1867,6 @@ TEST_F(Netz, AnlageNachAnderenWieZuerst) {
         ASSERT_TRUE(f_DateiLaden(datei, '&', false));
         ErgebnisseGueltig = 0;
         ASSERT_TRUE(f_BerechnungAusfuehren(false, anlagen[k].Name)) << Pruefliste();
-        const TLaufErgebnis wieder = LaufErgebnis();
-        EXPECT_EQ(wieder.Bloecke, zuerst[k].Bloecke);
-        EXPECT_EQ(wieder.Nachweise, zuerst[k].Nachweise);
-        EXPECT_EQ(wieder.Bemerkungen, zuerst[k].Bemerkungen);
+        wieZuerst(k);
     }
 }

@@ -178,6 +178,15 @@ TEST_F(Dokumente, TotalsDiscountsAndVatAsWorkedOutByHand) {
         a.Projekt.Abschnitte[1].Rabatt[1] = "10,00";
         a.Projekt.Abschnitte[1].TZ[1] = "4,00";
     };
+    // Line totals with fractions of a cent.
+    const auto bruchteile = [&](TDokumentAngaben& a) {
+        rabattfrei(a);
+        a.KonditionenAn = true;
+        a.Projekt.Abschnitte[1].Rabatt[1] = "12,50";
+        a.Projekt.Abschnitte[1].TZ[1] = "0,50";
+        a.Projekt.Abschnitte[1].Rabatt[2] = "17,50";
+        a.Projekt.Abschnitte[1].TZ[2] = "0,50";
+    };
     const Zeile mwst19 = {"19,00 % Mehrwertsteuer", "€"};
     const std::vector<Fall> faelle = {
         {"standard offer without discounts: 300, groups by their list totals",
@@ -249,14 +258,7 @@ TEST_F(Dokumente, TotalsDiscountsAndVatAsWorkedOutByHand) {
                        Laenge("75,00\n+ 4,00 % TZ\n   78,00\nW1    10,00 %", "140,40\n\n\n"));
          }},
         {"line totals of fractions of a cent: the section total adds up the printed lines",
-         [&](TDokumentAngaben& a) {
-             rabattfrei(a);
-             a.KonditionenAn = true;
-             a.Projekt.Abschnitte[1].Rabatt[1] = "12,50";
-             a.Projekt.Abschnitte[1].TZ[1] = "0,50";
-             a.Projekt.Abschnitte[1].Rabatt[2] = "17,50";
-             a.Projekt.Abschnitte[1].TZ[2] = "0,50";
-         },
+         bruchteile,
          // 2 x 75 x 1,005 x 0,875 = 131,90625 and 50 x 1,005 x 0,825 = 41,45625, printed
          // 131,91 and 41,46: 173,37 (not 173,36 of the unrounded sum), + 100 of section 3.
          {{"Summe netto", "", "€", "273,37"},
@@ -273,12 +275,7 @@ TEST_F(Dokumente, TotalsDiscountsAndVatAsWorkedOutByHand) {
          }},
         {"a section discount is taken off the section total as printed",
          [&](TDokumentAngaben& a) {
-             rabattfrei(a);
-             a.KonditionenAn = true;
-             a.Projekt.Abschnitte[1].Rabatt[1] = "12,50";
-             a.Projekt.Abschnitte[1].TZ[1] = "0,50";
-             a.Projekt.Abschnitte[1].Rabatt[2] = "17,50";
-             a.Projekt.Abschnitte[1].TZ[2] = "0,50";
+             bruchteile(a);
              a.Projekt.Abschnitte[1].ObjektRabatt = "2,50";
          },
          // 173,37 less 2,5 % is 169,035750, printed 169,04 (169,03 from 173,3625).
