@@ -12,6 +12,7 @@
 #include "model/designations.h"
 #include "model/project_record.h"
 #include "model/remarks.h"
+#include "model/shell_services.h"
 #include "tests/calc/check_project.h"
 
 #include <gtest/gtest.h>
@@ -516,6 +517,34 @@ TEST_F(Abschnittpruefung, SchornsteinMindesthoehe) {
             EXPECT_EQ(b.Feld, 0u);
             EXPECT_EQ(b.Nr1, 2);
         }
+}
+
+// Started from the price tool or with /X the construction height must reach the chimney's
+// height (8 m here): an error that marks the field on the chimney's surroundings page, so
+// the user sees which input holds the calculation back; more than 6 m above it only warns.
+// Outside that mode the field is neither shown nor checked.
+TEST_F(Abschnittpruefung, BauhoeheImErweitertenModus) {
+    const struct {
+        bool erweitert;
+        double bauhoehe;
+        int fehler, warnung;
+    } faelle[] = {
+        {true, 0, 1, 0}, {true, 7.9, 1, 0}, {true, 8, 0, 0}, {true, 13.9, 0, 0}, {true, 14, 0, 1},
+        {false, 0, 0, 0},
+    };
+    for (const auto& f : faelle) {
+        ShellServices().ErweiterterModus = [&f] { return f.erweitert; };
+        EDaten->SBauhoehe.Wert = f.bauhoehe;
+        Pruefen();
+        EXPECT_EQ(Anzahl(50922, &EDaten->SBauhoehe), f.fehler) << f.bauhoehe << Liste();
+        EXPECT_EQ(Anzahl(50924, &EDaten->SBauhoehe), f.warnung) << f.bauhoehe << Liste();
+        for (const TBefund& b : Befunde())
+            if (b.Nr == 50922) {
+                EXPECT_EQ(b.Klasse, 3);
+                EXPECT_EQ(b.Seite, 112);
+            }
+    }
+    P_ShellServicesStandard();
 }
 
 } // namespace
