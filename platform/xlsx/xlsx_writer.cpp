@@ -4,7 +4,6 @@
 
 #include <xlsxwriter.h>
 
-#include <clocale>
 #include <locale.h>
 #include <map>
 #include <tuple>
@@ -14,9 +13,10 @@ namespace {
 using namespace office::xlsx;
 
 // libxlsxwriter prints numbers, column widths and font sizes with printf, which follows the
-// numeric locale the toolkit took from the user's settings: under a German one it would
-// write "245,8", and a spreadsheet program reports the file as damaged. The file's notation
-// is the C locale's, for this thread while the workbook is written.
+// process's numeric locale (the programs set it back to "C" once the toolkit has taken the
+// desktop's): under a German one it would write "245,8", and a spreadsheet program reports
+// the file as damaged. The file's notation is the C locale's, for this thread while the
+// workbook is written, whatever the process's locale.
 class CNumbers {
 public:
     CNumbers() {
