@@ -25,12 +25,7 @@ TComponentServices Standard() {
     s.ProduktGeaendertZuruecksetzen = [] {};
     s.NlvVorgabenPruefen = [] {};
     s.AsdPruefenUndZuruecksetzen = P_AsdPruefenUndZuruecksetzen;
-    s.TypUebernehmen = [](int abs, int, std::int32_t code) {
-        if (!EDaten->AKManE.InRange(abs)) return;
-        EDaten->AKManE[abs].Typ.Nr = code;
-        ComponentServices().AbschnittProduktGeaendert(abs);
-        ComponentServices().ProduktGeaendertZuruecksetzen();
-    };
+    s.TypUebernehmen = [](int, int, std::int32_t) {};
     s.AbsQuerschnitteErgaenzen = [](int) { return false; };
     s.ErgebnisVerwerfen = [] {};
     s.FormelZeichen = [](int, bool) { return std::string(); };

@@ -54,7 +54,8 @@ struct TComponentServices {
     // element `element`: the page is shown when it is not the current one, the code is
     // selected in the type field, whose hooks take over the catalogue data, the
     // product-changed flag is reset and the previous page comes back. Default, without
-    // pages: the code is written, the catalogue data taken over and the flag reset.
+    // pages: nothing, so the section stays unchosen; a bare code would name a product the
+    // catalogue may not have.
     std::function<void(int abs, int element, std::int32_t code)> TypUebernehmen;
     // Completes a missing flue-gas or outer cross-section of section `abs` from its design
     // value, snapped to the section's size list, as its section page does after it was

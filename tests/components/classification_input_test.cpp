@@ -236,13 +236,15 @@ TEST_F(Klassifizierung, StandardwerteDerHerstellerversion) {
 }
 
 TEST_F(Klassifizierung, TypUebernahmeOhneSeiten) {
-    int produkt = 0, zurueck = 0;
+    // Without a type field to choose in, no bare code becomes a product: the section stays
+    // unchosen.
+    int produkt = 0;
     ComponentServices().AbschnittProduktGeaendert = [&](int) { ++produkt; };
-    ComponentServices().ProduktGeaendertZuruecksetzen = [&] { ++zurueck; };
+    EDaten->AKManE[3].Typ.Nr = -1;
     ComponentServices().TypUebernehmen(3, 3, 102710);
-    EXPECT_EQ(EDaten->AKManE[3].Typ.Nr, 102710);
-    EXPECT_EQ(produkt, 1);
-    EXPECT_EQ(zurueck, 1);
+    EXPECT_EQ(EDaten->AKManE[3].Typ.Nr, -1);
+    EXPECT_TRUE(EDaten->AKManE[3].Typ.Text.empty());
+    EXPECT_EQ(produkt, 0);
 }
 
 } // namespace

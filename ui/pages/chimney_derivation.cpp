@@ -13,7 +13,14 @@
 #include "model/element_numbering.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
+#include "common/program_state.h"
 #include "ui/data/selection_lists.h"
+#include "ui/framework/base_form.h"
+#include "ui/framework/list_fields.h"
+#include "ui/framework/page_display.h"
+#include "ui/framework/page_state.h"
+#include "ui/framework/page_table.h"
+#include "ui/framework/value_field.h"
 #include "ui/pages/section_inputs.h"
 
 #include <array>
@@ -182,6 +189,31 @@ void P_SchornsteinFormstueckGeaendert() {
     P_ErgebnisVerwerfen();
 }
 
+void P_SchornsteinTypUebernehmen(int abs, int element, std::int32_t code) {
+    // Without windows (the automatic modes) there is no type field to choose in.
+    if (!EDaten->AKManE.InRange(abs) || AutomatikLaeuft || !f_SeitenForm(97)) return;
+    TWertRef typ = &EDaten->AKManE[abs].Typ;
+    const int vorher = f_AktuelleSeite();
+    // The construction page of another section holds no field bound to this type.
+    const bool wechseln = vorher != 97 || !f_FeldZuDaten(typ);
+    // A page being built cannot be left; the input check chooses the type later.
+    if (wechseln && f_SeitenAufbauLaeuft()) return;
+    if (wechseln) {
+        OhneHistorie = true;
+        P_ZeigeSeite(97, false, true, nullptr, 0, element, -1, -1);
+        OhneHistorie = false;
+    }
+    // The field's hooks take the catalogue data over; a code the catalogue does not list
+    // is not in the list and leaves the section unchosen.
+    if (f_AktuelleSeite() == 97) f_AuswahlWertSetzen(typ, 97, false, code);
+    ComponentServices().ProduktGeaendertZuruecksetzen();
+    if (wechseln && vorher > 0) {
+        OhneHistorie = true;
+        P_ZeigeSeite(vorher, false, true, nullptr, 0, -1, -1, -1);
+        OhneHistorie = false;
+    }
+}
+
 void P_SchornsteinAbleitungInstallieren() {
     TComponentServices& s = ComponentServices();
     s.SchornsteinDatenAbleiten = P_SchornsteinDatenAbleiten;
@@ -192,6 +224,7 @@ void P_SchornsteinAbleitungInstallieren() {
     };
     s.AbschnittBauartGeaendert = P_AbschnittBauartGeaendert;
     s.AbschnittProduktGeaendert = P_AbschnittProduktGeaendert;
+    s.TypUebernehmen = P_SchornsteinTypUebernehmen;
 }
 
 } // namespace ofenix

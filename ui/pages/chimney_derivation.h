@@ -35,6 +35,10 @@ void P_SchornsteinProduktGeaendert();
 void P_SchornsteinQuerschnittGeaendert();
 void P_SchornsteinFormstueckGeaendert();
 
+// Chooses type `code` for chimney section `abs` in the type field of its construction page,
+// shown for `element` when another page is on screen and left again afterwards.
+void P_SchornsteinTypUebernehmen(int abs, int element, std::int32_t code);
+
 // The derivations as the services the component models call.
 void P_SchornsteinAbleitungInstallieren();
 

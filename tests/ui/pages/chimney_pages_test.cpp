@@ -21,6 +21,10 @@
 #include "ui/pages/section_inputs.h"
 
 #include "model/calc_data.h"
+#include "common/data_file_builder.h"
+#include "common/program_state.h"
+#include "components/classification_input.h"
+#include "components/component_state.h"
 #include "calc/calc_services.h"
 #include "calc/calculation_run.h"
 #include "calc/flow_network.h"
@@ -1190,6 +1194,110 @@ TEST_F(SchoSeiten, TheShippedCataloguesOfferSilencersAndFlueDampers) {
     EXPECT_EQ(w.Typ.Text, "Motorische Abgasklappe DN 130");
     EXPECT_DOUBLE_EQ(w.Zeta[2].Wert, 0.25);
     EXPECT_DOUBLE_EQ(w.Zeta[1].Wert, 90);
+}
+
+// The maker's edition proposes the chimney's type from the appliances' classes and chooses
+// it in the type field of the construction page, as the user would: a type of the maker's
+// catalogue comes with its catalogue data, a code the catalogue lacks leaves the section
+// unchosen. The user stays on the page they were on.
+class KlassTyp : public SchoSeiten {
+  protected:
+    void SetUp() override {
+        SchoSeiten::SetUp();
+        // The maker's list holds one type the classes lead to (101210) and not 101510.
+        ASSERT_TRUE(rtl::SafeWriteFile(prog + "/ofe_SCH.TXT",
+                                       "#100000\r\n"
+                                       "11;;00;;;;Varo;;;;11;Varo Schornsteintechnik GmbH\r\n"
+                                       "#100111\r\n"
+                                       "101210;EW N;V1;;;;EW Edelstahl einwandig N;;;;30001;;;;873;10;2;2;1;;;;;;;;;;;;;"
+                                       "1;0,08;0,2;;90110;0,001;1;;;;200;0,0006;15;;;;;;;;Z-7.2-1234\r\n"
+                                       "2011;DW;V1;;;;DW Edelstahl doppelwandig;;;;31002\r\n"
+                                       "#90110\r\n"
+                                       "0.1;;00;;;;DN 100;;;;0,1;;0,0006;;;DN 100\r\n"
+                                       "0.13;;00;;;;DN 130;;;;0,13;;0,0006;;;DN 130\r\n"));
+        std::string meldung;
+        ASSERT_TRUE(P_BaueDatenDatei(3, "ofe_SCH", prog, prog, meldung)) << meldung;
+        ASSERT_TRUE(f_DatenDateiOeffnen(3));
+        varo = CommonServices().IstVaroVersion;
+        hersteller = ShellServices().HerstellerIdErste;
+        CommonServices().IstVaroVersion = [] { return true; };
+        ShellServices().HerstellerIdErste = [](char art) { return art == 'S' || art == 'V' ? 11 : 0; };
+        KlassEingabeAktiv = true;
+    }
+    void TearDown() override {
+        AutomatikLaeuft = false;
+        KlassEingabeAktiv = true;
+        CommonServices().IstVaroVersion = varo;
+        ShellServices().HerstellerIdErste = hersteller;
+        SchoSeiten::TearDown();
+    }
+    std::function<bool()> varo;
+    std::function<std::int32_t(char)> hersteller;
+
+    // Classes of a single-walled section under negative pressure, wet, corrosion class 2,
+    // without soot fire; only the temperature class varies.
+    static void Klassen(double tmax) {
+        TAKManE& m = M();
+        m.Kategorie.Nr = 30001;
+        m.NPH.Nr = 10;
+        m.FU.Nr = 2;
+        m.Korr.Nr = 2;
+        m.RussB.Nr = 1;
+        m.Tmax.Wert = tmax;
+        m.Typ.Nr = -1;
+    }
+};
+
+TEST_F(KlassTyp, TheProposedTypeIsChosenInTheTypeField) {
+    // N, W, corrosion 2: 10131 goes for W; T200 keeps 10121 first, T400 takes 10121 and
+    // 10111 away and leaves 10151. The type code is the candidate times ten.
+    const struct {
+        double tmax;
+        std::int32_t typ;
+        const char* name;
+    } faelle[] = {
+        {473, 101210, "EW Edelstahl einwandig N"},
+        {673, -1, ""},
+    };
+    for (const auto& f : faelle) {
+        P_NeuesProjekt();
+        const int element = f_ErstesElementSMan(1);
+        Zeigen(106);
+        ASSERT_EQ(f_AktuelleSeite(), 106);
+        const THistEintrag gemerkt = Historie[0];
+        Klassen(f.tmax);
+        P_AbsBauartAusKlassifizierung(1, element);
+
+        EXPECT_EQ(M().Typ.Nr, f.typ) << f.tmax;
+        EXPECT_EQ(M().Typ.Text, f.name) << f.tmax;
+        EXPECT_EQ(f_AbsProduktGewaehlt(1), f.typ > 0) << f.tmax;
+        const std::string zeile = P_SchornsteinSatzText(1);
+        EXPECT_EQ(zeile.find("1510"), std::string::npos) << zeile;
+        if (f.typ > 0) {
+            // The catalogue's data came with it: maker, category and the liner's sizes.
+            EXPECT_EQ(M().Hersteller.Text, "Varo");
+            EXPECT_NE(zeile.find("Varo EW Edelstahl einwandig N"), std::string::npos) << zeile;
+            EXPECT_EQ(M().Kategorie.Nr, 30001);
+        }
+        EXPECT_FALSE(AbsProduktGewechselt);
+        // Back on the page the user was on, its history as it was.
+        EXPECT_EQ(f_AktuelleSeite(), 106) << f.tmax;
+        EXPECT_EQ(Historie[0].Seite, gemerkt.Seite) << f.tmax;
+        EXPECT_NE(FeldZu(daten0, &G().HX), nullptr) << f.tmax;
+    }
+}
+
+TEST_F(KlassTyp, WithoutWindowsNothingIsChosen) {
+    // The automatic modes show no page: the section stays unchosen, the page unswitched.
+    Zeigen(106);
+    Klassen(473);
+    AutomatikLaeuft = true;
+    P_AbsBauartAusKlassifizierung(1, f_ErstesElementSMan(1));
+    AutomatikLaeuft = false;
+    EXPECT_EQ(M().Typ.Nr, -1);
+    EXPECT_TRUE(M().Typ.Text.empty());
+    EXPECT_FALSE(f_AbsProduktGewaehlt(1));
+    EXPECT_EQ(f_AktuelleSeite(), 106);
 }
 
 } // namespace
