@@ -833,6 +833,25 @@ void ProjektOeffnen(std::string_view wert, bool nurNeue) {
     }
 }
 
+// The values the program derives from what the file gave: as the section pages do once a
+// material is chosen, the thermal values follow the walls; the appliances' dependent
+// flue-gas values and the magnitude of their draught follow their entered ones.
+void WerteVervollstaendigen() {
+    for (std::size_t q = 0; q < Z.bauarten.size(); ++q)
+        if (Z.bauarten.test(q))
+            for (int k = 1; k <= 2; ++k) {
+                P_AbsWaermeleitSetzen(static_cast<int>(q), k);
+                P_AbsRauhigkeitSetzen(static_cast<int>(q), k);
+            }
+    const int anzahl = std::clamp(EDaten->E2B.WerzEN, 0, FeuerMax);
+    for (int i = 1; i <= anzahl; ++i) {
+        P_WerzAbgasWerteEntsperren(i);
+        P_WerzAbgasWerteAbleiten(i);
+        P_WerzDruckBetragSetzen(i);
+        P_WerzKennlinienSetzen(i, 0, true);
+    }
+}
+
 void ProjektSpeichern(std::string_view wert) {
     // The web automat saves only where its settings say.
     if (AutomatModus == 9) return;
@@ -841,6 +860,10 @@ void ProjektSpeichern(std::string_view wert) {
     // with someone else's data.
     if (AustauschFehler.Nr != 0) return;
     const std::string name = f_AustauschProjektDatei(rtl::Trim(wert));
+    // A file that gave appliances or sections before it asks to save: the project file gets
+    // them with what the program derives from them, as the end of the import leaves them;
+    // else its draught magnitude and wall values would differ from the job's calculation.
+    if (!name.empty() && (Z.feuer > 0 || Z.bauarten.any())) WerteVervollstaendigen();
     if (name.empty()) {
         Fehler(afNameNichtErlaubt, "Dateiname nicht erlaubt: " + rtl::Trim(wert));
     } else if (!f_DateiSpeichern(name, DateiArtProjektSpeichern, true)) {
@@ -1049,25 +1072,11 @@ std::string NichtGetragen() {
 bool Ende(bool ergebnis) {
     AustauschNichtGetragen.clear();
     if (ergebnis) {
-        // As the section pages do once a material is chosen: the values the program sets
-        // follow the walls the file gave.
-        for (std::size_t q = 0; q < Z.bauarten.size(); ++q)
-            if (Z.bauarten.test(q))
-                for (int k = 1; k <= 2; ++k) {
-                    P_AbsWaermeleitSetzen(static_cast<int>(q), k);
-                    P_AbsRauhigkeitSetzen(static_cast<int>(q), k);
-                }
         AustauschNichtGetragen = NichtGetragen();
         // Results of the project as it was before the file are no longer its results.
         ShellServices().AlleErgebnisseVerwerfen();
         AppServices().SeitenTabelleAufbauen();
-        const int anzahl = std::clamp(EDaten->E2B.WerzEN, 0, FeuerMax);
-        for (int i = 1; i <= anzahl; ++i) {
-            P_WerzAbgasWerteEntsperren(i);
-            P_WerzAbgasWerteAbleiten(i);
-            P_WerzDruckBetragSetzen(i);
-            P_WerzKennlinienSetzen(i, 0, true);
-        }
+        WerteVervollstaendigen();
     }
     // Also after the end signal: a flag left set would stop the schematic for good in the
     // interactive file automat.

@@ -645,6 +645,33 @@ TEST_F(AustauschDatei, ProjectFilesNamedByAJob) {
     EXPECT_EQ(LetzteProjektDatei, vorlagen + "/v1.ofp");
 }
 
+// A job that saves its project after the appliance and chimney keys: the file holds the
+// values the import derives from them, as the job's own calculation has them, not the
+// record halfway through the import.
+TEST_F(AustauschDatei, ASavedProjectHoldsWhatTheImportDerives) {
+    const std::string projekt = f_DatenDateiPfad("gespeichert.ofp");
+    ASSERT_TRUE(Lesen(Abgasanlage("KON=1\r\nBEL=1\r\nFAB1=1\r\nFEU=1\r\n"
+                                  "LAST=1\r\nQN=8\r\nQF=8.7\r\nCO2W=8\r\nMW=4.5\r\nTW=80\r\nPW=5\r\n"
+                                  "LAST=2\r\nQN=24\r\nQF=26.1\r\nCO2W=9\r\nMW=11.5\r\nTW=120\r\nPW=10\r\n"
+                                  "SBAU=1\r\nSCHALE=1\r\nQFORM=1\r\nQX=130\r\nMAT=640\r\n") +
+                      "[Projekt]\r\nSPEICHERN=" + projekt + "\r\n"));
+    ASSERT_EQ(AustauschFehler.Nr, 0) << AustauschFehler.Text;
+    const TWerzE importiert = EDaten->WerzE[1];
+    const TAKManE schornstein = EDaten->AKManE[1];
+    P_NeuesProjekt();
+    ASSERT_TRUE(f_DateiLaden(projekt, '&', false));
+    const TWerzE& w = EDaten->WerzE[1];
+    // The draught's magnitude, which the result page shows, is that of the entered draught.
+    EXPECT_DOUBLE_EQ(w.PWX[1].Wert, 5);
+    EXPECT_DOUBLE_EQ(w.PWX[2].Wert, 10);
+    // The efficiency follows output and heat input: 24 / 26.1 to four decimals.
+    EXPECT_DOUBLE_EQ(w.Eta[2].Wert, 0.9195);
+    EXPECT_DOUBLE_EQ(w.PWX[2].Wert, importiert.PWX[2].Wert);
+    EXPECT_DOUBLE_EQ(w.Eta[1].Wert, importiert.Eta[1].Wert);
+    // The wall's conductivity follows the material the file gave, as after the import.
+    EXPECT_DOUBLE_EQ(EDaten->AKManE[1].Schicht[1][1].Wlz.Wert, schornstein.Schicht[1][1].Wlz.Wert);
+}
+
 // A file received from someone else names files only in the user's folders: nothing is
 // written or read anywhere else, and the import says why it did not do what it asked.
 TEST_F(AustauschDatei, ProjectNamesStayInTheUsersFolders) {
