@@ -130,6 +130,35 @@ TEST_F(LagerFenster, ALongStockNameFitsItsButton) {
     EXPECT_EQ(form->Button1->Font().Size(), 16);
 }
 
+// What the button shows is the name as typed: "&" is no shortcut mark there, and a name too
+// long even at 8 points keeps its beginning and ends in an ellipsis instead of losing both ends.
+TEST_F(LagerFenster, TheStockNameButtonShowsTheNameAsTyped) {
+    TForm1* form = Oeffnen();
+    std::string name;
+    eingabe = [&name](vcl::TForm& f) {
+        static_cast<vcl::TEdit*>(vt::FindControl(&f, "Edit"))->SetText(name);
+        vt::Click(vt::FindControl(&f, "OK"));
+    };
+    name = "Meier & S\xF6hne";
+    vt::Click(form->Button1);
+    EXPECT_EQ(Content(Path("Name.Dat")), "Meier & S\xF6hne\r\n");
+    EXPECT_EQ(form->Button1->Caption(), "Meier && S\xF6hne");
+    EXPECT_EQ(form->Button1->Font().Size(), 16);
+
+    name = "Lager S\xFC" "d; \"Halle 2\" \x96 Au\xDF" "enlager Nord-West mit einem sehr langen Namen f\xFC" "r alle Regale";
+    vt::Click(form->Button1);
+    EXPECT_EQ(Content(Path("Name.Dat")), name + "\r\n");
+    const std::string gezeigt = form->Button1->Caption();
+    EXPECT_EQ(form->Button1->Font().Size(), 8);
+    ASSERT_GT(gezeigt.size(), 10u);
+    EXPECT_EQ(gezeigt.back(), '\x85');
+    EXPECT_EQ(name.rfind(gezeigt.substr(0, gezeigt.size() - 1), 0), 0u) << gezeigt;
+    vcl::TCanvas& c = form->Canvas();
+    c.Font().Assign(form->Button1->Font());
+    EXPECT_GT(c.TextWidth(name), form->Button1->Width() - 16) << "the whole name does not fit";
+    EXPECT_LE(c.TextWidth(gezeigt), form->Button1->Width() - 16);
+}
+
 TEST_F(LagerFenster, SpreadsheetExchangeCorrectsTheStock) {
     const std::vector<TLagerSatz> vorher = LagerLesen(Path("QLAGER.DAT"));
     ASSERT_EQ(vorher.front().ArtID, "DW-130-1000");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/strings.h"
 #include "platform/vcl/dialogs.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/zazez/core/address_file.h"
@@ -47,6 +48,28 @@ TEST_F(ZazezForm, ShowsTheSortedListAndTheFirstRecord) {
     const int feger = Line(form, "Feger");
     vt::Click(form->ListBox1, 20, form->ListBox1->ItemRect(feger).Top + 2);
     EXPECT_EQ(form->Edit1->Text(), "Petra");
+    EXPECT_EQ(form->Edit8->Text(), "3");
+    EXPECT_TRUE(errors.empty());
+}
+
+// A German list box sorts Ä, Ö and Ü with A, O and U, not behind Z as their code points would.
+TEST_F(ZazezForm, NamesWithUmlautsStandBesideTheirBaseLetters) {
+    for (const char* name : {"Zugmann", "Zöllner", "Adler", "Ärmel", "Brenner", "Öztürk", "Oberle"}) {
+        TZazezAdresse a;
+        a.Vorname = A("Eva");
+        a.Nachname = A(name);
+        AdresseAnhaengen(Datei(), a);
+    }
+    TForm1* form = Open();
+    ASSERT_EQ(form->ListBox1->Items().Count(), 7);
+    std::vector<std::string> namen;
+    for (int i = 0; i < 7; ++i)
+        namen.push_back(rtl::Trim(form->ListBox1->Items().Strings(i).substr(0, 15)));
+    EXPECT_EQ(namen, (std::vector<std::string>{A("Adler"), A("Ärmel"), A("Brenner"), A("Oberle"), A("Öztürk"),
+                                               A("Zöllner"), A("Zugmann")}));
+    // The line still leads to its own record.
+    vt::Click(form->ListBox1, 20, form->ListBox1->ItemRect(Line(form, A("Ärmel"))).Top + 2);
+    EXPECT_EQ(form->Edit2->Text(), A("Ärmel"));
     EXPECT_EQ(form->Edit8->Text(), "3");
     EXPECT_TRUE(errors.empty());
 }

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/datetime.h"
 #include "platform/rtl/files.h"
+#include "platform/rtl/strings.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/win/outside_programs.h"
 #include "platform/win/shell.h"
@@ -127,9 +128,9 @@ void TForm1::InitName() {
 }
 
 // The largest size up to 16 points at which the name fits the button: a longer name was cut
-// at both ends. Below 8 points it would no longer be read at a glance.
+// at both ends. Below 8 points it would no longer be read at a glance, so a name too long even
+// then shows its beginning and an ellipsis. An "&" shows as typed, not as a shortcut mark.
 void TForm1::NameZeigen(const std::string& name) {
-    Button1->SetCaption(name);
     TCanvas& c = Canvas();
     const TFont vorher = c.Font();
     c.Font().Assign(Button1->Font());
@@ -139,8 +140,17 @@ void TForm1::NameZeigen(const std::string& name) {
         c.Font().SetSize(groesse);
         if (c.TextWidth(name) <= platz) break;
     }
+    c.Font().SetSize(groesse);
+    std::string gezeigt = name;
+    if (c.TextWidth(gezeigt) > platz) {
+        const std::string auslassung = "\x85"; // code page 1252
+        while (!gezeigt.empty() && c.TextWidth(gezeigt + auslassung) > platz)
+            gezeigt.pop_back();
+        gezeigt = rtl::TrimRight(gezeigt) + auslassung;
+    }
     c.Font().Assign(vorher);
     Button1->Font().SetSize(groesse);
+    Button1->SetCaption(rtl::StringReplace(gezeigt, "&", "&&", rtl::rfReplaceAll));
 }
 
 void TForm1::Button1Click() {

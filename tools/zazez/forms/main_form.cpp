@@ -2,6 +2,7 @@
 
 #include "platform/rtl/codepage.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/collation.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/win/machine.h"
 #include "tools/zazez/core/address_file.h"
@@ -149,7 +150,7 @@ void TForm1::ZeileWaehlen(int index) {
 
 void TForm1::showlist() {
     ListBox1->Items().Clear();
-    for (const ListenZeile& z : ListeBilden(AdressenLesen(AdressDatei())))
+    for (const ListenZeile& z : ListeBilden(AdressenLesen(AdressDatei()), vcl::AnsiCompareTextLocale))
         ListBox1->Items().AddObject(z.text, z.nr);
     ZeileWaehlen(0);
     ZeigeClick();
