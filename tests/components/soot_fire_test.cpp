@@ -331,6 +331,30 @@ TEST_F(Russbrand, RussbrandBestandenOderNicht) {
     EXPECT_LT(K(n).tKritEin, K(n).tMax);
 }
 
+TEST_F(Russbrand, DoppelwandAmKritischenWert) {
+    // Standard soot fire on a double wall with a back-ventilated air gap: one millimetre more
+    // mineral wool keeps the casing below 80 °C. Worked by hand through the whole run: 17
+    // slices, the casing peaks 0.165 K above the limit and passes it at 40 min 50 s, or stays
+    // 0.504 K below it.
+    struct TFall {
+        double wolle;
+        int ergebnis;
+        double aussenMax, kritEin;
+    };
+    const TFall faelle[] = {{0.062, -1, 353.1650, 2450}, {0.063, 1, 352.4958, 0}};
+    for (const TFall& f : faelle) {
+        P_DoppelwandMitLuftspalt(f.wolle);
+        P_RussbrandErgebnisVerwerfen();
+        EXPECT_EQ(f_RussbrandStart(1), f.ergebnis) << f.wolle;
+        const int n = RubKnotenAnzahl;
+        ASSERT_EQ(n, 17) << f.wolle;
+        EXPECT_NEAR(K(n).TMax, f.aussenMax, 1e-3) << f.wolle;
+        EXPECT_NEAR(K(n).tKritEin, f.kritEin, 1e-6) << f.wolle;
+        EXPECT_EQ(K(16).RKontakt, 0.125);
+        EXPECT_EQ(K(15).RKontakt, 0.125);
+    }
+}
+
 TEST_F(Russbrand, TemperaturkurvenJeMinute) {
     P_Wand({Stahl, Daemmung});
     ASSERT_NE(f_RussbrandStart(1), 0);
