@@ -401,7 +401,9 @@ void P_AktiviereAktion(int aktion, bool uebernehmen) {
         break;
     case 24:
     case 25:
-        if (f_RussbrandStart(1) != 0)
+        // A run already done returns 0 but keeps its result: the result page shows it again.
+        f_RussbrandStart(1);
+        if (RubErgebnis[1] != 0)
             Seite(136);
         else
             SeiteNeu();

@@ -12,6 +12,7 @@
 #include "components/calculation_variants.h"
 #include "components/component_services.h"
 #include "components/component_state.h"
+#include "components/soot_fire_inputs.h"
 #include "model/common_data.h"
 #include "model/file_access.h"
 #include "model/project_record.h"
@@ -263,6 +264,48 @@ TEST_F(AktionTest, CheckAndCalculationActionsOnAOneBoilerProject) {
     log.clear();
     P_AktiviereAktion(78, false);
     EXPECT_EQ(log, (Eintraege{"ton 2", "feld geaendert"}));
+}
+
+TEST_F(AktionTest, SootFireActionsShowTheResultPageWhileAResultExists) {
+    // Stainless steel, mineral wool, stainless steel: a wall the soot-fire model can run.
+    P_TBQStandardwerte();
+    TRuBE& r = EDaten->RuBE;
+    for (TLayerE& l : r.LayerE)
+        l.Mat.Nr = -1;
+    const int materialien[] = {14571, 421, 14571};
+    for (int i = 1; i <= 3; ++i) {
+        TLayerE& l = r.LayerE[i];
+        const bool stahl = materialien[i - 1] > 10000;
+        l.Mat.Nr = materialien[i - 1];
+        l.Dicke.Wert = stahl ? 0.001 : 0.05;
+        l.xRho[0].Wert = l.xRho[1].Wert = stahl ? 7900 : 120;
+        l.xLam[0].Wert = stahl ? 15 : 0;
+        l.xLam[1].Wert = stahl ? 25 : 0;
+        l.xCp[0].Wert = stahl ? 500 : 1000;
+        l.xCp[1].Wert = stahl ? 640 : 1150;
+        l.xTmax1.Wert = l.xTmax2.Wert = 1273;
+    }
+    for (int aktion : {24, 25}) {
+        P_RussbrandErgebnisVerwerfen();
+        log.clear();
+        P_AktiviereAktion(aktion, false);
+        ASSERT_NE(RubErgebnis[1], 0) << aktion;
+        EXPECT_EQ(log, Eintraege{"seite 136"}) << aktion;
+        // Pressed again with the result still valid: nothing is calculated, the result page
+        // comes back.
+        log.clear();
+        P_AktiviereAktion(aktion, false);
+        EXPECT_NE(RubErgebnis[1], 0) << aktion;
+        EXPECT_EQ(log, Eintraege{"seite 136"}) << aktion;
+    }
+
+    // Without a usable wall there is no result: the page is rebuilt to show the warning.
+    r.LayerE[3].Mat.Nr = 510;
+    P_RussbrandErgebnisVerwerfen();
+    log.clear();
+    P_AktiviereAktion(24, false);
+    EXPECT_EQ(RubErgebnis[1], 0);
+    EXPECT_EQ(log, Eintraege{"neu"});
 }
 
 TEST_F(AktionTest, InputErrorsLeaveTheCheckPageWithoutResults) {

@@ -331,6 +331,57 @@ TEST_F(Russbrand, RussbrandBestandenOderNicht) {
     EXPECT_LT(K(n).tKritEin, K(n).tMax);
 }
 
+TEST_F(Russbrand, DoppelwandAmKritischenWert) {
+    // Standard soot fire on a double wall with a back-ventilated air gap: one millimetre more
+    // mineral wool keeps the casing below 80 °C. Worked by hand through the whole run: 17
+    // slices, the casing peaks 0.165 K above the limit and passes it at 40 min 50 s, or stays
+    // 0.504 K below it.
+    struct TFall {
+        double wolle;
+        int ergebnis;
+        double aussenMax, kritEin;
+    };
+    const TFall faelle[] = {{0.062, -1, 353.1650, 2450}, {0.063, 1, 352.4958, 0}};
+    for (const TFall& f : faelle) {
+        P_DoppelwandMitLuftspalt(f.wolle);
+        P_RussbrandErgebnisVerwerfen();
+        EXPECT_EQ(f_RussbrandStart(1), f.ergebnis) << f.wolle;
+        const int n = RubKnotenAnzahl;
+        ASSERT_EQ(n, 17) << f.wolle;
+        EXPECT_NEAR(K(n).TMax, f.aussenMax, 1e-3) << f.wolle;
+        EXPECT_NEAR(K(n).tKritEin, f.kritEin, 1e-6) << f.wolle;
+        EXPECT_EQ(K(16).RKontakt, 0.125);
+        EXPECT_EQ(K(15).RKontakt, 0.125);
+    }
+}
+
+TEST_F(Russbrand, DickeDaemmungImBetriebUndImLangenRussbrand) {
+    // 100 mm ceramic fibre and 37 mm microporous insulation between a 1.4404 liner and an
+    // aluminium casing on a 450 mm flue, in operation at 200 °C, then three hours at 1200 °C
+    // after an hour's rise. Worked by hand: the operating state at the liner, both faces of
+    // the two insulation layers and the casing, and the highest liner and casing temperatures.
+    P_KatalogWand({{14404, 0.001, 8000, 7800, 15, 27, 500, 650, 873},
+                   {423, 0.1, 128, 128, 0, 0, 1070, 1130, 1533},
+                   {431, 0.037, 250, 250, 0, 0, 800, 1000, 1273},
+                   {23000, 0.001, 2700, 2650, 200, 220, 900, 1050, 573}});
+    TRuBE& r = EDaten->RuBE;
+    r.DurchmesserE.Wert = 0.45;
+    r.AbgTemp1E.Wert = 473;
+    r.AbgTemp2E.Wert = 373;
+    r.RubTempE.Wert = 1473;
+    r.AnstiegE.Wert = 60;
+    r.DauerE.Wert = 180;
+    r.AbfallE.Wert = 60;
+    EXPECT_EQ(f_RussbrandStart(1), 1);
+    ASSERT_EQ(RubKnotenAnzahl, 33);
+    const std::pair<int, double> betrieb[] = {{1, 468.5606},  {2, 467.2317},  {23, 341.9770},
+                                              {24, 339.3590}, {32, 296.2106}, {33, 294.9372}};
+    for (const auto& [i, T] : betrieb)
+        EXPECT_NEAR(K(i).TStart, T, 1e-3) << i;
+    EXPECT_NEAR(K(1).TMax, 1268.3013, 1e-3);
+    EXPECT_NEAR(K(33).TMax, 295.6636, 1e-3);
+}
+
 TEST_F(Russbrand, TemperaturkurvenJeMinute) {
     P_Wand({Stahl, Daemmung});
     ASSERT_NE(f_RussbrandStart(1), 0);

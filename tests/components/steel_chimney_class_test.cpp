@@ -240,4 +240,44 @@ TEST_F(Stahlschornstein, KlassifizierungBehaeltDasEigeneRussbrandErgebnis) {
                                                                                      "C");
 }
 
+TEST_F(Stahlschornstein, KlasseEinerDoppelwandMitLuftspalt) {
+    // Worked by hand: the air gap takes its conductivity from its own resistance, the casing
+    // steel (code above 9999) the constant 58, and each change of material adds its contact
+    // resistance referred to the inner surface.
+    P_DoppelwandMitLuftspalt(0.062);
+    P_TBQModellAufbauen(823, 293);
+    ASSERT_TRUE(f_TBQModellRechnen());
+    const TModell& m = TBQModellDaten;
+    const double temperaturen[] = {823, 772.3, 771.5, 395.4, 312.5, 312.5, 293};
+    for (int i = 0; i <= 6; ++i)
+        EXPECT_NEAR(m.T[i], temperaturen[i], 1e-9) << i;
+    const double lambda[] = {58, 0.133, 0.415, 58};
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_NEAR(m.Lambda[i], lambda[i - 1], 1e-9) << i;
+
+    // The liner's 873 K stops the search.
+    Auftrag();
+    P_TBQKlassifizierung();
+    EXPECT_NEAR(TBQTemperatur, 944.4264, 1e-3);
+    EXPECT_EQ(TBQKlassenText, "T600");
+}
+
+TEST_F(Stahlschornstein, BetriebstemperaturAmKlassenrand) {
+    // Four millimetres of stainless steel: the casing's 353 K allows only 441.25 K of flue gas
+    // (worked by hand), so the declared operating temperature decides, exactly at the limits.
+    const std::pair<int, const char*> faelle[] = {{-1, "T000"}, {400, "T400"}, {600, "T600"}};
+    for (const auto& [betrieb, klasse] : faelle) {
+        P_KatalogWand({{14571, 0.001, 8000, 7800, 15, 27, 500, 650, 873},
+                       {14571, 0.001, 8000, 7800, 15, 27, 500, 650, 873},
+                       {14571, 0.001, 8000, 7800, 15, 27, 500, 650, 873},
+                       {14571, 0.001, 8000, 7800, 15, 27, 500, 650, 873}});
+        Auftrag();
+        EDaten->RuBE.TBQBetriebstemperatur.Nr = betrieb;
+        P_RussbrandErgebnisVerwerfen();
+        P_TBQKlassifizierung();
+        EXPECT_NEAR(TBQTemperatur, betrieb < 0 ? 441.2526 : betrieb + 273, 1e-3) << betrieb;
+        EXPECT_EQ(TBQKlassenText, klasse) << betrieb;
+    }
+}
+
 } // namespace

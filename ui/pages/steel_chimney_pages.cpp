@@ -242,10 +242,20 @@ void P_SeiteRussbrandVerlauf(TzqForm* form) {
     if (position.Nr < 10 || position.Nr > n * 10 + 1) position.Nr = n * 10 + 1;
     AuswahlListe.Clear();
     P_RubPositionsListe(AuswahlListe);
+    auto code = [](const std::string& zeileText) {
+        return f_LiesGanzzahl(zeileText.substr(0, zeileText.find(';')));
+    };
+    // A face an earlier run had but this one has not (the layers changed): it would stand
+    // without a name over the curve of an inner slice. The outer face, as for a position
+    // outside the nodes.
+    bool bekannt = AuswahlListe.Count() == 0;
+    for (int i = 0; i < AuswahlListe.Count() && !bekannt; ++i)
+        bekannt = code(AuswahlListe.Strings(i)) == position.Nr;
+    if (!bekannt) position.Nr = n * 10 + 1;
     position.Text.clear();
     for (int i = 0; i < AuswahlListe.Count(); ++i) {
         const std::string& zeileText = AuswahlListe.Strings(i);
-        if (f_LiesGanzzahl(zeileText.substr(0, zeileText.find(';'))) != position.Nr) continue;
+        if (code(zeileText) != position.Nr) continue;
         std::size_t a = 0;
         for (int k = 0; k < 6 && a != std::string::npos; ++k)
             a = zeileText.find(';', a) + 1;

@@ -190,6 +190,34 @@ TEST_F(StahlschornsteinSeiten, TheCurvePageTakesTheOuterFaceForAPositionOutsideT
     }
 }
 
+TEST_F(StahlschornsteinSeiten, TheCurvePageTakesTheOuterFaceForAPositionTheLayersNoLongerHave) {
+    // A liner, three slices of wool, an air gap and a casing: the faces 10, 11, 20, 41, 60
+    // and 61. Position 31 (inside the wool) or 51 (the gap) is what a run with other
+    // thicknesses may have left selected.
+    RubKnoten.assign(8, TRubLayer{});
+    const std::pair<int, const char*> knoten[] = {{14404, "Edelstahl"}, {421, "Wolle"},
+                                                  {421, "Wolle"},       {421, "Wolle"},
+                                                  {510, "Luftspalt"},   {21000, "Mantel"}};
+    for (int i = 1; i <= 6; ++i) {
+        TRubLayer& k = RubKnoten[static_cast<std::size_t>(i)];
+        k.Mat = knoten[i - 1].first;
+        k.Gruppe = k.Mat / 100;
+        k.Name = knoten[i - 1].second;
+    }
+    RubKnotenAnzahl = 6;
+    struct Fall {
+        int vorher, nachher;
+        const char* name;
+    };
+    for (const Fall& f :
+         {Fall{31, 61, "Mantel"}, Fall{51, 61, "Mantel"}, Fall{41, 41, "Wolle"}, Fall{10, 10, "Edelstahl"}}) {
+        RubPositionAuswahl.Nr = f.vorher;
+        Zeigen(137);
+        EXPECT_EQ(RubPositionAuswahl.Nr, f.nachher) << f.vorher;
+        EXPECT_EQ(RubPositionAuswahl.Text, f.name) << f.vorher;
+    }
+}
+
 TEST_F(StahlschornsteinSeiten, ClassificationInputsDiscardTheSootFireResultsButOrderDataDoNot) {
     Zeigen(139);
     TMV* auftrag = FeldZu(AktDatenForm, TWertRef(&R().TBQAuftragnummer));
