@@ -90,10 +90,10 @@ struct TInnenMerkerListe {
 };
 TInnenMerkerListe Merker;
 
-// The powers and friction factors of one segment at its last arguments: the entry term
-// depends on the segment's shape alone, and near rest the Reynolds number of a segment stays
-// at its lower limit from pass to pass and walk to walk, while the segments in between
-// differ. Compared by their bits, so the results are those of the functions.
+// The powers and friction factors of one segment at its last arguments: near rest the
+// Reynolds number of a segment stays at its lower limit from pass to pass and walk to walk,
+// while the segments in between differ. Compared by their bits, so the results are those of
+// the functions. The entry term depends on the segment's shape alone: see TSegmentFest.
 struct TReibung {
     bool Gueltig = false;
     double Dh = 0, k = 0, Re = 0, Psi = 0, PsiGlatt = 0;
@@ -104,12 +104,13 @@ struct TSegmentFest {
     unsigned Stand = 0;
     double A = 0, U = 0, Dh = 0, Rauh = 0, L = 0;
     bool Element = false, Option2 = false;
+    double Einlauf = 0; // the entry term 1 + (Dh / L)^(2/3) of an element, Dh and L above 0
     // For f_InnenWaermeGelingtSicher: what of it the flow state leaves as it is.
     bool Sicher = false;
     double TUnten = 0, TOben = 0, PLKleinster = 0; // the surroundings' temperatures, the pressure
 };
 struct TSegmentPotenzen {
-    TPotenz Rauh, Reynolds, Prandtl, Einlauf;
+    TPotenz Rauh, Reynolds, Prandtl;
     TReibung Reibung;
     TSegmentFest Fest;
 };
@@ -451,6 +452,8 @@ TSegmentPotenzen& SegmentPotenzen(const TBSystem& blk, int V, int Segment) {
         fest = {gemerkt ? Merker.Stand : 0, geo.A, geo.U, geo.Dh, geo.Rauhigkeit, blk.Lage[Segment].L,
                 false, f_NormOption2Gewaehlt()};
         fest.Element = !f_KleinerGleich(fest.L, 0) && f_AKElementVorhanden(f);
+        if (fest.Element && !f_KleinerGleich(fest.Dh, 0) && !f_KleinerGleich(fest.L, 0))
+            fest.Einlauf = 1 + std::pow(fest.Dh / fest.L, Exponent23);
         const TBSegment& s = blk.Seg[Segment];
         fest.TUnten = std::min(blk.TuD, s.Tu);
         fest.TOben = std::max(blk.TuD, s.Tu);
@@ -516,6 +519,7 @@ bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
     s.TM[1] = s.TE[1];
     const bool option2 = fest.Option2;
     double alphaAlt = -1;
+    double kehrAlpha = 0; // 1 / AlphaI, the same for both cases of a pass
     for (int durchgang = 1;; ++durchgang) {
         bool letzter = false;
         for (int j = 0; j <= 1; ++j) {
@@ -536,13 +540,14 @@ bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
                         if (f_Kleiner(re, 2300)) re = 2300;
                     }
                     s.Nu = pot.Rauh(s.Psi / s.PsiGlatt, Exponent23) * 0.0214 * (pot.Reynolds(re, 0.8) - 100) *
-                           pot.Prandtl(s.Pr, 0.4) * (1 + pot.Einlauf(Dh / L, Exponent23));
+                           pot.Prandtl(s.Pr, 0.4) * fest.Einlauf;
                     s.AlphaI = s.Lambda * s.Nu / Dh;
                     letzter = durchgang > 3 || f_Kleiner(std::fabs(1 - s.AlphaI / alphaAlt), 0.01);
                     alphaAlt = s.AlphaI;
                 }
             }
-            s.K[j] = 1 / (1 / s.AlphaI + s.RGesamt[j]);
+            if (j == 0) kehrAlpha = 1 / s.AlphaI;
+            s.K[j] = 1 / (kehrAlpha + s.RGesamt[j]);
             // Gas pushed back through an appliance out of operation exchanges heat as well:
             // a flow near zero in either direction takes the surroundings' temperature.
             s.NTU[j] = f_KleinerGleich(std::fabs(m), 0) ? 0 : U * s.K[j] * L / (std::fabs(m) * s.Cp[j]);
@@ -556,10 +561,13 @@ bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
                 s.TM[j] = t + (1 - e) * (s.TE[j] - t) / s.NTU[j];
                 s.TA[j] = t + e * (s.TE[j] - t);
             }
-            // The inlet state stays from pass to pass.
-            if (durchgang == 1) s.RhoE[j] = blk.PL[j] / (R * s.TE[j]);
+            // The inlet state stays from pass to pass. The first pass took its mean state at
+            // the inlet temperature: the same quotients.
+            if (durchgang == 1) {
+                s.RhoE[j] = s.RhoM[j];
+                s.WE[j] = s.WM[j];
+            }
             s.RhoA[j] = blk.PL[j] / (R * s.TA[j]);
-            if (durchgang == 1) s.WE[j] = m / (A * s.RhoE[j]);
             s.WA[j] = m / (A * s.RhoA[j]);
             if (letzter && !mittel(j)) return false;
         }
