@@ -440,28 +440,31 @@ void P_AussenWaermeSetzen(int V, int m, int g, int b) {
 
 namespace {
 
-TSegmentPotenzen& SegmentPotenzen(const TBSystem& blk, int V, int Segment) {
+// What SegmentPotenzen keeps of a segment for a system.
+[[gnu::noinline]] void FestSetzen(const TBSystem& blk, int Segment, bool gemerkt, TSegmentFest& fest) {
+    const int f = blk.Lage[Segment].Abschnitt;
+    const TBGeometrie& geo = blk.Geo[f];
+    fest = {gemerkt ? Merker.Stand : 0, geo.A, geo.U, geo.Dh, geo.Rauhigkeit, blk.Lage[Segment].L,
+            false, f_NormOption2Gewaehlt()};
+    fest.Element = !f_KleinerGleich(fest.L, 0) && f_AKElementVorhanden(f);
+    if (fest.Element && !f_KleinerGleich(fest.Dh, 0) && !f_KleinerGleich(fest.L, 0))
+        fest.Einlauf = 1 + std::pow(fest.Dh / fest.L, Exponent23);
+    const TBSegment& s = blk.Seg[Segment];
+    fest.TUnten = std::min(blk.TuD, s.Tu);
+    fest.TOben = std::max(blk.TuD, s.Tu);
+    fest.PLKleinster = std::min(blk.PL[0], blk.PL[1]);
+    // Written so that a NaN anywhere answers false.
+    fest.Sicher = fest.U >= 0 && s.RGesamt[0] >= 0 && s.RGesamt[1] >= 0 && fest.PLKleinster > 0 &&
+                  (!fest.Element || (fest.A > 1e-6 && fest.Dh > 1e-6 && fest.L > 1e-6));
+}
+
+// Asked for every segment computed: the segment's entry as it stands, filled once a system.
+inline TSegmentPotenzen& SegmentPotenzen(const TBSystem& blk, int V, int Segment) {
     thread_local TSegmentPotenzen allgemein;
     const bool gemerkt =
         Merker.Aktiv && V == Merker.V && Segment >= 0 && static_cast<std::size_t>(Segment) < Potenzen.size();
     TSegmentPotenzen& pot = gemerkt ? Potenzen[Segment] : allgemein;
-    TSegmentFest& fest = pot.Fest;
-    if (!gemerkt || fest.Stand != Merker.Stand) {
-        const int f = blk.Lage[Segment].Abschnitt;
-        const TBGeometrie& geo = blk.Geo[f];
-        fest = {gemerkt ? Merker.Stand : 0, geo.A, geo.U, geo.Dh, geo.Rauhigkeit, blk.Lage[Segment].L,
-                false, f_NormOption2Gewaehlt()};
-        fest.Element = !f_KleinerGleich(fest.L, 0) && f_AKElementVorhanden(f);
-        if (fest.Element && !f_KleinerGleich(fest.Dh, 0) && !f_KleinerGleich(fest.L, 0))
-            fest.Einlauf = 1 + std::pow(fest.Dh / fest.L, Exponent23);
-        const TBSegment& s = blk.Seg[Segment];
-        fest.TUnten = std::min(blk.TuD, s.Tu);
-        fest.TOben = std::max(blk.TuD, s.Tu);
-        fest.PLKleinster = std::min(blk.PL[0], blk.PL[1]);
-        // Written so that a NaN anywhere answers false.
-        fest.Sicher = fest.U >= 0 && s.RGesamt[0] >= 0 && s.RGesamt[1] >= 0 && fest.PLKleinster > 0 &&
-                      (!fest.Element || (fest.A > 1e-6 && fest.Dh > 1e-6 && fest.L > 1e-6));
-    }
+    if (!gemerkt || pot.Fest.Stand != Merker.Stand) FestSetzen(blk, Segment, gemerkt, pot.Fest);
     return pot;
 }
 
