@@ -472,7 +472,7 @@ bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
     ++InnenWaermeRechnungen;
     TBSegment& s = blk.Seg[Segment];
     const double m = s.Massenstrom, R = s.R, co2 = s.CO2;
-    const TAbgasKoeffizienten koeff = Koeffizienten(s);
+    const TAbgasWaermekapazitaet cp(Koeffizienten(s), co2);
     TSegmentPotenzen& pot = SegmentPotenzen(blk, V, Segment);
     const TSegmentFest& fest = pot.Fest;
     const double A = fest.A, U = fest.U, Dh = fest.Dh, rauh = fest.Rauh;
@@ -497,7 +497,7 @@ bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
             const double rho = blk.PL[j] / (R * s.TE[j]);
             s.RhoM[j] = s.RhoE[j] = s.RhoA[j] = rho;
             s.WM[j] = s.WE[j] = s.WA[j] = m / (A * rho);
-            s.Cp[j] = f_AbgasWaermekapazitaet(koeff, s.TE[j], co2);
+            s.Cp[j] = cp(s.TE[j]);
             s.K[j] = Undefiniert;
             s.NTU[j] = Undefiniert;
         }
@@ -510,7 +510,7 @@ bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
     // Mean state at the mean temperature, refined until the inner coefficient settles.
     const auto mittel = [&](int j) {
         if (f_KleinerGleich(s.TM[j], 0)) return false;
-        s.Cp[j] = f_AbgasWaermekapazitaet(koeff, s.TM[j], co2);
+        s.Cp[j] = cp(s.TM[j]);
         if (f_KleinerGleich(s.Cp[j], 0)) return false;
         s.RhoM[j] = blk.PL[j] / (R * s.TM[j]);
         if (f_KleinerGleich(s.RhoM[j], 0) || f_KleinerGleich(A, 0)) return false;
