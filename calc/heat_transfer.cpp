@@ -110,7 +110,7 @@ struct TSegmentFest {
     double TUnten = 0, TOben = 0, PLKleinster = 0; // the surroundings' temperatures, the pressure
 };
 struct TSegmentPotenzen {
-    TPotenz Rauh, Reynolds, Prandtl;
+    TPotenz Rauh, Reynolds, Prandtl, Einlauf;
     TReibung Reibung;
     TSegmentFest Fest;
 };
@@ -441,14 +441,15 @@ void P_AussenWaermeSetzen(int V, int m, int g, int b) {
 namespace {
 
 // What SegmentPotenzen keeps of a segment for a system.
-[[gnu::noinline]] void FestSetzen(const TBSystem& blk, int Segment, bool gemerkt, TSegmentFest& fest) {
+[[gnu::noinline]] void FestSetzen(const TBSystem& blk, int Segment, bool gemerkt, TSegmentPotenzen& pot) {
+    TSegmentFest& fest = pot.Fest;
     const int f = blk.Lage[Segment].Abschnitt;
     const TBGeometrie& geo = blk.Geo[f];
     fest = {gemerkt ? Merker.Stand : 0, geo.A, geo.U, geo.Dh, geo.Rauhigkeit, blk.Lage[Segment].L,
             false, f_NormOption2Gewaehlt()};
     fest.Element = !f_KleinerGleich(fest.L, 0) && f_AKElementVorhanden(f);
     if (fest.Element && !f_KleinerGleich(fest.Dh, 0) && !f_KleinerGleich(fest.L, 0))
-        fest.Einlauf = 1 + std::pow(fest.Dh / fest.L, Exponent23);
+        fest.Einlauf = 1 + pot.Einlauf(fest.Dh / fest.L, Exponent23);
     const TBSegment& s = blk.Seg[Segment];
     fest.TUnten = std::min(blk.TuD, s.Tu);
     fest.TOben = std::max(blk.TuD, s.Tu);
@@ -464,7 +465,7 @@ inline TSegmentPotenzen& SegmentPotenzen(const TBSystem& blk, int V, int Segment
     const bool gemerkt =
         Merker.Aktiv && V == Merker.V && Segment >= 0 && static_cast<std::size_t>(Segment) < Potenzen.size();
     TSegmentPotenzen& pot = gemerkt ? Potenzen[Segment] : allgemein;
-    if (!gemerkt || pot.Fest.Stand != Merker.Stand) FestSetzen(blk, Segment, gemerkt, pot.Fest);
+    if (!gemerkt || pot.Fest.Stand != Merker.Stand) FestSetzen(blk, Segment, gemerkt, pot);
     return pot;
 }
 
