@@ -527,7 +527,8 @@ double KurvenSteigung(int V, int i, double u) {
     const double h = 1e-4;
     // The curves read once for both points.
     const TWerzKennlinien k = f_WerzKennlinien(A.Feuer[i], e);
-    const double d = (f_WerzDruckKennlinie(k, A.Aktiv[i], l + h) - f_WerzDruckKennlinie(k, A.Aktiv[i], l - h)) / (2 * h);
+    const double d =
+        (f_WerzDruckKennlinie(k, A.Aktiv[i], l + h) - f_WerzDruckKennlinie(k, A.Aktiv[i], l - h)) / (2 * h);
     return std::isfinite(d) && d > 0 ? d : 0;
 }
 
