@@ -90,10 +90,10 @@ struct TInnenMerkerListe {
 };
 TInnenMerkerListe Merker;
 
-// The powers and friction factors of one segment at its last arguments: the entry term
-// depends on the segment's shape alone, and near rest the Reynolds number of a segment stays
-// at its lower limit from pass to pass and walk to walk, while the segments in between
-// differ. Compared by their bits, so the results are those of the functions.
+// The powers and friction factors of one segment at its last arguments: near rest the
+// Reynolds number of a segment stays at its lower limit from pass to pass and walk to walk,
+// while the segments in between differ. Compared by their bits, so the results are those of
+// the functions. The entry term depends on the segment's shape alone: see TSegmentFest.
 struct TReibung {
     bool Gueltig = false;
     double Dh = 0, k = 0, Re = 0, Psi = 0, PsiGlatt = 0;
@@ -104,6 +104,7 @@ struct TSegmentFest {
     unsigned Stand = 0;
     double A = 0, U = 0, Dh = 0, Rauh = 0, L = 0;
     bool Element = false, Option2 = false;
+    double Einlauf = 0; // the entry term 1 + (Dh / L)^(2/3) of an element, Dh and L above 0
     // For f_InnenWaermeGelingtSicher: what of it the flow state leaves as it is.
     bool Sicher = false;
     double TUnten = 0, TOben = 0, PLKleinster = 0; // the surroundings' temperatures, the pressure
@@ -439,26 +440,32 @@ void P_AussenWaermeSetzen(int V, int m, int g, int b) {
 
 namespace {
 
-TSegmentPotenzen& SegmentPotenzen(const TBSystem& blk, int V, int Segment) {
+// What SegmentPotenzen keeps of a segment for a system.
+[[gnu::noinline]] void FestSetzen(const TBSystem& blk, int Segment, bool gemerkt, TSegmentPotenzen& pot) {
+    TSegmentFest& fest = pot.Fest;
+    const int f = blk.Lage[Segment].Abschnitt;
+    const TBGeometrie& geo = blk.Geo[f];
+    fest = {gemerkt ? Merker.Stand : 0, geo.A, geo.U, geo.Dh, geo.Rauhigkeit, blk.Lage[Segment].L,
+            false, f_NormOption2Gewaehlt()};
+    fest.Element = !f_KleinerGleich(fest.L, 0) && f_AKElementVorhanden(f);
+    if (fest.Element && !f_KleinerGleich(fest.Dh, 0) && !f_KleinerGleich(fest.L, 0))
+        fest.Einlauf = 1 + pot.Einlauf(fest.Dh / fest.L, Exponent23);
+    const TBSegment& s = blk.Seg[Segment];
+    fest.TUnten = std::min(blk.TuD, s.Tu);
+    fest.TOben = std::max(blk.TuD, s.Tu);
+    fest.PLKleinster = std::min(blk.PL[0], blk.PL[1]);
+    // Written so that a NaN anywhere answers false.
+    fest.Sicher = fest.U >= 0 && s.RGesamt[0] >= 0 && s.RGesamt[1] >= 0 && fest.PLKleinster > 0 &&
+                  (!fest.Element || (fest.A > 1e-6 && fest.Dh > 1e-6 && fest.L > 1e-6));
+}
+
+// Asked for every segment computed: the segment's entry as it stands, filled once a system.
+inline TSegmentPotenzen& SegmentPotenzen(const TBSystem& blk, int V, int Segment) {
     thread_local TSegmentPotenzen allgemein;
     const bool gemerkt =
         Merker.Aktiv && V == Merker.V && Segment >= 0 && static_cast<std::size_t>(Segment) < Potenzen.size();
     TSegmentPotenzen& pot = gemerkt ? Potenzen[Segment] : allgemein;
-    TSegmentFest& fest = pot.Fest;
-    if (!gemerkt || fest.Stand != Merker.Stand) {
-        const int f = blk.Lage[Segment].Abschnitt;
-        const TBGeometrie& geo = blk.Geo[f];
-        fest = {gemerkt ? Merker.Stand : 0, geo.A, geo.U, geo.Dh, geo.Rauhigkeit, blk.Lage[Segment].L,
-                false, f_NormOption2Gewaehlt()};
-        fest.Element = !f_KleinerGleich(fest.L, 0) && f_AKElementVorhanden(f);
-        const TBSegment& s = blk.Seg[Segment];
-        fest.TUnten = std::min(blk.TuD, s.Tu);
-        fest.TOben = std::max(blk.TuD, s.Tu);
-        fest.PLKleinster = std::min(blk.PL[0], blk.PL[1]);
-        // Written so that a NaN anywhere answers false.
-        fest.Sicher = fest.U >= 0 && s.RGesamt[0] >= 0 && s.RGesamt[1] >= 0 && fest.PLKleinster > 0 &&
-                      (!fest.Element || (fest.A > 1e-6 && fest.Dh > 1e-6 && fest.L > 1e-6));
-    }
+    if (!gemerkt || pot.Fest.Stand != Merker.Stand) FestSetzen(blk, Segment, gemerkt, pot);
     return pot;
 }
 
@@ -466,7 +473,7 @@ bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
     ++InnenWaermeRechnungen;
     TBSegment& s = blk.Seg[Segment];
     const double m = s.Massenstrom, R = s.R, co2 = s.CO2;
-    const TAbgasKoeffizienten koeff = Koeffizienten(s);
+    const TAbgasWaermekapazitaet cp(Koeffizienten(s), co2);
     TSegmentPotenzen& pot = SegmentPotenzen(blk, V, Segment);
     const TSegmentFest& fest = pot.Fest;
     const double A = fest.A, U = fest.U, Dh = fest.Dh, rauh = fest.Rauh;
@@ -491,7 +498,7 @@ bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
             const double rho = blk.PL[j] / (R * s.TE[j]);
             s.RhoM[j] = s.RhoE[j] = s.RhoA[j] = rho;
             s.WM[j] = s.WE[j] = s.WA[j] = m / (A * rho);
-            s.Cp[j] = f_AbgasWaermekapazitaet(koeff, s.TE[j], co2);
+            s.Cp[j] = cp(s.TE[j]);
             s.K[j] = Undefiniert;
             s.NTU[j] = Undefiniert;
         }
@@ -504,7 +511,7 @@ bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
     // Mean state at the mean temperature, refined until the inner coefficient settles.
     const auto mittel = [&](int j) {
         if (f_KleinerGleich(s.TM[j], 0)) return false;
-        s.Cp[j] = f_AbgasWaermekapazitaet(koeff, s.TM[j], co2);
+        s.Cp[j] = cp(s.TM[j]);
         if (f_KleinerGleich(s.Cp[j], 0)) return false;
         s.RhoM[j] = blk.PL[j] / (R * s.TM[j]);
         if (f_KleinerGleich(s.RhoM[j], 0) || f_KleinerGleich(A, 0)) return false;
@@ -516,6 +523,7 @@ bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
     s.TM[1] = s.TE[1];
     const bool option2 = fest.Option2;
     double alphaAlt = -1;
+    double kehrAlpha = 0; // 1 / AlphaI, the same for both cases of a pass
     for (int durchgang = 1;; ++durchgang) {
         bool letzter = false;
         for (int j = 0; j <= 1; ++j) {
@@ -536,13 +544,14 @@ bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
                         if (f_Kleiner(re, 2300)) re = 2300;
                     }
                     s.Nu = pot.Rauh(s.Psi / s.PsiGlatt, Exponent23) * 0.0214 * (pot.Reynolds(re, 0.8) - 100) *
-                           pot.Prandtl(s.Pr, 0.4) * (1 + pot.Einlauf(Dh / L, Exponent23));
+                           pot.Prandtl(s.Pr, 0.4) * fest.Einlauf;
                     s.AlphaI = s.Lambda * s.Nu / Dh;
                     letzter = durchgang > 3 || f_Kleiner(std::fabs(1 - s.AlphaI / alphaAlt), 0.01);
                     alphaAlt = s.AlphaI;
                 }
             }
-            s.K[j] = 1 / (1 / s.AlphaI + s.RGesamt[j]);
+            if (j == 0) kehrAlpha = 1 / s.AlphaI;
+            s.K[j] = 1 / (kehrAlpha + s.RGesamt[j]);
             // Gas pushed back through an appliance out of operation exchanges heat as well:
             // a flow near zero in either direction takes the surroundings' temperature.
             s.NTU[j] = f_KleinerGleich(std::fabs(m), 0) ? 0 : U * s.K[j] * L / (std::fabs(m) * s.Cp[j]);
@@ -556,10 +565,13 @@ bool InnenWaermeRechnen(TBSystem& blk, int V, int Segment, bool& fehler) {
                 s.TM[j] = t + (1 - e) * (s.TE[j] - t) / s.NTU[j];
                 s.TA[j] = t + e * (s.TE[j] - t);
             }
-            // The inlet state stays from pass to pass.
-            if (durchgang == 1) s.RhoE[j] = blk.PL[j] / (R * s.TE[j]);
+            // The inlet state stays from pass to pass. The first pass took its mean state at
+            // the inlet temperature: the same quotients.
+            if (durchgang == 1) {
+                s.RhoE[j] = s.RhoM[j];
+                s.WE[j] = s.WM[j];
+            }
             s.RhoA[j] = blk.PL[j] / (R * s.TA[j]);
-            if (durchgang == 1) s.WE[j] = m / (A * s.RhoE[j]);
             s.WA[j] = m / (A * s.RhoA[j]);
             if (letzter && !mittel(j)) return false;
         }

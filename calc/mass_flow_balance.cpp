@@ -525,9 +525,10 @@ double KurvenSteigung(int V, int i, double u) {
     const int e = blk.VarLaststufe;
     const double l = std::max(std::fabs(u), Regularisierung);
     const double h = 1e-4;
-    const double d = (f_WerzDruckKennlinie(A.Feuer[i], e, A.Aktiv[i], l + h) -
-                      f_WerzDruckKennlinie(A.Feuer[i], e, A.Aktiv[i], l - h)) /
-                     (2 * h);
+    // The curves read once for both points.
+    const TWerzKennlinien k = f_WerzKennlinien(A.Feuer[i], e);
+    const double d =
+        (f_WerzDruckKennlinie(k, A.Aktiv[i], l + h) - f_WerzDruckKennlinie(k, A.Aktiv[i], l - h)) / (2 * h);
     return std::isfinite(d) && d > 0 ? d : 0;
 }
 
@@ -537,9 +538,9 @@ double TemperaturSteigung(int V, int i, double u) {
     const int e = BDaten->Block[V].VarLaststufe;
     const double h = 5e-4;
     const double l = std::max(u, 2 * h);
-    const double d = (f_WerzTemperaturKennlinie(A.Feuer[i], e, A.Aktiv[i], l + h) -
-                      f_WerzTemperaturKennlinie(A.Feuer[i], e, A.Aktiv[i], l - h)) /
-                     (2 * h);
+    const TWerzKennlinien k = f_WerzKennlinien(A.Feuer[i], e);
+    const double d =
+        (f_WerzTemperaturKennlinie(k, A.Aktiv[i], l + h) - f_WerzTemperaturKennlinie(k, A.Aktiv[i], l - h)) / (2 * h);
     return std::isfinite(d) ? d : 0;
 }
 

@@ -257,6 +257,7 @@ struct TWerzMerker {
     // yet).
     int FestV = -1;
     bool Aktiv = false, Angeschlossen = false, Teil1 = false, SKV = false;
+    int ZugHilfe = -1; // f_WerzMitZugHilfePos, asked where the walk asks it (-1: not yet)
 };
 struct TWerzMerkerListe {
     bool Aktiv = false;
@@ -748,8 +749,14 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
         merker->Angeschlossen = f_WerzAngeschlossen(n);
         merker->Teil1 = f_RechneNachTeil1();
         merker->SKV = f_SKVProduktGewaehlt2();
+        merker->ZugHilfe = -1;
         merker->FestV = V;
     }
+    const auto zugHilfe = [&] {
+        if (!merker) return f_WerzMitZugHilfePos(n);
+        if (merker->ZugHilfe < 0) merker->ZugHilfe = f_WerzMitZugHilfePos(n) ? 1 : 0;
+        return merker->ZugHilfe == 1;
+    };
     const bool aktiv = merker ? merker->Aktiv : f_WerzInVarianteBeteiligt(V, n);
     const auto feuchte = [&](double T, double CO2) {
         double R = I.R, m = I.Massenstrom, x = I.H2O;
@@ -793,7 +800,7 @@ void P_UebernahmeWerz(int V, int n, int c, std::string_view) {
         I.PW = W.Zugbedarf[e];
         brennstoffWerte();
         feuchte(I.T, I.CO2);
-    } else if (aktiv && f_WerzMitZugHilfePos(n)) {
+    } else if (aktiv && zugHilfe()) {
         if (Iterationsschritt == 1) {
             I.PZVorh = 1e10;
             I.PL = f_ZulDruckdifferenzRaum(-1);

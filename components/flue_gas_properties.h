@@ -36,11 +36,20 @@ double f_TrockenGaskonstante(int Bst, double CO2);
 // Rest: share of the water vapour still in the gas (1 = nothing condensed).
 double f_FeuchtGaskonstante(int Bst, bool Kondens, double CO2, double phi, double Rest);
 void P_AbgasKoeffizienten(int Bst, TAbgasKoeffizienten& Koeff);                  // unlisted fuels keep Koeff
-// J/(kg K). Inline, as the heat transfer of every segment asks it six times a walk.
+// J/(kg K) of one gas at any temperature: what does not depend on it is taken once, for the
+// heat transfer of a segment, which asks it six times a walk.
+struct TAbgasWaermekapazitaet {
+    TAbgasKoeffizienten K;
+    double s, Nenner;
+    TAbgasWaermekapazitaet(TAbgasKoeffizienten Koeff, double CO2)
+        : K(Koeff), s(100 * CO2), Nenner(1 + Koeff.A3 * s) {}
+    double operator()(double T) const {
+        const double t = T - 273;
+        return (1011 + 0.05 * t + 0.0003 * t * t + (K.A0 + K.A1 * t + K.A2 * t * t) * s) / Nenner;
+    }
+};
 inline double f_AbgasWaermekapazitaet(TAbgasKoeffizienten K, double T, double CO2) {
-    const double t = T - 273;
-    const double s = 100 * CO2;
-    return (1011 + 0.05 * t + 0.0003 * t * t + (K.A0 + K.A1 * t + K.A2 * t * t) * s) / (1 + K.A3 * s);
+    return TAbgasWaermekapazitaet(K, CO2)(T);
 }
 double f_AbgasWaermekapazitaetBst(int Bst, double T, double CO2);
 double f_BrennstoffStandardWert(int Bst, int Teil); // A for Teil 1, B for Teil 2
