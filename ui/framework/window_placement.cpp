@@ -244,12 +244,13 @@ void TzqForm::Ausrichten() {
     }
     // The cascading and result windows add their page's offset to another window, so the
     // page's own clamp saw only the offset: keep the window on the screen here, the same way
-    // (to the right and below only).
+    // (to the right and below), except that a window taller than the screen keeps its title
+    // bar on it.
     if (!Zentriert && (IstKaskade(Formtyp) || Formtyp == FormtypErg0 || Formtyp == FormtypErg1)) {
         const int breite = groesseSetzen && SollBreite > 0 ? SollBreite : Width();
         const int hoehe = groesseSetzen && SollHoehe > 0 ? SollHoehe : Height();
         if (links + breite > BildschirmBreite) links = BildschirmBreite - breite;
-        if (oben + hoehe > BildschirmHoehe) oben = BildschirmHoehe - hoehe;
+        if (oben + hoehe > BildschirmHoehe) oben = std::max(0, BildschirmHoehe - hoehe);
     }
     SollLinks = links;
     SollOben = oben;

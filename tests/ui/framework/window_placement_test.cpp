@@ -209,6 +209,14 @@ TEST_F(Platzierung, CascadedAndResultWindowsStayOnASmallScreen) {
     erg1->Ausrichten();
     EXPECT_EQ(erg1->BoundsRect(), Bounds(172, 768 - 400, 600, 400));
 
+    // A room page of many further fireplaces, taller than the screen, keeps its title bar on it.
+    auto* dat2 = new Platz(FormtypDat2, 125);
+    hoehe = 45;
+    P_SeitenRahmenSetzen(dat2, -1, -1, -1, hoehe, knoepfe, true);
+    ASSERT_EQ(FormDienste().SeitenRahmen(125), Bounds(72, 768 - 810, 600, 810)); // the offset's own clamp
+    dat2->Ausrichten();
+    EXPECT_EQ(dat2->BoundsRect(), Bounds(156 + 72, 0, 600, 810));
+
     // A narrow page on the same window keeps its cascade place.
     auto* dat3 = new Platz(FormtypDat3, 150);
     hoehe = -1;
