@@ -787,6 +787,9 @@ TMonthCalendar::TMonthCalendar(TComponent* AOwner) : TWinControl(AOwner), d_(std
     peer->setGridVisible(false);
     peer->setFirstDayOfWeek(Qt::Monday);
     peer->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // The month calendar takes no typed dates: Qt's small date editor reads the year with two
+    // digits of the locale's format and lands in the year 1.
+    peer->setDateEditEnabled(false);
     peer->setSelectedDate(QDate::currentDate());
     peer->Watch();
     QObject::connect(peer, &QCalendarWidget::currentPageChanged, peer,

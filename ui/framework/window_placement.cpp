@@ -41,6 +41,10 @@ bool IstRaumSeite(int seite) {
     return seite >= 120 && seite <= 130;
 }
 
+bool IstKaskade(int typ) {
+    return typ >= FormtypDat1 && typ <= FormtypDat4;
+}
+
 } // namespace
 
 void P_SeitenRahmenSetzen(TzqForm* form, std::int32_t x, std::int32_t y, std::int32_t breite,
@@ -237,6 +241,16 @@ void TzqForm::Ausrichten() {
         default:
             break;
         }
+    }
+    // The cascading and result windows add their page's offset to another window, so the
+    // page's own clamp saw only the offset: keep the window on the screen here, the same way
+    // (to the right and below), except that a window taller than the screen keeps its title
+    // bar on it.
+    if (!Zentriert && (IstKaskade(Formtyp) || Formtyp == FormtypErg0 || Formtyp == FormtypErg1)) {
+        const int breite = groesseSetzen && SollBreite > 0 ? SollBreite : Width();
+        const int hoehe = groesseSetzen && SollHoehe > 0 ? SollHoehe : Height();
+        if (links + breite > BildschirmBreite) links = BildschirmBreite - breite;
+        if (oben + hoehe > BildschirmHoehe) oben = std::max(0, BildschirmHoehe - hoehe);
     }
     SollLinks = links;
     SollOben = oben;

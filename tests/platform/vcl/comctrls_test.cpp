@@ -68,6 +68,23 @@ TEST_F(ComCtrls, EveryCalendarClickFiresAlsoPagingAMonthWhichMovesTheDate) {
     EXPECT_NE(DateText(cal->Date()), before);
 }
 
+// Digits typed into the calendar are no date entry of the platform's month calendar: they
+// opened a small editor with a two-digit year that set the date to the year 1 on Enter (and
+// showed "-2147483648" for a half-typed month). The date moves only by the arrow keys and clicks.
+TEST_F(ComCtrls, TypedDigitsDoNotSetTheCalendarsDate) {
+    auto* cal = new TMonthCalendar(form);
+    cal->SetParent(form);
+    cal->SetAutoSize(true);
+    cal->SetDate(rtl::EncodeDate(2026, 12, 18));
+    form->Show();
+    cal->SetFocus();
+    vt::TypeText("20");
+    vt::SendKey(VK_RETURN);
+    EXPECT_EQ(DateText(cal->Date()), "2026-12-18");
+    vt::SendKey(VK_LEFT);
+    EXPECT_EQ(DateText(cal->Date()), "2026-12-17");
+}
+
 TEST_F(ComCtrls, TreeNodesKeepTheirOrderAndSelectionReportsChanges) {
     auto* tree = new TTreeView(form);
     tree->SetParent(form);

@@ -184,6 +184,47 @@ TEST_F(Platzierung, PageWindowsCascadeOnTheNearestVisibleLowerWindow) {
     EXPECT_EQ(dat2->BoundsRect(), Bounds(dat0->Left() + 24, dat0->Top() + 54, 360, 468));
 }
 
+// A wide page on a deep window (the approvals on TDat4Form, 72 columns) cascading on an open
+// detail window passed the right edge of a 1024 x 768 screen: its close box and list were out
+// of reach. It is shifted back like any window the page places itself; one that fits stays.
+TEST_F(Platzierung, CascadedAndResultWindowsStayOnASmallScreen) {
+    P_BildschirmGroesseSetzen(1024, 768);
+    auto* h = Haupt();
+    h->SetBounds(0, 0, 1024, 155);
+    auto* dat1 = new Platz(FormtypDat1, 60);
+    dat1->Show(); // placed by its own page first, then where the user has it
+    dat1->SetBounds(156, 228, 600, 468);
+    auto* dat4 = new Platz(FormtypDat4, 162);
+    std::int32_t hoehe = 24, knoepfe = -1;
+    P_SeitenRahmenSetzen(dat4, -1, -1, 72, hoehe, knoepfe, true);
+    ASSERT_EQ(FormDienste().SeitenRahmen(162), Bounds(72, 36, 864, 432)); // only the offset
+    dat4->Ausrichten();
+    EXPECT_EQ(dat4->BoundsRect(), Bounds(1024 - 864, 228 + 36, 864, 432));
+
+    // Below: a result detail window whose offset takes it past the bottom edge.
+    auto* erg0 = new Platz(FormtypErg0, 118);
+    erg0->SetBounds(100, 155, 700, 522);
+    auto* erg1 = new Platz(FormtypErg1, 119);
+    FormDienste().SeitenRahmenSetzen(119, Bounds(72, 300, 600, 400));
+    erg1->Ausrichten();
+    EXPECT_EQ(erg1->BoundsRect(), Bounds(172, 768 - 400, 600, 400));
+
+    // A room page of many further fireplaces, taller than the screen, keeps its title bar on it.
+    auto* dat2 = new Platz(FormtypDat2, 125);
+    hoehe = 45;
+    P_SeitenRahmenSetzen(dat2, -1, -1, -1, hoehe, knoepfe, true);
+    ASSERT_EQ(FormDienste().SeitenRahmen(125), Bounds(72, 768 - 810, 600, 810)); // the offset's own clamp
+    dat2->Ausrichten();
+    EXPECT_EQ(dat2->BoundsRect(), Bounds(156 + 72, 0, 600, 810));
+
+    // A narrow page on the same window keeps its cascade place.
+    auto* dat3 = new Platz(FormtypDat3, 150);
+    hoehe = -1;
+    P_SeitenRahmenSetzen(dat3, -1, -1, 40, hoehe, knoepfe, true);
+    dat3->Ausrichten();
+    EXPECT_EQ(dat3->BoundsRect(), Bounds(156 + 72, 228 + 36, 480, 414));
+}
+
 TEST_F(Platzierung, SmallWindowsHaveFixedPlaces) {
     auto* h = Haupt();
     auto* meld = new Platz(FormtypMeld);
