@@ -241,42 +241,55 @@ office::TWordDocument& DokumentErzeugen(office::TWordApplication& word, const TD
     const auto speichern = [&] {
         if (!dokument->SaveAs(ziel)) throw EInOutError("Das Dokument kann nicht gespeichert werden: " + ziel);
     };
+    // The document the user agreed to replace stays until the new one is whole: a build that
+    // stops halfway would leave the template with its placeholders under the document's name.
+    const std::string datei = rtl::ResolvePath(ziel);
+    std::string vorher;
+    const bool warDa = rtl::ReadFileBytes(datei, vorher);
     speichern();
 
     TDokumentBau bau(dokument->Selection(), a, rueckfragen);
-    switch (a.DruckArt) {
-    case kDruckLV:
-        bau.Kopf(false);
-        bau.AbschnittsBloeckeKopieren();
-        bau.LVTabelle();
-        break;
-    case kDruckLieferschein:
-        bau.Kopf(false);
-        bau.AbschnittsBloeckeKopieren();
-        bau.LieferscheinTabelle();
-        break;
-    case kDruckBrief:
-        bau.Kopf(false);
-        bau.BriefSchnitt();
-        break;
-    case kDruckQuerschnitt:
-        bau.Kopf(false);
-        bau.ErgebnisSchnitt();
-        break;
-    case kDruckKurzAngebot:
-        bau.Kopf(true);
-        bau.KurzangebotTabelle();
-        bau.SummenEintragen();
-        break;
-    default:
-        bau.Kopf(a.DruckArt == kDruckKomplettAngebot);
-        bau.AbschnittsBloeckeKopieren();
-        bau.PositionsTabelle();
-        bau.SummenEintragen();
-        break;
+    try {
+        switch (a.DruckArt) {
+        case kDruckLV:
+            bau.Kopf(false);
+            bau.AbschnittsBloeckeKopieren();
+            bau.LVTabelle();
+            break;
+        case kDruckLieferschein:
+            bau.Kopf(false);
+            bau.AbschnittsBloeckeKopieren();
+            bau.LieferscheinTabelle();
+            break;
+        case kDruckBrief:
+            bau.Kopf(false);
+            bau.BriefSchnitt();
+            break;
+        case kDruckQuerschnitt:
+            bau.Kopf(false);
+            bau.ErgebnisSchnitt();
+            break;
+        case kDruckKurzAngebot:
+            bau.Kopf(true);
+            bau.KurzangebotTabelle();
+            bau.SummenEintragen();
+            break;
+        default:
+            bau.Kopf(a.DruckArt == kDruckKomplettAngebot);
+            bau.AbschnittsBloeckeKopieren();
+            bau.PositionsTabelle();
+            bau.SummenEintragen();
+            break;
+        }
+        LeereAbsaetzeAmEndeEntfernen(dokument->Content());
+        speichern();
+    } catch (...) {
+        if (warDa)
+            rtl::SafeWriteFile(datei, vorher);
+        else
+            rtl::DeleteFile(datei);
+        throw;
     }
-    LeereAbsaetzeAmEndeEntfernen(dokument->Content());
-    speichern();
     // Made for the rest: the user learns which sections are missing and why.
     if (mitBereichen && !bau.BereicheOhneSystem().empty() && rueckfragen.Warnung)
         rueckfragen.Warnung(FehlendeBereicheText(a.Projekt, bau.BereicheOhneSystem()));

@@ -9,6 +9,7 @@
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <map>
@@ -120,11 +121,22 @@ bool NummerGueltig(const std::string& text, int max) {
     return t.empty() || (rtl::TryStrToInt(t, n) && n >= 0 && n <= max);
 }
 
+// The program stores a position's quantity as a number only; any other text is damage,
+// which every total and document of the section would stumble over.
+bool AnzahlenGueltig(const TAbschnittSatz& s) {
+    for (int k = 1; k <= std::min(s.PosAnzahl, kPositionenMax); ++k) {
+        const std::string t = rtl::Trim(s.Anzahl[k]);
+        double zahl = 0;
+        if (!t.empty() && !rtl::TryStrToFloat(t, zahl)) return false;
+    }
+    return true;
+}
+
 // What a section needs to be worked with: a system the program knows (the slots' empty
-// marker 99 is none) and a width index of the system's list. A position count beyond the
-// 50 slots is read as 50 where it is used.
+// marker 99 is none), a width index of the system's list and quantities that are numbers.
+// A position count beyond the 50 slots is read as 50 where it is used.
 bool InhaltGueltig(const TAbschnittSatz& s) {
-    return NummerGueltig(s.SystemNr, kSystemNrMax) && NummerGueltig(s.DnIndex, kDnIndexMax);
+    return NummerGueltig(s.SystemNr, kSystemNrMax) && NummerGueltig(s.DnIndex, kDnIndexMax) && AnzahlenGueltig(s);
 }
 
 std::string DateiLesen(const std::string& datei) {

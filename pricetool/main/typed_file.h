@@ -32,7 +32,7 @@ void SaetzeSchreiben(const std::string& datei, const std::vector<T>& saetze, Sch
     std::string bytes;
     for (const T& s : saetze)
         bytes += schreiben(s);
-    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), bytes)) throw EInOutError("Cannot write " + datei);
+    if (!rtl::SafeWriteFile(rtl::ResolvePath(datei), bytes)) throw EInOutError(rtl::ErrorText(rtl::RtlError::FileNotWritten, datei));
 }
 
 } // namespace tarifo

@@ -930,8 +930,18 @@ TEST_F(Projekte, ADamagedOrForeignProjectIsRefusedWholeWithOneMessageAndNeverWri
     std::string alt(3840 * 10, '\0');
     alt[81] = '\xFF';                    // line 1 of the old record, string[80]
     ASSERT_TRUE(rtl::WriteFileBytes(projekte + "Alt.klk", alt));
+    // One wrong byte in a stored quantity: the program writes them as numbers only.
+    TAbschnitte anzahl = EinAbschnitt("Haus", "1", "2");
+    anzahl[1].KonditionenAn = true;
+    anzahl[1].PosAnzahl = 2;
+    anzahl[1].ArtId[1] = "110101";
+    anzahl[1].Anzahl[1] = "  2,00";
+    anzahl[1].ArtId[2] = "110102";
+    anzahl[1].Anzahl[2] = "9x999,00";
+    ProjektdateiSchreiben(projekte + "Anzahl.klx", anzahl);
 
-    for (const char* name : {"System99.klx", "Laenge.klx", "Breite.klx", "Flagge.klx", "Fremd.klx", "Alt.klk"}) {
+    for (const char* name :
+         {"System99.klx", "Laenge.klx", "Breite.klx", "Flagge.klx", "Fremd.klx", "Alt.klk", "Anzahl.klx"}) {
         std::string vorher;
         ASSERT_TRUE(rtl::ReadFileBytes(projekte + name, vorher));
         texte.clear();

@@ -274,4 +274,17 @@ TEST_F(StartInfo, ASecondCopyHandsItsParametersToTheFirstAndEnds) {
     vcl::SetInstanceHandOverHandler(nullptr);
 }
 
+// The program's record files (resubmission list, article lists, configurator exchange)
+// name a file they cannot write in the user's language, as the project file does.
+TEST(RecordFiles, AFileThatCannotBeWrittenIsNamedInGerman) {
+    const std::string datei = Wurzel() + "/kein Ordner/WV.dat";
+    try {
+        WiedervorlageSchreiben(datei, {TWiedervorlageSatz{}});
+        ADD_FAILURE() << "written";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(std::string(e.what()), "Datei kann nicht geschrieben werden: " + datei);
+    }
+    EXPECT_FALSE(fs::exists(rtl::OsName(datei)));
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "tests/support/foreign_rtf_text.h"
 
 #include "platform/rtf/text.h"
+#include "platform/rtl/paths.h"
 #include "platform/rtl/stringlist.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
@@ -865,15 +866,25 @@ TEST_F(Dokumente, ATextThatIsNoNumberStopsTheBuildAndIsNamed) {
         {"Objektrabatt \"5 %\"", [](TDokumentAngaben& a) { a.Projekt.Abschnitte[1].Rabatt[26] = "5 %"; }},
         {"Positionsnummer: \"x\"", [](TDokumentAngaben& a) { a.Projekt.Abschnitte[3].Position[1] = "x"; }},
     };
-    for (const auto& f : faelle) {
-        TDokumentAngaben a = Angaben(kDruckKomplettAngebot);
-        f.setzen(a);
-        office::TWordApplication word;
-        try {
-            DokumentErzeugen(word, a, {});
-            ADD_FAILURE() << f.name << ": built";
-        } catch (const rtl::EConvertError& e) {
-            EXPECT_NE(rtf::FromAnsi(e.what()).find(f.name), std::string::npos) << e.what();
+    for (const auto& f : faelle)
+        for (const bool vorher : {true, false}) {
+            TDokumentAngaben a = Angaben(kDruckKomplettAngebot);
+            f.setzen(a);
+            // The offer made before, which the user agreed to replace by a new one: a build
+            // that stops halfway leaves it, not the template with its placeholders; without
+            // one, no document is left at all.
+            const std::string datei = rtl::ResolvePath(a.ProjektOrdner + a.DokumentDatei);
+            if (vorher) ASSERT_TRUE(rtl::WriteFileBytes(datei, "{\\rtf1 Angebot vom Vortag}"));
+            else fs::remove(datei);
+            office::TWordApplication word;
+            try {
+                DokumentErzeugen(word, a, {});
+                ADD_FAILURE() << f.name << ": built";
+            } catch (const rtl::EConvertError& e) {
+                EXPECT_NE(rtf::FromAnsi(e.what()).find(f.name), std::string::npos) << e.what();
+            }
+            std::string danach;
+            EXPECT_EQ(rtl::ReadFileBytes(datei, danach), vorher) << f.name;
+            if (vorher) EXPECT_TRUE(danach == "{\\rtf1 Angebot vom Vortag}") << f.name << ": the template";
         }
-    }
 }
