@@ -159,6 +159,34 @@ void ZeileSeitenweise(int& y, std::string_view zeile, bool adresse, bool leerBeh
         y += d.ZeilenHoehe;
         return;
     }
+    // A last column that would run past the print width (a long maker and type of an
+    // appliance) breaks at a blank; the rest follows under it in the same column instead of
+    // running off the paper.
+    if (const std::size_t letzter = zeile.rfind('\t'); letzter != std::string_view::npos && d.Canvas) {
+        const auto tabs = static_cast<std::size_t>(std::count(zeile.begin(), zeile.end(), '\t'));
+        if (tabs <= 30 && d.Tabs[tabs] > 0) {
+            const int spalteX = d.LinksX + f_MmZuPunkteX(2, d.Tabs[tabs]);
+            const std::string vorher = OffeneTags(zeile.substr(0, letzter));
+            const std::string_view wert = zeile.substr(letzter + 1);
+            const auto passt = [&](std::string_view teil) {
+                return spalteX + KopfBreite(vorher + std::string(teil), adresse) <= d.RechtsX;
+            };
+            if (!passt(wert)) {
+                std::size_t teil = std::string_view::npos;
+                for (std::size_t b = wert.find(' '); b != std::string_view::npos; b = wert.find(' ', b + 1))
+                    if (b > 0 && !NichtsZuZeigen(wert.substr(0, b)) && passt(wert.substr(0, b))) teil = b;
+                if (teil != std::string_view::npos) {
+                    const std::string erste(zeile.substr(0, letzter + 1 + teil));
+                    const std::string rest = std::string(tabs, '\t') + vorher +
+                                             OffeneTags(wert.substr(0, teil)) +
+                                             std::string(wert.substr(teil + 1));
+                    ZeileSeitenweise(y, erste, adresse, false);
+                    ZeileSeitenweise(y, rest, adresse, false);
+                    return;
+                }
+            }
+        }
+    }
     // A caption longer than its column breaks at a blank: the part that fits stays with the
     // values, the rest follows on the next line, itself kept inside the caption's column.
     const std::size_t tab = zeile.find('\t');

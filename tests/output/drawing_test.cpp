@@ -170,6 +170,48 @@ TEST_F(Drawing, ALongCaptionWrapsWithinItsColumn) {
     EXPECT_EQ(y, oben + static_cast<int>(t.size() - 1) * DruCtrl.ZeilenHoehe);
 }
 
+// A maker and type longer than the rest of the print width break at blanks: every part stands
+// in the value column and ends before the print width does, the caption stays on the first
+// line. A value that has no blank to break at, or whose first word does not fit, stays whole.
+TEST_F(Drawing, ALongLastValueWrapsWithinThePrintWidth) {
+    DruCtrl.Tabs.fill(0);
+    DruCtrl.Tabs[1] = 45;
+    const std::string wert = "Gaskessel-Werk Vaillant-Viessmann-Buderus Vereinigte Heiztechnik GmbH "
+                             "Atmosph\xE4rischer Gas-Spezialheizkessel GSK 24/28 Komfort Plus Edition 2026";
+    const int oben = y;
+    P_AusgabeSpalten1(y, "Hersteller, Typ", wert, 1, false);
+    const std::vector<TText> t = Texte();
+    ASSERT_GE(t.size(), 3u);
+    const int spalte = DruCtrl.LinksX + f_MmZuPunkteX(2, 45);
+    P_NormalSchriftSetzen(DruCtrl.Canvas->Font());
+    EXPECT_EQ(t[0].text, "Hersteller, Typ");
+    EXPECT_EQ(t[0].y, oben);
+    std::string zusammen;
+    int zeile = oben;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        EXPECT_EQ(t[i].x, spalte) << t[i].text;
+        EXPECT_EQ(t[i].y, zeile) << t[i].text;
+        EXPECT_LE(t[i].x + DruCtrl.Canvas->TextWidth(t[i].text), DruCtrl.RechtsX) << t[i].text;
+        zusammen += (zusammen.empty() ? "" : " ") + t[i].text;
+        zeile += DruCtrl.ZeilenHoehe;
+    }
+    EXPECT_EQ(zusammen, wert);
+    EXPECT_EQ(y, zeile);
+
+    // A value at the very end of the print width and a word too long for its column.
+    const std::string wort(120, 'W');
+    for (const std::string& ganz : {std::string("12,3 Pa"), wort + " x"}) {
+        vcl::testing::ClearPrinterLog();
+        DruCtrl.Tabs[1] = ganz.size() < 10 ? DruCtrl.DruckbreiteMm : 45;
+        const int vor = y;
+        P_AusgabeSpalten1(y, "Zeile", ganz, 1, false);
+        const std::vector<TText> u = Texte();
+        ASSERT_EQ(u.size(), 2u) << ganz;
+        EXPECT_EQ(u[1].text, ganz);
+        EXPECT_EQ(y, vor + DruCtrl.ZeilenHoehe);
+    }
+}
+
 // The overview of thirty appliances heads its narrow columns (120 of 170 reference mm shared
 // by 31) with bold codes 1 to 9 and A to T: a capital as wide as G, M, O or Q leaves less than
 // the usual 1.5 mm to the next column but does not reach it, so every code stays on the
