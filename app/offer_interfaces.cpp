@@ -9,6 +9,7 @@
 #include "common/settings.h"
 #include "common/text_assembly.h"
 #include "common/text_helpers.h"
+#include "model/caption_texts.h"
 #include "model/common_data.h"
 #include "model/file_dialogs.h"
 #include "model/project_files.h"
@@ -123,6 +124,16 @@ bool ProjektOeffnen(const std::string& pfad) {
     return false;
 }
 
+// The program that started Ofenix names the project by its file: the caption and the start
+// page show that name whether the file was opened or is still to be written at the end.
+// Without a file name the project keeps the name it has.
+void AnzeigeNameAusDatei(const std::string& pfad) {
+    const std::string name = OhneEndung(OhneOrdner(pfad));
+    if (name.empty()) return;
+    ProjektBez.Text = name;
+    P_HauptfensterTitelErneuern();
+}
+
 std::string Parameter1Gross() {
     return ParameterAnzahl > 0 ? rtl::UpperCase(Parameter[1]) : std::string();
 }
@@ -141,6 +152,7 @@ bool UnoDateiImportieren() {
     f_AdresseAusZeilen(2, z, 0);
     if (!f_AdresseAusZeilen(1, z, 7)) Adresse(1) = Adresse(2);
     ProjektDateiParam = OhneOrdner(name);
+    AnzeigeNameAusDatei(name);
     rtl::DeleteFile(SchnittstellenDatei);
     AktComData0.BetreiberBez.Nr = 3;
     return true;
@@ -177,6 +189,7 @@ bool RuklinkImportieren() {
     const std::string ini = rtl::ResolvePath(SchnittstellenDatei);
     if (rtl::FileExists(ini)) AdressIniLesen(ini);
     ProjektDateiParam = OhneOrdner(SchnittstellenProjektDatei);
+    AnzeigeNameAusDatei(SchnittstellenProjektDatei);
     rtl::DeleteFile(ini);
     AktComData0.BetreiberBez.Nr = 5;
     return true;
@@ -200,6 +213,7 @@ bool TarifoSchnittstelleImportieren() {
         f_AustauschDateiEinlesen(ini, "", "");
     }
     ProjektDateiParam = SchnittstellenProjektDatei;
+    AnzeigeNameAusDatei(SchnittstellenProjektDatei);
     AktComData0.BetreiberBez.Nr = 3;
     return true;
 }
@@ -217,6 +231,7 @@ bool AustauschImportieren() {
     if (rtl::FileExists(rtl::ResolvePath(SchnittstellenDatei)))
         f_AustauschDateiEinlesen(rtl::ResolvePath(SchnittstellenDatei), "", "");
     ProjektDateiParam = OhneOrdner(SchnittstellenProjektDatei);
+    AnzeigeNameAusDatei(SchnittstellenProjektDatei);
     AktComData0.BetreiberBez.Nr = 5;
     return true;
 }

@@ -506,7 +506,7 @@ void P_ProjektStartSeiteAufbauen(TzqForm* form) {
     // The keyword of the interface the project came through.
     if (SchnittstellenArt != 0 && SchnittstellenNamen.InRange(SchnittstellenArt))
         datei += std::string(" (") + SchnittstellenNamen[SchnittstellenArt] + ")";
-    P_LinkerUndRechterText(form, zeile, spalte, Einzahl(1619), datei, true, 0);
+    P_LinkerTextUndDaten(form, zeile, spalte, Einzahl(1619), datei, true, 0);
     const bool geoeffnet = !genannt.empty();
     P_ButtonFeld(form, zeile, spalte, 27, "N.P26", Tst[geoeffnet ? 1617 : 1429], {2112}, MitProjektWeiter, 0,
                  "SB_Neu", "", true, 0);

@@ -85,6 +85,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
     Image1->SetCenter(true);
 
     LabelStatus = Beschriftung(this, "LabelStatus", "", 40, 326, 560);
+    // It names files and folders: an "&" in them is shown, not taken as an access key.
+    LabelStatus->SetShowAccelChar(false);
 
     Button1 = CreateControl<TButton>(this, "Button1", 300, 284, 100, 28);
     Button1->SetCaption("&Start");

@@ -119,6 +119,59 @@ TEST_F(OfferInterfaceTest, APriceToolProjectThatCannotBeOpenedIsTold) {
     }
 }
 
+// The calling program names the project by its file: whether the file is still to be
+// written at the end or lies there with a designation of its own, the caption and the start
+// page show the file name, not the name of a new project.
+TEST_F(OfferInterfaceTest, TheProjectTakesTheNameOfTheFileTheCallingProgramNames) {
+    std::string titel;
+    CommonServices().HauptfensterTitelSetzen = [&](const std::string& t) { titel = t; };
+    ASSERT_TRUE(rtl::ForceDirectories(f_WindowsOrdner()));
+    ASSERT_TRUE(rtl::SafeWriteFile(f_PfadVerbinden(f_WindowsOrdner(), "Ruklink.ini"), "[Installation]\r\n"));
+    const std::string austausch = root + "/austausch.txt"; // not written: only read when it lies there
+    const std::string adressen = root + "/adressen.ini";
+    const std::string varo = root + "/varomivo.ini";
+    const std::string uno = f_BenutzerDateiPfad("ofe_UNO.dat");
+    ASSERT_TRUE(rtl::ForceDirectories(uno.substr(0, uno.find_last_of('/'))));
+
+    // An existing project whose stored designation is not its file name.
+    const std::string meier = root + "/Kunden/Meier.ofp";
+    ASSERT_TRUE(rtl::ForceDirectories(root + "/Kunden"));
+    ProjektBez.Text = "Angebot vom Mai";
+    ASSERT_TRUE(f_DateiSpeichern(meier, DateiArtProjektSpeichern, false));
+
+    struct Fall {
+        std::vector<std::string> parameter;
+        std::string unoDatei; // non-empty: the UNO file's content
+        std::string erwartet;
+    };
+    const Fall faelle[] = {
+        {{"KAMIN", austausch, root + "/Kunden/Haus Berg.ofp"}, "", "Haus Berg"},
+        {{"winchim", austausch, root + "/Kunden/Neubau.v2.ofp"}, "", "Neubau.v2"},
+        {{"KAMIN", austausch, meier}, "", "Meier"},
+        {{"RUKLINK", adressen, root + "/Kunden/Ruk 7.ofp"}, "", "Ruk 7"},
+        {{"VARO", varo}, "", "Angebot 12"},
+        {{}, root + "/Kunden\r\nUno Projekt.ofp\r\nFirma Berg\r\n", "Uno Projekt"},
+        // No file named: the project stays unnamed.
+        {{"KAMIN", austausch}, "", "Neues Projekt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.erwartet);
+        ASSERT_TRUE(rtl::SafeWriteFile(adressen, "[Empfaenger]\r\nName=Berg\r\n"));
+        ASSERT_TRUE(rtl::SafeWriteFile(varo, "[Interface]\r\nAktiv=Ja\r\nSchnittstelle=VARO\r\nProjektdatei=" + root +
+                                                 "/Kunden/Angebot 12.ofp\r\n"));
+        if (!f.unoDatei.empty()) ASSERT_TRUE(rtl::SafeWriteFile(uno, f.unoDatei));
+        ProjektBez.Text = "Neues Projekt"; // as a start names its new project
+        titel.clear();
+        Parameter(f.parameter);
+        SchnittstellenArt = static_cast<std::uint8_t>(f_SchnittstelleErmitteln());
+        ASSERT_NE(SchnittstellenArt, 0);
+        ASSERT_TRUE(f_SchnittstelleImportieren());
+        EXPECT_EQ(ProjektBez.Text, f.erwartet);
+        if (f.erwartet != "Neues Projekt") EXPECT_TRUE(titel.ends_with("[" + f.erwartet + "]")) << titel;
+    }
+    EXPECT_FALSE(rtl::FileExists(root + "/Kunden/Haus Berg.ofp")); // nothing is written before the end
+}
+
 TEST_F(OfferInterfaceTest, UnoFileFillsSiteAndRecipient) {
     EDaten->AdrE.SubAdresse[2].Item[3].Text = "bleibt";
     EDaten->AdrE.SubAdresse[2].Item[11].Text = "0815";

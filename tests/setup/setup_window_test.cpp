@@ -1,12 +1,14 @@
 // The installation window offscreen: its defaults, the keys, the agreement, the folder
 // chooser, a whole run to the success dialog, and the medium that is refused.
 #include "platform/vcl/application.h"
+#include "platform/vcl/canvas.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/testing.h"
 #include "setup/forms/install_form.h"
 #include "setup/forms/setup_dialogs.h"
 #include "tests/setup/setup_fixture.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace montano;
@@ -166,6 +168,46 @@ TEST_F(SetupWindow, AcceptedRunEndsWithTheSuccessDialog) {
     EXPECT_GT(Form5->Label1->Width(), 200);
     EXPECT_LE(Form5->Label1->Left() + Form5->Label1->Width(), Form5->ClientWidth());
     EXPECT_LE(Form5->Label1->Top() + Form5->Label1->Height(), Form5->Label2->Top());
+}
+
+// The status line names the files as they are copied: a name is data, so an "&" in it is
+// shown and does not underline the letter after it.
+TEST_F(SetupWindow, TheStatusLineShowsAFileNameAsItIs) {
+    const std::string name = "Bad & K\xFC" "che && Co.klx";
+    Schreiben(medium_ + "VAROKALK/Projekte/" + name, "projekt");
+    Oeffnen();
+    ZielEintippen(ziel_);
+    lizenz_ = [](TForm2& f) {
+        vt::Click(f.CheckBox1);
+        vt::Click(f.Button1);
+    };
+    // The window as it looks right after the line named the file.
+    std::vector<std::string> spur;
+    const auto zeile = SetupDienste().Statuszeile;
+    SetupDienste().Statuszeile = [&](const std::string& text) {
+        zeile(text);
+        if (!text.ends_with(name)) return;
+        vcl::TBitmap bild;
+        vt::RecordCanvas(Form1->LabelStatus->Canvas(), &spur);
+        vt::GrabBitmap(Form1, bild);
+        vt::RecordCanvas(Form1->LabelStatus->Canvas(), nullptr);
+    };
+    vt::Click(Form1->Button1);
+    ASSERT_TRUE(erfolg_);
+    ASSERT_TRUE(rtl::FileExists(ziel_ + "Projekte/" + name));
+    // The text each drawing shows: marks are taken out unless the label draws without them.
+    std::vector<std::string> gezeigt;
+    for (const std::string& z : spur) {
+        if (z.rfind("DrawText ", 0) != 0) continue;
+        const std::size_t f = z.find(" flags ") + 7;
+        const unsigned flags = static_cast<unsigned>(std::stoul(z.substr(f)));
+        const std::size_t a = z.find('"', f), b = z.find('"', a + 1);
+        const std::string text = z.substr(a + 1, b - a - 1);
+        gezeigt.push_back((flags & vcl::DT_NOPREFIX) ? text : vcl::StripHotkey(text));
+    }
+    EXPECT_TRUE(std::any_of(gezeigt.begin(), gezeigt.end(),
+                            [&](const std::string& t) { return t.ends_with("  " + name); }))
+        << (gezeigt.empty() ? std::string("nothing drawn") : gezeigt.back());
 }
 
 TEST_F(SetupWindow, ARunWithErrorsIsNoSuccess) {

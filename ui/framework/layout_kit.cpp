@@ -49,26 +49,33 @@ TAblaRec* f_SeitenEintragDerForm(const TzqForm* form) {
     return form && form->Seite != 0 && f_SeiteImBereich(form->Seite) ? &AblaTab[form->Seite] : nullptr;
 }
 
-void P_SetzeLabel(TzqForm* form, std::int32_t& zeile, std::int32_t x, const std::string& text,
-                  std::int32_t tag, TColor farbe, TFontStyles stil, char seite, bool sichtbar,
-                  std::int32_t zeilenLaenge) {
+namespace {
+
+// A text of the text table or a literal is prepared for display (macros, terms, markup, the
+// singular part shown and the plural as hint); a user's data is shown as typed.
+void Beschriften(TzqForm* form, std::int32_t& zeile, std::int32_t x, const std::string& text, std::int32_t tag,
+                 TColor farbe, TFontStyles stil, char seite, bool sichtbar, std::int32_t zeilenLaenge,
+                 bool daten) {
     std::string s = KaufmannsUndVerdoppelt(text);
     std::int32_t vorschub = ZeilenSchritt;
     TTextLabel* label = form && !s.empty() ? form->Texte.Naechstes() : nullptr;
     if (label) {
         label->SetTop(zeile);
-        if (f_BeginntFett(s)) {
+        if (!daten && f_BeginntFett(s)) {
             farbe = FarbeSeitenTextFett;
             stil = {fsBold};
         }
         label->Font().SetColor(farbe);
         label->Font().SetStyle(stil);
-        P_TextAufbereiten(s, 1);
-        s = f_IndexMarkiert(s);
-        P_MarkupEntfernen(s);
-        std::string gezeigt = f_TextEinzahl(s);
-        std::string hinweis = f_OhneIndexMarken(f_TextMehrzahl(s));
-        if (hinweis == f_OhneIndexMarken(gezeigt)) hinweis.clear();
+        std::string gezeigt = s, hinweis;
+        if (!daten) {
+            P_TextAufbereiten(s, 1);
+            s = f_IndexMarkiert(s);
+            P_MarkupEntfernen(s);
+            gezeigt = f_TextEinzahl(s);
+            hinweis = f_OhneIndexMarken(f_TextMehrzahl(s));
+            if (hinweis == f_OhneIndexMarken(gezeigt)) hinweis.clear();
+        }
         if (!gezeigt.empty()) {
             TCanvas& c = form->Canvas();
             c.Font().Assign(label->Font());
@@ -95,6 +102,14 @@ void P_SetzeLabel(TzqForm* form, std::int32_t& zeile, std::int32_t x, const std:
     }
     zeile += vorschub;
     InhaltBis(form, zeile);
+}
+
+} // namespace
+
+void P_SetzeLabel(TzqForm* form, std::int32_t& zeile, std::int32_t x, const std::string& text,
+                  std::int32_t tag, TColor farbe, TFontStyles stil, char seite, bool sichtbar,
+                  std::int32_t zeilenLaenge) {
+    Beschriften(form, zeile, x, text, tag, farbe, stil, seite, sichtbar, zeilenLaenge, false);
 }
 
 // ---- texts ------------------------------------------------------------------------------
@@ -128,6 +143,15 @@ void P_LinkerUndRechterText(TzqForm* form, std::int32_t& zeile, std::int32_t spa
     std::int32_t links = zeile, rechts = zeile;
     P_LinkerText(form, links, spalte, bezeichnung, sichtbar, zeilenLaenge);
     P_Text(form, rechts, spalte, text, sichtbar, zeilenLaenge);
+    zeile = std::max(links, rechts);
+}
+
+void P_LinkerTextUndDaten(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& bezeichnung,
+                          const std::string& daten, bool sichtbar, std::int32_t zeilenLaenge) {
+    std::int32_t links = zeile, rechts = zeile;
+    P_LinkerText(form, links, spalte, bezeichnung, sichtbar, zeilenLaenge);
+    Beschriften(form, rechts, f_SpaltenPixel(spalte), daten, -1, FarbeSeitenText, {}, 'R', sichtbar, zeilenLaenge,
+                true);
     zeile = std::max(links, rechts);
 }
 

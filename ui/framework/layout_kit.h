@@ -47,6 +47,10 @@ void P_TextMitNummer(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, co
 void P_LinkerUndRechterText(TzqForm* form, std::int32_t& zeile, std::int32_t spalte,
                             const std::string& bezeichnung, const std::string& text, bool sichtbar,
                             std::int32_t zeilenLaenge);
+// As P_LinkerUndRechterText, but the text after the column is a user's data (a name, an
+// address line): shown as typed, never read as macros, terms or markup of the text table.
+void P_LinkerTextUndDaten(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, const std::string& bezeichnung,
+                          const std::string& daten, bool sichtbar, std::int32_t zeilenLaenge);
 void P_LinkerTextZweiTexte(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, std::int32_t spalte2,
                            const std::string& bezeichnung, const std::string& text1, const std::string& text2,
                            bool sichtbar, std::int32_t zeilenLaenge);

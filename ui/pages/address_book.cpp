@@ -331,7 +331,7 @@ void P_AdresseSpeichernSeite(TzqForm* form) {
     std::int32_t zeile = f_ZeilenHoehe();
     TAdresse& a = Adresse();
     for (int i = 1; i <= 5; ++i)
-        P_LinkerUndRechterText(form, zeile, spalte, f_AdressFeldText(i, 1), a.Item[i].Text, true, 0);
+        P_LinkerTextUndDaten(form, zeile, spalte, f_AdressFeldText(i, 1), a.Item[i].Text, true, 0);
     P_Trennlinie(form, zeile, 1, true);
     P_HalbeZeile(zeile);
 

@@ -414,19 +414,23 @@ TEST_F(StartSeiten, AnUnnamedProjectTakesTheNameOfTheNewLanguage) {
 TEST_F(StartSeiten, TheProjectStartPageNamesTheInterfaceTheProjectCameThrough) {
     ASSERT_TRUE(Starten());
     SchnittstellenProjektDatei = root + "/kamin.ofp";
-    const auto zeile = [this](int art) {
+    const auto zeile = [this](int art, const std::string& anfang = "kamin.ofp") {
         SchnittstellenArt = static_cast<std::uint8_t>(art);
         Zeigen(16);
         TzqForm* form = f_SeitenForm(16);
         std::string gefunden;
         for (int i = 1; form && i <= form->Texte.Benutzt; ++i)
-            if (form->Texte[i]->Visible() && form->Texte[i]->Caption().rfind("kamin.ofp", 0) == 0)
+            if (form->Texte[i]->Visible() && form->Texte[i]->Caption().rfind(anfang, 0) == 0)
                 gefunden = form->Texte[i]->Caption();
         return gefunden;
     };
     EXPECT_EQ(zeile(5), "kamin.ofp (KAMIN)");
     EXPECT_EQ(zeile(9), "kamin.ofp (VARO)");
     EXPECT_EQ(zeile(0), "kamin.ofp");
+    // The file name is the user's: shown as typed, not read as a macro or a text's parts
+    // (the label shows the doubled "&" as one).
+    SchnittstellenProjektDatei = root + "/Haus $(x) | Reduzierung & Sohn.ofp";
+    EXPECT_EQ(zeile(5, "Haus"), "Haus $(x) | Reduzierung && Sohn.ofp (KAMIN)");
     SchnittstellenProjektDatei.clear();
 }
 

@@ -6,6 +6,8 @@
 #include "common/folders.h"
 #include "common/terminology.h"
 #include "common/text_cleaning.h"
+#include "common/text_preparation.h"
+#include "common/text_table.h"
 #include "model/caption_texts.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
@@ -328,6 +330,36 @@ TEST_F(Adressbuch, RemovingEntriesKeepsTheOthersAsTheyWereStored) {
     liste->Liste()->SetSelected(1, true); // "Beta"
     ASSERT_TRUE(P_ListenFeldAuswahlLoeschen(liste));
     EXPECT_EQ(Zeilen(), (std::vector<std::string>{vorher[1], vorher[0]}));
+}
+
+// The lines page 28 shows above the name are the customer's data: shown as typed, not read
+// as macros, terms or parts of the text table, while their captions still are texts of it.
+TEST_F(Adressbuch, ThePageThatStoresAnAddressShowsItsLinesAsTyped) {
+    const std::string schluessel = TstSchluessel.Strings(1429); // a macro name the text table knows
+    std::string makro = "$" + schluessel;
+    P_TextAufbereiten(makro, 1);
+    ASSERT_NE(makro, "$" + schluessel) << "the fixture's macro must resolve in a text of the table";
+
+    TAdresse& a = Adr(2);
+    const std::string zeilen[5] = {
+        "Firma $(x)",
+        "B\xFCro $" + schluessel,
+        "Sanit\xE4r | Heizung",
+        "Reduzierungsweg 3",
+        "12345 M\xFChle & Co",
+    };
+    for (int i = 1; i <= 5; ++i) a.Item[i].Text = zeilen[i - 1];
+    a.Id.Text = "Firma";
+    AktAdressNr = 2;
+    Zeigen(28);
+    ASSERT_EQ(AktDatenForm, daten2);
+    for (int i = 1; i <= 5; ++i) {
+        SCOPED_TRACE(zeilen[i - 1]);
+        std::string gezeigt = zeilen[i - 1];
+        if (i == 5) gezeigt = "12345 M\xFChle && Co"; // one "&" as the label shows it
+        EXPECT_EQ(Texte(daten2, gezeigt), 1);
+        EXPECT_EQ(Texte(daten2, f_AdressFeldText(i, 1)), 1);
+    }
 }
 
 TEST_F(Adressbuch, NameVariantsOfTheAddress) {
