@@ -26,6 +26,7 @@
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/collation.h"
 #include "platform/win/shell.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/design.h"
@@ -266,7 +267,8 @@ void P_WoFiListeFuellen() {
             if (rtl::FileExists(pfad)) P_WoFiEintraegeAnlegen(namen[0], namen[1], "", pfad, 0, 0, true, 0, -1, -1, -1);
         }
     }
-    // By name, ignoring letter case.
+    // By name, ignoring letter case, in the order of the user's locale (umlauts beside
+    // their base letters), as the platform compares texts for the user.
     std::vector<std::string> zeilen;
     for (int i = 0; i < WoFiListe.Count(); ++i) zeilen.push_back(WoFiListe.Strings(i));
     auto name = [](const std::string& z) {
@@ -275,7 +277,9 @@ void P_WoFiListeFuellen() {
         return Feld(rest);
     };
     std::stable_sort(zeilen.begin(), zeilen.end(),
-                     [&](const std::string& a, const std::string& b) { return rtl::AnsiCompareText(name(a), name(b)) < 0; });
+                     [&](const std::string& a, const std::string& b) {
+                         return vcl::AnsiCompareTextLocale(name(a), name(b)) < 0;
+                     });
     WoFiListe.Clear();
     AuswahlListe.Clear();
     for (const std::string& z : zeilen) {

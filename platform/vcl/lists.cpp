@@ -11,6 +11,7 @@
 
 #include "platform/rtl/stringlist.h"
 #include "platform/rtl/strings.h"
+#include "platform/vcl/collation.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/qt_private.h"
 
@@ -54,9 +55,12 @@ void TStrings::SetObjects(int index, intptr_t obj) {
 int TStrings::AddObject(const std::string& s, intptr_t obj) {
     int at = Count();
     if (sorted_) {
-        // After equal items, as the platform's sorted lists insert.
-        auto it = std::upper_bound(items_.begin(), items_.end(), s,
-                                   [](const std::string& v, const Item& i) { return rtl::AnsiCompareText(v, i.s) < 0; });
+        // After equal items, as the platform's sorted lists insert. The platform's list
+        // controls compare in the user's locale, not by code point: Ärmel stands beside
+        // Adler, not behind Zugmann.
+        auto it = std::upper_bound(items_.begin(), items_.end(), s, [](const std::string& v, const Item& i) {
+            return AnsiCompareTextLocale(v, i.s) < 0;
+        });
         at = static_cast<int>(it - items_.begin());
     }
     items_.insert(items_.begin() + at, Item{s, obj});

@@ -55,7 +55,8 @@ public:
     void Assign(const rtl::TStringList& source);
     void Assign(const TStrings& source);
 
-    // Sorted lists keep their items in ANSI order, ignoring case.
+    // Sorted lists keep their items in the order of the locale setting, ignoring case
+    // (AnsiCompareTextLocale), as the platform's sorted list and combo boxes do.
     bool Sorted() const { return sorted_; }
     void SetSorted(bool v);
 

@@ -165,21 +165,21 @@ int AssiNennweiteKorrigieren(int system, int index) {
 }
 
 std::string ErsterAbschnittsname(const std::string& ordner) {
-    std::vector<std::string> namen;
+    // Sorted as the dialog's name box sorts (the locale's order), so the first name is the
+    // one the box shows first.
+    vcl::TStrings namen;
+    namen.SetSorted(true);
     std::string text;
     if (rtl::ReadFileBytes(rtl::ResolvePath(ordner + "abschnitt.bez"), text)) {
         for (const std::string& z : Zeilen(text))
-            if (!z.empty()) namen.push_back(z);
+            if (!z.empty()) namen.Add(z);
     } else {
         for (const char* k : {"#form3.ComboBox1:Schornstein 1#", "#form3.ComboBox1:Verbindung 1#",
                               "#form3.ComboBox1:Zubehör 1#", "#form3.ComboBox1:Schornstein 2#",
                               "#form3.ComboBox1:Verbindung 2#", "#form3.ComboBox1:Zubehör 2#"})
-            namen.push_back(Uebersetzt(k));
+            namen.Add(Uebersetzt(k));
     }
-    if (namen.empty()) return {};
-    return *std::min_element(namen.begin(), namen.end(), [](const std::string& a, const std::string& b) {
-        return rtl::AnsiCompareText(a, b) < 0;
-    });
+    return namen.Count() > 0 ? namen.Strings(0) : std::string();
 }
 
 // ---- step 1 ----------------------------------------------------------------------------

@@ -88,6 +88,9 @@ TForm9::TForm9(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     ListBox1->SetName("ListBox1");
     ListBox1->SetParent(this);
     ListBox1->SetBounds(8, 66, 404, 214);
+    // Sorted as the platform sorts a list box (the locale's order, case ignored); each row
+    // keeps the index of its file in Dateien.
+    ListBox1->SetSorted(true);
     OeffnenButton = new vcl::TButton(this);
     OeffnenButton->SetName("OeffnenButton");
     OeffnenButton->SetParent(this);
@@ -118,8 +121,8 @@ void TForm9::suchProz() {
     Label1->SetCaption("< " + Suchtext + " > " + Uebersetzt("#unit9.Label:gefunden in:#"));
     // A row shows at most 80 characters of the name; the file opened is the whole one.
     Dateien = ProjekteSuchen(Ordner, Suchtext);
-    for (const std::string& name : Dateien)
-        ListBox1->Items().Add(name.substr(0, 80));
+    for (std::size_t i = 0; i < Dateien.size(); ++i)
+        ListBox1->Items().AddObject(Dateien[i].substr(0, 80), static_cast<intptr_t>(i));
     if (ListBox1->CanFocus()) ListBox1->SetFocus();
     if (ListBox1->Items().Count() > 0) {
         ListBox1->SetItemIndex(0);
@@ -136,8 +139,10 @@ void TForm9::StartClick() {
 
 void TForm9::nameClick() {
     const int zeile = ListBox1->ItemIndex();
-    if (!Gefunden || zeile < 0 || zeile >= static_cast<int>(Dateien.size())) return;
-    const std::string& name = Dateien[static_cast<std::size_t>(zeile)];
+    if (!Gefunden || zeile < 0 || zeile >= ListBox1->Items().Count()) return;
+    const intptr_t datei = ListBox1->Items().Objects(zeile);
+    if (datei < 0 || datei >= static_cast<intptr_t>(Dateien.size())) return;
+    const std::string& name = Dateien[static_cast<std::size_t>(datei)];
     Ergebnis = Ordner.empty() ? name : rtl::IncludeTrailingPathDelimiter(Ordner) + name;
     Akzeptiert = true;
     SetModalResult(vcl::mrOk);

@@ -26,7 +26,8 @@ class TForm9 : public vcl::TForm {
     std::string Suchtext;
     // The chosen project file with its folder.
     std::string Ergebnis;
-    // The found files' whole names, by list row: the list shows at most 80 characters.
+    // The found files' whole names: the list shows at most 80 characters of each, and a
+    // row's object is the index of its name here.
     std::vector<std::string> Dateien;
     bool Gefunden = false;
     bool Akzeptiert = false;

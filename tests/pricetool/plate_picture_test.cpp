@@ -317,6 +317,9 @@ TEST_F(Ergebnisfenster, AssistantHandOffAndChoices) {
     // The first of the sorted section names, whatever was typed last.
     ASSERT_TRUE(rtl::WriteFileBytes(ordner + "abschnitt.bez", "Pos 3\r\nanbau\r\nPos 1\r\n"));
     EXPECT_EQ(ErsterAbschnittsname(ordner), "anbau");
+    // The box sorts in the locale's order: a name with an umlaut stands with its base letter.
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + "abschnitt.bez", "Zubeh\xF6r\r\n\xC4u\xDF" "erer Schornstein\r\nKamin\r\n"));
+    EXPECT_EQ(ErsterAbschnittsname(ordner), "\xC4u\xDF" "erer Schornstein");
     fs::remove(ordner + "abschnitt.bez");
     EXPECT_EQ(ErsterAbschnittsname(ordner), "Schornstein 1");
 }

@@ -1251,6 +1251,30 @@ TEST_F(Projekte, TheSearchOpensAProjectWithALongName) {
     EXPECT_EQ(f->ProjektDatei, projekte + name + ".klx");
 }
 
+// The found projects are listed as the platform's sorted list box lists them: letter case
+// ignored and umlauts beside their base letters; a row opens its own file.
+TEST_F(Projekte, TheSearchListsProjectsInTheLocalesOrderAndOpensTheChosenOne) {
+    for (const char* name : {"zeta", "\xC4rmel", "Anbau", "M\xFCller", "meier"}) {
+        TAbschnitte p = EinAbschnitt("Haus", "1", "1");
+        p[1].Zeilen[4] = std::string("Kunde ") + name;
+        ProjektdateiSchreiben(projekte + name + ".klx", p);
+    }
+    TForm9* suche = Form9();
+    ASSERT_NE(suche, nullptr);
+    suche->Ordner = projekte;
+    suche->Suchtext = "kunde";
+    suche->Show();
+    suche->suchProz();
+    std::vector<std::string> zeilen;
+    for (int i = 0; i < suche->ListBox1->Items().Count(); ++i) zeilen.push_back(suche->ListBox1->Items().Strings(i));
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"Anbau.klx", "\xC4rmel.klx", "meier.klx", "M\xFCller.klx", "zeta.klx"}));
+    suche->ListBox1->SetItemIndex(1);
+    suche->nameClick();
+    EXPECT_TRUE(suche->Akzeptiert);
+    EXPECT_EQ(suche->Ergebnis, projekte + "\xC4rmel.klx");
+    suche->Hide();
+}
+
 TEST_F(Projekte, SearchOpensTheChosenProjectAndHandsOverCustomerData) {
     TAbschnitte p = EinAbschnitt("Haus", "1", "1");
     p[1].Zeilen[4] = "Meier GmbH";

@@ -7,6 +7,7 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/collation.h"
 #include "app/shell/state_reset.h"
 #include "model/common_data.h"
 #include "ui/framework/bitmap_list.h"
@@ -89,6 +90,25 @@ TEST_F(NavigatorTest, JumpTargetsAreListedByNameWithoutDemos) {
     EXPECT_EQ(f_WoFiFeld(zeileVon("adresse")), static_cast<void*>(&EDaten->KonzepE.Verlaengerung));
     EXPECT_EQ(f_WoFiFeld(zeileVon("T1413")), static_cast<void*>(&EDaten->KonzepE.NLVVorh));
     EXPECT_EQ(f_WoFiFeld(zeileVon("T2243 - T1986")), nullptr);
+}
+
+TEST_F(NavigatorTest, NamesWithUmlautsStandBesideTheirBaseLetters) {
+    for (int i = 0; i <= TextTabelleLetzter; ++i) Tst[i] = "T" + std::to_string(i);
+    Tst[2133] = "\xDC" "berstand";
+    Tst[1367] = "Zentral";
+    UserCfg.WoFiDispGotos.Wert = 2;
+    UserCfg.Sprache.Nr = 1;
+    P_WoFiListeFuellen();
+    const std::vector<std::string> namen = Spalte(7);
+    const auto ueber = std::find(namen.begin(), namen.end(), "\xDC" "berstand");
+    const auto zentral = std::find(namen.begin(), namen.end(), "Zentral - T245");
+    ASSERT_NE(ueber, namen.end());
+    ASSERT_NE(zentral, namen.end());
+    // Ü with the U: after the names with T, before Zentral (its code point sorts it behind Z).
+    EXPECT_LT(ueber, zentral);
+    EXPECT_EQ((ueber - 1)->substr(0, 1), "T");
+    for (std::size_t i = 1; i < namen.size(); ++i)
+        EXPECT_LE(vcl::AnsiCompareTextLocale(namen[i - 1], namen[i]), 0) << namen[i - 1] << " / " << namen[i];
 }
 
 // Every jump of the navigator lands on the field it names: the jump is made as a chosen line

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/locale.h"
 #include "platform/rtl/stringlist.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/lists.h"
@@ -200,6 +201,60 @@ TEST(ListItems, SortedItemsKeepOrderAndTextRoundTrips) {
     plain.Assign(src);
     EXPECT_EQ(plain.Count(), 1);
     EXPECT_EQ(plain.Objects(0), 42);
+}
+
+// Sorted list and combo boxes order by the locale setting as the platform's do: umlauts
+// beside their base letters in German, not behind Z as their code points (cp1252) would.
+TEST(SortedLists, ListAndComboBoxOrderByTheLocaleAndStillFindTheirItems) {
+    rtl::ResetFormatSettings();
+    rtl::FormatSettings().LocaleName = "de-DE";
+    const std::vector<std::string> eingabe = {"Zugmann", "\xD6zt\xFCrk", "Brenner", "\xC4rmel",
+                                              "Z\xF6llner", "Oberle",    "Adler"};
+    const std::vector<std::string> deutsch = {"Adler",  "\xC4rmel",       "Brenner", "Oberle",
+                                              "\xD6zt\xFCrk", "Z\xF6llner", "Zugmann"};
+    auto* form = new TForm(Application);
+    auto* list = new TListBox(form);
+    list->SetParent(form);
+    list->SetSorted(true);
+    auto* combo = new TComboBox(form);
+    combo->SetParent(form);
+    combo->SetSorted(true);
+    for (TStrings* items : {&list->Items(), &combo->Items()}) {
+        for (const std::string& s : eingabe) items->Add(s);
+        std::vector<std::string> liste;
+        for (int i = 0; i < items->Count(); ++i) liste.push_back(items->Strings(i));
+        EXPECT_EQ(liste, deutsch);
+        // Finding ignores case, umlauts included, and tells an umlaut from its base letter.
+        EXPECT_EQ(items->IndexOf("\xF6ZT\xDCRK"), 4);
+        EXPECT_EQ(items->IndexOf("Zugmann"), 6);
+        EXPECT_EQ(items->IndexOf("Ozturk"), -1);
+        // A new item goes to its place between the existing ones, and its index is returned.
+        EXPECT_EQ(items->Add("\xD6lmann"), 4);
+        EXPECT_EQ(items->IndexOf("\xD6zt\xFCrk"), 5);
+        // A changed item moves to its place: Über with the U, before Zöllner.
+        items->SetStrings(items->IndexOf("Zugmann"), "\xDC" "ber");
+        EXPECT_EQ(items->IndexOf("\xDC" "ber"), 6);
+        EXPECT_EQ(items->Strings(7), "Z\xF6llner");
+    }
+    // The combo box's drop-down holds the same order, so a chosen index shows its own text.
+    combo->SetItemIndex(1);
+    EXPECT_EQ(combo->Text(), "\xC4rmel");
+    combo->SetText("\xD6lmann");
+    EXPECT_EQ(combo->ItemIndex(), 4);
+    combo->SetStyle(csDropDownList);
+    combo->SetText("Brenner");
+    EXPECT_EQ(combo->ItemIndex(), 2);
+    EXPECT_EQ(combo->Text(), "Brenner");
+
+    // Another locale, another order: Swedish puts Ä and Ö after Z.
+    rtl::FormatSettings().LocaleName = "sv-SE";
+    auto* schwedisch = new TListBox(form);
+    schwedisch->SetSorted(true);
+    for (const std::string& s : eingabe) schwedisch->Items().Add(s);
+    EXPECT_EQ(schwedisch->Items().Text(),
+              "Adler\r\nBrenner\r\nOberle\r\nZugmann\r\nZ\xF6llner\r\n\xC4rmel\r\n\xD6zt\xFCrk\r\n");
+    rtl::ResetFormatSettings();
+    vt::DestroyAllForms();
 }
 
 TEST(ComboBox, CodeChangesAreSilentAndAChoiceClicksSelectsAndChanges) {

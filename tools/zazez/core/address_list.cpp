@@ -31,15 +31,15 @@ std::string ListenZeileBilden(const TZazezAdresse& a, int nr) {
     return zeile;
 }
 
-std::vector<ListenZeile> ListeBilden(const std::vector<TZazezAdresse>& adressen, TZeilenVergleich vergleich) {
+std::vector<ListenZeile> ListeBilden(const std::vector<TZazezAdresse>& adressen) {
     std::vector<ListenZeile> liste;
     for (std::size_t i = 0; i < adressen.size(); ++i) {
         if (IstGeloescht(adressen[i])) continue;
         const int nr = static_cast<int>(i);
         liste.push_back({ListenZeileBilden(adressen[i], nr), nr});
     }
-    std::stable_sort(liste.begin(), liste.end(), [vergleich](const ListenZeile& a, const ListenZeile& b) {
-        return vergleich(a.text, b.text) < 0;
+    std::stable_sort(liste.begin(), liste.end(), [](const ListenZeile& a, const ListenZeile& b) {
+        return rtl::AnsiCompareText(a.text, b.text) < 0;
     });
     return liste;
 }

@@ -2,7 +2,6 @@
 // whole line, and the text search over those lines.
 #pragma once
 
-#include "platform/rtl/strings.h"
 #include "tools/zazez/core/address_record.h"
 
 #include <string>
@@ -20,14 +19,10 @@ struct ListenZeile {
 // to 15, 15, 15, 6, 15, 15 and 15 characters, then the number right-aligned in 4.
 std::string ListenZeileBilden(const TZazezAdresse& adresse, int nr);
 
-// Compares two list lines: <0, 0 or >0.
-using TZeilenVergleich = int (*)(std::string_view, std::string_view);
-
 // The lines of every record that is not deleted, numbered by file position and sorted by
-// the comparison given. The window passes the locale's order, in which a sorted list box
-// compares its lines (letter case ignored, umlauts beside their base letters).
-std::vector<ListenZeile> ListeBilden(const std::vector<TZazezAdresse>& adressen,
-                                     TZeilenVergleich vergleich = rtl::AnsiCompareText);
+// code point (code page 1252, letter case ignored). The window's sorted list box puts them
+// into the locale's order.
+std::vector<ListenZeile> ListeBilden(const std::vector<TZazezAdresse>& adressen);
 
 // The search ignores the case of a to z only, as the search text and the lines are
 // upper-cased by ASCII rules. An empty search text matches nothing.

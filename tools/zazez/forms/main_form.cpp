@@ -2,7 +2,6 @@
 
 #include "platform/rtl/codepage.h"
 #include "platform/vcl/application.h"
-#include "platform/vcl/collation.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/win/machine.h"
 #include "tools/zazez/core/address_file.h"
@@ -65,6 +64,8 @@ TForm1::TForm1(TComponent* AOwner)
     ListBox1 = CreateControl<TListBox>(this, "ListBox1", 16, 172, 768, 290);
     ListBox1->Font().SetName("Lucida Console");
     ListBox1->Font().SetSize(9);
+    // The box sorts its lines in the locale's order: umlauts beside their base letters.
+    ListBox1->SetSorted(true);
     ListBox1->OnClick = [this](TObject*) { Ausfuehren([this] { ZeigeClick(); }); };
     ListBox1->OnKeyUp = [this](TObject*, uint16_t&, TShiftState) { Ausfuehren([this] { ZeigeClick(); }); };
 
@@ -150,7 +151,7 @@ void TForm1::ZeileWaehlen(int index) {
 
 void TForm1::showlist() {
     ListBox1->Items().Clear();
-    for (const ListenZeile& z : ListeBilden(AdressenLesen(AdressDatei()), vcl::AnsiCompareTextLocale))
+    for (const ListenZeile& z : ListeBilden(AdressenLesen(AdressDatei())))
         ListBox1->Items().AddObject(z.text, z.nr);
     ZeileWaehlen(0);
     ZeigeClick();
