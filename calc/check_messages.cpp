@@ -7,6 +7,7 @@
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "model/value_texts.h"
+#include "platform/rtl/strings.h"
 
 #include <cstdint>
 #include <string>
@@ -62,7 +63,11 @@ void P_PruefMeldung(int Code, char FeldArt, const void* Wert, bool BedingungErfu
         return;
     }
 
-    std::string text = MitWert(f_MeldungsText(MeldungNr), WertText);
+    // The list reads its text columns as singular|plural texts: a "|" between two values
+    // of the value text would cut the line off after the first value. The shown value
+    // keeps the "|", which splits it into the explanation's parameters.
+    std::string text = MitWert(f_MeldungsText(MeldungNr), rtl::StringReplace(std::string(WertText), "|", ", ",
+                                                                             rtl::rfReplaceAll));
     if (text.empty()) text.assign(ErsatzText);
 
     const int klasse = Code / 100000;

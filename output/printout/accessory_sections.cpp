@@ -213,8 +213,9 @@ void P_DruckSKVDiagramm(int& y) {
         diagramm.Hoehe = f_MmZuPunkteY(2, 60);
         diagramm.RandLinks = f_MmZuPunkteX(2, 10);
         diagramm.RandUnten = f_MmZuPunkteY(2, 11);
+        // The caption's "//" is a line break; the line writer breaks at CR LF.
         AusgabeDienste().DiagrammDrucken(y, f_TextSpalteMm(), diagramm,
-                                         f_Verkette({f_Eintrag(1077), "//", f_Eintrag(1125)}));
+                                         f_Verkette({f_Eintrag(1077), "\r\n", f_Eintrag(1125)}));
     });
     P_DruckLeerzeile(y);
 }

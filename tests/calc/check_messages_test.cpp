@@ -4,6 +4,7 @@
 
 #include "calc/calc_services.h"
 #include "calc/calc_state.h"
+#include "common/terminology.h"
 #include "common/undefined.h"
 #include "tests/calc/calc_fixture.h"
 
@@ -100,6 +101,25 @@ TEST_F(Pruefmeldung, AutomatikZaehltNurFehler) {
     EXPECT_EQ(PruefFehlerZahl, 2);
     EXPECT_EQ(ErsterFehlerNr, 50300);
     EXPECT_EQ(ErsterFehlerText, "Seite 5 3 m");
+}
+
+TEST_F(Pruefmeldung, ZweiWerteBleibenImListentextGanz) {
+    // The fan-diameter check passes fan and outlet diameter as "200 mm|130 mm". The list
+    // shows the singular part of its text column, so the sentence must not be cut at the
+    // "|"; the shown value keeps it for the explanation's two parameters.
+    Meldung(50212, "Der Durchmesser weicht ab (%%).");
+    P_PruefMeldung(PruefWarnungCode, 'A', nullptr, false, "Ventilator", 50212, "200 mm|130 mm", "", 41, -1, -1,
+                   -1, "");
+    ASSERT_EQ(PruefMeldungen.Count(), 1);
+    std::string rest = PruefMeldungen.Strings(0);
+    std::string feld[16];
+    for (std::string& f : feld) {
+        const std::size_t p = rest.find(';');
+        f = rest.substr(0, p);
+        rest = p == std::string::npos ? std::string() : rest.substr(p + 1);
+    }
+    EXPECT_EQ(f_TextEinzahl(feld[7]), "Der Durchmesser weicht ab (200 mm, 130 mm).");
+    EXPECT_EQ(feld[15], "200 mm|130 mm");
 }
 
 } // namespace

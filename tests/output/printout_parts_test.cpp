@@ -492,6 +492,21 @@ TEST_F(Teile, SilencerFanAndSecondaryAirDeviceLinesByTheirSettings) {
     EXPECT_FALSE(Steht(z, f_Eintrag(91) + TAB));
 }
 
+// The fan diagram's caption is entry 1077 over entry 1125: the "//" between them is a line
+// break and must not reach the paper as two slashes.
+TEST_F(Teile, TheFanDiagramCaptionStandsOnTwoLines) {
+    UserCfg.DruGrafik.Wert = 2;
+    TSKV& f = EDaten->KonzepE.SKV;
+    f.Vmin0.Wert = 100;
+    f.Vmax0.Wert = 850;
+    f.a[0].Wert = 120;
+    Gedruckt([](int& y) { P_DruckSKVDiagramm(y); });
+    const std::vector<std::string> texte = GedruckteTexte();
+    EXPECT_TRUE(Enthalten(texte, f_Eintrag(1077)));
+    EXPECT_TRUE(Enthalten(texte, f_Eintrag(1125)));
+    EXPECT_FALSE(Steht(texte, "//"));
+}
+
 // ---- breeches piece ---------------------------------------------------------------------------
 
 TEST_F(Teile, TheBreechesPieceSectionForTwoParallelFlues) {
