@@ -20,6 +20,7 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "tests/app/action_fixture.h"
+#include "tests/app/steel_wall.h"
 
 #include <gtest/gtest.h>
 
@@ -267,24 +268,7 @@ TEST_F(AktionTest, CheckAndCalculationActionsOnAOneBoilerProject) {
 }
 
 TEST_F(AktionTest, SootFireActionsShowTheResultPageWhileAResultExists) {
-    // Stainless steel, mineral wool, stainless steel: a wall the soot-fire model can run.
-    P_TBQStandardwerte();
-    TRuBE& r = EDaten->RuBE;
-    for (TLayerE& l : r.LayerE)
-        l.Mat.Nr = -1;
-    const int materialien[] = {14571, 421, 14571};
-    for (int i = 1; i <= 3; ++i) {
-        TLayerE& l = r.LayerE[i];
-        const bool stahl = materialien[i - 1] > 10000;
-        l.Mat.Nr = materialien[i - 1];
-        l.Dicke.Wert = stahl ? 0.001 : 0.05;
-        l.xRho[0].Wert = l.xRho[1].Wert = stahl ? 7900 : 120;
-        l.xLam[0].Wert = stahl ? 15 : 0;
-        l.xLam[1].Wert = stahl ? 25 : 0;
-        l.xCp[0].Wert = stahl ? 500 : 1000;
-        l.xCp[1].Wert = stahl ? 640 : 1150;
-        l.xTmax1.Wert = l.xTmax2.Wert = 1273;
-    }
+    apptest::P_StahlWandSetzen();
     for (int aktion : {24, 25}) {
         P_RussbrandErgebnisVerwerfen();
         log.clear();
@@ -300,7 +284,7 @@ TEST_F(AktionTest, SootFireActionsShowTheResultPageWhileAResultExists) {
     }
 
     // Without a usable wall there is no result: the page is rebuilt to show the warning.
-    r.LayerE[3].Mat.Nr = 510;
+    EDaten->RuBE.LayerE[3].Mat.Nr = 510;
     P_RussbrandErgebnisVerwerfen();
     log.clear();
     P_AktiviereAktion(24, false);
