@@ -304,9 +304,17 @@ void P_ObTSchichtTabelle(TzqForm* form, std::int32_t& zeile, int art, rtl::Array
             const std::string filter =
                 art == 1 ? std::string("N") + static_cast<char>('0' + n) : std::string(1, buchstabe[art - 1]);
             const std::int32_t reihe = zeile;
+            // An air layer's line carries no conductivity, so the chosen line leaves the previous
+            // material's value behind; it becomes program-derived again (from the thickness).
+            // The layer is looked up when the choice is made: the project record may be new by then.
+            const TRueckruf luftschicht = [art, n] {
+                TObTE& o = O();
+                TSchichtE& l = art == 1 ? o.AKE.Schicht[n] : art == 2 ? o.DaemmE.Schicht[n] : o.WandE.Schicht[n];
+                if (f_IstLuftschichtMat50(l.Mat.Nr) || f_RingspaltMatGruppe51bis53(l.Mat.Nr)) l.Wlz.Status = 3;
+            };
             P_AuswahlFeld(form, zeile, spalte, "N.16", f_ZahlText(n) + ".", &s.Mat, n == 1 ? 0 : -1, Groesste,
-                          {basis - 20}, {8512}, {}, {}, {}, "", "", 0, filter, true, {TWertRef(&s.Wlz)}, 0,
-                          false);
+                          {basis - 20}, {8512}, luftschicht, {}, {}, "", "", 0, filter, true,
+                          {TWertRef(&s.Wlz)}, 0, false);
             if (s.Mat.Nr < 0) continue;
             double min = 0, max = 1;
             P_RauhigkeitBereich(s.Mat.Nr, min, max);

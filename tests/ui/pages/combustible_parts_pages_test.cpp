@@ -11,6 +11,7 @@
 #include "platform/vcl/printers.h"
 #include "platform/vcl/testing.h"
 #include "tests/ui/pages/pages_fixture.h"
+#include "ui/framework/selection_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,19 @@ class ObTSeiten : public EingabeSeitenTest {
         aufbau.Mantel.Dicke.Wert = 0.05;
         aufbau.Mantel.Wdw.Wert = wdw;
         aufbau.Mantel.Wdw.Status = 0;
+    }
+    // Chooses the line of that code in the selection field bound to the record, as the user
+    // does in its drop-down list.
+    static void Waehlen(TAuswahl& wahl, std::int32_t code) {
+        TMV* feld = FeldZu(AktDatenForm, TWertRef(&wahl));
+        ASSERT_NE(feld, nullptr);
+        feld->Eintraege().Leeren();
+        P_AuswahlAktualisieren(*feld, true);
+        const int i = feld->Eintraege().IndexVonWert(true, code);
+        ASSERT_GE(i, 0);
+        feld->AuswahlMarkiert(feld->Eintraege().Eintrag(i));
+        feld->AuswahlUebernehmen(feld->Eintraege().Eintrag(i));
+        ASSERT_EQ(wahl.Nr, code);
     }
     static std::vector<std::int64_t> Bemerkungen() {
         std::vector<std::int64_t> nr;
@@ -230,6 +244,37 @@ TEST_F(ObTSeiten, ResistanceAboveItsBoundAndAnUndefinedLayer) {
     w.Schicht[2].Wlz.Wert = 0;
     EXPECT_TRUE(f_Undefiniert(f_TemperaturBrennbareBauteile()));
     EXPECT_EQ(Bemerkungen(), std::vector<std::int64_t>{40993});
+}
+
+// An air layer's line carries no conductivity: the program derives it from the layer's
+// thickness. Chosen in place of an insulating material it must not keep that material's value
+// (mineral wool's 0.035 W/mK would make 40 mm of still air a resistance of 1.143 m²K/W).
+TEST_F(ObTSeiten, AnAirLayerChosenInPlaceOfAMaterialTakesItsOwnConductivity) {
+    TObTDaemmE& d = O().DaemmE;
+    d.Vorhanden.Wert = 2;
+    d.MArt.Nr = 1;
+    Zeigen(142);
+    Waehlen(d.Schicht[1].Mat, 402); // mineral wool
+    EXPECT_DOUBLE_EQ(d.Schicht[1].Wlz.Wert, 0.035);
+    ASSERT_TRUE(Eingeben(AktDatenForm, TWertRef(&d.Schicht[1].Dicke), "40"));
+    EXPECT_DOUBLE_EQ(d.Schicht[1].Dicke.Wert, 0.04);
+    Waehlen(d.Schicht[1].Mat, 500); // still air layer
+    Zeigen(142);
+    // Still air at 273 K, 40 mm: g = 1.227 e^(-0.0065*273) = 0.20806, l = 0.375*273 + 32.6
+    // = 134.975; R = g (1 - 1.25*0.04 - e^(-l*0.04)) = 0.19672; lambda = 0.04 / R = 0.203.
+    EXPECT_DOUBLE_EQ(d.Schicht[1].Wlz.Wert, 0.203);
+    // A thicker layer follows: 60 mm, R = 0.20806 (1 - 0.075 - e^(-8.0985)) = 0.19239,
+    // lambda = 0.312.
+    ASSERT_TRUE(Eingeben(AktDatenForm, TWertRef(&d.Schicht[1].Dicke), "60"));
+    Zeigen(142);
+    EXPECT_DOUBLE_EQ(d.Schicht[1].Wlz.Wert, 0.312);
+
+    // In the check: flue shell 0.2, wall shell 0.5 inside a room, 400 °C of flue gas.
+    Schale(O().AKE, 0.2);
+    Schale(O().WandE, 0.5);
+    O().Te.Wert = 673;
+    const double R = 1.0 / 17 + 0.2 + 0.06 / 0.312 + 0.5 + 0.125;
+    EXPECT_NEAR(f_TemperaturBrennbareBauteile(), 293 + 380 * 0.625 / R, 1e-9);
 }
 
 } // namespace
