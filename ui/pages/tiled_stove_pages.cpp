@@ -66,8 +66,11 @@ std::string Flaeche(double x) {
     return f_ZahlText(f_Gerundet(2, f_InAnzeigeEinheit(a.Gruppe, a.Einheit, x))) + " " +
            f_EinheitZeichen(a.Gruppe, a.Einheit);
 }
+// The height band likewise: rounded in m first, 0.49 m read 50 cm and a firebox of 49 cm
+// seemed below a minimum it passes.
 std::string Laenge(const TRealWert& art, double x) {
-    return f_AnzeigeWertMitEinheit(art.Gruppe, art.Einheit, f_Gerundet(1, x));
+    return f_ZahlText(f_Gerundet(1, f_InAnzeigeEinheit(art.Gruppe, art.Einheit, x))) + " " +
+           f_EinheitZeichen(art.Gruppe, art.Einheit);
 }
 
 void LeereSeite(TzqForm* form, int eintrag) {

@@ -106,6 +106,31 @@ TEST_F(GrundofenSeiten, TheBurningAreaBandIsShownAsTheCheckUsesIt) {
     EXPECT_EQ(Texte(form, "2100 cm\xB2"), 0);
 }
 
+// A 2.4 kW stove of the heavy construction type burning log wood: 2.4 kW x 12 h / (3.7 kWh/kg
+// x 0.75) = 10.4 kg per burn, 10.4 kg / 1.4 h = 7.4286 kg/h. A firebox of 46 x 23 cm needs a
+// height of (0.126 x 7.4286 - 2 x 0.46 x 0.23) / (2 x 0.69) = 0.52 m, a band of 0.95 x 0.52 =
+// 0.49 m to 1.07 x 0.52 = 0.56 m. The page showed it as 50 and 60 cm, so a firebox of 58 cm
+// read as inside a band its cross said it missed.
+TEST_F(GrundofenSeiten, TheHeightBandIsShownAsTheCheckUsesIt) {
+    G().Bauart.Nr = 30;
+    W().QN[2].Wert = 2.4;
+    W().QN[2].Status = 0;
+    G().xFR.Wert = 0.46;
+    G().xFR.Status = 0;
+    G().yFR.Wert = 0.23;
+    G().yFR.Status = 0;
+    Zeigen(71);
+    TzqForm* form = AktDatenForm;
+    const TGOBerechnung& b = BDaten->GO[1];
+    ASSERT_NEAR(b.zFRSoll, 0.52, 1e-9);
+    ASSERT_NEAR(b.zFRMin, 0.49, 1e-9);
+    ASSERT_NEAR(b.zFRMax, 0.56, 1e-9);
+    EXPECT_EQ(Texte(form, "49 cm"), 1);
+    EXPECT_EQ(Texte(form, "56 cm"), 1);
+    EXPECT_EQ(Texte(form, "50 cm"), 0);
+    EXPECT_EQ(Texte(form, "60 cm"), 0);
+}
+
 TEST_F(GrundofenSeiten, TheValuesPageShowsTheDerivedFirebox) {
     G().Bauart.Nr = 20;
     Zeigen(71);
