@@ -5,6 +5,7 @@
 #include "ui/pages/tiled_stove_pages.h"
 
 #include "model/calc_data.h"
+#include "common/numbers.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
 #include "components/tiled_stove.h"
@@ -129,6 +130,30 @@ TEST_F(GrundofenSeiten, TheHeightBandIsShownAsTheCheckUsesIt) {
     EXPECT_EQ(Texte(form, "56 cm"), 1);
     EXPECT_EQ(Texte(form, "50 cm"), 0);
     EXPECT_EQ(Texte(form, "60 cm"), 0);
+}
+
+// A 20 kW stove of the light construction type burning log wood: 20 kW x 5 h / (3.7 kWh/kg x
+// 0.75) = 36.0 kg per burn, 36.0 kg / 1.4 h = 25.714 kg/h, a grate of 0.007 x 25.714 = 0.18 m2
+// and a band of 0.162 to 0.198 m2. With the grate field switched to m2 its band stayed in the
+// burning area's cm2, beside a field that read 0.18 m2.
+TEST_F(GrundofenSeiten, TheGrateBandFollowsTheGrateFieldsUnit) {
+    G().Bauart.Nr = 10;
+    W().QN[2].Wert = 20;
+    W().QN[2].Status = 0;
+    G().Rost.Wert = 2;
+    G().AFR.Einheit = 2; // cm2
+    G().ARo.Einheit = 1; // m2
+    Zeigen(71);
+    TzqForm* form = AktDatenForm;
+    const TGOBerechnung& b = BDaten->GO[1];
+    ASSERT_NEAR(b.ARoMin, 0.162, 1e-9);
+    ASSERT_NEAR(b.ARoMax, 0.198, 1e-9);
+    EXPECT_EQ(Texte(form, f_ZahlText(0.16) + " m\xB2"), 1);
+    EXPECT_EQ(Texte(form, f_ZahlText(0.2) + " m\xB2"), 1);
+    EXPECT_EQ(Texte(form, "1620 cm\xB2"), 0);
+    // The burning area's band stays in its own field's cm2: 0.9 and 1.1 x 0.014 x 25.714 m2.
+    EXPECT_EQ(Texte(form, "3240 cm\xB2"), 1);
+    EXPECT_EQ(Texte(form, "3960 cm\xB2"), 1);
 }
 
 TEST_F(GrundofenSeiten, TheValuesPageShowsTheDerivedFirebox) {
