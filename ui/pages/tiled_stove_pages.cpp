@@ -61,13 +61,16 @@ void Zahl(TzqForm* form, std::int32_t& zeile, const std::string& caption, TRealW
 
 // The bands are rounded in the unit they are shown in: rounded in m2 first, 0.2079 m2 read
 // 2100 cm2 and a passing area seemed below its minimum.
-std::string Flaeche(double x) {
-    const TRealWert& a = G().AFR;
+// Each band is shown in the unit of the field it belongs to.
+std::string Flaeche(const TRealWert& a, double x) {
     return f_ZahlText(f_Gerundet(2, f_InAnzeigeEinheit(a.Gruppe, a.Einheit, x))) + " " +
            f_EinheitZeichen(a.Gruppe, a.Einheit);
 }
+// The height band likewise: rounded in m first, 0.49 m read 50 cm and a firebox of 49 cm
+// seemed below a minimum it passes.
 std::string Laenge(const TRealWert& art, double x) {
-    return f_AnzeigeWertMitEinheit(art.Gruppe, art.Einheit, f_Gerundet(1, x));
+    return f_ZahlText(f_Gerundet(1, f_InAnzeigeEinheit(art.Gruppe, art.Einheit, x))) + " " +
+           f_EinheitZeichen(art.Gruppe, art.Einheit);
 }
 
 void LeereSeite(TzqForm* form, int eintrag) {
@@ -167,7 +170,8 @@ void P_GrundofenFeuerraumSeite(TzqForm* form) {
     std::string satz;
     P_GrundofenBrennflaecheText(n, satz);
     P_GrundofenErgebnisZeile(form, ergebnis, {SpalteOk, SpalteMin, SpalteMax}, satz,
-                             {"", Flaeche(b.AFRMin), Flaeche(b.AFRMax)}, f_GrundofenBrennflaecheRichtig(n));
+                             {"", Flaeche(go.AFR, b.AFRMin), Flaeche(go.AFR, b.AFRMax)},
+                             f_GrundofenBrennflaecheRichtig(n));
 
     ergebnis = zeile;
     P_ZahlFeld(form, zeile, SpalteFeld, "N.R.E", Tst[1549] + " (h)", &go.zFR, 0, 3, 0, 10, {6700}, {},
@@ -184,7 +188,8 @@ void P_GrundofenFeuerraumSeite(TzqForm* form) {
         Zahl(form, zeile, Tst[1760], go.ARo, 1, 10, 6700);
         P_GrundofenRostText(n, satz);
         P_GrundofenErgebnisZeile(form, ergebnis, {SpalteOk, SpalteMin, SpalteMax}, satz,
-                                 {"", Flaeche(b.ARoMin), Flaeche(b.ARoMax)}, f_GrundofenRostRichtig(n));
+                                 {"", Flaeche(go.ARo, b.ARoMin), Flaeche(go.ARo, b.ARoMax)},
+                                 f_GrundofenRostRichtig(n));
     }
 
     P_Trennlinie(form, zeile, 1, true);

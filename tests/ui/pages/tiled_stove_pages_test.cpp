@@ -5,6 +5,7 @@
 #include "ui/pages/tiled_stove_pages.h"
 
 #include "model/calc_data.h"
+#include "common/numbers.h"
 #include "common/terminology.h"
 #include "common/text_table.h"
 #include "components/tiled_stove.h"
@@ -104,6 +105,55 @@ TEST_F(GrundofenSeiten, TheBurningAreaBandIsShownAsTheCheckUsesIt) {
     EXPECT_EQ(Texte(form, "2079 cm\xB2"), 1);
     EXPECT_EQ(Texte(form, "2541 cm\xB2"), 1);
     EXPECT_EQ(Texte(form, "2100 cm\xB2"), 0);
+}
+
+// A 2.4 kW stove of the heavy construction type burning log wood: 2.4 kW x 12 h / (3.7 kWh/kg
+// x 0.75) = 10.4 kg per burn, 10.4 kg / 1.4 h = 7.4286 kg/h. A firebox of 46 x 23 cm needs a
+// height of (0.126 x 7.4286 - 2 x 0.46 x 0.23) / (2 x 0.69) = 0.52 m, a band of 0.95 x 0.52 =
+// 0.49 m to 1.07 x 0.52 = 0.56 m. The page showed it as 50 and 60 cm, so a firebox of 58 cm
+// read as inside a band its cross said it missed.
+TEST_F(GrundofenSeiten, TheHeightBandIsShownAsTheCheckUsesIt) {
+    G().Bauart.Nr = 30;
+    W().QN[2].Wert = 2.4;
+    W().QN[2].Status = 0;
+    G().xFR.Wert = 0.46;
+    G().xFR.Status = 0;
+    G().yFR.Wert = 0.23;
+    G().yFR.Status = 0;
+    Zeigen(71);
+    TzqForm* form = AktDatenForm;
+    const TGOBerechnung& b = BDaten->GO[1];
+    ASSERT_NEAR(b.zFRSoll, 0.52, 1e-9);
+    ASSERT_NEAR(b.zFRMin, 0.49, 1e-9);
+    ASSERT_NEAR(b.zFRMax, 0.56, 1e-9);
+    EXPECT_EQ(Texte(form, "49 cm"), 1);
+    EXPECT_EQ(Texte(form, "56 cm"), 1);
+    EXPECT_EQ(Texte(form, "50 cm"), 0);
+    EXPECT_EQ(Texte(form, "60 cm"), 0);
+}
+
+// A 20 kW stove of the light construction type burning log wood: 20 kW x 5 h / (3.7 kWh/kg x
+// 0.75) = 36.0 kg per burn, 36.0 kg / 1.4 h = 25.714 kg/h, a grate of 0.007 x 25.714 = 0.18 m2
+// and a band of 0.162 to 0.198 m2. With the grate field switched to m2 its band stayed in the
+// burning area's cm2, beside a field that read 0.18 m2.
+TEST_F(GrundofenSeiten, TheGrateBandFollowsTheGrateFieldsUnit) {
+    G().Bauart.Nr = 10;
+    W().QN[2].Wert = 20;
+    W().QN[2].Status = 0;
+    G().Rost.Wert = 2;
+    G().AFR.Einheit = 2; // cm2
+    G().ARo.Einheit = 1; // m2
+    Zeigen(71);
+    TzqForm* form = AktDatenForm;
+    const TGOBerechnung& b = BDaten->GO[1];
+    ASSERT_NEAR(b.ARoMin, 0.162, 1e-9);
+    ASSERT_NEAR(b.ARoMax, 0.198, 1e-9);
+    EXPECT_EQ(Texte(form, f_ZahlText(0.16) + " m\xB2"), 1);
+    EXPECT_EQ(Texte(form, f_ZahlText(0.2) + " m\xB2"), 1);
+    EXPECT_EQ(Texte(form, "1620 cm\xB2"), 0);
+    // The burning area's band stays in its own field's cm2: 0.9 and 1.1 x 0.014 x 25.714 m2.
+    EXPECT_EQ(Texte(form, "3240 cm\xB2"), 1);
+    EXPECT_EQ(Texte(form, "3960 cm\xB2"), 1);
 }
 
 TEST_F(GrundofenSeiten, TheValuesPageShowsTheDerivedFirebox) {
