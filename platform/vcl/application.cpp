@@ -22,6 +22,7 @@
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleFactory>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <unordered_map>
@@ -30,6 +31,7 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/locale.h"
+#include "platform/vcl/activation_requests.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/qt_private.h"
@@ -64,9 +66,12 @@ QPoint g_cursor(-1, -1);
 bool g_cursorKnown = false;
 std::vector<TForm*> g_activation; // most recent last
 std::unordered_map<TForm*, TWinControl*> g_entered;
-// The form the program last asked the window system to activate, until the system reports it
-// active (or once reports another one instead).
-TForm* g_requested = nullptr;
+// The forms the program asked the window system to activate, until the system answers.
+priv::ActivationRequests g_requested;
+// Forms are kept there by their TControl part, as ControlDestroyed sees them.
+const void* Key(const TControl* c) {
+    return c;
+}
 bool g_keyDown[256] = {};
 Qt::KeyboardModifiers g_mods;
 testing::ModalResponder g_responder;
@@ -379,7 +384,7 @@ void ControlDestroyed(TControl* c) {
         it = (it->first == c || it->second == c) ? g_entered.erase(it) : std::next(it);
     g_activation.erase(std::remove(g_activation.begin(), g_activation.end(), c), g_activation.end());
     if (LayerAccess::ActiveForm() == c) LayerAccess::ActiveForm() = nullptr;
-    if (g_requested == c) g_requested = nullptr;
+    g_requested.Destroyed(Key(c));
     for (TForm* f : LayerAccess::Forms())
         if (f != c && LayerAccess::FormActiveControl(f) == c) LayerAccess::FormActiveControl(f) = nullptr;
 }
@@ -397,6 +402,10 @@ void FocusControl(TForm* f, TWinControl* c) {
     }
     if (c && LayerAccess::FormActiveControl(f) == c) PeerOf(c)->setFocus(Qt::OtherFocusReason);
     else if (!c) PeerOf(f)->setFocus(Qt::OtherFocusReason);
+}
+
+static long long NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void ActivateForm(TForm* f, bool askSystem) {
@@ -421,27 +430,22 @@ void ActivateForm(TForm* f, bool askSystem) {
     if (askSystem && !Offscreen() && QApplication::activeWindow() != w && !QApplication::activePopupWidget()) {
         w->raise();
         w->activateWindow();
-        g_requested = f;
+        g_requested.Asked(Key(f), NowMs());
     }
     if (ac && f->ActiveControl() == ac) PeerOf(ac)->setFocus(Qt::ActiveWindowFocusReason);
     f->Activate();
 }
 
 bool SystemActivationOverridden(TForm* f) {
-    TForm* requested = g_requested;
-    if (requested == f) g_requested = nullptr;
-    if (!requested || requested == f) return false;
-    // A request of the program still waits: the system hands the focus back to the window
-    // asked for before (a field focused just before a new window opened). The new window
-    // keeps it; asked once more, a second refusal is taken as the system's answer.
-    g_requested = nullptr;
-    if (!requested->Visible() || LayerAccess::ActiveForm() != requested) return false;
+    auto* requested = static_cast<TForm*>(static_cast<TControl*>(const_cast<void*>(g_requested.Pending())));
+    const bool lastActive = requested && requested->Visible() && LayerAccess::ActiveForm() == requested;
+    if (!g_requested.Overridden(Key(f), lastActive, NowMs())) return false;
     PeerOf(requested)->activateWindow();
     return true;
 }
 
 void FormHidden(TForm* f) {
-    if (g_requested == f) g_requested = nullptr;
+    g_requested.Hidden(Key(f));
     g_activation.erase(std::remove(g_activation.begin(), g_activation.end(), f), g_activation.end());
     if (LayerAccess::ActiveForm() != f) return;
     LayerAccess::ActiveForm() = nullptr;

@@ -205,8 +205,8 @@ void ControlDestroyed(TControl* c);
 // note of, since answering it with another request makes windows fight for the focus.
 void ActivateForm(TForm* f, bool askSystem = true);
 // The window system reports f active while the program's last request for another visible,
-// active form is unanswered: that form is asked for once more and true is returned (the
-// report is ignored).
+// active form is unanswered, or just after it for a form asked for before it: that form is
+// asked for once more and true is returned (the report is ignored).
 bool SystemActivationOverridden(TForm* f);
 void FormHidden(TForm* f);
 // Hands a native event of the window system to a form's window (xcb events on X11).

@@ -364,8 +364,9 @@ void P_SeiteNlv(TzqForm* form) {
     P_SeiteBildSetzen(form, x, 15, vcl::clWhite, false, Tst[1413], "NLV", 0, 0);
     TKonzepE& k = EDaten->KonzepE;
     TNLV& n = k.NLV;
+    // "Fitted" stands beside the ticked box only, as on the other accessory pages.
     P_CheckFeld(form, zeile, spalte, "N.X1", Tst[1413], &k.NLVVorh, {4600}, AllesVerwerfen, {}, {}, "", "", 0,
-                Tst[2168], true, 0);
+                "~" + Tst[2168], true, 0);
     P_Trennlinie(form, zeile, 1, true);
     if (!f_NLVVorhanden()) return;
 

@@ -1058,8 +1058,16 @@ void P_NlvAsdZeilen(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, con
     const int nlv = f_NlvElementInListe(abschnittsart, kennung);
     if (nlv < 0) return;
     std::string text;
-    if (verb)
+    if (verb) {
+        // The connecting-piece wording names the silencer; the device's row names the device
+        // in its place.
         text = VerbText(nlv);
+        const std::string asd = f_ErsterKlein(Einzahl(53));
+        if (const std::size_t i = text.find(asd); !asd.empty() && i != std::string::npos)
+            text.replace(i, asd.size(), Einzahl(1413));
+        else
+            text = Einzahl(1413);
+    }
     else if (nlv == 0)
         text = Einzahl(977);
     else if (f_AnzahlVerbindungsstuecke(-1) == 1)

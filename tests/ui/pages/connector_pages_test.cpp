@@ -2,6 +2,7 @@
 // from the program's own texts, lists and flue catalogue; their fields driven as the user
 // does; the catalogue take-over, the height and length rule and the split of a piece at the
 // secondary-air device behind them.
+#include "ui/pages/chimney_pages.h"
 #include "ui/pages/connector_geometry_pages.h"
 #include "ui/pages/connector_pages.h"
 #include "ui/pages/section_inputs.h"
@@ -601,6 +602,22 @@ TEST_F(VerbSeiten, TheLayerTableFitsItsPage) {
     ASSERT_NE(wand, nullptr);
     ASSERT_NE(FeldZu(wand, &M().Schicht[1][2].Wlz), nullptr);
     EXPECT_GE(TexteImFenster(wand), 3);
+}
+
+// The geometry page of the connecting piece that carries the secondary-air device has a row
+// leading to the device; it named a flue-gas silencer, which the system does not have.
+TEST_F(VerbSeiten, TheDeviceRowNamesTheSecondaryAirDevice) {
+    P_SchornsteinSeitenRegistrieren(); // wires the accessory rows of the section pages
+    EDaten->VerbstVorhanden.Wert = 2;
+    EDaten->KonzepE.NLVVorh.Wert = 2;
+    EDaten->KonzepE.NLV.EinbauOrt.Nr = 1;
+    EDaten->KonzepE.NLV.EinbauAbsNr.Nr = 1;
+    G().L.Wert = 1.5;
+    Zeigen(89);
+    TMV* zeile = FeldZu(daten0, TWertRef(&EDaten->KonzepE.NLV.EinbauOrt));
+    ASSERT_NE(zeile, nullptr);
+    ASSERT_NE(zeile->TextPanel(), nullptr);
+    EXPECT_EQ(zeile->TextPanel()->Caption(), "nebenluftvorrichtung im Verbindungsst\xfc" "ck");
 }
 
 } // namespace

@@ -60,6 +60,25 @@ TEST_F(NlvSeiten, TheGroupShowsItsWholeText) {
     }
 }
 
+// The check of the device said "Vorhanden" (fitted) beside the empty box and nothing once
+// ticked.
+TEST_F(NlvSeiten, TheCheckSaysFittedOnlyWhenTicked) {
+    struct Fall {
+        std::int32_t wert;
+        bool vorhanden;
+    };
+    for (const Fall f : {Fall{1, false}, Fall{2, true}}) {
+        SCOPED_TRACE(f.wert);
+        K().NLVVorh.Wert = f.wert;
+        K().NLV.EinbauOrt.Nr = 1;
+        Zeigen(44);
+        ASSERT_NE(AktDatenForm, nullptr);
+        TMV* check = FeldZu(AktDatenForm, TWertRef(&K().NLVVorh));
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->FeldText.find("Vorhanden") != std::string::npos, f.vorhanden) << check->FeldText;
+    }
+}
+
 TEST_F(NlvSeiten, PagesBuildAndPlacingTheDeviceShowsPositionAndProduct) {
     ASSERT_TRUE(f_NlvSeiteMoeglich());
     Zeigen(44);
