@@ -484,8 +484,9 @@ void P_SeiteZusatzAbluft(TzqForm* form) {
     P_Trennlinie(form, zeile, 1, true);
     P_SetzeButton(form, zeile - 4, 0, "SB_Info", Einzahl(996), P_HilfeKippfenster, 0, 0, 0, true, 0, false,
                   25, 25);
+    // "Fitted" stands beside the ticked box only, as on the accessory pages.
     P_CheckFeld(form, zeile, spalte, "N.6", Tst[1089], &raum.RKippFenVorhE, {11462}, P_RaumSeiteGeaendert, {},
-                {}, "", "", 0, Tst[2168], true, 0);
+                {}, "", "", 0, "~" + Tst[2168], true, 0);
     if (!f_RaumMitKippfenster(l, r)) return;
 
     TKippFenE& fenster = raum.RKippFenE[1];

@@ -312,6 +312,24 @@ TEST_F(RaumDetailSeiten, ExhaustDevicesAndATiltedWindowGiveTheRoomsRemainingExha
     EXPECT_EQ(FeldZu(daten1, &fenster.KippFenBreite), nullptr);
 }
 
+// The tilted-window check said "Vorhanden" (fitted) beside the empty box and nothing once
+// ticked.
+TEST_F(RaumDetailSeiten, TheTiltedWindowCheckSaysFittedOnlyWhenTicked) {
+    Oeffnen(129);
+    TMV* check = FeldZu(daten1, &Raum(1).RKippFenVorhE);
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(Raum(1).RKippFenVorhE.Wert, 1);
+    EXPECT_EQ(check->FeldText.find(Einzahl(2168)), std::string::npos) << check->FeldText;
+    ASSERT_TRUE(Ankreuzen(daten1, &Raum(1).RKippFenVorhE, true));
+    check = FeldZu(daten1, &Raum(1).RKippFenVorhE);
+    ASSERT_NE(check, nullptr);
+    EXPECT_NE(check->FeldText.find(Einzahl(2168)), std::string::npos) << check->FeldText;
+    ASSERT_TRUE(Ankreuzen(daten1, &Raum(1).RKippFenVorhE, false));
+    check = FeldZu(daten1, &Raum(1).RKippFenVorhE);
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->FeldText.find(Einzahl(2168)), std::string::npos) << check->FeldText;
+}
+
 TEST_F(RaumDetailSeiten, ExhaustDeviceListsFireplaceProductsAndSlotsByTheirCodes) {
     const struct {
         std::int32_t kategorie;
