@@ -147,8 +147,11 @@ void TEinheitComboBox::EinheitenSetzen(const TMV* feld) {
         SetText("");
         return;
     }
-    for (int u = 1; u <= 3; ++u) {
-        const std::string& zeichen = f_EinheitZeichen(feld->Einheitsgruppe, u);
+    // The table's own slots: the symbol lookup stands in unit 1 for an empty slot, which
+    // would offer unit 1 a second time.
+    const int g = feld->Einheitsgruppe;
+    for (int u = 1; u <= 3 && g < EinheitGruppen; ++u) {
+        const std::string& zeichen = Einheitentabelle[g * 3 + u - 1].Zeichen;
         if (zeichen.empty()) break;
         Items().Add(" " + zeichen);
     }

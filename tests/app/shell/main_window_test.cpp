@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include <string>
 #include <vector>
@@ -241,6 +242,42 @@ TEST_F(MainWindow, TheUnitBoxShowsAndOffersTheFieldsUnits) {
     P_SchalterAktualisieren(5);
     EXPECT_FALSE(box->Visible());
     EXPECT_EQ(box->Text(), "");
+}
+
+// A group of two units offered its first unit again in place of the empty third slot: the
+// area fields of the firebox page listed square metres twice.
+TEST_F(MainWindow, TheUnitBoxOffersEachUnitOfTheGroupOnce) {
+    TEinheitComboBox* box = HauptForm->EinheitBox;
+    ASSERT_NE(box, nullptr);
+    P_ZeigeSeite(60, false, true, nullptr, 0, -1, -1, -1);
+    TMV* feld = f_FeldZuDaten(TWertRef(&EDaten->WerzE[1].QN[2]));
+    ASSERT_NE(feld, nullptr);
+    struct Fall {
+        int gruppe;
+        std::vector<std::string> einheiten;
+    };
+    const Fall faelle[] = {
+        {1, {" m", " cm", " mm"}},
+        {2, {" m\xB2", " cm\xB2"}},
+        {7, {" m\xB3/h", " l/h"}},
+        {12, {" K", " \xB0" "C"}},
+        {4, {" m\xB2"}},
+        {0, {}},
+    };
+    const std::uint8_t gruppe = feld->Einheitsgruppe;
+    const std::uint8_t variante = feld->EinheitVariante;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gruppe);
+        feld->Einheitsgruppe = static_cast<std::uint8_t>(f.gruppe);
+        feld->EinheitVariante = 1;
+        box->EinheitenSetzen(feld);
+        std::vector<std::string> angebot;
+        for (int i = 0; i < box->Items().Count(); ++i)
+            angebot.push_back(box->Items().Strings(i));
+        EXPECT_EQ(angebot, f.einheiten);
+    }
+    feld->Einheitsgruppe = gruppe;
+    feld->EinheitVariante = variante;
 }
 
 TEST_F(MainWindow, WizardModeTakesForbiddenItemsAway) {
