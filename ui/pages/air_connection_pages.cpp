@@ -182,7 +182,8 @@ void P_SeiteRaumLuft(TzqForm* form) {
     std::int32_t links = zeile;
     P_FetterLinkerText(form, links, spalte, Einzahl(1490), true);
     P_CheckFeld(form, zeile, spalte, "0.X1", Einzahl(1490) + " - " + Einzahl(494), &lvb.NutzEinhAngegeben,
-                {11022}, P_LuftZuordnungGeaendert, {}, {}, "", "", 0, Einzahl(494), true, 0);
+                {11022}, P_LuftZuordnungGeaendert, {}, {}, "", "", 0, Einzahl(494) + "~" + Einzahl(494), true,
+                0);
     if (lvb.NutzEinhAngegeben.Wert != 2) return;
 
     P_HalbeZeile(zeile);

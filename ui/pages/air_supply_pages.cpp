@@ -432,8 +432,10 @@ void P_LKanOeffnungenBlock(TzqForm* form, int l, int k, int m) {
             P_Trennlinie(form, zeile, 1, true);
         }
         const int abschnitt = i == 1 ? 1 : Anzahl(lvb, k);
+        // The check says what ticking it means, ticked or not.
+        const std::string gleich = f_Text967Oder965(k, m);
         P_CheckFeld(form, zeile, spalte, "N.X1", "[@F+]" + Tst[bezeichnung], &o.OeffIdentKan, {11660},
-                    P_RaumSeiteGeaendert, {}, {}, "", "", 0, f_Text967Oder965(k, m), true, 0);
+                    P_RaumSeiteGeaendert, {}, {}, "", "", 0, gleich + "~" + gleich, true, 0);
         P_HalbeZeile(zeile);
         if (o.OeffIdentKan.Wert == 2) {
             P_OeffnungWerteKopieren(lvb.LKanE[k][abschnitt].QS, o.QS, false);

@@ -286,6 +286,35 @@ TEST_F(LuftSeiten, TheDuctsEndTakesTheSubsectionsCrossSectionWhileTicked) {
     EXPECT_EQ(ende.QS.QX.Status, 129);
 }
 
+// These checks lost their text once ticked: a new project's duct end showed a ticked box
+// with nothing beside it.
+TEST_F(LuftSeiten, DescriptiveChecksKeepTheirTextWhenTicked) {
+    Raum(1).RZulArtE.Nr = 3;
+    Lvb().LKSubAbs[1].Nr = 3;
+    TOeffE& ende = Lvb().LKanOeffE[1][2];
+    for (const bool an : {true, false, true}) {
+        SCOPED_TRACE(an);
+        Oeffnen(daten2, 125);
+        if (an != (ende.OeffIdentKan.Wert == 2)) {
+            ASSERT_TRUE(Ankreuzen(daten2, &ende.OeffIdentKan, an));
+        }
+        TMV* check = FeldZu(daten2, &ende.OeffIdentKan);
+        ASSERT_NE(check, nullptr);
+        const std::string text = check->FeldText.substr(0, check->FeldText.find('|'));
+        EXPECT_TRUE(text == Einzahl(965) || text == Einzahl(967)) << check->FeldText;
+    }
+
+    Lvb().LvbKategorie.Nr = 1;
+    for (const int wert : {1, 2}) {
+        SCOPED_TRACE(wert);
+        Lvb().NutzEinhAngegeben.Wert = wert;
+        Oeffnen(daten0, 47);
+        TMV* check = FeldZu(daten0, &Lvb().NutzEinhAngegeben);
+        ASSERT_NE(check, nullptr);
+        EXPECT_NE(check->FeldText.find(Einzahl(494)), std::string::npos) << check->FeldText;
+    }
+}
+
 TEST_F(LuftSeiten, FanTwoTellsWhetherItIsInterlocked) {
     Raum(1).RZulArtE.Nr = 4;
     Oeffnen(daten1, 123);
