@@ -360,11 +360,13 @@ void P_SchornsteinZusatzSchichtSeite(TzqForm* form) {
             P_CheckFeld(form, zeile, spalte, "N.X1", f_TypText(p), &vorh, {8910 + p}, P_FeldErgebnisVerwerfen, {}, {},
                         Tst[2371], "", 0, "", true, 0);
             if (p == 1 && vorh.Wert == 2) {
+                // Without a caption column the check's own text is its only label, ticked or not.
                 P_CheckFeld(form, zeile, spalte, "0.X1", Tst[495], &EDaten->SZusSchichtImFreienBekannt, {8918},
-                            P_FeldErgebnisVerwerfen, {}, {}, Tst[495], "", 0, Tst[495], true, 0);
+                            P_FeldErgebnisVerwerfen, {}, {}, Tst[495], "", 0, Tst[495] + "~" + Tst[495], true, 0);
                 if (EDaten->SZusSchichtImFreienBekannt.Wert == 2)
                     P_CheckFeld(form, zeile, spalte, "0.X1", Tst[495], &EDaten->SZusSchichtImFreienWDW01, {8919},
-                                P_FeldErgebnisVerwerfen, {}, {}, Tst[1124], "", 0, Tst[1124], true, 0);
+                                P_FeldErgebnisVerwerfen, {}, {}, Tst[1124], "", 0, Tst[1124] + "~" + Tst[1124],
+                                true, 0);
             }
         }
         P_HalbeZeile(zeile);

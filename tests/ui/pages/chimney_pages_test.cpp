@@ -381,6 +381,26 @@ TEST_F(SchoSeiten, TheLayerTablesFitTheirPages) {
     EXPECT_GE(TexteImFenster(verkleidung), 3);
 }
 
+// The outdoor cladding's two checks have no caption column: ticked, as a new project has
+// the first, they stood without any text.
+TEST_F(SchoSeiten, TheOutdoorCladdingChecksKeepTheirTextWhenTicked) {
+    EDaten->xSZusSchichtVorh[1].Wert = 2;
+    for (const int wert : {2, 1}) {
+        SCOPED_TRACE(wert);
+        EDaten->SZusSchichtImFreienBekannt.Wert = 2;
+        EDaten->SZusSchichtImFreienWDW01.Wert = wert;
+        Zeigen(113);
+        TzqForm* form = AblaTab[113].Form;
+        ASSERT_NE(form, nullptr);
+        TMV* bekannt = FeldZu(form, &EDaten->SZusSchichtImFreienBekannt);
+        TMV* widerstand = FeldZu(form, &EDaten->SZusSchichtImFreienWDW01);
+        ASSERT_NE(bekannt, nullptr);
+        ASSERT_NE(widerstand, nullptr);
+        EXPECT_EQ(bekannt->FeldText.substr(0, bekannt->FeldText.find('|')), f_TextEinzahl(Tst[495]));
+        EXPECT_EQ(widerstand->FeldText.substr(0, widerstand->FeldText.find('|')), f_TextEinzahl(Tst[1124]));
+    }
+}
+
 TEST_F(SchoSeiten, HeightLengthAndZonesAreEnteredOnThePages) {
     Zeigen(106);
     TAKGeoE& g = G();
