@@ -101,8 +101,9 @@ void P_StempelSeite(TzqForm* form, int Liste, int Abs) {
     std::int32_t bildX = 10;
     P_SeiteBildSetzen(form, bildX, zeile, FarbeFenster, true,
                       Einzahl(901) + ": " + f_JaNeinText(gruppe.Wert), f_WdwEingabeartSchluessel(Liste), 0, 0);
+    // "Group value" beside the box whether it is ticked or not.
     P_CheckFeld(form, zeile, spalte, "N.X2", Tst[2174], &gruppe, {1512}, P_FeldErgebnisVerwerfen, {}, {}, "", "", 0,
-                Tst[901], true, 0);
+                Tst[901] + "~" + Tst[901], true, 0);
     P_NaechsteZeile(zeile);
     if (UserCfg.Sprache.Nr != 1) return;
     const bool gruppenwert = gruppe.Wert == 2;

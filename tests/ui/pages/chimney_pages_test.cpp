@@ -401,6 +401,25 @@ TEST_F(SchoSeiten, TheOutdoorCladdingChecksKeepTheirTextWhenTicked) {
     }
 }
 
+// The group-value check of the stamp pages said "Gruppenwert" only while unticked.
+TEST_F(SchoSeiten, TheGroupValueCheckKeepsItsTextWhenTicked) {
+    struct Fall {
+        int seite;
+        int liste;
+    };
+    for (const Fall f : {Fall{87, 1}, Fall{103, 2}})
+        for (const int wert : {1, 2}) {
+            SCOPED_TRACE(f.seite * 10 + wert);
+            AktComData3.WdwGruppenWert[f.liste].Wert = wert;
+            Zeigen(f.seite);
+            TzqForm* form = AblaTab[f.seite].Form;
+            ASSERT_NE(form, nullptr);
+            TMV* check = FeldZu(form, &AktComData3.WdwGruppenWert[f.liste]);
+            ASSERT_NE(check, nullptr);
+            EXPECT_EQ(check->FeldText.substr(0, check->FeldText.find('|')), f_TextEinzahl(Tst[901]));
+        }
+}
+
 TEST_F(SchoSeiten, HeightLengthAndZonesAreEnteredOnThePages) {
     Zeigen(106);
     TAKGeoE& g = G();
