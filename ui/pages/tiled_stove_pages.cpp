@@ -59,18 +59,12 @@ void Zahl(TzqForm* form, std::int32_t& zeile, const std::string& caption, TRealW
                {}, {}, "", "", 0, "", true, {}, 0, false);
 }
 
-// The bands are rounded in the unit they are shown in: rounded in m2 first, 0.2079 m2 read
-// 2100 cm2 and a passing area seemed below its minimum.
-// Each band is shown in the unit of the field it belongs to.
-std::string Flaeche(const TRealWert& a, double x) {
-    return f_ZahlText(f_Gerundet(2, f_InAnzeigeEinheit(a.Gruppe, a.Einheit, x))) + " " +
-           f_EinheitZeichen(a.Gruppe, a.Einheit);
-}
-// The height band likewise: rounded in m first, 0.49 m read 50 cm and a firebox of 49 cm
-// seemed below a minimum it passes.
-std::string Laenge(const TRealWert& art, double x) {
-    return f_ZahlText(f_Gerundet(1, f_InAnzeigeEinheit(art.Gruppe, art.Einheit, x))) + " " +
-           f_EinheitZeichen(art.Gruppe, art.Einheit);
+// A band is shown in the unit of the field it belongs to and rounded in that unit: rounded
+// in m2 or m first, 0.2079 m2 read 2100 cm2 and 0.49 m read 50 cm, so a passing firebox
+// seemed below its minimum.
+std::string Band(const TRealWert& feld, double x, int stellen) {
+    return f_ZahlText(f_Gerundet(stellen, f_InAnzeigeEinheit(feld.Gruppe, feld.Einheit, x))) + " " +
+           f_EinheitZeichen(feld.Gruppe, feld.Einheit);
 }
 
 void LeereSeite(TzqForm* form, int eintrag) {
@@ -170,7 +164,7 @@ void P_GrundofenFeuerraumSeite(TzqForm* form) {
     std::string satz;
     P_GrundofenBrennflaecheText(n, satz);
     P_GrundofenErgebnisZeile(form, ergebnis, {SpalteOk, SpalteMin, SpalteMax}, satz,
-                             {"", Flaeche(go.AFR, b.AFRMin), Flaeche(go.AFR, b.AFRMax)},
+                             {"", Band(go.AFR, b.AFRMin, 2), Band(go.AFR, b.AFRMax, 2)},
                              f_GrundofenBrennflaecheRichtig(n));
 
     ergebnis = zeile;
@@ -178,7 +172,7 @@ void P_GrundofenFeuerraumSeite(TzqForm* form) {
                P_GrundofenGeaendert, {}, {}, "", "", 0, "", true, {}, 0, false);
     P_GrundofenHoeheText(n, satz);
     P_GrundofenErgebnisZeile(form, ergebnis, {SpalteOk, SpalteMin, SpalteMax}, satz,
-                             {"", Laenge(go.zFR, b.zFRMin), Laenge(go.zFR, b.zFRMax)},
+                             {"", Band(go.zFR, b.zFRMin, 1), Band(go.zFR, b.zFRMax, 1)},
                              f_GrundofenHoeheRichtig(n));
 
     P_CheckFeld(form, zeile, SpalteFeld, "N.C", Tst[2271], &go.Rost, {6714}, P_GrundofenGeaendert, {}, {}, "",
@@ -188,7 +182,7 @@ void P_GrundofenFeuerraumSeite(TzqForm* form) {
         Zahl(form, zeile, Tst[1760], go.ARo, 1, 10, 6700);
         P_GrundofenRostText(n, satz);
         P_GrundofenErgebnisZeile(form, ergebnis, {SpalteOk, SpalteMin, SpalteMax}, satz,
-                                 {"", Flaeche(go.ARo, b.ARoMin), Flaeche(go.ARo, b.ARoMax)},
+                                 {"", Band(go.ARo, b.ARoMin, 2), Band(go.ARo, b.ARoMax, 2)},
                                  f_GrundofenRostRichtig(n));
     }
 
