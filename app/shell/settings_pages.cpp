@@ -2,6 +2,7 @@
 
 #include "app/shell/main_form.h"
 #include "app/shell/menu_table.h"
+#include "app/shell/project_search_page.h"
 #include "app/shell/start_up.h"
 #include "app/shell/toolbar_table.h"
 #include "app/command_line.h"
@@ -28,7 +29,6 @@
 #include "model/value_texts.h"
 #include "platform/rtl/errors.h"
 #include "platform/vcl/application.h"
-#include "platform/vcl/dialogs.h"
 #include "ui/data/selection_lists.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/design.h"
@@ -127,10 +127,11 @@ void P_SprachausgabeZeile(TzqForm* form, std::int32_t& zeile, std::int32_t spalt
                   25);
 }
 
+// Through the shared chooser: the dialog takes and gives the system's names, the field keeps
+// the program's ("Büro" would come back as "BÃ¼ro").
 void OrdnerWaehlen(TAuswahl& ordner, int titel, int aufforderung) {
-    std::string pfad = ordner.Text;
-    (void)aufforderung;
-    if (vcl::SelectDirectory(Einzahl(titel), "", pfad)) ordner.Text = pfad;
+    std::string pfad;
+    if (f_OrdnerWaehlen(Einzahl(titel), Einzahl(aufforderung), "", pfad, HauptForm, ordner.Text)) ordner.Text = pfad;
     P_SeiteAktualisieren(false, nullptr);
 }
 

@@ -12,7 +12,10 @@
 #include "app/update_check.h"
 #include "common/settings.h"
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/testing.h"
 #include "app/users.h"
 #include "calc/calculation_run.h"
 #include "common/program_state.h"
@@ -257,6 +260,43 @@ TEST_F(EinstellungsSeiten, ProgramSettingsReachWhatReadsThem) {
             gefunden = true;
     EXPECT_TRUE(gefunden);
     AktBenutzerName = name;
+}
+
+// The folder fields of the files page (address take-over, approval documents) choose through
+// the desktop's folder dialog, which works with the system's names (UTF-8): the dialog starts
+// in the field's folder and the chosen folder reaches the field by its own name, umlauts, "&",
+// apostrophes and "ß" included (it used to start elsewhere and store "BÃ¼ro").
+TEST_F(EinstellungsSeiten, TheFolderFieldsOfTheFilesPageKeepNamesWithUmlautsAndSigns) {
+    ASSERT_TRUE(Starten());
+    UserCfg.Sprache.Nr = 1;
+    UserCfg.AdrUeNaArt.Nr = 4; // a take-over kind with its folder
+    const char* const namen[] = {"B\xFCro M\xFCller & S\xF6hne", "Daten \xE4'\xF6", "Wei\xDF & Co", "\xC4rger \xDF'"};
+    for (TAuswahl* ordner : {&UserCfg.AdrUeNaPfad, &UserCfg.ZulassungsOrdner}) {
+        std::string vorher = root + "/Anfang \xFC";
+        ASSERT_TRUE(rtl::ForceDirectories(vorher));
+        ordner->Text = vorher;
+        for (const char* name : namen) {
+            SCOPED_TRACE(name);
+            const std::string wahl = root + "/" + name;
+            ASSERT_TRUE(rtl::ForceDirectories(wahl));
+            Zeigen(4);
+            TMV* feld = FeldZu(4, ordner);
+            ASSERT_NE(feld, nullptr);
+            ASSERT_FALSE(f_IstLeererRueckruf(feld->ListenRueckruf));
+            std::string start;
+            vcl::testing::SetDialogResponder([&](vcl::TCommonDialog& d) {
+                auto& dialog = dynamic_cast<vcl::TFolderDialog&>(d);
+                start = dialog.Directory();
+                dialog.SetDirectory(rtl::OsName(wahl));
+                return true;
+            });
+            feld->ListenRueckruf();
+            vcl::testing::SetDialogResponder(nullptr);
+            EXPECT_EQ(start, rtl::OsName(vorher)) << "the dialog starts in the field's folder";
+            EXPECT_EQ(ordner->Text, wahl);
+            vorher = wahl;
+        }
+    }
 }
 
 TEST_F(EinstellungsSeiten, TheAboutPageNamesTheSuiteAndItsVersion) {
