@@ -139,9 +139,10 @@ void TForm1::DurchsuchenClick() {
     NachEdit->SetText(MitTrenner(NachEdit->Text()));
     TFolderDialog dialog(this);
     dialog.SetTitle("Installation in Ordner ");
+    // The dialog takes and gives the system's names; the field holds the program's.
     const std::string ziel = rtl::ExcludeTrailingPathDelimiter(NachEdit->Text());
-    dialog.SetDirectory(rtl::DirectoryExists(ziel) ? ziel : "/");
-    if (dialog.Execute()) NachEdit->SetText(MitTrenner(dialog.Directory()));
+    dialog.SetDirectory(rtl::DirectoryExists(ziel) ? rtl::OsName(ziel) : "/");
+    if (dialog.Execute()) NachEdit->SetText(MitTrenner(rtl::NameFromOs(dialog.Directory())));
     DurchSuchen->SetChecked(false);
 }
 

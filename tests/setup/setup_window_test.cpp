@@ -1,5 +1,6 @@
 // The installation window offscreen: its defaults, the keys, the agreement, the folder
 // chooser, a whole run to the success dialog, and the medium that is refused.
+#include "platform/rtl/files.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/canvas.h"
 #include "platform/vcl/dialogs.h"
@@ -145,6 +146,34 @@ TEST_F(SetupWindow, FolderChooserTakesTheChosenFolder) {
     EXPECT_EQ(start, wahl);
     EXPECT_EQ(Form1->NachEdit->Text(), wahl + "/");
     EXPECT_FALSE(Form1->DurchSuchen->Checked());
+}
+
+// The desktop's folder dialog works with the system's names (UTF-8), the field with the
+// program's (code page 1252): a folder with umlauts, "&", an apostrophe or "ß" arrives in the
+// field as it is named on disk, and the next search starts in it.
+TEST_F(SetupWindow, FolderChooserKeepsNamesWithUmlautsAndSigns) {
+    Oeffnen();
+    const char* const namen[] = {"B\xFCro M\xFCller & S\xF6hne", "Daten \xE4'\xF6", "Wei\xDF & Co", "\xC4rger \xDF'"};
+    for (const char* name : namen) {
+        SCOPED_TRACE(name);
+        const std::string wahl = basis_ + name;
+        ASSERT_TRUE(rtl::ForceDirectories(wahl));
+        vt::SetDialogResponder([&](vcl::TCommonDialog& d) {
+            dynamic_cast<vcl::TFolderDialog&>(d).SetDirectory(rtl::OsName(wahl));
+            return true;
+        });
+        vt::Click(Form1->DurchSuchen);
+        EXPECT_EQ(Form1->NachEdit->Text(), wahl + "/");
+
+        std::string start;
+        vt::SetDialogResponder([&](vcl::TCommonDialog& d) {
+            start = dynamic_cast<vcl::TFolderDialog&>(d).Directory();
+            return false;
+        });
+        vt::Click(Form1->DurchSuchen);
+        EXPECT_EQ(start, rtl::OsName(wahl)) << "the search starts in the chosen folder";
+        EXPECT_EQ(Form1->NachEdit->Text(), wahl + "/");
+    }
 }
 
 TEST_F(SetupWindow, AcceptedRunEndsWithTheSuccessDialog) {
