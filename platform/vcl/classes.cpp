@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
 
 namespace vcl {
@@ -171,8 +172,10 @@ TFileStream::TFileStream(const std::string& fileName, unsigned mode) {
     fd_ = ::open(fileName.c_str(), flags, 0644);
     if (fd_ < 0) {
         const std::string why = SystemReason(errno);
-        if (mode == fmCreate) throw EFCreateError("Cannot create file \"" + fileName + "\". " + why);
-        throw EFOpenError("Cannot open file \"" + fileName + "\". " + why);
+        // The name is the system's (UTF-8); the message is the program's text.
+        const std::string name = rtl::NameFromOs(fileName);
+        if (mode == fmCreate) throw EFCreateError("Cannot create file \"" + name + "\". " + why);
+        throw EFOpenError("Cannot open file \"" + name + "\". " + why);
     }
 }
 
