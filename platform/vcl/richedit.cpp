@@ -16,6 +16,7 @@
 #include "platform/rtf/reader.h"
 #include "platform/rtf/text.h"
 #include "platform/rtf/writer.h"
+#include "platform/rtl/files.h"
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/qt_private.h"
 #include "platform/vcl/rich_bridge.h"
@@ -132,12 +133,12 @@ void SaveBytes(const std::string& fileName, const std::string& bytes) {
         f.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
     } catch (const EStreamError& e) {
         std::filesystem::remove(temp, ec);
-        throw EFCreateError("Cannot create file \"" + fileName + "\". " + e.Message());
+        throw EFCreateError("Cannot create file \"" + rtl::NameFromOs(fileName) + "\". " + e.Message());
     }
     std::filesystem::rename(temp, fileName, ec);
     if (ec) {
         std::filesystem::remove(temp, ec);
-        throw EFCreateError("Cannot create file \"" + fileName + "\"");
+        throw EFCreateError("Cannot create file \"" + rtl::NameFromOs(fileName) + "\"");
     }
 }
 

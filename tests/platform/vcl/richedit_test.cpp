@@ -13,6 +13,7 @@
 
 #include "platform/rtf/reader.h"
 #include "platform/rtf/writer.h"
+#include "platform/rtl/files.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/forms.h"
@@ -297,6 +298,33 @@ TEST_F(RichEdit, RtfAndPlainTextGoThroughStreamsAndFiles) {
     }
     fs::permissions(dir, fs::perms::owner_all);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+// The lines take the system's names (UTF-8); a file that cannot be read or written is named
+// in the message by the program's name (code page 1252), not by its UTF-8 bytes.
+TEST_F(RichEdit, AFileErrorNamesTheFileInTheProgramsLetters) {
+    auto* edit = Add(0);
+    edit->SetText("Text");
+    const char* const namen[] = {"B\xFCro M\xFCller & S\xF6hne/Wei\xDF.rtf", "Daten \xE4'\xF6/Stra\xDFe.txt"};
+    for (const char* name : namen) {
+        SCOPED_TRACE(name);
+        const std::string datei = Root() + "/fehlt/" + name;
+        std::string lesen, schreiben;
+        try {
+            edit->Lines().LoadFromFile(rtl::OsName(datei));
+        } catch (const EFOpenError& e) {
+            lesen = e.what();
+        }
+        try {
+            edit->Lines().SaveToFile(rtl::OsName(datei));
+        } catch (const EFCreateError& e) {
+            schreiben = e.what();
+        }
+        for (const std::string& meldung : {lesen, schreiben}) {
+            EXPECT_NE(meldung.find("\"" + datei + "\""), std::string::npos) << meldung;
+            EXPECT_EQ(meldung.find('\xC3'), std::string::npos) << meldung;
+        }
+    }
 }
 
 TEST_F(RichEdit, FindTextIgnoresCaseAndCountsModelPositions) {
