@@ -101,6 +101,9 @@ TMeldForm::TMeldForm(TComponent* owner) : TzqForm(owner) {
         label->SetAlignment(taCenter);
         label->SetLayout(tlTop);
         label->SetWordWrap(false);
+        // Messages name projects, files and customers ("Weiß & Co."): an "&" is shown, not
+        // taken as an access key (the labels take no focus anyway).
+        label->SetShowAccelChar(false);
         P_StandardSchrift(label->Font(), -1);
         *l = label;
     }

@@ -137,6 +137,38 @@ TEST_F(MeldFenster, AModalQuestionIsAnsweredByItsButtonsTheirLettersEscOrTheClos
     }
 }
 
+// A message that names a customer, project or file shows its "&" ("Weiß & Co.") instead of
+// taking it as an access key that swallows it ("Weiß  Co."), in the caption and in the text.
+TEST_F(MeldFenster, AnAmpersandOfANameIsShown) {
+    const std::string name = "J\xFCrgen Wei\xDF & Co.";
+    const std::string text = "Projekt Gr\xF6\xDF" "e & Ma\xDF'.ofp";
+    std::vector<std::string> spur;
+    vt::SetModalResponder([&](TForm& form) {
+        auto& m = dynamic_cast<TMeldForm&>(form);
+        for (TLabel* l : {static_cast<TLabel*>(m.TitelLabel), static_cast<TLabel*>(m.TextLabel)})
+            vt::RecordCanvas(l->Canvas(), &spur);
+        TBitmap bild;
+        vt::GrabBitmap(&m, bild);
+        for (TLabel* l : {static_cast<TLabel*>(m.TitelLabel), static_cast<TLabel*>(m.TextLabel)})
+            vt::RecordCanvas(l->Canvas(), nullptr);
+        vt::Click(m.LinkerKnopf);
+    });
+    P_MeldungVorbereiten(MeldungAchtung, name, text, "");
+    f_MeldungAnzeigen(true, 1);
+    vt::SetModalResponder(nullptr);
+    for (const std::string& gesucht : {name, text}) {
+        SCOPED_TRACE(gesucht);
+        int gezeichnet = 0;
+        for (const std::string& s : spur) {
+            if (s.rfind("DrawText ", 0) != 0 || s.find("\"" + gesucht + "\"") == std::string::npos) continue;
+            ++gezeichnet;
+            const unsigned flags = static_cast<unsigned>(std::stoul(s.substr(s.find(" flags ") + 7)));
+            EXPECT_NE(flags & DT_NOPREFIX, 0u) << s;
+        }
+        EXPECT_GT(gezeichnet, 0) << "the label draws the text";
+    }
+}
+
 TEST_F(MeldFenster, EscOnAnOkMessageClosesItWithoutTheRightButton) {
     bool rechtsSichtbar = true;
     vt::SetModalResponder([&](TForm& form) {
