@@ -50,6 +50,9 @@ TAbdeckungErgebnis AbdeckungRechnen(const TAbdeckungEingabe& e) {
     TAbdeckungErgebnis r;
     int b = 0, t = 0;
     if (!rtl::TryStrToInt(e.Breite, b) || !rtl::TryStrToInt(e.Tiefe, t)) return r;
+    // A negative size has no cover: two of them would multiply to a positive area, one to a
+    // negative weight and surcharge.
+    if (b < 0 || t < 0) return r;
     r.Flaeche = static_cast<double>(b) * t / 1000000;
     if (r.Flaeche > kAbdeckungGroessteFlaeche) return r;
     r.Stuetzen = AbdeckungStuetzen(r.Flaeche);

@@ -168,13 +168,15 @@ void TForm22::Rechnen() {
     e.Rabatt = EditRabatt->Text();
     e.LZKG = LZKG;
     const TAbdeckungErgebnis r = AbdeckungRechnen(e);
+    // The surcharge line goes with the end price: a size without a price must not leave the
+    // last price with surcharge standing under "######".
+    ZuschlagWert.clear();
+    PreisMitLZ.clear();
+    LabelLZ->Hide();
     if (r.Stuetzen == 0) return;
     if (r.Flaeche > 0) LabelFlaeche->SetCaption(rtl::Format("%6.2f", {r.Flaeche}) + " m\xB2");
     LabelStuetzen->SetCaption(rtl::IntToStr(r.Stuetzen) + " " + stuetzen_);
     if (!r.Preis) return;
-    ZuschlagWert.clear();
-    PreisMitLZ.clear();
-    LabelLZ->Hide();
     if (r.MitLZ) {
         PreisMitLZ = rtl::Format("%10.2f", {r.Endpreis + r.Zuschlag});
         ZuschlagWert = rtl::Format("%10.2f", {r.Zuschlag}) + " \x80 ";

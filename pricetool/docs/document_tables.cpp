@@ -64,6 +64,22 @@ std::string Kurz(const std::string& text, std::size_t laenge) {
     return text.substr(0, laenge);
 }
 
+// A description of several lines (a calculator's accessory text) is cut before its last
+// line that does not fit whole: cut inside a line it would print "Durchmesser in mm 60"
+// for 600. A single line is cut where it reaches the length, as before.
+std::string KurzInZeilen(const std::string& text, std::size_t laenge) {
+    if (text.size() <= laenge) return text;
+    const char naechstes = text[laenge];
+    std::string t = text.substr(0, laenge);
+    if (naechstes != '\r' && naechstes != '\n') {
+        const std::size_t umbruch = t.find_last_of("\r\n");
+        if (umbruch != std::string::npos) t.erase(umbruch);
+    }
+    while (!t.empty() && (t.back() == '\r' || t.back() == '\n'))
+        t.pop_back();
+    return t;
+}
+
 } // namespace
 
 // ---- sorting ---------------------------------------------------------------------------
@@ -168,7 +184,7 @@ TDruckPosition TDokumentBau::PositionFuellen(int n, int k, const std::vector<TTa
         if (z.ArtId != satz.ArtId[k]) continue;
         p.Position = Kurz(satz.Position[k], 30);
         p.Anzahl = Kurz(satz.Anzahl[k], 12);
-        p.Bezeich1 = Kurz(z.Bezeich1, 80);
+        p.Bezeich1 = KurzInZeilen(z.Bezeich1, 80);
         p.NavNr = Kurz(z.NavNr, 12);
         p.Bezeich2 = Kurz(z.Bezeich2, 80);
         p.Systemtext = Kurz(ohneWeite ? system.Name : system.Name + " " + weite + " mm", 80);

@@ -204,6 +204,47 @@ TEST_F(Zubehoer, CoverHandedToTheAccessoriesList) {
     EXPECT_EQ(Zeilen(ordner, "write_15_1.dbf"), (std::vector<std::vector<std::string>>{{"1", "990", "  506,49"}}));
 }
 
+TEST_F(Zubehoer, CoverWithoutPriceShowsNoSurchargeLine) {
+    struct Stand {
+        std::string endpreis, stuetzen;
+        bool lz;
+    };
+    std::vector<Stand> gesehen;
+    fenster.push_back([&](vcl::TForm& form) {
+        auto* c = dynamic_cast<TForm22*>(&form);
+        ASSERT_NE(c, nullptr);
+        const auto merken = [&] {
+            gesehen.push_back({c->LabelEndpreis->Caption(), c->LabelStuetzen->Caption(), c->LabelLZ->Visible()});
+        };
+        // 1400 x 900: 1,26 m², 549,63 with 6 supports and a surcharge line
+        c->EditB->SetText("1400");
+        c->EditT->SetText("900");
+        merken();
+        c->EditB->SetText("1553"); // 1553 x 1552 mm: 2,41 m², above the largest step
+        c->EditT->SetText("1552");
+        merken();
+        c->EditB->SetText("-1400");
+        c->EditT->SetText("900");
+        merken();
+        c->EditB->SetText("14x0");
+        merken();
+        c->AngebotButton->Click();
+        c->AbbruchButton->Click();
+    });
+    f->AbdeckungClick();
+    ASSERT_TRUE(fenster.empty());
+    ASSERT_EQ(gesehen.size(), 4u);
+    EXPECT_EQ(gesehen[0].endpreis, "549,63");
+    EXPECT_EQ(gesehen[0].stuetzen, "6 St\xFCtzen");
+    EXPECT_TRUE(gesehen[0].lz);
+    for (std::size_t i = 1; i < gesehen.size(); ++i) {
+        EXPECT_EQ(gesehen[i].endpreis, "######") << i;
+        EXPECT_EQ(gesehen[i].stuetzen, "St\xFCtzen") << i;
+        EXPECT_FALSE(gesehen[i].lz) << i << ": no price, so no price with surcharge";
+    }
+    EXPECT_FALSE(fs::exists(ordner + "Abdeckung.txt"));
+}
+
 TEST_F(Zubehoer, CoverWithoutProjectOrInAnotherSectionHandsNothingOver) {
     fenster.push_back([](vcl::TForm& form) {
         auto* c = dynamic_cast<TForm22*>(&form);

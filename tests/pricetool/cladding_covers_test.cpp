@@ -220,3 +220,36 @@ TEST(Covers, OpeningsDiscountWeightAndNoPriceAboveTheLargestStep) {
     e.Breite = "1x";
     EXPECT_FALSE(AbdeckungRechnen(e).Preis);
 }
+
+TEST(Covers, NegativeSizeGivesNoPriceAndNoSupports) {
+    TAbdeckungEingabe e;
+    e.Art = akWelle;
+    e.Material = 0;
+    e.Rabatt = "0,00";
+    // 1400 x 900: 1,26 m², the 1.26 step 549,63, 6 supports, 10,08 kg
+    e.Breite = "1400";
+    e.Tiefe = "900";
+    TAbdeckungErgebnis r = AbdeckungRechnen(e);
+    ASSERT_TRUE(r.Preis);
+    EXPECT_NEAR(r.Endpreis, 549.63, 1e-9);
+    EXPECT_EQ(r.Stuetzen, 6);
+    EXPECT_NEAR(r.Gewicht, 10.08, 1e-9);
+    const struct {
+        const char *b, *t;
+    } faelle[] = {{"-1400", "900"}, {"1400", "-900"}, {"-1400", "-900"}, {"-1", "0"}};
+    for (const auto& f : faelle) {
+        e.Breite = f.b;
+        e.Tiefe = f.t;
+        r = AbdeckungRechnen(e);
+        EXPECT_FALSE(r.Preis) << f.b << " x " << f.t;
+        EXPECT_EQ(r.Stuetzen, 0) << f.b << " x " << f.t << ": the support label keeps its bare caption";
+        EXPECT_FALSE(r.MitLZ) << f.b << " x " << f.t;
+    }
+    // Width or depth 0 stays priced at the smallest step, as after opening the window.
+    e.Breite = "0";
+    e.Tiefe = "900";
+    r = AbdeckungRechnen(e);
+    ASSERT_TRUE(r.Preis);
+    EXPECT_NEAR(r.Endpreis, 241.05, 1e-9);
+    EXPECT_EQ(r.Stuetzen, 4);
+}

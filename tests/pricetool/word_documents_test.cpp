@@ -457,6 +457,24 @@ TEST_F(Dokumente, AnArticleWithoutNumberOrSecondTextHasNoLoneSlashLine) {
                             {"3,00", "Rohr 500 mm\nN-60201/DW DN 150", "", "", "", ""}}));
 }
 
+// The one-piece extension's accessory text runs past the 80 characters of a printed
+// description inside its diameter line: the offer leaves that line out rather than print
+// the diameter 600 as "60". A single long line is still cut at 80.
+TEST_F(Dokumente, AnAccessoryTextOfSeveralLinesIsCutBeforeALineThatDoesNotFitWhole) {
+    const std::string verlaengerung = "Doppelwandige Verl\xE4ngerung einteilig\r\nEinschubl\xE4nge 250 mm\r\n"
+                                      "Durchmesser in mm 600\r\nL\xE4nge in m 3,00";
+    const std::string lang(90, 'x');
+    TabelleSchreiben(ordner, 6, 2,
+                     {{"60201", "45", lang, "", "   30,00", "    0,00", ""},
+                      {"60202", "45", verlaengerung, "", "   10,00", "    0,00", ""}});
+    const TDokumentText angebot = Bauen(Angaben(kDruckKomplettAngebot));
+    const TTabelleText tabelle = angebot.Tabelle("Pos.", 1);
+    ASSERT_EQ(tabelle.size(), 3u) << angebot.text;
+    EXPECT_EQ(tabelle[1][2], "Doppelwandige Verlängerung einteilig\nEinschublänge 250 mm\n" + kDW);
+    EXPECT_EQ(tabelle[2][2], std::string(80, 'x') + "\n" + kDW);
+    EXPECT_FALSE(angebot.Hat("Durchmesser in mm 60")) << angebot.text;
+}
+
 TEST_F(Dokumente, TheDeliveryNoteListsQuantitiesWithoutPrices) {
     for (const bool lvText : {false, true}) {
         TDokumentAngaben a = Angaben(kDruckLieferschein);
