@@ -640,6 +640,38 @@ TEST_F(ErgebnisSeite, AnOptimisationInWhichNoSizeIsMetSaysSo) {
     OptimierungFertig = false;
 }
 
+// A chimney without height cannot be calculated: the search lists its first size with the
+// error picture and stops. The page sends the user to the input check instead of telling
+// him that the sizes failed and the flue should be changed.
+TEST_F(ErgebnisSeite, AnOptimisationWhoseFirstSizeHadNoResultPointsToTheInputs) {
+    P_OptimierungSeiteRegistrieren();
+    Tabelle();
+    for (const char* name : {"ofe_SCH.TX$", "ofe_SCH.IDX"})
+        ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false)) << name;
+    ASSERT_TRUE(f_DatenDateiOeffnen(3));
+    const std::string eingaben = f_MeldungsText(40226), keiner = f_MeldungsText(40224);
+    ASSERT_NE(eingaben, keiner);
+    const auto zeigt = [](const std::string& alle, const std::string& text) {
+        return alle.find(text.substr(text.size() - 30)) != std::string::npos;
+    };
+    calctest::P_Kesselanlage(1);
+    TAKGeoE& g = EDaten->AKGeoE[f_SGeoSatz(1)];
+    calctest::Eingeben(g.H, 0);
+    calctest::Eingeben(g.HX, 0);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(f_QuerschnittOptimieren());
+    ASSERT_EQ(OptimierungListe.Count(), 1);
+    ASSERT_NE(OptimierungListe.Strings(0).find(";Aw_Fehler;"), std::string::npos) << OptimierungListe.Strings(0);
+    Zeigen(116);
+    ASSERT_NE(AktDatenForm, nullptr);
+    const std::string alle = AlleTexte(AktDatenForm);
+    EXPECT_TRUE(zeigt(alle, eingaben)) << alle;
+    EXPECT_FALSE(zeigt(alle, keiner)) << alle;
+    OptimierungListe.Clear();
+    OptimierungFertig = false;
+    f_DatenDateiSchliessen(3);
+}
+
 TEST_F(ErgebnisSeite, AnOptimisationThatFoundNoSizeSaysWhatToChoose) {
     P_OptimierungSeiteRegistrieren();
     Tabelle();
