@@ -130,7 +130,10 @@ int f_NaechsterQuerschnittSetzen(int n, int s, double& Mass, double Ab) {
     Mass = d1;
     const std::int32_t form = q.QForm.Nr;
     if (form == 2 || form == 4 || form == 5) q.QY.Wert = d2.empty() ? d1 : f_TextZahl(d2);
-    q.EckenRadius.Wert = f_TextZahl(Feld(zeile, 13));
+    // The plain size lists give no corner radius: the section keeps its own, as when the size
+    // is picked on its page. An undefined radius would be calculated as a sharp-edged wall and
+    // saved with the chosen size.
+    if (const double r = f_TextZahl(Feld(zeile, 13)); !f_Undefiniert(r)) q.EckenRadius.Wert = r;
     OptimierungKandidaten[n][s][c] = q;
     return i;
 }

@@ -53,6 +53,14 @@ bool KandidatErfuellt() {
     return false;
 }
 
+// Whether the first size had no result: the search stops there, so nothing was compared.
+bool ErsterOhneErgebnis() {
+    if (OptimierungListe.Count() == 0) return false;
+    TAuswRec rec;
+    P_KatalogZeileLesen(OptimierungListe.Strings(0), -1, false, rec);
+    return rtl::AnsiUpperCase(rec.Bild1) == "AW_FEHLER";
+}
+
 } // namespace
 
 void P_OptimierungListeAnzeigen() {
@@ -78,11 +86,14 @@ void P_SeiteOptimierung(TzqForm* form) {
     P_SeitenRahmen(form, -1, -1, f_ListenSeitenSpalten(form, einzug + 3, OptimierungListe), -1, einzug, true);
     SeitenTitel = f_Verkette({f_TextEinzahl(Tst[33]), " - ", f_TextEinzahl(Tst[1554])});
     // A search that found no size to try would leave a bare empty list: say what to choose.
-    // One whose sizes all fail must not read as an offer to take one over. Those two texts
-    // take a row more than the usual one.
+    // One whose sizes all fail must not read as an offer to take one over. A first size
+    // without result comes from inputs the calculation could not take, not from sizes that
+    // failed: that one sends the user to the input check. These texts take a row more than
+    // the usual one.
     const bool nichtsGefunden = OptimierungFertig && OptimierungListe.Count() == 0;
+    const bool ohneErgebnis = OptimierungFertig && ErsterOhneErgebnis();
     const bool keinerErfuellt = OptimierungFertig && OptimierungListe.Count() > 0 && !KandidatErfuellt();
-    const int meldung = nichtsGefunden ? 40222 : keinerErfuellt ? 40224 : 40220;
+    const int meldung = nichtsGefunden ? 40222 : ohneErgebnis ? 40226 : keinerErfuellt ? 40224 : 40220;
     const std::int32_t unten = f_BlockOben(form ? form->InnenHoehe : 0, -1, meldung == 40220 ? 3.0 : 4.0);
     P_HalbeZeile(zeile);
     std::array<TWertRef, 9> spalten = {&PruefZeile.Seite,  &PruefZeile.Nr1,        &PruefZeile.Nr2,

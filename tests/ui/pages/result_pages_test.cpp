@@ -27,6 +27,7 @@
 #include "ui/pages/heat_generator_flue_gas_pages.h"
 #include "ui/pages/heat_generator_pages.h"
 #include "ui/pages/optimisation_page.h"
+#include "ui/pages/section_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -536,6 +537,53 @@ TEST_F(ErgebnisSeite, TheCrossSectionOptimisationClosesItsProgressWindow) {
     f_DatenDateiSchliessen(3);
 }
 
+// A masonry shaft's square flue steps through the plain size list, which gives no corner
+// radius: every candidate keeps the shaft's own, so the list states for a size what the
+// calculation gives when that size is picked on the chimney page.
+TEST_F(ErgebnisSeite, TheOptimisationListsASquareFlueAsThePageWouldCalculateIt) {
+    for (const char* name : {"ofe_SCH.TX$", "ofe_SCH.IDX"})
+        ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false)) << name;
+    ASSERT_TRUE(f_DatenDateiOeffnen(3));
+    calctest::P_Kesselanlage(1);
+    // Chimney page: the kind "shaft without inner pipe"; the square shaft carries the flue gas.
+    const int abs = f_SManSatz(1);
+    TAKManE& m = EDaten->AKManE[abs];
+    calctest::Waehlen(m.Kategorie, {8014}, 36000);
+    AktAbs = abs;
+    P_AbschnittBauartGeaendert(abs);
+    calctest::P_AbschnittSeiteAufbauen(abs);
+    const int c = f_AbgasQuerschnittNr(abs);
+    ASSERT_EQ(m.QS[c].QForm.Nr, 3);
+    const double radius = m.QS[c].EckenRadius.Wert;
+    ASSERT_FALSE(f_Undefiniert(radius));
+
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(f_QuerschnittOptimieren());
+    ASSERT_GE(OptimierungListe.Count(), 2);
+    for (int n = 1; n <= OptimierungListe.Count(); ++n)
+        EXPECT_EQ(OptimierungKandidaten[n][abs][c].EckenRadius.Wert, radius) << n;
+    // The project kept its own size.
+    EXPECT_DOUBLE_EQ(m.QS[c].QX.Wert, 0.2);
+
+    // The second size picked on the chimney page (a square keeps both sides equal) and
+    // calculated: its pressure and temperature differences are the ones listed.
+    const double seite = OptimierungKandidaten[2][abs][c].QX.Wert;
+    calctest::Durchmesser(m.QS[c], seite);
+    calctest::P_AbschnittSeiteAufbauen(abs);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(Berechnen());
+    const TExportZusammenfassung& e = BDaten->Export;
+    const std::string zeile = OptimierungListe.Strings(1);
+    const std::string druck = " = " + f_ZahlText(f_Gerundet(1, e.ExpPZ.B - e.ExpPZe.B)) + " Pa;";
+    const std::string temperatur = " = " + f_ZahlText(f_Gerundet(1, e.ExpTIob.B - e.ExpTG.B)) + " \xB0"
+                                                                                                  "C;";
+    EXPECT_NE(zeile.find(druck), std::string::npos) << zeile << " / " << druck;
+    EXPECT_NE(zeile.find(temperatur), std::string::npos) << zeile << " / " << temperatur;
+    OptimierungListe.Clear();
+    OptimierungFertig = false;
+    f_DatenDateiSchliessen(3);
+}
+
 // A size that fails at positive pressure has a long pressure text; the page is wide enough
 // for it, so the list cuts off none of its lines.
 TEST_F(ErgebnisSeite, TheOptimisationPageShowsEveryCandidateWhole) {
@@ -590,6 +638,38 @@ TEST_F(ErgebnisSeite, AnOptimisationInWhichNoSizeIsMetSaysSo) {
     }
     OptimierungListe.Clear();
     OptimierungFertig = false;
+}
+
+// A chimney without height cannot be calculated: the search lists its first size with the
+// error picture and stops. The page sends the user to the input check instead of telling
+// him that the sizes failed and the flue should be changed.
+TEST_F(ErgebnisSeite, AnOptimisationWhoseFirstSizeHadNoResultPointsToTheInputs) {
+    P_OptimierungSeiteRegistrieren();
+    Tabelle();
+    for (const char* name : {"ofe_SCH.TX$", "ofe_SCH.IDX"})
+        ASSERT_TRUE(rtl::CopyFile(std::string(MIVO_SUITE_DIR) + "/" + name, prog + "/" + name, false)) << name;
+    ASSERT_TRUE(f_DatenDateiOeffnen(3));
+    const std::string eingaben = f_MeldungsText(40226), keiner = f_MeldungsText(40224);
+    ASSERT_NE(eingaben, keiner);
+    const auto zeigt = [](const std::string& alle, const std::string& text) {
+        return alle.find(text.substr(text.size() - 30)) != std::string::npos;
+    };
+    calctest::P_Kesselanlage(1);
+    TAKGeoE& g = EDaten->AKGeoE[f_SGeoSatz(1)];
+    calctest::Eingeben(g.H, 0);
+    calctest::Eingeben(g.HX, 0);
+    ErgebnisseGueltig = 0;
+    ASSERT_TRUE(f_QuerschnittOptimieren());
+    ASSERT_EQ(OptimierungListe.Count(), 1);
+    ASSERT_NE(OptimierungListe.Strings(0).find(";Aw_Fehler;"), std::string::npos) << OptimierungListe.Strings(0);
+    Zeigen(116);
+    ASSERT_NE(AktDatenForm, nullptr);
+    const std::string alle = AlleTexte(AktDatenForm);
+    EXPECT_TRUE(zeigt(alle, eingaben)) << alle;
+    EXPECT_FALSE(zeigt(alle, keiner)) << alle;
+    OptimierungListe.Clear();
+    OptimierungFertig = false;
+    f_DatenDateiSchliessen(3);
 }
 
 TEST_F(ErgebnisSeite, AnOptimisationThatFoundNoSizeSaysWhatToChoose) {
