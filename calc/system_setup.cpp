@@ -115,6 +115,17 @@ struct TAbschnittSaetze {
 std::vector<TAbschnittSaetze> AbschnittSaetze; // per section index
 unsigned SaetzeLauf = 1;
 
+// The flue and air cross-sections of a section (P_AbschnittGeometrieSetzen) depend on its
+// construction record, its air space and the variant's bit 4 alone, which no system of a run
+// changes: taken once per run, as the records themselves.
+struct TQuerschnittSatz {
+    unsigned Lauf = 0;
+    int Bauart = -1;
+    bool Bit4 = false, Gesetzt = false;
+    TQuerschnittWerte Abgas, Luft;
+};
+std::vector<TQuerschnittSatz> QuerschnittSaetze; // per section index and bit 4
+
 TAbschnittSaetze Saetze(int i) {
     if (!BerechnungLaeuft || i < 0) return {0, f_BauartSatz(i), f_GeometrieSatz(i)};
     const std::size_t k = static_cast<std::size_t>(i);
@@ -129,6 +140,7 @@ TAbschnittSaetze Saetze(int i) {
 void P_AbschnittSaetzeLaufBeginnen() {
     if (++SaetzeLauf == 0) {
         AbschnittSaetze.clear();
+        QuerschnittSaetze.clear();
         SaetzeLauf = 1;
     }
 }
@@ -193,37 +205,60 @@ void P_AbschnittDatenSetzen(int V) {
     if (f_DueseVorhanden()) P_DuesenErgebnisWerte(V);
 }
 
-void P_AbschnittGeometrieSetzen(int V, int Bauart, int Abs) {
-    if (!EDaten->AKManE.InRange(Bauart)) return;
-    TBSystem& b = BDaten->Block[V];
-    const int m = Bauart;
-    if (b.VarBit4) {
-        const TQuerschnittWerte q = Querschnitt(m, f_AussenQuerschnittNr(m));
-        Uebernehmen(b.Geo[Abs], q);
-        Uebernehmen(b.LuftGeo[Abs], q);
-        return;
+namespace {
+
+// The flue and air cross-sections of a section: false where the construction record gives
+// none, and the section keeps what it has.
+bool AbschnittQuerschnitte(int m, int Abs, bool bit4, TQuerschnittWerte& abgas, TQuerschnittWerte& luft) {
+    if (!EDaten->AKManE.InRange(m)) return false;
+    if (bit4) {
+        abgas = luft = Querschnitt(m, f_AussenQuerschnittNr(m));
+        return true;
     }
     const int n = f_AbgasQuerschnittNr(m);
-    if (n < 1) return;
-    Uebernehmen(b.Geo[Abs], Querschnitt(m, n));
+    if (n < 1) return false;
+    abgas = Querschnitt(m, n);
 
     const int luftraum = Abschnitttabelle[Abs].Luftraumart;
     const int nLuft = luftraum == 1 || luftraum == 2 ? 2 : n;
     if (nLuft == n) {
-        Uebernehmen(b.LuftGeo[Abs], TQuerschnittWerte{});
-        return;
+        luft = TQuerschnittWerte{};
+        return true;
     }
-    TQuerschnittWerte q = Querschnitt(m, 2);
+    luft = Querschnitt(m, 2);
     if (luftraum == 1) {
         // The annular gap around the flue pipe.
         const double a1 = f_QuerschnittFlaecheAbs(m, n, 2, 0);
         const double u1 = f_QuerschnittUmfangAbs(m, n, 2, 0);
-        q.A = q.A - a1;
-        q.U = q.U + u1;
-        q.Rauhigkeit = f_Maximum(q.Rauhigkeit, f_InnenRauhigkeitAbs(m, n, 2));
-        q.Dh = f_HydraulischerDurchmesser(q.A, q.U);
+        luft.A = luft.A - a1;
+        luft.U = luft.U + u1;
+        luft.Rauhigkeit = f_Maximum(luft.Rauhigkeit, f_InnenRauhigkeitAbs(m, n, 2));
+        luft.Dh = f_HydraulischerDurchmesser(luft.A, luft.U);
     }
-    Uebernehmen(b.LuftGeo[Abs], q);
+    return true;
+}
+
+} // namespace
+
+void P_AbschnittGeometrieSetzen(int V, int Bauart, int Abs) {
+    TBSystem& b = BDaten->Block[V];
+    const bool bit4 = b.VarBit4 != 0;
+    TQuerschnittSatz frisch;
+    TQuerschnittSatz* satz = &frisch;
+    if (BerechnungLaeuft && Abs >= 0) {
+        const std::size_t k = 2 * static_cast<std::size_t>(Abs) + (bit4 ? 1 : 0);
+        if (QuerschnittSaetze.size() <= k) QuerschnittSaetze.resize(k + 1);
+        satz = &QuerschnittSaetze[k];
+    }
+    if (satz == &frisch || satz->Lauf != SaetzeLauf || satz->Bauart != Bauart || satz->Bit4 != bit4) {
+        satz->Lauf = SaetzeLauf;
+        satz->Bauart = Bauart;
+        satz->Bit4 = bit4;
+        satz->Gesetzt = AbschnittQuerschnitte(Bauart, Abs, bit4, satz->Abgas, satz->Luft);
+    }
+    if (!satz->Gesetzt) return;
+    Uebernehmen(b.Geo[Abs], satz->Abgas);
+    Uebernehmen(b.LuftGeo[Abs], satz->Luft);
 }
 
 void P_VerbGeometrieErsetzen(int V) {
