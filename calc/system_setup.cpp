@@ -145,6 +145,24 @@ void P_AbschnittSaetzeLaufBeginnen() {
     }
 }
 
+namespace {
+
+// The height difference the topmost chimney section takes on (f_HoehenDifferenzElement), the
+// same for every section of a system: asked once per system instead of once per section.
+struct THoehenDifferenz {
+    int Oberster = 0; // segment-table index of the topmost chimney section
+    double Wert = 0;
+    double Element(int Abs) const { return Abs == Oberster ? Wert : 0; }
+};
+
+THoehenDifferenz HoehenDifferenz(int V) {
+    return {f_AKIndexScho(f_SchornsteinAbsBis()), f_HoehenDifferenzS(V)};
+}
+
+void AbschnittLaengenSetzen(int V, int Geometrie, int Abs, const THoehenDifferenz& hoehe);
+
+} // namespace
+
 void P_AbschnittDatenSetzen(int V) {
     TBSystem& b = BDaten->Block[V];
     b.SchoHoehe = f_SchornsteinHoeheGesamt(V);
@@ -163,13 +181,14 @@ void P_AbschnittDatenSetzen(int V) {
     b.SchoHoeheMitVerl = b.SchoHoehe + verlHoehe;
     b.SchoLaengeMitVerl = b.SchoLaenge + verlLaenge;
 
+    const THoehenDifferenz hoehe = HoehenDifferenz(V);
     for (int i = 1; i <= LuftGeoMax; ++i) {
         switch (Abschnitttabelle[i].Art) {
         case 'S':
         case 'V': {
             const TAbschnittSaetze satz = Saetze(i);
             P_AbschnittGeometrieSetzen(V, satz.Bauart, i);
-            P_AbschnittLaengenSetzen(V, satz.Geometrie, i);
+            AbschnittLaengenSetzen(V, satz.Geometrie, i, hoehe);
             break;
         }
         case 'L': {
@@ -295,12 +314,18 @@ void P_VerbGeometrieErsetzen(int V) {
 }
 
 void P_AbschnittLaengenSetzen(int V, int Geometrie, int Abs) {
+    AbschnittLaengenSetzen(V, Geometrie, Abs, HoehenDifferenz(V));
+}
+
+namespace {
+
+void AbschnittLaengenSetzen(int V, int Geometrie, int Abs, const THoehenDifferenz& hoehe) {
     if (!EDaten->AKGeoE.InRange(Geometrie)) return;
     TBSystem& b = BDaten->Block[V];
     const TEDaten& d = *EDaten;
     const TAKGeoE& geo = d.AKGeoE[Geometrie];
     const TAbschnittEintrag& eintrag = Abschnitttabelle[Abs];
-    const double s = f_HoehenDifferenzElement(V, Abs);
+    const double s = hoehe.Element(Abs);
 
     double zetaAlle = 0, zetaVor = 0, zetaNach = 0;
     for (int w = 1; w <= 8; ++w) {
@@ -392,7 +417,7 @@ void P_AbschnittLaengenSetzen(int V, int Geometrie, int Abs) {
         for (int k = Abs + 1; k <= oben; ++k) {
             const int g = f_SGeoSatz(k);
             if (d.AKGeoE.InRange(g)) t += d.AKGeoE[g].L.Wert;
-            t += f_HoehenDifferenzElement(V, f_AKIndexScho(k));
+            t += hoehe.Element(f_AKIndexScho(k));
         }
         const double z1 = d.SAntFKW[1].Wert * b.SchoLaengeAlle + s;
         const double z2 = d.SAntFKW[2].Wert * b.SchoLaengeAlle;
@@ -414,6 +439,8 @@ void P_AbschnittLaengenSetzen(int V, int Geometrie, int Abs) {
         b.LuftLage[seg].Anteil = anteil;
     });
 }
+
+} // namespace
 
 void P_LuftkanalGeometrieSetzen(int V, int Index, int Raum) {
     const int k = Index - LuftElementBasis[Raum];
