@@ -636,6 +636,10 @@ void P_VerbImWerzWeg(int n, std::string& Verb) {
     }
 }
 
+unsigned f_NetzStand() {
+    return NetzStand;
+}
+
 int f_NetzVorgaenger(int s, int t) {
     const auto suche = [s, t] {
         // The highest-numbered heat generator's chain that has one decides: searched from it
