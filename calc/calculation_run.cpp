@@ -109,6 +109,7 @@ void SystemSchritte(int V) {
 }
 
 void BerechnungVorbereiten() {
+    if (++BerechnungsLauf == 0) BerechnungsLauf = 1;
     P_AussenWaermeLaufBeginnen();
     P_AbschnittSaetzeLaufBeginnen();
     P_ErgebnisLaufBeginnen();

@@ -461,6 +461,18 @@ void TopologieVerteilen(const TTopologie& t, bool luft) {
     }
 }
 
+// Counts the builds of the calculation network: what is kept of it holds while it stays.
+unsigned NetzStand = 1;
+
+// f_NetzVorgaenger's answers while a run lasts, per segment: from the network's build at the
+// run's start to the run's end nothing changes the network.
+struct TVorgaengerLauf {
+    unsigned Netz = 0;
+    int t = 0;
+    int Vorgaenger = 0;
+};
+std::vector<TVorgaengerLauf> VorgaengerLauf;
+
 } // namespace
 
 int f_LuftkanalAnzahl(int r) {
@@ -574,6 +586,10 @@ void P_AbschnittTabelleAufbauen() {
 }
 
 void P_RechenNetzAufbauen() {
+    if (++NetzStand == 0) {
+        VorgaengerLauf.clear();
+        NetzStand = 1;
+    }
     // Every chain is written from position 1 without gaps, so what a chain holds ends at its
     // first empty position: clearing up to there leaves the whole chain empty, as the state
     // reset leaves it, without touching the 2 x 1360 positions of each of 30 chains.
@@ -620,6 +636,10 @@ void P_VerbImWerzWeg(int n, std::string& Verb) {
     }
 }
 
+unsigned f_NetzStand() {
+    return NetzStand;
+}
+
 int f_NetzVorgaenger(int s, int t) {
     const auto suche = [s, t] {
         // The highest-numbered heat generator's chain that has one decides: searched from it
@@ -631,13 +651,21 @@ int f_NetzVorgaenger(int s, int t) {
         }
         return 0;
     };
-    // Asked for every junction in every step; the network stays while a system is solved.
+    // Asked for every junction in every step; the network stays while a system is solved, and
+    // while a run lasts.
     struct TAntwort {
         int t = 0;
         int Vorgaenger = 0;
     };
-    static std::vector<TFestwert<TAntwort>> fest(SegmenteMax + 1);
     if (s < 0 || s > SegmenteMax) return suche();
+    if (BerechnungLaeuft) {
+        const std::size_t i = static_cast<std::size_t>(s);
+        if (VorgaengerLauf.size() <= i) VorgaengerLauf.resize(static_cast<std::size_t>(SegmenteMax) + 1);
+        TVorgaengerLauf& l = VorgaengerLauf[i];
+        if (l.Netz != NetzStand || l.t != t) l = {NetzStand, t, suche()};
+        return l.Vorgaenger;
+    }
+    static std::vector<TFestwert<TAntwort>> fest(SegmenteMax + 1);
     TFestwert<TAntwort>& f = fest[static_cast<std::size_t>(s)];
     TAntwort a = f([&] { return TAntwort{t, suche()}; });
     if (a.t != t) {

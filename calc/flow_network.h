@@ -47,6 +47,9 @@ void P_LuftNetzAufbauen();
 // The connecting pieces of heat generator n's flue-gas path as number characters.
 void P_VerbImWerzWeg(int n, std::string& Verb);
 int f_NetzVorgaenger(int s, int t); // the other inflow into t, 0 when none
+// Counts the builds of the calculation network (never 0): what is kept of the network holds
+// while this stays.
+unsigned f_NetzStand();
 int f_LetztesLuftwegElement(int n);
 // Air ducts of installation room r (its third duct line), within what the records hold; the
 // segment table holds them after `LuftElementBasis`[r].

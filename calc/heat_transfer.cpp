@@ -316,6 +316,32 @@ void P_AussenWaermeLaufBeginnen() {
     }
 }
 
+namespace {
+
+// What the outer heat transfer of every section asks of the project and the variant alike:
+// asked once per system instead of once per section.
+struct TAussenSystem {
+    bool MitVerbindungsstueck = false, Teil1 = false;
+    int AbsBis = 0, Oberster = 0; // the chimney's last section, and its segment-table index
+    double HoehenDifferenz = 0;   // added to the topmost chimney section
+    double LaengeZone12 = 0;
+};
+
+TAussenSystem AussenSystem(int V) {
+    TAussenSystem a;
+    a.MitVerbindungsstueck = f_MitVerbindungsstueck();
+    a.Teil1 = f_RechneNachTeil1();
+    a.AbsBis = f_SchornsteinAbsBis();
+    a.Oberster = f_AKIndexScho(a.AbsBis);
+    a.HoehenDifferenz = f_HoehenDifferenzS(V);
+    a.LaengeZone12 = f_SchornsteinLaengeZone12();
+    return a;
+}
+
+void AussenWaermeSetzen(int V, int m, int g, int b, const TAussenSystem& system);
+
+} // namespace
+
 void P_AussenWaermeAlle(int V) {
     thread_local std::vector<std::array<int, 3>> frisch;
     std::vector<std::array<int, 3>>* liste = &frisch;
@@ -328,36 +354,44 @@ void P_AussenWaermeAlle(int V) {
         }
         liste = &AussenListe.Abschnitte;
     }
+    const TAussenSystem system = AussenSystem(V);
     for (const std::array<int, 3>& a : *liste)
-        P_AussenWaermeSetzen(V, a[0], a[1], a[2]);
+        AussenWaermeSetzen(V, a[0], a[1], a[2], system);
 }
 
 void P_AussenWaermeSetzen(int V, int m, int g, int b) {
+    AussenWaermeSetzen(V, m, g, b, AussenSystem(V));
+}
+
+namespace {
+
+void AussenWaermeSetzen(int V, int m, int g, int b, const TAussenSystem& system) {
     const int art = f_AKArt(b) & ~128;
-    if (art == 1 && !f_MitVerbindungsstueck()) return;
+    if (art == 1 && !system.MitVerbindungsstueck) return;
     if (!EDaten->AKManE.InRange(m)) return;
     const TEDaten& d = *EDaten;
     TBSystem& blk = BDaten->Block[V];
     TBGeometrie& geo = blk.Geo[b];
     const TAbschnittEintrag& eintrag = Abschnitttabelle[b];
-    const double HD = f_HoehenDifferenzElement(V, b);
+    // As f_HoehenDifferenzElement gives it.
+    const double HD = b == system.Oberster ? system.HoehenDifferenz : 0;
 
     // Ambient temperature of the temperature case.
     double T = 0;
     for (int z = 1; z <= 3; ++z)
         T += geo.Anteil[z] * blk.TuZone[z];
-    if (f_RechneNachTeil1()) {
+    if (system.Teil1) {
         if (f_Groesser(T, 288)) T = 288;
         if (f_Kleiner(f_SchornsteinAnteilZone12(), 0.25)) T = 288;
     }
-    if ((!blk.VarBit4 || art == 1) && f_KleinerGleich(f_SchornsteinLaengeZone12(), 5)) {
+    if ((!blk.VarBit4 || art == 1) && f_KleinerGleich(system.LaengeZone12, 5)) {
         if (eintrag.Spaltart == 1) T = 288;
         if (eintrag.Spaltart == 2) T = 273;
     }
     for (int k = 1; k <= eintrag.AnzahlSeg; ++k)
         blk.Seg[eintrag.Segment[k]].Tu = T;
 
-    if (b == f_SchornsteinAbsBis()) {
+    if (b == system.AbsBis) {
         geo.Tu = d.UmgE.Tuo.Wert;
     } else {
         const int z = f_ErsteZone(geo);
@@ -437,6 +471,8 @@ void P_AussenWaermeSetzen(int V, int m, int g, int b) {
         s.RGesamt[1] = Rt;
     }
 }
+
+} // namespace
 
 namespace {
 

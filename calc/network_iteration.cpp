@@ -2,6 +2,7 @@
 
 #include "calc/calc_services.h"
 #include "calc/calc_state.h"
+#include "calc/flow_network.h"
 #include "calc/heat_transfer.h"
 #include "calc/mass_flow_balance.h"
 #include "calc/pressure_terms.h"
@@ -170,6 +171,14 @@ TZufluesse Zufluesse;
 
 void ZufluesseSammeln() {
     const int feuer = Feuerstaetten();
+    // Within a run the network stays as built at its start: gathered for its first system.
+    static unsigned gesammeltImLauf = 0; // the network build gathered from in a run, else 0
+    if (BerechnungLaeuft && gesammeltImLauf == f_NetzStand() &&
+        static_cast<int>(Zufluesse.An.size()) >= feuer + 1) {
+        Zufluesse.Aktiv = true;
+        return;
+    }
+    gesammeltImLauf = BerechnungLaeuft ? f_NetzStand() : 0;
     // They depend on the chains alone, which are the same for every system of a run: gathered
     // again only where a chain differs from those they were gathered from.
     static std::vector<std::int32_t> gesammelt, jetzt;
@@ -373,11 +382,16 @@ void NetzGehen(int V, int N1, bool teil1, int fuehrung) {
 }
 
 // The memos the walks of one system share, begun before its first walk and ended after its
-// last. A walk marks only the segments of the network: it clears those, the system start the rest.
+// last. A walk marks only the segments of the network: it clears those, the system start the
+// rest; within a run, whose network stays as built at its start, the first system's start.
 void GaengeBeginnen() {
     ZufluesseSammeln();
     WerzMerkerBeginnen();
-    Knotentabellen = {};
+    static unsigned geleertImLauf = 0; // the network build cleared for in a run, else 0
+    if (!BerechnungLaeuft || geleertImLauf != f_NetzStand()) {
+        Knotentabellen = {};
+        geleertImLauf = BerechnungLaeuft ? f_NetzStand() : 0;
+    }
 }
 
 void GaengeBeenden() {

@@ -764,14 +764,27 @@ TZuluftFest ZuluftFest(int n) {
     return f;
 }
 
+// Taken once per run while it runs (its values stay for every system), else once per stretch
+// the project is held for.
 const TZuluftFest& ZuluftFestWerte(int n) {
+    struct TImLauf {
+        unsigned Lauf = 0;
+        TZuluftFest Wert;
+    };
+    static std::array<TImLauf, 31> imLauf;
     static std::array<TFestwert<TZuluftFest>, 31> fest;
     static TZuluftFest frei;
     if (n < 0 || n > 30 || !TFestwertStand::Aktiv) {
         frei = ZuluftFest(n);
         return frei;
     }
-    TFestwert<TZuluftFest>& f = fest[static_cast<std::size_t>(n)];
+    const std::size_t k = static_cast<std::size_t>(n);
+    if (BerechnungLaeuft) {
+        TImLauf& l = imLauf[k];
+        if (l.Lauf != BerechnungsLauf) l = {BerechnungsLauf, ZuluftFest(n)};
+        return l.Wert;
+    }
+    TFestwert<TZuluftFest>& f = fest[k];
     f([&] { return ZuluftFest(n); });
     return f.Wert;
 }

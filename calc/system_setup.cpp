@@ -115,6 +115,17 @@ struct TAbschnittSaetze {
 std::vector<TAbschnittSaetze> AbschnittSaetze; // per section index
 unsigned SaetzeLauf = 1;
 
+// The flue and air cross-sections of a section (P_AbschnittGeometrieSetzen) depend on its
+// construction record, its air space and the variant's bit 4 alone, which no system of a run
+// changes: taken once per run, as the records themselves.
+struct TQuerschnittSatz {
+    unsigned Lauf = 0;
+    int Bauart = -1;
+    bool Bit4 = false, Gesetzt = false;
+    TQuerschnittWerte Abgas, Luft;
+};
+std::vector<TQuerschnittSatz> QuerschnittSaetze; // per section index and bit 4
+
 TAbschnittSaetze Saetze(int i) {
     if (!BerechnungLaeuft || i < 0) return {0, f_BauartSatz(i), f_GeometrieSatz(i)};
     const std::size_t k = static_cast<std::size_t>(i);
@@ -129,9 +140,28 @@ TAbschnittSaetze Saetze(int i) {
 void P_AbschnittSaetzeLaufBeginnen() {
     if (++SaetzeLauf == 0) {
         AbschnittSaetze.clear();
+        QuerschnittSaetze.clear();
         SaetzeLauf = 1;
     }
 }
+
+namespace {
+
+// The height difference the topmost chimney section takes on (f_HoehenDifferenzElement), the
+// same for every section of a system: asked once per system instead of once per section.
+struct THoehenDifferenz {
+    int Oberster = 0; // segment-table index of the topmost chimney section
+    double Wert = 0;
+    double Element(int Abs) const { return Abs == Oberster ? Wert : 0; }
+};
+
+THoehenDifferenz HoehenDifferenz(int V) {
+    return {f_AKIndexScho(f_SchornsteinAbsBis()), f_HoehenDifferenzS(V)};
+}
+
+void AbschnittLaengenSetzen(int V, int Geometrie, int Abs, const THoehenDifferenz& hoehe);
+
+} // namespace
 
 void P_AbschnittDatenSetzen(int V) {
     TBSystem& b = BDaten->Block[V];
@@ -151,13 +181,14 @@ void P_AbschnittDatenSetzen(int V) {
     b.SchoHoeheMitVerl = b.SchoHoehe + verlHoehe;
     b.SchoLaengeMitVerl = b.SchoLaenge + verlLaenge;
 
+    const THoehenDifferenz hoehe = HoehenDifferenz(V);
     for (int i = 1; i <= LuftGeoMax; ++i) {
         switch (Abschnitttabelle[i].Art) {
         case 'S':
         case 'V': {
             const TAbschnittSaetze satz = Saetze(i);
             P_AbschnittGeometrieSetzen(V, satz.Bauart, i);
-            P_AbschnittLaengenSetzen(V, satz.Geometrie, i);
+            AbschnittLaengenSetzen(V, satz.Geometrie, i, hoehe);
             break;
         }
         case 'L': {
@@ -193,37 +224,60 @@ void P_AbschnittDatenSetzen(int V) {
     if (f_DueseVorhanden()) P_DuesenErgebnisWerte(V);
 }
 
-void P_AbschnittGeometrieSetzen(int V, int Bauart, int Abs) {
-    if (!EDaten->AKManE.InRange(Bauart)) return;
-    TBSystem& b = BDaten->Block[V];
-    const int m = Bauart;
-    if (b.VarBit4) {
-        const TQuerschnittWerte q = Querschnitt(m, f_AussenQuerschnittNr(m));
-        Uebernehmen(b.Geo[Abs], q);
-        Uebernehmen(b.LuftGeo[Abs], q);
-        return;
+namespace {
+
+// The flue and air cross-sections of a section: false where the construction record gives
+// none, and the section keeps what it has.
+bool AbschnittQuerschnitte(int m, int Abs, bool bit4, TQuerschnittWerte& abgas, TQuerschnittWerte& luft) {
+    if (!EDaten->AKManE.InRange(m)) return false;
+    if (bit4) {
+        abgas = luft = Querschnitt(m, f_AussenQuerschnittNr(m));
+        return true;
     }
     const int n = f_AbgasQuerschnittNr(m);
-    if (n < 1) return;
-    Uebernehmen(b.Geo[Abs], Querschnitt(m, n));
+    if (n < 1) return false;
+    abgas = Querschnitt(m, n);
 
     const int luftraum = Abschnitttabelle[Abs].Luftraumart;
     const int nLuft = luftraum == 1 || luftraum == 2 ? 2 : n;
     if (nLuft == n) {
-        Uebernehmen(b.LuftGeo[Abs], TQuerschnittWerte{});
-        return;
+        luft = TQuerschnittWerte{};
+        return true;
     }
-    TQuerschnittWerte q = Querschnitt(m, 2);
+    luft = Querschnitt(m, 2);
     if (luftraum == 1) {
         // The annular gap around the flue pipe.
         const double a1 = f_QuerschnittFlaecheAbs(m, n, 2, 0);
         const double u1 = f_QuerschnittUmfangAbs(m, n, 2, 0);
-        q.A = q.A - a1;
-        q.U = q.U + u1;
-        q.Rauhigkeit = f_Maximum(q.Rauhigkeit, f_InnenRauhigkeitAbs(m, n, 2));
-        q.Dh = f_HydraulischerDurchmesser(q.A, q.U);
+        luft.A = luft.A - a1;
+        luft.U = luft.U + u1;
+        luft.Rauhigkeit = f_Maximum(luft.Rauhigkeit, f_InnenRauhigkeitAbs(m, n, 2));
+        luft.Dh = f_HydraulischerDurchmesser(luft.A, luft.U);
     }
-    Uebernehmen(b.LuftGeo[Abs], q);
+    return true;
+}
+
+} // namespace
+
+void P_AbschnittGeometrieSetzen(int V, int Bauart, int Abs) {
+    TBSystem& b = BDaten->Block[V];
+    const bool bit4 = b.VarBit4 != 0;
+    TQuerschnittSatz frisch;
+    TQuerschnittSatz* satz = &frisch;
+    if (BerechnungLaeuft && Abs >= 0) {
+        const std::size_t k = 2 * static_cast<std::size_t>(Abs) + (bit4 ? 1 : 0);
+        if (QuerschnittSaetze.size() <= k) QuerschnittSaetze.resize(k + 1);
+        satz = &QuerschnittSaetze[k];
+    }
+    if (satz == &frisch || satz->Lauf != SaetzeLauf || satz->Bauart != Bauart || satz->Bit4 != bit4) {
+        satz->Lauf = SaetzeLauf;
+        satz->Bauart = Bauart;
+        satz->Bit4 = bit4;
+        satz->Gesetzt = AbschnittQuerschnitte(Bauart, Abs, bit4, satz->Abgas, satz->Luft);
+    }
+    if (!satz->Gesetzt) return;
+    Uebernehmen(b.Geo[Abs], satz->Abgas);
+    Uebernehmen(b.LuftGeo[Abs], satz->Luft);
 }
 
 void P_VerbGeometrieErsetzen(int V) {
@@ -260,12 +314,18 @@ void P_VerbGeometrieErsetzen(int V) {
 }
 
 void P_AbschnittLaengenSetzen(int V, int Geometrie, int Abs) {
+    AbschnittLaengenSetzen(V, Geometrie, Abs, HoehenDifferenz(V));
+}
+
+namespace {
+
+void AbschnittLaengenSetzen(int V, int Geometrie, int Abs, const THoehenDifferenz& hoehe) {
     if (!EDaten->AKGeoE.InRange(Geometrie)) return;
     TBSystem& b = BDaten->Block[V];
     const TEDaten& d = *EDaten;
     const TAKGeoE& geo = d.AKGeoE[Geometrie];
     const TAbschnittEintrag& eintrag = Abschnitttabelle[Abs];
-    const double s = f_HoehenDifferenzElement(V, Abs);
+    const double s = hoehe.Element(Abs);
 
     double zetaAlle = 0, zetaVor = 0, zetaNach = 0;
     for (int w = 1; w <= 8; ++w) {
@@ -357,7 +417,7 @@ void P_AbschnittLaengenSetzen(int V, int Geometrie, int Abs) {
         for (int k = Abs + 1; k <= oben; ++k) {
             const int g = f_SGeoSatz(k);
             if (d.AKGeoE.InRange(g)) t += d.AKGeoE[g].L.Wert;
-            t += f_HoehenDifferenzElement(V, f_AKIndexScho(k));
+            t += hoehe.Element(f_AKIndexScho(k));
         }
         const double z1 = d.SAntFKW[1].Wert * b.SchoLaengeAlle + s;
         const double z2 = d.SAntFKW[2].Wert * b.SchoLaengeAlle;
@@ -379,6 +439,8 @@ void P_AbschnittLaengenSetzen(int V, int Geometrie, int Abs) {
         b.LuftLage[seg].Anteil = anteil;
     });
 }
+
+} // namespace
 
 void P_LuftkanalGeometrieSetzen(int V, int Index, int Raum) {
     const int k = Index - LuftElementBasis[Raum];

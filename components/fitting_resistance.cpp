@@ -10,11 +10,27 @@
 #include "model/element_numbering.h"
 #include "model/project_record.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace ofenix {
 
 namespace {
+
+// The cosine of a junction's angle as f_CosGrad gives it: a plant has few angles, and the
+// balance asks for every junction in every walk. Kept for the angle asked last, compared by its
+// bits.
+double KosinusGrad(double phi) {
+    struct TLetzter {
+        bool Gueltig = false;
+        double Phi = 0, Kosinus = 0;
+    };
+    thread_local TLetzter letzter;
+    if (!letzter.Gueltig || std::bit_cast<std::uint64_t>(letzter.Phi) != std::bit_cast<std::uint64_t>(phi))
+        letzter = {true, phi, f_CosGrad(phi)};
+    return letzter.Kosinus;
+}
 
 // Tables over the area ratio E; a table of five points repeats its last one.
 double Ta(double E) {
@@ -163,14 +179,14 @@ double f_ZetaVereinigungDurchgang(double phi, double A1, double A2, double m1, d
     if (f_KleinerGleich(m1, 0) || f_KleinerGleich(A2, 0)) return 0;
     const double h = A1 / A2;
     const double q = m2 / m1;
-    return 0.03 * Quadrat(1 - q) - Quadrat(q) * (1.62 * (h * f_CosGrad(phi) - 1) + 1 - 0.38 * (1 - 1 / h)) +
+    return 0.03 * Quadrat(1 - q) - Quadrat(q) * (1.62 * (h * KosinusGrad(phi) - 1) + 1 - 0.38 * (1 - 1 / h)) +
            (1 - q) * q * (2 - 1 / h);
 }
 
 double f_ZetaVereinigung(double phi, double A1, double A2, double m1, double m2) {
     if (f_KleinerGleich(m1, 0) || f_KleinerGleich(A2, 0) || f_KleinerGleich(A1, 0)) return 0;
     const double h = A1 / A2;
-    const double c = f_CosGrad(phi);
+    const double c = KosinusGrad(phi);
     if (f_RechneNachTeil1()) {
         if (f_GroesserGleich(h, 1)) return 0.8 * (Quadrat(h) - 1) + 1.2 * (1 - h * c) + c * (h - 1);
         return Ta(h) + 1.2 * (1 - c);

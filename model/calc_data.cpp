@@ -111,6 +111,7 @@ const TBSystem& LeererBlock() {
 
 std::int32_t ErgebnisseGueltig = 0;
 bool BerechnungLaeuft = false;
+unsigned BerechnungsLauf = 1;
 rtl::Array<TAbschnittEintrag, 0, LuftGeoMax> Abschnitttabelle;
 rtl::Array<std::int32_t, 1, 30> LvbErgebnisStatus;
 TKnotentabellen Knotentabellen;

@@ -462,6 +462,9 @@ inline constexpr rtl::FirstUse<TBDaten> BDaten{};
 // combustion-air result per installation room (0 not calculated, 1 met, -1 not met).
 extern std::int32_t ErgebnisseGueltig;
 extern bool BerechnungLaeuft;
+// Counts the runs begun (never 0). No system of a run changes the project's appliances, rooms
+// and their openings: what a run keeps of them is kept while BerechnungLaeuft and this stay.
+extern unsigned BerechnungsLauf;
 extern rtl::Array<TAbschnittEintrag, 0, LuftGeoMax> Abschnitttabelle;
 extern rtl::Array<std::int32_t, 1, 30> LvbErgebnisStatus;
 
