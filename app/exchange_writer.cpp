@@ -454,10 +454,7 @@ bool P_Export(int ergebnis) {
     for (const std::string& z : nichtGanz)
         liste += "\r\n" + z;
     if (mitNutzer) {
-        // The message window breaks the line at "//"; a soft hyphen between the slashes
-        // shows them as typed.
-        CommonServices().MeldungNrVorbereiten(20086, MeldungAchtung, std::string(ExportDateiName),
-                                              rtl::StringReplace(liste, "//", "/\xAD/", rtl::rfReplaceAll));
+        CommonServices().MeldungNrVorbereiten(20086, MeldungAchtung, std::string(ExportDateiName), liste);
         f_ZeigeMeldungOK();
     } else {
         AppServices().EndeProtokoll(0, "Procedure U_Start.P_Export",

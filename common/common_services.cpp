@@ -52,7 +52,7 @@ TCommonServices Standard() {
     s.AdressImportOrdner = [] { return std::string(); };
     s.AdressImportName = [] { return std::string(); };
     s.MeldungNrVorbereiten = [](int nr, int art, const std::string& titel, const std::string& parameter) {
-        P_MeldungNrVorbereiten(art, titel, nr, {parameter});
+        P_MeldungNrVorbereiten(art, TDatenTitel{titel}, nr, {parameter});
     };
     s.MeldungAnhaengen = [] { MeldRec.Anhaengen = true; };
     s.TextMakrosErsetzen = [](std::string& text, int teil, bool begriffe) {

@@ -66,7 +66,8 @@ struct TCommonServices {
     std::function<std::string()> AdressImportName;
 
     // Prepares a numbered message (`P_MeldungNrVorbereiten`): number, kind, caption and
-    // its one parameter. Default: the message service of the base layer.
+    // its one parameter. The caption is shown as it stands (the callers give a file name or
+    // a text already resolved). Default: the message service of the base layer.
     std::function<void(int nr, int art, const std::string& titel, const std::string& parameter)>
         MeldungNrVorbereiten;
     // Sets the append switch (`Anhaengen`): the next prepared message is added to the one

@@ -77,10 +77,15 @@ std::string f_MeldungsText(std::int64_t nr) {
     return text;
 }
 
-void P_MeldungVorbereiten(std::int32_t art, std::string_view titel, std::string_view text,
-                          std::string_view sprachliste, TParameter parameter) {
+namespace {
+
+void Vorbereiten(std::int32_t art, std::string_view titel, bool titelIstDaten, std::string_view text,
+                 std::string_view sprachliste, TParameter parameter) {
     if (!MeldungenAktiv) return;
+    // The message's own text is prepared for display before the parameters go in: they are
+    // file names, project names and typed values, shown as they stand.
     std::string t(text);
+    P_TextAufbereiten(t, 1);
     std::size_t ab = 0;
     for (std::string_view p : parameter) {
         const std::size_t stelle = t.find("%%", ab);
@@ -90,8 +95,14 @@ void P_MeldungVorbereiten(std::int32_t art, std::string_view titel, std::string_
     }
     if (!MeldRec.Vorbereitet) {
         MeldRec.Art = art;
-        MeldRec.Titel = f_TextMehrzahl(titel);
+        if (titelIstDaten) {
+            MeldRec.Titel.assign(titel);
+        } else {
+            MeldRec.Titel = f_TextMehrzahl(titel);
+            P_TextAufbereiten(MeldRec.Titel, 1);
+        }
         MeldRec.Text = std::move(t);
+        MeldRec.Aufbereitet = true;
     } else if (MeldRec.Anhaengen) {
         MeldRec.Text += "\r\n";
         MeldRec.Text += t;
@@ -102,11 +113,25 @@ void P_MeldungVorbereiten(std::int32_t art, std::string_view titel, std::string_
     MeldRec.Modal = false;
 }
 
+} // namespace
+
+void P_MeldungVorbereiten(std::int32_t art, std::string_view titel, std::string_view text,
+                          std::string_view sprachliste, TParameter parameter) {
+    Vorbereiten(art, titel, false, text, sprachliste, parameter);
+}
+
 void P_MeldungNrVorbereiten(std::int32_t art, std::string_view titel, std::int32_t nr, TParameter parameter) {
     if (!MeldungenAktiv) return;
     std::string text, sprachliste;
     P_HoleMeldung(nr, text, sprachliste);
-    P_MeldungVorbereiten(art, titel, text, sprachliste, parameter);
+    Vorbereiten(art, titel, false, text, sprachliste, parameter);
+}
+
+void P_MeldungNrVorbereiten(std::int32_t art, TDatenTitel titel, std::int32_t nr, TParameter parameter) {
+    if (!MeldungenAktiv) return;
+    std::string text, sprachliste;
+    P_HoleMeldung(nr, text, sprachliste);
+    Vorbereiten(art, titel.Text, true, text, sprachliste, parameter);
 }
 
 std::string f_MeldungsBild(std::int32_t art) {
@@ -151,7 +176,7 @@ TMeldLayout f_MeldungsLayout(const TMeldRec& meldung, bool modal, int knoepfe, c
 
     if (!meldung.Titel.empty()) {
         l.Titel = meldung.Titel;
-        P_TextAufbereiten(l.Titel, 1);
+        if (!meldung.Aufbereitet) P_TextAufbereiten(l.Titel, 1);
         l.TitelOben = y;
         l.TitelHoehe = 17;
         y += 17 + 2;
@@ -161,7 +186,7 @@ TMeldLayout f_MeldungsLayout(const TMeldRec& meldung, bool modal, int knoepfe, c
 
     if (!meldung.Text.empty()) {
         std::string t = meldung.Text;
-        P_TextAufbereiten(t, 1);
+        if (!meldung.Aufbereitet) P_TextAufbereiten(t, 1);
         l.Text = f_Umgebrochen(t, masse.Breite / 7);
         l.TextOben = y;
         l.TextHoehe = (masse.SchriftGroesse * 17 / 10) * (Zeilenumbrueche(l.Text) + 1);

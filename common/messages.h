@@ -35,10 +35,19 @@ struct TMeldRec {
     std::string Text;
     std::string Sprachliste;
     bool Antwort; // the left button (OK or yes) was pressed
+    // Caption and text are in their shown form: prepared for display before the parameters
+    // went in, so the user's data in them is not read as macros, line breaks or terms.
+    bool Aufbereitet;
 };
 extern TMeldRec MeldRec;
 
 using TParameter = std::span<const std::string_view>;
+
+// A caption that is the user's data (a file or project name): shown as it stands, neither
+// split at "|" nor read for terms and macros.
+struct TDatenTitel {
+    std::string_view Text;
+};
 
 void P_HoleMeldung(std::int64_t nr, std::string& text, std::string& sprachliste);
 std::string f_MeldungsText(std::int64_t nr);
@@ -47,6 +56,11 @@ void P_MeldungVorbereiten(std::int32_t art, std::string_view titel, std::string_
                           std::string_view sprachliste, TParameter parameter = {});
 void P_MeldungNrVorbereiten(std::int32_t art, std::string_view titel, std::int32_t nr, TParameter parameter = {});
 inline void P_MeldungNrVorbereiten(std::int32_t art, std::string_view titel, std::int32_t nr,
+                                   std::initializer_list<std::string_view> parameter) {
+    P_MeldungNrVorbereiten(art, titel, nr, TParameter(parameter.begin(), parameter.size()));
+}
+void P_MeldungNrVorbereiten(std::int32_t art, TDatenTitel titel, std::int32_t nr, TParameter parameter = {});
+inline void P_MeldungNrVorbereiten(std::int32_t art, TDatenTitel titel, std::int32_t nr,
                                    std::initializer_list<std::string_view> parameter) {
     P_MeldungNrVorbereiten(art, titel, nr, TParameter(parameter.begin(), parameter.size()));
 }

@@ -173,12 +173,12 @@ void RegistryStandard(win::HKEY root, const std::string& schluessel, const std::
     }
 }
 
-// Lines 1 to 15 of the parameters, each of the first fourteen followed by "//".
+// Lines 1 to 15 of the parameters, each of the first fourteen followed by a line break.
 std::string ParameterText() {
     std::string text;
     for (int i = 1; i <= 15; ++i) {
         text += Parameter[i];
-        if (i < 15) text += "//";
+        if (i < 15) text += "\r\n";
     }
     return text;
 }
@@ -271,7 +271,7 @@ void P_DatenDateienNeuErstellen() {
             }
         }
         if (quelle.empty()) continue;
-        f_MeldungTextZeigen(MeldungOK, "", "Using language file " + quelle + "!", "");
+        f_MeldungTextZeigen(MeldungOK, "", "Using language file %%!", "", {quelle});
         const std::string basis = quelle.substr(0, quelle.rfind('.'));
         std::string meldung;
         P_BaueDatenDatei(zeile, basis, ProgrammOrdner, ProgrammOrdner, meldung);
@@ -601,7 +601,7 @@ bool f_StartAblauf() {
     if (Interaktiv && f_SchnittstelleImportieren()) geoeffnet = true;
 
     if (TestModus && ParameterAnzahl > 0)
-        f_MeldungTextZeigen(MeldungOK, "Parameter", ParameterText(), "00070");
+        f_MeldungTextZeigen(MeldungOK, "Parameter", "%%", "00070", {ParameterText()});
     if (Interaktiv) {
         // The window system activates the windows shown so far a little later; an input
         // page's window activated after the start page would close it again.

@@ -1,4 +1,5 @@
 #include "platform/vcl/application.h"
+#include "platform/vcl/collation.h"
 #include "platform/vcl/instance.h"
 #include "platform/vcl/testing.h"
 #include "platform/win/reset.h"
@@ -723,17 +724,21 @@ TScreen::TScreen() : TComponent(nullptr) {
 const std::vector<std::string>& TScreen::Fonts() const {
     if (!fonts_.empty()) return fonts_;
     priv::EnsureApp();
+    std::vector<std::string> namen;
     for (const QString& family : QFontDatabase::families()) {
         if (QFontDatabase::isPrivateFamily(family)) continue;
-        fonts_.push_back(priv::WindowsFontName(family));
+        namen.push_back(priv::WindowsFontName(family));
     }
-    std::sort(fonts_.begin(), fonts_.end(),
-              [](const std::string& a, const std::string& b) { return rtl::AnsiCompareText(a, b) < 0; });
-    fonts_.erase(
-        std::unique(fonts_.begin(), fonts_.end(),
-                    [](const std::string& a, const std::string& b) { return rtl::AnsiSameText(a, b); }),
-        fonts_.end());
+    fonts_ = FontList(std::move(namen));
     return fonts_;
+}
+
+std::vector<std::string> TScreen::FontList(std::vector<std::string> namen) {
+    SortTextsLocale(namen);
+    namen.erase(std::unique(namen.begin(), namen.end(),
+                            [](const std::string& a, const std::string& b) { return rtl::AnsiSameText(a, b); }),
+                namen.end());
+    return namen;
 }
 
 int TScreen::Width() const {

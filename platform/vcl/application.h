@@ -134,6 +134,9 @@ public:
     // platform's standard fonts go by those fonts' names (Arial, Times New Roman, Courier
     // New), as stored settings name them.
     const std::vector<std::string>& Fonts() const;
+    // The font list made from the families the font system names: in the order of the
+    // platform's sorted lists (umlauts beside their base letters, case ignored), each once.
+    static std::vector<std::string> FontList(std::vector<std::string> namen);
 
 private:
     friend struct LayerAccess;

@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <algorithm>
 #include <string>
 
 namespace vcl {
@@ -30,6 +31,13 @@ QCollator& Sortierer() {
 int AnsiCompareTextLocale(std::string_view a, std::string_view b) {
     const int c = Sortierer().compare(priv::ToQ(std::string(a)), priv::ToQ(std::string(b)));
     return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+void SortTextsLocale(std::vector<std::string>& texte) {
+    std::sort(texte.begin(), texte.end(), [](const std::string& a, const std::string& b) {
+        const int c = AnsiCompareTextLocale(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
 }
 
 } // namespace vcl

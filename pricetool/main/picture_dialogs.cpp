@@ -11,6 +11,7 @@
 #include "platform/rtl/sysutils.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/bitmap.h"
+#include "platform/vcl/collation.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/printers.h"
 
@@ -200,8 +201,10 @@ void TForm25::OrdnerZeigen(const std::string& ordner) {
         else if (PasstZurMaske(name, Maske->Text()))
             dateien.push_back(name);
     }
-    std::sort(ordnerNamen.begin(), ordnerNamen.end());
-    std::sort(dateien.begin(), dateien.end());
+    // The platform's folder and file lists are sorted lists: letter case ignored, umlauts
+    // beside their base letters.
+    vcl::SortTextsLocale(ordnerNamen);
+    vcl::SortTextsLocale(dateien);
     DirectoryListBox1->Items().Add("..");
     for (const std::string& n : ordnerNamen)
         DirectoryListBox1->Items().Add("[" + n + "]");

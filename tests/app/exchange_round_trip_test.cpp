@@ -476,7 +476,7 @@ TEST_F(Rundreise, TheUserIsToldWhichTextsTheExportCuts) {
     EXPECT_TRUE(gezeigt[0].starts_with("ofe_export.txt|Die Austauschdatei wurde geschrieben.")) << gezeigt[0];
     EXPECT_NE(gezeigt[0].find("sie dort ab:"), std::string::npos) << gezeigt[0];
     // The field on a line of its own, its slashes not taken for a line break.
-    EXPECT_TRUE(gezeigt[0].ends_with("\nAdresse2 STR: Web http:/\xAD/ofenbau.de")) << gezeigt[0];
+    EXPECT_TRUE(gezeigt[0].ends_with("\nAdresse2 STR: Web http://ofenbau.de")) << gezeigt[0];
     EXPECT_EQ(protokoll, std::vector<std::string>{});
     std::string text;
     ASSERT_TRUE(rtl::ReadFileBytes(datei, text));

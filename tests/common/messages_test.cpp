@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -238,6 +239,39 @@ TEST_F(Meldungen, ArtenWaehlenTitelUndBild) {
         EXPECT_EQ(gezeigt.back().FensterTitel, f.fensterTitel) << f.art;
         EXPECT_EQ(gezeigt.back().Bild, f.bild) << f.art;
     }
+}
+
+// File and project names, typed values: the message shows them as the user wrote them, while
+// the message's own text keeps its line break and terms.
+TEST_F(Meldungen, DatenDesBenutzersStehenWieGetippt) {
+    MeldungsListe.Add("110;;((Werz)) %%//gesichert?");
+    const char* const namen[] = {
+        "Haus $(A) Nord.ofp", "Haus $Nord.ofp", "a//b.ofp",      "Reduzierung.ofp",
+        "Teil|Teile.ofp",     "((Werz)).ofp",   "[[BSM]].ofp",   "Mivo-Ofenix Plan.ofp",
+        "{\xE4}rger\xB7.ofp",
+    };
+    for (const std::string name : namen) {
+        const std::string erwartet = "W\xE4rmeerzeuger " + name + "\r\ngesichert?";
+        // Through the base layer's service, which the file layers use: the caption is the name.
+        CommonServices().MeldungNrVorbereiten(110, MeldungFehler, name, name);
+        EXPECT_EQ(MeldRec.Text, erwartet) << name;
+        f_ZeigeMeldungOK();
+        ASSERT_FALSE(gezeigt.empty());
+        EXPECT_EQ(gezeigt.back().Titel, name);
+        EXPECT_EQ(gezeigt.back().Text, erwartet);
+
+        // A given text with the name in its slot, appended to a prepared message.
+        P_MeldungNrVorbereiten(MeldungFehler, TDatenTitel{name}, 305);
+        MeldRec.Anhaengen = true;
+        P_MeldungVorbereiten(MeldungFehler, "", "Name://%%", "", std::array<std::string_view, 1>{name});
+        f_ZeigeMeldungOK();
+        EXPECT_EQ(gezeigt.back().Titel, name);
+        EXPECT_EQ(gezeigt.back().Text, "F\r\nName:\r\n" + name);
+    }
+    // A caption from the text table is still its plural part with terms and macros resolved.
+    P_MeldungNrVorbereiten(MeldungFehler, "((Werz))|((Werz))//Liste", 305);
+    f_ZeigeMeldungOK();
+    EXPECT_EQ(gezeigt.back().Titel, "W\xE4rmeerzeuger\r\nListe");
 }
 
 TEST_F(Meldungen, VorbereiteteMeldungMitOk) {

@@ -10,6 +10,7 @@
 #include "pricetool/main/language_keys.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/main_services.h"
+#include "pricetool/main/picture_dialogs.h"
 #include "pricetool/main/price_summary.h"
 #include "pricetool/main/program_start.h"
 #include "pricetool/main/project_data_dialog.h"
@@ -1249,6 +1250,31 @@ TEST_F(Projekte, TheSearchOpensAProjectWithALongName) {
     suche->Hide();
     f->ProjektLaden(suche->Ergebnis);
     EXPECT_EQ(f->ProjektDatei, projekte + name + ".klx");
+}
+
+// The picture album lists folders and pictures as the platform's folder and file lists do:
+// letter case ignored, umlauts beside their base letters; other files stay out.
+TEST_F(Projekte, ThePictureAlbumListsFoldersAndPicturesInTheLocalesOrder) {
+    const std::string bilder = Wurzel() + "/bilder/";
+    for (const char* name : {"zeta", "\xC4pfel", "Bad", "\xD6" "fen"})
+        fs::create_directories(rtl::OsName(bilder + name));
+    for (const char* name : {"zeta.jpg", "\xC4rmel.bmp", "Anbau.jpg", "M\xFCller.bmp", "meier.jpg", "notiz.txt"})
+        ASSERT_TRUE(rtl::WriteFileBytes(bilder + name, "x"));
+    TForm25* album = Form25();
+    ASSERT_NE(album, nullptr);
+    album->Show();
+    album->OrdnerZeigen(bilder);
+    const auto zeilen = [](vcl::TListBox* liste) {
+        std::vector<std::string> z;
+        for (int i = 0; i < liste->Items().Count(); ++i) z.push_back(liste->Items().Strings(i));
+        return z;
+    };
+    EXPECT_EQ(zeilen(album->DirectoryListBox1),
+              (std::vector<std::string>{"..", "[\xC4pfel]", "[Bad]", "[\xD6" "fen]", "[zeta]"}));
+    EXPECT_EQ(zeilen(album->FileListBox1),
+              (std::vector<std::string>{"Anbau.jpg", "\xC4rmel.bmp", "meier.jpg", "M\xFCller.bmp", "zeta.jpg"}));
+    album->Button2Click();
+    album->Hide();
 }
 
 // The found projects are listed as the platform's sorted list box lists them: letter case

@@ -112,9 +112,11 @@ std::int64_t Teil(double x) {
 void Fortschritt(int anzahl, bool& gemeldet, int titel, const std::string& t) {
     if (gemeldet || anzahl < 100 || !InteraktiverModus) return;
     gemeldet = true;
+    // The search text is the user's: it fills a slot, so it is shown as typed.
+    const std::string_view suche[] = {t};
     P_MeldungVorbereiten(MeldungOK, "",
-                         f_Verkette({f_TextEinzahl(Tst[titel]), " ", "\xBB" + t + "\xAB", " - ", f_TextEinzahl(Tst[417])}),
-                         "00010");
+                         f_Verkette({f_TextEinzahl(Tst[titel]), " ", "\xBB%%\xAB", " - ", f_TextEinzahl(Tst[417])}),
+                         "00010", suche);
     f_MeldungAnzeigen(false, 0);
 }
 

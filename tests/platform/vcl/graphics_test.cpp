@@ -10,6 +10,7 @@
 #include "platform/vcl/application.h"
 #include "platform/vcl/bitmap.h"
 #include "platform/vcl/canvas.h"
+#include "platform/vcl/collation.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/jpeg.h"
@@ -507,8 +508,9 @@ TEST(Bitmap, SystemIconsAreDistinctAndLetTheBackgroundShowThrough) {
 TEST(Font, ScreenAndPrinterOfferTheSameSortedFontList) {
     const std::vector<std::string>& fonts = Screen->Fonts();
     ASSERT_FALSE(fonts.empty());
+    // Sorted as the platform's sorted lists are, by the locale.
     EXPECT_TRUE(std::is_sorted(fonts.begin(), fonts.end(), [](const std::string& a, const std::string& b) {
-        return rtl::AnsiCompareText(a, b) < 0;
+        return AnsiCompareTextLocale(a, b) < 0;
     }));
     auto has = [&](const char* name) { return std::find(fonts.begin(), fonts.end(), name) != fonts.end(); };
     // The metric twins go by the names settings store; the twins' own names do not appear.

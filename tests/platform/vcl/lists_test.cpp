@@ -257,6 +257,21 @@ TEST(SortedLists, ListAndComboBoxOrderByTheLocaleAndStillFindTheirItems) {
     vt::DestroyAllForms();
 }
 
+// The screen's font list is one of the platform's sorted lists: a font whose name starts
+// with an umlaut or a small letter stands at its letter, and a name is listed once.
+TEST(SortedLists, TheFontListOrdersByTheLocaleAndNamesEachFontOnce) {
+    rtl::ResetFormatSettings();
+    rtl::FormatSettings().LocaleName = "de-DE";
+    EXPECT_EQ(TScreen::FontList({"Zapf Chancery", "\xDC" "ber Sans", "arial", "Arial", "DejaVu Sans", "cmr10",
+                                 "\xC4gypt"}),
+              (std::vector<std::string>{"\xC4gypt", "Arial", "cmr10", "DejaVu Sans", "\xDC" "ber Sans",
+                                        "Zapf Chancery"}));
+    // What the font system offers here is in that order too.
+    const std::vector<std::string>& fonts = Screen->Fonts();
+    EXPECT_EQ(fonts, TScreen::FontList(fonts));
+    rtl::ResetFormatSettings();
+}
+
 TEST(ComboBox, CodeChangesAreSilentAndAChoiceClicksSelectsAndChanges) {
     auto* form = new TForm(Application);
     auto* cb = new TComboBox(form);
