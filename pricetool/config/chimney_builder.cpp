@@ -1,9 +1,11 @@
 #include "pricetool/config/chimney_builder.h"
 
 #include "platform/rtl/errors.h"
+#include "platform/rtl/locale.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +14,18 @@ namespace tarifo {
 namespace {
 
 constexpr std::size_t kLaengeZeichen = 20;
+
+// The millimetres with the user's figures: the shortest decimal that reads back as the
+// same single-precision value ("12345,6", not its binary expansion "12345,599609375").
+std::string MillimeterText(float mm) {
+    if (!std::isfinite(mm)) return rtl::FloatToStr(mm);
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, mm, std::chars_format::fixed);
+    std::string text(buf, r.ptr);
+    for (char& c : text)
+        if (c == '.') c = rtl::FormatSettings().DecimalSeparator;
+    return text;
+}
 
 bool IstOelGasOderFest(TBrennstoff b) {
     return b == TBrennstoff::OelGas || b == TBrennstoff::Fest;
@@ -66,7 +80,7 @@ int LaengeInMm(const std::string& text) {
     const float mm = static_cast<float>(meter * 1000);
     // Only whole millimetres are a length; anything else is refused as no whole number.
     if (!std::isfinite(mm) || mm != std::floor(mm) || mm > static_cast<float>(std::numeric_limits<int>::max()))
-        throw rtl::EConvertError(rtl::ErrorText(rtl::RtlError::NotAnInteger, rtl::FloatToStr(mm)));
+        throw rtl::EConvertError(rtl::ErrorText(rtl::RtlError::NotAnInteger, MillimeterText(mm)));
     return static_cast<int>(mm);
 }
 

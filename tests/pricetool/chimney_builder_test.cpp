@@ -6,6 +6,7 @@
 
 #include "pricetool/config/chimney_builder.h"
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/sysutils.h"
 
 #include <algorithm>
@@ -95,6 +96,28 @@ TEST(Laengenfeld, CharactersSeparatorsAndWholeMillimetres) {
     EXPECT_EQ(GanzeMeter(9500), 10);
     EXPECT_EQ(GanzeMeter(9000), 9);
     EXPECT_EQ(GanzeMeter(0), 0);
+}
+
+TEST(Laengenfeld, ALengthOfNoWholeMillimetresIsNamedWithTheFiguresTyped) {
+    // The millimetres are the metres typed times 1000: 12,3456 m are 12345,6 mm, never the
+    // binary expansion of the single-precision value (12345,599609375).
+    const struct {
+        const char* text;
+        const char* mm;
+    } faelle[] = {
+        {"12,3456", "12345,6"},
+        {"0,0001", "0,1"},
+        {"1234,5678", "1234567,8"},
+        {"1,2345", "1234,5"},
+    };
+    for (const auto& f : faelle) {
+        try {
+            LaengeInMm(f.text);
+            ADD_FAILURE() << f.text << " was taken as a length";
+        } catch (const rtl::EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), rtl::ErrorText(rtl::RtlError::NotAnInteger, f.mm)) << f.text;
+        }
+    }
 }
 
 TEST(Rohrfuellung, FillsWithTheLongestElementsAndOneMoreWhenItOvershootsLessThanIsMissing) {
