@@ -187,13 +187,19 @@ int f_NeuereDateienZaehlen(const rtl::TStringList& server, const rtl::TStringLis
         const std::string name = rtl::AnsiLowerCase(z.Name);
         if (name.find("qlnfilelist0.txt") != std::string::npos) continue;
         std::int64_t installiert = 0;
+        bool geladen = false;
         for (int k = 0; k < lokal.Count(); ++k) {
             const std::string& l = lokal.Strings(k);
             if (rtl::AnsiLowerCase(f_CsvFeld(l, 1)) != name) continue;
             if (!GanzzahlLesen(f_CsvFeld(l, 2), installiert)) installiert = 0;
+            geladen = f_CsvFeld(rtl::Trim(l), 3) == LokalGeladenMarke;
             break;
         }
-        if (!rtl::FileExists(ProgrammDatei(z.Name)) || installiert < z.Version) ++neuere;
+        // A download whose installation failed (a full disk) is marked and keeps the version
+        // it would have installed; the program folder still holds an older file, and the
+        // updater installs that version still, so it is no update done.
+        const bool neuer = geladen ? installiert <= z.Version : installiert < z.Version;
+        if (!rtl::FileExists(ProgrammDatei(z.Name)) || neuer) ++neuere;
     }
     return neuere;
 }
