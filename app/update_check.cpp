@@ -80,6 +80,20 @@ void Ausfuehrbar(const std::string& datei) {
     ::chmod(os.c_str(), st.st_mode | dazu);
 }
 
+// An error page that came as a success (a proxy's, a server's maintenance page) is no list:
+// not one of its lines reads as a list line. It is no news that every file is up to date.
+// An empty list is one.
+bool IstUpdateListe(const rtl::TStringList& server) {
+    bool zeilen = false;
+    for (int i = 0; i < server.Count(); ++i) {
+        if (rtl::Trim(server.Strings(i)).empty()) continue;
+        zeilen = true;
+        TUpdateZeile z;
+        if (f_UpdateZeileLesen(server.Strings(i), z)) return true;
+    }
+    return !zeilen;
+}
+
 } // namespace
 
 bool f_UpdateZeileLesen(std::string_view zeile, TUpdateZeile& z) {
@@ -213,7 +227,7 @@ int f_UpdateStandErmitteln() {
     rtl::TStringList server;
     const bool gelesen = ListeLaden(ziel, server);
     rtl::DeleteFile(ziel);
-    if (!gelesen) return UpdateListeFehlt;
+    if (!gelesen || !IstUpdateListe(server)) return UpdateListeFehlt;
     rtl::TStringList lokal;
     const std::string lokalPfad = rtl::ResolvePath(f_UpdateOrdnerPfad(UpdateLokaleListeName));
     if (rtl::FileExists(lokalPfad)) ListeLaden(lokalPfad, lokal);

@@ -64,7 +64,8 @@ std::string f_UpdateServerAdresse();
 // the local list gives a lower version (none counts as 0), or the same one marked as
 // downloaded but not installed. The local list itself never counts.
 int f_NeuereDateienZaehlen(const rtl::TStringList& server, const rtl::TStringList& lokal);
-// The state 0 to 3 of the server's list against the installed files.
+// The state 0 to 3 of the server's list against the installed files; a fetched text of
+// which not one line reads as a list line (an error page sent as a success) is no list.
 int f_UpdateStandErmitteln();
 // The start's step, in the interactive modes once the start window shows: no check when a
 // project or exchange file was handed over or /E0 forbids it.

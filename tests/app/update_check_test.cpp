@@ -183,6 +183,12 @@ TEST_F(UpdatePruefung, StateFromTheServersList) {
         {"up to date, list with checksums",
          "ofenix.exe;5;100;9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08\r\n",
          UpdateAktuell},
+        // A maintenance page that came with status 200 is no list: not "up to date".
+        {"an error page as the list",
+         "<!DOCTYPE html>\r\n<html><head><title>Wartung</title></head>\r\n<body>Server in Wartung</body></html>\r\n",
+         UpdateListeFehlt},
+        {"an empty list", "", UpdateAktuell},
+        {"one readable line among others", "<html>\r\nofenix.exe;5;100\r\n", UpdateAktuell},
     };
     int verarbeitet = 0;
     CommonServices().NachrichtenVerarbeiten = [&verarbeitet] { ++verarbeitet; };
@@ -193,7 +199,7 @@ TEST_F(UpdatePruefung, StateFromTheServersList) {
         // The fetched list does not stay behind.
         EXPECT_FALSE(rtl::FileExists(f_BenutzerDateiPfad(UpdateServerListeName)));
     }
-    EXPECT_EQ(verarbeitet, 5);
+    EXPECT_EQ(verarbeitet, 8);
     EXPECT_EQ(server->Requests().back(), UpdateListeAdresse);
 
     // The updater downloaded version 5 but could not install it: not up to date.
