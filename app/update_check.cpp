@@ -80,6 +80,20 @@ void Ausfuehrbar(const std::string& datei) {
     ::chmod(os.c_str(), st.st_mode | dazu);
 }
 
+// An error page that came as a success (a proxy's, a server's maintenance page) is no list:
+// not one of its lines reads as a list line. It is no news that every file is up to date.
+// An empty list is one.
+bool IstUpdateListe(const rtl::TStringList& server) {
+    bool zeilen = false;
+    for (int i = 0; i < server.Count(); ++i) {
+        if (rtl::Trim(server.Strings(i)).empty()) continue;
+        zeilen = true;
+        TUpdateZeile z;
+        if (f_UpdateZeileLesen(server.Strings(i), z)) return true;
+    }
+    return !zeilen;
+}
+
 } // namespace
 
 bool f_UpdateZeileLesen(std::string_view zeile, TUpdateZeile& z) {
@@ -187,13 +201,19 @@ int f_NeuereDateienZaehlen(const rtl::TStringList& server, const rtl::TStringLis
         const std::string name = rtl::AnsiLowerCase(z.Name);
         if (name.find("qlnfilelist0.txt") != std::string::npos) continue;
         std::int64_t installiert = 0;
+        bool geladen = false;
         for (int k = 0; k < lokal.Count(); ++k) {
             const std::string& l = lokal.Strings(k);
             if (rtl::AnsiLowerCase(f_CsvFeld(l, 1)) != name) continue;
             if (!GanzzahlLesen(f_CsvFeld(l, 2), installiert)) installiert = 0;
+            geladen = f_CsvFeld(rtl::Trim(l), 3) == LokalGeladenMarke;
             break;
         }
-        if (!rtl::FileExists(ProgrammDatei(z.Name)) || installiert < z.Version) ++neuere;
+        // A download whose installation failed (a full disk) is marked and keeps the version
+        // it would have installed; the program folder still holds an older file, and the
+        // updater installs that version still, so it is no update done.
+        const bool neuer = geladen ? installiert <= z.Version : installiert < z.Version;
+        if (!rtl::FileExists(ProgrammDatei(z.Name)) || neuer) ++neuere;
     }
     return neuere;
 }
@@ -207,7 +227,7 @@ int f_UpdateStandErmitteln() {
     rtl::TStringList server;
     const bool gelesen = ListeLaden(ziel, server);
     rtl::DeleteFile(ziel);
-    if (!gelesen) return UpdateListeFehlt;
+    if (!gelesen || !IstUpdateListe(server)) return UpdateListeFehlt;
     rtl::TStringList lokal;
     const std::string lokalPfad = rtl::ResolvePath(f_UpdateOrdnerPfad(UpdateLokaleListeName));
     if (rtl::FileExists(lokalPfad)) ListeLaden(lokalPfad, lokal);

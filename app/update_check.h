@@ -27,6 +27,8 @@ inline constexpr const char* UpdateListeAdresse = "/QLNFiles/QLNFileList.txt";
 inline constexpr std::string_view UpdateServerListeName = "QLNFileList.txt";
 inline constexpr std::string_view UpdateLokaleListeName = "QLNFileList0.txt";
 inline constexpr std::string_view UpdaterName = "Fetchora.exe";
+// The third field of a local line whose file is downloaded but not yet installed.
+inline constexpr std::string_view LokalGeladenMarke = "[DLOK]";
 inline constexpr std::string_view UpdaterNeuName = "$Fetchora.exe";
 
 // One line of the server list: "name;version;size", a checksum may follow as a fourth
@@ -59,10 +61,11 @@ bool f_DateiHerunterladen(const std::string& adresse, const std::string& ziel);
 // Base address of the update server, without a trailing "/".
 std::string f_UpdateServerAdresse();
 // Server lines that are newer than what the program folder holds: the file is missing, or
-// the local list gives a lower version (none counts as 0). The local list itself never
-// counts.
+// the local list gives a lower version (none counts as 0), or the same one marked as
+// downloaded but not installed. The local list itself never counts.
 int f_NeuereDateienZaehlen(const rtl::TStringList& server, const rtl::TStringList& lokal);
-// The state 0 to 3 of the server's list against the installed files.
+// The state 0 to 3 of the server's list against the installed files; a fetched text of
+// which not one line reads as a list line (an error page sent as a success) is no list.
 int f_UpdateStandErmitteln();
 // The start's step, in the interactive modes once the start window shows: no check when a
 // project or exchange file was handed over or /E0 forbids it.

@@ -233,6 +233,7 @@ int TUpdate::UpdatePruefen(TFortschritt& anzeige) {
 bool TUpdate::PaketLaden(const TServerEintrag& eintrag, const std::string& ziel) const {
     // Into memory first: a file that is cut, too long or damaged never reaches the
     // download folder, so no "[DLOK]" mark stands for it.
+    if (eintrag.Groesse > PaketGepacktMax) return false;
     net::HttpOptions optionen;
     optionen.maxBytes = eintrag.Groesse > 0 ? eintrag.Groesse : 1;
     std::string gepackt;

@@ -23,6 +23,10 @@ inline constexpr const char* UpdaterOrdnerName = "Quillon/";
 // The largest file an update installs (the suite's largest program is a few tens of MB): a
 // package that inflates further is refused as soon as it passes this, before it costs more.
 inline constexpr std::uint64_t PaketDateiMax = std::uint64_t(256) << 20;
+// The longest package of such a file, with room to spare (deflate adds a few bytes per
+// block where it cannot pack). A larger listed size is no package of ours: it is not
+// fetched, since the download is held in memory up to the listed size.
+inline constexpr std::int64_t PaketGepacktMax = static_cast<std::int64_t>(PaketDateiMax + PaketDateiMax / 8);
 // In the updater folder, this file switches on the development mode: the program folder
 // is then the sub-folder "OfenixFiles" and need not hold Ofenix.
 inline constexpr const char* EntwicklungsMarke = "fetchora.dev";

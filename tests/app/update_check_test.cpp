@@ -114,7 +114,7 @@ TEST_F(UpdatePruefung, ServerLines) {
     Datei("ofenix");
     Datei("ofe_AWL.TX$");
     Datei("nur_hier.dll");
-    const std::string lokal = "ofenix.exe;5;[DLOK]\r\nOFE_awl.tx$;3\r\nQLNFileList0.txt;1\r\n";
+    const std::string lokal = "ofenix.exe;5\r\nOFE_awl.tx$;3\r\nQLNFileList0.txt;1\r\n";
     struct TFall {
         const char* name;
         const char* zeilen;
@@ -144,6 +144,20 @@ TEST_F(UpdatePruefung, ServerLines) {
     // Without a local list every file counts whose version is above 0 or that is missing.
     EXPECT_EQ(Zaehlen("ofenix.exe;1;1\r\nofe_AWL.TX$;0;1\r\nfehlt.txt;0;1\r\n", ""), 2);
 
+    // A file the updater downloaded but could not install (a full disk) is still due in the
+    // version marked; an older offer than that is not.
+    const TFall markiert[] = {
+        {"marked, same version", "ofenix.exe;5;100\r\n", 1},
+        {"marked, higher on the server", "ofenix.exe;6;100\r\n", 1},
+        {"marked, lower on the server", "ofenix.exe;4;100\r\n", 0},
+    };
+    for (const TFall& f : markiert) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(Zaehlen(f.zeilen, "ofenix.exe;5;[DLOK]\r\n"), f.neuere);
+    }
+    // Any other third field is no mark.
+    EXPECT_EQ(Zaehlen("ofenix.exe;5;100\r\n", "ofenix.exe;5;x\r\n"), 0);
+
     TUpdateZeile z;
     ASSERT_TRUE(f_UpdateZeileLesen("bin\\ofenix.exe;12;3456;abc", z));
     EXPECT_EQ(z.Name, "bin\\ofenix.exe");
@@ -153,7 +167,7 @@ TEST_F(UpdatePruefung, ServerLines) {
 
 TEST_F(UpdatePruefung, StateFromTheServersList) {
     Datei("ofenix");
-    LokaleListe("ofenix.exe;5;[DLOK]\r\n");
+    LokaleListe("ofenix.exe;5\r\n");
     struct TFall {
         const char* name;
         const char* liste; // nullptr: the server has none
@@ -169,6 +183,12 @@ TEST_F(UpdatePruefung, StateFromTheServersList) {
         {"up to date, list with checksums",
          "ofenix.exe;5;100;9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08\r\n",
          UpdateAktuell},
+        // A maintenance page that came with status 200 is no list: not "up to date".
+        {"an error page as the list",
+         "<!DOCTYPE html>\r\n<html><head><title>Wartung</title></head>\r\n<body>Server in Wartung</body></html>\r\n",
+         UpdateListeFehlt},
+        {"an empty list", "", UpdateAktuell},
+        {"one readable line among others", "<html>\r\nofenix.exe;5;100\r\n", UpdateAktuell},
     };
     int verarbeitet = 0;
     CommonServices().NachrichtenVerarbeiten = [&verarbeitet] { ++verarbeitet; };
@@ -179,8 +199,13 @@ TEST_F(UpdatePruefung, StateFromTheServersList) {
         // The fetched list does not stay behind.
         EXPECT_FALSE(rtl::FileExists(f_BenutzerDateiPfad(UpdateServerListeName)));
     }
-    EXPECT_EQ(verarbeitet, 5);
+    EXPECT_EQ(verarbeitet, 8);
     EXPECT_EQ(server->Requests().back(), UpdateListeAdresse);
+
+    // The updater downloaded version 5 but could not install it: not up to date.
+    LokaleListe("ofenix.exe;5;[DLOK]\r\n");
+    ServerListe("ofenix.exe;5;100\r\n");
+    EXPECT_EQ(f_UpdateStandErmitteln(), UpdateNeuer);
 }
 
 TEST_F(UpdatePruefung, UnreachableServerGivesState1) {

@@ -329,6 +329,27 @@ TEST_F(UpdateProtocol, AFailedDownloadKeepsTheInstalledFiles) {
     EXPECT_EQ(LocalListText(), "a.dat;2\r\nb.dat;2\r\nc.dat;1\r\n");
 }
 
+// A list that gives a package a size no package of the largest file can have: the file is
+// not asked for, since its download would be held in memory up to that size (a server that
+// then sends gigabytes showed a raw "std::bad_alloc" and held 1.7 GB).
+TEST_F(UpdateProtocol, AListedSizeBeyondAnyPackageIsNotFetched) {
+    ASSERT_TRUE(rtl::SafeWriteFile(prog_ + "b.dat", "b version 1"));
+    LocalList("b.dat;1\r\n");
+    const std::string gepackt = Pack("b version 2");
+    server_.Set("/QLNFiles/b.dat", nettest::Reply(200, gepackt));
+    // 256 MB and an eighth: 301989888 bytes is the longest package; one byte more is refused.
+    ServerList("b.dat;2;301989889;" + Sha256Hex("b version 2") + "\r\n");
+    TUpdate u = MakeUpdate();
+    TFortschritt f = display_.Display();
+    ASSERT_EQ(u.UpdatePruefen(f), Pruefung_Faellig);
+    EXPECT_EQ(u.UpdateLadenInstallieren(f), Laden_Fehler);
+    EXPECT_EQ(u.FehlerName, "b.dat");
+    EXPECT_EQ(Read(prog_ + "b.dat"), "b version 1");
+    EXPECT_EQ(LocalListText(), "b.dat;1\r\n");
+    const auto requests = server_.Requests();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "/QLNFiles/b.dat"), 0);
+}
+
 // A package of a few hundred KB that inflates past the largest file an update installs,
 // listed with its true checksum: refused at the download and at the installation alike,
 // inflating no further than that size.
