@@ -388,6 +388,19 @@ TEST_F(StartSeiten, TheAssistantChoosesTheSeminarFirstThenTheSeasonsByChance) {
     EXPECT_EQ(Assistent.Button1Aktion, 112);
 }
 
+// A server list that could not be fetched tells nothing about new files: the assistant says
+// the server was not reachable, not that a new version is there.
+TEST_F(StartSeiten, AnUnreachableUpdateServerIsToldAsSuch) {
+    ASSERT_TRUE(Starten());
+    StartZufall = 0.5;
+    UpdateStand = UpdateListeFehlt;
+    EXPECT_EQ(Am(2026, 12, 24), 111);
+    EXPECT_EQ(Assistent.Bild, "quillon1");
+    EXPECT_NE(Assistent.Titel.find("Server nicht erreichbar"), std::string::npos) << Assistent.Titel;
+    EXPECT_NE(Assistent.Text.find("nicht zu erreichen"), std::string::npos) << Assistent.Text;
+    EXPECT_EQ(Assistent.Text.find("verf\xFCgbar"), std::string::npos) << Assistent.Text;
+}
+
 TEST_F(StartSeiten, TheFirstStartOfANewVersionWinsOverAnUpdateFoundAndAMissingPriceFileIsReported) {
     ASSERT_TRUE(Starten());
     const bool interaktiv = InteraktiverModus, meldungen = MeldungenAktiv;
