@@ -129,6 +129,8 @@ void RecordCanvas(TCanvas& canvas, std::vector<std::string>* log);
 // control's native parts (labels, buttons, headers, the rows of tree views), each in UTF-8.
 std::string NativeTitle(TForm* form);
 std::vector<std::string> NativeTexts(TWinControl* control);
+// The screen lines the paragraph (from 0) of a text control takes at its present width.
+int ShownLines(TWinControl* control, int paragraph);
 
 // Common dialogs built as on the desktop, also offscreen: the probe gets the native
 // dialog's title and texts (UTF-8) before it is shown (a file dialog's list once the
