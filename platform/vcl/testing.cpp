@@ -208,6 +208,11 @@ void MinimizeNativeWindow(TForm* form) {
     Pump(20);
 }
 
+void MaximizeNativeWindow(TForm* form) {
+    priv::PeerOf(form)->setWindowState(priv::PeerOf(form)->windowState() | Qt::WindowMaximized);
+    Pump(20);
+}
+
 void DestroyAllForms() {
     priv::HideHint();
     // One at a time from the top of the ownership tree: a form frees the forms it owns,

@@ -148,6 +148,8 @@ void DestroyNativeWindow(TForm* form);
 // The window system minimises the form's window, as its title bar's button does: the form
 // is not told and still counts as visible.
 void MinimizeNativeWindow(TForm* form);
+// The window system maximises the form's window, as its title bar's button does.
+void MaximizeNativeWindow(TForm* form);
 
 // Gives the offscreen display a desktop work area (left, top, right, bottom) that forms
 // are kept inside when they show; an empty rectangle takes it away (as between tests).
