@@ -108,6 +108,14 @@ protected:
                         resize(ClientGeometry(f).size());
                 }
                 break;
+            case QEvent::WindowStateChange: {
+                // The title bar's maximise and restore buttons change the form's state, as
+                // the window system's size message does; a minimised window is not told.
+                TWindowState& zustand = LayerAccess::FormWindowState(f);
+                if (windowState() & Qt::WindowMaximized) zustand = wsMaximized;
+                else if (zustand == wsMaximized && !(windowState() & Qt::WindowMinimized)) zustand = wsNormal;
+                break;
+            }
             case QEvent::WindowActivate:
                 if (Offscreen()) break;
                 if (!f->TakesFocus()) {

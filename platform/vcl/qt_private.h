@@ -35,6 +35,7 @@ struct LayerAccess {
     static void ApplyWindowFlags(TForm* f) { f->ApplyWindowFlags(); }
     static void MenuBarHeightChanged(TForm* f) { f->MenuBarHeightChanged(); }
     static bool& FormClosing(TForm* f) { return f->closing_; }
+    static TWindowState& FormWindowState(TForm* f) { return f->windowState_; }
     static void SetBoundsRaw(TControl* c, int l, int t, int w, int h) {
         c->left_ = l; c->top_ = t; c->width_ = w; c->height_ = h;
     }

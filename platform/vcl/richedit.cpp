@@ -474,6 +474,11 @@ TRichEdit::TRichEdit(TComponent* AOwner)
     d_->lastSelLength = 0;
 }
 
+void TRichEdit::SetWordWrap(bool v) {
+    wordWrap_ = v;
+    if (d_->peer) d_->peer->setLineWrapMode(v ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
 TRichEdit::~TRichEdit() {
     if (d_->peer) d_->peer->impl = nullptr;
     // The peer goes with the window; it must not call back into a half-destroyed control.

@@ -144,6 +144,10 @@ public:
 
     bool PlainText() const { return plainText_; }
     void SetPlainText(bool v) { plainText_ = v; }
+    // Off: a paragraph stays one line however wide, reached by a horizontal scroll bar
+    // when ScrollBars has one.
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool v);
     void SetReadOnly(bool v) override;
 
     int SelStart() const override;
@@ -202,6 +206,7 @@ private:
     TTextAttributes defAttributes_;
     TParaAttributes paragraph_;
     bool plainText_ = false;
+    bool wordWrap_ = true;
 };
 
 // The paged layout: lays out the characters [start, end) of doc's body into rect of

@@ -11,7 +11,11 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QWidget>
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextLayout>
 
 #include "platform/rtl/strings.h"
 #include "platform/vcl/qt_private.h"
@@ -204,6 +208,11 @@ void MinimizeNativeWindow(TForm* form) {
     Pump(20);
 }
 
+void MaximizeNativeWindow(TForm* form) {
+    priv::PeerOf(form)->setWindowState(priv::PeerOf(form)->windowState() | Qt::WindowMaximized);
+    Pump(20);
+}
+
 void DestroyAllForms() {
     priv::HideHint();
     // One at a time from the top of the ownership tree: a form frees the forms it owns,
@@ -239,6 +248,17 @@ std::string NativeTitle(TForm* form) {
 
 std::vector<std::string> NativeTexts(TWinControl* control) {
     return priv::NativeTexts(priv::PeerOf(control));
+}
+
+int ShownLines(TWinControl* control, int paragraph) {
+    auto* edit = qobject_cast<QTextEdit*>(priv::PeerOf(control));
+    if (!edit) return 0;
+    QCoreApplication::sendPostedEvents();
+    const QTextBlock block = edit->document()->findBlockByNumber(paragraph);
+    if (!block.isValid()) return 0;
+    // Asking for the block's place lays it out at the document's present width.
+    edit->document()->documentLayout()->blockBoundingRect(block);
+    return block.layout() ? block.layout()->lineCount() : 0;
 }
 
 bool KeptOnTop(TWinControl* window) {

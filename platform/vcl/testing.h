@@ -129,6 +129,8 @@ void RecordCanvas(TCanvas& canvas, std::vector<std::string>* log);
 // control's native parts (labels, buttons, headers, the rows of tree views), each in UTF-8.
 std::string NativeTitle(TForm* form);
 std::vector<std::string> NativeTexts(TWinControl* control);
+// The screen lines the paragraph (from 0) of a text control takes at its present width.
+int ShownLines(TWinControl* control, int paragraph);
 
 // Common dialogs built as on the desktop, also offscreen: the probe gets the native
 // dialog's title and texts (UTF-8) before it is shown (a file dialog's list once the
@@ -146,6 +148,8 @@ void DestroyNativeWindow(TForm* form);
 // The window system minimises the form's window, as its title bar's button does: the form
 // is not told and still counts as visible.
 void MinimizeNativeWindow(TForm* form);
+// The window system maximises the form's window, as its title bar's button does.
+void MaximizeNativeWindow(TForm* form);
 
 // Gives the offscreen display a desktop work area (left, top, right, bottom) that forms
 // are kept inside when they show; an empty rectangle takes it away (as between tests).

@@ -196,10 +196,19 @@ void SchriftWaehlen(TVCLForm* f, TEditor* e) {
     e->ClearUndo();
 }
 
+// The listing's lines are laid out in columns of a fixed-pitch font and may be longer than
+// the page is wide on a screen whose font is wider: they stay one line each and the
+// horizontal scroll bar reaches their end. A text of the user's wraps at the page again.
+void ZeilenUmbruch(TEditor* e, bool listing) {
+    e->SetWordWrap(!listing);
+    e->SetScrollBars(listing ? ssBoth : ssVertical);
+}
+
 void Zeigen(int modus, int titel) {
     TVCLForm* f = f_VCLForm();
     if (!f) return;
     f->Modus = modus;
+    if (modus == EditorProjektText) ZeilenUmbruch(f->Editoren[modus], false);
     for (int m = 0; m < EditorAnzahl; ++m)
         if (m != modus) f->Editoren[m]->SetVisible(false);
     P_EditorZeigen(f->Editoren[modus], titel);
@@ -400,6 +409,7 @@ void TVCLForm::DoClose(TCloseAction& action) {
         break;
     case EditorProjektText:
         ListingGezeigt = false;
+        ZeilenUmbruch(e, false);
         break;
     default:
         break;
@@ -504,6 +514,7 @@ void P_ListingZeigen(std::string_view codes) {
         e->DefAttributes().SetSize(9);
         e->SetDocument(rtf::DocumentFromPlainText(rtf::FromAnsi(text, codepage ? codepage : 1252), schrift));
     }
+    ZeilenUmbruch(e, true);
     e->SetModified(false);
     if (TMeldForm* meld = f_MeldForm(); meld && meld->Visible()) meld->Close();
     P_EditorZeigen(e, TitelEintrag[EditorProjektText]);

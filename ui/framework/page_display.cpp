@@ -351,7 +351,8 @@ void P_SeiteAnzeigen(int seite, void* daten, std::int32_t modus, std::int32_t ti
     P_FormularPoolsAusblenden(form);
     d.ButtonSpalteSetzen(form);
 
-    if (form->SollBreite <= 0 || form->SollHoehe <= 0 ||
+    // A maximised window keeps the screen; the page's size waits until it is restored.
+    if (form->SollBreite <= 0 || form->SollHoehe <= 0 || form->WindowState() == wsMaximized ||
         (form->Width() == form->SollBreite && form->Height() == form->SollHoehe))
         form->Resize();
     else

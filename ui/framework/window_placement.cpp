@@ -254,6 +254,8 @@ void TzqForm::Ausrichten() {
     }
     SollLinks = links;
     SollOben = oben;
+    // A window the user maximised keeps the whole screen while its pages change.
+    if (WindowState() == wsMaximized) return;
     // A window no page has sized yet keeps its size. One step: the window never passes
     // through a size larger than its old and new ones.
     if (SollBreite <= 0 || SollHoehe <= 0) groesseSetzen = false;

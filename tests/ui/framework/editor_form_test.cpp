@@ -517,6 +517,37 @@ TEST_F(Editor, TheListingFillsTheProjectTextEditorInCourier) {
     EXPECT_FALSE(fenster->ListingGezeigt);
 }
 
+TEST_F(Editor, TheListingsLinesStayOneLineEachAndTheProjectTextWrapsAgain) {
+    // The columns of a heat generator's characteristic table: a header whose last cell runs
+    // past the 88 characters of a rule, as the detail lists write it.
+    rtl::TStringList liste;
+    for (const char* z : {"0*", "0TAB75;100;125;150", "0;Betriebswerte;Betriebswerte;Kleinste Leistung;Kleinste Leistung",
+                          "0-"})
+        liste.Add(z);
+    FensterDienste().DetailListe = [&](int n) { return n == 1 ? &liste : nullptr; };
+    UserCfg.DetailStufe.Nr = 12;
+    P_ListingZeigen("1");
+    TEditor* e = E(EditorProjektText);
+    ASSERT_EQ(e->Lines().Count(), 3);
+    EXPECT_EQ(e->Lines().Strings(0), std::string(88, '*'));
+    // 75, 100, 125 and 150 mm are the columns 39, 52, 65 and 78 (x 44 / 85, rounded); the
+    // third cell, past the fourth column, is cut to 79 characters: 96 in all.
+    EXPECT_EQ(e->Lines().Strings(1), std::string(39, ' ') + "Betriebswerte" + "Betriebswerte" +
+                                         "Kleinste Leist" + "Kleinste Leistung");
+    for (int z = 0; z < 3; ++z)
+        EXPECT_EQ(vt::ShownLines(e, z), 1) << "line " << z << " is shown as laid out";
+    EXPECT_FALSE(e->WordWrap());
+    EXPECT_EQ(e->ScrollBars(), ssBoth) << "the end of a long line is reached by scrolling";
+
+    // The project text in the same editor is the user's: it wraps at the page.
+    fenster->Close();
+    P_TextEditorZeigen();
+    e->SetText(std::string(200, 'x') + " " + std::string(200, 'y'));
+    EXPECT_TRUE(e->WordWrap());
+    EXPECT_EQ(e->ScrollBars(), ssVertical);
+    EXPECT_GT(vt::ShownLines(e, 0), 1);
+}
+
 TEST_F(Editor, TheListingOffersToSaveAChangedProjectTextFirst) {
     rtl::TStringList liste;
     liste.Add("0Ergebnis");

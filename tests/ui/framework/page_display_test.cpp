@@ -502,6 +502,26 @@ TEST_F(Seitenanzeige, AStandalonePageMinimisedByTheUserComesBackWhenShownAgain) 
     EXPECT_FALSE(daten0->Minimized());
 }
 
+TEST_F(Seitenanzeige, AWindowMaximisedByTheUserStaysMaximisedWhenItsPageIsBuiltAgain) {
+    FensterAnlegen();
+    Registrieren({22, 14});
+    P_ZeigeSeite(22, false, false, nullptr, 0, -1, -1, -1);
+    P_ZeigeSeite(14, false, false, nullptr, 0, -1, -1, -1);
+    ASSERT_TRUE(daten1->Visible());
+    ASSERT_GT(daten1->SollBreite, 0);
+    vcl::testing::MaximizeNativeWindow(daten1);
+    ASSERT_EQ(daten1->WindowState(), wsMaximized);
+    const TRect gross = daten1->BoundsRect();
+    ASSERT_GT(gross.Width(), daten1->SollBreite);
+    for (int mal = 0; mal < 2; ++mal) {
+        SCOPED_TRACE(mal);
+        P_ZeigeSeite(14, false, false, nullptr, 0, -1, -1, -1);
+        vcl::testing::Pump(20);
+        EXPECT_EQ(daten1->WindowState(), wsMaximized);
+        EXPECT_EQ(daten1->BoundsRect(), gross);
+    }
+}
+
 TEST_F(Seitenanzeige, ScrollingCopesWithFieldsThatShareTheirRow) {
     FensterAnlegen();
     Registrieren({22});

@@ -2,6 +2,7 @@
 // defaults, heights and clamps, the button column, and the final placement by window type.
 #include "tests/ui/framework/framework_fixture.h"
 
+#include "platform/vcl/testing.h"
 #include "ui/framework/window_placement.h"
 
 namespace ofenix::testing {
@@ -223,6 +224,38 @@ TEST_F(Platzierung, CascadedAndResultWindowsStayOnASmallScreen) {
     P_SeitenRahmenSetzen(dat3, -1, -1, 40, hoehe, knoepfe, true);
     dat3->Ausrichten();
     EXPECT_EQ(dat3->BoundsRect(), Bounds(156 + 72, 228 + 36, 480, 414));
+}
+
+TEST_F(Platzierung, AMaximisedResultWindowStaysMaximisedWhenItsPageIsPlacedAgain) {
+    Haupt();
+    auto* erg0 = new Platz(FormtypErg0, 118);
+    FormDienste().SeitenRahmenSetzen(118, Bounds(0, 0, 700, 522));
+    erg0->Ausrichten();
+    // Centred below the main window: 100 + (1024 - width) / 2, the bottom 10 + 150.
+    const TRect normal = erg0->BoundsRect();
+    EXPECT_EQ(normal.Top, 160);
+    EXPECT_EQ(normal.Width(), 700);
+    erg0->Show();
+    vcl::testing::MaximizeNativeWindow(erg0);
+    ASSERT_EQ(erg0->WindowState(), wsMaximized) << "the title bar's button maximises the form";
+    const TRect gross = erg0->BoundsRect();
+    ASSERT_GT(gross.Width(), 700);
+
+    // Another result kind: the page is built anew and the window placed again.
+    FormDienste().SeitenRahmenSetzen(118, Bounds(0, 0, 640, 400));
+    erg0->Platziert = false;
+    erg0->Ausrichten();
+    EXPECT_EQ(erg0->WindowState(), wsMaximized);
+    EXPECT_EQ(erg0->BoundsRect(), gross);
+
+    // Restored, it takes the page's size at its place again.
+    erg0->SetWindowState(wsNormal);
+    erg0->Platziert = false;
+    erg0->Ausrichten();
+    EXPECT_EQ(erg0->WindowState(), wsNormal);
+    EXPECT_EQ(erg0->Width(), 640);
+    EXPECT_EQ(erg0->Height(), 400);
+    EXPECT_EQ(erg0->Top(), 160);
 }
 
 TEST_F(Platzierung, SmallWindowsHaveFixedPlaces) {
