@@ -204,6 +204,12 @@ void MinimizeNativeWindow(TForm* form) {
     Pump(20);
 }
 
+void QuitFromWindowSystem() {
+    priv::EnsureApp();
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+}
+
 void DestroyAllForms() {
     priv::HideHint();
     // One at a time from the top of the ownership tree: a form frees the forms it owns,
@@ -222,6 +228,7 @@ void DestroyAllForms() {
     // Without forms the program is as before its first one: a main window that closed
     // (and so ended the application) does not end the modal windows of the next test.
     LayerAccess::Terminated() = false;
+    LayerAccess::ForgetEnd();
     SetModalResponder(nullptr);
     SetPopupResponder(nullptr);
     SetDialogResponder(nullptr);
