@@ -175,6 +175,15 @@ void P_EndeVonAussen() {
     P_ListenFreigeben();
 }
 
+void P_SitzungVorDemEnde() {
+    if (!Interaktiv || ProgrammEndet) return;
+    try {
+        if (f_SicherungNoetig()) f_SitzungSichern();
+    } catch (...) {
+        // The end from the loop tries again.
+    }
+}
+
 std::string f_EndeProtokollText(int art, const std::string& routine, const std::string& text) {
     return std::string(art == 1 ? "ERROR * FEHLER" : "LOG - INFORMATION") + "\r\n" + std::string(40, '_') +
            "\r\n\r\n" + routine + "\r\n\r\n" + text;

@@ -19,6 +19,9 @@ void P_ProgrammEnde();
 // and keep a changed project as the newest last-session file, as an unexpected end does;
 // every mode releases as the usual end does. Nothing when an end already ran.
 void P_EndeVonAussen();
+// An end from outside while a question waits: a changed project becomes the newest
+// last-session file before the question is cancelled (interactive modes).
+void P_SitzungVorDemEnde();
 
 // The text of one log entry: heading ("ERROR * FEHLER" for kind 1), a rule, the routine
 // and the step.

@@ -639,6 +639,9 @@ int P_ProgrammStart(int argc, const char* const* argv) {
         // A signal or the desktop session's end: the loop comes back to the top, then the
         // end without questions keeps the project.
         Application->OnEndRequest = [](vcl::TObject*) { P_EndeVonAussen(); };
+        // A question that waits is cancelled: the flow after it may start a new project or
+        // open another one over the changed one, which is kept first.
+        Application->OnEndWhileModal = [](vcl::TObject*) { P_SitzungVorDemEnde(); };
         if (HauptForm && HauptfensterZeigen) HauptForm->Show();
         while (!Application->Terminated()) {
             try {

@@ -63,6 +63,7 @@ struct QueueItem {
 
 std::deque<QueueItem> g_queue;
 int g_loopDepth = 0;
+int g_modalDepth = 0;
 int g_drainDepth = -1;
 TControl* g_dispatchTarget = nullptr; // cleared when the target goes away mid-dispatch
 TControl* g_mouseControl = nullptr;
@@ -511,8 +512,18 @@ void NoteCursorPos(QPoint global) {
     g_cursorKnown = true;
 }
 
+// The first notice of an end from outside: while a modal window waits, the program may
+// keep what the cancelled answer could throw away.
+void NoticeEndRequest() {
+    if (!rtl::EndRequested() || LayerAccess::EndNoticed()) return;
+    LayerAccess::EndNoticed() = true;
+    if ((g_modalDepth > 0 || QApplication::activeModalWidget()) && Application->OnEndWhileModal)
+        Application->OnEndWhileModal(Application);
+}
+
 void RunModalLoop(TForm* f) {
     ++g_loopDepth;
+    ++g_modalDepth;
     QElapsedTimer clock;
     clock.start();
     QTimer tick; // wakes the loop so ModalResult is seen without other events
@@ -527,7 +538,10 @@ void RunModalLoop(TForm* f) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             DrainQueue();
         }
-        if (Application->Terminated()) f->SetModalResult(mrCancel);
+        if (Application->Terminated()) {
+            NoticeEndRequest();
+            f->SetModalResult(mrCancel);
+        }
         if (f->ModalResult() != mrNone) {
             bool close = f->CloseQuery();
             TCloseAction action = caNone;
@@ -549,6 +563,7 @@ void RunModalLoop(TForm* f) {
         }
         Application->Idle();
     }
+    --g_modalDepth;
     --g_loopDepth;
 }
 
@@ -558,6 +573,8 @@ void HideHint() {
 
 void EndRequestArrived() {
     rtl::DrainEndRequestPipe();
+    if (!rtl::EndRequested()) return;
+    NoticeEndRequest();
     // The desktop's dialogs and open menus run loops of their own: they are cancelled, as
     // the program's modal windows are once the application counts as terminated.
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -908,6 +925,7 @@ void ResetState() {
     testing::DestroyAllForms();
     TApplication& a = *Application;
     a.OnEndRequest = nullptr;
+    a.OnEndWhileModal = nullptr;
     a.OnException = nullptr;
     a.OnMessage = nullptr;
     a.OnIdle = nullptr;

@@ -48,6 +48,10 @@ public:
     // question counts as cancelled). The application is terminated afterwards.
     void EndAsRequested();
     TNotifyEvent OnEndRequest;
+    // An end from outside arrives while a modal window waits for an answer: runs once,
+    // before that window is cancelled, so that the program keeps what the flow after a
+    // cancelled question might throw away.
+    TNotifyEvent OnEndWhileModal;
     // The desktop session is about to end: as the platform asks each program before its
     // session ends, the main form's close runs with its close query, which may ask the user
     // and save; true when the program has ended, false when it refused (the session's end
@@ -118,6 +122,7 @@ private:
     bool terminated_ = false;
     bool endingSession_ = false;
     bool endCarriedOut_ = false;
+    bool endNoticed_ = false;
     TForm* mainForm_ = nullptr;
     std::string title_;
     std::string exeName_;

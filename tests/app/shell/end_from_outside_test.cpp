@@ -13,6 +13,10 @@
 #include "platform/rtl/files.h"
 #include "platform/vcl/extctrls.h"
 #include "tests/app/shell/start_fixture.h"
+#include "ui/framework/base_form.h"
+#include "ui/framework/page_display.h"
+#include "ui/framework/page_table.h"
+#include "ui/framework/value_field.h"
 
 #include <gtest/gtest.h>
 
@@ -116,5 +120,32 @@ TEST_F(EndeVonAussen, TheClosingQuestionOpenWhenTheSignalComesCountsAsCancelled)
     ASSERT_EQ(fragen.size(), 1u);
     EXPECT_FALSE(zweimal);
     EXPECT_NE(fragen[0].find(f_MeldungsText(10080)), std::string::npos) << fragen[0];
+    EXPECT_TRUE(Enthaelt(sitzung, "Signalende"));
+}
+
+TEST_F(EndeVonAussen, TheChangedProjectIsKeptBeforeACancelledSaveQuestionLetsANewOneBegin) {
+    // The user asked for a new project on its page; while the save question waits,
+    // the system shuts down. The question counts as answered no, and the new project
+    // begins over the changed one: the changed one is in the newest session file first.
+    std::vector<std::string> fragen;
+    const int code = Ausfuehren([&] {
+        ProjektAendern();
+        vcl::testing::SetModalResponder([&](vcl::TForm& form) {
+            fragen.push_back(FensterText(form));
+            ::raise(SIGTERM);
+        });
+        P_ZeigeSeite(21, false, false, nullptr, 0, -1, -1, -1);
+        TzqForm* start = f_SeitenForm(21);
+        ASSERT_NE(start, nullptr);
+        TMV* neu = nullptr;
+        for (int i = 1; i <= start->Felder.Benutzt; ++i)
+            if (start->Felder[i]->Feldart() == 'B' && start->Felder[i]->Bild == "SB_Neu") neu = start->Felder[i];
+        ASSERT_NE(neu, nullptr);
+        P_FeldFokussieren(start, neu);
+        vcl::testing::SendKey(vcl::VK_RETURN);
+    });
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_NE(fragen[0].find(f_MeldungsText(10020)), std::string::npos) << fragen[0];
     EXPECT_TRUE(Enthaelt(sitzung, "Signalende"));
 }
