@@ -17,6 +17,7 @@
 #include "model/file_access.h"
 #include "model/project_files.h"
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/end_request.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/folder_watch.h"
 #include "platform/rtl/paths.h"
@@ -136,7 +137,7 @@ void AufAuftragWarten(const std::string& ordner, std::string_view muster) {
         if (CommonServices().AufOrdnerWarten(*w, static_cast<std::uint32_t>(stueck))) return;
         gewartet += stueck;
         if (Interaktiv) CommonServices().NachrichtenVerarbeiten();
-        if (!AutomatLaeuft || ProgrammEndet) return;
+        if (!AutomatLaeuft || ProgrammEndet || rtl::EndRequested()) return;
     }
 }
 
@@ -323,8 +324,9 @@ void P_AutomatSchleife() {
     while (AutomatLaeuft) {
         const bool auftrag = f_AutomatAuftragBearbeiten();
         if (Interaktiv) CommonServices().NachrichtenVerarbeiten();
-        // The main window may have been closed meanwhile.
-        if (!f_AutomatDauerbetrieb() || ProgrammEndet) {
+        // The main window may have been closed meanwhile, or the program asked to end from
+        // outside (the automatic modes let no messages through to see it).
+        if (!f_AutomatDauerbetrieb() || ProgrammEndet || rtl::EndRequested()) {
             AutomatLaeuft = false;
         } else if (!auftrag && AutomatLaeuft) {
             AufAuftragWarten(f_BenutzerDateiPfad(""), AutomatAuftragMuster);

@@ -149,6 +149,41 @@ void P_ProgrammEnde() {
     P_ListenFreigeben();
 }
 
+void P_EndeVonAussen() {
+    if (ProgrammEndet) return;
+    ProgrammEndet = true;
+    AppServices().ProzessAbbrechen(false);
+    if (Interaktiv) {
+        TAktionServices& s = AktionServices();
+        try {
+            // What was typed into the current field last; no window took the focus from it.
+            s.FeldUebernehmen();
+        } catch (...) {
+        }
+        // The note is part of the project: a changed one goes into the session copy.
+        if (s.EditorSichtbar() && s.EditorZuSichern(TextEditorNotiz)) {
+            P_SetzeGeaendert(true);
+            SitzungAktuell = false;
+        }
+        P_AktiviereAktion(Ac_UserCfgSpeichernStumm, false);
+        try {
+            if (f_SicherungNoetig()) f_SitzungSichern();
+        } catch (...) {
+            // The program ends anyway; the release below must still run.
+        }
+    }
+    P_ListenFreigeben();
+}
+
+void P_SitzungVorDemEnde() {
+    if (!Interaktiv || ProgrammEndet) return;
+    try {
+        if (f_SicherungNoetig()) f_SitzungSichern();
+    } catch (...) {
+        // The end from the loop tries again.
+    }
+}
+
 std::string f_EndeProtokollText(int art, const std::string& routine, const std::string& text) {
     return std::string(art == 1 ? "ERROR * FEHLER" : "LOG - INFORMATION") + "\r\n" + std::string(40, '_') +
            "\r\n\r\n" + routine + "\r\n\r\n" + text;

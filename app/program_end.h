@@ -14,6 +14,15 @@ inline constexpr const char* ProgrammEndeRoutine = "U_Start.P_ProgrammEnde";
 // The end; called once by the main window's close.
 void P_ProgrammEnde();
 
+// The end asked for from outside (a signal, the desktop session's end) with nobody to
+// answer: no question and no hand-over. The interactive modes save the user configuration
+// and keep a changed project as the newest last-session file, as an unexpected end does;
+// every mode releases as the usual end does. Nothing when an end already ran.
+void P_EndeVonAussen();
+// An end from outside while a question waits: a changed project becomes the newest
+// last-session file before the question is cancelled (interactive modes).
+void P_SitzungVorDemEnde();
+
 // The text of one log entry: heading ("ERROR * FEHLER" for kind 1), a rule, the routine
 // and the step.
 std::string f_EndeProtokollText(int art, const std::string& routine, const std::string& text);

@@ -1,4 +1,5 @@
 #include "app/shell/start_up.h"
+#include "app/program_end.h"
 #include "app/shell/state_reset.h"
 
 #include "app/shell/approvals.h"
@@ -635,6 +636,12 @@ int P_ProgrammStart(int argc, const char* const* argv) {
         // layer hands it here instead of letting it unwind through the event dispatch.
         Application->OnException = [](vcl::TObject*, const std::exception&) { ausnahmen.AppException(nullptr); };
         Application->SetShowMainForm(HauptfensterZeigen);
+        // A signal or the desktop session's end: the loop comes back to the top, then the
+        // end without questions keeps the project.
+        Application->OnEndRequest = [](vcl::TObject*) { P_EndeVonAussen(); };
+        // A question that waits is cancelled: the flow after it may start a new project or
+        // open another one over the changed one, which is kept first.
+        Application->OnEndWhileModal = [](vcl::TObject*) { P_SitzungVorDemEnde(); };
         if (HauptForm && HauptfensterZeigen) HauptForm->Show();
         while (!Application->Terminated()) {
             try {
@@ -642,6 +649,11 @@ int P_ProgrammStart(int argc, const char* const* argv) {
             } catch (...) {
                 ausnahmen.AppException(nullptr);
             }
+        }
+        try {
+            Application->EndAsRequested();
+        } catch (...) {
+            // The windows and files below are put back all the same.
         }
         // An automat that could not answer a job ends with an error, for whoever started it.
         const bool fehlgeschlagen = AutomatFehlgeschlagen;

@@ -1,5 +1,6 @@
 #include "platform/rtl/reset.h"
 
+#include "platform/rtl/end_request.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/locale.h"
@@ -10,6 +11,7 @@ void ResetState() {
     ResetFormatSettings();
     SetWriteFaultHook(nullptr);
     SetMessageLanguage(MessageLanguage::German);
+    ClearEndRequest();
 }
 
 } // namespace rtl

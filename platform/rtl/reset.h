@@ -1,5 +1,6 @@
 // The runtime's state back to that of a fresh start: format settings from the defaults,
-// no write fault hook. Code page tables read once stay, they never change.
+// no write fault hook, no end request pending. Code page tables read once stay, they never
+// change.
 #pragma once
 
 #include <memory>

@@ -9,6 +9,7 @@
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QPointer>
+#include <QtCore/QSocketNotifier>
 #include <QtCore/QTranslator>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
@@ -17,7 +18,9 @@
 #include <QtGui/QIconEngine>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QSessionManager>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 
 #include <clocale>
 #include <QtWidgets/QProxyStyle>
@@ -29,6 +32,7 @@
 #include <unordered_map>
 #include <unistd.h>
 
+#include "platform/rtl/end_request.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/locale.h"
@@ -60,6 +64,7 @@ struct QueueItem {
 
 std::deque<QueueItem> g_queue;
 int g_loopDepth = 0;
+int g_modalDepth = 0;
 int g_drainDepth = -1;
 TControl* g_dispatchTarget = nullptr; // cleared when the target goes away mid-dispatch
 TControl* g_mouseControl = nullptr;
@@ -241,7 +246,32 @@ class TAusnahmeApplication : public QApplication {
             return false;
         }
     }
+
+  protected:
+    // The programs never quit the toolkit's loop themselves: a quit comes from the window
+    // system, the session manager's end after its query. Left to the toolkit it would close
+    // every window as by its close box, with the main window's question to nobody; it is
+    // an end from outside instead.
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::Quit) {
+            rtl::RequestEnd();
+            return true;
+        }
+        return QApplication::event(e);
+    }
 };
+
+// The desktop session is about to end. Leave to ask is requested only when the program
+// would use it; a "no" of the program's close query cancels the session's end.
+void CommitData(QSessionManager& manager) {
+    bool asked = false;
+    const bool ended = Application->QueryEndSession([&manager, &asked] {
+        asked = true;
+        return manager.allowsInteraction();
+    });
+    if (!ended) manager.cancel();
+    if (asked) manager.release();
+}
 
 // A style's icon read from its pictures only when it is first drawn. Reading a picture asks
 // every image-format plugin whether it knows the format, which loads them all; the menu
@@ -325,6 +355,7 @@ void EnsureApp() {
     // global menu bar spares the DBus connection and its thread at start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     auto* app = new TAusnahmeApplication(argc, argv);
+    QObject::connect(app, &QGuiApplication::commitDataRequest, app, CommitData, Qt::DirectConnection);
     // The toolkit takes the whole C locale from the desktop at start: under a German one
     // printf and strtod would write and read "2,5" in files whose notation is "2.5" (price
     // lists, print files, settings). The programs format numbers for people themselves.
@@ -482,8 +513,18 @@ void NoteCursorPos(QPoint global) {
     g_cursorKnown = true;
 }
 
+// The first notice of an end from outside: while a modal window waits, the program may
+// keep what the cancelled answer could throw away.
+void NoticeEndRequest() {
+    if (!rtl::EndRequested() || LayerAccess::EndNoticed()) return;
+    LayerAccess::EndNoticed() = true;
+    if ((g_modalDepth > 0 || QApplication::activeModalWidget()) && Application->OnEndWhileModal)
+        Application->OnEndWhileModal(Application);
+}
+
 void RunModalLoop(TForm* f) {
     ++g_loopDepth;
+    ++g_modalDepth;
     QElapsedTimer clock;
     clock.start();
     QTimer tick; // wakes the loop so ModalResult is seen without other events
@@ -498,7 +539,10 @@ void RunModalLoop(TForm* f) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             DrainQueue();
         }
-        if (Application->Terminated()) f->SetModalResult(mrCancel);
+        if (Application->Terminated()) {
+            NoticeEndRequest();
+            f->SetModalResult(mrCancel);
+        }
         if (f->ModalResult() != mrNone) {
             bool close = f->CloseQuery();
             TCloseAction action = caNone;
@@ -520,11 +564,32 @@ void RunModalLoop(TForm* f) {
         }
         Application->Idle();
     }
+    --g_modalDepth;
     --g_loopDepth;
 }
 
 void HideHint() {
     if (THintWindow* h = Application->HintWindow()) h->ReleaseHandle();
+}
+
+void EndRequestArrived() {
+    rtl::DrainEndRequestPipe();
+    if (!rtl::EndRequested()) return;
+    NoticeEndRequest();
+    // The desktop's dialogs and open menus run loops of their own: they are cancelled, as
+    // the program's modal windows are once the application counts as terminated.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+    for (int i = 0; i < 16 && QApplication::activePopupWidget(); ++i)
+        QApplication::activePopupWidget()->close();
+}
+
+void WatchEndRequests() {
+    rtl::CatchEndSignals();
+    static QSocketNotifier* watcher = nullptr;
+    if (watcher || rtl::EndRequestPipe() < 0) return;
+    watcher = new QSocketNotifier(rtl::EndRequestPipe(), QSocketNotifier::Read, qApp);
+    QObject::connect(watcher, &QSocketNotifier::activated, watcher, [] { EndRequestArrived(); });
 }
 
 void ShowHintFor(TControl*, QPoint globalPos) { Application->ActivateHint({globalPos.x(), globalPos.y()}); }
@@ -543,6 +608,8 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
     priv::EnsureApp();
+    // From the first form on, a signal to end is carried out in order by the loop.
+    priv::WatchEndRequests();
     char buf[4096];
     const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
     if (n > 0) exeName_.assign(buf, static_cast<size_t>(n));
@@ -583,7 +650,42 @@ bool TApplication::HasIcon() const {
 void TApplication::Run() {
     priv::EnsureApp();
     if (mainForm_ && showMainForm_) mainForm_->Show();
-    while (!terminated_) HandleMessage();
+    while (!Terminated()) HandleMessage();
+    EndAsRequested();
+}
+
+bool TApplication::Terminated() const {
+    return terminated_ || rtl::EndRequested();
+}
+
+bool TApplication::EndRequestPending() const {
+    return !terminated_ && !endCarriedOut_ && rtl::EndRequested();
+}
+
+bool TApplication::EndsFromOutside() const {
+    return endingSession_ || rtl::EndRequested();
+}
+
+void TApplication::EndAsRequested() {
+    if (!EndRequestPending()) return;
+    endCarriedOut_ = true;
+    if (OnEndRequest)
+        OnEndRequest(this);
+    else if (mainForm_)
+        mainForm_->Close();
+    terminated_ = true;
+}
+
+bool TApplication::QueryEndSession(const std::function<bool()>& mayAsk) {
+    if (Terminated()) return true;
+    // Inside a modal window or an operation that lets messages through, the program is in
+    // the middle of something: it ends from its loop when the session manager ends it.
+    if (!mainForm_ || priv::g_loopDepth > 0 || QApplication::activeModalWidget()) return true;
+    if (!mayAsk || !mayAsk()) return true;
+    endingSession_ = true;
+    mainForm_->Close();
+    if (!terminated_) endingSession_ = false;
+    return terminated_;
 }
 
 void TApplication::ShowException(const std::exception& E) { MessageDlg(E.what(), mtError, {mbOK}); }
@@ -827,6 +929,8 @@ void SetModalResponder(ModalResponder responder) { priv::g_responder = std::move
 void ResetState() {
     testing::DestroyAllForms();
     TApplication& a = *Application;
+    a.OnEndRequest = nullptr;
+    a.OnEndWhileModal = nullptr;
     a.OnException = nullptr;
     a.OnMessage = nullptr;
     a.OnIdle = nullptr;

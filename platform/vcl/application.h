@@ -30,9 +30,35 @@ public:
         reference = new T(this);
         FormCreated(reference);
     }
+    // The loop until the program ends; after an end asked for from outside, EndAsRequested.
     void Run();
     void Terminate() { terminated_ = true; }
-    bool Terminated() const { return terminated_; }
+    // Also true once an end was asked for from outside (a signal, the desktop session's
+    // end): modal windows close as cancelled, waits give up, no dialog opens, and the loops
+    // come back to the top, where the program ends in order.
+    bool Terminated() const;
+
+    // An end asked for from outside that the program has not yet carried out its own way.
+    bool EndRequestPending() const;
+    // The end was asked for from outside the program, or the desktop session is ending: the
+    // program keeps what is to be kept and starts nothing new (no program, no update).
+    bool EndsFromOutside() const;
+    // Carries out a pending end from outside once, after the loop: OnEndRequest when set,
+    // else the main form is closed as by its close box with nobody there to answer (a
+    // question counts as cancelled). The application is terminated afterwards.
+    void EndAsRequested();
+    TNotifyEvent OnEndRequest;
+    // An end from outside arrives while a modal window waits for an answer: runs once,
+    // before that window is cancelled, so that the program keeps what the flow after a
+    // cancelled question might throw away.
+    TNotifyEvent OnEndWhileModal;
+    // The desktop session is about to end: as the platform asks each program before its
+    // session ends, the main form's close runs with its close query, which may ask the user
+    // and save; true when the program has ended, false when it refused (the session's end
+    // is then cancelled). mayAsk asks the session manager for leave to ask the user. Without
+    // that leave, or while a modal window or a long operation waits, nothing happens now and
+    // the session may end: the session manager's end follows as an end from outside.
+    bool QueryEndSession(const std::function<bool()>& mayAsk);
     // Handles every pending event and queued message, then returns; may be re-entered.
     void ProcessMessages();
     // One turn of the main loop: pending work, else the idle handlers and a wait.
@@ -94,6 +120,9 @@ private:
     friend struct LayerAccess;
     void FormCreated(TForm* form);
     bool terminated_ = false;
+    bool endingSession_ = false;
+    bool endCarriedOut_ = false;
+    bool endNoticed_ = false;
     TForm* mainForm_ = nullptr;
     std::string title_;
     std::string exeName_;

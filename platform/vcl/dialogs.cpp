@@ -202,6 +202,8 @@ bool ProbeNativeDialog(QWidget* dialog) {
 
 bool TCommonDialog::Run(const std::function<bool()>& desktop) {
     priv::EnsureApp();
+    // A program that is ending asks nobody: the dialog counts as cancelled.
+    if (Application->Terminated()) return false;
     if (g_dialogResponder) return g_dialogResponder(*this);
     if (priv::Offscreen() && !g_nativeProbe) {
         std::fprintf(stderr, "vcl: dialog without an answer counts as cancelled\n");
@@ -256,6 +258,8 @@ bool TOpenDialog::Accept() {
 
 bool TOpenDialog::Execute() {
     priv::EnsureApp();
+    // A program that is ending asks nobody: the dialog counts as cancelled.
+    if (Application->Terminated()) return false;
     if (g_dialogResponder) {
         // A cancelled dialog keeps its fields, whatever the answer wrote into them.
         const std::string fileName = fileName_;
@@ -348,6 +352,7 @@ bool TFolderDialog::Execute() {
         return a == r.end();
     };
     const std::string start = directory_;
+    if (Application->Terminated()) return false;
     if (g_dialogResponder) {
         for (int tries = 0; tries < 16; ++tries) {
             if (!g_dialogResponder(*this)) {

@@ -30,6 +30,12 @@ struct LayerAccess {
     static TForm*& ActiveForm() { return Screen->activeForm_; }
     static std::vector<TForm*>& Forms() { return Screen->forms_; }
     static bool& Terminated() { return Application->terminated_; }
+    static bool& EndNoticed() { return Application->endNoticed_; }
+    static void ForgetEnd() {
+        Application->endingSession_ = false;
+        Application->endCarriedOut_ = false;
+        Application->endNoticed_ = false;
+    }
     static TWinControl*& FormActiveControl(TForm* f) { return f->activeControl_; }
     static void UpdateScrollBars(TForm* f) { f->UpdateScrollBars(); }
     static void ApplyWindowFlags(TForm* f) { f->ApplyWindowFlags(); }

@@ -213,6 +213,12 @@ void MaximizeNativeWindow(TForm* form) {
     Pump(20);
 }
 
+void QuitFromWindowSystem() {
+    priv::EnsureApp();
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+}
+
 void DestroyAllForms() {
     priv::HideHint();
     // One at a time from the top of the ownership tree: a form frees the forms it owns,
@@ -231,6 +237,7 @@ void DestroyAllForms() {
     // Without forms the program is as before its first one: a main window that closed
     // (and so ended the application) does not end the modal windows of the next test.
     LayerAccess::Terminated() = false;
+    LayerAccess::ForgetEnd();
     SetModalResponder(nullptr);
     SetPopupResponder(nullptr);
     SetDialogResponder(nullptr);

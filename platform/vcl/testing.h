@@ -111,6 +111,10 @@ void MouseLeaveAll();
 // Runs the event loop for ms milliseconds (timers fire).
 void Pump(int ms);
 
+// The toolkit's quit as the window system sends it when the session manager ends the
+// program after its query.
+void QuitFromWindowSystem();
+
 // Depth-first search by Name below root (owned components and children).
 TControl* FindControl(TWinControl* root, const std::string& name);
 TControl* FindControlByCaption(TWinControl* root, const std::string& caption);

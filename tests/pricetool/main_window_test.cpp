@@ -24,6 +24,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/testing.h"
 
+#include <csignal>
 #include <deque>
 #include <functional>
 
@@ -223,6 +224,21 @@ TEST_F(Hauptfenster, AWidthChangeCarriesTheQuantitiesAndReportsWhatTheNewWidthLa
     f->DimButton->Click();
     EXPECT_EQ(f->LabelNennweite->Caption(), "150");
     EXPECT_EQ(AbschnittLesen(f->ProjektDatei, 1).DnIndex, "2");
+}
+
+TEST_F(Hauptfenster, ASignalToEndStoresTheCurrentSectionAsClosingTheWindowDoes) {
+    // The quantities typed into the section are only in the working table so far.
+    Setzen(1, "ANZAHL", "  3,00");
+    Setzen(2, "ANZAHL", "  1,00");
+    Setzen(15, "ANZAHL", "  2,00");
+    ASSERT_NE(AbschnittLesen(f->ProjektDatei, 1).PosAnzahl, 3);
+    const std::string datei = f->ProjektDatei;
+    ::raise(SIGTERM);
+    vcl::Application->Run();
+    EXPECT_TRUE(vcl::Application->Terminated());
+    EXPECT_FALSE(f->Visible());
+    EXPECT_EQ(AbschnittLesen(datei, 1).PosAnzahl, 3);
+    EXPECT_TRUE(texte.empty());
 }
 
 TEST(Nennweite, TheArticleOfAnotherWidthHasTheWidthInCharactersThreeToFive) {

@@ -1,5 +1,6 @@
 // The wizard window offscreen: texts by language, the buttons through the steps, the
 // message window, and the restart of Ofenix when it closes.
+#include "platform/rtl/end_request.h"
 #include "platform/rtl/files.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/testing.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,28 @@ TEST_F(FetchoraWindow, ClosingStartsOfenixAgainWithE0) {
     EXPECT_EQ(started_[0].Program, prog_ + "ofenix");
     EXPECT_EQ(started_[0].Arguments, std::vector<std::string>{"/E0"});
     EXPECT_EQ(started_[0].WorkingFolder, prog_.substr(0, prog_.size() - 1));
+}
+
+TEST_F(FetchoraWindow, AnEndFromOutsideStartsOfenixNoMore) {
+    // The session ends or the system shuts down: Ofenix is not started into it again.
+    ServerList("");
+    vcl::Application->Initialize();
+    for (const bool sitzung : {false, true}) {
+        started_.clear();
+        Open({"/POK1", "/L1", "/F" + prog_ + "ofenix"});
+        if (sitzung) {
+            EXPECT_TRUE(vcl::Application->QueryEndSession([] { return true; }));
+        } else {
+            ::raise(SIGTERM);
+            vcl::Application->Run();
+        }
+        EXPECT_TRUE(vcl::Application->Terminated()) << sitzung;
+        EXPECT_FALSE(FormFetchora->Visible()) << sitzung;
+        EXPECT_TRUE(started_.empty()) << sitzung;
+        EXPECT_TRUE(shown_.empty()) << sitzung;
+        vt::DestroyAllForms();
+        rtl::ClearEndRequest();
+    }
 }
 
 TEST_F(FetchoraWindow, ClosingWithoutTheProgramParameterStartsNothing) {

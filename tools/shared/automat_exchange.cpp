@@ -1,5 +1,6 @@
 #include "tools/shared/automat_exchange.h"
 
+#include "platform/rtl/end_request.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
@@ -19,6 +20,12 @@ namespace {
 using Uhr = std::chrono::steady_clock;
 constexpr auto Pause = std::chrono::milliseconds(20);
 
+// Stopped by the user, or the program is asked to end from outside and is to come back to
+// its loop to end there.
+bool Abgebrochen() {
+    return AutomatAbbruch || rtl::EndRequested();
+}
+
 std::string Datei(const std::string& name) {
     return rtl::ResolvePath(name);
 }
@@ -29,7 +36,7 @@ bool Wiederholen(const std::function<bool()>& schritt, bool abbrechbar) {
     const auto ende = Uhr::now() + std::chrono::milliseconds(DateiWartezeit);
     while (true) {
         if (schritt()) return true;
-        if ((abbrechbar && AutomatAbbruch) || Uhr::now() >= ende) return false;
+        if ((abbrechbar && Abgebrochen()) || Uhr::now() >= ende) return false;
         std::this_thread::sleep_for(Pause);
     }
 }
@@ -111,7 +118,7 @@ TAbholStatus TExportStringList::Abholen() {
     TAbholStatus status = TAbholStatus::Geladen;
     while (true) {
         // The abort comes first: after it, a result is not this job's any more.
-        if (AutomatAbbruch) {
+        if (Abgebrochen()) {
             status = TAbholStatus::Abgebrochen;
             break;
         }

@@ -314,6 +314,8 @@ void TFormFetchora::DoClose(TCloseAction& Action) {
 }
 
 void TFormFetchora::FormClose() {
+    // A session that ends or a signal to end: Ofenix is not started into it again.
+    if (Application->EndsFromOutside()) return;
     std::string verweigert;
     if (!OfenixNeuStarten(parameter_, &verweigert) && !verweigert.empty())
         MeldungZeigen(FensterTexte(sprache_).Titel, NeustartVerweigertText(verweigert, sprache_));

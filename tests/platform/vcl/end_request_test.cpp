@@ -1,0 +1,197 @@
+// The end from outside: a signal while a modal window waits brings the loop back to the top
+// and closes the main form with nobody to ask; the desktop session's end runs the main
+// form's close query when the session manager lets the program ask; the window system's
+// quit is such an end too.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/end_request.h"
+#include "platform/vcl/application.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/testing.h"
+
+using namespace vcl;
+namespace vt = vcl::testing;
+
+namespace {
+
+class EndFromOutside : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Application->Initialize();
+        Application->CreateForm(haupt);
+        ASSERT_EQ(Application->MainForm(), haupt);
+        haupt->OnCloseQuery = [this](TObject*, bool& darf) {
+            log.push_back("CloseQuery");
+            darf = schliessen;
+        };
+        haupt->OnClose = [this](TObject*, TCloseAction&) {
+            log.push_back(Application->EndsFromOutside() ? "Close from outside" : "Close");
+        };
+        haupt->Show();
+    }
+    void TearDown() override { ResetState(); }
+
+    TForm* haupt = nullptr;
+    std::vector<std::string> log;
+    bool schliessen = true;
+};
+
+} // namespace
+
+TEST_F(EndFromOutside, ASignalWhileAModalWindowWaitsEndsTheProgramFromItsLoop) {
+    // Without the catch the process would end with the signal: nothing below would run.
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        ResetState();
+        log.clear();
+        Application->Initialize();
+        Application->CreateForm(haupt);
+        haupt->OnClose = [this](TObject*, TCloseAction&) {
+            log.push_back(Application->EndsFromOutside() ? "Close from outside" : "Close");
+        };
+        TModalResult antwort = mrNone;
+        TTimer zeigen(nullptr);
+        zeigen.SetInterval(20);
+        zeigen.SetOnTimer([&](TObject*) {
+            zeigen.SetEnabled(false);
+            auto* dialog = new TForm(Application);
+            TTimer signal(nullptr);
+            signal.SetInterval(50);
+            signal.SetOnTimer([&](TObject*) {
+                signal.SetEnabled(false);
+                log.push_back("signal");
+                ::raise(sig);
+            });
+            antwort = dialog->ShowModal();
+            log.push_back("modal over");
+            delete dialog;
+        });
+        Application->Run();
+        // The modal window closed as cancelled, then the main form closed, once.
+        EXPECT_EQ(antwort, mrCancel) << sig;
+        EXPECT_EQ(log, (std::vector<std::string>{"signal", "modal over", "Close from outside"})) << sig;
+        EXPECT_TRUE(Application->Terminated());
+        EXPECT_FALSE(Application->EndRequestPending());
+        EXPECT_EQ(rtl::EndRequestSignal(), sig);
+    }
+}
+
+TEST_F(EndFromOutside, NobodyAnswersDuringTheEnd) {
+    // A close query that asks: the question counts as cancelled, and the program ends
+    // all the same, without the close handler.
+    haupt->OnCloseQuery = [this](TObject*, bool& darf) {
+        const int a = MessageDlg("Beenden?", mtConfirmation, {mbYes, mbNo});
+        log.push_back(a == mrCancel ? "question cancelled" : "question answered");
+        darf = a == mrYes;
+    };
+    bool gefragt = false;
+    vt::SetDialogResponder([&](TCommonDialog&) { return gefragt = true; });
+    ::raise(SIGTERM);
+    TOpenDialog oeffnen(nullptr);
+    EXPECT_FALSE(oeffnen.Execute());
+    EXPECT_FALSE(gefragt);
+    Application->Run();
+    EXPECT_EQ(log, std::vector<std::string>{"question cancelled"});
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(EndFromOutside, AProgramsOwnEndReplacesClosingTheMainForm) {
+    int eigenes = 0;
+    Application->OnEndRequest = [&](TObject*) { ++eigenes; };
+    ::raise(SIGTERM);
+    Application->Run();
+    Application->EndAsRequested();
+    EXPECT_EQ(eigenes, 1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(EndFromOutside, AnEndThatRanItsOwnWayIsNotRepeated) {
+    // The user closed the main form; the signal came during its close.
+    haupt->OnClose = [this](TObject*, TCloseAction&) {
+        log.push_back("Close");
+        ::raise(SIGTERM);
+    };
+    haupt->Close();
+    Application->Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"CloseQuery", "Close"}));
+}
+
+TEST_F(EndFromOutside, TheSessionsEndRunsTheCloseQueryWhenThePlatformLetsTheProgramAsk) {
+    struct Fall {
+        const char* name;
+        bool darfFragen;
+        bool schliessen;
+        bool endet;
+        std::vector<std::string> log;
+        bool beendet;
+    };
+    const Fall faelle[] = {
+        {"no leave to ask", false, true, true, {}, false},
+        {"refused", true, false, false, {"CloseQuery"}, false},
+        {"granted", true, true, true, {"CloseQuery", "Close from outside"}, true},
+    };
+    for (const Fall& f : faelle) {
+        ResetState();
+        log.clear();
+        SetUp();
+        schliessen = f.schliessen;
+        int gebeten = 0;
+        EXPECT_EQ(Application->QueryEndSession([&] {
+            ++gebeten;
+            return f.darfFragen;
+        }),
+                  f.endet)
+            << f.name;
+        EXPECT_EQ(gebeten, 1) << f.name;
+        EXPECT_EQ(log, f.log) << f.name;
+        EXPECT_EQ(Application->Terminated(), f.beendet) << f.name;
+        // A session's end that was refused or not asked leaves no end behind.
+        if (!f.beendet) {
+            EXPECT_FALSE(Application->EndsFromOutside()) << f.name;
+            EXPECT_FALSE(Application->EndRequestPending()) << f.name;
+        }
+    }
+}
+
+TEST_F(EndFromOutside, TheSessionsEndDoesNotInterruptAModalWindow) {
+    bool ergebnis = false;
+    int gebeten = 0;
+    TTimer zeigen(nullptr);
+    zeigen.SetInterval(20);
+    zeigen.SetOnTimer([&](TObject*) {
+        zeigen.SetEnabled(false);
+        auto* dialog = new TForm(Application);
+        TTimer sitzung(nullptr);
+        sitzung.SetInterval(30);
+        sitzung.SetOnTimer([&](TObject*) {
+            sitzung.SetEnabled(false);
+            ergebnis = Application->QueryEndSession([&] { return ++gebeten > 0; });
+            dialog->SetModalResult(mrOk);
+        });
+        dialog->ShowModal();
+        delete dialog;
+        haupt->Close();
+    });
+    Application->Run();
+    EXPECT_TRUE(ergebnis);
+    EXPECT_EQ(gebeten, 0);
+    // The close query ran once, by the program's own close after the modal window.
+    EXPECT_EQ(log, (std::vector<std::string>{"CloseQuery", "Close"}));
+}
+
+TEST_F(EndFromOutside, TheWindowSystemsQuitIsAnEndFromOutside) {
+    vt::QuitFromWindowSystem();
+    // The toolkit did not close the windows as by their close boxes.
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(haupt->Visible());
+    EXPECT_TRUE(rtl::EndRequested());
+    EXPECT_EQ(rtl::EndRequestSignal(), 0);
+    EXPECT_TRUE(Application->EndRequestPending());
+    Application->Run();
+    EXPECT_EQ(log, (std::vector<std::string>{"CloseQuery", "Close from outside"}));
+}
