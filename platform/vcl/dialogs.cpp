@@ -1,5 +1,7 @@
 #include "platform/vcl/dialogs.h"
 
+#include "platform/rtl/errors.h"
+
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QAbstractButton>
@@ -489,7 +491,7 @@ bool InputQuery(const std::string& Caption, const std::string& Prompt, std::stri
     auto* cancel = new TButton(form.get());
     cancel->SetName("Cancel");
     cancel->SetParent(form.get());
-    cancel->SetCaption("Abbrechen");
+    cancel->SetCaption(rtl::CurrentMessageLanguage() == rtl::MessageLanguage::English ? "Cancel" : "Abbrechen");
     cancel->SetBounds(141, 66, 82, 25);
     cancel->SetModalResult(mrCancel);
     cancel->SetCancel(true);
@@ -506,26 +508,36 @@ std::string InputBox(const std::string& Caption, const std::string& Prompt, cons
 }
 
 int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, int) {
+    // The box's own words follow the program's message language, as the library's error texts.
+    const bool englisch = rtl::CurrentMessageLanguage() == rtl::MessageLanguage::English;
     static const char* const kTitles[] = {"Warnung", "Fehler", "Information", "Bestätigen", ""};
+    static const char* const kTitlesEnglish[] = {"Warning", "Error", "Information", "Confirm", ""};
     struct Btn {
         TMsgDlgBtn id;
         const char* name;
         const char* caption;
+        const char* english;
         TModalResult result;
     };
     static const Btn kButtons[] = {
-        {mbYes, "Yes", "&Ja", mrYes},         {mbNo, "No", "&Nein", mrNo},
-        {mbOK, "OK", "OK", mrOk},             {mbCancel, "Cancel", "Abbrechen", mrCancel},
-        {mbAbort, "Abort", "&Abbrechen", mrAbort}, {mbRetry, "Retry", "&Wiederholen", mrRetry},
-        {mbIgnore, "Ignore", "&Ignorieren", mrIgnore}, {mbAll, "All", "&Alle", mrAll},
-        {mbNoToAll, "NoToAll", "N&ein für alle", mrNoToAll}, {mbYesToAll, "YesToAll", "Ja für &alle", mrYesToAll},
-        {mbHelp, "Help", "&Hilfe", mrNone},
+        {mbYes, "Yes", "&Ja", "&Yes", mrYes},
+        {mbNo, "No", "&Nein", "&No", mrNo},
+        {mbOK, "OK", "OK", "OK", mrOk},
+        {mbCancel, "Cancel", "Abbrechen", "Cancel", mrCancel},
+        {mbAbort, "Abort", "&Abbrechen", "&Abort", mrAbort},
+        {mbRetry, "Retry", "&Wiederholen", "&Retry", mrRetry},
+        {mbIgnore, "Ignore", "&Ignorieren", "&Ignore", mrIgnore},
+        {mbAll, "All", "&Alle", "&All", mrAll},
+        {mbNoToAll, "NoToAll", "N&ein für alle", "N&o to All", mrNoToAll},
+        {mbYesToAll, "YesToAll", "Ja für &alle", "Yes to &All", mrYesToAll},
+        {mbHelp, "Help", "&Hilfe", "&Help", mrNone},
     };
     auto form = std::make_unique<TForm>(Application);
     form->SetBorderStyle(bsDialog);
     form->SetBorderIcons({biSystemMenu});
     form->SetPosition(poScreenCenter);
-    form->SetCaption(DlgType == mtCustom ? Application->Title() : rtl::FromUtf8(kTitles[DlgType], 1252));
+    form->SetCaption(DlgType == mtCustom ? Application->Title()
+                                         : rtl::FromUtf8((englisch ? kTitlesEnglish : kTitles)[DlgType], 1252));
     auto* text = new TLabel(form.get());
     text->SetName("Message");
     text->SetParent(form.get());
@@ -547,7 +559,7 @@ int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Butto
         auto* btn = new TButton(form.get());
         btn->SetName(b.name);
         btn->SetParent(form.get());
-        btn->SetCaption(rtl::FromUtf8(b.caption, 1252));
+        btn->SetCaption(rtl::FromUtf8(englisch ? b.english : b.caption, 1252));
         btn->SetModalResult(b.result);
         btn->SetDefault(b.id == mbOK || (b.id == mbYes && !Buttons.Contains(mbOK)));
         btn->SetCancel(b.id == cancelButton);

@@ -1,6 +1,7 @@
 #include "platform/win/shell.h"
 
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
@@ -160,7 +161,19 @@ int ShellExecute(std::string_view verb, const std::string& file, const std::vect
     return Launch(opener, {absolute}, workFolder, showState) ? SE_OK : SE_ERR_NOASSOC;
 }
 
+namespace {
+
+// The class library's own texts speak the program's message language, as its error texts do.
+bool English() {
+    return rtl::CurrentMessageLanguage() == rtl::MessageLanguage::English;
+}
+
+} // namespace
+
 std::string OpenFailureText(const std::string& file, const std::string& program) {
+    if (English())
+        return std::string(IsAddress(file) ? "The address \x93" : "The file \x93") + file +
+               "\x94 could not be opened: the program \x93" + program + "\x94 is missing or cannot be started.";
     const std::string was = IsAddress(file) ? "Die Adresse \x84" : "Die Datei \x84";
     return was + file + rtl::FromUtf8("\u201C konnte nicht geöffnet werden: Das Programm \u201E") + program +
            rtl::FromUtf8("\u201C ist nicht vorhanden oder lässt sich nicht starten.");
@@ -198,7 +211,8 @@ bool OpenDocument(const std::string& file, const std::string& program, int showS
     if (!IsAddress(file)) {
         const std::string path = rtl::ResolvePath(file);
         if (file.empty() || (!rtl::FileExists(path) && !rtl::DirectoryExists(path))) {
-            Report("Die Datei \x84" + file + "\x93 wurde nicht gefunden.");
+            Report(English() ? "The file \x93" + file + "\x94 was not found."
+                             : "Die Datei \x84" + file + "\x93 wurde nicht gefunden.");
             return false;
         }
         target = rtl::ExpandFileName(path);

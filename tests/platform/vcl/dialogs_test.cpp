@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/errors.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/clipboard.h"
 #include "platform/vcl/dialogs.h"
@@ -210,6 +211,52 @@ TEST_F(Dialogs, MessageBoxAnswersWithThePressedButtonAndHelpDoesNotClose) {
     });
     EXPECT_EQ(MessageDlg("Die Datei konnte nicht ge\xF6ffnet werden.", mtError, {mbOK}), mrOk);
     EXPECT_EQ(MessageDlg("?", mtInformation, {mbOK, mbHelp}), mrOk);
+}
+
+// The box's title and buttons speak the program's message language: German by default,
+// English in the English program, and the input box's cancel button as well.
+TEST_F(Dialogs, MessageBoxWordsFollowTheMessageLanguage) {
+    struct Gesehen {
+        std::string titel;
+        std::vector<std::string> knoepfe;
+    };
+    const auto box = [](TMsgDlgType art) {
+        Gesehen g;
+        vt::SetModalResponder([&g](TForm& f) {
+            g.titel = f.Caption();
+            for (const char* n : {"Yes", "No", "OK", "Cancel", "Help"})
+                if (TControl* c = vt::FindControl(&f, n)) g.knoepfe.push_back(c->Caption());
+            vt::SendKey(VK_ESCAPE);
+        });
+        MessageDlg("?", art, {mbYes, mbNo, mbOK, mbCancel, mbHelp});
+        return g;
+    };
+    const auto abbrechen = [] {
+        std::string knopf;
+        vt::SetModalResponder([&knopf](TForm& f) {
+            if (TControl* c = vt::FindControl(&f, "Cancel")) knopf = c->Caption();
+            vt::SendKey(VK_ESCAPE);
+        });
+        std::string v;
+        InputQuery("Titel", "Wert", v);
+        return knopf;
+    };
+    Gesehen g = box(mtError);
+    EXPECT_EQ(g.titel, "Fehler");
+    EXPECT_EQ(g.knoepfe, (std::vector<std::string>{"&Ja", "&Nein", "OK", "Abbrechen", "&Hilfe"}));
+    EXPECT_EQ(abbrechen(), "Abbrechen");
+
+    rtl::SetMessageLanguage(rtl::MessageLanguage::English);
+    g = box(mtError);
+    const Gesehen warnung = box(mtWarning), frage = box(mtConfirmation);
+    const std::string knopf = abbrechen();
+    rtl::SetMessageLanguage(rtl::MessageLanguage::German);
+    EXPECT_EQ(g.titel, "Error");
+    EXPECT_EQ(warnung.titel, "Warning");
+    EXPECT_EQ(frage.titel, "Confirm");
+    EXPECT_EQ(g.knoepfe, (std::vector<std::string>{"&Yes", "&No", "OK", "Cancel", "&Help"}));
+    EXPECT_EQ(knopf, "Cancel");
+    EXPECT_EQ(box(mtWarning).titel, "Warnung");
 }
 
 // A short message or a narrow input box still leaves the window manager room for the

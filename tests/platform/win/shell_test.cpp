@@ -1,4 +1,5 @@
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/errors.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/locale.h"
 #include "platform/win/locale_settings.h"
@@ -220,6 +221,40 @@ TEST_F(WinShell, ADocumentThatCannotBeShownIsReported) {
     reports.clear();
     EXPECT_FALSE(OpenDocument(doc));
     EXPECT_TRUE(reports.empty());
+}
+
+// The English program tells the same failures in English: the file or address and the
+// program in quotes, and no German word.
+TEST_F(WinShell, TheEnglishProgramReportsInEnglish) {
+    std::vector<std::string> reports;
+    OpenFailureReport() = [&](const std::string& text) { reports.push_back(text); };
+    const std::string doc = dir_ + "/Angebot.rtf";
+    ASSERT_TRUE(rtl::SafeWriteFile(doc, "{\\rtf1}"));
+    TOutsidePrograms missing;
+    missing.Opener = dir_ + "/xdg-open";
+    ASSERT_TRUE(SaveOutsidePrograms(missing));
+
+    rtl::SetMessageLanguage(rtl::MessageLanguage::English);
+    EXPECT_FALSE(OpenDocument(doc));
+    EXPECT_FALSE(OpenDocument("http://www.mivo.example/index_eng.html"));
+    EXPECT_FALSE(OpenDocument(dir_ + "/fehlt.pdf"));
+    rtl::SetMessageLanguage(rtl::MessageLanguage::German);
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0], "The file \x93" + doc + "\x94 could not be opened: the program \x93" + missing.Opener +
+                              "\x94 is missing or cannot be started.");
+    EXPECT_EQ(reports[1].rfind("The address \x93http://www.mivo.example/index_eng.html\x94 could not be opened", 0),
+              0u)
+        << reports[1];
+    EXPECT_EQ(reports[2], "The file \x93" + dir_ + "/fehlt.pdf\x94 was not found.");
+    for (const std::string& r : reports)
+        for (const char* deutsch : {"Datei", "Adresse", "konnte", "nicht", "Programm", "\x84"})
+            EXPECT_EQ(r.find(deutsch), std::string::npos) << deutsch << " in " << r;
+
+    // Back in German, German again.
+    reports.clear();
+    EXPECT_FALSE(OpenDocument(doc));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("Die Datei \x84", 0), 0u) << reports[0];
 }
 
 // Whatever a user typed as a name reaches the program as one argument, unchanged: no shell
