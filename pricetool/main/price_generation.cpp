@@ -12,6 +12,7 @@
 #include "platform/rtl/sysutils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,16 @@ bool IstListe(int system) {
     return system == 13 || system == 14 || system == 15;
 }
 
+// A price times a factor rounded to the cent as a merchant does: half a cent up. The
+// binary product lies a hair beside the decimal one (27,50 x 1,01 gives 27,77499...), so it
+// is first taken to a millionth, which a two-place price times a four-place factor fills.
+double Cent(double betrag) {
+    const double millionstel = std::round(betrag * 1e6);
+    const double cent = std::trunc(millionstel / 1e4);
+    const double rest = millionstel - cent * 1e4;
+    return (cent + (rest >= 5000 ? 1 : rest <= -5000 ? -1 : 0)) / 100;
+}
+
 // "%8.2f" of the field's number times the factor; false when the field holds no number.
 bool Betrag(db::TField& f, double faktor, std::string& text) {
     double wert = 0;
@@ -46,7 +57,7 @@ bool Betrag(db::TField& f, double faktor, std::string& text) {
     } else {
         wert = f.AsFloat();
     }
-    text = rtl::Format("%8.2f", {wert * faktor});
+    text = rtl::Format("%8.2f", {Cent(wert * faktor)});
     return true;
 }
 
