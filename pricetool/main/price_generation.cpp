@@ -39,12 +39,13 @@ bool IstListe(int system) {
 
 // A price times a factor rounded to the cent as a merchant does: half a cent up. The
 // binary product lies a hair beside the decimal one (27,50 x 1,01 gives 27,77499...), so it
-// is first taken to a millionth, which a two-place price times a four-place factor fills.
+// is first taken to eight places, which a two-place price times a mark-up of up to four
+// places fills.
 double Cent(double betrag) {
-    const double millionstel = std::round(betrag * 1e6);
-    const double cent = std::trunc(millionstel / 1e4);
-    const double rest = millionstel - cent * 1e4;
-    return (cent + (rest >= 5000 ? 1 : rest <= -5000 ? -1 : 0)) / 100;
+    const double teile = std::round(betrag * 1e8);
+    const double cent = std::trunc(teile / 1e6);
+    const double rest = teile - cent * 1e6;
+    return (cent + (rest >= 5e5 ? 1 : rest <= -5e5 ? -1 : 0)) / 100;
 }
 
 // "%8.2f" of the field's number times the factor; false when the field holds no number.
