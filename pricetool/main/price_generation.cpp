@@ -12,6 +12,7 @@
 #include "platform/rtl/sysutils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,17 @@ bool IstListe(int system) {
     return system == 13 || system == 14 || system == 15;
 }
 
+// A price times a factor rounded to the cent as a merchant does: half a cent up. The
+// binary product lies a hair beside the decimal one (27,50 x 1,01 gives 27,77499...), so it
+// is first taken to eight places, which a two-place price times a mark-up of up to four
+// places fills.
+double Cent(double betrag) {
+    const double teile = std::round(betrag * 1e8);
+    const double cent = std::trunc(teile / 1e6);
+    const double rest = teile - cent * 1e6;
+    return (cent + (rest >= 5e5 ? 1 : rest <= -5e5 ? -1 : 0)) / 100;
+}
+
 // "%8.2f" of the field's number times the factor; false when the field holds no number.
 bool Betrag(db::TField& f, double faktor, std::string& text) {
     double wert = 0;
@@ -46,7 +58,7 @@ bool Betrag(db::TField& f, double faktor, std::string& text) {
     } else {
         wert = f.AsFloat();
     }
-    text = rtl::Format("%8.2f", {wert * faktor});
+    text = rtl::Format("%8.2f", {Cent(wert * faktor)});
     return true;
 }
 

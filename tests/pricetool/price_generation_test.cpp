@@ -141,6 +141,36 @@ TEST_F(Preisgenerierung, AStoppedOrFailedGenerationChangesNoTable) {
     EXPECT_EQ(systeme[1].DN[1], "130");
 }
 
+// Prices that fall on half a cent round up as a merchant's would, whatever the binary
+// product; a mark-up of 0 keeps the list price, 100 % doubles it, -100 % makes it nothing.
+TEST_F(Preisgenerierung, AMarkUpRoundsHalfACentUp) {
+    TSystemTabelle systeme;
+    TGewichtTabelle gewichte;
+    SystemTabelleLesen(ordner + "Tabellen.dat", systeme);
+    GewichtTabelleLesen(ordner + "Gewicht.dat", gewichte);
+    const TMeldung meldung = [](const std::string& t) { ADD_FAILURE() << t; };
+    struct Fall {
+        double prozent;
+        const char* tabelle;
+        const char* artId;
+        const char* preis; // by hand from the list price of the master table
+    };
+    const Fall faelle[] = {
+        {1, "read_1_1.DBF", "11130003", "27,78"},     // 27,50 x 1,01 = 27,775
+        {5, "read_1_1.DBF", "11130002", "40,85"},     // 38,90 x 1,05 = 40,845
+        {12.5, "read_1_1.DBF", "11130009", "44,78"},  // 39,80 x 1,125 = 44,775
+        {-50, "read_1_2.DBF", "11150004", "25,85"},   // 51,69 x 0,5 = 25,845
+        {2.55, "read_1_1.DBF", "11130001", "63,99"},  // 62,40 x 1,0255 = 63,9912
+        {0, "read_1_1.DBF", "11130003", "27,50"},
+        {100, "read_1_1.DBF", "11130003", "55,00"},
+        {-100, "read_1_1.DBF", "11130003", "0,00"},
+    };
+    for (const Fall& fall : faelle) {
+        ASSERT_TRUE(PreiseGenerieren(ordner, systeme, gewichte, "11", 1 + fall.prozent / 100, meldung, {}));
+        EXPECT_EQ(Preis(fall.tabelle, fall.artId), fall.preis) << fall.prozent << " % on " << fall.artId;
+    }
+}
+
 // The generation ends the program. From the message that says so on, a copy started by
 // the user must not hand its start over to this one (it would end with it) but wait for
 // it to end: the guard refuses hand-overs from then on.
