@@ -134,6 +134,8 @@ void BenutzerGewechselt() {
     }
     BenutzerListeGeaendert = true;
     AktBenutzerName = rtl::AnsiUpperCase(rtl::Trim(StartBenutzer.Text));
+    // A user in the list, chosen or typed: his line, so his folder and his configuration.
+    if (const int nr = f_BenutzerNrZumNamen(AktBenutzerName); nr > 0) AktBenutzerNr = nr;
     // The language the texts are shown in now: creating a user resets the configuration in
     // memory, so it is taken before.
     const int sprache = UserCfg.Sprache.Nr, dialekt = UserCfg.Dialekt.Nr;

@@ -550,6 +550,53 @@ TEST_F(StartSeiten, ANewUserNamedAfterAFlagKeepsTheLanguageTheTextsAreShownIn) {
     EXPECT_EQ(UserCfg.Sprache.Nr, 2);
 }
 
+// Three people on one machine: choosing a user already in the list, from the list or by
+// typing the name in other case, makes that user current with his own folder and settings.
+TEST_F(StartSeiten, ChoosingAnExistingUserMakesHimCurrentWithHisOwnSettings) {
+    ASSERT_TRUE(Starten());
+    const auto waehlen = [](int nr, const std::string& text) {
+        Zeigen(15);
+        TzqForm* form = f_SeitenForm(15);
+        ASSERT_NE(form, nullptr);
+        TMV* benutzer = nullptr;
+        for (int i = 1; i <= form->Felder.Benutzt; ++i)
+            if (form->Felder[i]->Feldart() == 'A') benutzer = form->Felder[i];
+        ASSERT_NE(benutzer, nullptr);
+        TAuswahl* wahl = benutzer->Daten.Als<TAuswahl>();
+        ASSERT_NE(wahl, nullptr);
+        wahl->Nr = nr;
+        wahl->Text = text;
+        benutzer->BeiAenderung();
+    };
+    const auto ordnerVon = [](int nr) { return f_BenutzerDateiPfad("User_" + std::to_string(nr)); };
+    waehlen(0, "Meier");
+    ASSERT_EQ(AktBenutzerNr, 1);
+    UserCfg.AutomatDir.Text = "/meier";
+    ShellServices().AktionAktivieren(33);
+    waehlen(0, "Schulz");
+    ASSERT_EQ(AktBenutzerNr, 2);
+    UserCfg.AutomatDir.Text = "/schulz";
+    ShellServices().AktionAktivieren(33);
+
+    struct Fall {
+        int nr;
+        const char* text;
+        int benutzer;
+        const char* ordner;
+    };
+    for (const Fall& f : {Fall{1, "MEIER", 1, "/meier"}, Fall{0, "schulz", 2, "/schulz"},
+                          Fall{0, "meier", 1, "/meier"}, Fall{2, "SCHULZ", 2, "/schulz"}}) {
+        SCOPED_TRACE(f.text);
+        waehlen(f.nr, f.text);
+        EXPECT_EQ(AktBenutzerNr, f.benutzer);
+        EXPECT_EQ(f_BenutzerKennung(AktBenutzerNr), rtl::AnsiUpperCase(f.text));
+        EXPECT_EQ(Registry("LastUser"), std::to_string(f.benutzer));
+        EXPECT_EQ(f_NutzerDateiPfad("ofe_USR.cfg"), ordnerVon(f.benutzer) + "/ofe_USR.cfg");
+        EXPECT_EQ(UserCfg.AutomatDir.Text, f.ordner);
+    }
+    EXPECT_EQ(BenutzerListe.Count(), 3);
+}
+
 TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {
     ASSERT_TRUE(Starten());
     P_ZeigeSeite(21, false, false, nullptr, 0, -1, -1, -1);
