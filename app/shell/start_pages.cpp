@@ -24,6 +24,7 @@
 #include "common/text_cleaning.h"
 #include "common/text_table.h"
 #include "model/caption_texts.h"
+#include "model/common_data.h"
 #include "model/calc_data.h"
 #include "model/new_project.h"
 #include "model/project_files.h"
@@ -147,6 +148,10 @@ void BenutzerGewechselt() {
         P_SpracheDialektVorgeben(sprache, dialekt);
         Aktion(33);
     }
+    // Fields the user's file does not hold, or all of them when it cannot be read, take the
+    // defaults, not the previous user's values, which would else be saved into his folder.
+    P_CommonData0Vorgaben(AktComData0, f_IstKundenversion10());
+    P_UserCfgVorgaben();
     Aktion(32);
     P_DruckerSlotsPruefen();
     if (UserCfg.Sprache.Nr != sprache || UserCfg.Dialekt.Nr != dialekt) P_SpracheGeaendert();

@@ -552,22 +552,25 @@ TEST_F(StartSeiten, ANewUserNamedAfterAFlagKeepsTheLanguageTheTextsAreShownIn) {
 
 // Three people on one machine: choosing a user already in the list, from the list or by
 // typing the name in other case, makes that user current with his own folder and settings.
+// The user field of the start page: chosen from the list (nr) or typed (nr 0).
+void BenutzerWaehlen(int nr, const std::string& text) {
+    P_ZeigeSeite(15, false, true, nullptr, 0, -1, -1, -1);
+    TzqForm* form = f_SeitenForm(15);
+    ASSERT_NE(form, nullptr);
+    TMV* benutzer = nullptr;
+    for (int i = 1; i <= form->Felder.Benutzt; ++i)
+        if (form->Felder[i]->Feldart() == 'A') benutzer = form->Felder[i];
+    ASSERT_NE(benutzer, nullptr);
+    TAuswahl* wahl = benutzer->Daten.Als<TAuswahl>();
+    ASSERT_NE(wahl, nullptr);
+    wahl->Nr = nr;
+    wahl->Text = text;
+    benutzer->BeiAenderung();
+}
+
 TEST_F(StartSeiten, ChoosingAnExistingUserMakesHimCurrentWithHisOwnSettings) {
     ASSERT_TRUE(Starten());
-    const auto waehlen = [](int nr, const std::string& text) {
-        Zeigen(15);
-        TzqForm* form = f_SeitenForm(15);
-        ASSERT_NE(form, nullptr);
-        TMV* benutzer = nullptr;
-        for (int i = 1; i <= form->Felder.Benutzt; ++i)
-            if (form->Felder[i]->Feldart() == 'A') benutzer = form->Felder[i];
-        ASSERT_NE(benutzer, nullptr);
-        TAuswahl* wahl = benutzer->Daten.Als<TAuswahl>();
-        ASSERT_NE(wahl, nullptr);
-        wahl->Nr = nr;
-        wahl->Text = text;
-        benutzer->BeiAenderung();
-    };
+    const auto waehlen = BenutzerWaehlen;
     const auto ordnerVon = [](int nr) { return f_BenutzerDateiPfad("User_" + std::to_string(nr)); };
     waehlen(0, "Meier");
     ASSERT_EQ(AktBenutzerNr, 1);
@@ -595,6 +598,44 @@ TEST_F(StartSeiten, ChoosingAnExistingUserMakesHimCurrentWithHisOwnSettings) {
         EXPECT_EQ(UserCfg.AutomatDir.Text, f.ordner);
     }
     EXPECT_EQ(BenutzerListe.Count(), 3);
+}
+
+// Changing to a user whose configuration a power cut or an editor damaged: he is told, and
+// works with the defaults, never with the previous user's settings, which would then be
+// saved into his folder.
+TEST_F(StartSeiten, AUserWithADamagedConfigurationStartsFromTheDefaultsNotFromThePrevious) {
+    ASSERT_TRUE(Starten());
+    BenutzerWaehlen(0, "Meier");
+    ASSERT_EQ(AktBenutzerNr, 1);
+    UserCfg.AutomatDir.Text = "/meier";
+    AktComData0.xDatumZusatz.Text = "bei Meier";
+    ShellServices().AktionAktivieren(33);
+    const std::string meier = Read(f_NutzerDateiPfad("ofe_USR.cfg"));
+    BenutzerWaehlen(0, "Schulz");
+    ASSERT_EQ(AktBenutzerNr, 2);
+    const std::string schulzDatei = f_NutzerDateiPfad("ofe_USR.cfg");
+    const std::string schulz = Read(schulzDatei);
+    ASSERT_GT(schulz.size(), 100u);
+
+    for (const std::string& schaden : {std::string(), schulz.substr(0, schulz.size() / 2)}) {
+        SCOPED_TRACE(schaden.size());
+        BenutzerWaehlen(1, "MEIER");
+        ASSERT_EQ(UserCfg.AutomatDir.Text, "/meier");
+        ASSERT_EQ(AktComData0.xDatumZusatz.Text, "bei Meier");
+        ASSERT_TRUE(rtl::WriteFileBytes(schulzDatei, schaden));
+        MeldRec.Vorbereitet = false;
+        BenutzerWaehlen(2, "SCHULZ");
+        EXPECT_EQ(AktBenutzerNr, 2);
+        EXPECT_TRUE(MeldRec.Vorbereitet);
+        EXPECT_EQ(MeldRec.Art, MeldungFehler);
+        EXPECT_EQ(MeldRec.Titel, "ofe_USR.cfg");
+        EXPECT_EQ(UserCfg.AutomatDir.Text, "");
+        EXPECT_EQ(AktComData0.xDatumZusatz.Text, "");
+        ShellServices().AktionAktivieren(33);
+        EXPECT_EQ(Read(f_BenutzerDateiPfad("User_1/ofe_USR.cfg")), meier);
+        EXPECT_EQ(Read(schulzDatei).find("/meier"), std::string::npos);
+        EXPECT_EQ(Read(schulzDatei).find("bei Meier"), std::string::npos);
+    }
 }
 
 TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {
