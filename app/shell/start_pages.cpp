@@ -154,7 +154,11 @@ void BenutzerGewechselt() {
     P_UserCfgVorgaben();
     Aktion(32);
     P_DruckerSlotsPruefen();
-    if (UserCfg.Sprache.Nr != sprache || UserCfg.Dialekt.Nr != dialekt) P_SpracheGeaendert();
+    if (UserCfg.Sprache.Nr != sprache || UserCfg.Dialekt.Nr != dialekt) {
+        // The reload's own notice would take the place of a damaged configuration's message.
+        if (MeldRec.Vorbereitet) f_ZeigeMeldungOK();
+        P_SpracheGeaendert();
+    }
     P_HauptfensterTitelErneuern();
 }
 

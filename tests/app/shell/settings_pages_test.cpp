@@ -636,6 +636,20 @@ TEST_F(StartSeiten, AUserWithADamagedConfigurationStartsFromTheDefaultsNotFromTh
         EXPECT_EQ(Read(schulzDatei).find("/meier"), std::string::npos);
         EXPECT_EQ(Read(schulzDatei).find("bei Meier"), std::string::npos);
     }
+
+    // Meier works in English: the change back to German must not swallow the message.
+    BenutzerWaehlen(1, "MEIER");
+    UserCfg.Sprache.Nr = 2;
+    UserCfg.Sprache.Text.clear();
+    P_SpracheGeaendert();
+    ShellServices().AktionAktivieren(33);
+    ASSERT_TRUE(rtl::WriteFileBytes(schulzDatei, ""));
+    Fenster.clear();
+    BenutzerWaehlen(2, "SCHULZ");
+    EXPECT_EQ(UserCfg.Sprache.Nr, 1);
+    bool gemeldet = false;
+    for (const std::string& f : Fenster) gemeldet = gemeldet || f.find("ofe_USR.cfg") != std::string::npos;
+    EXPECT_TRUE(gemeldet) << ::testing::PrintToString(Fenster);
 }
 
 TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {
