@@ -181,6 +181,13 @@ void P_LetzterBenutzerSchreiben(int n) {
         P_FehlerMelden(2, 21, std::string(OfenixSchluessel) + "\\" + LetzterBenutzerWert + " " + text);
 }
 
+int f_BenutzerNrZumNamen(std::string_view name) {
+    // The name field only: a name such as "00" or "AW_USER" is in every line's other fields.
+    for (int i = 1; i < BenutzerListe.Count(); ++i)
+        if (rtl::AnsiSameText(f_CsvFeld(BenutzerListe.Strings(i), NameFeld), name)) return i;
+    return 0;
+}
+
 bool f_BenutzerAnlegen(bool mitMeldung) {
     AktBenutzerName = rtl::AnsiUpperCase(AktBenutzerName);
     if (!f_BenutzerNameZulaessig(AktBenutzerName)) {
@@ -188,12 +195,9 @@ bool f_BenutzerAnlegen(bool mitMeldung) {
         if (mitMeldung) P_MeldungNrVorbereiten(MeldungFehler, "", AktBenutzerName.empty() ? 30910 : 30912);
         return false;
     }
-    // The name field only: a name such as "00" or "AW_USER" is in every line's other fields.
-    for (int i = 1; i < BenutzerListe.Count(); ++i) {
-        if (rtl::AnsiSameText(f_CsvFeld(BenutzerListe.Strings(i), NameFeld), AktBenutzerName)) {
-            P_BenutzerCfgAnlegen();
-            return true;
-        }
+    if (f_BenutzerNrZumNamen(AktBenutzerName) > 0) {
+        P_BenutzerCfgAnlegen();
+        return true;
     }
     if (BenutzerListe.Count() == 0) BenutzerListe.Add(BenutzerListeKopf);
     AktBenutzerNr = BenutzerListe.Count();

@@ -37,6 +37,9 @@ std::string f_BenutzerZeile(int n, std::string_view name);
 // A name fits a list line: not empty, no ";" and no control character.
 bool f_BenutzerNameZulaessig(std::string_view name);
 
+// The first user line 1.. whose name is `name` (case ignored); 0 when none.
+int f_BenutzerNrZumNamen(std::string_view name);
+
 // Loads the list; a missing file is created with line 0 only. False (the list left empty)
 // when it can neither be read nor created, or holds no user list (damaged).
 bool f_BenutzerListeLaden();

@@ -15,6 +15,8 @@ namespace {
 constexpr std::int32_t Ja = 2, Nein = 1;
 constexpr std::int32_t VomProgramm = 129;
 
+} // namespace
+
 void P_CommonData0Vorgaben(TCommonData0& d, bool kv10) {
     P_SetzeA(d.GeoNat, {3140}, 10, "", 0);
     P_SetzeA(d.GeoBezirkANr, {}, 0, "", 0);
@@ -37,6 +39,8 @@ void P_CommonData0Vorgaben(TCommonData0& d, bool kv10) {
     P_SetzeA(d.StaubereichEingabe, {}, 1, "", 0);
     P_SetzeR(d.SchichtTUmg, 12, 2, 293, 0);
 }
+
+namespace {
 
 void P_CommonData1Vorgaben(TCommonData1& d) {
     P_SetzeA(d.Grenzen, {1210}, 1, "", 0);

@@ -172,5 +172,7 @@ extern TCommonData3 AktComData3;
 
 // Sets the working set to the factory defaults; fields without a default keep their contents.
 void P_CommonDataVorgaben();
+// The defaults of the user's part alone (region, pages, figures), kept with his configuration.
+void P_CommonData0Vorgaben(TCommonData0& d, bool kv10);
 
 } // namespace ofenix

@@ -24,6 +24,7 @@
 #include "common/text_cleaning.h"
 #include "common/text_table.h"
 #include "model/caption_texts.h"
+#include "model/common_data.h"
 #include "model/calc_data.h"
 #include "model/new_project.h"
 #include "model/project_files.h"
@@ -134,6 +135,8 @@ void BenutzerGewechselt() {
     }
     BenutzerListeGeaendert = true;
     AktBenutzerName = rtl::AnsiUpperCase(rtl::Trim(StartBenutzer.Text));
+    // A user in the list, chosen or typed: his line, so his folder and his configuration.
+    if (const int nr = f_BenutzerNrZumNamen(AktBenutzerName); nr > 0) AktBenutzerNr = nr;
     // The language the texts are shown in now: creating a user resets the configuration in
     // memory, so it is taken before.
     const int sprache = UserCfg.Sprache.Nr, dialekt = UserCfg.Dialekt.Nr;
@@ -145,9 +148,17 @@ void BenutzerGewechselt() {
         P_SpracheDialektVorgeben(sprache, dialekt);
         Aktion(33);
     }
+    // Fields the user's file does not hold, or all of them when it cannot be read, take the
+    // defaults, not the previous user's values, which would else be saved into his folder.
+    P_CommonData0Vorgaben(AktComData0, f_IstKundenversion10());
+    P_UserCfgVorgaben();
     Aktion(32);
     P_DruckerSlotsPruefen();
-    if (UserCfg.Sprache.Nr != sprache || UserCfg.Dialekt.Nr != dialekt) P_SpracheGeaendert();
+    if (UserCfg.Sprache.Nr != sprache || UserCfg.Dialekt.Nr != dialekt) {
+        // The reload's own notice would take the place of a damaged configuration's message.
+        if (MeldRec.Vorbereitet) f_ZeigeMeldungOK();
+        P_SpracheGeaendert();
+    }
     P_HauptfensterTitelErneuern();
 }
 

@@ -550,6 +550,108 @@ TEST_F(StartSeiten, ANewUserNamedAfterAFlagKeepsTheLanguageTheTextsAreShownIn) {
     EXPECT_EQ(UserCfg.Sprache.Nr, 2);
 }
 
+// Three people on one machine: choosing a user already in the list, from the list or by
+// typing the name in other case, makes that user current with his own folder and settings.
+// The user field of the start page: chosen from the list (nr) or typed (nr 0).
+void BenutzerWaehlen(int nr, const std::string& text) {
+    P_ZeigeSeite(15, false, true, nullptr, 0, -1, -1, -1);
+    TzqForm* form = f_SeitenForm(15);
+    ASSERT_NE(form, nullptr);
+    TMV* benutzer = nullptr;
+    for (int i = 1; i <= form->Felder.Benutzt; ++i)
+        if (form->Felder[i]->Feldart() == 'A') benutzer = form->Felder[i];
+    ASSERT_NE(benutzer, nullptr);
+    TAuswahl* wahl = benutzer->Daten.Als<TAuswahl>();
+    ASSERT_NE(wahl, nullptr);
+    wahl->Nr = nr;
+    wahl->Text = text;
+    benutzer->BeiAenderung();
+}
+
+TEST_F(StartSeiten, ChoosingAnExistingUserMakesHimCurrentWithHisOwnSettings) {
+    ASSERT_TRUE(Starten());
+    const auto waehlen = BenutzerWaehlen;
+    const auto ordnerVon = [](int nr) { return f_BenutzerDateiPfad("User_" + std::to_string(nr)); };
+    waehlen(0, "Meier");
+    ASSERT_EQ(AktBenutzerNr, 1);
+    UserCfg.AutomatDir.Text = "/meier";
+    ShellServices().AktionAktivieren(33);
+    waehlen(0, "Schulz");
+    ASSERT_EQ(AktBenutzerNr, 2);
+    UserCfg.AutomatDir.Text = "/schulz";
+    ShellServices().AktionAktivieren(33);
+
+    struct Fall {
+        int nr;
+        const char* text;
+        int benutzer;
+        const char* ordner;
+    };
+    for (const Fall& f : {Fall{1, "MEIER", 1, "/meier"}, Fall{0, "schulz", 2, "/schulz"},
+                          Fall{0, "meier", 1, "/meier"}, Fall{2, "SCHULZ", 2, "/schulz"}}) {
+        SCOPED_TRACE(f.text);
+        waehlen(f.nr, f.text);
+        EXPECT_EQ(AktBenutzerNr, f.benutzer);
+        EXPECT_EQ(f_BenutzerKennung(AktBenutzerNr), rtl::AnsiUpperCase(f.text));
+        EXPECT_EQ(Registry("LastUser"), std::to_string(f.benutzer));
+        EXPECT_EQ(f_NutzerDateiPfad("ofe_USR.cfg"), ordnerVon(f.benutzer) + "/ofe_USR.cfg");
+        EXPECT_EQ(UserCfg.AutomatDir.Text, f.ordner);
+    }
+    EXPECT_EQ(BenutzerListe.Count(), 3);
+}
+
+// Changing to a user whose configuration a power cut or an editor damaged: he is told, and
+// works with the defaults, never with the previous user's settings, which would then be
+// saved into his folder.
+TEST_F(StartSeiten, AUserWithADamagedConfigurationStartsFromTheDefaultsNotFromThePrevious) {
+    ASSERT_TRUE(Starten());
+    BenutzerWaehlen(0, "Meier");
+    ASSERT_EQ(AktBenutzerNr, 1);
+    UserCfg.AutomatDir.Text = "/meier";
+    AktComData0.xDatumZusatz.Text = "bei Meier";
+    ShellServices().AktionAktivieren(33);
+    const std::string meier = Read(f_NutzerDateiPfad("ofe_USR.cfg"));
+    BenutzerWaehlen(0, "Schulz");
+    ASSERT_EQ(AktBenutzerNr, 2);
+    const std::string schulzDatei = f_NutzerDateiPfad("ofe_USR.cfg");
+    const std::string schulz = Read(schulzDatei);
+    ASSERT_GT(schulz.size(), 100u);
+
+    for (const std::string& schaden : {std::string(), schulz.substr(0, schulz.size() / 2)}) {
+        SCOPED_TRACE(schaden.size());
+        BenutzerWaehlen(1, "MEIER");
+        ASSERT_EQ(UserCfg.AutomatDir.Text, "/meier");
+        ASSERT_EQ(AktComData0.xDatumZusatz.Text, "bei Meier");
+        ASSERT_TRUE(rtl::WriteFileBytes(schulzDatei, schaden));
+        MeldRec.Vorbereitet = false;
+        BenutzerWaehlen(2, "SCHULZ");
+        EXPECT_EQ(AktBenutzerNr, 2);
+        EXPECT_TRUE(MeldRec.Vorbereitet);
+        EXPECT_EQ(MeldRec.Art, MeldungFehler);
+        EXPECT_EQ(MeldRec.Titel, "ofe_USR.cfg");
+        EXPECT_EQ(UserCfg.AutomatDir.Text, "");
+        EXPECT_EQ(AktComData0.xDatumZusatz.Text, "");
+        ShellServices().AktionAktivieren(33);
+        EXPECT_EQ(Read(f_BenutzerDateiPfad("User_1/ofe_USR.cfg")), meier);
+        EXPECT_EQ(Read(schulzDatei).find("/meier"), std::string::npos);
+        EXPECT_EQ(Read(schulzDatei).find("bei Meier"), std::string::npos);
+    }
+
+    // Meier works in English: the change back to German must not swallow the message.
+    BenutzerWaehlen(1, "MEIER");
+    UserCfg.Sprache.Nr = 2;
+    UserCfg.Sprache.Text.clear();
+    P_SpracheGeaendert();
+    ShellServices().AktionAktivieren(33);
+    ASSERT_TRUE(rtl::WriteFileBytes(schulzDatei, ""));
+    Fenster.clear();
+    BenutzerWaehlen(2, "SCHULZ");
+    EXPECT_EQ(UserCfg.Sprache.Nr, 1);
+    bool gemeldet = false;
+    for (const std::string& f : Fenster) gemeldet = gemeldet || f.find("ofe_USR.cfg") != std::string::npos;
+    EXPECT_TRUE(gemeldet) << ::testing::PrintToString(Fenster);
+}
+
 TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {
     ASSERT_TRUE(Starten());
     P_ZeigeSeite(21, false, false, nullptr, 0, -1, -1, -1);
