@@ -512,46 +512,6 @@ TEST_F(StartSeiten, ALanguageReloadShowsItsNoticeAndEndsTheDialect) {
     EXPECT_EQ(UserCfg.Dialekt.Nr, 3);
 }
 
-// Fresh machine, the English flag, then a new user's name: texts, configuration and the
-// configuration file all say English.
-TEST_F(StartSeiten, ANewUserNamedAfterAFlagKeepsTheLanguageTheTextsAreShownIn) {
-    ASSERT_TRUE(Starten());
-    ASSERT_EQ(UserCfg.Sprache.Nr, 1);
-    const std::string englisch = "New project";
-    UserCfg.Sprache.Nr = 2; // as the flag does
-    UserCfg.Sprache.Text.clear();
-    P_SpracheGeaendert();
-    ASSERT_EQ(CommonServices().TextEinzahl(1429), englisch);
-    Zeigen(15);
-    TzqForm* form = f_SeitenForm(15);
-    ASSERT_NE(form, nullptr);
-    TMV* benutzer = nullptr;
-    for (int i = 1; i <= form->Felder.Benutzt; ++i)
-        if (form->Felder[i]->Feldart() == 'A') benutzer = form->Felder[i];
-    ASSERT_NE(benutzer, nullptr);
-    TAuswahl* wahl = benutzer->Daten.Als<TAuswahl>();
-    ASSERT_NE(wahl, nullptr);
-    wahl->Nr = 0;
-    wahl->Text = "Meier";
-    benutzer->BeiAenderung();
-    EXPECT_EQ(f_BenutzerKennung(AktBenutzerNr), "MEIER");
-    EXPECT_EQ(UserCfg.Sprache.Nr, 2);
-    EXPECT_EQ(CommonServices().TextEinzahl(1429), englisch);
-    // The start page counts the users in plain English.
-    Zeigen(15);
-    form = f_SeitenForm(15);
-    ASSERT_NE(form, nullptr);
-    std::string texte;
-    for (int i = 1; i <= form->Texte.Benutzt; ++i) texte += form->Texte[i]->Caption() + "\n";
-    EXPECT_NE(texte.find("(users set up: 1)"), std::string::npos) << texte;
-    // What the settings page and the next start read.
-    UserCfg.Sprache.Nr = 1;
-    ASSERT_TRUE(f_UserCfgLaden(f_NutzerDateiPfad("ofe_USR.cfg")));
-    EXPECT_EQ(UserCfg.Sprache.Nr, 2);
-}
-
-// Three people on one machine: choosing a user already in the list, from the list or by
-// typing the name in other case, makes that user current with his own folder and settings.
 // The user field of the start page: chosen from the list (nr) or typed (nr 0).
 void BenutzerWaehlen(int nr, const std::string& text) {
     P_ZeigeSeite(15, false, true, nullptr, 0, -1, -1, -1);
@@ -568,6 +528,35 @@ void BenutzerWaehlen(int nr, const std::string& text) {
     benutzer->BeiAenderung();
 }
 
+// Fresh machine, the English flag, then a new user's name: texts, configuration and the
+// configuration file all say English.
+TEST_F(StartSeiten, ANewUserNamedAfterAFlagKeepsTheLanguageTheTextsAreShownIn) {
+    ASSERT_TRUE(Starten());
+    ASSERT_EQ(UserCfg.Sprache.Nr, 1);
+    const std::string englisch = "New project";
+    UserCfg.Sprache.Nr = 2; // as the flag does
+    UserCfg.Sprache.Text.clear();
+    P_SpracheGeaendert();
+    ASSERT_EQ(CommonServices().TextEinzahl(1429), englisch);
+    ASSERT_NO_FATAL_FAILURE(BenutzerWaehlen(0, "Meier"));
+    EXPECT_EQ(f_BenutzerKennung(AktBenutzerNr), "MEIER");
+    EXPECT_EQ(UserCfg.Sprache.Nr, 2);
+    EXPECT_EQ(CommonServices().TextEinzahl(1429), englisch);
+    // The start page counts the users in plain English.
+    Zeigen(15);
+    TzqForm* form = f_SeitenForm(15);
+    ASSERT_NE(form, nullptr);
+    std::string texte;
+    for (int i = 1; i <= form->Texte.Benutzt; ++i) texte += form->Texte[i]->Caption() + "\n";
+    EXPECT_NE(texte.find("(users set up: 1)"), std::string::npos) << texte;
+    // What the settings page and the next start read.
+    UserCfg.Sprache.Nr = 1;
+    ASSERT_TRUE(f_UserCfgLaden(f_NutzerDateiPfad("ofe_USR.cfg")));
+    EXPECT_EQ(UserCfg.Sprache.Nr, 2);
+}
+
+// Three people on one machine: choosing a user already in the list, from the list or by
+// typing the name in other case, makes that user current with his own folder and settings.
 TEST_F(StartSeiten, ChoosingAnExistingUserMakesHimCurrentWithHisOwnSettings) {
     ASSERT_TRUE(Starten());
     const auto waehlen = BenutzerWaehlen;
