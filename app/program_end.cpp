@@ -149,6 +149,18 @@ void P_ProgrammEnde() {
     P_ListenFreigeben();
 }
 
+namespace {
+
+// A changed project becomes the newest last-session file; the end goes on if that fails.
+void SitzungSichernWennNoetig() {
+    try {
+        if (f_SicherungNoetig()) f_SitzungSichern();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
 void P_EndeVonAussen() {
     if (ProgrammEndet) return;
     ProgrammEndet = true;
@@ -166,22 +178,14 @@ void P_EndeVonAussen() {
             SitzungAktuell = false;
         }
         P_AktiviereAktion(Ac_UserCfgSpeichernStumm, false);
-        try {
-            if (f_SicherungNoetig()) f_SitzungSichern();
-        } catch (...) {
-            // The program ends anyway; the release below must still run.
-        }
+        SitzungSichernWennNoetig();
     }
     P_ListenFreigeben();
 }
 
 void P_SitzungVorDemEnde() {
     if (!Interaktiv || ProgrammEndet) return;
-    try {
-        if (f_SicherungNoetig()) f_SitzungSichern();
-    } catch (...) {
-        // The end from the loop tries again.
-    }
+    SitzungSichernWennNoetig(); // the end from the loop tries again when it failed
 }
 
 std::string f_EndeProtokollText(int art, const std::string& routine, const std::string& text) {
