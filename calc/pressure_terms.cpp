@@ -113,6 +113,40 @@ int Feuerstaetten() {
     return std::clamp(f_AnzahlFeuerstaetten(), 0, 30);
 }
 
+// The flue-gas chains of the connected heat generators, from the last heat generator to the
+// first, as lists of segments: every walk sums the terms along each of them. Gathered once
+// while a system is solved (the network and the connections stay), else every time.
+struct TDruckKetten {
+    unsigned Stand = 0, Netz = 0;
+    int Feuer = -1;
+    std::vector<int> Werz;     // the heat generator of each chain
+    std::vector<int> Anfang;   // where its segments start in Segmente; one entry more
+    std::vector<int> Segmente;
+};
+
+const TDruckKetten& DruckKetten(int feuer) {
+    static TDruckKetten k;
+    if (TFestwertStand::Aktiv && k.Stand == TFestwertStand::Stand && k.Netz == f_NetzStand() &&
+        k.Feuer == feuer)
+        return k;
+    k.Werz.clear();
+    k.Anfang.clear();
+    k.Segmente.clear();
+    for (int n = feuer; n >= 1; --n) {
+        if (!f_WerzAngeschlossen(n)) continue;
+        const TNetzFolge& kette = Rechennetz[n].Abgas;
+        k.Werz.push_back(n);
+        k.Anfang.push_back(static_cast<int>(k.Segmente.size()));
+        for (int p = 1; p <= MaxNetzPositionen && kette.Segment[p] != 0; ++p)
+            k.Segmente.push_back(kette.Segment[p]);
+    }
+    k.Anfang.push_back(static_cast<int>(k.Segmente.size()));
+    k.Stand = TFestwertStand::Aktiv ? TFestwertStand::Stand : 0;
+    k.Netz = f_NetzStand();
+    k.Feuer = feuer;
+    return k;
+}
+
 // The stage and current flows of a room's heat generators, summed once per walk: every heat
 // generator of the room asks for the same sums, and the flows do not change meanwhile.
 struct TRaumStroeme {
@@ -122,6 +156,8 @@ struct TRaumStroeme {
 using TRaumStroemeListe = rtl::Array<TRaumStroeme, 1, 30>;
 
 void ZuluftDruckSetzen(int V, int n, TRaumStroemeListe& raeume);
+// For the heat generators of every chain, in their order.
+void ZuluftDrueckeSetzen(int V, const std::vector<int>& werz, TRaumStroemeListe& raeume);
 
 // Flue-count change towards the next segment: the breeches piece of the system.
 double ZugZahlZeta(int wid, int eigen, int andere) {
@@ -621,29 +657,29 @@ void P_AbgasDruckTerme(int V) {
         s.PNetto = s.PVerlust - s.PAuftrieb;
     });
 
-    const int feuer = Feuerstaetten();
+    const TDruckKetten& ketten = DruckKetten(Feuerstaetten());
+    const std::size_t anzahlKetten = ketten.Werz.size();
     TRaumStroemeListe raeume;
-    for (int n = feuer; n >= 1; --n)
-        if (f_WerzAngeschlossen(n)) ZuluftDruckSetzen(V, n, raeume);
+    ZuluftDrueckeSetzen(V, ketten.Werz, raeume);
 
     // Available and required draught at every segment inlet, from the last heat generator's
     // chain to the first; a shared segment keeps the first values it gets.
     const TKonzepE& konzept = EDaten->KonzepE;
     const double abzug = -f_MuendungAbzug(konzept.MuendWid.Art.Nr, konzept.MuendungE.PL.Wert);
-    for (int n = feuer; n >= 1; --n) {
-        if (!f_WerzAngeschlossen(n)) continue;
-        const TNetzFolge& kette = Rechennetz[n].Abgas;
-        int laenge = 0;
+    for (std::size_t c = 0; c < anzahlKetten; ++c) {
+        const int n = ketten.Werz[c];
+        const int* kette = ketten.Segmente.data() + ketten.Anfang[c];
+        const int laenge = ketten.Anfang[c + 1] - ketten.Anfang[c];
         double netto = 0, auftrieb = 0;
-        while (laenge < MaxNetzPositionen && kette.Segment[laenge + 1] != 0) {
-            ++laenge;
-            netto += blk.Seg[kette.Segment[laenge]].PNetto;
-            auftrieb += blk.Seg[kette.Segment[laenge]].PAuftrieb;
+        for (int k = 0; k < laenge; ++k) {
+            const TBSegment& s = blk.Seg[kette[k]];
+            netto += s.PNetto;
+            auftrieb += s.PAuftrieb;
         }
         const TBIteration& it = blk.Iter[n];
         double davor = 0;
-        for (int k = 1; k <= laenge; ++k) {
-            const int u = kette.Segment[k];
+        for (int k = 0; k < laenge; ++k) {
+            const int u = kette[k];
             TBSegment& s = blk.Seg[u];
             // From a segment that has its values on, the chain runs where an earlier one ran.
             if (Knotentabellen.Abgas[u].DruckFertig) break;
@@ -789,8 +825,45 @@ const TZuluftFest& ZuluftFestWerte(int n) {
     return f.Wert;
 }
 
+void ZuluftDruckSetzen(int V, int n, const TZuluftFest& fest, TRaumStroemeListe& raeume);
+
 void ZuluftDruckSetzen(int V, int n, TRaumStroemeListe& raeume) {
-    const TZuluftFest& fest = ZuluftFestWerte(n);
+    ZuluftDruckSetzen(V, n, ZuluftFestWerte(n), raeume);
+}
+
+// Every walk asks the same heat generators' fixed values: while the project is held they stay
+// where ZuluftFestWerte keeps them, so their places are looked up once.
+void ZuluftDrueckeSetzen(int V, const std::vector<int>& werz, TRaumStroemeListe& raeume) {
+    struct TPlaetze {
+        unsigned Stand = 0, Lauf = 0;
+        bool ImLauf = false, Behalten = false;
+        std::vector<int> Werz;
+        std::vector<const TZuluftFest*> Fest;
+    };
+    static TPlaetze p;
+    if (TFestwertStand::Aktiv && (p.Stand != TFestwertStand::Stand || p.Lauf != BerechnungsLauf ||
+                                  p.ImLauf != BerechnungLaeuft || p.Werz != werz)) {
+        p.Stand = TFestwertStand::Stand;
+        p.Lauf = BerechnungsLauf;
+        p.ImLauf = BerechnungLaeuft;
+        p.Werz = werz;
+        p.Fest.clear();
+        // Outside 0..30 ZuluftFestWerte hands out one place for every call.
+        p.Behalten = std::all_of(werz.begin(), werz.end(), [](int n) { return n >= 0 && n <= 30; });
+        if (p.Behalten)
+            for (const int n : werz)
+                p.Fest.push_back(&ZuluftFestWerte(n));
+    }
+    if (!TFestwertStand::Aktiv || !p.Behalten) {
+        for (const int n : werz)
+            ZuluftDruckSetzen(V, n, raeume);
+        return;
+    }
+    for (std::size_t c = 0; c < werz.size(); ++c)
+        ZuluftDruckSetzen(V, werz[c], *p.Fest[c], raeume);
+}
+
+void ZuluftDruckSetzen(int V, int n, const TZuluftFest& fest, TRaumStroemeListe& raeume) {
     if (!fest.Angeschlossen) return;
     TBSystem& blk = BDaten->Block[V];
     TEDaten& d = *EDaten;
