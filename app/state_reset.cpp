@@ -88,6 +88,7 @@ void P_AppZustandZuruecksetzen() {
     rtl::Renew(BenutzerSeiteAuswahl);
     rtl::Renew(BenutzerSeiteName);
     BenutzerListeGeaendert = false;
+    BenutzerListeBeschaedigt = false;
     rtl::Renew(SchnittstellenDatei);
     MailThema = decltype(MailThema){'A', 0, 0, {}};
     MailThemaGeaendert = false;

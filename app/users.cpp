@@ -13,6 +13,8 @@
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 namespace ofenix {
@@ -22,6 +24,7 @@ rtl::TStringList BenutzerListe;
 TAuswahl BenutzerSeiteAuswahl;
 TString BenutzerSeiteName;
 bool BenutzerListeGeaendert = false;
+bool BenutzerListeBeschaedigt = false;
 
 namespace {
 
@@ -61,6 +64,60 @@ bool ListeLesbar() {
     return true;
 }
 
+// The user number in field 1 of a line; -1 when it holds none.
+int ZeilenNr(const std::string& zeile) {
+    int nr = 0;
+    return rtl::TryStrToInt(rtl::Trim(f_CsvFeld(zeile, 1)), nr) ? nr : -1;
+}
+
+std::string OrdnerName(int nr) {
+    return "User_" + std::to_string(nr);
+}
+
+// The numbers n >= 1 of the entries "User_<n>" in the user folder.
+std::vector<int> BenutzerOrdnerNummern() {
+    std::vector<int> nummern;
+    for (const std::string& name : rtl::FindFiles(f_BenutzerDateiPfad(""), "User_*", rtl::faDirectory)) {
+        if (name.compare(0, 5, "User_") != 0) continue;
+        const std::string rest = name.substr(5);
+        int nr = 0;
+        if (rtl::TryStrToInt(rest, nr) && nr >= 1 && std::to_string(nr) == rest) nummern.push_back(nr);
+    }
+    return nummern;
+}
+
+// Leaves out a second copy of a numbered line; true when there was one. Each copy would
+// count as a user of its own and move the users after it onto the folders of others.
+bool DoppelteZeilenWeglassen() {
+    bool doppelt = false;
+    for (int i = BenutzerListe.Count() - 1; i >= 1; --i) {
+        const std::string& zeile = BenutzerListe.Strings(i);
+        if (ZeilenNr(zeile) < 0) continue;
+        for (int j = 0; j < i; ++j) {
+            if (BenutzerListe.Strings(j) == zeile) {
+                BenutzerListe.Delete(i);
+                doppelt = true;
+                break;
+            }
+        }
+    }
+    return doppelt;
+}
+
+// Users are never removed, so every folder "User_<n>" had its line n; a user line without
+// its name was cut. The lines this program writes for numbers whose names were lost count
+// as damage only once.
+bool ListeUnvollstaendig() {
+    for (int i = 1; i < BenutzerListe.Count(); ++i) {
+        const std::string& zeile = BenutzerListe.Strings(i);
+        if (ZeilenNr(zeile) >= 0 && f_CsvFeld(zeile, NameFeld).empty() && zeile != f_BenutzerZeile(i, ""))
+            return true;
+    }
+    for (int nr : BenutzerOrdnerNummern())
+        if (nr >= BenutzerListe.Count()) return true;
+    return false;
+}
+
 } // namespace
 
 TAuswahl f_AktBenutzer() {
@@ -90,6 +147,7 @@ bool f_BenutzerNameZulaessig(std::string_view name) {
 
 bool f_BenutzerListeLaden() {
     const std::string pfad = f_BenutzerDateiPfad(BenutzerListeName);
+    BenutzerListeBeschaedigt = false;
     try {
         if (rtl::FileExists(pfad)) {
             BenutzerListe.LoadFromFile(pfad);
@@ -97,13 +155,17 @@ bool f_BenutzerListeLaden() {
                 BenutzerListe.Clear();
                 return false;
             }
+            const bool doppelt = DoppelteZeilenWeglassen();
             // Without line 0 the first user added would get number 0, which means none.
             if (BenutzerListe.Count() == 0) BenutzerListe.Add(BenutzerListeKopf);
+            BenutzerListeBeschaedigt = doppelt || ListeUnvollstaendig();
             return true;
         }
         BenutzerListe.Clear();
         BenutzerListe.Add(BenutzerListeKopf);
         BenutzerListe.SaveToFile(pfad);
+        // A list lost while its users' folders stay.
+        BenutzerListeBeschaedigt = ListeUnvollstaendig();
         return true;
     } catch (const std::exception&) {
         BenutzerListe.Clear();
@@ -130,9 +192,12 @@ bool f_BenutzerWaehlen() {
         const std::string& zeile = BenutzerListe.Strings(i);
         int nr = 0;
         if (rtl::TryStrToInt(rtl::Trim(f_CsvFeld(zeile, 1)), nr) && nr == BenutzerParam) {
-            // The line is the user: its folder and its name go by the line.
+            // The line is the user: its folder and its name go by the line. A line without
+            // a name is no user to work as.
+            std::string name = f_CsvFeld(zeile, NameFeld);
+            if (name.empty()) return false;
             AktBenutzerNr = i;
-            AktBenutzerName = f_CsvFeld(zeile, NameFeld);
+            AktBenutzerName = std::move(name);
             return true;
         }
     }
@@ -156,14 +221,13 @@ int f_BenutzerNrKorrigiert(int n) {
 std::string f_BenutzerKennung(int n) {
     if (AutomatModus == 9) return std::string("AUTO_") + f_ZahlZeichen(n);
     if (n <= 0) return {};
-    if (n >= BenutzerListe.Count()) {
-        if (n == AktBenutzerNr) {
-            AktBenutzerNr = 0;
-            AktBenutzerName.clear();
-        }
-        return {};
+    std::string name = n < BenutzerListe.Count() ? f_CsvFeld(BenutzerListe.Strings(n), NameFeld) : "";
+    // Beyond the list, or a line whose name was cut or lost: nobody is signed in under it.
+    if (name.empty() && n == AktBenutzerNr) {
+        AktBenutzerNr = 0;
+        AktBenutzerName.clear();
     }
-    return f_CsvFeld(BenutzerListe.Strings(n), NameFeld);
+    return name;
 }
 
 int P_LetzterBenutzerLesen() {
@@ -182,10 +246,25 @@ void P_LetzterBenutzerSchreiben(int n) {
 }
 
 int f_BenutzerNrZumNamen(std::string_view name) {
+    if (name.empty()) return 0;
     // The name field only: a name such as "00" or "AW_USER" is in every line's other fields.
     for (int i = 1; i < BenutzerListe.Count(); ++i)
         if (rtl::AnsiSameText(f_CsvFeld(BenutzerListe.Strings(i), NameFeld), name)) return i;
     return 0;
+}
+
+int f_NeueBenutzerNr() {
+    std::set<int> inListe;
+    for (int i = 1; i < BenutzerListe.Count(); ++i)
+        inListe.insert(ZeilenNr(BenutzerListe.Strings(i)));
+    const auto vergeben = [&inListe](int nr) {
+        const std::string ordner = f_BenutzerDateiPfad(OrdnerName(nr));
+        return inListe.count(nr) > 0 || rtl::DirectoryExists(ordner) || rtl::FileExists(ordner);
+    };
+    int nr = std::max(BenutzerListe.Count(), 1);
+    while (vergeben(nr))
+        ++nr;
+    return nr;
 }
 
 bool f_BenutzerAnlegen(bool mitMeldung) {
@@ -200,7 +279,11 @@ bool f_BenutzerAnlegen(bool mitMeldung) {
         return true;
     }
     if (BenutzerListe.Count() == 0) BenutzerListe.Add(BenutzerListeKopf);
-    AktBenutzerNr = BenutzerListe.Count();
+    AktBenutzerNr = f_NeueBenutzerNr();
+    // Numbers passed over belong to folders whose lines were lost: they get lines without a
+    // name, so that line n stays user n.
+    while (BenutzerListe.Count() < AktBenutzerNr)
+        BenutzerListe.Add(f_BenutzerZeile(BenutzerListe.Count(), ""));
     BenutzerListe.Add(f_BenutzerZeile(AktBenutzerNr, AktBenutzerName));
     const bool gespeichert = ListeSpeichern();
     P_BenutzerCfgAnlegen();

@@ -31,17 +31,24 @@ extern TAuswahl BenutzerSeiteAuswahl;
 extern TString BenutzerSeiteName;
 // A user was changed on a start page or renamed; the start page reads and clears it.
 extern bool BenutzerListeGeaendert;
+// The list last loaded misses users whose folders exist, holds a line twice or a user line
+// without its name: the start tells the user once the message texts are loaded.
+extern bool BenutzerListeBeschaedigt;
 
 // "<n>;;00;Aw_User;;;<name>;[<n>];;"
 std::string f_BenutzerZeile(int n, std::string_view name);
 // A name fits a list line: not empty, no ";" and no control character.
 bool f_BenutzerNameZulaessig(std::string_view name);
 
-// The first user line 1.. whose name is `name` (case ignored); 0 when none.
+// The first user line 1.. whose name is `name` (case ignored); 0 when none or empty.
 int f_BenutzerNrZumNamen(std::string_view name);
+// The number a new user gets: the next line, past every number whose folder "User_" + n
+// exists or that a line carries, so that a new user never takes another's files.
+int f_NeueBenutzerNr();
 
 // Loads the list; a missing file is created with line 0 only. False (the list left empty)
-// when it can neither be read nor created, or holds no user list (damaged).
+// when it can neither be read nor created, or holds no user list (damaged). A second copy
+// of a numbered line is left out, so that the lines keep their users' numbers.
 bool f_BenutzerListeLaden();
 // Chooses the user of this start (automat user, /U, or the last user) and makes it current.
 bool f_BenutzerWaehlen();
@@ -51,7 +58,8 @@ bool f_StartBenutzerWaehlen();
 // 1 when n is 0 and the list has a user line; otherwise n.
 int f_BenutzerNrKorrigiert(int n);
 // Name of user n: "AUTO_" + the character of n in the web automat, else field 7 of line n;
-// empty for n <= 0 or beyond the list (the current user then becomes 0).
+// empty for n <= 0, beyond the list or for a line without a name (the current user then
+// becomes 0).
 std::string f_BenutzerKennung(int n);
 // "LastUser" of the user's registry; 1 when it holds no number.
 int P_LetzterBenutzerLesen();

@@ -22,6 +22,7 @@
 #include "common/terminology.h"
 #include "common/text_assembly.h"
 #include "common/text_cleaning.h"
+#include "common/text_helpers.h"
 #include "common/text_table.h"
 #include "model/caption_texts.h"
 #include "model/common_data.h"
@@ -121,6 +122,8 @@ void BenutzerListeFuellen() {
     AuswahlListe.Clear();
     for (int i = 0; i < BenutzerListe.Count(); ++i) {
         std::string zeile = BenutzerListe.Strings(i);
+        // A line whose name was cut or lost offers nobody to choose.
+        if (i > 0 && f_CsvFeld(zeile, 7).empty()) continue;
         if (const std::size_t p = zeile.find("$$NeuerBenutzer$$"); p != std::string::npos)
             zeile.replace(p, 17, Einzahl(1428));
         AuswahlListe.Add(zeile);
@@ -164,9 +167,14 @@ void BenutzerGewechselt() {
 
 void BenutzerAbsatz(TzqForm* form, std::int32_t& zeile, std::int32_t spalte) {
     AktBenutzerNr = f_BenutzerNrKorrigiert(AktBenutzerNr);
-    const std::string anzahl = std::to_string(std::max(0, BenutzerListe.Count() - 1));
+    // The users offered in the list below: lines whose names were lost are not counted.
+    int benutzer = 0;
+    for (int i = 1; i < BenutzerListe.Count(); ++i)
+        if (!f_CsvFeld(BenutzerListe.Strings(i), 7).empty()) ++benutzer;
+    const std::string anzahl = std::to_string(benutzer);
+    // A line without a name signs nobody in: the name is asked for first.
+    if (AktBenutzerNr > 0) AktBenutzerName = f_BenutzerKennung(AktBenutzerNr);
     if (AktBenutzerNr > 0) {
-        AktBenutzerName = f_BenutzerKennung(AktBenutzerNr);
         P_Text(form, zeile, spalte, Ersetzt(f_MeldungsText(40002), anzahl), true, 0);
     } else {
         AktBenutzerName.clear();

@@ -323,6 +323,9 @@ bool f_ListenLaden() {
         if (UserCfgUnlesbar) {
             const std::string name(UserCfgDateiName);
             P_MeldungNrVorbereiten(MeldungFehler, name, 20040, {name});
+        } else if (BenutzerListeBeschaedigt) {
+            const std::string name(BenutzerListeName);
+            P_MeldungNrVorbereiten(MeldungFehler, name, 30914, {name});
         }
         f_ZulassungsListeLaden();
         const std::string oem = f_OemDateiPfad("OEM_FileList.csv");

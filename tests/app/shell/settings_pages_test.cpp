@@ -49,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 using namespace ofenix;
@@ -639,6 +640,96 @@ TEST_F(StartSeiten, AUserWithADamagedConfigurationStartsFromTheDefaultsNotFromTh
     bool gemeldet = false;
     for (const std::string& f : Fenster) gemeldet = gemeldet || f.find("ofe_USR.cfg") != std::string::npos;
     EXPECT_TRUE(gemeldet) << ::testing::PrintToString(Fenster);
+}
+
+// Anna, Bert and Carl work on one machine; then their user list is emptied, cut short,
+// holds a line twice or ends in a cut line. The next start tells of the damage, nobody is
+// signed in under a line without a name, a user whose line is left keeps his own folder,
+// and a new user never gets the number of a folder that is still there.
+TEST_F(StartSeiten, ADamagedUserListIsToldAndANewUserNeverTakesAnotherUsersFolder) {
+    ASSERT_TRUE(Starten());
+    const char* namen[] = {"Anna", "Bert", "Carl"};
+    std::vector<std::string> cfg;
+    for (int i = 0; i < 3; ++i) {
+        BenutzerWaehlen(0, namen[i]);
+        ASSERT_EQ(AktBenutzerNr, i + 1);
+        UserCfg.AutomatDir.Text = std::string("/") + namen[i];
+        ShellServices().AktionAktivieren(33);
+        cfg.push_back(Read(f_NutzerDateiPfad("ofe_USR.cfg")));
+    }
+    const std::string liste = f_BenutzerDateiPfad("ofe_USR.csv");
+    const std::string kopf = std::string(BenutzerListeKopf) + "\r\n";
+    const std::string anna = "1;;00;Aw_User;;;ANNA;[1];;\r\n", bert = "2;;00;Aw_User;;;BERT;[2];;\r\n",
+                      carl = "3;;00;Aw_User;;;CARL;[3];;\r\n";
+    ASSERT_EQ(Read(liste), kopf + anna + bert + carl);
+
+    struct Fall {
+        const char* was;
+        std::string inhalt;
+        bool beschaedigt;
+        const char* angemeldet; // the user page 15 signs in, from "LastUser" 3
+        const char* anzahl;     // users counted on the page
+    };
+    const Fall faelle[] = {
+        {"sound", kopf + anna + bert + carl, false, "CARL", "3"},
+        {"empty", "", true, "", "0"},
+        {"cut after Anna", kopf + anna, true, "ANNA", "1"},
+        {"Bert twice", kopf + anna + bert + bert + carl, true, "CARL", "3"},
+        {"Carl's line cut", kopf + anna + bert + "3;;00;Aw_Us", true, "ANNA", "2"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_TRUE(rtl::WriteFileBytes(liste, f.inhalt));
+        std::filesystem::remove_all(f_BenutzerDateiPfad("User_4"));
+        ASSERT_TRUE(f_EinstellungSchreiben(win::HKEY_CURRENT_USER, OfenixSchluessel, "LastUser", "3"));
+        // The start's steps that choose the user and then load the message texts.
+        MeldRec = TMeldRec{};
+        ASSERT_TRUE(f_StartVorbereiten());
+        ASSERT_TRUE(f_ListenLaden());
+        EXPECT_EQ(MeldRec.Vorbereitet, f.beschaedigt) << MeldRec.Text;
+        if (f.beschaedigt) {
+            EXPECT_EQ(MeldRec.Art, MeldungFehler);
+            EXPECT_NE(MeldRec.Text.find("Die Benutzerliste ofe_USR.csv ist besch\xE4" "digt"), std::string::npos)
+                << MeldRec.Text;
+        }
+        Zeigen(15);
+        TzqForm* form = f_SeitenForm(15);
+        ASSERT_NE(form, nullptr);
+        std::string texte;
+        for (int i = 1; i <= form->Texte.Benutzt; ++i) texte += form->Texte[i]->Caption() + "|";
+        // The paragraph wraps where the page is narrow.
+        std::erase(texte, '\r');
+        std::erase(texte, '\n');
+        EXPECT_EQ(AktBenutzerName, f.angemeldet);
+        EXPECT_EQ(AktBenutzerNr > 0, *f.angemeldet != '\0');
+        const std::string absatz = std::string(*f.angemeldet ? "Sie arbeiten als angemeldeter Benutzer (" :
+                                                                "Bitte w\xE4hlen Sie einen Benutzer oder legen Sie einen neuen an (") +
+                                   f.anzahl + " Benutzer angelegt).";
+        EXPECT_NE(texte.find(absatz), std::string::npos) << texte;
+        if (AktBenutzerNr > 0)
+            EXPECT_EQ(f_NutzerDateiPfad("ofe_USR.cfg"),
+                      f_BenutzerDateiPfad("User_" + std::to_string(AktBenutzerNr)) + "/ofe_USR.cfg");
+
+        // Carl typed again finds his own folder while his line is there.
+        if (f.inhalt.find(carl) != std::string::npos) {
+            BenutzerWaehlen(0, "carl");
+            EXPECT_EQ(AktBenutzerNr, 3);
+            EXPECT_EQ(UserCfg.AutomatDir.Text, "/Carl");
+        }
+        // A new name gets the first number no folder and no line holds.
+        BenutzerWaehlen(0, "Dora");
+        EXPECT_EQ(AktBenutzerNr, 4);
+        EXPECT_EQ(f_BenutzerKennung(4), "DORA");
+        EXPECT_EQ(UserCfg.AutomatDir.Text, "");
+        ShellServices().AktionAktivieren(33);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Read(f_BenutzerDateiPfad("User_" + std::to_string(i + 1) + "/ofe_USR.cfg")), cfg[i]) << i;
+        // Line n is user n in the file too.
+        BenutzerListe.Clear();
+        ASSERT_TRUE(f_BenutzerListeLaden());
+        EXPECT_EQ(BenutzerListe.Count(), 5);
+        if (BenutzerListe.Count() > 4) EXPECT_EQ(BenutzerListe.Strings(4), "4;;00;Aw_User;;;DORA;[4];;");
+    }
 }
 
 TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {
