@@ -325,7 +325,14 @@ void Luefter(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int Detail
     P_LinkerUndRechterText(form, zeile, spalte, Tst[2042],
                            f_Verkette({skv.Hersteller.Text, " ", skv.Typ.Text}), true, 0);
     P_HalbeZeile(zeile);
-    P_FetterLinkerText(form, zeile, spalte, Tst[226] + ": " + P_TextFallAlle(0), true);
+    // The operating case in bold as caption, the case as its text: joined into one caption
+    // it ran off the page's left edge.
+    {
+        std::int32_t links = zeile, rechts = zeile;
+        P_FetterLinkerText(form, links, spalte, Einzahl(226), true);
+        P_Text(form, rechts, spalte, P_TextFallAlle(0), true, 0);
+        zeile = std::max(links, rechts);
+    }
     P_HalbeZeile(zeile);
     const bool regelbar = skv.Regelbar.Wert == 2;
     if (regelbar) {

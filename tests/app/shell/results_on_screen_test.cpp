@@ -317,3 +317,49 @@ TEST_F(ErgebnisseAmBildschirm, TheBackFlowCheckTextsFitTheirColumnsInBothLanguag
 }
 
 } // namespace
+
+namespace {
+
+// The chimney fan's result names the operating case as a bold caption with the case as its
+// text; in English as in German the caption stays on the page, not beyond its left edge.
+TEST_F(ErgebnisseAmBildschirm, TheChimneyFanResultKeepsItsOperatingCaseOnThePage) {
+    ASSERT_TRUE(Starten());
+    for (int sprache : {1, 2}) {
+        UserCfg.Sprache.Nr = sprache;
+        P_SpracheGeaendert();
+        calctest::P_Kesselanlage(1);
+        ErgebnisseGueltig = 0;
+        P_AktiviereAktion(20, true);
+        ASSERT_EQ(ErgebnisseGueltig, 1);
+        // A fan product chosen from the catalogue.
+        TKonzepE& k = EDaten->KonzepE;
+        k.SKVVorh.Wert = 2;
+        k.SKV.Hersteller.Nr = 1;
+        k.SKV.Hersteller.Text = "Lufsko";
+        k.SKV.Typ.Nr = 1;
+        k.SKV.Typ.Text = "RS 160";
+        ErgebnisAuswahl.Nr = 1900;
+        P_ZeigeSeite(118, false, true, nullptr, 0, -1, -1, -1);
+        TzqForm* form = f_Formular(FormtypErg0);
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(ErgebnisAuswahl.Nr, 1900);
+        const std::string fall = f_TextEinzahl(Tst[226]);
+        const std::string betrieb = P_TextFallAlle(0);
+        const TTextLabel* caption = nullptr;
+        const TTextLabel* text = nullptr;
+        for (int i = 1; i <= form->Texte.Benutzt; ++i) {
+            const TTextLabel* l = form->Texte[i];
+            if (!l->Visible()) continue;
+            if (l->Caption().find(fall) != std::string::npos) caption = l;
+            if (l->Caption() == betrieb) text = l;
+        }
+        ASSERT_NE(caption, nullptr) << fall;
+        ASSERT_NE(text, nullptr) << betrieb;
+        EXPECT_EQ(caption->Caption(), fall);
+        EXPECT_GE(caption->Left(), 0) << fall;
+        EXPECT_EQ(caption->Top(), text->Top());
+        EXPECT_GT(text->Left(), caption->Left() + caption->Width());
+    }
+}
+
+} // namespace
