@@ -1,6 +1,7 @@
 #include "ui/pages/steel_chimney_pages.h"
 
 #include "calc/calc_state.h"
+#include "common/text_assembly.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/page_layout.h"
@@ -149,7 +150,8 @@ void P_SeiteTBQ(TzqForm* form) {
     P_Trennlinie(form, zeile, 1, true);
     for (int i = 1; i <= n; ++i) {
         TLayerE& l = r.LayerE[i];
-        std::string caption = i == 1 ? Einzahl(1004) : i == n ? Einzahl(2022) : std::string();
+        // "casing" is written for the middle of a phrase; as a caption it begins with a capital.
+        std::string caption = i == 1 ? Einzahl(1004) : i == n ? f_ErsterGross(Einzahl(2022)) : std::string();
         caption += " " + std::to_string(i) + ".";
         const std::string filter = i == 1 ? "I" : i == n ? "A" : "D";
         std::int32_t reihe = zeile;

@@ -148,6 +148,20 @@ TEST_F(StahlschornsteinSeiten, AChosenMaterialsNameShowsWholeBeforeItsThickness)
     }
 }
 
+// The layer rows' captions begin with a capital, also where the casing's word is written for
+// the middle of a phrase, as in English ("casing").
+TEST_F(StahlschornsteinSeiten, TheLayerCaptionsBeginWithACapital) {
+    const std::string vorher = Tst[2022];
+    for (const char* mantel : {"Mantel", "casing"}) {
+        Tst[2022] = mantel;
+        Zeigen(133);
+        const TMV* mat = FeldZu(daten0, TWertRef(&R().LayerE[4].Mat));
+        ASSERT_TRUE(mat && mat->Name) << mantel;
+        EXPECT_EQ(mat->Name->Caption(), std::string(mantel == std::string("casing") ? "Casing" : "Mantel") + " 4.");
+    }
+    Tst[2022] = vorher;
+}
+
 TEST_F(StahlschornsteinSeiten, TheMainPageSaysWhyThereIsNoSootFireResult) {
     struct Fall {
         bool ungueltig;
