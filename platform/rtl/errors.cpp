@@ -14,7 +14,7 @@ struct Texts {
 };
 
 // In the order of RtlError.
-constexpr std::array<Texts, 16> kTexts{{
+constexpr std::array<Texts, 17> kTexts{{
     {"Datei nicht gefunden: %", "File not found: %"},
     {"Datei kann nicht geschrieben werden: %", "File not written: %"},
     {"Die Datei ist unvollst\xE4ndig (Lesen \xFC" "ber das Dateiende hinaus): %",
@@ -33,6 +33,7 @@ constexpr std::array<Texts, 16> kTexts{{
      "Format '%' invalid or incompatible with argument"},
     {"Kein Argument f\xFCr Format '%'", "No argument for format '%'"},
     {"Listenindex \xFC" "berschreitet das Maximum (%)", "List index out of bounds (%)"},
+    {"Unbekannter Fehler", "Unknown error"},
 }};
 
 } // namespace

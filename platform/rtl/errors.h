@@ -29,7 +29,8 @@ enum class RtlError {
     InvalidFileDate,     // a file's time stamp cannot be a date
     FormatInvalid,       // a format does not fit its arguments
     FormatNoArgument,    // a format wants more arguments than given
-    ListIndexOutOfBounds // an index outside a string list
+    ListIndexOutOfBounds, // an index outside a string list
+    UnknownException      // an exception that is no std::exception
 };
 
 // The error's text in the current language with subject (a file name, the text that is no

@@ -1,4 +1,5 @@
 #include "platform/vcl/application.h"
+#include "platform/rtl/errors.h"
 #include "platform/vcl/collation.h"
 #include "platform/vcl/instance.h"
 #include "platform/vcl/testing.h"
@@ -699,7 +700,7 @@ void TApplication::HandleException(TObject* Sender) {
         else
             ShowException(e);
     } catch (...) {
-        const std::runtime_error unbekannt("Unbekannter Fehler");
+        const std::runtime_error unbekannt(rtl::ErrorText(rtl::RtlError::UnknownException));
         if (OnException)
             OnException(Sender, unbekannt);
         else

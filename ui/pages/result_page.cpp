@@ -18,6 +18,7 @@
 #include "common/text_assembly.h"
 #include "common/text_cleaning.h"
 #include "common/text_table.h"
+#include "common/text_preparation.h"
 #include "model/value_texts.h"
 #include "components/calculation_variants.h"
 #include "components/component_services.h"
@@ -40,6 +41,7 @@
 #include "ui/framework/field_placement.h"
 #include "ui/framework/keyboard.h"
 #include "ui/framework/layout_kit.h"
+#include "ui/framework/page_controls.h"
 #include "ui/framework/page_display.h"
 #include "ui/framework/page_state.h"
 #include "ui/framework/page_table.h"
@@ -50,6 +52,7 @@
 #include "ui/pages/project_pages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <span>
 #include <string>
@@ -198,6 +201,50 @@ std::int32_t BreitesteBeschriftungsSpalte(TzqForm* form, int Details, bool einze
     return breiteste;
 }
 
+// The texts of a check's rows ("Negative pressure", "Positive pressure!", "No") stand in
+// cells only as wide as the gap to the next column: where a text would run into the next
+// value of its row, that column and those after it move right until the text fits with a
+// small margin, measured in the font the cells are drawn in. A text followed by empty cells
+// may use them.
+void WerteSpaltenAnpassen(TzqForm* form, const rtl::TStringList& skript) {
+    if (!form) return;
+    vcl::TCanvas& c = form->Canvas();
+    vcl::TFont alt;
+    alt.Assign(c.Font());
+    P_StandardSchrift(c.Font(), -1);
+    for (int i = 0; i < skript.Count(); ++i) {
+        const std::string& zeile = skript.Strings(i);
+        if (zeile.empty() || zeile[0] == '$') continue;
+        std::vector<std::string> felder;
+        std::size_t von = 0;
+        while (true) {
+            const std::size_t bis = zeile.find(';', von);
+            felder.push_back(zeile.substr(von, bis == std::string::npos ? std::string::npos : bis - von));
+            if (bis == std::string::npos) break;
+            von = bis + 1;
+        }
+        if (felder[0] != "G") continue;
+        // Field k stands at position k - 1.
+        for (std::size_t k = 3; k + 1 < felder.size(); ++k) {
+            std::string text = f_TextEinzahl(felder[k]);
+            if (text.empty() || text[0] == '#') continue;
+            std::size_t naechstes = k + 1;
+            while (naechstes < felder.size() && felder[naechstes].empty())
+                ++naechstes;
+            if (naechstes >= felder.size() || naechstes >= ErgebnisSpalten.size()) continue;
+            P_TextAufbereiten(text, 1);
+            text = f_IndexMarkiert(text);
+            P_MarkupEntfernen(text);
+            const double noetig = std::ceil((c.TextWidth(text) + 8) / 12.0);
+            const double mehr = noetig - (ErgebnisSpalten[naechstes - 1] - ErgebnisSpalten[k - 1]);
+            if (mehr <= 0) continue;
+            for (std::size_t j = naechstes - 1; j < ErgebnisSpalten.size(); ++j)
+                if (ErgebnisSpalten[j] > 0) ErgebnisSpalten[j] += mehr;
+        }
+    }
+    c.Font().Assign(alt);
+}
+
 void Tabelle(TzqForm* form, const rtl::TStringList& skript, std::int32_t& zeile, int gitter) {
     if (EingabeSeitenDienste().ErgebnisTabelle)
         EingabeSeitenDienste().ErgebnisTabelle(form, skript, zeile, gitter);
@@ -278,7 +325,14 @@ void Luefter(TzqForm* form, std::int32_t& zeile, std::int32_t spalte, int Detail
     P_LinkerUndRechterText(form, zeile, spalte, Tst[2042],
                            f_Verkette({skv.Hersteller.Text, " ", skv.Typ.Text}), true, 0);
     P_HalbeZeile(zeile);
-    P_FetterLinkerText(form, zeile, spalte, Tst[226] + ": " + P_TextFallAlle(0), true);
+    // The operating case in bold as caption, the case as its text: joined into one caption
+    // it ran off the page's left edge.
+    {
+        std::int32_t links = zeile, rechts = zeile;
+        P_FetterLinkerText(form, links, spalte, Einzahl(226), true);
+        P_Text(form, rechts, spalte, P_TextFallAlle(0), true, 0);
+        zeile = std::max(links, rechts);
+    }
     P_HalbeZeile(zeile);
     const bool regelbar = skv.Regelbar.Wert == 2;
     if (regelbar) {
@@ -546,6 +600,7 @@ void P_SeiteBerechnung(TzqForm* form, int Details) {
     } else if (Details == 0) {
         if (E != 0) {
             P_ErgebnisSpaltenMehrfach(tabellenSpalte, E, ErgebnisSpaltenAnzahl);
+            WerteSpaltenAnpassen(form, ErgebnisListen[E][0]);
             Tabelle(form, ErgebnisListen[E][0], zeile, 1);
         } else {
             rtl::TStringList oben, unten;

@@ -1,6 +1,7 @@
 #include "ui/pages/steel_chimney_pages.h"
 
 #include "calc/calc_state.h"
+#include "common/text_assembly.h"
 #include "common/messages.h"
 #include "common/numbers.h"
 #include "common/page_layout.h"
@@ -28,6 +29,7 @@
 #include "ui/pages/picture_panels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace ofenix {
@@ -128,19 +130,33 @@ void P_SeiteTBQ(TzqForm* form) {
     Zahl(form, zeile, c, 1176, r.DurchmesserE, 0, 1, 15100, 90001);
 
     r.AnzLayerE.Nr = 4;
+    const int n = r.AnzLayerE.Nr;
+    // The material fields are as wide as the longest chosen material (the casing sheet's name
+    // is wider than twelve columns, in English more so); the thickness column follows them.
+    int materialSpalten = 12;
+    if (form) {
+        vcl::TCanvas& leinwand = form->Canvas();
+        leinwand.Font().Assign(form->Font());
+        for (int i = 1; i <= n; ++i)
+            materialSpalten = std::max(
+                materialSpalten,
+                static_cast<int>(std::ceil((leinwand.TextWidth(f_TextEinzahl(r.LayerE[i].Mat.Text)) + 8) / 12.0)));
+    }
+    const std::int32_t dickeSpalte = c + materialSpalten + 2;
+    const std::string materialFormat = "N." + std::to_string(materialSpalten);
     P_Trennlinie(form, zeile, 1, true);
     P_FetterText(form, zeile, c, Einzahl(644), true);
-    P_TexteInSpalten(form, zeile, {{c, Einzahl(1277)}, {c + 14, Einzahl(517)}}, true);
+    P_TexteInSpalten(form, zeile, {{c, Einzahl(1277)}, {dickeSpalte, Einzahl(517)}}, true);
     P_Trennlinie(form, zeile, 1, true);
-    const int n = r.AnzLayerE.Nr;
     for (int i = 1; i <= n; ++i) {
         TLayerE& l = r.LayerE[i];
-        std::string caption = i == 1 ? Einzahl(1004) : i == n ? Einzahl(2022) : std::string();
+        // "casing" is written for the middle of a phrase; as a caption it begins with a capital.
+        std::string caption = i == 1 ? Einzahl(1004) : i == n ? f_ErsterGross(Einzahl(2022)) : std::string();
         caption += " " + std::to_string(i) + ".";
         const std::string filter = i == 1 ? "I" : i == n ? "A" : "D";
         std::int32_t reihe = zeile;
         // The material's list line also carries its usual thickness, so a new layer starts from it.
-        P_AuswahlFeld(form, reihe, c, "N.12", caption, &l.Mat, -1, Groesste, {15120}, {8514},
+        P_AuswahlFeld(form, reihe, c, materialFormat, caption, &l.Mat, -1, Groesste, {15120}, {8514},
                       P_RussbrandErgebnisVerwerfen, {}, {}, "", "", 0, filter, true,
                       {&l.xRho[0], &l.xRho[1], &l.xLam[0], &l.xLam[1], &l.xCp[0], &l.xCp[1], &l.xTmax1,
                        &l.xTmax2, &l.Dicke},
@@ -149,7 +165,7 @@ void P_SeiteTBQ(TzqForm* form) {
             l.Dicke.Status &= ~1;
         else
             l.Dicke.Status |= 1;
-        P_ZahlFeld(form, zeile, c + 14, "N.R.E", Tst[515], &l.Dicke, 0.001, 0.1, 0.001, 0.1, {15130}, {8522},
+        P_ZahlFeld(form, zeile, dickeSpalte, "N.R.E", Tst[515], &l.Dicke, 0.001, 0.1, 0.001, 0.1, {15130}, {8522},
                    P_RussbrandErgebnisVerwerfen, {}, {}, "", "", 0, "", true, {}, 0, false);
     }
     // The classification needs every row: say so before it answers "T???".

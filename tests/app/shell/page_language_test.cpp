@@ -8,6 +8,7 @@
 #include "app/shell/menu_table.h"
 #include "app/shell/settings_pages.h"
 #include "app/shell/start_pages.h"
+#include "output/engine/result_tables.h"
 #include "app/command_line.h"
 #include "app/update_check.h"
 #include "common/settings.h"
@@ -408,6 +409,28 @@ TEST_F(AssistentSprache, TheAssistantsMessagesAreInTheLanguageOfTheUser) {
         EXPECT_NE(Assistent.Text.find(" 2027"), std::string::npos) << Assistent.Text;
         EXPECT_NE(Assistent.Text.find("//"), std::string::npos) << "line breaks as the assistant area reads them";
     }
+}
+
+} // namespace
+
+namespace {
+
+// The printout names a verdict's class by the word of the page's hint. A failed verdict has
+// one English wording in every class, and the column reads as one; the passes keep their two
+// entries ("OK" for class 1, which is also the OK button's caption, "Met" for classes 2 and 3).
+// German keeps its words.
+TEST_F(SeitenSprache, AFailedVerdictHasOneWordInThePrintout) {
+    const auto woerter = [] {
+        std::vector<std::string> w;
+        for (const char* code : {"#1", "#2", "#3", "#-1", "#-2", "#-3"})
+            w.push_back(f_ErgebnisWort(code, false));
+        return w;
+    };
+    EXPECT_EQ(woerter(), (std::vector<std::string>{"OK", "Erf\xFCllt", "Erf\xFCllt", "nicht erf\xFCllt",
+                                                   "Nicht erf\xFCllt", "Nicht erf\xFCllt"}));
+    UserCfg.Sprache.Nr = 2;
+    P_SpracheGeaendert();
+    EXPECT_EQ(woerter(), (std::vector<std::string>{"OK", "Met", "Met", "Not met", "Not met", "Not met"}));
 }
 
 } // namespace

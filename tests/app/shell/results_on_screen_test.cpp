@@ -3,6 +3,14 @@
 // the calculate action shows the result page with what the calculation keeps; the check
 // action lists a failing input check on the check page and calculates nothing.
 #include "app/actions.h"
+#include "calc/script_multi.h"
+#include "common/terminology.h"
+#include "common/text_cleaning.h"
+#include "ui/framework/design.h"
+#include "components/load_stages.h"
+#include "components/calculation_variants.h"
+#include "model/user_config.h"
+#include "app/shell/settings_pages.h"
 #include "model/calc_data.h"
 #include "calc/calc_state.h"
 #include "calc/check_messages.h"
@@ -215,6 +223,143 @@ TEST_F(ErgebnisseAmBildschirm, ChoosingAPPLinerInTheListBringsItsTemperatureClas
     P_SeiteAktualisieren(false, nullptr);
     EXPECT_DOUBLE_EQ(m.Tmax.Wert, 393);
     MeldRec = {};
+}
+
+} // namespace
+
+namespace {
+
+// Two boilers with fans that work at 50 Pa positive pressure on one collecting pipe: the
+// back-flow check (result kind 10) is offered.
+void ZweiUeberdruckKessel() {
+    calctest::P_Kesselanlage(2);
+    TWerzE& w = EDaten->WerzE[1];
+    w.MitGeblaese.Wert = 2;
+    w.PWX[1].Wert = w.PWX[2].Wert = 50;
+    w.PWXFak.Nr = -1;
+    P_WerzDruckAusBetrag(1);
+    // Typed by the user, not derived from the output.
+    w.PW[1].Status = w.PW[2].Status = 0;
+    EDaten->KonzepE.Betriebsweise.Nr = 2;
+    EDaten->KonzepE.Luftfuehrung.Nr = 21;
+    // The installation room has its combustion-air opening.
+    for (TLvbE& l : EDaten->LvbE)
+        l.RaumE[1].RZulArtE.Nr = 2;
+}
+
+// The texts of a grid row in the width the grid draws them; each must end before the next
+// value of its row, with the cells between free.
+std::string UeberlappendeTexte(TzqForm* form, const TDGrid& g) {
+    vcl::TCanvas& c = form->Canvas();
+    P_StandardSchrift(c.Font(), -1);
+    std::string fehler;
+    for (int r = 0; r < g.RowCount(); ++r) {
+        for (int k = 0; k < g.ColCount(); ++k) {
+            const std::string& text = g.Zellen[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)].Inhalt;
+            if (text.empty() || text[0] == '#') continue;
+            int platz = g.ColWidths(k);
+            int n = k + 1;
+            for (; n < g.ColCount() && g.Zellen[static_cast<std::size_t>(n)][static_cast<std::size_t>(r)].Inhalt.empty(); ++n)
+                platz += g.ColWidths(n);
+            if (n >= g.ColCount()) continue;
+            std::string gezeichnet = f_TextEinzahl(text);
+            P_MarkupEntfernen(gezeichnet);
+            const int breite = c.TextWidth(gezeichnet);
+            if (breite >= platz)
+                fehler += "\n  \"" + gezeichnet + "\" " + std::to_string(breite) + " px in " + std::to_string(platz) +
+                          " px before \"" + g.Zellen[static_cast<std::size_t>(n)][static_cast<std::size_t>(r)].Inhalt + "\"";
+        }
+    }
+    return fehler;
+}
+
+// The back-flow check's rows say "Negative pressure" or "Positive pressure!" and "No" for
+// a boiler without a non-return device; in English as in German each text ends before the
+// next one, and the German columns keep their places.
+TEST_F(ErgebnisseAmBildschirm, TheBackFlowCheckTextsFitTheirColumnsInBothLanguages) {
+    ASSERT_TRUE(Starten());
+    for (int sprache : {1, 2}) {
+        UserCfg.Sprache.Nr = sprache;
+        P_SpracheGeaendert();
+        ZweiUeberdruckKessel();
+        ErgebnisseGueltig = 0;
+        P_AktiviereAktion(20, true);
+        ASSERT_EQ(ErgebnisseGueltig, 1) << sprache;
+        ASSERT_TRUE(f_ErgebnisArt10Verfuegbar());
+        // Boiler 1 with a draught at its outlet, boiler 2 with positive pressure: both texts.
+        BDaten->WerzSumme.D[1][2] = 2;
+        BDaten->WerzSumme.D[2][2] = -5;
+        P_ErgebnisTexteMehrfach();
+        for (long i = ErgebnisCodes.Low; i <= ErgebnisCodes.High; ++i)
+            if (ErgebnisCodes[i] % 1000 == 10) ErgebnisAuswahl.Nr = ErgebnisCodes[i];
+        ASSERT_EQ(ErgebnisAuswahl.Nr % 1000, 10);
+        P_ZeigeSeite(118, false, true, nullptr, 0, -1, -1, -1);
+        TzqForm* form = f_Formular(FormtypErg0);
+        ASSERT_NE(form, nullptr);
+        const TDGrid& g = *form->Gitter[1];
+        ASSERT_TRUE(g.Visible());
+        std::string texte;
+        for (int r = 0; r < g.RowCount(); ++r)
+            for (int k = 0; k < g.ColCount(); ++k)
+                texte += g.Zellen[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)].Inhalt + ";";
+        const bool englisch = sprache == 2;
+        for (const char* t : englisch ? std::initializer_list<const char*>{"Negative pressure;", "Positive pressure!;", "     No;"}
+                                      : std::initializer_list<const char*>{"Unterdruck;", "\xDC" "berdruck!;", "     Nein;"})
+            EXPECT_NE(texte.find(t), std::string::npos) << t << " in " << texte;
+        EXPECT_EQ(UeberlappendeTexte(form, g), "") << (englisch ? "English" : "German");
+        if (!englisch) {
+            // German fits the columns as they are: 6, 6 and 9 columns of 12 pixels.
+            EXPECT_EQ(g.ColWidths(0), 72);
+            EXPECT_EQ(g.ColWidths(1), 72);
+            EXPECT_EQ(g.ColWidths(2), 108);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The chimney fan's result names the operating case as a bold caption with the case as its
+// text; in English as in German the caption stays on the page, not beyond its left edge.
+TEST_F(ErgebnisseAmBildschirm, TheChimneyFanResultKeepsItsOperatingCaseOnThePage) {
+    ASSERT_TRUE(Starten());
+    for (int sprache : {1, 2}) {
+        UserCfg.Sprache.Nr = sprache;
+        P_SpracheGeaendert();
+        calctest::P_Kesselanlage(1);
+        ErgebnisseGueltig = 0;
+        P_AktiviereAktion(20, true);
+        ASSERT_EQ(ErgebnisseGueltig, 1);
+        // A fan product chosen from the catalogue.
+        TKonzepE& k = EDaten->KonzepE;
+        k.SKVVorh.Wert = 2;
+        k.SKV.Hersteller.Nr = 1;
+        k.SKV.Hersteller.Text = "Lufsko";
+        k.SKV.Typ.Nr = 1;
+        k.SKV.Typ.Text = "RS 160";
+        ErgebnisAuswahl.Nr = 1900;
+        P_ZeigeSeite(118, false, true, nullptr, 0, -1, -1, -1);
+        TzqForm* form = f_Formular(FormtypErg0);
+        ASSERT_NE(form, nullptr);
+        ASSERT_EQ(ErgebnisAuswahl.Nr, 1900);
+        const std::string fall = f_TextEinzahl(Tst[226]);
+        const std::string betrieb = P_TextFallAlle(0);
+        const TTextLabel* caption = nullptr;
+        const TTextLabel* text = nullptr;
+        for (int i = 1; i <= form->Texte.Benutzt; ++i) {
+            const TTextLabel* l = form->Texte[i];
+            if (!l->Visible()) continue;
+            if (l->Caption().find(fall) != std::string::npos) caption = l;
+            if (l->Caption() == betrieb) text = l;
+        }
+        ASSERT_NE(caption, nullptr) << fall;
+        ASSERT_NE(text, nullptr) << betrieb;
+        EXPECT_EQ(caption->Caption(), fall);
+        EXPECT_GE(caption->Left(), 0) << fall;
+        EXPECT_EQ(caption->Top(), text->Top());
+        EXPECT_GT(text->Left(), caption->Left() + caption->Width());
+    }
 }
 
 } // namespace

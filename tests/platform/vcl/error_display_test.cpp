@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/errors.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/extctrls.h"
@@ -42,6 +43,45 @@ TEST_F(ErrorDisplay, HandleExceptionShowsTheMessageInAnErrorBoxAndGoesOn) {
     EXPECT_EQ(shown[0], "'x' ist kein g\xFCltiger Gleitkommawert");
     EXPECT_EQ(shown[1], "Unbekannter Fehler");
     EXPECT_EQ(captions[0], "Fehler");
+}
+
+// An exception of no known kind has no text of its own: the box says so in the program's
+// message language, German by default and English in the English program.
+TEST_F(ErrorDisplay, AnExceptionOfUnknownKindIsNamedInTheMessageLanguage) {
+    struct Fall {
+        rtl::MessageLanguage sprache;
+        const char* text;
+        const char* titel;
+    };
+    const Fall faelle[] = {{rtl::MessageLanguage::German, "Unbekannter Fehler", "Fehler"},
+                           {rtl::MessageLanguage::English, "Unknown error", "Error"}};
+    for (const Fall& f : faelle) {
+        rtl::SetMessageLanguage(f.sprache);
+        std::vector<std::string> shown, captions;
+        vt::SetModalResponder([&](TForm& form) {
+            shown.push_back(vt::FindControl(&form, "Message")->Caption());
+            captions.push_back(form.Caption());
+            vt::Click(vt::FindControl(&form, "OK"));
+        });
+        try {
+            throw 42;
+        } catch (...) {
+            Application->HandleException(nullptr);
+        }
+        // The program's own handler gets the same text.
+        std::vector<std::string> gefangen;
+        Application->OnException = [&](TObject*, const std::exception& e) { gefangen.push_back(e.what()); };
+        try {
+            throw 'x';
+        } catch (...) {
+            Application->HandleException(nullptr);
+        }
+        Application->OnException = nullptr;
+        EXPECT_EQ(shown, std::vector<std::string>{f.text});
+        EXPECT_EQ(captions, std::vector<std::string>{f.titel});
+        EXPECT_EQ(gefangen, std::vector<std::string>{f.text});
+    }
+    rtl::SetMessageLanguage(rtl::MessageLanguage::German);
 }
 
 TEST_F(ErrorDisplay, AnExceptionLeavingAnEventHandlerReachesOnExceptionAndTheLoopGoesOn) {

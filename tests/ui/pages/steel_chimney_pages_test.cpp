@@ -120,6 +120,48 @@ TEST_F(StahlschornsteinSeiten, AChosenMaterialBringsItsUsualThickness) {
     }
 }
 
+// A chosen material's name shows whole in its field, and the thickness field follows it: the
+// casing material's name ("Stahlblech verzinkt (Mantel)", in English "Galvanised steel sheet
+// (casing)") is wider than twelve columns. The four rows keep one width.
+TEST_F(StahlschornsteinSeiten, AChosenMaterialsNameShowsWholeBeforeItsThickness) {
+    Zeigen(133);
+    ASSERT_TRUE(Waehlen(daten0, &R().LayerE[1].Mat, 14404));
+    ASSERT_TRUE(Waehlen(daten0, &R().LayerE[4].Mat, 21000));
+    const std::string deutsch = R().LayerE[4].Mat.Text;
+    for (const std::string& name : {deutsch, std::string("Galvanised steel sheet (casing)")}) {
+        R().LayerE[4].Mat.Text = name;
+        Zeigen(133);
+        TzqForm* form = AblaTab[133].Form;
+        ASSERT_NE(form, nullptr);
+        for (int i : {1, 4}) {
+            TMV* mat = FeldZu(daten0, TWertRef(&R().LayerE[i].Mat));
+            const TMV* dicke = FeldZu(daten0, TWertRef(&R().LayerE[i].Dicke));
+            ASSERT_TRUE(mat && dicke && mat->TextPanel()) << i;
+            const std::string text = mat->TextPanel()->Volltext;
+            EXPECT_EQ(text, f_TextEinzahl(R().LayerE[i].Mat.Text));
+            vcl::TCanvas& c = form->Canvas();
+            c.Font().Assign(mat->TextPanel()->Font());
+            EXPECT_LE(c.TextWidth(text), mat->TextPanel()->ClientWidth()) << text;
+            EXPECT_LT(mat->Links + mat->Breite, dicke->Links) << text;
+            EXPECT_EQ(mat->Breite, FeldZu(daten0, TWertRef(&R().LayerE[2].Mat))->Breite);
+        }
+    }
+}
+
+// The layer rows' captions begin with a capital, also where the casing's word is written for
+// the middle of a phrase, as in English ("casing").
+TEST_F(StahlschornsteinSeiten, TheLayerCaptionsBeginWithACapital) {
+    const std::string vorher = Tst[2022];
+    for (const char* mantel : {"Mantel", "casing"}) {
+        Tst[2022] = mantel;
+        Zeigen(133);
+        const TMV* mat = FeldZu(daten0, TWertRef(&R().LayerE[4].Mat));
+        ASSERT_TRUE(mat && mat->Name) << mantel;
+        EXPECT_EQ(mat->Name->Caption(), std::string(mantel == std::string("casing") ? "Casing" : "Mantel") + " 4.");
+    }
+    Tst[2022] = vorher;
+}
+
 TEST_F(StahlschornsteinSeiten, TheMainPageSaysWhyThereIsNoSootFireResult) {
     struct Fall {
         bool ungueltig;
