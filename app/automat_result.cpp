@@ -117,8 +117,12 @@ void Mehrfach() {
     }
     // The temperature conditions as for one heat generator, from the first two systems.
     const TVarianten v;
-    if (f_ErgebnisArt5Verfuegbar(0))
+    if (f_ErgebnisArt5Verfuegbar(0)) {
         ErgTemperatur = v.Code(&TBSystem::ErgTemperaturCode, f_SchornsteinAbsBis());
+        // Run dry, the condition holds in every chimney section, which the result page judges
+        // one by one: a lower section failing it fails the answer as well as the top one.
+        if (ErgebnisZustand[5] < 0) ErgTemperatur = -1;
+    }
     const int unten = f_SchornsteinAbsOhneVerlaengerung();
     if (f_ErgebnisArtVerlaengerungVerfuegbar(0) && TAbsCodes::InRange(unten)) {
         const std::int32_t c = v.N.ErgTemperaturCode[unten];

@@ -8,7 +8,11 @@
 #include "app/exception_capture.h"
 #include "app/exchange_reader.h"
 #include "calc/calc_state.h"
+#include "calc/script_lines.h"
 #include "common/numbers.h"
+#include "components/calculation_variants.h"
+#include "components/operating_modes.h"
+#include "components/section_lengths.h"
 #include "model/calc_data.h"
 #include "model/element_numbering.h"
 #include "platform/rtl/datetime.h"
@@ -196,6 +200,40 @@ TEST_F(Dateiautomat, MehrereWaermeerzeugerOhneBedingungsbloecke) {
         EXPECT_EQ(w.count(k), 1u) << k;
     for (const char* k : {"SQS", "HGESAMT", "DBED_LBL", "TBED_LBL", "WM2", "PZW2"})
         EXPECT_EQ(w.count(k), 0u) << k;
+}
+
+// Three 20 kW wood boilers, one on each of three levels, on a 260 mm steel flue run dry: the
+// lowest section, 4 m long and carrying one boiler's gas, stays below the dew point while the
+// sections above it, carrying two and three, stay above it. In dry operation the temperature
+// condition holds for every chimney section (the result page lists and judges them all), so
+// the answer cannot call it met; before, it judged the top section alone and said 1.
+TEST_F(Dateiautomat, TrockenGiltDieTemperaturbedingungInJedemAbschnitt) {
+    std::string feuer;
+    for (int n = 1; n <= 3; ++n)
+        feuer += "FEU=" + std::to_string(n) +
+                 "\r\nKAT=50\r\nBST=80\r\nGEBL=1\r\nQAUTO=1\r\nQFORM=1\r\nQX=150\r\nLAST=2\r\nQN=20\r\n"
+                 "QF=23,53\r\nCO2W=10\r\nMW=16,35\r\nTW=200\r\nPW=12\r\n";
+    Schreiben(Auftrag("ofe_autoimp.txt"),
+              "[Projekt]\r\nNEU=1\r\n[Abgasanlage]\r\nKON=1\r\nBEL=3\r\nFAB1=1\r\nFAB2=1\r\nFAB3=1\r\nLUFTV=1\r\n"
+              "BETRWW=1\r\n" +
+                  feuer +
+                  "VBAU=1/2/3\r\nQFORM=1\r\nQX=150\r\nVGEO=1/2/3\r\nH=500\r\nL=1000\r\n"
+                  "SBAU=1/2/3\r\nSCHALE=1\r\nQFORM=1\r\nQX=260\r\nSCHALE=2\r\nQX=340\r\n"
+                  "SGEO=1\r\nH=4000\r\nL=4000\r\nSGEO=2\r\nH=4000\r\nL=4000\r\nSGEO=3\r\nH=2000\r\nL=2000\r\n");
+    AutomatModus = 3;
+    AutomatLaeuft = true;
+    ASSERT_TRUE(f_AutomatAuftragBearbeiten());
+    ASSERT_FALSE(f_IstFeuchtBetrieb(-1));
+    // What the result page shows: the top section meets the condition, the lowest does not.
+    const TBSystem& b = f_ErgebnisBlock(f_VariantenCode(0, 2));
+    ASSERT_EQ(f_SchornsteinAbsBis(), 3);
+    ASSERT_GT(b.ErgTemperaturCode[3], 0);
+    ASSERT_LT(b.ErgTemperaturCode[1], 0);
+    EXPECT_LT(ErgebnisZustand[5], 0);
+
+    auto w = Werte(Auftrag("ofe_autoexp.txt"));
+    EXPECT_EQ(w["ERGTIO"], "-1");
+    EXPECT_EQ(w["ERG"], "-1");
 }
 
 // The loop of each mode over the same folder: two jobs, the second ending the automat when
