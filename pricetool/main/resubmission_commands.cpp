@@ -41,7 +41,7 @@ std::string TForm1::WiedervorlageProjekt(const std::string& name) {
     std::string orte;
     for (const std::string& t : treffer)
         orte += "\r\n" + t;
-    MeldungWarnung(Uebersetzt("#form33.msg:Ein Projekt dieses Namens liegt in mehreren Ordnern. Bitte über Datei öffnen wählen:#") +
+    MeldungWarnung(Uebersetzt("#form33.msg:Ein Projekt dieses Namens liegt in mehreren Ordnern. Bitte über Kundendatei öffnen wählen:#") +
                    orte);
     return {};
 }

@@ -1552,7 +1552,7 @@ TEST_F(Projekte, AResubmissionEntryFindsItsProjectInASubFolderOfTheProjectsFolde
     fs::copy_file(projekte + "Kunden/Schulz/" + name, projekte + "Kunden/Huber/" + name);
     f->WVLaufClick();
     EXPECT_EQ(texte, std::vector<std::string>{Key("Ein Projekt dieses Namens liegt in mehreren Ordnern. Bitte über "
-                                                  "Datei öffnen wählen:") +
+                                                  "Kundendatei öffnen wählen:") +
                                               "\r\n" + projekte + "Kunden/Huber/" + name + "\r\n" + projekte +
                                               "Kunden/Schulz/" + name});
     EXPECT_EQ(f->ProjektDatei, offen);
