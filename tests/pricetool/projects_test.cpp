@@ -1544,6 +1544,13 @@ TEST_F(Projekte, AResubmissionEntryFindsItsProjectInASubFolderOfTheProjectsFolde
     f->WVLaufClick();
     EXPECT_EQ(texte, std::vector<std::string>{});
     EXPECT_EQ(f->ProjektDatei, projekte + "Kunden/Meier/" + name);
+    // The same from the list shown at start, which loads the project by its path.
+    f->OeffnenClick(offen);
+    ASSERT_EQ(f->ProjektDatei, offen);
+    f->IniSchreiben("USER", "Wiedervorlage", "1");
+    f->WVErstLaufClick();
+    EXPECT_EQ(texte, std::vector<std::string>{});
+    EXPECT_EQ(f->ProjektDatei, projekte + "Kunden/Meier/" + name);
 
     // The same name in two sub-folders, neither of them the current project folder.
     f->OeffnenClick(offen);
