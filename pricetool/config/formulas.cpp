@@ -35,6 +35,11 @@ bool ErstesFeldGelesen(int art) {
 
 TFormelErgebnis FormelBerechnen(int art, double X, double Y) {
     TFormelErgebnis e;
+    // Every field holds a length: a negative one has no cross-section (squared it would give
+    // a positive area), and a ring whose inner circle is the larger has no area. Both are
+    // reported as a calculation without a result, like a negative value under a root.
+    if (Y < 0 || (ErstesFeldGelesen(art) && X < 0) || (art == umKreisringflaeche && X > Y))
+        throw EFormelFehler(rtl::FromUtf8("Ungültige Gleitkommaoperation"));
     switch (art) {
     case umKreisOval:
         e.R = Geteilt(X * X, Y);

@@ -64,6 +64,11 @@ std::string Kurz(const std::string& text, std::size_t laenge) {
     return text.substr(0, laenge);
 }
 
+// The first description of a priced position: as long as a list text may be (254), so the
+// lines a calculator hands over with its accessory (dimensions, the discount and the alloy
+// surcharge included in the price) all reach the printed offer. Article texts are shorter.
+constexpr std::size_t kBeschreibungLaenge = 254;
+
 // A description of several lines (a calculator's accessory text) is cut before its last
 // line that does not fit whole: cut inside a line it would print "Durchmesser in mm 60"
 // for 600. A single line is cut where it reaches the length, as before.
@@ -184,7 +189,7 @@ TDruckPosition TDokumentBau::PositionFuellen(int n, int k, const std::vector<TTa
         if (z.ArtId != satz.ArtId[k]) continue;
         p.Position = Kurz(satz.Position[k], 30);
         p.Anzahl = Kurz(satz.Anzahl[k], 12);
-        p.Bezeich1 = KurzInZeilen(z.Bezeich1, 80);
+        p.Bezeich1 = KurzInZeilen(z.Bezeich1, kBeschreibungLaenge);
         p.NavNr = Kurz(z.NavNr, 12);
         p.Bezeich2 = Kurz(z.Bezeich2, 80);
         p.Systemtext = Kurz(ohneWeite ? system.Name : system.Name + " " + weite + " mm", 80);
@@ -252,7 +257,7 @@ void TDokumentBau::ZeilenTippen(const std::vector<TDruckPosition>& positionen, b
         Rechts();
         const std::string zusatz = NummerUndZusatz(p.NavNr, p.Bezeich2, " / ");
         const std::string text =
-            Kurz(p.Bezeich1 + kZeile + p.Systemtext, 179) + (zusatz.empty() ? "" : kZeile + zusatz);
+            p.Bezeich1 + kZeile + p.Systemtext + (zusatz.empty() ? "" : kZeile + zusatz);
         Tippen(kurz ? text : rtl::Trim(text));
         Rechts();
         if (!festpreis) Tippen(PreisZelle(p, kurz));

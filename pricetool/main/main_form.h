@@ -400,6 +400,8 @@ class TForm1 : public vcl::TForm {
     void Wiedervorlagemappeansehen1Click();
     void WVLaufClick();
     void WVErstLaufClick();
+    // The project file a resubmission entry names; empty when the user was told it is ambiguous.
+    std::string WiedervorlageProjekt(const std::string& name);
 
     // ---- sketches and pictures -----------------------------------------------------------
     // "SK-" + project name + ".BMP" in the project's folder.

@@ -35,6 +35,21 @@ bool Vorhanden(const std::string& datei) {
     return rtl::FileExists(rtl::ResolvePath(datei));
 }
 
+// Depth of sub-folders searched: a link pointing back up must not make the search endless.
+constexpr int kSuchtiefe = 16;
+
+void ProjektInOrdnerSuchen(const std::string& ordner, const std::string& name, int tiefe,
+                           std::vector<std::string>& treffer) {
+    for (const std::string& eintrag : rtl::FindFiles(ordner, "*", rtl::faDirectory)) {
+        const std::string pfad = ordner + eintrag;
+        if (rtl::DirectoryExists(pfad)) {
+            if (tiefe < kSuchtiefe) ProjektInOrdnerSuchen(pfad + "/", name, tiefe + 1, treffer);
+        } else if (rtl::AnsiSameText(eintrag, name)) {
+            treffer.push_back(pfad);
+        }
+    }
+}
+
 bool Faellig(const TWiedervorlageSatz& s) {
     return s.Vorlage < rtl::Date() + 1;
 }
@@ -82,6 +97,22 @@ bool DatumTTMMJJJJ(const std::string& t, rtl::TDateTime& datum) {
     int tag = 0, monat = 0, jahr = 0;
     return rtl::TryStrToInt(t.substr(0, 2), tag) && rtl::TryStrToInt(t.substr(3, 2), monat) &&
            rtl::TryStrToInt(rtl::Trim(t.substr(6, 4)), jahr) && rtl::TryEncodeDate(jahr, monat, tag, datum);
+}
+
+std::vector<std::string> WiedervorlageProjektSuchen(const std::string& projektPfad, const std::string& projekteOrdner,
+                                                    const std::string& projektdatei) {
+    const std::string name = rtl::Trim(projektdatei);
+    if (name.empty()) return {};
+    const std::string hier =
+        projektPfad.empty() ? name : rtl::IncludeTrailingPathDelimiter(projektPfad) + name;
+    if (Vorhanden(hier)) return {hier};
+    // An entry of a name only: look for it below the projects folder.
+    if (projekteOrdner.empty() || name.find_first_of("/\\") != std::string::npos) return {};
+    const std::string wurzel = rtl::IncludeTrailingPathDelimiter(rtl::ResolvePath(rtl::NativePath(projekteOrdner)));
+    if (!rtl::DirectoryExists(wurzel)) return {};
+    std::vector<std::string> treffer;
+    ProjektInOrdnerSuchen(wurzel, name, 0, treffer);
+    return treffer;
 }
 
 std::string WiedervorlageDruckText(const std::vector<TWiedervorlageSatz>& saetze) {

@@ -46,6 +46,13 @@ void WVSortieren(const std::string& datei);
 // false for any other text.
 bool DatumTTMMJJJJ(const std::string& text, rtl::TDateTime& datum);
 
+// The project files an entry's file name may mean: the file in the current project folder
+// when it is there; otherwise every file of that name in the projects folder and its
+// sub-folders (an entry keeps the name only, so a project saved in a sub-folder is found
+// there). Empty when none is found; more than one when the name alone does not tell.
+std::vector<std::string> WiedervorlageProjektSuchen(const std::string& projektPfad, const std::string& projekteOrdner,
+                                                    const std::string& projektdatei);
+
 // The printout of the list, one line per entry in file order.
 std::string WiedervorlageDruckText(const std::vector<TWiedervorlageSatz>& saetze);
 

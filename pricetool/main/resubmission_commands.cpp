@@ -30,6 +30,26 @@ std::string ImProjektordner(const std::string& ordner, const std::string& name) 
 
 } // namespace
 
+// The project file of the chosen entry. Not found: the name in the current project folder,
+// whose opening reports the missing file. Found more than once below the projects folder:
+// the user is told where, and nothing is opened.
+std::string TForm1::WiedervorlageProjekt(const std::string& name) {
+    const std::vector<std::string> treffer =
+        WiedervorlageProjektSuchen(ProjektPfad, IniLesen("PATH", "projektpath"), name);
+    if (treffer.size() == 1) return treffer[0];
+    if (treffer.empty()) return ImProjektordner(ProjektPfad, name);
+    std::string orte;
+    for (const std::string& t : treffer)
+        orte += "\r\n" + t;
+    MeldungWarnung(Uebersetzt("#form33.msg:Ein Projekt dieses Namens liegt in mehreren Ordnern. Bitte über Kundendatei öffnen wählen:#") +
+                   orte);
+    return {};
+}
+
+namespace {
+
+} // namespace
+
 void TForm1::AufWiedervorlage1Click() {
     if (ProjektOffen) WVClick();
 }
@@ -86,7 +106,9 @@ void TForm1::WVLaufClick() {
     fenster->ShowModal();
     if (!fenster->Oeffnen) return;
     const std::string datei = fenster->GewaehlteDatei();
-    if (!datei.empty()) OeffnenClick(ImProjektordner(ProjektPfad, datei));
+    if (datei.empty()) return;
+    const std::string projekt = WiedervorlageProjekt(datei);
+    if (!projekt.empty()) OeffnenClick(projekt);
 }
 
 void TForm1::WVErstLaufClick() {
@@ -106,7 +128,9 @@ void TForm1::WVErstLaufClick() {
     fenster->ShowModal();
     if (!fenster->Oeffnen) return;
     const std::string datei = fenster->GewaehlteDatei();
-    if (!datei.empty()) ProjektLaden(ImProjektordner(ProjektPfad, datei));
+    if (datei.empty()) return;
+    const std::string projekt = WiedervorlageProjekt(datei);
+    if (!projekt.empty()) ProjektLaden(projekt);
 }
 
 } // namespace tarifo

@@ -16,6 +16,7 @@
 #include "pricetool/main/settings_file.h"
 
 #include "platform/db/table.h"
+#include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
 
 #include <deque>
@@ -202,6 +203,44 @@ TEST_F(Zubehoer, CoverHandedToTheAccessoriesList) {
     EXPECT_EQ(Lesen(ordner + "Abdeckung.txt"), text + "\r\n");
     EXPECT_EQ(ListeLesen(ordner + "Zubehoer.mbf"), (std::vector<TListenSatz>{{text, "  506,49"}}));
     EXPECT_EQ(Zeilen(ordner, "write_15_1.dbf"), (std::vector<std::vector<std::string>>{{"1", "990", "  506,49"}}));
+}
+
+// The accessories' working table kept 120 characters of a list text: a cover handed over
+// with a discount and the alloy surcharge lost its last lines there, the discount's figure
+// and the surcharge line. The table keeps the whole list text.
+TEST_F(Zubehoer, TheAccessoriesTableKeepsTheWholeHandedOverTextWithDiscountAndSurcharge) {
+    Projekt(kZubehoerEintrag);
+    fenster.push_back([&](vcl::TForm& form) {
+        auto* c = dynamic_cast<TForm22*>(&form);
+        ASSERT_NE(c, nullptr);
+        c->EditB->SetText("1000");
+        c->EditT->SetText("800");
+        c->EditRabatt->SetText("10,00");
+        c->AngebotButton->Click();
+        c->AbbruchButton->Click();
+    });
+    fenster.push_back([&](vcl::TForm& form) {
+        auto* l = dynamic_cast<TForm8*>(&form);
+        ASSERT_NE(l, nullptr);
+        l->HinzuButton->Click();
+        l->OkButton->Click();
+    });
+    f->AbdeckungClick();
+    ASSERT_TRUE(fenster.empty());
+    // 487,29 less 10 %: 438,561; with the surcharge of 19,20: 457,761, shown 457,76
+    const std::string text = "Welle\r\n1,0 mm (V2A) 1.4301\r\nSchornsteinkopfma\xDF"
+                             "e\r\nBreite B: 1000 mm\r\nTiefe T: 800 mm\r\nSt\xFCtzenh\xF6he: 20 cm\r\n"
+                             "inkl. Rabatt % 10,00\r\ninkl. LZ      19,20 \x80 ";
+    ASSERT_GT(text.size(), 120u);
+    EXPECT_EQ(ListeLesen(ordner + "Zubehoer.mbf"), (std::vector<TListenSatz>{{text, "  457,76"}}));
+    db::TTable t;
+    t.SetDatabaseName(ordner);
+    t.SetTableName("write_15_1.dbf");
+    t.Open();
+    t.First();
+    ASSERT_FALSE(t.Eof());
+    EXPECT_EQ(rtl::TrimRight(t.FieldByName("BEZEICH_1").AsString()), rtl::TrimRight(text));
+    t.Close();
 }
 
 TEST_F(Zubehoer, CoverWithoutPriceShowsNoSurchargeLine) {

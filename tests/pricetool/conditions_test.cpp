@@ -610,8 +610,8 @@ TEST_F(Konditionen, ASummaryWhoseTaxRateIsNoNumberNamesTheSetting) {
 TEST_F(Konditionen, APriceTableCutShortIsReportedOnceWithItsFile) {
     std::string bytes;
     ASSERT_TRUE(rtl::ReadFileBytes(ordner + "read_1_1.DBF", bytes));
-    // 12 descriptors behind the 32 header bytes and the terminator; six records of 356 bytes.
-    ASSERT_EQ(bytes.size(), 417u + 6 * 356 + 1);
+    // 12 descriptors behind the 32 header bytes and the terminator; six records of 490 bytes.
+    ASSERT_EQ(bytes.size(), 417u + 6 * 490 + 1);
     ASSERT_TRUE(rtl::WriteFileBytes(ordner + "read_1_1.DBF", bytes.substr(0, bytes.size() - 100)));
     f->NeuerKundeButton->Click();
     ASSERT_TRUE(f->ProjektOffen);

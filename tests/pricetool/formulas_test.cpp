@@ -37,6 +37,9 @@ TEST(Formulas, EachConversionWithHandWorkedValues) {
         {umKreisUmfang, 0, 150, 471.2389, 17671.4587, "471,239 (Fläche: 17671,46)"},
         // (300² - 200²) pi / 4
         {umKreisringflaeche, 200, 300, 39269.9082, 0, "39269,908"},
+        // equal circles: no ring, area 0; a zero inner circle: the whole circle pi 300² / 4
+        {umKreisringflaeche, 200, 200, 0, 0, "0,000"},
+        {umKreisringflaeche, 0, 300, 70685.8347, 0, "70685,835"},
         // arctan(50 / 100) = 26.565°
         {umNeigungswinkel, 100, 50, 26.5651, 0, "26,57 °"},
         {umNeigungswinkel, 100, 100, 45, 0, "45,00 °"},
@@ -63,6 +66,19 @@ TEST(Formulas, CalculationsWithoutResultAreErrors) {
         {umOvalKreis, -250, 160, "Ungültige Gleitkommaoperation"},
         {umRechteckKreis, 140, -200, "Ungültige Gleitkommaoperation"},
         {umKreisUmfang, 0, 1e308, "Gleitkommaüberlauf"},
+        // A negative length is no size: squared or multiplied by a second negative one it
+        // gave a positive result, alone a negative perimeter or angle.
+        {umKreisOval, -200, 250, "Ungültige Gleitkommaoperation"},
+        {umOvalKreis, -250, -160, "Ungültige Gleitkommaoperation"},
+        {umRechteckKreis, -140, -200, "Ungültige Gleitkommaoperation"},
+        {umUmfangKreis, 0, -314.159265, "Ungültige Gleitkommaoperation"},
+        {umKreisUmfang, 0, -150, "Ungültige Gleitkommaoperation"},
+        {umKreisringflaeche, -200, 300, "Ungültige Gleitkommaoperation"},
+        {umKreisringflaeche, 200, -300, "Ungültige Gleitkommaoperation"},
+        {umNeigungswinkel, -100, 50, "Ungültige Gleitkommaoperation"},
+        {umNeigungswinkel, 100, -50, "Ungültige Gleitkommaoperation"},
+        // An inner circle larger than the outer one leaves no ring.
+        {umKreisringflaeche, 300, 200, "Ungültige Gleitkommaoperation"},
     };
     for (const auto& f : faelle) {
         try {

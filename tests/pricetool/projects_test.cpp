@@ -13,6 +13,7 @@
 #include "pricetool/main/picture_dialogs.h"
 #include "pricetool/main/price_summary.h"
 #include "pricetool/main/program_start.h"
+#include "pricetool/main/resubmission.h"
 #include "pricetool/main/project_data_dialog.h"
 #include "pricetool/main/project_search.h"
 #include "pricetool/main/section_record.h"
@@ -22,6 +23,7 @@
 
 #include "platform/db/table.h"
 #include "platform/rtl/datetime.h"
+#include "platform/rtl/paths.h"
 #include "platform/vcl/dialogs.h"
 
 #include <deque>
@@ -1509,4 +1511,65 @@ TEST_F(Projekte, InTheSearchFieldCtrlAAndCtrlZEditTheTextAndElsewhereChangeTheSe
     f->DBGrid1->SetFocus();
     vcl::testing::SendKey('A', {vcl::ssCtrl}, f->DBGrid1);
     EXPECT_EQ(gezeigt.size(), 1u);
+}
+
+// A resubmission entry keeps the project's file name only. A project saved in a sub-folder of
+// the projects folder did not open from the list: it is looked for below the projects folder.
+// Two files of the name there are named to the user and neither opened; none found is
+// reported by the opener as for any missing project.
+TEST_F(Projekte, AResubmissionEntryFindsItsProjectInASubFolderOfTheProjectsFolder) {
+    NeuesProjekt();
+    const std::string name = rtl::ExtractFileName(f->ProjektDatei);
+    NeuesProjekt();
+    const std::string offen = f->ProjektDatei;
+    ASSERT_NE(offen, projekte + name);
+    fs::create_directories(projekte + "Kunden/Meier");
+    fs::create_directories(projekte + "Kunden/Huber");
+    fs::create_directories(projekte + "Kunden/Schulz");
+    fs::rename(projekte + name, projekte + "Kunden/Meier/" + name);
+    TWiedervorlageSatz satz;
+    satz.Kunde = "Meier";
+    satz.Projektdatei = name;
+    satz.Bearbeitet = satz.Vorlage = rtl::Date();
+    WiedervorlageSchreiben(f->ProgrammPfad + kWVDatei, {satz});
+    vcl::testing::SetModalResponder([this](vcl::TForm& form) {
+        if (auto* wv = dynamic_cast<TForm33*>(&form)) {
+            wv->StringGrid1->SetRow(2);
+            wv->OeffnenButton->Click();
+            return;
+        }
+        Antworten(form);
+    });
+
+    f->WVLaufClick();
+    EXPECT_EQ(texte, std::vector<std::string>{});
+    EXPECT_EQ(f->ProjektDatei, projekte + "Kunden/Meier/" + name);
+    // The same from the list shown at start, which loads the project by its path.
+    f->OeffnenClick(offen);
+    ASSERT_EQ(f->ProjektDatei, offen);
+    f->IniSchreiben("USER", "Wiedervorlage", "1");
+    f->WVErstLaufClick();
+    EXPECT_EQ(texte, std::vector<std::string>{});
+    EXPECT_EQ(f->ProjektDatei, projekte + "Kunden/Meier/" + name);
+
+    // The same name in two sub-folders, neither of them the current project folder.
+    f->OeffnenClick(offen);
+    ASSERT_EQ(f->ProjektDatei, offen);
+    fs::rename(projekte + "Kunden/Meier/" + name, projekte + "Kunden/Schulz/" + name);
+    fs::copy_file(projekte + "Kunden/Schulz/" + name, projekte + "Kunden/Huber/" + name);
+    f->WVLaufClick();
+    EXPECT_EQ(texte, std::vector<std::string>{Key("Ein Projekt dieses Namens liegt in mehreren Ordnern. Bitte über "
+                                                  "Kundendatei öffnen wählen:") +
+                                              "\r\n" + projekte + "Kunden/Huber/" + name + "\r\n" + projekte +
+                                              "Kunden/Schulz/" + name});
+    EXPECT_EQ(f->ProjektDatei, offen);
+
+    // Found nowhere: the opener's report, and the open project stays.
+    texte.clear();
+    fs::remove(projekte + "Kunden/Schulz/" + name);
+    fs::remove(projekte + "Kunden/Huber/" + name);
+    f->WVLaufClick();
+    EXPECT_EQ(texte, std::vector<std::string>{f->msgKeineKlk});
+    EXPECT_EQ(f->ProjektDatei, offen);
+    EXPECT_TRUE(f->ProjektOffen);
 }

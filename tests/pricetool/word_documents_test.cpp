@@ -457,22 +457,30 @@ TEST_F(Dokumente, AnArticleWithoutNumberOrSecondTextHasNoLoneSlashLine) {
                             {"3,00", "Rohr 500 mm\nN-60201/DW DN 150", "", "", "", ""}}));
 }
 
-// The one-piece extension's accessory text runs past the 80 characters of a printed
-// description inside its diameter line: the offer leaves that line out rather than print
-// the diameter 600 as "60". A single long line is still cut at 80.
-TEST_F(Dokumente, AnAccessoryTextOfSeveralLinesIsCutBeforeALineThatDoesNotFitWhole) {
+// A calculator's accessory text runs past 80 characters: the offer printed its first lines
+// only and dropped the depth, the discount and the alloy surcharge that the price includes,
+// or an extension's diameter and length. Every line of the text is printed, and a single
+// line longer than 80 characters whole too.
+TEST_F(Dokumente, AnAccessoryTextOfSeveralLinesIsPrintedWhole) {
+    const std::string abdeckung = "Welle\r\n1,0 mm (V2A) 1.4301\r\nSchornsteinkopfma\xDF"
+                                  "e\r\nBreite B: 1000 mm\r\nTiefe T: 800 mm\r\nSt\xFCtzenh\xF6he: 20 cm\r\n"
+                                  "inkl. Rabatt % 10,00\r\ninkl. LZ      19,20 \x80 ";
     const std::string verlaengerung = "Doppelwandige Verl\xE4ngerung einteilig\r\nEinschubl\xE4nge 250 mm\r\n"
                                       "Durchmesser in mm 600\r\nL\xE4nge in m 3,00";
+    // (a long first line in front of the cover's text: 241 characters, within a list text's 254)
     const std::string lang(90, 'x');
     TabelleSchreiben(ordner, 6, 2,
-                     {{"60201", "45", lang, "", "   30,00", "    0,00", ""},
+                     {{"60201", "45", lang + "\r\n" + abdeckung, "", "  457,76", "    0,00", ""},
                       {"60202", "45", verlaengerung, "", "   10,00", "    0,00", ""}});
     const TDokumentText angebot = Bauen(Angaben(kDruckKomplettAngebot));
     const TTabelleText tabelle = angebot.Tabelle("Pos.", 1);
     ASSERT_EQ(tabelle.size(), 3u) << angebot.text;
-    EXPECT_EQ(tabelle[1][2], "Doppelwandige Verlängerung einteilig\nEinschublänge 250 mm\n" + kDW);
-    EXPECT_EQ(tabelle[2][2], std::string(80, 'x') + "\n" + kDW);
-    EXPECT_FALSE(angebot.Hat("Durchmesser in mm 60")) << angebot.text;
+    EXPECT_EQ(tabelle[1][2],
+              "Doppelwandige Verlängerung einteilig\nEinschublänge 250 mm\nDurchmesser in mm 600\nLänge in m 3,00\n" + kDW);
+    EXPECT_EQ(tabelle[2][2], lang + "\nWelle\n1,0 mm (V2A) 1.4301\nSchornsteinkopfmaße\nBreite B: 1000 mm\n"
+                                    "Tiefe T: 800 mm\nStützenhöhe: 20 cm\ninkl. Rabatt % 10,00\ninkl. LZ      19,20 €\n" + kDW);
+    // 3 x 457,76
+    EXPECT_EQ(tabelle[2][4], "1373,28\n\n\n");
 }
 
 TEST_F(Dokumente, TheDeliveryNoteListsQuantitiesWithoutPrices) {
