@@ -319,6 +319,45 @@ TEST_F(Projekte, TheGridAppliesItsInputRulesToAnEditedRow) {
     EXPECT_EQ(s.Anzahl[2], "  4,00");
 }
 
+// The grid's editor takes no more than the table's field holds (quantity 8, position 30
+// characters, the section record's slots alike): what the user sees typed is what is
+// posted and stored, not a text cut when the row is left.
+TEST_F(Projekte, TheGridTakesAsMuchAsTheFieldsKeep) {
+    NeuesProjekt();
+    const std::string position = "1.2.3.4.5.6.7.8.9.10.11.12.13.14.15";
+    const struct {
+        int zeile;
+        std::string anzahl, position;
+        std::string anzahlGetippt, positionGetippt; // what the editor shows
+        std::string anzahlGespeichert;
+    } faelle[] = {
+        {1, "2", "7", "2", "7", "  2,00"},
+        {2, "99999,99", "1.1", "99999,99", "1.1", "99999,99"},
+        {3, "99999,994", position, "99999,99", position.substr(0, 30), "99999,99"},
+        {4, "0,1234567", position + "9", "0,123456", position.substr(0, 30), "  0,12"},
+    };
+    for (const auto& fall : faelle) {
+        Tippen(0, fall.zeile, fall.position);
+        EXPECT_EQ(f->DBGrid1->Cells(0, fall.zeile), fall.positionGetippt) << fall.position;
+        Tippen(1, fall.zeile, fall.anzahl);
+        EXPECT_EQ(f->DBGrid1->Cells(1, fall.zeile), fall.anzahlGetippt) << fall.anzahl;
+        vcl::testing::SendKey(vcl::VK_DOWN);
+        EXPECT_EQ(f->DBGrid1->Cells(1, fall.zeile), fall.anzahlGespeichert) << fall.anzahl;
+        EXPECT_EQ(f->DBGrid1->Cells(0, fall.zeile), fall.positionGetippt) << fall.position;
+    }
+    EXPECT_TRUE(texte.empty()) << texte.front();
+    f->Erster1->Click();
+    const TAbschnittSatz s = Satz(1);
+    ASSERT_EQ(s.PosAnzahl, static_cast<int>(std::size(faelle)));
+    for (int i = 1; i <= s.PosAnzahl; ++i) {
+        const auto& fall = faelle[i - 1];
+        EXPECT_EQ(s.Anzahl[i], fall.anzahlGespeichert) << i;
+        EXPECT_EQ(s.Position[i], fall.positionGetippt) << i;
+        EXPECT_EQ(f->DBGrid1->Cells(1, fall.zeile), fall.anzahlGespeichert) << i;
+        EXPECT_EQ(f->DBGrid1->Cells(0, fall.zeile), fall.positionGetippt) << i;
+    }
+}
+
 TEST_F(Projekte, ANegativeQuantityOrADiscountOver100PercentIsAskedAboutNamingTheField) {
     DialogEinsetzen();
     NeuesProjekt();
