@@ -413,6 +413,10 @@ void TCustomGrid::SetEditText(int c, int r, const std::string& v) {
     if (OnSetEditText) OnSetEditText(this, c, r, v);
 }
 
+int TCustomGrid::GetEditLimit(int, int) {
+    return 0;
+}
+
 bool TCustomGrid::EditorMode() const { return editor_ && editor_->Visible(); }
 
 void TCustomGrid::SetEditorMode(bool v) {
@@ -460,6 +464,7 @@ void TCustomGrid::ShowEditor() {
     editCol_ = col_;
     editRow_ = row_;
     editor_->Font().Assign(Font());
+    editor_->SetMaxLength(GetEditLimit(col_, row_));
     const std::string text = GetEditText(col_, row_);
     editor_->SetVisible(true);
     PlaceEditor();

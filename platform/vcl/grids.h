@@ -103,6 +103,8 @@ public:
     virtual bool SelectCell(int ACol, int ARow);
     virtual std::string GetEditText(int ACol, int ARow);
     virtual void SetEditText(int ACol, int ARow, const std::string& Value);
+    // The most characters the in-place editor takes in that cell; 0 for no limit.
+    virtual int GetEditLimit(int ACol, int ARow);
     virtual void TopLeftChanged();
     void KeyPress(char& Key) override;
 

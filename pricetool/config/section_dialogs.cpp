@@ -386,7 +386,7 @@ void TForm3::HilfTextSetzen() {
 
 bool TForm3::EingabenVollstaendig() const {
     for (const std::string& t : {ComboBox1->Text(), Edit2->Text(), ComboBoxSysteme->Text(), ComboBoxDN->Text()})
-        if (t.empty() || t == kLeererAbschnitt) return false;
+        if (t.empty() || t == kLeererAbschnitt || t == kLeerMarke) return false;
     return true;
 }
 

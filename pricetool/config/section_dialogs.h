@@ -15,6 +15,8 @@ namespace tarifo {
 
 inline constexpr const char* kAbschnittsnamen = "abschnitt.bez";
 inline constexpr const char* kLeererAbschnitt = "-----";
+// A section stored under this name is opened as a free one, its positions with it.
+inline constexpr const char* kLeerMarke = "<LEER>";
 
 // The help file of a system code; empty for a code without one.
 std::string HilfeDatei(int code);

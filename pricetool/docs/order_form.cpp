@@ -17,6 +17,10 @@ using namespace vcl;
 
 namespace tarifo {
 
+namespace {
+constexpr int kBestellFeldLaenge = 80;
+} // namespace
+
 TForm28::TForm28(TComponent* AOwner) : TForm(AOwner) {
     SetName("Form28");
     SetCaption(SpaeterUebersetzt("#form28:Bestelldaten#"));
@@ -42,6 +46,10 @@ TForm28::TForm28(TComponent* AOwner) : TForm(AOwner) {
     Edit10 = feld("Edit10", "#form28.label:Gewünschter Liefertermin#", 0);
     for (TEdit* e : {Edit1, Edit12, Edit9, Edit14, Edit15})
         e->SetReadOnly(true);
+    // The project keeps each order field in a text line of 80 characters: what goes out with
+    // the order is what the project keeps and shows again.
+    for (TEdit* e : {Edit11, Edit13, Edit10})
+        e->SetMaxLength(kBestellFeldLaenge);
     CheckBox1 = CreateControl<TCheckBox>(this, "CheckBox1", 290, 12, 250, 20);
     CheckBox1->SetCaption(SpaeterUebersetzt("#form28.label:Lieferanschrift#"));
     zeile = 1;
@@ -52,6 +60,8 @@ TForm28::TForm28(TComponent* AOwner) : TForm(AOwner) {
     Edit6 = feld("Edit6", "#form28.label:Land#", 1);
     Edit7 = feld("Edit7", "#form28.label:PLZ#", 1);
     Edit8 = feld("Edit8", "#form28.label:Ort#", 1);
+    for (TEdit* e : {Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8})
+        e->SetMaxLength(kBestellFeldLaenge);
     Button1 = CreateControl<TButton>(this, "Button1", 290, 360, 120, 28);
     Button1->SetCaption(SpaeterUebersetzt("#form28.button:Weiter#"));
     Button1->OnClick = [this](TObject*) { Button1Click(); };

@@ -176,6 +176,12 @@ void TDBGrid::SetEditText(int ACol, int ARow, const std::string& Value) {
     });
 }
 
+int TDBGrid::GetEditLimit(int ACol, int) {
+    if (ACol < 0 || ACol >= static_cast<int>(spalten_.size()) || !table_ || !table_->Active()) return 0;
+    const db::TField* feld = table_->FindField(spalten_[static_cast<std::size_t>(ACol)].Feld);
+    return feld && feld->DataType() == db::ftString ? feld->Size() : 0;
+}
+
 void TDBGrid::SetSpaltenFarbe(int spalte, vcl::TColor farbe) {
     if (spalte < 0 || spalte >= static_cast<int>(spalten_.size())) return;
     spalten_[static_cast<std::size_t>(spalte)].Farbe = farbe;

@@ -56,6 +56,9 @@ class TDBGrid : public vcl::TStringGrid {
     void KeyDown(uint16_t& Key, vcl::TShiftState Shift) override;
     bool SelectCell(int ACol, int ARow) override;
     void SetEditText(int ACol, int ARow, const std::string& Value) override;
+    // A text column takes what its field holds, as the class library's data grid does: a
+    // longer text would be cut when the row is posted.
+    int GetEditLimit(int ACol, int ARow) override;
     void DrawCell(int ACol, int ARow, vcl::TRect ARect, vcl::TGridDrawState AState) override;
 
   private:

@@ -192,7 +192,8 @@ int MsgDlgAnzeigenPos(const std::string& meldung, vcl::TMsgDlgType art, TMsgKnoe
 
 namespace {
 
-bool Eingabe(const std::string& titel, const std::string& frage, std::string& wert, bool verdeckt) {
+bool Eingabe(const std::string& titel, const std::string& frage, std::string& wert, bool verdeckt,
+             int maxLaenge = 255) {
     auto form = std::make_unique<vcl::TForm>(vcl::Application);
     form->Canvas().Font().Assign(form->Font());
     const TZeichenGroesse z = MittlereZeichengroesse(form->Canvas());
@@ -215,7 +216,7 @@ bool Eingabe(const std::string& titel, const std::string& frage, std::string& we
     edit->SetName("Edit");
     edit->SetParent(form.get());
     edit->SetBounds(prompt->Left(), MulDiv(19, z.Hoehe, 8), MulDiv(164, z.Breite, 4), MulDiv(12, z.Hoehe, 8));
-    edit->SetMaxLength(255);
+    edit->SetMaxLength(maxLaenge);
     if (verdeckt) edit->SetPasswordChar('*');
     edit->SetText(wert);
     edit->SelectAll();
@@ -246,8 +247,8 @@ bool Eingabe(const std::string& titel, const std::string& frage, std::string& we
 
 } // namespace
 
-bool EingabeDialog(const std::string& titel, const std::string& frage, std::string& wert) {
-    return Eingabe(titel, frage, wert, false);
+bool EingabeDialog(const std::string& titel, const std::string& frage, std::string& wert, int maxLaenge) {
+    return Eingabe(titel, frage, wert, false, maxLaenge);
 }
 
 bool EingabeDialogVorgabe(const std::string& titel, const std::string& frage, const std::string& vorgabe,

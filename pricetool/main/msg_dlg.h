@@ -55,9 +55,10 @@ int MsgDlgAnzeigenPos(const std::string& meldung, vcl::TMsgDlgType art, TMsgKnoe
 // Tarifo has no help file, so nothing is installed and the button does nothing.
 void SetMsgDlgHilfe(std::function<void(int hilfeKontext)> hilfe);
 
-// One line of text (at most 255 characters). True on OK, with the entered text in wert;
-// otherwise wert stays as it came. Controls: "Prompt", "Edit", "OK", "Cancel".
-bool EingabeDialog(const std::string& titel, const std::string& frage, std::string& wert);
+// One line of text (at most 255 characters, or fewer where the answer is kept in less).
+// True on OK, with the entered text in wert; otherwise wert stays as it came. Controls:
+// "Prompt", "Edit", "OK", "Cancel".
+bool EingabeDialog(const std::string& titel, const std::string& frage, std::string& wert, int maxLaenge = 255);
 bool EingabeDialogVorgabe(const std::string& titel, const std::string& frage, const std::string& vorgabe,
                           std::string& wert);
 // The same for an access code: what is typed is shown masked.

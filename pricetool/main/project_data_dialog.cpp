@@ -37,6 +37,9 @@ constexpr int kKedoGruppen = 23;
 constexpr int kKedoZeilen = 28;
 constexpr std::size_t kFeldLaenge = 80; // of a text line of the record
 constexpr std::size_t kKonditionLaenge = 12;
+// The date goes into the record's own date field too, which holds no more: a longer date
+// would print cut in every document while the dialog still showed it whole.
+constexpr std::size_t kDatumLaenge = 12;
 
 std::string OhneAccelerator(const std::string& caption) {
     return caption.empty() ? caption : caption.substr(1);
@@ -136,6 +139,7 @@ TForm2::TForm2(vcl::TComponent* AOwner) : vcl::TForm(AOwner) {
     feld(12, projekt, Key("#form2.label:Text 3#"), 98);
     feld(13, projekt, Key("#form2.label:Text 4#"), 124);
     feld(3, projekt, Key("#form2.label:Datum#"), 150);
+    Felder[3]->SetMaxLength(static_cast<int>(kDatumLaenge));
     for (int k = 10; k <= 13; ++k)
         Felder[k]->OnKeyUp = [this](vcl::TObject*, std::uint16_t&, vcl::TShiftState) {
             AngebotsNummerClick();

@@ -20,6 +20,7 @@ inline constexpr std::size_t kWiedervorlageSatzGroesse = 1552;
 inline constexpr const char* kWVDatei = "WV.DAT";
 inline constexpr const char* kWV2Datei = "WV2.DAT";
 inline constexpr const char* kWVDruckDatei = "wv.txt";
+inline constexpr std::size_t kWVBemerkungLaenge = 254;
 
 struct TWiedervorlageSatz {
     std::string Kunde;        // string[254]

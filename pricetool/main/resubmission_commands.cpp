@@ -68,7 +68,9 @@ void TForm1::WVClick() {
         vcl::ShowMessage(Uebersetzt("#form1.wv:Bitte Datum eingeben TT.MM.JJJJ#"));
     }
     std::string bemerkung;
-    EingabeDialog(Uebersetzt("#form1.wv:Bemerkung#"), Uebersetzt("#form1.wv:Eingabe#"), bemerkung);
+    // The list keeps 254 characters of it: the query takes no more.
+    EingabeDialog(Uebersetzt("#form1.wv:Bemerkung#"), Uebersetzt("#form1.wv:Eingabe#"), bemerkung,
+                  static_cast<int>(kWVBemerkungLaenge));
 
     const TAbschnittSatz& kopf = Abschnitte[1];
     TWiedervorlageSatz satz;
@@ -80,7 +82,7 @@ void TForm1::WVClick() {
         if (rtl::TryStrToInt(rtl::Trim(kopf.DnIndex), weite)) satz.DN = NennweiteText(system, weite);
         if (satz.DN == "80") satz.DN = "080";
     }
-    satz.Bemerkung = bemerkung.substr(0, 254);
+    satz.Bemerkung = bemerkung.substr(0, kWVBemerkungLaenge);
     satz.Projektdatei = rtl::ExtractFileName(ProjektDatei);
     satz.Bearbeitet = rtl::Date();
     satz.Vorlage = vorlage;

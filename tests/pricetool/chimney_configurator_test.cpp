@@ -494,10 +494,19 @@ TEST_F(Konfigurator, TheSectionDialogListsSystemsWidthsHelpAndNames) {
     d->cSysClick();
     EXPECT_EQ(d->ComboBoxDN->Items().Strings(0), "200+140");
 
-    // Inputs: a name "-----" is incomplete; the flue-gas button does not ask; a discount
-    // of letters cannot be read.
-    d->ComboBox1->SetText(kLeererAbschnitt);
-    EXPECT_FALSE(d->EingabenVollstaendig());
+    // Inputs: a name that marks a free section, "-----" or "<LEER>" as the project file
+    // keeps it, is incomplete (a section so named would open as free, without its
+    // positions); names that merely look like them are taken. The flue-gas button does
+    // not ask; a discount of letters cannot be read.
+    const struct {
+        const char* name;
+        bool vollstaendig;
+    } namen[] = {{"-----", false}, {"<LEER>", false}, {"", false},         {"<leer>", true},
+                 {" <LEER>", true}, {"----", true},   {"<LEER> 2", true}, {"Schornstein 1", true}};
+    for (const auto& n : namen) {
+        d->ComboBox1->SetText(n.name);
+        EXPECT_EQ(d->EingabenVollstaendig(), n.vollstaendig) << n.name;
+    }
     d->ComboBox1->SetText("");
     d->Edit2->SetText("abc");
     d->button2Click();

@@ -314,3 +314,56 @@ TEST_F(BestellDialog, TheBCListIsWrittenAndOpened) {
     EXPECT_EQ(gezeigt.size(), 2u);
     EXPECT_EQ(Zeilen(Lesen(liste)), z);
 }
+
+// What is typed into the order dialog goes out with the order and stays with the project
+// alike: each field takes at most the 80 characters of its text line in the project file,
+// so a longer text is cut where the user sees it, not at the save.
+TEST_F(BestellDialog, TypedOrderDataComeBackWholeFromTheProjectFile) {
+    const std::string lang80 = std::string(78, 'K') + "\xFC" "e";
+    const struct {
+        std::string getippt;
+        std::string gespeichert; // the field, the project file and the next showing
+    } faelle[] = {
+        {"BV \"Zum L\xF6wen\"; Haus [2] = \x80 12,50 | a//b", "BV \"Zum L\xF6wen\"; Haus [2] = \x80 12,50 | a//b"},
+        {"  f\xFChrend und nachlaufend  ", "  f\xFChrend und nachlaufend  "},
+        {lang80, lang80},
+        {lang80 + "X", lang80},
+        {std::string(120, '\xDF'), std::string(80, '\xDF')},
+    };
+    for (const auto& fall : faelle) {
+        std::vector<std::string> gesehen;
+        schritt = [&](TForm28& d) {
+            d.CheckBox1->SetChecked(true);
+            for (vcl::TEdit* e : {d.Edit11, d.Edit13, d.Edit3, d.Edit8}) {
+                e->SetText("");
+                vcl::testing::TypeText(fall.getippt, e);
+                gesehen.push_back(e->Text());
+            }
+            d.Button1->Click();
+        };
+        f->BS->Click();
+        ASSERT_EQ(gesehen.size(), 4u);
+        for (const std::string& g : gesehen)
+            EXPECT_EQ(g, fall.gespeichert) << fall.getippt;
+        const TAbschnittSatz satz = AbschnittLesen(datei, 2);
+        EXPECT_EQ(satz.Zeilen[4], fall.gespeichert) << "Projekt/Kom.: " << fall.getippt;
+        EXPECT_EQ(satz.Zeilen[5], fall.gespeichert) << "Bemerkung: " << fall.getippt;
+        EXPECT_EQ(satz.Zeilen[9], fall.gespeichert) << "Name: " << fall.getippt;
+        EXPECT_EQ(satz.Zeilen[14], fall.gespeichert) << "Ort: " << fall.getippt;
+        EXPECT_EQ(f->Abschnitte[2], satz);
+        // The order line carries the same texts, its separators made harmless.
+        const std::vector<std::string> koepfe = Zeilen(Lesen(ordner + "Bestellung/Berger.tbs"));
+        ASSERT_EQ(koepfe.size(), 1u);
+        EXPECT_NE(koepfe[0].find(";" + BestellFeld(fall.gespeichert) + ";"), std::string::npos) << koepfe[0];
+
+        // Shown again, the dialog holds what was kept.
+        schritt = [&](TForm28& d) {
+            EXPECT_EQ(d.Edit11->Text(), fall.gespeichert);
+            EXPECT_EQ(d.Edit13->Text(), fall.gespeichert);
+            EXPECT_EQ(d.Edit3->Text(), fall.gespeichert);
+            EXPECT_EQ(d.Edit8->Text(), fall.gespeichert);
+            d.Button2->Click();
+        };
+        f->BS->Click();
+    }
+}

@@ -16,6 +16,7 @@
 #include "pricetool/main/resubmission.h"
 #include "pricetool/main/project_data_dialog.h"
 #include "pricetool/main/project_search.h"
+#include "pricetool/main/resubmission.h"
 #include "pricetool/main/section_record.h"
 #include "pricetool/main/settings_file.h"
 #include "pricetool/main/windows.h"
@@ -318,6 +319,45 @@ TEST_F(Projekte, TheGridAppliesItsInputRulesToAnEditedRow) {
     ASSERT_EQ(s.PosAnzahl, 2);
     EXPECT_EQ(s.ArtId[2], "11130006");
     EXPECT_EQ(s.Anzahl[2], "  4,00");
+}
+
+// The grid's editor takes no more than the table's field holds (quantity 8, position 30
+// characters, the section record's slots alike): what the user sees typed is what is
+// posted and stored, not a text cut when the row is left.
+TEST_F(Projekte, TheGridTakesAsMuchAsTheFieldsKeep) {
+    NeuesProjekt();
+    const std::string position = "1.2.3.4.5.6.7.8.9.10.11.12.13.14.15";
+    const struct {
+        int zeile;
+        std::string anzahl, position;
+        std::string anzahlGetippt, positionGetippt; // what the editor shows
+        std::string anzahlGespeichert;
+    } faelle[] = {
+        {1, "2", "7", "2", "7", "  2,00"},
+        {2, "99999,99", "1.1", "99999,99", "1.1", "99999,99"},
+        {3, "99999,994", position, "99999,99", position.substr(0, 30), "99999,99"},
+        {4, "0,1234567", position + "9", "0,123456", position.substr(0, 30), "  0,12"},
+    };
+    for (const auto& fall : faelle) {
+        Tippen(0, fall.zeile, fall.position);
+        EXPECT_EQ(f->DBGrid1->Cells(0, fall.zeile), fall.positionGetippt) << fall.position;
+        Tippen(1, fall.zeile, fall.anzahl);
+        EXPECT_EQ(f->DBGrid1->Cells(1, fall.zeile), fall.anzahlGetippt) << fall.anzahl;
+        vcl::testing::SendKey(vcl::VK_DOWN);
+        EXPECT_EQ(f->DBGrid1->Cells(1, fall.zeile), fall.anzahlGespeichert) << fall.anzahl;
+        EXPECT_EQ(f->DBGrid1->Cells(0, fall.zeile), fall.positionGetippt) << fall.position;
+    }
+    EXPECT_TRUE(texte.empty()) << texte.front();
+    f->Erster1->Click();
+    const TAbschnittSatz s = Satz(1);
+    ASSERT_EQ(s.PosAnzahl, static_cast<int>(std::size(faelle)));
+    for (int i = 1; i <= s.PosAnzahl; ++i) {
+        const auto& fall = faelle[i - 1];
+        EXPECT_EQ(s.Anzahl[i], fall.anzahlGespeichert) << i;
+        EXPECT_EQ(s.Position[i], fall.positionGetippt) << i;
+        EXPECT_EQ(f->DBGrid1->Cells(1, fall.zeile), fall.anzahlGespeichert) << i;
+        EXPECT_EQ(f->DBGrid1->Cells(0, fall.zeile), fall.positionGetippt) << i;
+    }
 }
 
 TEST_F(Projekte, ANegativeQuantityOrADiscountOver100PercentIsAskedAboutNamingTheField) {
@@ -773,6 +813,74 @@ TEST_F(Projekte, ANewProjectIsNamedAsTypedAndStaysInTheProjectFolder) {
     std::size_t dateien = 0;
     for (const auto& e : fs::directory_iterator(projekte)) dateien += e.path().extension() == ".klx";
     EXPECT_EQ(dateien, std::size(faelle) - 1); // both ways up end in one file
+}
+
+// The project date goes into the record twice, as text line 3 and as the date field the
+// documents print, which holds 12 characters: the dialog takes no more, so both keep what
+// the dialog shows.
+TEST_F(Projekte, TheTypedProjectDateComesBackWholeInBothItsFields) {
+    const struct {
+        std::string getippt;
+        std::string gespeichert;
+    } faelle[] = {
+        {"18.12.2026", "18.12.2026"},
+        {" 18.12.2026 ", " 18.12.2026 "},
+        {"18.12.2026 (Fr)", "18.12.2026 ("},
+        {"18. Dezember 2026", "18. Dezember"},
+        {"Kw 51 \x80 '26;=[|", "Kw 51 \x80 '26;"},
+    };
+    for (const auto& fall : faelle) {
+        std::string gesehen;
+        eingabe = [&](TForm2& d) {
+            d.Felder[3]->SetText("");
+            vcl::testing::TypeText(fall.getippt, d.Felder[3]);
+            gesehen = d.Felder[3]->Text();
+        };
+        knoepfe = {"Yes"};
+        f->Neu1->Click();
+        EXPECT_EQ(gesehen, fall.gespeichert) << fall.getippt;
+        const TAbschnittSatz kopf = Satz(1);
+        EXPECT_EQ(kopf.Datum, fall.gespeichert) << fall.getippt;
+        EXPECT_EQ(kopf.Zeilen[3], fall.gespeichert) << fall.getippt;
+    }
+}
+
+// The remark of a resubmission entry is kept in 254 characters: its query takes no more,
+// so the list gives back what the query showed when it was confirmed.
+TEST_F(Projekte, TheTypedResubmissionRemarkComesBackAsTheQueryShowedIt) {
+    NeuesProjekt();
+    const std::string satz = "Kunde \"Zum L\xF6wen\" ruft an; R\xFC" "ckfrage = [Dach] | \x80 12,50 ";
+    std::string lang;
+    while (lang.size() < 300) lang += satz;
+    const struct {
+        std::string getippt;
+        std::string gespeichert;
+    } faelle[] = {
+        {satz, satz},
+        {" vorne und hinten ", " vorne und hinten "},
+        {lang.substr(0, 254), lang.substr(0, 254)},
+        {lang.substr(0, 255), lang.substr(0, 254)},
+        {lang, lang.substr(0, 254)},
+    };
+    const std::string liste = f->ProgrammPfad + kWVDatei;
+    for (const auto& fall : faelle) {
+        std::string gesehen;
+        vcl::testing::SetModalResponder([&](vcl::TForm& form) {
+            auto* edit = dynamic_cast<vcl::TEdit*>(vcl::testing::FindControl(&form, "Edit"));
+            // The due date keeps its proposal; the remark is typed.
+            if (edit && form.Caption() == "Bemerkung") {
+                vcl::testing::TypeText(fall.getippt, edit);
+                gesehen = edit->Text();
+            }
+            Antworten(form);
+        });
+        fs::remove(fs::path(rtl::OsName(liste)));
+        f->AufWiedervorlage1->Click();
+        EXPECT_EQ(gesehen, fall.gespeichert) << fall.getippt;
+        const std::vector<TWiedervorlageSatz> saetze = WiedervorlageLesen(liste);
+        ASSERT_EQ(saetze.size(), 1u) << fall.getippt;
+        EXPECT_EQ(saetze[0].Bemerkung, fall.gespeichert) << fall.getippt;
+    }
 }
 
 // The dialog shows the project folder whole, also the "&" of "Büro Müller & Söhne".

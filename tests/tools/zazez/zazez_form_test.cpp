@@ -200,3 +200,72 @@ TEST_F(ZazezForm, UnreadableAddressFileIsReportedAndTheWindowStays) {
     EXPECT_EQ(AdressenLesen(Datei()).size(), 6u);
     EXPECT_EQ(errors.size(), 1u);
 }
+
+// The first name "###" is the file's mark of a deleted address and the hand-over's mark of
+// a cancelled choice: typed as a name it is refused where it is typed, and the address file
+// and the hand-over stay as they were. Names that merely look like it come back whole.
+TEST_F(ZazezForm, TheDeletedMarkIsRefusedAsAFirstNameAndLookalikesComeBackWhole) {
+    CopySample("zazez.mbf");
+    const struct {
+        std::string vorname;
+        bool abgelehnt;
+    } faelle[] = {
+        {"###", true},
+        {" ###", false},
+        {"### ", false},
+        {"###\xE4", false},
+        {"##", false},
+        {"#", false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.vorname);
+        errors.clear();
+        TForm1* form = Open();
+        std::vector<TZazezAdresse> vorher = AdressenLesen(Datei());
+        const int zeilen = form->ListBox1->Items().Count();
+        form->Edit1->SetText("");
+        vt::TypeText(fall.vorname, form->Edit1);
+        form->Edit2->SetText("Neu");
+
+        vt::Click(form->Button3); // add
+        std::vector<TZazezAdresse> nachher = AdressenLesen(Datei());
+        if (fall.abgelehnt) {
+            EXPECT_EQ(errors.size(), 1u);
+            EXPECT_EQ(nachher, vorher);
+            EXPECT_EQ(form->ListBox1->Items().Count(), zeilen);
+        } else {
+            EXPECT_TRUE(errors.empty());
+            ASSERT_EQ(nachher.size(), vorher.size() + 1);
+            EXPECT_EQ(nachher.back().Vorname, fall.vorname);
+            EXPECT_EQ(form->ListBox1->Items().Count(), zeilen + 1);
+        }
+
+        // Change the selected record and hand it over, again typed.
+        errors.clear();
+        vorher = AdressenLesen(Datei());
+        const int nr = std::stoi(form->Edit8->Text());
+        form->Edit1->SetText("");
+        vt::TypeText(fall.vorname, form->Edit1);
+        vt::Click(form->Button2);
+        nachher = AdressenLesen(Datei());
+        if (fall.abgelehnt) {
+            EXPECT_EQ(nachher, vorher);
+        } else {
+            EXPECT_EQ(nachher[static_cast<std::size_t>(nr)].Vorname, fall.vorname);
+        }
+        std::filesystem::remove(folder + "/Dat4705.dat");
+        form->Edit1->SetText("");
+        vt::TypeText(fall.vorname, form->Edit1);
+        vt::Click(form->Button7);
+        if (fall.abgelehnt) {
+            EXPECT_EQ(errors.size(), 2u);
+            EXPECT_FALSE(std::filesystem::exists(folder + "/Dat4705.dat"));
+            EXPECT_TRUE(form->Visible());
+            form->Close();
+        } else {
+            EXPECT_TRUE(errors.empty());
+            EXPECT_EQ(AdresseDekodieren(Bytes("Dat4705.dat")).Vorname, fall.vorname);
+            EXPECT_FALSE(form->Visible());
+        }
+    }
+}

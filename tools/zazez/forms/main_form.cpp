@@ -18,6 +18,15 @@ std::string Ansi(std::string_view utf8) {
     return rtl::FromUtf8(utf8, 1252);
 }
 
+// "###" as the first name marks a deleted address, and in the hand-over a cancelled choice:
+// an address typed with it would vanish from the list or reach the price tool as cancelled.
+TZazezAdresse Speicherbar(const TZazezAdresse& adresse) {
+    if (IstGeloescht(adresse))
+        throw EDateiFehler(Ansi("Der Vorname \"###\" kennzeichnet eine gelöschte Adresse "
+                                "und kann nicht verwendet werden."));
+    return adresse;
+}
+
 TLabel* Beschriftung(TWinControl* parent, const std::string& caption, int left, int top) {
     TLabel* l = CreateControl<TLabel>(parent, "", left, top, 80, 16);
     l->SetCaption(caption);
@@ -169,7 +178,7 @@ void TForm1::Button2Click() {
     int index = ListBox1->ItemIndex();
     const int nr = SatzNummer(index);
     if (nr < 0) return;
-    AdresseErsetzen(AdressDatei(), nr, Eingaben());
+    AdresseErsetzen(AdressDatei(), nr, Speicherbar(Eingaben()));
     showlist();
     // A changed name may move the record in the sorted list: its line stays selected, so
     // the fields go on showing the record just changed and not its new neighbour.
@@ -180,7 +189,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
-    AdresseAnhaengen(AdressDatei(), Eingaben());
+    AdresseAnhaengen(AdressDatei(), Speicherbar(Eingaben()));
     showlist();
 }
 
@@ -206,7 +215,7 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::Button7Click() {
-    UebergabeSchreiben(UebergabeDatei(), Eingaben());
+    UebergabeSchreiben(UebergabeDatei(), Speicherbar(Eingaben()));
     Close();
 }
 
