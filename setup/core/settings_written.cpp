@@ -139,7 +139,10 @@ bool EinstellungsdateiSchreiben(const TEinstellungsWerte& w) {
 
 void PreistoolEinstellungenSchreiben(const std::string& datei) {
     win::TIniFile ini(datei);
-    ini.WriteString("USER", "LZKG", "1600");
+    // The alloy surcharge is the user's, set with the price tool's surcharge command and
+    // priced into every quotation: an update that put its own figure over it would change
+    // the user's prices without a word. Only a file without one gets the setup's.
+    if (ini.ReadString("USER", "LZKG", "").empty()) ini.WriteString("USER", "LZKG", "1600");
     ini.WriteString("USER", "VEZA", "0");
 }
 

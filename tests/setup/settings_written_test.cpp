@@ -177,6 +177,30 @@ TEST_F(SettingsWritten, CompletionRulesOnAnExistingFile) {
     }
 }
 
+// The keys written after the price tool's files: the alloy surcharge the user set with
+// the price tool's surcharge command (which writes it as [user] lzkg) stays.
+TEST_F(SettingsWritten, TheUsersAlloySurchargeStays) {
+    const std::string datei = basis_ + "varokalk.ini";
+    const struct {
+        const char* name;
+        std::string vorher;
+        const char* lzkg;
+    } faelle[] = {
+        {"new file", "[GENERAL]\r\nversion=351\r\n", "1600"},
+        {"set by the user", "[user]\r\nlzkg=3500\r\n", "3500"},
+        {"the setup's own", "[USER]\r\nLZKG=1600\r\n", "1600"},
+        {"empty", "[USER]\r\nLZKG=\r\nVEZA=7\r\n", "1600"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Schreiben(datei, f.vorher);
+        PreistoolEinstellungenSchreiben(datei);
+        const win::TIniFile ini(datei);
+        EXPECT_EQ(ini.ReadString("USER", "LZKG", ""), f.lzkg);
+        EXPECT_EQ(ini.ReadString("USER", "VEZA", ""), "0") << "written always";
+    }
+}
+
 TEST_F(SettingsWritten, AdminProbe) {
     EXPECT_TRUE(AdminRechtePruefen());
     EXPECT_TRUE(meldungen_.empty());
