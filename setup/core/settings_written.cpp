@@ -92,7 +92,10 @@ void EinstellungsdateiErgaenzen(const std::string& datei, const TEinstellungsWer
     if (w.Hauptprogramm) {
         immer("PATH", "pdfpath", t + "Fachkatalog/");
         immer("PATH", "dinpath", t + "4705/");
-        immer("PATH", "ProjektPathMivo", t + "MivoProjekte/");
+        // The folder of the Ofenix projects of the user's quotations, which the price tool
+        // hands to Ofenix by name: put back to the setup's folder, every earlier
+        // calculation would open as a new, empty project.
+        leer("PATH", "ProjektPathMivo", t + "MivoProjekte/");
     }
     leer("PATH", "excelpath", w.Tabellenprogramm);
     leer("PATH", "fibupath", w.FibuOrdner);

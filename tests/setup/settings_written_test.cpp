@@ -126,6 +126,7 @@ TEST_F(SettingsWritten, CompletionRulesOnAnExistingFile) {
         std::string vorher;
         bool tessara;
         std::vector<std::tuple<const char*, const char*, std::string>> erwartet;
+        bool hauptprogramm = false;
     } faelle[] = {
         {"Tessy 1 stays", "[GENERAL]\r\nTessy=1\r\n", false, {{"GENERAL", "Tessy", "1"}}},
         {"Tessy other", "[GENERAL]\r\nTessy=2\r\n", false, {{"GENERAL", "Tessy", "5"}}},
@@ -157,6 +158,18 @@ TEST_F(SettingsWritten, CompletionRulesOnAnExistingFile) {
           {"USER", "EN13384", "Ofenix"},
           {"GENERAL", "doubleinstance", "nein"},
           {"GENERAL", "StartInfoForm", "1"}}},
+        {"main program: its folders anew, the user's Ofenix project folder kept",
+         "[PATH]\r\ndinpath=/eigen/\r\npdfpath=/eigen/pdf/\r\nProjektPathMivo=/buero/Ofenix Projekte/\r\n",
+         false,
+         {{"PATH", "dinpath", basis_ + "4705/"},
+          {"PATH", "pdfpath", basis_ + "Fachkatalog/"},
+          {"PATH", "ProjektPathMivo", "/buero/Ofenix Projekte/"}},
+         true},
+        {"main program: an empty Ofenix project folder is filled",
+         "[PATH]\r\nProjektPathMivo=\r\n",
+         false,
+         {{"PATH", "ProjektPathMivo", basis_ + "MivoProjekte/"}},
+         true},
         {"main program off leaves its folders",
          "[PATH]\r\ndinpath=/eigen/\r\n",
          false,
@@ -168,6 +181,7 @@ TEST_F(SettingsWritten, CompletionRulesOnAnExistingFile) {
         TEinstellungsWerte w = Werte();
         w.Ziel = basis_;
         w.Tessara = f.tessara;
+        w.Hauptprogramm = f.hauptprogramm;
         ASSERT_FALSE(EinstellungsdateiSchreiben(w)) << "found in another letter case";
         EXPECT_FALSE(rtl::FileExists(basis_ + "varokalk.ini"));
         const win::TIniFile ini(datei);
