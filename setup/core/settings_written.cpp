@@ -92,7 +92,10 @@ void EinstellungsdateiErgaenzen(const std::string& datei, const TEinstellungsWer
     if (w.Hauptprogramm) {
         immer("PATH", "pdfpath", t + "Fachkatalog/");
         immer("PATH", "dinpath", t + "4705/");
-        immer("PATH", "ProjektPathMivo", t + "MivoProjekte/");
+        // The folder of the Ofenix projects of the user's quotations, which the price tool
+        // hands to Ofenix by name: put back to the setup's folder, every earlier
+        // calculation would open as a new, empty project.
+        leer("PATH", "ProjektPathMivo", t + "MivoProjekte/");
     }
     leer("PATH", "excelpath", w.Tabellenprogramm);
     leer("PATH", "fibupath", w.FibuOrdner);
@@ -139,7 +142,10 @@ bool EinstellungsdateiSchreiben(const TEinstellungsWerte& w) {
 
 void PreistoolEinstellungenSchreiben(const std::string& datei) {
     win::TIniFile ini(datei);
-    ini.WriteString("USER", "LZKG", "1600");
+    // The alloy surcharge is the user's, set with the price tool's surcharge command and
+    // priced into every quotation: an update that put its own figure over it would change
+    // the user's prices without a word. Only a file without one gets the setup's.
+    if (ini.ReadString("USER", "LZKG", "").empty()) ini.WriteString("USER", "LZKG", "1600");
     ini.WriteString("USER", "VEZA", "0");
 }
 

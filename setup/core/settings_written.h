@@ -33,7 +33,8 @@ void EinstellungsdateiErgaenzen(const std::string& datei, const TEinstellungsWer
 // Completes the file when it exists, else writes it new through the safe write; true for
 // a new file. Raises EInstallation or win::EIniFileException when it cannot be written.
 bool EinstellungsdateiSchreiben(const TEinstellungsWerte& w);
-// The keys the run writes after the price tool's files are in place.
+// The keys the run writes after the price tool's files are in place; an alloy surcharge
+// the file holds already stays.
 void PreistoolEinstellungenSchreiben(const std::string& datei);
 void SchwedenEinstellungenSchreiben(const std::string& datei);
 

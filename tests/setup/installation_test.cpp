@@ -87,6 +87,7 @@ TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
     // The user works with the installation.
     win::TIniFile(ziel_ + "varokalk.ini").WriteString("USER", "name1", "Ofenbau Huber");
     win::TIniFile(ziel_ + "varokalk.ini").DeleteKey("USER", "bauteil");
+    win::TIniFile(ziel_ + "varokalk.ini").WriteString("user", "lzkg", "3500");
     Schreiben(ziel_ + "zazez.mbf", "adressen des anwenders");
     Schreiben(ziel_ + "QLAGER.DAT", "lager des anwenders");
     Schreiben(ziel_ + "DWSchenkel.Dat", "schenkel des anwenders");
@@ -146,6 +147,7 @@ TEST_F(Installation, UpdateBacksUpCompletesSettingsAndKeepsTheUsersData) {
     // Completed, not replaced.
     EXPECT_EQ(Ini("USER", "name1"), "Ofenbau Huber");
     EXPECT_EQ(Ini("USER", "bauteil"), "1");
+    EXPECT_EQ(Ini("USER", "LZKG"), "3500") << "the user's alloy surcharge";
     EXPECT_EQ(Ini("GENERAL", "windows_ver"), "WinNt");
     EXPECT_EQ(Ini("WG", "W0"), "0");
 

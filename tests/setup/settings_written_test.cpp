@@ -126,6 +126,7 @@ TEST_F(SettingsWritten, CompletionRulesOnAnExistingFile) {
         std::string vorher;
         bool tessara;
         std::vector<std::tuple<const char*, const char*, std::string>> erwartet;
+        bool hauptprogramm = false;
     } faelle[] = {
         {"Tessy 1 stays", "[GENERAL]\r\nTessy=1\r\n", false, {{"GENERAL", "Tessy", "1"}}},
         {"Tessy other", "[GENERAL]\r\nTessy=2\r\n", false, {{"GENERAL", "Tessy", "5"}}},
@@ -157,6 +158,18 @@ TEST_F(SettingsWritten, CompletionRulesOnAnExistingFile) {
           {"USER", "EN13384", "Ofenix"},
           {"GENERAL", "doubleinstance", "nein"},
           {"GENERAL", "StartInfoForm", "1"}}},
+        {"main program: its folders anew, the user's Ofenix project folder kept",
+         "[PATH]\r\ndinpath=/eigen/\r\npdfpath=/eigen/pdf/\r\nProjektPathMivo=/buero/Ofenix Projekte/\r\n",
+         false,
+         {{"PATH", "dinpath", basis_ + "4705/"},
+          {"PATH", "pdfpath", basis_ + "Fachkatalog/"},
+          {"PATH", "ProjektPathMivo", "/buero/Ofenix Projekte/"}},
+         true},
+        {"main program: an empty Ofenix project folder is filled",
+         "[PATH]\r\nProjektPathMivo=\r\n",
+         false,
+         {{"PATH", "ProjektPathMivo", basis_ + "MivoProjekte/"}},
+         true},
         {"main program off leaves its folders",
          "[PATH]\r\ndinpath=/eigen/\r\n",
          false,
@@ -168,12 +181,37 @@ TEST_F(SettingsWritten, CompletionRulesOnAnExistingFile) {
         TEinstellungsWerte w = Werte();
         w.Ziel = basis_;
         w.Tessara = f.tessara;
+        w.Hauptprogramm = f.hauptprogramm;
         ASSERT_FALSE(EinstellungsdateiSchreiben(w)) << "found in another letter case";
         EXPECT_FALSE(rtl::FileExists(basis_ + "varokalk.ini"));
         const win::TIniFile ini(datei);
         for (const auto& [sektion, key, wert] : f.erwartet)
             EXPECT_EQ(ini.ReadString(sektion, key, ""), wert) << sektion << "/" << key;
         EXPECT_EQ(ini.ReadSections().size(), 4u) << "[User] lands in [USER]";
+    }
+}
+
+// The keys written after the price tool's files: the alloy surcharge the user set with
+// the price tool's surcharge command (which writes it as [user] lzkg) stays.
+TEST_F(SettingsWritten, TheUsersAlloySurchargeStays) {
+    const std::string datei = basis_ + "varokalk.ini";
+    const struct {
+        const char* name;
+        std::string vorher;
+        const char* lzkg;
+    } faelle[] = {
+        {"new file", "[GENERAL]\r\nversion=351\r\n", "1600"},
+        {"set by the user", "[user]\r\nlzkg=3500\r\n", "3500"},
+        {"the setup's own", "[USER]\r\nLZKG=1600\r\n", "1600"},
+        {"empty", "[USER]\r\nLZKG=\r\nVEZA=7\r\n", "1600"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Schreiben(datei, f.vorher);
+        PreistoolEinstellungenSchreiben(datei);
+        const win::TIniFile ini(datei);
+        EXPECT_EQ(ini.ReadString("USER", "LZKG", ""), f.lzkg);
+        EXPECT_EQ(ini.ReadString("USER", "VEZA", ""), "0") << "written always";
     }
 }
 
