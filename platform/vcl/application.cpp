@@ -346,11 +346,25 @@ class TMivoStil : public QProxyStyle {
 
 } // namespace
 
+// argv[0] and the toolkit's options of the command line (TakeToolkitArguments).
+std::vector<std::string>& ToolkitArgs() {
+    static std::vector<std::string> args;
+    return args;
+}
+
 void EnsureApp() {
     if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char arg0[] = "mivo";
-    static char* argv[] = {arg0, nullptr};
+    // The toolkit keeps argc and argv for the application's life.
+    static std::vector<std::string> texts;
+    static std::vector<char*> pointers;
+    static int argc = 0;
+    texts = ToolkitArgs();
+    if (texts.empty()) texts.push_back("mivo");
+    for (std::string& t : texts)
+        pointers.push_back(t.data());
+    pointers.push_back(nullptr);
+    argc = static_cast<int>(texts.size());
+    char** argv = pointers.data();
     // The programs draw their menu bars in their windows: not asking the desktop for a
     // global menu bar spares the DBus connection and its thread at start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
@@ -599,6 +613,60 @@ void ShowHintFor(TControl*, QPoint globalPos) { Application->ActivateHint({globa
 void SetProgramLanguage(const std::string& language) {
     priv::g_programLanguage = language;
     if (QCoreApplication::instance()) priv::SpeakTheProgramsLanguage();
+}
+
+namespace {
+
+// The toolkit's options, as its restart command writes them ("-session") and also with two
+// dashes, as the toolkit reads them: those that take the next argument as their value, and
+// those that stand alone.
+constexpr const char* kToolkitOptionsWithValue[] = {
+    "session", "smkey", "name", "display", "visual", "style", "stylesheet", "platform", "platformpluginpath",
+    "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle", "title", "qwindowicon", "icon"};
+constexpr const char* kToolkitOptionsAlone[] = {"reverse", "sync", "nograb", "dograb", "widgetcount", "testability"};
+
+// 2 for an option with its value, 1 for one that stands alone or carries its value after
+// "=", 0 for an argument of the program's own.
+int ToolkitOption(const char* arg) {
+    if (!arg || arg[0] != '-') return 0;
+    std::string name(arg + (arg[1] == '-' ? 2 : 1));
+    const std::size_t equals = name.find('=');
+    const bool joined = equals != std::string::npos;
+    if (joined) name.resize(equals);
+    // Only these are read by the toolkit with their value after "=".
+    if (joined) return name == "style" || name == "stylesheet" || name == "qmljsdebugger" ? 1 : 0;
+    for (const char* o : kToolkitOptionsWithValue)
+        if (name == o) return 2;
+    for (const char* o : kToolkitOptionsAlone)
+        if (name == o) return 1;
+    return 0;
+}
+
+} // namespace
+
+void TakeToolkitArguments(int& argc, char** argv) {
+    std::vector<std::string>& taken = priv::ToolkitArgs();
+    taken.clear();
+    if (argc <= 0 || !argv) return;
+    taken.push_back(argv[0] ? argv[0] : "");
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const int n = ToolkitOption(argv[i]);
+        if (n == 0) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        taken.push_back(argv[i]);
+        // An option whose value is missing at the end is dropped with it.
+        if (n == 2 && i + 1 < argc) taken.push_back(argv[++i]);
+        else if (n == 2) taken.pop_back();
+    }
+    argc = kept;
+    argv[kept] = nullptr;
+}
+
+std::vector<std::string> ToolkitArguments() {
+    return priv::ToolkitArgs();
 }
 
 // ---- TApplication ----------------------------------------------------------

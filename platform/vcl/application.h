@@ -207,6 +207,15 @@ std::string GetLongHint(const std::string& hint);
 // empty for the machine's, the default.
 void SetProgramLanguage(const std::string& language);
 
+// The desktop's session manager restarts a program with the toolkit's own options
+// ("-session <id>", "-name <name>", "-display <display>", "-style <style>", ...): they are
+// taken out of argv before the program reads its command line, so that no id is opened as a
+// file or folder, and handed to the toolkit when it starts, together with argv[0], the
+// program the session manager starts again. The program's own arguments keep their order.
+void TakeToolkitArguments(int& argc, char** argv);
+// What the toolkit is started with: argv[0] and the options taken out, in order.
+std::vector<std::string> ToolkitArguments();
+
 // The window layer back to a fresh start, with the layers below it: every form freed, the
 // application's handlers and settings as before its first form, no test responders, the
 // single-instance guards given up (program end, and between tests).

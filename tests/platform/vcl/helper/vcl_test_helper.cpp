@@ -3,7 +3,8 @@
 // over), or a sound player that notes what it was given to play, or a program that prints
 // and tells which libraries its printing brought in, or a window with a menu bar that tells
 // whether the bar, a calendar or a bitmap read brought in Qt's image-format plugins, or a
-// program started under a German desktop that tells how it writes numbers.
+// program started under a German desktop that tells how it writes numbers, or a program
+// restarted by the desktop's session manager.
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -27,6 +28,8 @@
 #include "platform/vcl/media.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/testing.h"
+
+#include <QtGui/QGuiApplication>
 
 namespace {
 
@@ -57,6 +60,18 @@ void MenueLeiste(vcl::TForm* form, std::initializer_list<const char*> eintraege)
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "session-restart") {
+        // 0 when the toolkit restored the session "10abcdef" with key "1234" under this
+        // program's name and the program kept only its mode and "/S".
+        const std::string name = argv[0];
+        vcl::TakeToolkitArguments(argc, argv);
+        if (argc != 3 || std::string(argv[2]) != "/S") return 3;
+        vcl::Application->Initialize();
+        if (!qApp->isSessionRestored()) return 4;
+        if (qApp->sessionId() != "10abcdef" || qApp->sessionKey() != "1234") return 5;
+        if (QCoreApplication::arguments().value(0).toStdString() != name) return 6;
+        return 0;
+    }
     if (argc < 2) return 2;
     const std::string mode = argv[1];
     const char* root = std::getenv("MIVO_ROOT");
