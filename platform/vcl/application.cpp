@@ -564,6 +564,9 @@ void RunModalLoop(TForm* f) {
                 action = caHide;
                 f->DoClose(action);
             }
+            // A program that is ending closes a window that refuses all the same: asked
+            // again it would refuse again, every tick, until the process is killed.
+            if (action == caNone && Application->Terminated()) action = caHide;
             if (action == caNone) {
                 f->SetModalResult(mrNone);
             } else {

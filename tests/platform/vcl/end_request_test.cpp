@@ -80,6 +80,36 @@ TEST_F(EndFromOutside, ASignalWhileAModalWindowWaitsEndsTheProgramFromItsLoop) {
     }
 }
 
+TEST_F(EndFromOutside, AModalWindowThatRefusesToCloseIsClosedOnceAllTheSame) {
+    // Its close query refuses, as an input window does while a field is wrong; asked again
+    // it would refuse again. The signal comes while it waits.
+    int gefragt = 0;
+    TModalResult antwort = mrNone;
+    TTimer zeigen(nullptr);
+    zeigen.SetInterval(20);
+    zeigen.SetOnTimer([&](TObject*) {
+        zeigen.SetEnabled(false);
+        auto* dialog = new TForm(Application);
+        dialog->OnCloseQuery = [&](TObject*, bool& darf) {
+            ++gefragt;
+            darf = false;
+        };
+        TTimer signal(nullptr);
+        signal.SetInterval(50);
+        signal.SetOnTimer([&](TObject*) {
+            signal.SetEnabled(false);
+            ::raise(SIGTERM);
+        });
+        antwort = dialog->ShowModal();
+        log.push_back("modal over");
+        delete dialog;
+    });
+    Application->Run();
+    EXPECT_EQ(antwort, mrCancel);
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"modal over", "CloseQuery", "Close from outside"}));
+}
+
 TEST_F(EndFromOutside, NobodyAnswersDuringTheEnd) {
     // A close query that asks: the question counts as cancelled, and the program ends
     // all the same, without the close handler.
