@@ -11,6 +11,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSocketNotifier>
 #include <QtCore/QTranslator>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtGui/QFontDatabase>
@@ -31,6 +32,7 @@
 #include <deque>
 #include <unordered_map>
 #include <unistd.h>
+#include <dlfcn.h>
 
 #include "platform/rtl/end_request.h"
 #include "platform/rtl/files.h"
@@ -346,6 +348,55 @@ class TMivoStil : public QProxyStyle {
 
 } // namespace
 
+bool g_displayLost = false;
+
+// The display is gone: the program keeps what is to be kept, once, as after an end from
+// outside (nothing asks, nothing waits, nothing new starts).
+void KeepOnDisplayLost() {
+    if (g_displayLost) return;
+    g_displayLost = true;
+    rtl::RequestEnd();
+    if (!Application->OnDisplayLost) return;
+    try {
+        Application->OnDisplayLost(Application);
+    } catch (...) {
+        // The process ends all the same.
+    }
+}
+
+// The toolkit ends the process with exit() when its connection to the X server breaks, from
+// inside its event handling on the main thread: after its warning "The X11 connection
+// broke", or through Xlib's fatal I/O error. Both are caught just before, with every file
+// and setting of the program still whole (by exit's own handlers some are already gone).
+QtMessageHandler g_previousMessages = nullptr;
+
+bool OnMainThread() {
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+void ToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QLatin1String("The X11 connection broke")) && OnMainThread()) KeepOnDisplayLost();
+    if (g_previousMessages) g_previousMessages(type, context, text);
+}
+
+using XIOErrorHandlerFn = int (*)(void*);
+using XSetIOErrorHandlerFn = XIOErrorHandlerFn (*)(XIOErrorHandlerFn);
+XIOErrorHandlerFn g_previousXIOError = nullptr;
+
+int XDisplayGone(void* display) {
+    if (OnMainThread()) KeepOnDisplayLost();
+    // Xlib's own handler reports the error and ends the process.
+    return g_previousXIOError ? g_previousXIOError(display) : 0;
+}
+
+void WatchTheDisplay() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    g_previousMessages = qInstallMessageHandler(ToolkitMessage);
+    // Xlib is the toolkit's, loaded with its X11 plugin; the programs do not link it.
+    if (auto set = reinterpret_cast<XSetIOErrorHandlerFn>(::dlsym(RTLD_DEFAULT, "XSetIOErrorHandler")))
+        g_previousXIOError = set(XDisplayGone);
+}
+
 // argv[0] and the toolkit's options of the command line (TakeToolkitArguments).
 std::vector<std::string>& ToolkitArgs() {
     static std::vector<std::string> args;
@@ -370,6 +421,7 @@ void EnsureApp() {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     auto* app = new TAusnahmeApplication(argc, argv);
     QObject::connect(app, &QGuiApplication::commitDataRequest, app, CommitData, Qt::DirectConnection);
+    WatchTheDisplay();
     // The toolkit takes the whole C locale from the desktop at start: under a German one
     // printf and strtod would write and read "2,5" in files whose notation is "2.5" (price
     // lists, print files, settings). The programs format numbers for people themselves.
@@ -549,7 +601,7 @@ void RunModalLoop(TForm* f) {
             asked = true;
             g_responder(*f);
         }
-        if (f->ModalResult() == mrNone) {
+        if (f->ModalResult() == mrNone && !g_displayLost) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             DrainQueue();
         }
@@ -780,6 +832,9 @@ void TApplication::HandleException(TObject* Sender) {
 
 void TApplication::ProcessMessages() {
     priv::EnsureApp();
+    // The display is gone: handling the toolkit's events now would end the process in the
+    // middle of the program's keeping.
+    if (priv::g_displayLost) return;
     ++priv::g_loopDepth;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -789,6 +844,7 @@ void TApplication::ProcessMessages() {
 
 void TApplication::HandleMessage() {
     priv::EnsureApp();
+    if (priv::g_displayLost) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     priv::DrainQueue();
     if (terminated_) return;
@@ -1002,6 +1058,8 @@ void ResetState() {
     TApplication& a = *Application;
     a.OnEndRequest = nullptr;
     a.OnEndWhileModal = nullptr;
+    a.OnDisplayLost = nullptr;
+    priv::g_displayLost = false;
     a.OnException = nullptr;
     a.OnMessage = nullptr;
     a.OnIdle = nullptr;

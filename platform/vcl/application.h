@@ -52,6 +52,10 @@ public:
     // before that window is cancelled, so that the program keeps what the flow after a
     // cancelled question might throw away.
     TNotifyEvent OnEndWhileModal;
+    // The display went away under the program (the X server ended without a session
+    // manager's end): the toolkit ends the process at once, without the loop. Runs first,
+    // once, with no window to show anything, so that the program keeps what is to be kept.
+    TNotifyEvent OnDisplayLost;
     // The desktop session is about to end: as the platform asks each program before its
     // session ends, the main form's close runs with its close query, which may ask the user
     // and save; true when the program has ended, false when it refused (the session's end

@@ -4,7 +4,7 @@
 // and tells which libraries its printing brought in, or a window with a menu bar that tells
 // whether the bar, a calendar or a bitmap read brought in Qt's image-format plugins, or a
 // program started under a German desktop that tells how it writes numbers, or a program
-// restarted by the desktop's session manager.
+// restarted by the desktop's session manager, or a program whose X server goes away.
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -76,6 +76,23 @@ int main(int argc, char** argv) {
     const std::string mode = argv[1];
     const char* root = std::getenv("MIVO_ROOT");
     if (!root) return 2;
+    if (mode == "display-lost" && argc == 2) {
+        // A shown window on the X server of DISPLAY; the keeping notes "kept" in
+        // display-lost.log. The test ends the server once "display.ready" is there.
+        const std::string log = std::string(root) + "/display-lost.log";
+        vcl::Application->Initialize();
+        vcl::Application->OnDisplayLost = [log](vcl::TObject*) {
+            std::ofstream(log, std::ios::app) << (vcl::Application->EndsFromOutside() ? "kept" : "kept, no end") << "\n";
+        };
+        vcl::TForm* form = nullptr;
+        vcl::Application->CreateForm(form);
+        form->Show();
+        vcl::testing::Pump(50);
+        std::ofstream(std::string(root) + "/display.ready") << "ready";
+        vcl::Application->Run();
+        std::ofstream(log, std::ios::app) << "loop ended\n";
+        return 7;
+    }
     if (mode == "instance-second" && argc >= 3) {
         if (vcl::AcquireInstanceGuard(argv[2])) return 3; // no other copy runs
         const std::vector<std::string> params(argv + 3, argv + argc);
