@@ -5,12 +5,14 @@
 #include "pricetool/main/program_start.h"
 
 #include "platform/rtl/files.h"
+#include "platform/vcl/application.h"
 #include "platform/vcl/dialogs.h"
 
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
+    vcl::TakeToolkitArguments(argc, argv);
     vcl::ShowOpenFailuresInMessageBoxes();
     std::vector<std::string> parameter;
     for (int i = 1; i < argc; ++i)

@@ -12,6 +12,7 @@
 #include "setup/forms/setup_dialogs.h"
 
 int main(int argc, char** argv) {
+    vcl::TakeToolkitArguments(argc, argv);
     using namespace montano;
     win::LoadLocaleSettings();
     bool unbeaufsichtigt = false;

@@ -645,6 +645,9 @@ int P_ProgrammStart(int argc, const char* const* argv) {
         // A question that waits is cancelled: the flow after it may start a new project or
         // open another one over the changed one, which is kept first.
         Application->OnEndWhileModal = [](vcl::TObject*) { P_SitzungVorDemEnde(); };
+        // The X server went away: the toolkit ends the process at once, without the loop;
+        // the project is kept as at an end from outside, with no window to ask or show.
+        Application->OnDisplayLost = [](vcl::TObject*) { P_EndeVonAussen(); };
         if (HauptForm && HauptfensterZeigen) HauptForm->Show();
         while (!Application->Terminated()) {
             try {

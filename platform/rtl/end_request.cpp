@@ -22,6 +22,13 @@ bool g_caught = false;
 
 extern "C" void OnEndSignal(int sig) {
     const int saved = errno;
+    // The first of the three is the request: any second one, whichever, ends the process
+    // as without the catch (a Ctrl+C after a SIGTERM to a program that no longer answers).
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    for (int s : kEndSignals)
+        ::sigaction(s, &dfl, nullptr);
     g_request.store(sig, std::memory_order_relaxed);
     if (g_pipe[1] >= 0) {
         const char byte = 1;
@@ -44,8 +51,11 @@ void CatchEndSignals() {
     sa.sa_handler = OnEndSignal;
     sigemptyset(&sa.sa_mask);
     // Interrupted reads and writes go on, so no file is left half-written by the signal;
-    // the handler is used once, a second signal ends the process as it always did.
+    // the handler is used once, a second signal ends the process as it always did. The
+    // others are blocked while it runs, so that two at once make one request.
     sa.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (int sig : kEndSignals)
+        sigaddset(&sa.sa_mask, sig);
     for (int sig : kEndSignals)
         ::sigaction(sig, &sa, nullptr);
     g_caught = true;

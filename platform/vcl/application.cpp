@@ -12,6 +12,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSocketNotifier>
 #include <QtCore/QTranslator>
+#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QCursor>
 #include <QtGui/QFontDatabase>
@@ -32,6 +33,7 @@
 #include <deque>
 #include <unordered_map>
 #include <unistd.h>
+#include <dlfcn.h>
 
 #include "platform/rtl/end_request.h"
 #include "platform/rtl/files.h"
@@ -347,16 +349,80 @@ class TMivoStil : public QProxyStyle {
 
 } // namespace
 
+bool g_displayLost = false;
+
+// The display is gone: the program keeps what is to be kept, once, as after an end from
+// outside (nothing asks, nothing waits, nothing new starts).
+void KeepOnDisplayLost() {
+    if (g_displayLost) return;
+    g_displayLost = true;
+    rtl::RequestEnd();
+    if (!Application->OnDisplayLost) return;
+    try {
+        Application->OnDisplayLost(Application);
+    } catch (...) {
+        // The process ends all the same.
+    }
+}
+
+// The toolkit ends the process with exit() when its connection to the X server breaks, from
+// inside its event handling on the main thread: after its warning "The X11 connection
+// broke", or through Xlib's fatal I/O error. Both are caught just before, with every file
+// and setting of the program still whole (by exit's own handlers some are already gone).
+QtMessageHandler g_previousMessages = nullptr;
+
+bool OnMainThread() {
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+void ToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (text.startsWith(QLatin1String("The X11 connection broke")) && OnMainThread()) KeepOnDisplayLost();
+    if (g_previousMessages) g_previousMessages(type, context, text);
+}
+
+using XIOErrorHandlerFn = int (*)(void*);
+using XSetIOErrorHandlerFn = XIOErrorHandlerFn (*)(XIOErrorHandlerFn);
+XIOErrorHandlerFn g_previousXIOError = nullptr;
+
+int XDisplayGone(void* display) {
+    if (OnMainThread()) KeepOnDisplayLost();
+    // Xlib's own handler reports the error and ends the process.
+    return g_previousXIOError ? g_previousXIOError(display) : 0;
+}
+
+void WatchTheDisplay() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    g_previousMessages = qInstallMessageHandler(ToolkitMessage);
+    // Xlib is the toolkit's, loaded with its X11 plugin; the programs do not link it.
+    if (auto set = reinterpret_cast<XSetIOErrorHandlerFn>(::dlsym(RTLD_DEFAULT, "XSetIOErrorHandler")))
+        g_previousXIOError = set(XDisplayGone);
+}
+
+// argv[0] and the toolkit's options of the command line (TakeToolkitArguments).
+std::vector<std::string>& ToolkitArgs() {
+    static std::vector<std::string> args;
+    return args;
+}
+
 void EnsureApp() {
     if (QCoreApplication::instance()) return;
-    static int argc = 1;
-    static char arg0[] = "mivo";
-    static char* argv[] = {arg0, nullptr};
+    // The toolkit keeps argc and argv for the application's life.
+    static std::vector<std::string> texts;
+    static std::vector<char*> pointers;
+    static int argc = 0;
+    texts = ToolkitArgs();
+    if (texts.empty()) texts.push_back("mivo");
+    for (std::string& t : texts)
+        pointers.push_back(t.data());
+    pointers.push_back(nullptr);
+    argc = static_cast<int>(texts.size());
+    char** argv = pointers.data();
     // The programs draw their menu bars in their windows: not asking the desktop for a
     // global menu bar spares the DBus connection and its thread at start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     auto* app = new TAusnahmeApplication(argc, argv);
     QObject::connect(app, &QGuiApplication::commitDataRequest, app, CommitData, Qt::DirectConnection);
+    WatchTheDisplay();
     // The toolkit takes the whole C locale from the desktop at start: under a German one
     // printf and strtod would write and read "2,5" in files whose notation is "2.5" (price
     // lists, print files, settings). The programs format numbers for people themselves.
@@ -536,7 +602,7 @@ void RunModalLoop(TForm* f) {
             asked = true;
             g_responder(*f);
         }
-        if (f->ModalResult() == mrNone) {
+        if (f->ModalResult() == mrNone && !g_displayLost) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             DrainQueue();
         }
@@ -551,6 +617,9 @@ void RunModalLoop(TForm* f) {
                 action = caHide;
                 f->DoClose(action);
             }
+            // A program that is ending closes a window that refuses all the same: asked
+            // again it would refuse again, every tick, until the process is killed.
+            if (action == caNone && Application->Terminated()) action = caHide;
             if (action == caNone) {
                 f->SetModalResult(mrNone);
             } else {
@@ -600,6 +669,60 @@ void ShowHintFor(TControl*, QPoint globalPos) { Application->ActivateHint({globa
 void SetProgramLanguage(const std::string& language) {
     priv::g_programLanguage = language;
     if (QCoreApplication::instance()) priv::SpeakTheProgramsLanguage();
+}
+
+namespace {
+
+// The toolkit's options, as its restart command writes them ("-session") and also with two
+// dashes, as the toolkit reads them: those that take the next argument as their value, and
+// those that stand alone.
+constexpr const char* kToolkitOptionsWithValue[] = {
+    "session", "smkey", "name", "display", "visual", "style", "stylesheet", "platform", "platformpluginpath",
+    "platformtheme", "plugin", "qwindowgeometry", "geometry", "qwindowtitle", "title", "qwindowicon", "icon"};
+constexpr const char* kToolkitOptionsAlone[] = {"reverse", "sync", "nograb", "dograb", "widgetcount", "testability"};
+
+// 2 for an option with its value, 1 for one that stands alone or carries its value after
+// "=", 0 for an argument of the program's own.
+int ToolkitOption(const char* arg) {
+    if (!arg || arg[0] != '-') return 0;
+    std::string name(arg + (arg[1] == '-' ? 2 : 1));
+    const std::size_t equals = name.find('=');
+    const bool joined = equals != std::string::npos;
+    if (joined) name.resize(equals);
+    // Only these are read by the toolkit with their value after "=".
+    if (joined) return name == "style" || name == "stylesheet" || name == "qmljsdebugger" ? 1 : 0;
+    for (const char* o : kToolkitOptionsWithValue)
+        if (name == o) return 2;
+    for (const char* o : kToolkitOptionsAlone)
+        if (name == o) return 1;
+    return 0;
+}
+
+} // namespace
+
+void TakeToolkitArguments(int& argc, char** argv) {
+    std::vector<std::string>& taken = priv::ToolkitArgs();
+    taken.clear();
+    if (argc <= 0 || !argv) return;
+    taken.push_back(argv[0] ? argv[0] : "");
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const int n = ToolkitOption(argv[i]);
+        if (n == 0) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        taken.push_back(argv[i]);
+        // An option whose value is missing at the end is dropped with it.
+        if (n == 2 && i + 1 < argc) taken.push_back(argv[++i]);
+        else if (n == 2) taken.pop_back();
+    }
+    argc = kept;
+    argv[kept] = nullptr;
+}
+
+std::vector<std::string> ToolkitArguments() {
+    return priv::ToolkitArgs();
 }
 
 // ---- TApplication ----------------------------------------------------------
@@ -710,6 +833,9 @@ void TApplication::HandleException(TObject* Sender) {
 
 void TApplication::ProcessMessages() {
     priv::EnsureApp();
+    // The display is gone: handling the toolkit's events now would end the process in the
+    // middle of the program's keeping.
+    if (priv::g_displayLost) return;
     ++priv::g_loopDepth;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -719,6 +845,7 @@ void TApplication::ProcessMessages() {
 
 void TApplication::HandleMessage() {
     priv::EnsureApp();
+    if (priv::g_displayLost) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     priv::DrainQueue();
     if (terminated_) return;
@@ -932,6 +1059,8 @@ void ResetState() {
     TApplication& a = *Application;
     a.OnEndRequest = nullptr;
     a.OnEndWhileModal = nullptr;
+    a.OnDisplayLost = nullptr;
+    priv::g_displayLost = false;
     a.OnException = nullptr;
     a.OnMessage = nullptr;
     a.OnIdle = nullptr;

@@ -52,6 +52,10 @@ public:
     // before that window is cancelled, so that the program keeps what the flow after a
     // cancelled question might throw away.
     TNotifyEvent OnEndWhileModal;
+    // The display went away under the program (the X server ended without a session
+    // manager's end): the toolkit ends the process at once, without the loop. Runs first,
+    // once, with no window to show anything, so that the program keeps what is to be kept.
+    TNotifyEvent OnDisplayLost;
     // The desktop session is about to end: as the platform asks each program before its
     // session ends, the main form's close runs with its close query, which may ask the user
     // and save; true when the program has ended, false when it refused (the session's end
@@ -206,6 +210,15 @@ std::string GetLongHint(const std::string& hint);
 // The language Qt's own dialogs, buttons and calendars speak (a BCP 47 name such as "en");
 // empty for the machine's, the default.
 void SetProgramLanguage(const std::string& language);
+
+// The desktop's session manager restarts a program with the toolkit's own options
+// ("-session <id>", "-name <name>", "-display <display>", "-style <style>", ...): they are
+// taken out of argv before the program reads its command line, so that no id is opened as a
+// file or folder, and handed to the toolkit when it starts, together with argv[0], the
+// program the session manager starts again. The program's own arguments keep their order.
+void TakeToolkitArguments(int& argc, char** argv);
+// What the toolkit is started with: argv[0] and the options taken out, in order.
+std::vector<std::string> ToolkitArguments();
 
 // The window layer back to a fresh start, with the layers below it: every form freed, the
 // application's handlers and settings as before its first form, no test responders, the

@@ -53,6 +53,8 @@ struct LayerAccess {
 namespace priv {
 
 void EnsureApp();
+// The display is gone: the program's keeping, once (see TApplication::OnDisplayLost).
+void KeepOnDisplayLost();
 bool Offscreen();
 // A window that stays on top is visible: a modal window must then stay on top as well, or
 // it opens behind it, out of reach (the platform brings its dialogs above such windows).

@@ -219,6 +219,11 @@ void QuitFromWindowSystem() {
     QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
 }
 
+void DisplayLost() {
+    priv::EnsureApp();
+    priv::KeepOnDisplayLost();
+}
+
 void DestroyAllForms() {
     priv::HideHint();
     // One at a time from the top of the ownership tree: a form frees the forms it owns,

@@ -114,6 +114,9 @@ void Pump(int ms);
 // The toolkit's quit as the window system sends it when the session manager ends the
 // program after its query.
 void QuitFromWindowSystem();
+// What the toolkit's exit runs once the X server went away: the program's keeping,
+// without the process ending here.
+void DisplayLost();
 
 // Depth-first search by Name below root (owned components and children).
 TControl* FindControl(TWinControl* root, const std::string& name);

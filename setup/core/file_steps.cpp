@@ -1,6 +1,7 @@
 #include "setup/core/file_steps.h"
 
 #include "platform/rtl/binrec.h"
+#include "platform/rtl/end_request.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
@@ -11,6 +12,10 @@
 #include <system_error>
 
 namespace montano {
+
+void EndePruefen() {
+    if (rtl::EndRequested()) throw EInstallationBeendet();
+}
 
 std::string MitTrenner(std::string_view ordner) {
     std::string s(ordner);
@@ -111,6 +116,8 @@ bool TDateiKopierer::Melden(const std::string& quelle, const std::string& ziel) 
 void TDateiKopierer::Zeigen(const std::string& name) {
     ++zaehler_;
     SetupDienste().Statuszeile(std::to_string(zaehler_) + "  " + name);
+    // Each file is shown once it is done: an end from outside stops before the next one.
+    EndePruefen();
 }
 
 bool TDateiKopierer::GefundeneDateiKopieren(const std::string& quelle, const std::string& ziel,
@@ -195,6 +202,7 @@ std::vector<std::string> TDateiKopierer::MaskeSichern(const std::string& quelle,
 }
 
 void DateiBlockKopieren(const std::string& quelle, const std::string& ziel) {
+    EndePruefen();
     if (!rtl::FileExists(quelle)) {
         SetupDienste().Meldung(quelle);
         throw EInstallation("Datei nicht gefunden: " + quelle);

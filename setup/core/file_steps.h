@@ -20,6 +20,16 @@ class EInstallation : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The run is ended from outside (SIGTERM, the session's end): the file being copied was
+// finished and no further one is begun. No error of a step: it ends the whole run, which a
+// later run completes.
+class EInstallationBeendet : public std::runtime_error {
+  public:
+    EInstallationBeendet() : std::runtime_error("Installation abgebrochen") {}
+};
+// Raises EInstallationBeendet once an end was asked for from outside.
+void EndePruefen();
+
 std::string MitTrenner(std::string_view ordner);
 
 // The entry of the folder that the one name means, an exact match preferred, else any

@@ -2,6 +2,7 @@
 
 #include "common/settings.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/end_request.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/strings.h"
@@ -166,8 +167,11 @@ class TLauf {
 
   private:
     template <typename F> void Schritt(const char* fehlertext, F&& f) {
+        EndePruefen();
         try {
             f();
+        } catch (const EInstallationBeendet&) {
+            throw;
         } catch (const std::exception&) {
             k_.Vermerken(fehlertext);
         }
@@ -565,6 +569,9 @@ int UnbeaufsichtigtInstallieren(const std::string& quelle) {
         melden(text + " -> Ja");
         return true;
     };
+    // Without windows nobody else catches them: SIGTERM, SIGHUP and SIGINT end the run after
+    // the file being copied, never in the middle of one.
+    rtl::CatchEndSignals();
     if (!AdminRechtePruefen()) return 1;
     const TMedium medium = MediumOeffnen(quelle);
     if (medium.Widerspruechlich()) {

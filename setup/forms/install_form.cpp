@@ -182,7 +182,14 @@ void TForm1::StarteInstallationClick() {
     } frei{this};
 
     if (!Form2 || !Form2->Zeigen(MediumOeffnen(VonEdit->Text()))) return;
-    const TLaufErgebnis ergebnis = Installieren(Auftrag());
+    TLaufErgebnis ergebnis;
+    try {
+        ergebnis = Installieren(Auftrag());
+    } catch (const EInstallationBeendet&) {
+        // Ended from outside after a whole file: the program ends from its loop, and the
+        // next run completes the installation.
+        return;
+    }
     if (!ergebnis.Ziel.empty()) {
         NachEdit->SetText(ergebnis.Ziel);
         Edit1->SetText(ergebnis.Desktop);

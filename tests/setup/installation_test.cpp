@@ -6,10 +6,12 @@
 #include "setup/core/settings_written.h"
 #include "tests/setup/setup_fixture.h"
 
+#include "platform/rtl/end_request.h"
 #include "platform/win/inifile.h"
 #include "platform/win/process.h"
 
 #include <algorithm>
+#include <csignal>
 
 using namespace montano;
 using namespace montanotest;
@@ -486,6 +488,89 @@ TEST_F(Installation, WithoutWindowsTheDefaultsInstallAndEveryMessageGoesToTheTer
     EXPECT_EQ(UnbeaufsichtigtInstallieren(medium_), 1) << "a medium with both editions";
     EXPECT_EQ(RegistryLesen("SOFTWARE\\VaroKalk", "Ort"), "");
     std::filesystem::remove_all(rtl::OsName(ziel));
+}
+
+// Every file below the folder, relative to it, with the hidden ones a killed copy leaves.
+std::vector<std::string> AlleDateien(const std::string& ordner) {
+    std::vector<std::string> dateien;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(rtl::OsName(ordner)))
+        if (e.is_regular_file())
+            dateien.push_back(std::filesystem::relative(e.path(), rtl::OsName(ordner)).string());
+    std::sort(dateien.begin(), dateien.end());
+    return dateien;
+}
+
+// SIGTERM in the middle of the run without windows: the file being copied is finished, no
+// further one is begun, no later step runs, and the run says it did not complete; the next
+// run installs the rest.
+struct EndeVergessen {
+    ~EndeVergessen() { rtl::ClearEndRequest(); }
+};
+
+TEST_F(Installation, ASignalEndsTheRunWithoutWindowsAfterTheFileBeingCopied) {
+    const EndeVergessen vergessen;
+    MediumAnlegen();
+    std::vector<std::string> gezeigt;
+    SetupDienste().Statuszeile = [&gezeigt](const std::string& text) {
+        gezeigt.push_back(text);
+        if (gezeigt.size() == 3) std::raise(SIGTERM);
+    };
+    const std::string ziel = root_ + "/Varokalk_38/";
+    std::filesystem::remove_all(rtl::OsName(ziel));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(UnbeaufsichtigtInstallieren(medium_), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "montano: Installation abgebrochen\n");
+    EXPECT_TRUE(rtl::EndRequested());
+    EXPECT_EQ(rtl::EndRequestSignal(), SIGTERM);
+    ASSERT_EQ(gezeigt.size(), 3u) << "no file after the one being copied";
+
+    // Every file copied is there whole, as the medium has it, under its own name; the three
+    // shown among them.
+    const std::vector<std::string> imMedium = AlleDateien(medium_);
+    const std::vector<std::string> kopiert = AlleDateien(ziel);
+    for (const std::string& datei : kopiert) {
+        if (datei == "varokalk.ini") continue;
+        const std::string name = datei.substr(datei.rfind('/') + 1);
+        bool ganz = false;
+        for (const std::string& m : imMedium)
+            ganz = ganz || ((m == name || m.ends_with("/" + name)) && Lesen(medium_ + m) == Lesen(ziel + datei));
+        EXPECT_TRUE(ganz) << datei;
+    }
+    for (const std::string& g : gezeigt) {
+        const std::string name = g.substr(g.rfind("  ") + 2);
+        EXPECT_TRUE(std::any_of(kopiert.begin(), kopiert.end(),
+                                [&](const std::string& d) { return d == name || d.ends_with("/" + name); }))
+            << g;
+    }
+    EXPECT_EQ(RegistryLesen("SOFTWARE\\VaroKalk", "Ort"), "") << "no later step";
+    EXPECT_FALSE(rtl::FileExists(win::DesktopFolder() + "/Varo Kalkulation 3.8.desktop"));
+
+    // The next run completes it.
+    rtl::ClearEndRequest();
+    SetupDienste().Statuszeile = [](const std::string&) {};
+    EXPECT_EQ(UnbeaufsichtigtInstallieren(medium_), 0);
+    EXPECT_GT(AlleDateien(ziel).size(), kopiert.size());
+    EXPECT_EQ(RegistryLesen("SOFTWARE\\VaroKalk", "Ort"), ziel);
+    for (const char* datei : {"tarifo", "ofenix", "Tabellen.dat", "Projekte/Muster.klx", "Images/dw.jpg"})
+        EXPECT_TRUE(rtl::FileExists(ziel + datei)) << datei;
+    for (const std::string& datei : AlleDateien(ziel))
+        EXPECT_NE(datei.substr(datei.rfind('/') + 1).front(), '.') << datei;
+    std::filesystem::remove_all(rtl::OsName(ziel));
+}
+
+// The same end while the window's run copies: the run ends after a whole file, without an
+// error of a step.
+TEST_F(Installation, AnEndFromOutsideEndsTheRunAfterAWholeFile) {
+    const EndeVergessen vergessen;
+    MediumAnlegen();
+    int gezeigt = 0;
+    SetupDienste().Statuszeile = [&gezeigt](const std::string&) {
+        if (++gezeigt == 5) rtl::RequestEnd();
+    };
+    EXPECT_THROW(Installieren(Auftrag()), EInstallationBeendet);
+    EXPECT_EQ(gezeigt, 5);
+    EXPECT_TRUE(meldungen_.empty()) << meldungen_.front();
+    EXPECT_EQ(RegistryLesen("SOFTWARE\\VaroKalk", "Ort"), "");
 }
 
 } // namespace

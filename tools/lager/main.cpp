@@ -5,7 +5,9 @@
 #include "tools/lager/forms/main_form.h"
 #include "tools/lager/forms/tool_neu.h"
 
-int main() {
+int main(int argc, char** argv) {
+    // Nothing of the command line is the program's: the toolkit takes its options.
+    vcl::TakeToolkitArguments(argc, argv);
     vcl::Application->Initialize();
     // The message boxes show the program's name as the user knows it, not its file name.
     vcl::Application->SetTitle("Roriz");

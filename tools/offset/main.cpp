@@ -7,6 +7,7 @@
 #include "tools/offset/forms/main_form.h"
 
 int main(int argc, char** argv) {
+    vcl::TakeToolkitArguments(argc, argv);
     vcl::Application->Initialize();
     // The message boxes show the program's name as the user knows it, not its file name.
     vcl::Application->SetTitle("Knickplan");

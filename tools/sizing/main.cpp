@@ -10,7 +10,9 @@
 
 #include <exception>
 
-int main() {
+int main(int argc, char** argv) {
+    // Nothing of the command line is the program's: the toolkit takes its options.
+    vcl::TakeToolkitArguments(argc, argv);
     vcl::Application->Initialize();
     vcl::ShowOpenFailuresInMessageBoxes();
     win::LoadLocaleSettings();

@@ -4,7 +4,9 @@
 #include "platform/win/locale_settings.h"
 #include "tools/zazez/forms/main_form.h"
 
-int main() {
+int main(int argc, char** argv) {
+    // Nothing of the command line is the program's: the toolkit takes its options.
+    vcl::TakeToolkitArguments(argc, argv);
     vcl::Application->Initialize();
     vcl::ShowOpenFailuresInMessageBoxes();
     win::LoadLocaleSettings();

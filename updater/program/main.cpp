@@ -9,6 +9,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    vcl::TakeToolkitArguments(argc, argv);
     using namespace fetchora;
     win::LoadLocaleSettings();
     vcl::Application->Initialize();

@@ -149,3 +149,20 @@ TEST_F(EndeVonAussen, TheChangedProjectIsKeptBeforeACancelledSaveQuestionLetsANe
     EXPECT_NE(fragen[0].find(f_MeldungsText(10020)), std::string::npos) << fragen[0];
     EXPECT_TRUE(Enthaelt(sitzung, "Signalende"));
 }
+
+TEST_F(EndeVonAussen, TheDisplayGoneKeepsTheChangedProjectAtOnce) {
+    // The X server went away: the toolkit ends the process right after the keeping, so the
+    // session file must be there when it returns, not after the loop.
+    bool gesichert = false;
+    bool fragte = false;
+    const int code = Ausfuehren([&] {
+        ProjektAendern();
+        vcl::testing::SetModalResponder([&](vcl::TForm&) { fragte = true; });
+        vcl::testing::DisplayLost();
+        gesichert = Enthaelt(sitzung, "Signalende");
+    });
+    EXPECT_TRUE(gesichert) << sitzung;
+    EXPECT_FALSE(fragte);
+    EXPECT_TRUE(rtl::FileExists(konfiguration));
+    EXPECT_EQ(code, 0);
+}

@@ -59,19 +59,24 @@ TEST_F(EndRequest, TheProgramsOwnRequestHasNoSignal) {
 }
 
 TEST_F(EndRequest, ASecondSignalEndsTheProcessAtOnce) {
-    const pid_t kind = ::fork();
-    ASSERT_GE(kind, 0);
-    if (kind == 0) {
-        rtl::CatchEndSignals();
-        ::raise(SIGTERM);
-        if (!rtl::EndRequested()) ::_exit(3);
-        ::raise(SIGTERM);
-        ::_exit(4); // not reached: the second signal ends the process
+    // Whichever of the three comes second, also another one than the first.
+    const int paare[][2] = {{SIGTERM, SIGTERM}, {SIGTERM, SIGINT}, {SIGHUP, SIGTERM}, {SIGINT, SIGHUP}};
+    for (const auto& paar : paare) {
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            rtl::CatchEndSignals();
+            ::raise(paar[0]);
+            if (!rtl::EndRequested()) ::_exit(3);
+            ::raise(paar[1]);
+            ::_exit(4); // not reached: the second signal ends the process
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        ASSERT_TRUE(WIFSIGNALED(status)) << paar[0] << " " << paar[1] << ": "
+                                         << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        EXPECT_EQ(WTERMSIG(status), paar[1]);
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-    ASSERT_TRUE(WIFSIGNALED(status)) << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-    EXPECT_EQ(WTERMSIG(status), SIGTERM);
 }
 
 TEST_F(EndRequest, AFreshStartCatchesTheSignalsAgain) {

@@ -13,6 +13,13 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/testing.h"
+#include "tests/platform/vcl/helper_process.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 using namespace vcl;
 namespace vt = vcl::testing;
@@ -78,6 +85,36 @@ TEST_F(EndFromOutside, ASignalWhileAModalWindowWaitsEndsTheProgramFromItsLoop) {
         EXPECT_FALSE(Application->EndRequestPending());
         EXPECT_EQ(rtl::EndRequestSignal(), sig);
     }
+}
+
+TEST_F(EndFromOutside, AModalWindowThatRefusesToCloseIsClosedOnceAllTheSame) {
+    // Its close query refuses, as an input window does while a field is wrong; asked again
+    // it would refuse again. The signal comes while it waits.
+    int gefragt = 0;
+    TModalResult antwort = mrNone;
+    TTimer zeigen(nullptr);
+    zeigen.SetInterval(20);
+    zeigen.SetOnTimer([&](TObject*) {
+        zeigen.SetEnabled(false);
+        auto* dialog = new TForm(Application);
+        dialog->OnCloseQuery = [&](TObject*, bool& darf) {
+            ++gefragt;
+            darf = false;
+        };
+        TTimer signal(nullptr);
+        signal.SetInterval(50);
+        signal.SetOnTimer([&](TObject*) {
+            signal.SetEnabled(false);
+            ::raise(SIGTERM);
+        });
+        antwort = dialog->ShowModal();
+        log.push_back("modal over");
+        delete dialog;
+    });
+    Application->Run();
+    EXPECT_EQ(antwort, mrCancel);
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"modal over", "CloseQuery", "Close from outside"}));
 }
 
 TEST_F(EndFromOutside, NobodyAnswersDuringTheEnd) {
@@ -194,4 +231,70 @@ TEST_F(EndFromOutside, TheWindowSystemsQuitIsAnEndFromOutside) {
     EXPECT_TRUE(Application->EndRequestPending());
     Application->Run();
     EXPECT_EQ(log, (std::vector<std::string>{"CloseQuery", "Close from outside"}));
+}
+
+namespace {
+
+// An X server of its own on a free display, started from PATH; its pid and display name,
+// or pid -1 where there is none.
+std::pair<pid_t, std::string> XServerStarten() {
+    int p[2];
+    if (::pipe(p) != 0) return {-1, ""};
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclose(&aktionen, p[0]);
+    std::string fd = std::to_string(p[1]);
+    std::vector<std::string> args{"Xvfb", "-displayfd", fd, "-screen", "0", "640x480x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int fehler = posix_spawnp(&pid, "Xvfb", &aktionen, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    ::close(p[1]);
+    std::string nummer;
+    char c;
+    while (fehler == 0 && ::read(p[0], &c, 1) == 1 && c != '\n')
+        nummer += c;
+    ::close(p[0]);
+    if (fehler != 0 || nummer.empty()) {
+        if (fehler == 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        return {-1, ""};
+    }
+    return {pid, ":" + nummer};
+}
+
+} // namespace
+
+TEST(DisplayLost, TheProgramKeepsItsWorkBeforeTheToolkitEndsTheProcess) {
+    const auto [server, display] = XServerStarten();
+    if (server < 0) GTEST_SKIP() << "no Xvfb on this machine";
+    const std::string root = std::getenv("MIVO_ROOT");
+    std::remove((root + "/display.ready").c_str());
+    std::remove((root + "/display-lost.log").c_str());
+    const std::string altDisplay = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    const std::string altPlattform = std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+    ::setenv("DISPLAY", display.c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const pid_t programm = helper::Start({"display-lost"});
+    ::setenv("DISPLAY", altDisplay.c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", altPlattform.c_str(), 1);
+    ASSERT_GT(programm, 0);
+    for (int i = 0; i < 1000 && !std::ifstream(root + "/display.ready"); ++i)
+        ::usleep(10000);
+    const bool bereit = static_cast<bool>(std::ifstream(root + "/display.ready"));
+    ::kill(server, SIGTERM);
+    ::waitpid(server, nullptr, 0);
+    const int code = helper::Wait(programm);
+    ASSERT_TRUE(bereit) << "the window was not shown";
+    std::stringstream log;
+    log << std::ifstream(root + "/display-lost.log").rdbuf();
+    // Kept once, as an end from outside, before the toolkit's exit; the loop never came back.
+    EXPECT_EQ(log.str(), "kept\n");
+    EXPECT_EQ(code, 1);
 }

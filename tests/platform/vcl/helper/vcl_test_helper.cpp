@@ -3,7 +3,8 @@
 // over), or a sound player that notes what it was given to play, or a program that prints
 // and tells which libraries its printing brought in, or a window with a menu bar that tells
 // whether the bar, a calendar or a bitmap read brought in Qt's image-format plugins, or a
-// program started under a German desktop that tells how it writes numbers.
+// program started under a German desktop that tells how it writes numbers, or a program
+// restarted by the desktop's session manager, or a program whose X server goes away.
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -27,6 +28,8 @@
 #include "platform/vcl/media.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/testing.h"
+
+#include <QtGui/QGuiApplication>
 
 namespace {
 
@@ -57,10 +60,39 @@ void MenueLeiste(vcl::TForm* form, std::initializer_list<const char*> eintraege)
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "session-restart") {
+        // 0 when the toolkit restored the session "10abcdef" with key "1234" under this
+        // program's name and the program kept only its mode and "/S".
+        const std::string name = argv[0];
+        vcl::TakeToolkitArguments(argc, argv);
+        if (argc != 3 || std::string(argv[2]) != "/S") return 3;
+        vcl::Application->Initialize();
+        if (!qApp->isSessionRestored()) return 4;
+        if (qApp->sessionId() != "10abcdef" || qApp->sessionKey() != "1234") return 5;
+        if (QCoreApplication::arguments().value(0).toStdString() != name) return 6;
+        return 0;
+    }
     if (argc < 2) return 2;
     const std::string mode = argv[1];
     const char* root = std::getenv("MIVO_ROOT");
     if (!root) return 2;
+    if (mode == "display-lost" && argc == 2) {
+        // A shown window on the X server of DISPLAY; the keeping notes "kept" in
+        // display-lost.log. The test ends the server once "display.ready" is there.
+        const std::string log = std::string(root) + "/display-lost.log";
+        vcl::Application->Initialize();
+        vcl::Application->OnDisplayLost = [log](vcl::TObject*) {
+            std::ofstream(log, std::ios::app) << (vcl::Application->EndsFromOutside() ? "kept" : "kept, no end") << "\n";
+        };
+        vcl::TForm* form = nullptr;
+        vcl::Application->CreateForm(form);
+        form->Show();
+        vcl::testing::Pump(50);
+        std::ofstream(std::string(root) + "/display.ready") << "ready";
+        vcl::Application->Run();
+        std::ofstream(log, std::ios::app) << "loop ended\n";
+        return 7;
+    }
     if (mode == "instance-second" && argc >= 3) {
         if (vcl::AcquireInstanceGuard(argv[2])) return 3; // no other copy runs
         const std::vector<std::string> params(argv + 3, argv + argc);
