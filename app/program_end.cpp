@@ -127,6 +127,13 @@ void P_ProgrammEnde() {
     AppServices().ProzessAbbrechen(true);
     if (Interaktiv) {
         Nachrichten();
+        // The window closed by its title bar or by the system takes nothing over: what was
+        // typed into the current field belongs to the configuration saved now and to the
+        // project the save question asks about.
+        try {
+            AktionServices().FeldUebernehmen();
+        } catch (...) {
+        }
         Protokoll("02 - Ac_UserCfgSpeichernStumm");
         P_AktiviereAktion(Ac_UserCfgSpeichernStumm, false);
         TexteSichern();
