@@ -96,9 +96,10 @@ TEST_F(ProgrammEnde, ModifiedProjectIsSavedOnRequestAndNoSessionRepeatsIt) {
                             "02 - Ac_UserCfgSpeichernStumm");
     for (const std::string& b : boxen) EXPECT_EQ(b.find(stumm), std::string::npos) << b;
     EXPECT_EQ(fragen, Eintraege{"F10020"});
-    // The save and the session commit the edited field first.
-    EXPECT_EQ(log, (Eintraege{"abbrechen mit", "uebernehmen", "unten 39", "ton 2", "gruppe 1", "oben 39",
-                              "ton 9", "uebernehmen"}));
+    // The edited field is committed before the configuration and the question; the save and
+    // the session commit it again.
+    EXPECT_EQ(log, (Eintraege{"abbrechen mit", "uebernehmen", "uebernehmen", "unten 39", "ton 2", "gruppe 1",
+                              "oben 39", "ton 9", "uebernehmen"}));
 
     EXPECT_TRUE(rtl::FileExists(f_NutzerDateiPfad(UserCfgDateiName)));
     EXPECT_TRUE(rtl::FileExists(root + "/ende.ofp"));
@@ -142,7 +143,8 @@ TEST_F(ProgrammEnde, UnchangedProjectWritesNoSessionAndTheUpdatersEndSkipsTheLas
     log.clear();
     P_ProgrammEnde();
     EXPECT_EQ(Schritte(), Eintraege{"02 - Ac_UserCfgSpeichernStumm"});
-    EXPECT_EQ(log, Eintraege{"abbrechen mit"});
+    // Only the edited field's commit before the configuration is saved.
+    EXPECT_EQ(log, (Eintraege{"abbrechen mit", "uebernehmen"}));
     EXPECT_FALSE(rtl::FileExists(f_NummerierteProjektDatei(0)));
 }
 
