@@ -67,6 +67,13 @@ class EndeVonAussen : public StartTest {
     std::string konfiguration;
 };
 
+// A message as the window shows it, wrapped or not; its own text is read while the program
+// runs (the end frees the message list).
+std::string OhneLeerraum(std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
+    return text;
+}
+
 bool Enthaelt(const std::string& datei, const std::string& text) {
     std::string inhalt;
     return rtl::ReadFileBytes(datei, inhalt) && inhalt.find(text) != std::string::npos;
@@ -104,13 +111,15 @@ TEST_F(EndeVonAussen, AnUnchangedProjectWritesNoSession) {
 
 TEST_F(EndeVonAussen, TheClosingQuestionOpenWhenTheSignalComesCountsAsCancelled) {
     std::vector<std::string> fragen;
+    std::string meldung;
     bool zweimal = false;
     const int code = Ausfuehren([&] {
         ProjektAendern();
         // The user clicked the close box; while the question waits, the system shuts down.
         vcl::testing::SetModalResponder([&](vcl::TForm& form) {
             zweimal = !fragen.empty();
-            fragen.push_back(FensterText(form));
+            fragen.push_back(OhneLeerraum(FensterText(form)));
+            meldung = OhneLeerraum(f_MeldungsText(10080));
             ::raise(SIGTERM);
         });
         HauptForm->Close();
@@ -119,7 +128,8 @@ TEST_F(EndeVonAussen, TheClosingQuestionOpenWhenTheSignalComesCountsAsCancelled)
     // Only the closing question, unanswered: no save question of the main window's end.
     ASSERT_EQ(fragen.size(), 1u);
     EXPECT_FALSE(zweimal);
-    EXPECT_NE(fragen[0].find(f_MeldungsText(10080)), std::string::npos) << fragen[0];
+    ASSERT_FALSE(meldung.empty());
+    EXPECT_NE(fragen[0].find(meldung), std::string::npos) << fragen[0];
     EXPECT_TRUE(Enthaelt(sitzung, "Signalende"));
 }
 
@@ -128,10 +138,12 @@ TEST_F(EndeVonAussen, TheChangedProjectIsKeptBeforeACancelledSaveQuestionLetsANe
     // the system shuts down. The question counts as answered no, and the new project
     // begins over the changed one: the changed one is in the newest session file first.
     std::vector<std::string> fragen;
+    std::string meldung;
     const int code = Ausfuehren([&] {
         ProjektAendern();
         vcl::testing::SetModalResponder([&](vcl::TForm& form) {
-            fragen.push_back(FensterText(form));
+            fragen.push_back(OhneLeerraum(FensterText(form)));
+            meldung = OhneLeerraum(f_MeldungsText(10020));
             ::raise(SIGTERM);
         });
         P_ZeigeSeite(21, false, false, nullptr, 0, -1, -1, -1);
@@ -146,7 +158,8 @@ TEST_F(EndeVonAussen, TheChangedProjectIsKeptBeforeACancelledSaveQuestionLetsANe
     });
     EXPECT_EQ(code, 0);
     ASSERT_EQ(fragen.size(), 1u);
-    EXPECT_NE(fragen[0].find(f_MeldungsText(10020)), std::string::npos) << fragen[0];
+    ASSERT_FALSE(meldung.empty());
+    EXPECT_NE(fragen[0].find(meldung), std::string::npos) << fragen[0];
     EXPECT_TRUE(Enthaelt(sitzung, "Signalende"));
 }
 
