@@ -1204,10 +1204,19 @@ double f_DruckResiduum(int V) {
     return d;
 }
 
-double f_ZuluftResiduum(int V) {
-    const TBSystem& blk = BDaten->Block[V];
+namespace {
+
+// Each appliance sharing a room with an earlier one, paired with the first in that room, in
+// their order; the same while the project is held.
+const std::vector<std::array<int, 2>>& RaumPaare() {
+    struct TPaare {
+        unsigned Stand = 0;
+        std::vector<std::array<int, 2>> Paare;
+    };
+    static TPaare p;
+    if (TFestwertStand::Aktiv && p.Stand == TFestwertStand::Stand) return p.Paare;
+    p.Paare.clear();
     rtl::Array<int, 0, 30> erstes{};
-    double d = 0;
     const int feuer = Feuerstaetten();
     for (int n = 1; n <= feuer; ++n) {
         const int r = RaumDesFeuers(n);
@@ -1216,7 +1225,19 @@ double f_ZuluftResiduum(int V) {
             erstes[r] = n;
             continue;
         }
-        const double diff = std::fabs(blk.Iter[n].PL - blk.Iter[erstes[r]].PL);
+        p.Paare.push_back({n, erstes[r]});
+    }
+    p.Stand = TFestwertStand::Aktiv ? TFestwertStand::Stand : 0;
+    return p.Paare;
+}
+
+} // namespace
+
+double f_ZuluftResiduum(int V) {
+    const TBSystem& blk = BDaten->Block[V];
+    double d = 0;
+    for (const auto& [n, erstes] : RaumPaare()) {
+        const double diff = std::fabs(blk.Iter[n].PL - blk.Iter[erstes].PL);
         if (!std::isfinite(diff)) return std::numeric_limits<double>::infinity();
         if (diff > d) d = diff;
     }

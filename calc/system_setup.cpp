@@ -321,6 +321,53 @@ void P_AbschnittLaengenSetzen(int V, int Geometrie, int Abs) {
 
 namespace {
 
+// The zone lengths and shares of a geometry record, as f_AbsZonenAbgleichen reads and leaves
+// them, with the option that chooses which of them rules.
+struct TZonenStand {
+    std::array<double, 8> Werte{};
+    int Modus = 0;
+    bool operator==(const TZonenStand& o) const {
+        return Modus == o.Modus && std::memcmp(Werte.data(), o.Werte.data(), sizeof Werte) == 0;
+    }
+};
+
+TZonenStand ZonenStand(const TAKGeoE& g) {
+    TZonenStand z;
+    z.Werte[0] = g.L.Wert;
+    for (int k = 1; k <= 3; ++k) {
+        z.Werte[static_cast<std::size_t>(k)] = g.LenFKW[k].Wert;
+        z.Werte[static_cast<std::size_t>(k + 3)] = g.AntFKW[k].Wert;
+    }
+    z.Modus = AktComData0.AlterAKObfLenAnt.Nr;
+    return z;
+}
+
+// Every system's set-up balances the zones of the same connecting-piece records. A balance
+// that left its record as it found it leaves it so again: within a run it is skipped while
+// the record stands as that balance left it.
+void ZonenAbgleichen(int Geometrie) {
+    struct TGesehen {
+        unsigned Lauf = 0;
+        TZonenStand Stand;
+    };
+    static std::array<TGesehen, 96> gesehen;
+    if (!BerechnungLaeuft || Geometrie < 0 || Geometrie >= static_cast<int>(gesehen.size()) ||
+        !EDaten->AKGeoE.InRange(Geometrie)) {
+        f_AbsZonenAbgleichen(Geometrie);
+        return;
+    }
+    TAKGeoE& g = EDaten->AKGeoE[Geometrie];
+    TGesehen& e = gesehen[static_cast<std::size_t>(Geometrie)];
+    const TZonenStand vorher = ZonenStand(g);
+    if (e.Lauf == BerechnungsLauf && e.Stand == vorher) return;
+    f_AbsZonenAbgleichen(Geometrie);
+    const TZonenStand nachher = ZonenStand(g);
+    if (nachher == vorher)
+        e = {BerechnungsLauf, nachher};
+    else
+        e.Lauf = 0;
+}
+
 void AbschnittLaengenSetzen(int V, int Geometrie, int Abs, const THoehenDifferenz& hoehe) {
     if (!EDaten->AKGeoE.InRange(Geometrie)) return;
     TBSystem& b = BDaten->Block[V];
@@ -406,7 +453,7 @@ void AbschnittLaengenSetzen(int V, int Geometrie, int Abs, const THoehenDifferen
     rtl::Array<double, 1, 3> anteil;
     const double laenge = geo.L.Wert + s;
     if (f_AKArt2(Abs) == 1 || f_IstVerlaengerungsPos(Abs)) {
-        f_AbsZonenAbgleichen(Geometrie);
+        ZonenAbgleichen(Geometrie);
         for (int z = 1; z <= 3; ++z)
             anteil[z] = d.AKGeoE[Geometrie].AntFKW[z].Wert;
     } else if (f_KleinerGleich(laenge, 0)) {
