@@ -33,6 +33,7 @@
 #include "model/user_config.h"
 
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -71,12 +72,32 @@ bool Enthaelt(const std::string& zeichen, int V) {
     return zeichen.find(f_ZahlZeichen(V)) != std::string::npos;
 }
 
+// The heat generators' curves for the surroundings case of system V. They follow from the
+// generators' values, which a run leaves alone, and from the case's air temperature, which the
+// surroundings of each system may set anew: while both stay as for the last system the curves
+// written for it are the same.
+void KennlinienSetzen(int V) {
+    struct TZuletzt {
+        unsigned Lauf = 0;
+        int Umg = -1;
+        double Ta = 0;
+    };
+    static TZuletzt zuletzt;
+    const int umg = f_VarianteMitBit8B(V);
+    const double ta = EDaten->UmgE.TuV.InRange(umg) ? EDaten->UmgE.TuV[umg].Wert : 0;
+    if (BerechnungLaeuft && zuletzt.Lauf == BerechnungsLauf && zuletzt.Umg == umg &&
+        std::memcmp(&zuletzt.Ta, &ta, sizeof ta) == 0)
+        return;
+    P_AlleWerzKennlinienSetzen(umg, true);
+    zuletzt = {BerechnungLaeuft ? BerechnungsLauf : 0, umg, ta};
+}
+
 // A system's set-up: its mode flags, sections, heat generators and surroundings.
 void SystemEinrichten(int V) {
     P_SystemArtSetzen(V);
     P_AbschnittDatenSetzen(V);
     P_WerzDatenSetzen(V);
-    P_AlleWerzKennlinienSetzen(f_VarianteMitBit8B(V), true);
+    KennlinienSetzen(V);
     P_UmgebungSetzen(V);
     P_AussenWaermeAlle(V);
 }

@@ -23,6 +23,7 @@
 #include "model/remarks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -1156,12 +1157,45 @@ bool f_Konvergiert(int V) {
     return f_KleinerGleich(d, Konvergenzgrenze) && f_KleinerGleich(e, Konvergenzgrenze);
 }
 
+namespace {
+
+// The flue-gas segments up to bis, in their order: every step asks for them, and they stay
+// while the project is held and the network stands.
+const std::vector<int>& AbgasSegmenteBis(const TBSystem& blk, int bis) {
+    struct TListe {
+        unsigned Stand = 0, Netz = 0;
+        const TBSystem* Block = nullptr;
+        int Bis = -1;
+        std::vector<int> Segmente;
+    };
+    static TListe l;
+    if (TFestwertStand::Aktiv && l.Stand == TFestwertStand::Stand && l.Netz == f_NetzStand() &&
+        l.Block == &blk && l.Bis == bis)
+        return l.Segmente;
+    l.Segmente.clear();
+    for (int s = 1; s <= bis; ++s)
+        if (IstAbgasAbschnitt(blk.Lage[s].Abschnitt)) l.Segmente.push_back(s);
+    l.Stand = TFestwertStand::Aktiv ? TFestwertStand::Stand : 0;
+    l.Netz = f_NetzStand();
+    l.Block = &blk;
+    l.Bis = bis;
+    return l.Segmente;
+}
+
+// The room of heat generator n, asked in every step: the same while the project is held.
+int RaumDesFeuers(int n) {
+    static std::array<TFestwert<int>, 31> fest;
+    if (n < 0 || n > 30) return f_RaumDesFeuers(n);
+    return fest[static_cast<std::size_t>(n)]([n] { return f_RaumDesFeuers(n); });
+}
+
+} // namespace
+
 double f_DruckResiduum(int V) {
     const TBSystem& blk = BDaten->Block[V];
     double d = 0;
     const int bis = std::min(AnzahlSegmente, SegmenteMax);
-    for (int s = 1; s <= bis; ++s) {
-        if (!IstAbgasAbschnitt(blk.Lage[s].Abschnitt)) continue;
+    for (const int s : AbgasSegmenteBis(blk, bis)) {
         const double r = std::fabs(blk.Seg[s].PZVorh - blk.Seg[s].PZErf);
         // Undefined or infinite anywhere: no balance holds.
         if (!std::isfinite(r)) return std::numeric_limits<double>::infinity();
@@ -1170,19 +1204,40 @@ double f_DruckResiduum(int V) {
     return d;
 }
 
-double f_ZuluftResiduum(int V) {
-    const TBSystem& blk = BDaten->Block[V];
+namespace {
+
+// Each appliance sharing a room with an earlier one, paired with the first in that room, in
+// their order; the same while the project is held.
+const std::vector<std::array<int, 2>>& RaumPaare() {
+    struct TPaare {
+        unsigned Stand = 0;
+        std::vector<std::array<int, 2>> Paare;
+    };
+    static TPaare p;
+    if (TFestwertStand::Aktiv && p.Stand == TFestwertStand::Stand) return p.Paare;
+    p.Paare.clear();
     rtl::Array<int, 0, 30> erstes{};
-    double d = 0;
     const int feuer = Feuerstaetten();
     for (int n = 1; n <= feuer; ++n) {
-        const int r = f_RaumDesFeuers(n);
+        const int r = RaumDesFeuers(n);
         if (!erstes.InRange(r) || r < 1) continue;
         if (erstes[r] == 0) {
             erstes[r] = n;
             continue;
         }
-        const double diff = std::fabs(blk.Iter[n].PL - blk.Iter[erstes[r]].PL);
+        p.Paare.push_back({n, erstes[r]});
+    }
+    p.Stand = TFestwertStand::Aktiv ? TFestwertStand::Stand : 0;
+    return p.Paare;
+}
+
+} // namespace
+
+double f_ZuluftResiduum(int V) {
+    const TBSystem& blk = BDaten->Block[V];
+    double d = 0;
+    for (const auto& [n, erstes] : RaumPaare()) {
+        const double diff = std::fabs(blk.Iter[n].PL - blk.Iter[erstes].PL);
         if (!std::isfinite(diff)) return std::numeric_limits<double>::infinity();
         if (diff > d) d = diff;
     }

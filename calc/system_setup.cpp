@@ -21,6 +21,8 @@
 #include "model/project_record.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -319,6 +321,53 @@ void P_AbschnittLaengenSetzen(int V, int Geometrie, int Abs) {
 
 namespace {
 
+// The zone lengths and shares of a geometry record, as f_AbsZonenAbgleichen reads and leaves
+// them, with the option that chooses which of them rules.
+struct TZonenStand {
+    std::array<double, 8> Werte{};
+    int Modus = 0;
+    bool operator==(const TZonenStand& o) const {
+        return Modus == o.Modus && std::memcmp(Werte.data(), o.Werte.data(), sizeof Werte) == 0;
+    }
+};
+
+TZonenStand ZonenStand(const TAKGeoE& g) {
+    TZonenStand z;
+    z.Werte[0] = g.L.Wert;
+    for (int k = 1; k <= 3; ++k) {
+        z.Werte[static_cast<std::size_t>(k)] = g.LenFKW[k].Wert;
+        z.Werte[static_cast<std::size_t>(k + 3)] = g.AntFKW[k].Wert;
+    }
+    z.Modus = AktComData0.AlterAKObfLenAnt.Nr;
+    return z;
+}
+
+// Every system's set-up balances the zones of the same connecting-piece records. A balance
+// that left its record as it found it leaves it so again: within a run it is skipped while
+// the record stands as that balance left it.
+void ZonenAbgleichen(int Geometrie) {
+    struct TGesehen {
+        unsigned Lauf = 0;
+        TZonenStand Stand;
+    };
+    static std::array<TGesehen, 96> gesehen;
+    if (!BerechnungLaeuft || Geometrie < 0 || Geometrie >= static_cast<int>(gesehen.size()) ||
+        !EDaten->AKGeoE.InRange(Geometrie)) {
+        f_AbsZonenAbgleichen(Geometrie);
+        return;
+    }
+    TAKGeoE& g = EDaten->AKGeoE[Geometrie];
+    TGesehen& e = gesehen[static_cast<std::size_t>(Geometrie)];
+    const TZonenStand vorher = ZonenStand(g);
+    if (e.Lauf == BerechnungsLauf && e.Stand == vorher) return;
+    f_AbsZonenAbgleichen(Geometrie);
+    const TZonenStand nachher = ZonenStand(g);
+    if (nachher == vorher)
+        e = {BerechnungsLauf, nachher};
+    else
+        e.Lauf = 0;
+}
+
 void AbschnittLaengenSetzen(int V, int Geometrie, int Abs, const THoehenDifferenz& hoehe) {
     if (!EDaten->AKGeoE.InRange(Geometrie)) return;
     TBSystem& b = BDaten->Block[V];
@@ -404,7 +453,7 @@ void AbschnittLaengenSetzen(int V, int Geometrie, int Abs, const THoehenDifferen
     rtl::Array<double, 1, 3> anteil;
     const double laenge = geo.L.Wert + s;
     if (f_AKArt2(Abs) == 1 || f_IstVerlaengerungsPos(Abs)) {
-        f_AbsZonenAbgleichen(Geometrie);
+        ZonenAbgleichen(Geometrie);
         for (int z = 1; z <= 3; ++z)
             anteil[z] = d.AKGeoE[Geometrie].AntFKW[z].Wert;
     } else if (f_KleinerGleich(laenge, 0)) {
@@ -489,6 +538,71 @@ void P_LuftkanalLaengenSetzen(int V, int Index, int Raum) {
     });
 }
 
+namespace {
+
+// What the set-up of every system takes of heat generator record w: the project's values,
+// which a run leaves alone, so they are derived once per run. The transition losses depend
+// on the system's first areas as well and are kept for the last areas asked.
+struct TWerzImLauf {
+    unsigned Lauf = 0;
+    int AnzahlStufen = 0;
+    std::array<int, 3> Stufe{};
+    std::array<double, 3> T{}, Zugbedarf{}, MaxDruck{};
+    double AAustritt = 0;
+    double AVerb = 0, ZetaUebergang = 0;
+    double ALuft = 0, ZetaLuftUebergang = 0;
+    bool MitZeta = false, MitZetaLuft = false;
+};
+
+bool GleicheBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TWerzImLauf& WerzImLauf(int w) {
+    static std::array<TWerzImLauf, 31> tabelle;
+    static TWerzImLauf frei;
+    const bool behalten = BerechnungLaeuft && w >= 0 && w <= 30;
+    TWerzImLauf& e = behalten ? tabelle[static_cast<std::size_t>(w)] : frei;
+    if (behalten && e.Lauf == BerechnungsLauf) return e;
+    const TEDaten& d = *EDaten;
+    const TWerzE& werz = d.WerzE[w];
+    const TWT& wt = d.WTE[w];
+    e = {};
+    e.Lauf = behalten ? BerechnungsLauf : 0;
+    e.AnzahlStufen = f_WerzMitKleinsterLeistung(w) ? 2 : 1;
+    for (int k = 1; k <= 2; ++k) {
+        const int c = f_Laststufe(w, k);
+        const auto i = static_cast<std::size_t>(k);
+        e.Stufe[i] = c;
+        e.T[i] = f_WerzAbgasTemperatur(w, c);
+        e.Zugbedarf[i] = f_WerzZugbedarf(w, c);
+        e.MaxDruck[i] = f_WerzMaxDruck(w, c);
+    }
+    TQuerschnittE austritt = wt.Vorh.Wert == 2 ? wt.QS[1] : werz.QS[1];
+    e.AAustritt = f_QuerschnittFlaeche(austritt, true);
+    return e;
+}
+
+double ZetaUebergang(TWerzImLauf& e, const TWerzE& werz, double AVerb) {
+    if (!e.MitZeta || !GleicheBits(e.AVerb, AVerb)) {
+        e.AVerb = AVerb;
+        e.ZetaUebergang = f_ZetaFormstueck(werz.UeWid.Art.Nr, 2, AVerb, e.AAustritt, werz.UeWid.Win.Wert);
+        e.MitZeta = true;
+    }
+    return e.ZetaUebergang;
+}
+
+double ZetaLuftUebergang(TWerzImLauf& e, const TWerzE& werz, double ALuft) {
+    if (!e.MitZetaLuft || !GleicheBits(e.ALuft, ALuft)) {
+        e.ALuft = ALuft;
+        e.ZetaLuftUebergang = f_ZetaFormstueck(werz.UeWid.Art.Nr, 2, ALuft, ALuft, werz.UeWid.Win.Wert);
+        e.MitZetaLuft = true;
+    }
+    return e.ZetaLuftUebergang;
+}
+
+} // namespace
+
 void P_WerzDatenSetzen(int V) {
     TBSystem& b = BDaten->Block[V];
     TEDaten& d = *EDaten;
@@ -498,15 +612,18 @@ void P_WerzDatenSetzen(int V) {
         const TWT& wt = d.WTE[w];
         const int bst = werz.Brennstoff.Nr;
         const bool luftCode = bst == 101 || bst == 102;
+        TWerzImLauf& fest = WerzImLauf(w);
         for (char zeichen : d.E2B.WerzES[w].Text) {
             const int n = f_ZeichenZahl(zeichen);
             if (!b.Werz.InRange(n)) continue;
             TBWerz& bw = b.Werz[n];
             bw.Brennstoff = bst;
-            bw.AnzahlStufen = f_WerzMitKleinsterLeistung(w) ? 2 : 1;
+            bw.AnzahlStufen = fest.AnzahlStufen;
+            const bool angeschlossen = f_WerzAngeschlossen(n);
             for (int k = 1; k <= 2; ++k) {
-                const int c = f_Laststufe(w, k);
-                if (!f_WerzAngeschlossen(n)) {
+                const auto i = static_cast<std::size_t>(k);
+                const int c = fest.Stufe[i];
+                if (!angeschlossen) {
                     bw.Massenstrom[k] = 0;
                     bw.CO2[k] = 0;
                     bw.Zugbedarf[k] = 0;
@@ -515,9 +632,9 @@ void P_WerzDatenSetzen(int V) {
                     continue;
                 }
                 bw.Massenstrom[k] = werz.mW[c].Wert;
-                bw.T[k] = f_WerzAbgasTemperatur(w, c);
-                bw.Zugbedarf[k] = f_WerzZugbedarf(w, c);
-                bw.MaxDruck[k] = f_WerzMaxDruck(w, c);
+                bw.T[k] = fest.T[i];
+                bw.Zugbedarf[k] = fest.Zugbedarf[i];
+                bw.MaxDruck[k] = fest.MaxDruck[i];
                 bw.KondensGrad[k] = werz.KondensGrad[c].Wert;
                 bw.WTKondensGrad[k] = wt.Vorh.Wert == 2 ? wt.KondensGrad[c].Wert : 0;
                 if (!luftCode) {
@@ -545,25 +662,21 @@ void P_WerzDatenSetzen(int V) {
             bw.Brennstoffwerte[1] = beiwerte.A;
             bw.Brennstoffwerte[2] = beiwerte.B;
 
-            TQuerschnittE austritt = wt.Vorh.Wert == 2 ? wt.QS[1] : werz.QS[1];
-            bw.AAustritt = f_QuerschnittFlaeche(austritt, true);
+            bw.AAustritt = fest.AAustritt;
             const int erstes = Stroemungswege[n].Abgasweg.Element[1];
             bw.AVerb = b.Geo.InRange(erstes) ? b.Geo[erstes].A : 0;
             if (werz.QSAuto.Wert == 2) {
                 bw.AAustritt = bw.AVerb;
                 bw.ZetaUebergang = 0;
             } else {
-                bw.ZetaUebergang =
-                    f_ZetaFormstueck(werz.UeWid.Art.Nr, 2, bw.AVerb, bw.AAustritt, werz.UeWid.Win.Wert);
+                bw.ZetaUebergang = ZetaUebergang(fest, werz, bw.AVerb);
             }
             // An air duct has no flue-side record; its area is on the air side.
             const int luft = Stroemungswege[n].Luftweg.Element[1];
             bw.ALuft =
                 b.Geo.InRange(luft) ? b.Geo[luft].A : (b.LuftGeo.InRange(luft) ? b.LuftGeo[luft].A : 0);
             bw.ALuftAustritt = bw.ALuft;
-            bw.ZetaLuftUebergang = werz.QSAuto.Wert == 2 ? 0
-                                                         : f_ZetaFormstueck(werz.UeWid.Art.Nr, 2, bw.ALuft,
-                                                                            bw.ALuft, werz.UeWid.Win.Wert);
+            bw.ZetaLuftUebergang = werz.QSAuto.Wert == 2 ? 0 : ZetaLuftUebergang(fest, werz, bw.ALuft);
 
             const int wake = f_WAKEDatensatz(n);
             bw.MitWAKE = d.WAKE.InRange(wake) && d.WAKE[wake].Vorh.Wert == 2 ? 1 : 0;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -163,6 +164,8 @@ double f_GerundetSignifikant(int n, double x) {
 double f_Gerundet(int n, double x) {
     if (f_Undefiniert(x)) return Undefiniert;
     if (!std::isfinite(x)) return x;
+    // Zero of either sign rounds to +0 at every place, as the digits below give it.
+    if (x == 0.0) return 0.0;
     // Where every kept digit lies within the 8 significant ones and x * 10^n is clearly off
     // a half, the decimal rounding is the rounding of x * 10^n (which is off the exact product
     // by less than 1e-8 below 1e8), and the quotient of the rounded integer by 10^n is the
@@ -172,7 +175,8 @@ double f_Gerundet(int n, double x) {
         const double a = std::fabs(x);
         if (a >= 1.1 / Zehnerpotenz[n] && a < 0.9 * Zehnerpotenz[8 - n]) {
             const double y = a * Zehnerpotenz[n];
-            const double ganz = std::floor(y);
+            // y lies in [1.1, 9e7): cutting off the fraction is its floor, without a library call.
+            const double ganz = static_cast<double>(static_cast<std::int64_t>(y));
             const double rest = y - ganz;
             if (std::fabs(rest - 0.5) > 1e-6) {
                 const double r = (rest > 0.5 ? ganz + 1 : ganz) / Zehnerpotenz[n];

@@ -46,8 +46,18 @@ bool AlleSchornsteineFeuchteBestaendig() {
 bool f_IstUeberdruckBetrieb(int) {
     if (AuftragGiltFuerModi()) return AutomatikAuftrag.Ueberdruck;
     TAuswahl& b = EDaten->KonzepE.Betriebsweise;
+    // Asked for every system's set-up and heat terms: a run changes neither the mode nor the
+    // heat generators' draught values and the components' classes it is derived from.
+    struct TImLauf {
+        unsigned Lauf = 0;
+        bool Wert = false;
+    };
+    static TImLauf imLauf;
+    if (BerechnungLaeuft && imLauf.Lauf == BerechnungsLauf) return imLauf.Wert;
     if ((b.Status & 1) != 0) b.Nr = f_UeberdruckMoeglich() ? 2 : 1;
-    return b.Nr % 10 == 2;
+    const bool wert = b.Nr % 10 == 2;
+    if (BerechnungLaeuft) imLauf = {BerechnungsLauf, wert};
+    return wert;
 }
 
 bool f_IstFeuchtBetrieb(int System) {

@@ -7,6 +7,7 @@
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -47,13 +48,20 @@ std::size_t SeitenGroesse() {
 }
 
 bool NurNullen(const std::byte* p, std::size_t n) {
-    std::uint64_t oder = 0;
-    for (std::size_t i = 0; i < n; i += sizeof oder) {
-        std::uint64_t w;
-        std::memcpy(&w, p + i, sizeof w);
-        oder |= w;
+    // A page a run wrote mostly shows it within its first bytes: looked at in pieces, such a
+    // page is not read to its end before it is cleared.
+    constexpr std::size_t stueck = 256;
+    for (std::size_t a = 0; a < n; a += stueck) {
+        const std::size_t e = std::min(n, a + stueck);
+        std::uint64_t oder = 0;
+        for (std::size_t i = a; i < e; i += sizeof oder) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, sizeof w);
+            oder |= w;
+        }
+        if (oder != 0) return false;
     }
-    return oder == 0;
+    return true;
 }
 
 // Whether pages of this process may lie in swap space: without any, a page that is not
@@ -85,6 +93,16 @@ bool SeitenNullen(std::byte* bereich, std::size_t bytes) {
         fehlendAb = seiten;
     };
     for (std::size_t i = 0; i < seiten; ++i) {
+        // A block is hundreds of pages of which a run writes a few: eight at a time are passed
+        // over while none of them is present.
+        while (i + 8 <= seiten) {
+            std::uint64_t acht;
+            std::memcpy(&acht, da.data() + i, sizeof acht);
+            if ((acht & 0x0101010101010101ull) != 0) break;
+            if (fehlendAb == seiten) fehlendAb = i;
+            i += 8;
+        }
+        if (i >= seiten) break;
         if ((da[i] & 1) == 0) {
             if (fehlendAb == seiten) fehlendAb = i;
             continue;

@@ -26,6 +26,8 @@ void P_ModellZustandZuruecksetzen() {
     rtl::Renew(*BDaten);
     ErgebnisseGueltig = 0;
     BerechnungLaeuft = false;
+    // What a run keeps of the project belongs to the project before the reset.
+    if (++BerechnungsLauf == 0) BerechnungsLauf = 1;
     rtl::Renew(Abschnitttabelle);
     rtl::Renew(LvbErgebnisStatus);
     rtl::Renew(Knotentabellen);

@@ -178,6 +178,12 @@ TEST(Runden, HalvesAwayFromZeroOnTheDecimalExpansion) {
         EXPECT_TRUE(GleicherWert(f.erwartet, f_GerundetSignifikant(f.n, f.x)))
             << "f_GerundetSignifikant(" << f.n << ", " << f.x << ")";
     EXPECT_FALSE(std::signbit(f_GerundetSignifikant(12, -1e-12))); // a rounded-away value is plain 0
+    // Zero of either sign is plain 0 at every decimal count.
+    for (const int n : {0, 2, 8, 10, -1}) {
+        EXPECT_EQ(f_Gerundet(n, -0.0), 0.0) << n;
+        EXPECT_FALSE(std::signbit(f_Gerundet(n, -0.0))) << n;
+        EXPECT_FALSE(std::signbit(f_Gerundet(n, 0.0))) << n;
+    }
 }
 
 // Away from a half the rounded value is the correctly rounded decimal, as printf gives it
