@@ -403,6 +403,44 @@ TEST_F(ResultTablePage, ATextLineAmongTheValueRowsFollowsTheTable) {
     EXPECT_GE(y, satz->Top() + satz->Height());
 }
 
+// The overview of n heat generators steps 31 div n layout columns (at least 1) of 12 pixels:
+// 3 columns (36 px) for 10, 2 (24 px) for 15, 1 (12 px) for 16 and 20. The archive's marks
+// are 16 pixels wide: in a 12-pixel column each is drawn smaller, so the column's last pixel
+// stays clear and every mark stands apart from the next; in wider columns it keeps its size.
+TEST_F(ResultTablePage, TheOverviewMarksOfManyHeatGeneratorsStandApart) {
+    const struct {
+        int n;
+        int schritt; // pixels from column to column
+    } faelle[] = {{10, 36}, {15, 24}, {16, 12}, {20, 12}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.n);
+        P_ErgebnisSpaltenMehrfach(10, 0, f.n);
+        std::string zeile = "G;Alle mit Nennw\xE4rmeleistung (a);#-1";
+        for (int k = 1; k <= f.n; ++k)
+            zeile += ";#-1";
+        std::int32_t y = 36;
+        P_SeiteErgebnisTabelle(form, Skript({zeile.c_str()}), y, 1);
+        TDGrid* g = form->Gitter[1];
+        ASSERT_EQ(g->ColCount(), f.n);
+        EXPECT_EQ(g->ColWidths(0), f.schritt);
+        form->Show();
+        vcl::TBitmap bild;
+        vcl::testing::GrabBitmap(g, bild);
+        const vcl::TColor grund = bild.Pixel(f.n * f.schritt + 2, 2); // beyond the last mark
+        for (int k = 0; k < f.n; ++k) {
+            SCOPED_TRACE(k);
+            const int x = k * f.schritt;
+            // The mark lies in the column's first pixels; the first pixel after the 16-pixel
+            // picture, or the last of a narrower column, is clear.
+            bool gezeichnet = false;
+            for (int i = 0; i < std::min(f.schritt - 1, 16); ++i)
+                gezeichnet = gezeichnet || bild.Pixel(x + i, 5) != grund;
+            EXPECT_TRUE(gezeichnet);
+            EXPECT_EQ(bild.Pixel(x + std::min(f.schritt - 1, 16), 5), grund);
+        }
+    }
+}
+
 TEST_F(ResultTablePage, TheResultPicturesShowTheirBackgroundColourAroundTheSign) {
     // The pooled panels come from a page that showed opaque pictures in them.
     for (int i = 1; i <= 3; ++i)

@@ -9,6 +9,7 @@
 #include "platform/vcl/extctrls.h"
 
 #include <array>
+#include <algorithm>
 
 namespace ofenix {
 
@@ -146,12 +147,18 @@ TzqBitmap* f_ArchivBitmap(std::string_view name) {
     return BitmapListe ? BitmapListe->Bitmap(name) : nullptr;
 }
 
-void P_ArchivBildZeichnen(vcl::TCanvas& canvas, int x, int y, TzqBitmap* bild) {
+void P_ArchivBildZeichnen(vcl::TCanvas& canvas, int x, int y, TzqBitmap* bild, int hoechstens) {
     if (!bild) return;
     // The bitmap is shared by all its users: its own setting comes back after the drawing.
     const bool vorher = bild->Transparent();
     bild->SetTransparent(true);
-    canvas.Draw(x, y, bild);
+    const int seite = std::max(bild->Width(), bild->Height());
+    if (hoechstens > 0 && seite > hoechstens) {
+        const int b = bild->Width() * hoechstens / seite, h = bild->Height() * hoechstens / seite;
+        canvas.StretchDraw(vcl::TRect(x, y, x + b, y + h), bild);
+    } else {
+        canvas.Draw(x, y, bild);
+    }
     bild->SetTransparent(vorher);
 }
 

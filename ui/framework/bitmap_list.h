@@ -116,7 +116,8 @@ TzqBitmap* f_ArchivBitmap(std::string_view name);
 
 // Draws a picture of the archive on a canvas the way the buttons show their glyphs: the
 // colour of its bottom-left pixel lets the background through (the archive's pictures are
-// drawn on a key colour).
-void P_ArchivBildZeichnen(vcl::TCanvas& canvas, int x, int y, TzqBitmap* bild);
+// drawn on a key colour). With hoechstens above 0 a larger picture is drawn shrunk to that
+// many pixels on its longer side.
+void P_ArchivBildZeichnen(vcl::TCanvas& canvas, int x, int y, TzqBitmap* bild, int hoechstens = 0);
 
 } // namespace ofenix

@@ -14,6 +14,7 @@
 #include "ui/framework/page_display.h"
 #include "ui/framework/value_field.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -349,7 +350,12 @@ void TDGrid::DGridDrawCell(int spalte, int zeile, vcl::TRect rect) {
         const std::string schluessel = f_ErgebnisBildSchluessel(text);
         if (schluessel.empty()) return;
         if (TzqBitmap* bild = f_ArchivBitmap(rtl::UpperCase(schluessel))) {
-            P_ArchivBildZeichnen(c, rect.Left, rect.Top, bild);
+            // A column narrower than the picture (an overview of many heat generators) gets it
+            // shrunk, a pixel short of the cell, so that neighbouring marks stay apart; the last
+            // column, wider than the rest, draws it as its neighbour does.
+            int breite = rect.Width();
+            if (spalte > 0) breite = std::min(breite, ColWidths(spalte - 1));
+            P_ArchivBildZeichnen(c, rect.Left, rect.Top, bild, breite > bild->Width() ? 0 : std::max(breite - 1, 8));
             P_BitmapFreigeben(bild);
         }
         return;

@@ -137,6 +137,22 @@ TEST_F(DruckSeiten, TheCombustiblePartsPrintoutRefusedNamesTheMissingInput) {
     EXPECT_EQ(UserCfg.DruObT.Wert, 1);
 }
 
+// With nothing of the build-up known the remark is the general one, which itself says the
+// data are incomplete: the message around it must not say so a second time.
+TEST_F(DruckSeiten, TheCombustiblePartsRefusalSaysIncompleteOnce) {
+    UserCfg.DruObT.Wert = 1;
+    Zeigen(146);
+    ASSERT_TRUE(Ankreuzen(daten1, &UserCfg.DruObT, true));
+    const std::string& text = MeldRec.Text;
+    ASSERT_NE(text.find(f_MeldungsText(40990)), std::string::npos) << text;
+    EXPECT_EQ(text.find("%%"), std::string::npos) << text;
+    int mal = 0;
+    for (std::size_t p = text.find("nvollst"); p != std::string::npos; p = text.find("nvollst", p + 1))
+        ++mal;
+    EXPECT_EQ(mal, 1) << text;
+    EXPECT_EQ(UserCfg.DruObT.Wert, 1);
+}
+
 TEST_F(DruckSeiten, TheFileRowsAreLockedForTargetsOtherThanThePrinter) {
     const auto gesperrt = [&] {
         std::vector<bool> out;
