@@ -810,6 +810,26 @@ TEST_F(StartSeiten, TheUserPageGivesNoUserTheNameOfAnother) {
         EXPECT_FALSE(MeldRec.Vorbereitet) << MeldRec.Text;
         EXPECT_EQ(Read(liste), kopf + anna + "2;;00;Aw_User;;;DORA;[2];;\r\n" + carl);
     }
+
+    // A list an older version left with Carl's name in line 2 too: each entry chosen on the
+    // start page signs in its own line; the typed name finds the first.
+    ASSERT_TRUE(rtl::WriteFileBytes(liste, kopf + anna + "2;;00;Aw_User;;;CARL;[2];;\r\n" + carl));
+    BenutzerListe.Clear();
+    ASSERT_TRUE(f_BenutzerListeLaden());
+    struct Wahl {
+        int nr;
+        const char* text;
+        int benutzer;
+        const char* ordner;
+    };
+    for (const Wahl& w : {Wahl{3, "CARL", 3, "/Carl"}, Wahl{2, "CARL", 2, "/Bert"}, Wahl{1, "ANNA", 1, "/Anna"},
+                          Wahl{3, "CARL", 3, "/Carl"}, Wahl{0, "carl", 2, "/Bert"}}) {
+        SCOPED_TRACE(std::to_string(w.nr) + w.text);
+        BenutzerWaehlen(w.nr, w.text);
+        EXPECT_EQ(AktBenutzerNr, w.benutzer);
+        EXPECT_EQ(UserCfg.AutomatDir.Text, w.ordner);
+        EXPECT_EQ(Registry("LastUser"), std::to_string(w.benutzer));
+    }
 }
 
 TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {
