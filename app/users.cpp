@@ -304,9 +304,14 @@ void P_BenutzerSeiteOeffnen() {
 void P_BenutzerUmbenennen() {
     const std::string neu = rtl::AnsiUpperCase(BenutzerSeiteName.Text);
     const int n = BenutzerSeiteAuswahl.Nr;
-    // Line 0 is the entry that offers a new user, not a user.
-    if (f_BenutzerNameZulaessig(neu) && neu != BenutzerSeiteAuswahl.Text && n >= 1 &&
-        n < BenutzerListe.Count()) {
+    // A name is found by its first line: a second user of that name would sign in with the
+    // first one's folder.
+    const int traeger = f_BenutzerNrZumNamen(neu);
+    if (traeger > 0 && traeger != n && neu != BenutzerSeiteAuswahl.Text) {
+        P_MeldungNrVorbereiten(MeldungFehler, "", 30916, {neu});
+    } else if (f_BenutzerNameZulaessig(neu) && neu != BenutzerSeiteAuswahl.Text && n >= 1 &&
+               n < BenutzerListe.Count()) {
+        // Line 0 is the entry that offers a new user, not a user.
         std::vector<std::string> felder = Felder(BenutzerListe.Strings(n));
         if (felder.size() < NameFeld) felder.resize(NameFeld);
         felder[NameFeld - 1] = neu;

@@ -138,8 +138,17 @@ void BenutzerGewechselt() {
     }
     BenutzerListeGeaendert = true;
     AktBenutzerName = rtl::AnsiUpperCase(rtl::Trim(StartBenutzer.Text));
-    // A user in the list, chosen or typed: his line, so his folder and his configuration.
-    if (const int nr = f_BenutzerNrZumNamen(AktBenutzerName); nr > 0) AktBenutzerNr = nr;
+    // A user in the list, chosen or typed: his line, so his folder and his configuration. The
+    // entry chosen is his own line even where an older list gives his name to another line
+    // before it; a typed name finds the first.
+    const int gewaehlt = StartBenutzer.Nr;
+    const bool eigeneZeile = gewaehlt > 0 && gewaehlt < BenutzerListe.Count() &&
+                             rtl::AnsiSameText(f_CsvFeld(BenutzerListe.Strings(gewaehlt), 7), AktBenutzerName);
+    if (eigeneZeile) {
+        AktBenutzerNr = gewaehlt;
+    } else if (const int nr = f_BenutzerNrZumNamen(AktBenutzerName); nr > 0) {
+        AktBenutzerNr = nr;
+    }
     // The language the texts are shown in now: creating a user resets the configuration in
     // memory, so it is taken before.
     const int sprache = UserCfg.Sprache.Nr, dialekt = UserCfg.Dialekt.Nr;

@@ -732,6 +732,106 @@ TEST_F(StartSeiten, ADamagedUserListIsToldAndANewUserNeverTakesAnotherUsersFolde
     }
 }
 
+// The user page renames the user chosen there (a line whose name was lost shows as "[2]").
+// Given the name another user has, the second line of that name would make its owner sign
+// in, from the start page's list or by typing the name, with the first one's folder: the
+// rename is refused and told; another name is taken.
+TEST_F(StartSeiten, TheUserPageGivesNoUserTheNameOfAnother) {
+    ASSERT_TRUE(Starten());
+    for (const char* name : {"Anna", "Bert", "Carl"}) {
+        BenutzerWaehlen(0, name);
+        UserCfg.AutomatDir.Text = std::string("/") + name;
+        ShellServices().AktionAktivieren(33);
+    }
+    ASSERT_EQ(AktBenutzerNr, 3);
+    const std::string liste = f_BenutzerDateiPfad("ofe_USR.csv");
+    const std::string kopf = std::string(BenutzerListeKopf) + "\r\n";
+    const std::string anna = "1;;00;Aw_User;;;ANNA;[1];;\r\n", carl = "3;;00;Aw_User;;;CARL;[3];;\r\n";
+
+    // Renames user 2 on page 17 as the user does: choose him, type the name, press the button.
+    const auto umbenennen = [](const std::string& alt, const std::string& neu) {
+        ShellServices().AktionAktivieren(5);
+        TzqForm* form = f_SeitenForm(17);
+        ASSERT_NE(form, nullptr);
+        TMV *wahl = nullptr, *name = nullptr, *knopf = nullptr;
+        for (int i = 1; i <= form->Felder.Benutzt; ++i) {
+            TMV* f = form->Felder[i];
+            if (f->Feldart() == 'A') wahl = f;
+            if (f->Feldart() == 'S') name = f;
+            if (f->Feldart() == 'B') knopf = f;
+        }
+        ASSERT_TRUE(wahl && name && knopf);
+        TAuswahl* w = wahl->Daten.Als<TAuswahl>();
+        ASSERT_NE(w, nullptr);
+        w->Nr = 2;
+        w->Text = alt;
+        wahl->BeiAenderung();
+        TString* t = name->Daten.Als<TString>();
+        ASSERT_NE(t, nullptr);
+        t->Text = neu;
+        name->BeiAenderung();
+        knopf->BeiAusloesen();
+    };
+
+    struct Fall {
+        const char* was;
+        std::string zeile2; // line 2 of the list before
+        const char* alt;    // its name as the page shows it
+    };
+    const Fall faelle[] = {
+        {"Bert", "2;;00;Aw_User;;;BERT;[2];;\r\n", "BERT"},
+        {"name lost", "2;;00;Aw_User;;;;[2];;\r\n", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ASSERT_TRUE(rtl::WriteFileBytes(liste, kopf + anna + f.zeile2 + carl));
+        BenutzerListe.Clear();
+        ASSERT_TRUE(f_BenutzerListeLaden());
+        for (const char* neu : {"carl", "Anna"}) {
+            SCOPED_TRACE(neu);
+            MeldRec = TMeldRec{};
+            ASSERT_NO_FATAL_FAILURE(umbenennen(f.alt, neu));
+            EXPECT_EQ(Read(liste), kopf + anna + f.zeile2 + carl);
+            EXPECT_TRUE(MeldRec.Vorbereitet);
+            EXPECT_EQ(MeldRec.Art, MeldungFehler);
+            EXPECT_NE(MeldRec.Text.find("Der Name " + rtl::AnsiUpperCase(neu) + " geh\xF6rt schon einem anderen Benutzer"),
+                      std::string::npos)
+                << MeldRec.Text;
+        }
+        // Carl, from the list or typed, signs in as himself.
+        BenutzerWaehlen(3, "CARL");
+        EXPECT_EQ(AktBenutzerNr, 3);
+        EXPECT_EQ(UserCfg.AutomatDir.Text, "/Carl");
+        BenutzerWaehlen(0, "carl");
+        EXPECT_EQ(AktBenutzerNr, 3);
+        // A name nobody has is taken, into line 2 with its number.
+        MeldRec = TMeldRec{};
+        ASSERT_NO_FATAL_FAILURE(umbenennen(f.alt, "Dora"));
+        EXPECT_FALSE(MeldRec.Vorbereitet) << MeldRec.Text;
+        EXPECT_EQ(Read(liste), kopf + anna + "2;;00;Aw_User;;;DORA;[2];;\r\n" + carl);
+    }
+
+    // A list an older version left with Carl's name in line 2 too: each entry chosen on the
+    // start page signs in its own line; the typed name finds the first.
+    ASSERT_TRUE(rtl::WriteFileBytes(liste, kopf + anna + "2;;00;Aw_User;;;CARL;[2];;\r\n" + carl));
+    BenutzerListe.Clear();
+    ASSERT_TRUE(f_BenutzerListeLaden());
+    struct Wahl {
+        int nr;
+        const char* text;
+        int benutzer;
+        const char* ordner;
+    };
+    for (const Wahl& w : {Wahl{3, "CARL", 3, "/Carl"}, Wahl{2, "CARL", 2, "/Bert"}, Wahl{1, "ANNA", 1, "/Anna"},
+                          Wahl{3, "CARL", 3, "/Carl"}, Wahl{0, "carl", 2, "/Bert"}}) {
+        SCOPED_TRACE(std::to_string(w.nr) + w.text);
+        BenutzerWaehlen(w.nr, w.text);
+        EXPECT_EQ(AktBenutzerNr, w.benutzer);
+        EXPECT_EQ(UserCfg.AutomatDir.Text, w.ordner);
+        EXPECT_EQ(Registry("LastUser"), std::to_string(w.benutzer));
+    }
+}
+
 TEST_F(StartSeiten, TheNewOrOpenPageStartsANewProject) {
     ASSERT_TRUE(Starten());
     P_ZeigeSeite(21, false, false, nullptr, 0, -1, -1, -1);
