@@ -32,6 +32,8 @@
 #include "platform/rtl/locale.h"
 #include "platform/rtl/strings.h"
 #include "platform/vcl/application.h"
+#include "platform/vcl/bitmap.h"
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/qt_private.h"
 #include "platform/win/shell.h"
 #include "platform/vcl/stdctrls.h"
@@ -538,6 +540,23 @@ int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Butto
     form->SetPosition(poScreenCenter);
     form->SetCaption(DlgType == mtCustom ? Application->Title()
                                          : rtl::FromUtf8((englisch ? kTitlesEnglish : kTitles)[DlgType], 1252));
+    // A box asked for with a kind shows that kind's standard symbol left of the text; a plain
+    // message (mtCustom) shows none.
+    constexpr int kSymbol = 32, kRand = 12;
+    static const int kSymbole[] = {IDI_EXCLAMATION, IDI_HAND, IDI_ASTERISK, IDI_QUESTION};
+    int textLinks = kRand;
+    if (DlgType >= mtWarning && DlgType <= mtConfirmation) {
+        auto* symbol = new TImage(form.get());
+        symbol->SetName("Image");
+        symbol->SetParent(form.get());
+        if (LoadSystemIcon(kSymbole[DlgType], symbol->Picture().Bitmap())) {
+            symbol->SetBounds(kRand, kRand, kSymbol, kSymbol);
+            textLinks = kRand + kSymbol + kRand;
+        } else {
+            delete symbol;
+        }
+    }
+    const bool mitSymbol = textLinks > kRand;
     auto* text = new TLabel(form.get());
     text->SetName("Message");
     text->SetParent(form.get());
@@ -548,8 +567,11 @@ int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Butto
     text->Canvas().Font().Assign(text->Font());
     text->Canvas().DrawText(Msg, r, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
     text->SetShowAccelChar(false);
-    text->SetBounds(12, 12, r.Width() + 2, r.Height());
+    // A single short line stands at the symbol's middle height.
+    const int textOben = mitSymbol && r.Height() < kSymbol ? kRand + (kSymbol - r.Height()) / 2 : kRand;
+    text->SetBounds(textLinks, textOben, r.Width() + 2, r.Height());
     text->SetCaption(Msg);
+    const int inhaltHoehe = mitSymbol ? std::max(r.Height(), kSymbol) : r.Height();
     std::vector<TButton*> buttons;
     const bool hasCancel = Buttons.Contains(mbCancel);
     // Esc answers with Cancel, else No, else OK: a box with OK alone closes on Esc too.
@@ -567,9 +589,9 @@ int MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Butto
     }
     const int bw = 75, bh = 25, gap = 8;
     const int row = static_cast<int>(buttons.size()) * bw + (buttons.empty() ? 0 : (static_cast<int>(buttons.size()) - 1) * gap);
-    const int cw = std::max({text->Width() + 24, row + 24, TitleBarWidth(*form)});
+    const int cw = std::max({textLinks + text->Width() + kRand, row + 24, TitleBarWidth(*form)});
     int x = (cw - row) / 2;
-    const int y = 12 + text->Height() + 16;
+    const int y = kRand + inhaltHoehe + 16;
     for (TButton* b : buttons) {
         b->SetBounds(x, y, bw, bh);
         x += bw + gap;

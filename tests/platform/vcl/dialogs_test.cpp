@@ -12,7 +12,9 @@
 #include "platform/rtl/errors.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/clipboard.h"
+#include "platform/vcl/bitmap.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/printers.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/testing.h"
@@ -257,6 +259,87 @@ TEST_F(Dialogs, MessageBoxWordsFollowTheMessageLanguage) {
     EXPECT_EQ(g.knoepfe, (std::vector<std::string>{"&Yes", "&No", "OK", "Cancel", "&Help"}));
     EXPECT_EQ(knopf, "Cancel");
     EXPECT_EQ(box(mtWarning).titel, "Warnung");
+}
+
+// A box asked for with a kind carries that kind's standard symbol beside the text; a plain
+// message has none. Text and buttons stay whole inside the box.
+TEST_F(Dialogs, MessageBoxShowsTheSymbolOfItsKind) {
+    struct Fall {
+        TMsgDlgType art;
+        int symbol; // 0: none
+    };
+    const Fall faelle[] = {{mtWarning, IDI_EXCLAMATION},
+                           {mtError, IDI_HAND},
+                           {mtInformation, IDI_ASTERISK},
+                           {mtConfirmation, IDI_QUESTION},
+                           {mtCustom, 0}};
+    const std::string lang =
+        "Es wurde eine Vorversion gefunden.\r\n\r\nM\xF6"
+        "chten Sie die Version im Ordner\r\n\r\n/home/anwender/Programme/Mivo/Varokalk_38/ mit einem sehr "
+        "langen Namen, der weit \xFC" "ber die halbe Bildschirmbreite hinausgeht und umbrochen werden muss\r\n\r\n"
+        "installieren oder erg\xE4nzen?";
+    for (const std::string& text : {std::string("OK"), lang}) {
+        for (const Fall& f : faelle) {
+            const std::string was = std::to_string(f.art) + " " + text.substr(0, 10);
+            bool gesehen = false;
+            // The checks run apart, so that a failed one still closes the box.
+            const auto pruefen = [&](TForm& form) {
+                auto* bild = dynamic_cast<TImage*>(vt::FindControl(&form, "Image"));
+                TControl* meldung = vt::FindControl(&form, "Message");
+                TControl* ja = vt::FindControl(&form, "Yes");
+                ASSERT_NE(meldung, nullptr) << was;
+                ASSERT_NE(ja, nullptr) << was;
+                if (f.symbol == 0) {
+                    EXPECT_EQ(bild, nullptr) << was;
+                    EXPECT_EQ(meldung->Left(), 12) << was;
+                } else {
+                    ASSERT_NE(bild, nullptr) << was;
+                    TBitmap soll;
+                    ASSERT_TRUE(LoadSystemIcon(f.symbol, soll));
+                    TBitmap& ist = bild->Picture().Bitmap();
+                    ASSERT_EQ(ist.Width(), 32) << was;
+                    ASSERT_EQ(ist.Height(), 32) << was;
+                    int gleich = 0;
+                    for (int y = 0; y < 32; ++y)
+                        for (int x = 0; x < 32; ++x) gleich += ist.Pixel(x, y) == soll.Pixel(x, y);
+                    EXPECT_EQ(gleich, 32 * 32) << was;
+                    EXPECT_EQ(bild->Width(), 32) << was;
+                    EXPECT_EQ(bild->Height(), 32) << was;
+                    // The text starts right of the symbol, the buttons below both.
+                    EXPECT_GE(meldung->Left(), bild->Left() + bild->Width() + 8) << was;
+                    EXPECT_GE(ja->Top(), bild->Top() + bild->Height() + 8) << was;
+                    EXPECT_LE(bild->Left() + bild->Width(), form.ClientWidth()) << was;
+                }
+                // Nothing is cut: the text's lines fit its label, label and buttons fit the box.
+                TRect r = Rect(0, 0, meldung->Width(), 0);
+                form.Canvas().Font().Assign(form.Font());
+                form.Canvas().DrawText(text, r, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+                EXPECT_LE(r.Height(), meldung->Height()) << was;
+                EXPECT_LE(meldung->Left() + meldung->Width(), form.ClientWidth()) << was;
+                EXPECT_GE(ja->Top(), meldung->Top() + meldung->Height()) << was;
+                TControl* nein = vt::FindControl(&form, "No");
+                ASSERT_NE(nein, nullptr);
+                EXPECT_LE(nein->Left() + nein->Width(), form.ClientWidth()) << was;
+                EXPECT_LE(ja->Top() + ja->Height(), form.ClientHeight()) << was;
+                EXPECT_LE(form.Width(), Screen->Width()) << was;
+            };
+            vt::SetModalResponder([&](TForm& form) {
+                gesehen = true;
+                pruefen(form);
+                vt::Click(vt::FindControl(&form, "Yes"));
+            });
+            EXPECT_EQ(MessageDlg(text, f.art, {mbYes, mbNo}), mrYes) << was;
+            EXPECT_TRUE(gesehen) << was;
+        }
+    }
+    // ShowMessage is a plain message: no symbol.
+    bool ohne = false;
+    vt::SetModalResponder([&](TForm& form) {
+        ohne = vt::FindControl(&form, "Image") == nullptr;
+        vt::SendKey(VK_RETURN);
+    });
+    ShowMessage("Fertig.");
+    EXPECT_TRUE(ohne);
 }
 
 // A short message or a narrow input box still leaves the window manager room for the
