@@ -23,37 +23,15 @@
 #include <vector>
 
 using namespace ofenix;
-using apptest::StartTest;
+using apptest::ProgrammLaufTest;
 
 namespace {
 
-std::string OhneLeerraum(std::string text) {
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
-    return text;
-}
-
-class EndeDurchSchliessen : public StartTest {
+class EndeDurchSchliessen : public ProgrammLaufTest {
   protected:
-    // Runs the program as main does; `nachDemStart` runs from its loop once it is there.
     int Ausfuehren(std::function<void()> nachDemStart) {
-        const std::string programm = prog + "/ofenix";
-        const char* argv[] = {programm.c_str()};
-        vcl::TTimer wecker(nullptr);
-        wecker.SetInterval(50);
-        int runden = 0;
-        wecker.SetOnTimer([&](vcl::TObject*) {
-            if (StartLaeuft || StartLaeuftZwei || !HauptForm) return;
-            if (++runden > 1) {
-                ADD_FAILURE() << "the program went on after its window was closed";
-                vcl::Application->Terminate();
-                return;
-            }
-            wecker.SetInterval(20000);
-            sitzung = f_NummerierteProjektDatei(0);
-            konfiguration = f_NutzerDateiPfad(UserCfgDateiName);
-            nachDemStart();
-        });
-        return P_ProgrammStart(1, argv);
+        return ProgrammLaufTest::Ausfuehren(std::move(nachDemStart),
+                                            "the program went on after its window was closed");
     }
 
     // The project page with the focus in the field of `daten`, as after a click into it.
@@ -94,15 +72,8 @@ class EndeDurchSchliessen : public StartTest {
         HauptForm->Close();
     }
 
-    std::string sitzung;
-    std::string konfiguration;
     std::vector<int> fragen;
 };
-
-bool Enthaelt(const std::string& datei, const std::string& text) {
-    std::string inhalt;
-    return rtl::ReadFileBytes(datei, inhalt) && inhalt.find(text) != std::string::npos;
-}
 
 } // namespace
 

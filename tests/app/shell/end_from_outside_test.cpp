@@ -25,34 +25,14 @@
 #include <vector>
 
 using namespace ofenix;
-using apptest::StartTest;
+using apptest::ProgrammLaufTest;
 
 namespace {
 
-class EndeVonAussen : public StartTest {
+class EndeVonAussen : public ProgrammLaufTest {
   protected:
-    // Runs the program as main does; `nachDemStart` runs from its loop once it is there.
     int Ausfuehren(std::function<void()> nachDemStart) {
-        const std::string programm = prog + "/ofenix";
-        const char* argv[] = {programm.c_str()};
-        vcl::TTimer wecker(nullptr);
-        wecker.SetInterval(50);
-        int runden = 0;
-        wecker.SetOnTimer([&](vcl::TObject*) {
-            // The start lets messages through too: the loop is reached once it is over.
-            if (StartLaeuft || StartLaeuftZwei || !HauptForm) return;
-            if (++runden > 1) {
-                // The program did not end: the test fails instead of waiting for ever.
-                ADD_FAILURE() << "the program went on after the signal";
-                vcl::Application->Terminate();
-                return;
-            }
-            wecker.SetInterval(20000);
-            sitzung = f_NummerierteProjektDatei(0);
-            konfiguration = f_NutzerDateiPfad(UserCfgDateiName);
-            nachDemStart();
-        });
-        return P_ProgrammStart(1, argv);
+        return ProgrammLaufTest::Ausfuehren(std::move(nachDemStart), "the program went on after the signal");
     }
 
     // The user changed the project since the last session copy (on an input page: the
@@ -62,22 +42,7 @@ class EndeVonAussen : public StartTest {
         Geaendert = true;
         SitzungAktuell = false;
     }
-
-    std::string sitzung;
-    std::string konfiguration;
 };
-
-// A message as the window shows it, wrapped or not; its own text is read while the program
-// runs (the end frees the message list).
-std::string OhneLeerraum(std::string text) {
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
-    return text;
-}
-
-bool Enthaelt(const std::string& datei, const std::string& text) {
-    std::string inhalt;
-    return rtl::ReadFileBytes(datei, inhalt) && inhalt.find(text) != std::string::npos;
-}
 
 } // namespace
 

@@ -706,9 +706,10 @@ TEST_F(StartSeiten, ADamagedUserListIsToldAndANewUserNeverTakesAnotherUsersFolde
                                                                 "Bitte w\xE4hlen Sie einen Benutzer oder legen Sie einen neuen an (") +
                                    f.anzahl + " Benutzer angelegt).";
         EXPECT_NE(texte.find(absatz), std::string::npos) << texte;
-        if (AktBenutzerNr > 0)
+        if (AktBenutzerNr > 0) {
             EXPECT_EQ(f_NutzerDateiPfad("ofe_USR.cfg"),
                       f_BenutzerDateiPfad("User_" + std::to_string(AktBenutzerNr)) + "/ofe_USR.cfg");
+        }
 
         // Carl typed again finds his own folder while his line is there.
         if (f.inhalt.find(carl) != std::string::npos) {
@@ -722,13 +723,16 @@ TEST_F(StartSeiten, ADamagedUserListIsToldAndANewUserNeverTakesAnotherUsersFolde
         EXPECT_EQ(f_BenutzerKennung(4), "DORA");
         EXPECT_EQ(UserCfg.AutomatDir.Text, "");
         ShellServices().AktionAktivieren(33);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(Read(f_BenutzerDateiPfad("User_" + std::to_string(i + 1) + "/ofe_USR.cfg")), cfg[i]) << i;
+        }
         // Line n is user n in the file too.
         BenutzerListe.Clear();
         ASSERT_TRUE(f_BenutzerListeLaden());
         EXPECT_EQ(BenutzerListe.Count(), 5);
-        if (BenutzerListe.Count() > 4) EXPECT_EQ(BenutzerListe.Strings(4), "4;;00;Aw_User;;;DORA;[4];;");
+        if (BenutzerListe.Count() > 4) {
+            EXPECT_EQ(BenutzerListe.Strings(4), "4;;00;Aw_User;;;DORA;[4];;");
+        }
     }
 }
 

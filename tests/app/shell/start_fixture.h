@@ -10,8 +10,11 @@
 #include "app/shell/toolbar_table.h"
 #include "calc/calc_state.h"
 #include "common/data_files.h"
+#include "common/folders.h"
 #include "components/component_state.h"
+#include "model/user_config.h"
 #include "platform/rtl/files.h"
+#include "platform/vcl/extctrls.h"
 #include "platform/vcl/application.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/testing.h"
@@ -28,7 +31,11 @@
 #include "ui/framework/start_form.h"
 #include "ui/framework/value_services.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +100,52 @@ class StartTest : public ShellTest {
     // Whether the start window was shown when each of them came.
     std::vector<bool> StartFensterBeiMeldung;
     bool Nein = false;
+};
+
+// The program run as main runs it, up to its end: the start, the loop, and whatever the test
+// does from the loop once the start is over.
+class ProgrammLaufTest : public StartTest {
+  protected:
+    // `nachDemStart` runs once from the loop; the program must end after it, or the test
+    // fails with `fehler` instead of waiting for ever.
+    int Ausfuehren(std::function<void()> nachDemStart, const char* fehler) {
+        using namespace ofenix;
+        const std::string programm = prog + "/ofenix";
+        const char* argv[] = {programm.c_str()};
+        vcl::TTimer wecker(nullptr);
+        wecker.SetInterval(50);
+        int runden = 0;
+        wecker.SetOnTimer([&](vcl::TObject*) {
+            // The start lets messages through too: the loop is reached once it is over.
+            if (StartLaeuft || StartLaeuftZwei || !HauptForm) return;
+            if (++runden > 1) {
+                ADD_FAILURE() << fehler;
+                vcl::Application->Terminate();
+                return;
+            }
+            wecker.SetInterval(20000);
+            sitzung = f_NummerierteProjektDatei(0);
+            konfiguration = f_NutzerDateiPfad(UserCfgDateiName);
+            nachDemStart();
+        });
+        return P_ProgrammStart(1, argv);
+    }
+
+    // A message as the window shows it, wrapped or not. A message's own text is read while
+    // the program runs: its end frees the message list.
+    static std::string OhneLeerraum(std::string text) {
+        std::erase_if(text, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
+        return text;
+    }
+
+    static bool Enthaelt(const std::string& datei, const std::string& text) {
+        std::string inhalt;
+        return rtl::ReadFileBytes(datei, inhalt) && inhalt.find(text) != std::string::npos;
+    }
+
+    // The newest last-session file and the user configuration, as the started program names them.
+    std::string sitzung;
+    std::string konfiguration;
 };
 
 } // namespace apptest

@@ -211,7 +211,7 @@ TEST_F(Dialogs, MessageBoxAnswersWithThePressedButtonAndHelpDoesNotClose) {
         EXPECT_EQ(f.ModalResult(), mrOk) << "Esc left the box open";
         if (f.ModalResult() == mrNone) vt::Click(vt::FindControl(&f, "OK"));
     });
-    EXPECT_EQ(MessageDlg("Die Datei konnte nicht ge\xF6ffnet werden.", mtError, {mbOK}), mrOk);
+    EXPECT_EQ(MessageDlg("Die Datei konnte nicht ge\xF6" "ffnet werden.", mtError, {mbOK}), mrOk);
     EXPECT_EQ(MessageDlg("?", mtInformation, {mbOK, mbHelp}), mrOk);
 }
 
