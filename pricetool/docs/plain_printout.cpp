@@ -39,6 +39,22 @@ std::string Spalte(std::string text, std::size_t breite) {
     return text;
 }
 
+// The lines of a description: a calculator's accessory text has several (dimensions, the
+// discount and the surcharge the price includes). Each goes on a line of its own in the
+// description column; a line break inside the row would push its prices off their columns.
+std::vector<std::string> Textzeilen(const std::string& text) {
+    std::vector<std::string> zeilen(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            zeilen.emplace_back();
+        } else {
+            zeilen.back() += text[i];
+        }
+    }
+    return zeilen;
+}
+
 class TDruck {
   public:
     void Zeile(std::string_view z) {
@@ -161,7 +177,9 @@ double Abschnitte(TDruck& d, const TProjektSicht& p, TDruckVariante v, bool ange
             // amounts, so that the printout adds up by hand.
             const double netto = BetragGerundet(preis * menge * f);
             const double brutto = BetragGerundet(preis * menge);
-            std::string zeile = (anzahl + "   ").substr(0, 11) + Spalte(z.Bezeich1, bezBreite);
+            const std::string mengeText = (anzahl + "   ").substr(0, 11);
+            const std::vector<std::string> text = Textzeilen(z.Bezeich1);
+            std::string zeile = mengeText + Spalte(text.front(), bezBreite);
             switch (v) {
             case TDruckVariante::A:
                 zeile += F("%8.2f", BetragGerundet(preis * f)) + "  " + F("%8.2f", netto);
@@ -176,6 +194,10 @@ double Abschnitte(TDruck& d, const TProjektSicht& p, TDruckVariante v, bool ange
                 break;
             }
             d.Zeile(zeile);
+            for (std::size_t i = 1; i < text.size(); ++i) {
+                const std::string weiter = rtl::TrimRight(Spalte(text[i], bezBreite));
+                if (!weiter.empty()) d.Zeile(Blanks(mengeText.size()) + weiter);
+            }
             summe += netto;
         }
         d.Zeile(std::string(kBreite, '_'));

@@ -9,6 +9,8 @@
 #include "pricetool/config/config_windows.h"
 #include "pricetool/config/covers_form.h"
 #include "pricetool/config/list_dialog.h"
+#include "pricetool/docs/docs_windows.h"
+#include "pricetool/docs/export_services.h"
 #include "pricetool/main/article_lists.h"
 #include "pricetool/main/main_form.h"
 #include "pricetool/main/program_start.h"
@@ -16,8 +18,10 @@
 #include "pricetool/main/settings_file.h"
 
 #include "platform/db/table.h"
+#include "platform/rtl/files.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/sysutils.h"
+#include "platform/vcl/menus.h"
 
 #include <deque>
 #include <functional>
@@ -67,7 +71,9 @@ class Zubehoer : public ::testing::Test {
             }
             MeldungBeantworten(form, texte, knoepfe);
         });
+        // The program's own start-up wiring: the calculators' windows and the documents.
         KonfiguratorFensterAnmelden();
+        DokumentFensterAnmelden();
         f = TarifoStarten();
         f->Show();
     }
@@ -241,6 +247,71 @@ TEST_F(Zubehoer, TheAccessoriesTableKeepsTheWholeHandedOverTextWithDiscountAndSu
     ASSERT_FALSE(t.Eof());
     EXPECT_EQ(rtl::TrimRight(t.FieldByName("BEZEICH_1").AsString()), rtl::TrimRight(text));
     t.Close();
+}
+
+// The plain offer printout keeps its columns for a cover handed over with several lines:
+// the row carries the first line and the prices, each further line of the text follows
+// on a line of its own in the description column (here 60 wide, the conditions hidden).
+TEST_F(Zubehoer, ThePlainOfferKeepsItsColumnsForACoverOfSeveralLines) {
+    Projekt(kZubehoerEintrag);
+    fenster.push_back([&](vcl::TForm& form) {
+        auto* c = dynamic_cast<TForm22*>(&form);
+        ASSERT_NE(c, nullptr);
+        c->EditB->SetText("1000");
+        c->EditT->SetText("800");
+        c->EditRabatt->SetText("10,00");
+        c->AngebotButton->Click();
+        c->AbbruchButton->Click();
+    });
+    fenster.push_back([&](vcl::TForm& form) {
+        auto* l = dynamic_cast<TForm8*>(&form);
+        ASSERT_NE(l, nullptr);
+        l->HinzuButton->Click();
+        l->OkButton->Click();
+    });
+    f->AbdeckungClick();
+    ASSERT_TRUE(fenster.empty());
+    f->Table1.First();
+    ASSERT_FALSE(f->Table1.Eof());
+    f->Table1.Edit();
+    f->Table1.FieldByName("ANZAHL").SetAsString("  2,00");
+    f->Table1.Post();
+
+    // No approval line for the accessories; a VAT rate for the sums.
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + "zulassung.txt", ""));
+    ASSERT_TRUE(rtl::WriteFileBytes(ordner + kEinstellungsDatei, "[USER]\r\nadm=7\r\nmwst=19\r\n[PATH]\r\nprojektpath=" +
+                                                                     projekte + "\r\n"));
+    std::vector<std::string> gezeigt;
+    ExportDienste().TextZeigen = [&gezeigt](const std::string& datei) {
+        gezeigt.push_back(datei);
+        return true;
+    };
+    auto* angebot = dynamic_cast<vcl::TMenuItem*>(f->FindComponent("AsciiAngebot1"));
+    ASSERT_TRUE(angebot && angebot->Enabled());
+    angebot->Click();
+    ExportDiensteLeeren();
+    ASSERT_TRUE(texte.empty()) << texte.front();
+    ASSERT_EQ(gezeigt.size(), 1u);
+    std::string druck;
+    ASSERT_TRUE(rtl::ReadFileBytes(gezeigt[0], druck));
+    std::vector<std::string> z;
+    for (std::size_t von = 0, bis; von < druck.size(); von = bis + 2) {
+        bis = druck.find("\r\n", von);
+        ASSERT_NE(bis, std::string::npos) << "every line ends with CR LF";
+        z.push_back(druck.substr(von, bis - von));
+        EXPECT_EQ(z.back().find_first_of("\r\n"), std::string::npos) << z.back();
+    }
+    // 2 x 457,76 = 915,52; the quantity text "  2,00   " puts the description at column 10.
+    const std::string einzug(9, ' ');
+    const auto zeile = std::find(z.begin(), z.end(), "  2,00   Welle" + std::string(55, ' ') + "  457,76    915,52");
+    ASSERT_NE(zeile, z.end()) << druck;
+    ASSERT_GE(z.end() - zeile, 9);
+    EXPECT_EQ(std::vector<std::string>(zeile + 1, zeile + 9),
+              (std::vector<std::string>{einzug + "1,0 mm (V2A) 1.4301", einzug + "Schornsteinkopfma\xDF" "e",
+                                        einzug + "Breite B: 1000 mm", einzug + "Tiefe T: 800 mm",
+                                        einzug + "St\xFCtzenh\xF6he: 20 cm", einzug + "inkl. Rabatt % 10,00",
+                                        einzug + "inkl. LZ      19,20 \x80", std::string(87, '_')}));
+    EXPECT_EQ(*(zeile + 9), "Zwischensumme" + std::string(66, ' ') + "  915,52");
 }
 
 TEST_F(Zubehoer, CoverWithoutPriceShowsNoSurchargeLine) {

@@ -156,6 +156,36 @@ TEST_F(Druck, ShownConditionsPrintDiscountedColumnsByTheOfferKind) {
     }
 }
 
+// A description of several lines (a calculator's accessory text, with CR LF or a bare line
+// feed) keeps the columns: the first line stands in the row with the prices, each further
+// line follows alone in the description column, cut to its width; an empty line is left out.
+TEST_F(Druck, ADescriptionOfSeveralLinesContinuesInItsColumn) {
+    const std::string lang = "Anschlussstutzen mit Reinigungsverschluss und Dichtung"; // 54 characters
+    TabelleSchreiben(ordner, 6, 2,
+                     {{"60201", "45", "Rohr 500 mm\nmit Muffe\r\n\r\n" + lang, "", "   30,00", "    0,00", ""},
+                      {"60202", "45", "Wandhalter", "", "   10,00", "    0,00", ""}});
+    TDruckAngaben a = Angaben();
+    const struct {
+        bool konditionen;
+        std::size_t breite;
+        std::string preise;
+    } faelle[] = {
+        {false, 60, "   30,00     90,00"},
+        {true, 40, "    30,00     90,00    0,00      90,00"},
+    };
+    for (const auto& f : faelle) {
+        a.KonditionenAn = f.konditionen;
+        const std::vector<std::string> z = Zeilen(AngebotText(projekt, a));
+        const auto zeile = std::find(z.begin(), z.end(), "  3,00   " + Fuellen("Rohr 500 mm", f.breite) + f.preise);
+        ASSERT_NE(zeile, z.end()) << f.breite;
+        ASSERT_GE(z.end() - zeile, 4);
+        EXPECT_EQ(std::vector<std::string>(zeile + 1, zeile + 4),
+                  (std::vector<std::string>{B(9) + "mit Muffe", B(9) + lang.substr(0, std::min<std::size_t>(f.breite, 54)),
+                                            kStriche}))
+            << f.breite;
+    }
+}
+
 TEST_F(Druck, PurchasePricesTakeThePurchaseDiscountsOfTheGroups) {
     // The table still holds the customer's 10 % of the first article; the purchase
     // discounts replace it: group 1 ("10") 30 %, group 2 none, group 6 ("45") 20 %, and
