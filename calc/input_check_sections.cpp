@@ -176,6 +176,22 @@ void FormstueckWerte(const TAKGeoE& g, const TPruefStelle& stelle) {
     }
 }
 
+// Routings whose air path takes in every connecting piece.
+bool LuftwegDurchAlleVerbindungsstuecke() {
+    const int r = EDaten->KonzepE.Luftfuehrung.Nr;
+    return r == 12 || r == 21 || r == 22 || r == 26;
+}
+
+// A piece of one cross-section carries air only where its sections have the air-space flag;
+// an exchange file sets the routing without it, and the air path then has no cross-section.
+bool ElementOhneLuftraum(int s) {
+    for (char c : P_VManSatzElemente(s)) {
+        const int index = f_ZeichenZahl(c) + 33;
+        if (!EDaten->xLRVorhB.InRange(index) || EDaten->xLRVorhB[index] != 1) return true;
+    }
+    return false;
+}
+
 // Group 3.
 void VerbindungsstueckeBauart() {
     const TE2B& e2b = EDaten->E2B;
@@ -190,10 +206,14 @@ void VerbindungsstueckeBauart() {
             ComponentServices().ZeigeSeite(81, stelle.Nr1);
         QuerschnitteMass(s, q, stelle);
         Spalt(s, q, stelle, false);
-        // The outer pipe of pieces with an annular gap, under the heading of its block.
-        if (!P_VManElementeMitSpalt(s).empty())
+        // The outer pipe of pieces with an annular gap, under the heading of its block; a piece
+        // in the air path without an air space has none.
+        const bool ohneLuftraum =
+            LuftwegDurchAlleVerbindungsstuecke() && !f_ZweiQuerschnitte(s) && ElementOhneLuftraum(s);
+        if (ohneLuftraum || !P_VManElementeMitSpalt(s).empty())
             ZweigStelle(stelle, q.Anzahl == 2 ? f_ZweigText(s, 2, false) : f_TextEinzahl(Tst[1244]))
-                .Real(Fehler, f_Groesser(m.QS[2].QX.Wert, 0.01), 50800, &m.QS[2].QX, Tst[1664]);
+                .Real(Fehler, !ohneLuftraum && f_Groesser(m.QS[2].QX.Wert, 0.01), 50800, &m.QS[2].QX,
+                      Tst[1664]);
         if (!AutomatikLaeuft) {
             TPruefStelle druck = stelle;
             druck.Seite = 84;

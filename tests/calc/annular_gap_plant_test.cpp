@@ -7,9 +7,12 @@
 #include "calc/calc_state.h"
 #include "calc/mass_flow_balance.h"
 #include "calc/network_iteration.h"
+#include "common/digit_helpers.h"
+#include "common/program_state.h"
 #include "model/calc_data.h"
 #include "model/project_files.h"
 #include "model/project_record.h"
+#include "tests/calc/check_project.h"
 #include "tests/calc/run_fixture.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +35,35 @@ TEST_F(Ringspalt, VierEbenenJedesSystemImGleichgewicht) {
     for (const char* name : {"mfh4_annular_gap.ofp", "mfh4_annular_gap_24kw.ofp"}) {
         SCOPED_TRACE(name);
         Pruefen(std::string(MIVO_SOURCE_DIR) + "/tests/calc/data/" + name);
+    }
+}
+
+// The same plant as an exchange file gives it: routing 21 kept, but the connecting pieces
+// of one cross-section and their sections without the air-space flag. The air drawn through
+// every connecting piece has no cross-section there: the check refuses each piece as it
+// refuses an annular gap of 0, and no system is calculated into NaN flows.
+TEST_F(Ringspalt, VerbindungsstueckOhneLuftraumIstEingabefehler) {
+    ASSERT_TRUE(f_DateiLaden(std::string(MIVO_SOURCE_DIR) + "/tests/calc/data/mfh4_annular_gap.ofp", '&', false));
+    ASSERT_EQ(EDaten->KonzepE.Luftfuehrung.Nr, 21);
+    const int stuecke = EDaten->E2B.VManEN;
+    ASSERT_GE(stuecke, 1);
+    for (int s = 34; s < 34 + stuecke; ++s) {
+        TAKManE& m = EDaten->AKManE[s];
+        P_ZifferSetzen(m.Kategorie.Nr, 3, 0);
+        m.QS[2].QX.Wert = 0;
+        m.QS[2].QY.Wert = 0;
+    }
+    for (int i = 34; i <= 95; ++i)
+        EDaten->xLRVorhB[i] = 0;
+
+    EXPECT_FALSE(f_BerechnungAusfuehren(false, "mfh4"));
+    EXPECT_EQ(ErsterFehlerNr, 50800);
+    for (int s = 34; s < 34 + stuecke; ++s)
+        EXPECT_EQ(calctest::Anzahl(50800, &EDaten->AKManE[s].QS[2].QX), 1) << s << ": " << calctest::Liste();
+    for (int V = 0; V <= SystemeMax; ++V) {
+        if (!Berechnet(V)) continue;
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_FALSE(std::isnan(Block(V).Iter[n].Massenstrom)) << V;
     }
 }
 
