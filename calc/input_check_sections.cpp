@@ -176,10 +176,12 @@ void FormstueckWerte(const TAKGeoE& g, const TPruefStelle& stelle) {
     }
 }
 
-// Routings whose air path takes in every connecting piece.
+// Room-sealed routings whose air path takes in every connecting piece: the combustion air
+// passes through each of them.
 bool LuftwegDurchAlleVerbindungsstuecke() {
-    const int r = EDaten->KonzepE.Luftfuehrung.Nr;
-    return r == 12 || r == 21 || r == 22 || r == 26;
+    const TKonzepE& k = EDaten->KonzepE;
+    const int r = k.Luftfuehrung.Nr;
+    return k.Luftversorgung.Nr == 2 && (r == 21 || r == 22 || r == 26);
 }
 
 // A piece of one cross-section carries air only where its sections have the air-space flag;

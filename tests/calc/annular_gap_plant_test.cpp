@@ -44,6 +44,7 @@ TEST_F(Ringspalt, VierEbenenJedesSystemImGleichgewicht) {
 // refuses an annular gap of 0, and no system is calculated into NaN flows.
 TEST_F(Ringspalt, VerbindungsstueckOhneLuftraumIstEingabefehler) {
     ASSERT_TRUE(f_DateiLaden(std::string(MIVO_SOURCE_DIR) + "/tests/calc/data/mfh4_annular_gap.ofp", '&', false));
+    ASSERT_EQ(EDaten->KonzepE.Luftversorgung.Nr, 2);
     ASSERT_EQ(EDaten->KonzepE.Luftfuehrung.Nr, 21);
     const int stuecke = EDaten->E2B.VManEN;
     ASSERT_GE(stuecke, 1);
