@@ -95,6 +95,28 @@ class Zubehoer : public ::testing::Test {
     }
     static constexpr int kZubehoerEintrag = 25; // slot 26: system 15
 
+    // A new accessories project, and a cover of 1000 x 800 mm with 10 % discount handed from
+    // its calculator to the accessories list and added there.
+    void AbdeckungMitRabattUebergeben() {
+        Projekt(kZubehoerEintrag);
+        fenster.push_back([](vcl::TForm& form) {
+            auto* c = dynamic_cast<TForm22*>(&form);
+            ASSERT_NE(c, nullptr);
+            c->EditB->SetText("1000");
+            c->EditT->SetText("800");
+            c->EditRabatt->SetText("10,00");
+            c->AngebotButton->Click();
+            c->AbbruchButton->Click();
+        });
+        fenster.push_back([](vcl::TForm& form) {
+            auto* l = dynamic_cast<TForm8*>(&form);
+            ASSERT_NE(l, nullptr);
+            l->HinzuButton->Click();
+            l->OkButton->Click();
+        });
+        f->AbdeckungClick();
+    }
+
     TForm8* Liste() { return dynamic_cast<TForm8*>(Fenster("TForm8")); }
 
     std::string ordner;
@@ -215,23 +237,7 @@ TEST_F(Zubehoer, CoverHandedToTheAccessoriesList) {
 // with a discount and the alloy surcharge lost its last lines there, the discount's figure
 // and the surcharge line. The table keeps the whole list text.
 TEST_F(Zubehoer, TheAccessoriesTableKeepsTheWholeHandedOverTextWithDiscountAndSurcharge) {
-    Projekt(kZubehoerEintrag);
-    fenster.push_back([&](vcl::TForm& form) {
-        auto* c = dynamic_cast<TForm22*>(&form);
-        ASSERT_NE(c, nullptr);
-        c->EditB->SetText("1000");
-        c->EditT->SetText("800");
-        c->EditRabatt->SetText("10,00");
-        c->AngebotButton->Click();
-        c->AbbruchButton->Click();
-    });
-    fenster.push_back([&](vcl::TForm& form) {
-        auto* l = dynamic_cast<TForm8*>(&form);
-        ASSERT_NE(l, nullptr);
-        l->HinzuButton->Click();
-        l->OkButton->Click();
-    });
-    f->AbdeckungClick();
+    AbdeckungMitRabattUebergeben();
     ASSERT_TRUE(fenster.empty());
     // 487,29 less 10 %: 438,561; with the surcharge of 19,20: 457,761, shown 457,76
     const std::string text = "Welle\r\n1,0 mm (V2A) 1.4301\r\nSchornsteinkopfma\xDF"
@@ -253,23 +259,7 @@ TEST_F(Zubehoer, TheAccessoriesTableKeepsTheWholeHandedOverTextWithDiscountAndSu
 // the row carries the first line and the prices, each further line of the text follows
 // on a line of its own in the description column (here 60 wide, the conditions hidden).
 TEST_F(Zubehoer, ThePlainOfferKeepsItsColumnsForACoverOfSeveralLines) {
-    Projekt(kZubehoerEintrag);
-    fenster.push_back([&](vcl::TForm& form) {
-        auto* c = dynamic_cast<TForm22*>(&form);
-        ASSERT_NE(c, nullptr);
-        c->EditB->SetText("1000");
-        c->EditT->SetText("800");
-        c->EditRabatt->SetText("10,00");
-        c->AngebotButton->Click();
-        c->AbbruchButton->Click();
-    });
-    fenster.push_back([&](vcl::TForm& form) {
-        auto* l = dynamic_cast<TForm8*>(&form);
-        ASSERT_NE(l, nullptr);
-        l->HinzuButton->Click();
-        l->OkButton->Click();
-    });
-    f->AbdeckungClick();
+    AbdeckungMitRabattUebergeben();
     ASSERT_TRUE(fenster.empty());
     f->Table1.First();
     ASSERT_FALSE(f->Table1.Eof());
