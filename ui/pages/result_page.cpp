@@ -91,6 +91,16 @@ std::string ZeilenFeld(const std::string& zeile, int i) {
     return zeile.substr(a, zeile.find(';', a) - a);
 }
 
+// Every field of a ";"-separated line, in order; an empty line gives one empty field.
+std::vector<std::string> ZeilenFelder(const std::string& zeile) {
+    std::vector<std::string> felder;
+    std::size_t von = 0;
+    for (std::size_t bis; (bis = zeile.find(';', von)) != std::string::npos; von = bis + 1)
+        felder.push_back(zeile.substr(von, bis - von));
+    felder.push_back(zeile.substr(von));
+    return felder;
+}
+
 // The result-kind list as the selection list of its field.
 void ErgebnisArtenAlsAuswahl() {
     AuswahlListe.Clear();
@@ -215,14 +225,7 @@ void WerteSpaltenAnpassen(TzqForm* form, const rtl::TStringList& skript) {
     for (int i = 0; i < skript.Count(); ++i) {
         const std::string& zeile = skript.Strings(i);
         if (zeile.empty() || zeile[0] == '$') continue;
-        std::vector<std::string> felder;
-        std::size_t von = 0;
-        while (true) {
-            const std::size_t bis = zeile.find(';', von);
-            felder.push_back(zeile.substr(von, bis == std::string::npos ? std::string::npos : bis - von));
-            if (bis == std::string::npos) break;
-            von = bis + 1;
-        }
+        const std::vector<std::string> felder = ZeilenFelder(zeile);
         if (felder[0] != "G") continue;
         // Field k stands at position k - 1.
         for (std::size_t k = 3; k + 1 < felder.size(); ++k) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,29 @@ class EndFromOutside : public ::testing::Test {
     }
     void TearDown() override { ResetState(); }
 
+    // Once the loop runs, a modal window is shown: `vorher` prepares it, `waehrend` runs
+    // `nach` ms into its modal loop, `danach` gets its result once it is closed and freed.
+    void ModalAusDerSchleife(int nach, std::function<void(TForm&)> vorher, std::function<void(TForm&)> waehrend,
+                             std::function<void(TModalResult)> danach) {
+        zeigen = std::make_unique<TTimer>(nullptr);
+        zeigen->SetInterval(20);
+        zeigen->SetOnTimer([this, nach, vorher, waehrend, danach](TObject*) {
+            zeigen->SetEnabled(false);
+            auto* dialog = new TForm(Application);
+            if (vorher) vorher(*dialog);
+            TTimer tick(nullptr);
+            tick.SetInterval(nach);
+            tick.SetOnTimer([&](TObject*) {
+                tick.SetEnabled(false);
+                waehrend(*dialog);
+            });
+            const TModalResult r = dialog->ShowModal();
+            delete dialog;
+            danach(r);
+        });
+    }
+
+    std::unique_ptr<TTimer> zeigen;
     TForm* haupt = nullptr;
     std::vector<std::string> log;
     bool schliessen = true;
@@ -61,22 +86,16 @@ TEST_F(EndFromOutside, ASignalWhileAModalWindowWaitsEndsTheProgramFromItsLoop) {
             log.push_back(Application->EndsFromOutside() ? "Close from outside" : "Close");
         };
         TModalResult antwort = mrNone;
-        TTimer zeigen(nullptr);
-        zeigen.SetInterval(20);
-        zeigen.SetOnTimer([&](TObject*) {
-            zeigen.SetEnabled(false);
-            auto* dialog = new TForm(Application);
-            TTimer signal(nullptr);
-            signal.SetInterval(50);
-            signal.SetOnTimer([&](TObject*) {
-                signal.SetEnabled(false);
+        ModalAusDerSchleife(
+            50, {},
+            [&](TForm&) {
                 log.push_back("signal");
                 ::raise(sig);
+            },
+            [&](TModalResult r) {
+                antwort = r;
+                log.push_back("modal over");
             });
-            antwort = dialog->ShowModal();
-            log.push_back("modal over");
-            delete dialog;
-        });
         Application->Run();
         // The modal window closed as cancelled, then the main form closed, once.
         EXPECT_EQ(antwort, mrCancel) << sig;
@@ -92,25 +111,19 @@ TEST_F(EndFromOutside, AModalWindowThatRefusesToCloseIsClosedOnceAllTheSame) {
     // it would refuse again. The signal comes while it waits.
     int gefragt = 0;
     TModalResult antwort = mrNone;
-    TTimer zeigen(nullptr);
-    zeigen.SetInterval(20);
-    zeigen.SetOnTimer([&](TObject*) {
-        zeigen.SetEnabled(false);
-        auto* dialog = new TForm(Application);
-        dialog->OnCloseQuery = [&](TObject*, bool& darf) {
-            ++gefragt;
-            darf = false;
-        };
-        TTimer signal(nullptr);
-        signal.SetInterval(50);
-        signal.SetOnTimer([&](TObject*) {
-            signal.SetEnabled(false);
-            ::raise(SIGTERM);
+    ModalAusDerSchleife(
+        50,
+        [&](TForm& dialog) {
+            dialog.OnCloseQuery = [&](TObject*, bool& darf) {
+                ++gefragt;
+                darf = false;
+            };
+        },
+        [](TForm&) { ::raise(SIGTERM); },
+        [&](TModalResult r) {
+            antwort = r;
+            log.push_back("modal over");
         });
-        antwort = dialog->ShowModal();
-        log.push_back("modal over");
-        delete dialog;
-    });
     Application->Run();
     EXPECT_EQ(antwort, mrCancel);
     EXPECT_EQ(gefragt, 1);
@@ -198,22 +211,13 @@ TEST_F(EndFromOutside, TheSessionsEndRunsTheCloseQueryWhenThePlatformLetsTheProg
 TEST_F(EndFromOutside, TheSessionsEndDoesNotInterruptAModalWindow) {
     bool ergebnis = false;
     int gebeten = 0;
-    TTimer zeigen(nullptr);
-    zeigen.SetInterval(20);
-    zeigen.SetOnTimer([&](TObject*) {
-        zeigen.SetEnabled(false);
-        auto* dialog = new TForm(Application);
-        TTimer sitzung(nullptr);
-        sitzung.SetInterval(30);
-        sitzung.SetOnTimer([&](TObject*) {
-            sitzung.SetEnabled(false);
+    ModalAusDerSchleife(
+        30, {},
+        [&](TForm& dialog) {
             ergebnis = Application->QueryEndSession([&] { return ++gebeten > 0; });
-            dialog->SetModalResult(mrOk);
-        });
-        dialog->ShowModal();
-        delete dialog;
-        haupt->Close();
-    });
+            dialog.SetModalResult(mrOk);
+        },
+        [this](TModalResult) { haupt->Close(); });
     Application->Run();
     EXPECT_TRUE(ergebnis);
     EXPECT_EQ(gebeten, 0);
